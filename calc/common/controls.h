@@ -1,0 +1,274 @@
+#pragma once
+// The control layer: the state of a calculator window's controls in plain C++.
+//
+// A calculator owns its controls as members under their window names; the Qt
+// view mirrors them. Assigning a value that differs from the current one fires
+// the control's change handler at once, exactly as a user's committed edit
+// does; assigning the value a control already has fires nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vk {
+
+using Color = std::uint32_t;  // ARGB
+namespace colors {
+inline constexpr Color Default = 0;  // "whatever the style says"
+inline constexpr Color Black = 0xFF000000;
+inline constexpr Color Red = 0xFFFF0000;
+inline constexpr Color Magenta = 0xFFFF00FF;
+inline constexpr Color Green = 0xFF008000;
+inline constexpr Color Blue = 0xFF0000FF;
+}  // namespace colors
+
+class Form;
+
+class Control {
+ public:
+  Control(Form* owner, std::string name);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  const std::string& name() const { return name_; }
+  bool visible() const { return visible_; }
+  void setVisible(bool v);
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  Color fontColor() const { return fontColor_; }
+  void setFontColor(Color c);
+  const std::string& hint() const { return hint_; }
+  void setHint(std::string h);
+
+  // Grows with every change of the control, so a view refreshes only what moved.
+  std::uint64_t revision() const { return revision_; }
+
+ protected:
+  void touch() { ++revision_; }
+
+ private:
+  std::string name_;
+  std::string hint_;
+  std::uint64_t revision_ = 1;
+  Color fontColor_ = colors::Default;
+  bool visible_ = true;
+  bool enabled_ = true;
+};
+
+// A caption-only control: label, group box, page, image.
+class Label : public Control {
+ public:
+  Label(Form* owner, std::string name, std::string text = {});
+  const std::string& text() const { return text_; }
+  void setText(std::string t);
+
+ private:
+  std::string text_;
+};
+using GroupBox = Label;
+
+class Layout : public Control {  // a page or panel: only its visibility matters
+ public:
+  using Control::Control;
+};
+using Image = Layout;
+
+class Edit : public Control {
+ public:
+  Edit(Form* owner, std::string name, std::string text = {});
+  const std::string& text() const { return text_; }
+  // Fires onChange when the text differs.
+  void setText(std::string t);
+  void clear() { setText({}); }
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool r) { readOnly_ = r; touch(); }
+  std::function<void()> onChange;
+
+ private:
+  std::string text_;
+  bool readOnly_ = false;
+};
+
+// An edit with a list of suggested texts; choosing one sets the text.
+class ComboEdit : public Edit {
+ public:
+  ComboEdit(Form* owner, std::string name, std::string text, std::vector<std::string> items);
+  const std::vector<std::string>& items() const { return items_; }
+  void setItems(std::vector<std::string> items);
+
+ private:
+  std::vector<std::string> items_;
+};
+
+class ComboBox : public Control {
+ public:
+  ComboBox(Form* owner, std::string name, std::vector<std::string> items, int itemIndex);
+  const std::vector<std::string>& items() const { return items_; }
+  void setItems(std::vector<std::string> items);
+  int itemIndex() const { return index_; }
+  // Fires onChange when the index differs; an index out of range selects nothing (-1).
+  void setItemIndex(int i);
+  // The chosen item's text, "" when none.
+  std::string text() const;
+  int count() const { return static_cast<int>(items_.size()); }
+  std::function<void()> onChange;
+
+ private:
+  std::vector<std::string> items_;
+  int index_ = -1;
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(Form* owner, std::string name, std::string text, bool checked = false);
+  const std::string& text() const { return text_; }
+  bool checked() const { return checked_; }
+  void setChecked(bool c);  // fires onChange when it differs
+  std::function<void()> onChange;
+
+ private:
+  std::string text_;
+  bool checked_;
+};
+
+// Radio buttons of one group (same owner, same group name) exclude each other.
+class RadioButton : public Control {
+ public:
+  RadioButton(Form* owner, std::string name, std::string text, std::string group, bool checked = false);
+  const std::string& text() const { return text_; }
+  const std::string& group() const { return group_; }
+  bool checked() const { return checked_; }
+  // Checking one unchecks the others of its group; each change fires that button's onChange.
+  void setChecked(bool c);
+  std::function<void()> onChange;
+
+ private:
+  friend class Form;
+  std::string text_;
+  std::string group_;
+  Form* owner_;
+  bool checked_;
+};
+
+// Corner buttons and plain buttons.
+class Button : public Control {
+ public:
+  Button(Form* owner, std::string name, std::string text);
+  const std::string& text() const { return text_; }
+  void setText(std::string t);
+  // A user's click: runs onClick while the button is enabled and visible.
+  void click();
+  std::function<void()> onClick;
+
+ private:
+  std::string text_;
+};
+
+// The "≈" pop-up list: a choice that fires onChange; shown and hidden by its button.
+class PopupBox : public ComboBox {
+ public:
+  using ComboBox::ComboBox;
+};
+
+class TrackBar : public Control {
+ public:
+  TrackBar(Form* owner, std::string name, int min, int max, int value);
+  int min() const { return min_; }
+  int max() const { return max_; }
+  int value() const { return value_; }
+  void setValue(int v);  // clamped to [min, max]; fires onChange when it differs
+  std::function<void()> onChange;
+
+ private:
+  int min_, max_, value_;
+};
+
+// A read-only text document shown as lines.
+class Memo : public Control {
+ public:
+  Memo(Form* owner, std::string name);
+  const std::vector<std::string>& lines() const { return lines_; }
+  int count() const { return static_cast<int>(lines_.size()); }
+  const std::string& line(int i) const { return lines_.at(static_cast<size_t>(i)); }
+  void add(std::string line);
+  void add(const std::vector<std::string>& lines);
+  void deleteLine(int i);  // an index out of range does nothing
+  void clear();
+  // Where the view scrolls to; the last call wins.
+  void goToTextEnd() { scrolledToEnd_ = true; touch(); }
+  void goToTextBegin() { scrolledToEnd_ = false; touch(); }
+  bool scrolledToEnd() const { return scrolledToEnd_; }
+  double fontSize() const { return fontSize_; }
+  void setFontSize(double s);
+  const std::string& fontFamily() const { return fontFamily_; }
+  void setFontFamily(std::string f) { fontFamily_ = std::move(f); touch(); }
+
+ private:
+  std::vector<std::string> lines_;
+  std::string fontFamily_ = "SimHei";
+  double fontSize_ = 12;
+  bool scrolledToEnd_ = false;
+};
+
+// A string grid. Row 0 is an ordinary data row here; column headers are kept
+// apart. Rows are stored packed (one buffer per row) so that millions fit.
+class Grid : public Control {
+ public:
+  struct Column {
+    std::string header;
+    int width = 64;
+    bool visible = true;
+    bool readOnly = true;
+  };
+  Grid(Form* owner, std::string name, std::vector<Column> columns = {});
+
+  int columnCount() const { return static_cast<int>(columns_.size()); }
+  const Column& column(int c) const { return columns_.at(static_cast<size_t>(c)); }
+  void setColumns(std::vector<Column> columns);
+  void setHeader(int c, std::string header);
+  void setColumnVisible(int c, bool v);
+  void setColumnWidth(int c, int w);
+
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  // Grows with empty rows or drops rows from the end.
+  void setRowCount(int n);
+  void clearRows() { setRowCount(0); }
+  std::string cell(int c, int r) const;
+  std::string_view cellView(int c, int r) const;
+  void setCell(int c, int r, std::string_view text);
+  // Appends a row; cells beyond the column count are dropped, missing ones are empty.
+  void addRow(const std::vector<std::string>& cells);
+  std::vector<std::string> row(int r) const;
+  void setRow(int r, const std::vector<std::string>& cells);
+  Color rowColor(int r) const { return rowColors_.at(static_cast<size_t>(r)); }
+  void setRowColor(int r, Color c);
+  // Reorders the rows: new row i is old row order[i]. `order` is a permutation.
+  void permuteRows(const std::vector<int>& order);
+  // Rows removed from the end can be dropped cheaply; this is the bulk form.
+  void reserveRows(int n);
+
+  int selectedRow() const { return selectedRow_; }
+  void setSelectedRow(int r) { selectedRow_ = r; touch(); }
+
+  // A grid's structure (columns, headers, visibility) and its data move at
+  // different rates; the view resets its model only when the data changed.
+  std::uint64_t dataRevision() const { return dataRevision_; }
+
+  std::function<void(int column)> onHeaderClick;
+  std::function<void(int column, int row)> onCellDblClick;
+  std::function<void(int column, int row)> onCellEdited;  // after a user's edit of an editable cell
+
+ private:
+  void dataTouched() { ++dataRevision_; touch(); }
+  std::vector<Column> columns_;
+  std::vector<std::string> rows_;  // cells of a row joined by a unit separator
+  std::vector<Color> rowColors_;
+  std::uint64_t dataRevision_ = 1;
+  int selectedRow_ = -1;
+};
+
+}  // namespace vk

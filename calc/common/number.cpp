@@ -1,0 +1,287 @@
+#include "calc/common/number.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+namespace vk {
+
+namespace {
+
+// The exact decimal expansion of a non-negative finite double, as a digit
+// string without the point. Every double is a dyadic rational, so its
+// expansion terminates after as many decimals as it has fractional bits
+// (at most 1074 for the smallest subnormal); rounding on these digits rounds
+// the value the program really holds, not a shortest-repr approximation of it.
+struct Digits {
+  // "0." plus 1074 decimals is the longest expansion; one spare slot for a
+  // carry that adds a leading digit.
+  char d[1100];
+  int len = 0;    // digits in d
+  int point = 0;  // digits before the decimal point (at least 1)
+};
+
+void Expand(double a, Digits& x) {
+  if (a == 0.0) {
+    x.d[0] = '0';
+    x.len = 1;
+    x.point = 1;
+    return;
+  }
+  int exponent = 0;
+  std::frexp(a, &exponent);  // a = m * 2^exponent, 0.5 <= m < 1
+  const int fractionalBits = std::clamp(53 - exponent, 0, 1074);
+  const auto result =
+      std::to_chars(x.d, x.d + sizeof x.d - 1, a, std::chars_format::fixed, fractionalBits);
+  x.len = static_cast<int>(result.ptr - x.d);
+  const auto* dot = static_cast<const char*>(std::memchr(x.d, '.', static_cast<std::size_t>(x.len)));
+  if (dot == nullptr) {
+    x.point = x.len;
+    return;
+  }
+  x.point = static_cast<int>(dot - x.d);
+  std::memmove(x.d + x.point, x.d + x.point + 1, static_cast<std::size_t>(x.len - x.point - 1));
+  --x.len;
+}
+
+// Keeps the digits up to index `last` and rounds half away from zero on the
+// magnitude: the exact expansion is available, so the first dropped digit
+// alone decides (5 followed by anything, including nothing, rounds up).
+void RoundAt(Digits& x, int last) {
+  if (last + 1 >= x.len) return;  // nothing to drop
+  const bool up = x.d[last + 1] >= '5';
+  x.len = last + 1;
+  if (!up) return;
+  int i = last;
+  while (i >= 0 && x.d[i] == '9') x.d[i--] = '0';
+  if (i >= 0) {
+    ++x.d[i];
+    return;
+  }
+  std::memmove(x.d + 1, x.d, static_cast<std::size_t>(x.len));
+  x.d[0] = '1';
+  ++x.len;
+  ++x.point;
+}
+
+int FirstNonZero(const Digits& x) {
+  for (int i = 0; i < x.len; ++i)
+    if (x.d[i] != '0') return i;
+  return -1;
+}
+
+char DigitAt(const Digits& x, int i) { return i < x.len ? x.d[i] : '0'; }
+
+void AppendInt(std::string& out, int value) {
+  char buf[16];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, result.ptr);
+}
+
+// "d[.ddd]E[-]x" with `significant` digits from the first non-zero one,
+// trailing zeros of the mantissa removed.
+std::string Scientific(const Digits& x, int first, int significant, bool negative) {
+  int end = first + significant;
+  while (end > first + 1 && DigitAt(x, end - 1) == '0') --end;
+  std::string out;
+  out.reserve(static_cast<std::size_t>(end - first) + 8);
+  if (negative) out += '-';
+  out += x.d[first];
+  if (end > first + 1) {
+    out += '.';
+    for (int i = first + 1; i < end; ++i) out += DigitAt(x, i);
+  }
+  out += 'E';
+  AppendInt(out, x.point - 1 - first);
+  return out;
+}
+
+std::string NonFinite(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Length of the longest prefix of `text` that is a number: optional sign,
+// digits with an optional "." fraction (at least one digit on either side),
+// and an exponent only when digits follow the "e"/"E" and its sign.
+// 0 when the text does not start with a number.
+std::size_t ScanNumber(std::string_view text) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < n && IsDigit(text[i])) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    std::size_t j = i + 1;
+    while (j < n && IsDigit(text[j])) ++j, ++digits;
+    if (digits > 0) i = j;
+  }
+  if (digits == 0) return 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    std::size_t k = j;
+    while (k < n && IsDigit(text[k])) ++k;
+    if (k > j) i = k;
+  }
+  return i;
+}
+
+// Converts a text that ScanNumber accepted whole. False when the value does
+// not fit a double: too large, or a non-zero number that would read as 0.
+bool ConvertNumber(std::string_view number, double& value) {
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);  // from_chars takes only '-'
+  double parsed = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
+  if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
+  if (std::isinf(parsed)) return false;
+  if (parsed == 0.0) {
+    // A non-zero mantissa that came out as 0 underflowed.
+    for (char c : number) {
+      if (c == 'e' || c == 'E') break;
+      if (c >= '1' && c <= '9') return false;
+    }
+  }
+  value = parsed;
+  return true;
+}
+
+[[noreturn]] void ThrowNotANumber(std::string_view text, const char* what) {
+  std::string message = "\"";
+  message += text;
+  message += "\" ";
+  message += what;
+  throw ConversionError(message);
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int precision, int decimals) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  precision = std::max(precision, 1);
+  decimals = std::max(decimals, 0);
+  Digits x;
+  Expand(std::fabs(value), x);
+  int first = FirstNonZero(x);
+  if (first >= 0) {
+    // Whichever rounding keeps fewer digits: p significant or n decimals.
+    RoundAt(x, std::min(first + precision - 1, x.point - 1 + decimals));
+    first = FirstNonZero(x);
+  }
+  std::string out;
+  if (first < 0) {  // rounds to zero, written unsigned
+    out.reserve(static_cast<std::size_t>(decimals) + 2);
+    out += '0';
+    if (decimals > 0) {
+      out += '.';
+      out.append(static_cast<std::size_t>(decimals), '0');
+    }
+    return out;
+  }
+  const bool negative = value < 0;
+  const int integerDigits = std::max(0, x.point - first);
+  if (integerDigits > precision) return Scientific(x, first, precision, negative);
+  out.reserve(static_cast<std::size_t>(std::max(integerDigits, 1) + decimals) + 2);
+  if (negative) out += '-';
+  if (integerDigits == 0)
+    out += '0';
+  else
+    out.append(x.d + first, static_cast<std::size_t>(integerDigits));
+  if (decimals > 0) {
+    out += '.';
+    for (int i = x.point; i < x.point + decimals; ++i) out += DigitAt(x, i);
+  }
+  return out;
+}
+
+std::string FormatGeneral(double value) {
+  constexpr int kSignificant = 15;
+  if (!std::isfinite(value)) return NonFinite(value);
+  Digits x;
+  Expand(std::fabs(value), x);
+  int first = FirstNonZero(x);
+  if (first < 0) return "0";
+  RoundAt(x, first + kSignificant - 1);
+  first = FirstNonZero(x);
+  // The rounded value decides the notation: 9.999999999999999e-6 rounds to
+  // 1e-5 and is written "0.00001".
+  const int exponent = x.point - 1 - first;
+  const bool negative = value < 0;
+  if (exponent < -5 || exponent >= kSignificant) return Scientific(x, first, kSignificant, negative);
+  int end = std::min(x.len, first + kSignificant);
+  while (end > x.point && x.d[end - 1] == '0') --end;
+  std::string out;
+  out.reserve(static_cast<std::size_t>(end - std::min(first, x.point)) + 4);
+  if (negative) out += '-';
+  if (exponent < 0)
+    out += '0';
+  else
+    out.append(x.d + first, static_cast<std::size_t>(x.point - first));
+  if (end > x.point) {
+    out += '.';
+    out.append(x.d + x.point, static_cast<std::size_t>(end - x.point));
+  }
+  return out;
+}
+
+std::string FormatByPrecision(double value, int item, int precision) {
+  switch (item) {
+    case kTwoDecimals:
+      return FormatFixed(value, precision, 2);
+    case kOneDecimal:
+      return FormatFixed(value, precision, 1);
+    case kTens:
+      return FormatFixed(std::trunc(value / 10) * 10, precision, 0);
+    case kHundreds:
+      return FormatFixed(std::trunc(value / 100) * 100, precision, 0);
+    case kUnits:
+    default:  // the pop-up's default item
+      return FormatFixed(value, precision, 0);
+  }
+}
+
+bool TryStrToFloat(std::string_view text, double& value) {
+  const std::string_view number = TrimBlanks(text);
+  if (number.empty() || ScanNumber(number) != number.size()) return false;
+  return ConvertNumber(number, value);
+}
+
+double StrToFloat(std::string_view text) {
+  double value = 0.0;
+  if (!TryStrToFloat(text, value)) ThrowNotANumber(text, "不是有效的数字");
+  return value;
+}
+
+double LenientToFloat(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  const std::size_t length = ScanNumber(text);
+  double value = 0.0;
+  if (length == 0 || !ConvertNumber(text.substr(0, length), value)) return 0.0;
+  return value;
+}
+
+long long StrToInt(std::string_view text) {
+  std::string_view number = TrimBlanks(text);
+  if (!number.empty() && number.front() == '+') {
+    number.remove_prefix(1);
+    if (!number.empty() && number.front() == '-') ThrowNotANumber(text, "不是有效的整数");
+  }
+  long long value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size())
+    ThrowNotANumber(text, "不是有效的整数");
+  return value;
+}
+
+}  // namespace vk

@@ -1,0 +1,49 @@
+#pragma once
+// Number texts: the one notation the program reads and writes ("." as the
+// decimal separator, no group separator, whatever the machine's locale).
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vk {
+
+// A text that had to be a number and was not. The message names the text.
+class ConversionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// F(p, n): round half away from zero, on the exact binary value, to whichever
+// is coarser of p significant digits and n decimals, and write exactly n
+// decimals. A value whose integer part has more than p digits is written in
+// scientific form with p significant digits ("1.234568E8"). A result that
+// rounds to zero carries no minus sign.
+std::string FormatFixed(double value, int precision, int decimals);
+
+// The general format: at most 15 significant digits (half away from zero),
+// no trailing zeros, no decimal point for whole numbers ("1000", "0.3", "1200.5").
+// Scientific form below 1e-5 or with more than 15 integer digits.
+std::string FormatGeneral(double value);
+
+// Display precision items of the "≈" pop-up.
+enum PrecisionItem : int { kTwoDecimals = 0, kOneDecimal = 1, kUnits = 2, kTens = 3, kHundreds = 4 };
+inline constexpr const char* kPrecisionItems[] = {"两位小数", "一位小数", "个位取整", "十位取整", "百位取整"};
+// Items 0..2: F(p, 2 / 1 / 0). Items 3 and 4: the value truncated toward zero
+// to tens or hundreds, then F(p, 0). Result fields use p = 7, sheets p = 10.
+std::string FormatByPrecision(double value, int item, int precision = 7);
+
+// Strict conversion: the whole text (blanks around it allowed) must be a
+// decimal number with optional sign, fraction and exponent; otherwise, or when
+// the value is out of a double's range, throws ConversionError.
+double StrToFloat(std::string_view text);
+bool TryStrToFloat(std::string_view text, double& value);
+
+// Lenient conversion: the longest number at the start of the text (after
+// blanks): sign, digits, "." digits, exponent. Anything else after it is
+// ignored; no number, or a value out of a double's range, reads as 0.
+double LenientToFloat(std::string_view text);
+
+// Strict integer conversion for integer cells (blanks around allowed).
+long long StrToInt(std::string_view text);
+
+}  // namespace vk

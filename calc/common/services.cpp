@@ -1,0 +1,81 @@
+#include "calc/common/services.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace vk {
+
+void DesktopPermissionService::request(const std::vector<std::string>& permissions, ResultProc onResult,
+                                       RationaleProc) {
+  // A desktop user owns their Documents folder: nothing to ask, nothing to explain.
+  if (onResult) onResult(permissions, std::vector<PermissionStatus>(permissions.size(), PermissionStatus::Granted));
+}
+
+DateTime SystemClock::now() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&t, &local);
+  DateTime d;
+  d.year = local.tm_year + 1900;
+  d.month = local.tm_mon + 1;
+  d.day = local.tm_mday;
+  d.hour = local.tm_hour;
+  d.minute = local.tm_min;
+  // tm_sec may read 60 during a leap second; the sheets have no place for it.
+  d.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+  return d;
+}
+
+namespace {
+
+// Shows nothing. A box that is never shown counts as closed at once, so a flow
+// waiting for its close callback still goes on instead of hanging.
+class SilentDialogs final : public DialogService {
+ public:
+  void showMessage(const std::string&, std::function<void()> onClose) override {
+    if (onClose) onClose();
+  }
+  void showError(const std::string&) override {}
+};
+
+class NoDocuments final : public DocumentStore {
+ public:
+  void writeLines(const std::string&, const std::vector<std::string>&, bool) override {
+    throw FileError("没有可用的文档存储");
+  }
+};
+
+class NoShell final : public ShellService {
+ public:
+  void showCalculatorAbout() override {}
+};
+
+Platform& fallbacks() {
+  static DesktopPermissionService permissions;
+  static SilentDialogs dialogs;
+  static NoDocuments documents;
+  static SystemClock clock;
+  static NoShell shell;
+  static Platform set{&permissions, &dialogs, &documents, &clock, &shell};
+  return set;
+}
+
+}  // namespace
+
+Platform& platform() {
+  static Platform current = fallbacks();
+  return current;
+}
+
+Platform installPlatform(const Platform& services) {
+  Platform& current = platform();
+  const Platform previous = current;
+  if (services.permissions) current.permissions = services.permissions;
+  if (services.dialogs) current.dialogs = services.dialogs;
+  if (services.documents) current.documents = services.documents;
+  if (services.clock) current.clock = services.clock;
+  if (services.shell) current.shell = services.shell;
+  return previous;
+}
+
+}  // namespace vk

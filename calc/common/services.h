@@ -1,0 +1,94 @@
+#pragma once
+// What the calculators need of the platform, as interfaces. The Qt program
+// installs its implementations at start-up; tests install fakes.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/common/clock.h"
+
+namespace vk {
+
+enum class PermissionStatus { Granted, Denied, PermanentlyDenied };
+
+class PermissionService {
+ public:
+  // `postRationale` resumes the request after the rationale was shown.
+  using RationaleProc =
+      std::function<void(const std::vector<std::string>& permissions, std::function<void()> postRationale)>;
+  using ResultProc = std::function<void(const std::vector<std::string>& permissions,
+                                        const std::vector<PermissionStatus>& answers)>;
+  virtual ~PermissionService() = default;
+  virtual void request(const std::vector<std::string>& permissions, ResultProc onResult,
+                       RationaleProc onRationale) = 0;
+};
+
+// The desktop grants at once, inside the request, and never asks for a rationale.
+class DesktopPermissionService final : public PermissionService {
+ public:
+  void request(const std::vector<std::string>& permissions, ResultProc onResult, RationaleProc) override;
+};
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  // A message box with an OK button; `onClose` (if any) runs when it is closed.
+  virtual void showMessage(const std::string& text, std::function<void()> onClose = {}) = 0;
+  // The error box for a conversion or file error that ended an action.
+  virtual void showError(const std::string& text) = 0;
+};
+
+// A result file could not be written. The message says which and why.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class DocumentStore {
+ public:
+  virtual ~DocumentStore() = default;
+  // Writes `lines` to `fileName` in the user's Documents folder (created when
+  // missing), replacing an older file atomically, in the machine's ANSI
+  // encoding without byte-order mark. Lines are separated by CR LF; the last
+  // line gets one too only when `finalLineEnd`. Throws FileError.
+  virtual void writeLines(const std::string& fileName, const std::vector<std::string>& lines,
+                          bool finalLineEnd) = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual DateTime now() = 0;
+};
+
+// The local wall clock.
+class SystemClock final : public Clock {
+ public:
+  DateTime now() override;
+};
+
+// Windows of the application shell that calculators may show.
+class ShellService {
+ public:
+  virtual ~ShellService() = default;
+  // The one calculator about box shared by every calculator window ("©").
+  virtual void showCalculatorAbout() = 0;
+};
+
+struct Platform {
+  PermissionService* permissions = nullptr;
+  DialogService* dialogs = nullptr;
+  DocumentStore* documents = nullptr;
+  Clock* clock = nullptr;
+  ShellService* shell = nullptr;
+};
+
+// The services in use. Until something is installed: desktop permissions,
+// the system clock, dialogs and shell that do nothing, and a document store
+// that refuses to write.
+Platform& platform();
+// Installs `services`; null members keep the fallbacks. Returns the previous set.
+Platform installPlatform(const Platform& services);
+
+}  // namespace vk

@@ -1,0 +1,230 @@
+#include "calc/common/ui/binding.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTableView>
+#include <QTextCursor>
+#include <QWidget>
+
+#include "calc/common/ui/grid_model.h"
+
+namespace vk::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList qitems(const std::vector<std::string>& items) {
+  QStringList l;
+  l.reserve(static_cast<qsizetype>(items.size()));
+  for (const auto& s : items) l << q(s);
+  return l;
+}
+
+void setItemsIfDifferent(QComboBox* cb, const std::vector<std::string>& items) {
+  QStringList want = qitems(items);
+  bool same = cb->count() == want.size();
+  for (int i = 0; same && i < cb->count(); ++i) same = cb->itemText(i) == want[i];
+  if (!same) {
+    cb->clear();
+    cb->addItems(want);
+  }
+}
+
+QPalette::ColorRole textRole(QWidget* w) {
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w))
+    return QPalette::Text;
+  if (qobject_cast<QAbstractButton*>(w)) return QPalette::ButtonText;
+  return QPalette::WindowText;
+}
+
+}  // namespace
+
+FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form) {
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if (w->objectName().isEmpty()) continue;
+    if (Control* c = form_.find(w->objectName().toStdString())) bind(c, w);
+  }
+  form_.onChanged = [this] { refresh(); };
+  refresh();
+}
+
+FormBinding::~FormBinding() { form_.onChanged = nullptr; }
+
+void FormBinding::dispatch(const std::function<void()>& handler) { form_.dispatch(handler); }
+
+QWidget* FormBinding::widget(std::string_view controlName) const {
+  for (const auto& b : bindings_)
+    if (b.control->name() == controlName) return b.widget;
+  return nullptr;
+}
+
+GridModel* FormBinding::model(std::string_view gridName) const {
+  for (const auto& b : bindings_)
+    if (b.control->name() == gridName) return b.model;
+  return nullptr;
+}
+
+void FormBinding::bind(Control* c, QWidget* w) {
+  Binding b{c, w, 0, w->palette(), nullptr};
+
+  if (auto* edit = dynamic_cast<Edit*>(c)) {
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+      connect(le, &QLineEdit::editingFinished, this, [this, edit, le] {
+        std::string t = le->text().toStdString();
+        dispatch([edit, t] { edit->setText(t); });
+      });
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      cb->setEditable(true);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, edit, cb] {
+        std::string t = cb->currentText().toStdString();
+        dispatch([edit, t] { edit->setText(t); });
+      });
+      connect(cb, &QComboBox::activated, this, [this, edit, cb](int i) {
+        std::string t = cb->itemText(i).toStdString();
+        dispatch([edit, t] { edit->setText(t); });
+      });
+    }
+  } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
+    if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      connect(cb, &QComboBox::activated, this, [this, combo](int i) {
+        dispatch([combo, i] { combo->setItemIndex(i); });
+      });
+    }
+  } else if (auto* check = dynamic_cast<CheckBox*>(c)) {
+    if (auto* ab = qobject_cast<QAbstractButton*>(w)) {
+      connect(ab, &QAbstractButton::clicked, this, [this, check](bool on) {
+        dispatch([check, on] { check->setChecked(on); });
+      });
+    }
+  } else if (auto* radio = dynamic_cast<RadioButton*>(c)) {
+    if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+      rb->setAutoExclusive(false);  // the form keeps the groups
+      connect(rb, &QAbstractButton::clicked, this, [this, radio] {
+        dispatch([radio] { radio->setChecked(true); });
+      });
+    }
+  } else if (auto* button = dynamic_cast<Button*>(c)) {
+    if (auto* ab = qobject_cast<QAbstractButton*>(w)) {
+      connect(ab, &QAbstractButton::clicked, this, [this, button] { dispatch([button] { button->click(); }); });
+    }
+  } else if (auto* track = dynamic_cast<TrackBar*>(c)) {
+    if (auto* sl = qobject_cast<QSlider*>(w)) {
+      sl->setRange(track->min(), track->max());
+      connect(sl, &QSlider::valueChanged, this, [this, track](int v) {
+        dispatch([track, v] { track->setValue(v); });
+      });
+    }
+  } else if (auto* grid = dynamic_cast<Grid*>(c)) {
+    if (auto* tv = qobject_cast<QTableView*>(w)) {
+      b.model = new GridModel(*grid, [this](std::function<void()> f) { dispatch(f); }, tv);
+      tv->setModel(b.model);
+      tv->horizontalHeader()->setSectionsMovable(true);
+      tv->horizontalHeader()->setSectionsClickable(true);
+      tv->verticalHeader()->setDefaultSectionSize(tv->fontMetrics().height() + 6);
+      connect(tv->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int logical) {
+        dispatch([grid, logical] {
+          if (grid->onHeaderClick) grid->onHeaderClick(logical);
+        });
+      });
+      connect(tv, &QTableView::doubleClicked, this, [this, grid](const QModelIndex& idx) {
+        dispatch([grid, idx] {
+          grid->setSelectedRow(idx.row());
+          if (grid->onCellDblClick) grid->onCellDblClick(idx.column(), idx.row());
+        });
+      });
+    }
+  }
+  bindings_.push_back(std::move(b));
+}
+
+void FormBinding::refresh() {
+  for (auto& b : bindings_) {
+    if (!b.widget) continue;
+    if (b.control->revision() == b.seen && !b.model) continue;
+    apply(b);
+  }
+}
+
+void FormBinding::apply(Binding& b) {
+  QWidget* w = b.widget;
+  Control* c = b.control;
+  const bool changed = c->revision() != b.seen;
+  b.seen = c->revision();
+  if (b.model) b.model->sync();
+  if (!changed) return;
+
+  QSignalBlocker block(w);
+  w->setEnabled(c->enabled());
+  if (!c->hint().empty()) w->setToolTip(q(c->hint()));
+  if (c->fontColor() == colors::Default) {
+    w->setPalette(b.palette);
+  } else {
+    QPalette p = b.palette;
+    p.setColor(textRole(w), QColor::fromRgba(c->fontColor()));
+    w->setPalette(p);
+  }
+
+  if (auto* edit = dynamic_cast<Edit*>(c)) {
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+      if (le->text() != q(edit->text())) le->setText(q(edit->text()));
+      le->setReadOnly(edit->readOnly());
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      if (auto* ce = dynamic_cast<ComboEdit*>(c)) setItemsIfDifferent(cb, ce->items());
+      QSignalBlocker inner(cb->lineEdit());
+      if (cb->currentText() != q(edit->text())) cb->setEditText(q(edit->text()));
+    }
+  } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
+    if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      setItemsIfDifferent(cb, combo->items());
+      cb->setCurrentIndex(combo->itemIndex());
+    }
+  } else if (auto* check = dynamic_cast<CheckBox*>(c)) {
+    if (auto* ab = qobject_cast<QAbstractButton*>(w)) ab->setChecked(check->checked());
+  } else if (auto* radio = dynamic_cast<RadioButton*>(c)) {
+    if (auto* ab = qobject_cast<QAbstractButton*>(w)) ab->setChecked(radio->checked());
+  } else if (auto* button = dynamic_cast<Button*>(c)) {
+    if (auto* ab = qobject_cast<QAbstractButton*>(w)) ab->setText(q(button->text()));
+  } else if (auto* label = dynamic_cast<Label*>(c)) {
+    if (auto* lb = qobject_cast<QLabel*>(w)) lb->setText(q(label->text()));
+    else if (auto* gb = qobject_cast<QGroupBox*>(w)) gb->setTitle(q(label->text()));
+  } else if (auto* track = dynamic_cast<TrackBar*>(c)) {
+    if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(track->value());
+  } else if (auto* memo = dynamic_cast<Memo*>(c)) {
+    if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
+      QFont f = pt->font();
+      f.setPointSizeF(memo->fontSize());
+      pt->setFont(f);
+      QString text;
+      for (size_t i = 0; i < memo->lines().size(); ++i) {
+        if (i) text += QLatin1Char('\n');
+        text += q(memo->lines()[i]);
+      }
+      if (pt->toPlainText() != text) pt->setPlainText(text);
+      pt->moveCursor(memo->scrolledToEnd() ? QTextCursor::End : QTextCursor::Start);
+    }
+  } else if (auto* grid = dynamic_cast<Grid*>(c)) {
+    if (auto* tv = qobject_cast<QTableView*>(w)) {
+      for (int i = 0; i < grid->columnCount(); ++i) {
+        tv->setColumnHidden(i, !grid->column(i).visible);
+        if (tv->columnWidth(i) != grid->column(i).width) tv->setColumnWidth(i, grid->column(i).width);
+      }
+    }
+  }
+  if (w->isHidden() == c->visible()) w->setVisible(c->visible());
+}
+
+}  // namespace vk::ui

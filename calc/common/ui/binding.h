@@ -1,0 +1,53 @@
+#pragma once
+// Connects a window's widgets to a form's controls by object name.
+//
+// A user's committed edit, choice or click goes into the control layer through
+// Form::dispatch; after every dispatch the widgets whose controls changed are
+// refreshed from them. The controls are the truth; widgets only mirror them.
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "calc/common/form.h"
+
+class QWidget;
+
+namespace vk::ui {
+
+class GridModel;
+
+class FormBinding : public QObject {
+  Q_OBJECT
+ public:
+  // Binds every widget under `root` (root included) whose object name is the
+  // name of one of the form's controls. The window owns the binding.
+  FormBinding(Form& form, QWidget* root);
+  ~FormBinding() override;
+
+  // Runs `handler` as a user event of the form.
+  void dispatch(const std::function<void()>& handler);
+  // Brings every changed widget up to date.
+  void refresh();
+  // The widget bound to a control, for window code that adds Qt-only touches.
+  QWidget* widget(std::string_view controlName) const;
+  GridModel* model(std::string_view gridName) const;
+  int boundCount() const { return static_cast<int>(bindings_.size()); }
+
+ private:
+  struct Binding {
+    Control* control;
+    QPointer<QWidget> widget;
+    std::uint64_t seen = 0;
+    QPalette palette;  // the widget's own palette, for colors::Default
+    GridModel* model = nullptr;
+  };
+  void bind(Control* c, QWidget* w);
+  void apply(Binding& b);
+
+  Form& form_;
+  std::vector<Binding> bindings_;
+};
+
+}  // namespace vk::ui

@@ -1,0 +1,71 @@
+#include "calc/common/ui/grid_model.h"
+
+#include <QColor>
+
+namespace vk::ui {
+
+GridModel::GridModel(Grid& grid, std::function<void(std::function<void()>)> dispatch, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), dispatch_(std::move(dispatch)) {
+  seenData_ = grid_.dataRevision();
+  seenAll_ = grid_.revision();
+  seenColumns_ = grid_.columnCount();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rowCount(); }
+int GridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : grid_.columnCount();
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    auto v = grid_.cellView(index.column(), index.row());
+    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+  }
+  if (role == Qt::ForegroundRole) {
+    Color c = grid_.rowColor(index.row());
+    if (c != colors::Default) return QColor::fromRgba(c);
+  }
+  return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal) {
+    if (section < 0 || section >= grid_.columnCount()) return {};
+    return QString::fromStdString(grid_.column(section).header);
+  }
+  return section + 1;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (!grid_.column(index.column()).readOnly) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  const int c = index.column(), r = index.row();
+  const std::string text = value.toString().toStdString();
+  dispatch_([this, c, r, text] {
+    grid_.setCell(c, r, text);
+    if (grid_.onCellEdited) grid_.onCellEdited(c, r);
+  });
+  return true;
+}
+
+void GridModel::sync() {
+  if (grid_.dataRevision() != seenData_ || grid_.columnCount() != seenColumns_) {
+    beginResetModel();
+    seenData_ = grid_.dataRevision();
+    seenColumns_ = grid_.columnCount();
+    endResetModel();
+  } else if (grid_.revision() != seenAll_ && grid_.columnCount() > 0) {
+    emit headerDataChanged(Qt::Horizontal, 0, grid_.columnCount() - 1);
+  }
+  seenAll_ = grid_.revision();
+}
+
+}  // namespace vk::ui

@@ -1,0 +1,36 @@
+#pragma once
+// A table model over a control-layer grid: the view asks for the cells it
+// shows, so a grid of millions of rows costs nothing until it is scrolled.
+#include <QAbstractTableModel>
+#include <functional>
+
+#include "calc/common/controls.h"
+
+namespace vk::ui {
+
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  // `commitEdit` runs a user's cell edit through the form's dispatch.
+  GridModel(Grid& grid, std::function<void(std::function<void()>)> dispatch, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  // Brings the model up to date with the grid; cheap when nothing changed.
+  void sync();
+  Grid& grid() const { return grid_; }
+
+ private:
+  Grid& grid_;
+  std::function<void(std::function<void()>)> dispatch_;
+  std::uint64_t seenData_ = 0;
+  std::uint64_t seenAll_ = 0;
+  int seenColumns_ = 0;
+};
+
+}  // namespace vk::ui

@@ -1,0 +1,218 @@
+#include "calc/common/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace vk {
+namespace {
+
+// ---- F(p, n) ----
+
+struct FixedCase {
+  double value;
+  int precision;
+  int decimals;
+  const char* expected;
+};
+
+TEST(FormatFixed, RoundsOnExactValueToCoarserOfDigitsAndDecimals) {
+  const FixedCase cases[] = {
+      // half away from zero, on the value the double really holds
+      {2.5, 7, 0, "3"},
+      {-2.5, 7, 0, "-3"},
+      {0.125, 7, 2, "0.13"},
+      {-0.125, 7, 2, "-0.13"},
+      {1.005, 7, 2, "1.00"},   // 1.00499999999999989...
+      {2.675, 7, 2, "2.67"},   // 2.67499999999999982...
+      {0.005, 7, 2, "0.01"},   // 0.00500000000000000010...
+      // significant digits win when they are coarser; zeros fill the rest
+      {12345.678, 7, 2, "12345.68"},
+      {12345.678, 6, 2, "12345.70"},
+      {123456.789, 7, 2, "123456.80"},
+      {1234567.891, 7, 2, "1234568.00"},
+      {0.0834, 7, 4, "0.0834"},
+      {0.1234567891, 7, 10, "0.1234568000"},
+      // carries that add a digit
+      {0.999, 7, 2, "1.00"},
+      {99.96, 7, 1, "100.0"},
+      {9999999.4, 7, 0, "9999999"},
+      // zero and values that round to zero carry no sign
+      {0.0, 7, 2, "0.00"},
+      {-0.0, 7, 0, "0"},
+      {-0.004, 7, 2, "0.00"},
+      {1e-300, 7, 2, "0.00"},
+      {-5e-324, 7, 2, "0.00"},
+      // more integer digits than p: scientific, mantissa without trailing zeros
+      {123456789.0, 7, 2, "1.234568E8"},
+      {-12345678.9, 7, 2, "-1.234568E7"},
+      {1e10, 7, 0, "1E10"},
+      {9999999.5, 7, 0, "1E7"},  // only after rounding does it need 8 digits
+      {1.7976931348623157e308, 7, 2, "1.797693E308"},
+      {123456789.0, 10, 2, "123456789.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.value << " F(" << c.precision << ", " << c.decimals << ")");
+    EXPECT_EQ(FormatFixed(c.value, c.precision, c.decimals), c.expected);
+  }
+}
+
+// ---- display precision items ----
+
+struct PrecisionCase {
+  double value;
+  int precision;
+  const char* expected[5];  // items 0..4
+};
+
+TEST(FormatByPrecision, AllFiveItems) {
+  const PrecisionCase cases[] = {
+      {2.5, 7, {"2.50", "2.5", "3", "0", "0"}},
+      {-2.5, 7, {"-2.50", "-2.5", "-3", "0", "0"}},  // truncation gives -0: no sign
+      {129.99, 7, {"129.99", "130.0", "130", "120", "100"}},
+      {-129.9, 7, {"-129.90", "-129.9", "-130", "-120", "-100"}},
+      {12345.678, 7, {"12345.68", "12345.7", "12346", "12340", "12300"}},
+      {12345.678, 6, {"12345.70", "12345.7", "12346", "12340", "12300"}},
+      {123456.789, 7, {"123456.80", "123456.8", "123457", "123450", "123400"}},
+      {1.005, 7, {"1.00", "1.0", "1", "0", "0"}},
+      {0.0, 7, {"0.00", "0.0", "0", "0", "0"}},
+      {0.125, 7, {"0.13", "0.1", "0", "0", "0"}},
+      {123456789.0, 7, {"1.234568E8", "1.234568E8", "1.234568E8", "1.234568E8", "1.234567E8"}},
+      {123456789.0, 10, {"123456789.00", "123456789.0", "123456789", "123456780", "123456700"}},
+  };
+  for (const auto& c : cases) {
+    for (int item = 0; item < 5; ++item) {
+      SCOPED_TRACE(::testing::Message() << c.value << " p=" << c.precision << " item " << item);
+      EXPECT_EQ(FormatByPrecision(c.value, item, c.precision), c.expected[item]);
+    }
+  }
+}
+
+// ---- general format ----
+
+struct GeneralCase {
+  double value;
+  const char* expected;
+};
+
+TEST(FormatGeneral, ShortestUpTo15Digits) {
+  const GeneralCase cases[] = {
+      {1000, "1000"},
+      {1200.5, "1200.5"},
+      {-1200.5, "-1200.5"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {1e-5, "0.00001"},
+      {1.5e-7, "1.5E-7"},
+      {-1.23e-6, "-1.23E-6"},
+      {123456789012345.0, "123456789012345"},
+      {1e15, "1E15"},
+      {1234567890123456.0, "1.23456789012346E15"},
+      {1e20, "1E20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.value);
+    EXPECT_EQ(FormatGeneral(c.value), c.expected);
+  }
+}
+
+// ---- reading numbers ----
+
+struct ReadCase {
+  const char* text;
+  bool strictOk;
+  double value;    // the strict result when strictOk
+  double lenient;
+};
+
+TEST(NumberConversion, StrictAndLenient) {
+  const ReadCase cases[] = {
+      {"1000", true, 1000, 1000},
+      {" 25 ", true, 25, 25},
+      {"1.5 ", true, 1.5, 1.5},
+      {"\t+2.5e-1\t", true, 0.25, 0.25},
+      {"1e3", true, 1000, 1000},
+      {"1E+3", true, 1000, 1000},
+      {".5", true, 0.5, 0.5},
+      {"5.", true, 5, 5},
+      {"-.5", true, -0.5, -0.5},
+      {"5.e1", true, 50, 50},
+      {"0e999", true, 0, 0},
+      {"1e-310", true, 1e-310, 1e-310},  // subnormal is still in range
+      {"-5x", false, 0, -5},
+      {"12,5", false, 0, 12},
+      {"1 2", false, 0, 1},
+      {"1e", false, 0, 1},       // an exponent counts only with digits
+      {"1e+", false, 0, 1},
+      {"1.5e3x", false, 0, 1500},
+      {"abc", false, 0, 0},
+      {"", false, 0, 0},
+      {"   ", false, 0, 0},
+      {"-", false, 0, 0},
+      {".", false, 0, 0},
+      {"+-1", false, 0, 0},
+      {"inf", false, 0, 0},
+      {"nan", false, 0, 0},
+      {"0x10", false, 0, 0},
+      {"1e400", false, 0, 0},
+      {"-1e400", false, 0, 0},
+      {"1e-400", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    double value = -99;
+    EXPECT_EQ(TryStrToFloat(c.text, value), c.strictOk);
+    if (c.strictOk) {
+      EXPECT_EQ(value, c.value);
+      EXPECT_EQ(StrToFloat(c.text), c.value);
+    } else {
+      EXPECT_THROW(StrToFloat(c.text), ConversionError);
+    }
+    EXPECT_EQ(LenientToFloat(c.text), c.lenient);
+  }
+}
+
+TEST(NumberConversion, ErrorQuotesTheText) {
+  try {
+    StrToFloat("12,5");
+    FAIL() << "no exception";
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "\"12,5\" 不是有效的数字");
+  }
+}
+
+struct IntCase {
+  const char* text;
+  bool ok;
+  long long value;
+};
+
+TEST(NumberConversion, StrictInteger) {
+  const IntCase cases[] = {
+      {"42", true, 42},
+      {" -7\t", true, -7},
+      {"+3", true, 3},
+      {"-9223372036854775808", true, -9223372036854775807LL - 1},
+      {"9223372036854775808", false, 0},
+      {"1.5", false, 0},
+      {"1e3", false, 0},
+      {"+-1", false, 0},
+      {"", false, 0},
+      {"12a", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    if (c.ok) {
+      EXPECT_EQ(StrToInt(c.text), c.value);
+    } else {
+      EXPECT_THROW(StrToInt(c.text), ConversionError);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,193 @@
+#include "calc/common/services.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <tuple>
+
+#include "tests/support/fakes.h"
+
+namespace vk {
+namespace {
+
+using test::FakeClock;
+using test::FakeDialogs;
+using test::FakePermissions;
+using test::FakePlatform;
+using test::ScopedPlatform;
+
+bool samePlatform(const Platform& a, const Platform& b) {
+  return a.permissions == b.permissions && a.dialogs == b.dialogs && a.documents == b.documents &&
+         a.clock == b.clock && a.shell == b.shell;
+}
+
+// ---- desktop permissions ----
+
+struct PermissionCase {
+  const char* name;
+  std::vector<std::string> permissions;
+};
+
+class DesktopPermissionTest : public ::testing::TestWithParam<PermissionCase> {};
+
+TEST_P(DesktopPermissionTest, GrantsEveryPermissionInsideTheRequestWithoutRationale) {
+  const auto& asked = GetParam().permissions;
+  DesktopPermissionService service;
+  int results = 0, rationales = 0;
+  std::vector<std::string> echoed;
+  std::vector<PermissionStatus> statuses;
+  service.request(
+      asked,
+      [&](const std::vector<std::string>& p, const std::vector<PermissionStatus>& s) {
+        ++results;
+        echoed = p;
+        statuses = s;
+      },
+      [&](const std::vector<std::string>&, std::function<void()> resume) {
+        ++rationales;
+        resume();
+      });
+  // Answered before request() returned: the save runs within the click.
+  EXPECT_EQ(results, 1);
+  EXPECT_EQ(rationales, 0);
+  EXPECT_EQ(echoed, asked);
+  EXPECT_EQ(statuses, std::vector<PermissionStatus>(asked.size(), PermissionStatus::Granted));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DesktopPermissionTest,
+                         ::testing::Values(PermissionCase{"none", {}},
+                                           // The desktop never assigns a storage permission name.
+                                           PermissionCase{"emptyName", {""}},
+                                           PermissionCase{"three", {"a", "b", "c"}}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// ---- the installed set ----
+
+TEST(PlatformTest, FallbacksAreDesktopServicesAndAStoreThatRefuses) {
+  Platform& p = platform();
+  ASSERT_NE(p.permissions, nullptr);
+  ASSERT_NE(p.dialogs, nullptr);
+  ASSERT_NE(p.documents, nullptr);
+  ASSERT_NE(p.clock, nullptr);
+  ASSERT_NE(p.shell, nullptr);
+  EXPECT_NE(dynamic_cast<DesktopPermissionService*>(p.permissions), nullptr);
+  EXPECT_NE(dynamic_cast<SystemClock*>(p.clock), nullptr);
+
+  try {
+    p.documents->writeLines("a.txt", {"x"}, true);
+    ADD_FAILURE() << "the fallback store wrote a file";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "没有可用的文档存储");
+  }
+
+  // Nothing is shown, but a flow waiting for the box to close goes on.
+  bool closed = false;
+  p.dialogs->showMessage("x", [&] { closed = true; });
+  EXPECT_TRUE(closed);
+  p.dialogs->showError("x");
+  p.shell->showCalculatorAbout();
+}
+
+TEST(PlatformTest, InstallReplacesOnlyGivenMembersAndReturnsThePreviousSet) {
+  const Platform original = platform();
+  FakeDialogs dialogs;
+  FakeClock clock;
+  Platform partial;
+  partial.dialogs = &dialogs;
+  partial.clock = &clock;
+
+  const Platform returned = installPlatform(partial);
+  EXPECT_TRUE(samePlatform(returned, original));
+  EXPECT_EQ(platform().dialogs, &dialogs);
+  EXPECT_EQ(platform().clock, &clock);
+  EXPECT_EQ(platform().permissions, original.permissions);
+  EXPECT_EQ(platform().documents, original.documents);
+  EXPECT_EQ(platform().shell, original.shell);
+
+  // An all-null set changes nothing.
+  const Platform before = platform();
+  EXPECT_TRUE(samePlatform(installPlatform(Platform{}), before));
+  EXPECT_TRUE(samePlatform(platform(), before));
+
+  installPlatform(returned);
+  EXPECT_TRUE(samePlatform(platform(), original));
+}
+
+TEST(PlatformTest, ScopedPlatformsNestAndRestoreInOrder) {
+  const Platform original = platform();
+  {
+    FakePlatform outer;
+    EXPECT_EQ(platform().documents, &outer.documents);
+    {
+      FakeDialogs inner;
+      ScopedPlatform scope(Platform{nullptr, &inner, nullptr, nullptr, nullptr});
+      EXPECT_EQ(platform().dialogs, &inner);
+      EXPECT_EQ(platform().documents, &outer.documents);
+    }
+    EXPECT_EQ(platform().dialogs, &outer.dialogs);
+  }
+  EXPECT_TRUE(samePlatform(platform(), original));
+}
+
+// ---- the system clock ----
+
+auto key(const DateTime& d) { return std::tie(d.year, d.month, d.day, d.hour, d.minute, d.second); }
+
+DateTime localNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+TEST(SystemClockTest, ReadsTheLocalCalendarTime) {
+  const DateTime before = localNow();
+  const DateTime now = SystemClock().now();
+  const DateTime after = localNow();
+  EXPECT_LE(key(before), key(now));
+  EXPECT_LE(key(now), key(after));
+}
+
+// ---- the fakes other tests lean on ----
+
+TEST(FakePermissionsTest, AnswersOnlyAfterTheRationaleResumes) {
+  FakePermissions p;
+  p.explain = true;
+  p.each = PermissionStatus::PermanentlyDenied;
+  std::function<void()> resume;
+  std::vector<PermissionStatus> got;
+  p.request(
+      {"w"}, [&](const auto&, const std::vector<PermissionStatus>& s) { got = s; },
+      [&](const auto&, std::function<void()> r) { resume = std::move(r); });
+  EXPECT_EQ(p.rationales, 1);
+  EXPECT_EQ(p.results, 0);
+  ASSERT_TRUE(resume);
+  resume();
+  EXPECT_EQ(p.continuations, 1);
+  EXPECT_EQ(got, std::vector<PermissionStatus>{PermissionStatus::PermanentlyDenied});
+
+  // A fixed answer list is given as is, whatever was asked.
+  FakePermissions fixed;
+  fixed.answers = {PermissionStatus::Granted, PermissionStatus::Granted};
+  fixed.request({"w"}, [&](const auto&, const std::vector<PermissionStatus>& s) { got = s; }, {});
+  EXPECT_EQ(got.size(), 2u);
+}
+
+TEST(MemoryDocumentStoreTest, RecordsBytesAndFailsWithoutStoring) {
+  test::MemoryDocumentStore store;
+  store.writeLines("sheet.txt", {"嵌岩桩", "b"}, false);
+  store.writeLines("grid.txt", {"a", ""}, true);
+  EXPECT_EQ(store.file("sheet.txt").bytes, "嵌岩桩\r\nb");
+  EXPECT_EQ(store.file("grid.txt").bytes, "a\r\n\r\n");
+  store.writeLines("sheet.txt", {"c"}, false);
+  EXPECT_EQ(store.file("sheet.txt").bytes, "c");
+  EXPECT_EQ(store.file("sheet.txt").writes, 2);
+  EXPECT_EQ(store.order, (std::vector<std::string>{"sheet.txt", "grid.txt", "sheet.txt"}));
+
+  store.failure = "disk full";
+  EXPECT_THROW(store.writeLines("other.txt", {"x"}, true), FileError);
+  EXPECT_FALSE(store.has("other.txt"));
+}
+
+}  // namespace
+}  // namespace vk

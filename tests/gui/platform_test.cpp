@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/qt_dialogs.h"
+#include "platform/qt_documents.h"
+#include "platform/qt_platform.h"
+#include "platform/qt_shell.h"
+#include "tests/support/fakes.h"
+
+namespace vk {
+namespace {
+
+const std::string kSheetName = "嵌岩桩计算书(依据JGJ94-2008)_文本.txt";
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll();
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString& dir) {
+  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// ---- bytes on disk ----
+
+struct WriteCase {
+  const char* name;
+  QByteArray encoding;  // empty: the locale's (UTF-8 on Linux)
+  std::vector<std::string> lines;
+  bool finalLineEnd;
+  QByteArray expected;
+};
+
+// 嵌岩桩计算书 in GBK.
+const QByteArray kTitleGbk("\xC7\xB6\xD1\xD2\xD7\xAE\xBC\xC6\xCB\xE3\xCA\xE9");
+
+class DocumentBytesTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(DocumentBytesTest, WritesExactlyTheseBytes) {
+  const WriteCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtDocumentStore store(dir.path(), c.encoding);
+  store.writeLines(kSheetName, c.lines, c.finalLineEnd);
+
+  const QString name = QString::fromStdString(kSheetName);
+  EXPECT_EQ(readAll(dir.filePath(name)).toHex(' '), c.expected.toHex(' '));
+  // Nothing else is left behind (no temporary file from the atomic replace).
+  EXPECT_EQ(entries(dir.path()), QStringList{name});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, DocumentBytesTest,
+    ::testing::Values(
+        // A sheet ends with its last line's text; a grid file ends every line.
+        WriteCase{"utf8Sheet", {}, {"嵌岩桩计算书", "Ra=1500.00kN"}, false,
+                  QByteArray("嵌岩桩计算书\r\nRa=1500.00kN")},
+        WriteCase{"utf8Grid", {}, {"嵌岩桩计算书", "Ra=1500.00kN"}, true,
+                  QByteArray("嵌岩桩计算书\r\nRa=1500.00kN\r\n")},
+        WriteCase{"gbkSheet", "GBK", {"嵌岩桩计算书", "Ra=1500.00kN"}, false,
+                  kTitleGbk + "\r\nRa=1500.00kN"},
+        WriteCase{"gbkGrid", "GBK", {"嵌岩桩计算书", "Ra=1500.00kN"}, true,
+                  kTitleGbk + "\r\nRa=1500.00kN\r\n"},
+        // U+2603 and U+1F600 are not in GBK: one "?" each, the rest intact.
+        WriteCase{"gbkUnencodable", "GBK", {"\u2603桩\U0001F600x"}, false, QByteArray("?\xD7\xAE?x")},
+        // A trailing empty line of a sheet keeps its separator.
+        WriteCase{"emptyLastLine", {}, {"a", ""}, false, QByteArray("a\r\n")},
+        WriteCase{"noLines", {}, {}, true, QByteArray()}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+// ---- replacing and failing ----
+
+TEST(QtDocumentStoreTest, ReplacesALongerFileWithExactlyTheNewContent) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromStdString(kSheetName));
+  writeRaw(path, QByteArray(10000, 'x'));
+  QtDocumentStore(dir.path()).writeLines(kSheetName, {"ab", "c"}, false);
+  EXPECT_EQ(readAll(path), QByteArray("ab\r\nc"));
+  EXPECT_EQ(entries(dir.path()).size(), 1);
+}
+
+TEST(QtDocumentStoreTest, CreatesAMissingFolder) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("用户/Documents"));
+  QtDocumentStore store(folder);
+  store.writeLines("a.txt", {"1"}, true);
+  EXPECT_EQ(readAll(QDir(folder).filePath("a.txt")), QByteArray("1\r\n"));
+}
+
+TEST(QtDocumentStoreTest, AFolderThatCannotBeMadeThrowsAndTouchesNothing) {
+  QTemporaryDir dir;
+  const QString blocker = dir.filePath("blocker");
+  writeRaw(blocker, "keep");
+  QtDocumentStore store(blocker + "/Documents");
+  try {
+    store.writeLines(kSheetName, {"new"}, false);
+    ADD_FAILURE() << "no FileError";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(kSheetName), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(readAll(blocker), QByteArray("keep"));
+}
+
+// Caps the size of any file this process writes, which even root cannot
+// exceed: the write then fails part way, as on a full disk.
+class FileSizeCap {
+ public:
+  explicit FileSizeCap(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit cap = saved_;
+    cap.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &cap);
+  }
+  ~FileSizeCap() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeCap(const FileSizeCap&) = delete;
+  FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(QtDocumentStoreTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromStdString(kSheetName));
+  writeRaw(path, "old sheet");
+  const std::vector<std::string> big(2000, std::string(60, 'r'));
+  QtDocumentStore store(dir.path());
+  {
+    FileSizeCap cap(4096);
+    EXPECT_THROW(store.writeLines(kSheetName, big, true), FileError);
+  }
+  EXPECT_EQ(readAll(path), QByteArray("old sheet"));
+  EXPECT_EQ(entries(dir.path()).size(), 1);
+}
+
+TEST(QtDocumentStoreTest, RefusesAnEncodingQtCannotWrite) {
+  EXPECT_THROW(QtDocumentStore(QStringLiteral("/tmp"), "NO-SUCH-ENCODING"), std::invalid_argument);
+  EXPECT_NO_THROW(QtDocumentStore(QStringLiteral("/tmp"), "GBK"));
+}
+
+// ---- dialogs ----
+
+struct SeenBox {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool found = false;
+};
+
+// Reads and closes the next message box once it is up.
+void closeNextBox(SeenBox& seen) {
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      closeNextBox(seen);
+      return;
+    }
+    seen = {box->windowTitle(), box->text(), box->icon(), true};
+    box->button(QMessageBox::Ok)->click();
+  });
+}
+
+TEST(QtDialogServiceTest, ShowsModalBoxesAndRunsTheCloseCallbackAfterClosing) {
+  QtDialogService dialogs;
+  SeenBox seen;
+  bool closedAfterBox = false;
+  closeNextBox(seen);
+  dialogs.showMessage("需要存贮权限，否则计算结果不能存盘", [&] { closedAfterBox = seen.found; });
+  EXPECT_TRUE(closedAfterBox);
+  EXPECT_EQ(seen.title, "Vendrik");
+  EXPECT_EQ(seen.text, QStringLiteral("需要存贮权限，否则计算结果不能存盘"));
+  EXPECT_EQ(seen.icon, QMessageBox::Information);
+
+  seen = {};
+  closeNextBox(seen);
+  dialogs.showError("不能保存文件");
+  EXPECT_TRUE(seen.found);
+  EXPECT_EQ(seen.title, "Vendrik");
+  EXPECT_EQ(seen.text, QStringLiteral("不能保存文件"));
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+// ---- links ----
+
+class LinkRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void record(const QUrl& url) { opened.append(url); }
+};
+
+TEST(QtUrlOpenerTest, HandsWebAndMailLinksToTheDesktop) {
+  LinkRecorder recorder;
+  for (const char* scheme : {"https", "mailto"}) QDesktopServices::setUrlHandler(scheme, &recorder, "record");
+  const QStringList links = {QStringLiteral("https://example.com/vendrik?q=1"),
+                             QStringLiteral("mailto:piles@example.com?subject=嵌岩桩")};
+  QtUrlOpener opener;
+  for (const QString& link : links) opener.open(link);
+  for (const char* scheme : {"https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+
+  ASSERT_EQ(recorder.opened.size(), links.size());
+  for (qsizetype i = 0; i < links.size(); ++i) EXPECT_EQ(recorder.opened[i].toString(), links[i]);
+}
+
+// ---- installation ----
+
+TEST(InstallQtPlatformTest, InstallsQtDialogsAndStoreOnceAndKeepsTheRest) {
+  const Platform original = platform();
+  installQtPlatform();
+  const Platform first = platform();
+  installQtPlatform();
+  const Platform second = platform();
+  installPlatform(original);
+
+  EXPECT_NE(dynamic_cast<QtDialogService*>(first.dialogs), nullptr);
+  EXPECT_NE(dynamic_cast<QtDocumentStore*>(first.documents), nullptr);
+  EXPECT_EQ(second.dialogs, first.dialogs);
+  EXPECT_EQ(second.documents, first.documents);
+  EXPECT_EQ(first.permissions, original.permissions);
+  EXPECT_EQ(first.clock, original.clock);
+  EXPECT_EQ(first.shell, original.shell);
+}
+
+}  // namespace
+}  // namespace vk
+
+#include "platform_test.moc"
