@@ -1,0 +1,12 @@
+#include "app/calculator_windows.h"
+
+#include "app/launcher.h"
+
+namespace vk {
+
+// Each calculator adds its line here, for example
+//   launcher.registerWindow("TZKW_FRM_GBZJ1", [] { return new TZKW_FRM_GBZJ1; });
+// A launch or method button whose calculator is not registered does nothing.
+void registerCalculatorWindows([[maybe_unused]] Launcher& launcher) {}
+
+}  // namespace vk

@@ -1,0 +1,81 @@
+#include "calc/common/socket_rules.h"
+
+#include <cmath>
+
+#include "calc/common/number.h"
+#include "calc/common/text.h"
+
+namespace vk {
+
+SocketDepth ParseSocketDepth(std::string_view text, double base, char letter) {
+  SocketDepth r;
+  auto p = text.find(letter);
+  if (p != std::string_view::npos) {
+    r.multiple = true;
+    r.factor = StrToFloat(text.substr(0, p));
+    r.hr = r.factor * base;
+    r.valid = true;
+    return r;
+  }
+  r.valid = TryStrToFloat(text, r.hr);
+  return r;
+}
+
+const char* RockHardnessClass(double frk) {
+  if (frk <= 0) return "";
+  if (frk <= 5) return "极软岩";
+  if (frk <= 15) return "软岩";
+  if (frk <= 30) return "较软岩";
+  if (frk <= 60) return "较硬岩";
+  return "坚硬岩";
+}
+
+// Table 5.3.9 of JGJ 94-2008, the half steps filled by the mean of their
+// neighbours; the last row repeats the one before so that a ratio of exactly
+// 8 can read row i + 1 with weight 0.
+const std::array<ZetaRow, 18> kZetaTableJGJ94 = {{
+    {0.60, 0.45}, {0.80, 0.65}, {0.95, 0.81}, {1.065, 0.855}, {1.18, 0.90}, {1.265, 0.95},
+    {1.35, 1.00}, {1.415, 1.02}, {1.48, 1.04}, {1.525, 1.04}, {1.57, 1.04}, {1.60, 1.04},
+    {1.63, 1.04}, {1.645, 1.04}, {1.66, 1.04}, {1.68, 1.04}, {1.70, 1.04}, {1.70, 1.04},
+}};
+
+SocketCoefficient SocketCoefficientJGJ94(double ratio, double frk) {
+  const auto& t = kZetaTableJGJ94;
+  SocketCoefficient r;
+  const double u = ratio / 0.5;
+  const double fi = std::trunc(u);
+  const auto i = static_cast<size_t>(fi);
+  if (frk <= 15) {
+    if (ratio <= 8) {
+      r.zeta = LinearInterp(fi, t[i].soft, fi + 1, t[i + 1].soft, u);
+    } else {
+      r = {1.70, true, 8};
+    }
+  } else if (frk <= 30) {
+    if (ratio <= 4) {
+      r.zeta = BilinearInterp(fi, t[i].soft, fi + 1, t[i + 1].soft, t[i].hard, t[i + 1].hard, 15, 30, u, frk);
+    } else {
+      r = {LinearInterp(15, 1.48, 30, 1.04, frk), true, 4};
+    }
+  } else {
+    if (ratio <= 4) {
+      r.zeta = LinearInterp(fi, t[i].hard, fi + 1, t[i + 1].hard, u);
+    } else {
+      r = {1.04, true, 4};
+    }
+  }
+  return r;
+}
+
+const std::array<PilingProcess, 3> kProcessesJGJ94 = {{
+    {"干作业成桩(清底干净)", 1.2, 0.9, "干 作 业"},
+    {"泥浆护壁成桩", 1.0, 0.7, "泥浆护壁"},
+    {"泥浆护壁成桩后注浆", 1.2, 0.8, "后 注 浆"},
+}};
+
+double ConcreteFc(int gradeIndex) {
+  static constexpr double fc[] = {11.9, 14.3, 16.7, 19.1, 21.1, 23.1, 25.3, 27.5};
+  return gradeIndex >= 0 && gradeIndex < 8 ? fc[gradeIndex] : 0;
+}
+
+}  // namespace vk

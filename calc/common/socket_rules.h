@@ -1,0 +1,60 @@
+#pragma once
+// Rules of the socket that several codes share: the socket depth text, the
+// rock hardness class, the socket coefficient ζr of JGJ 94-2008 with its
+// depth-ratio clamp, the piling processes and the concrete strength table.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace vk {
+
+// A socket depth is typed either as a multiple of a base size ("1.5d": 1.5
+// times the diameter) or as millimetres ("1500").
+struct SocketDepth {
+  bool valid = false;     // false: a millimetre text that is not a number
+  bool multiple = false;  // the text holds the base letter
+  double factor = 0;      // the multiple (when `multiple`)
+  double hr = 0;          // depth in mm
+};
+// The part before the first `letter` is the multiple, read strictly and
+// unguarded: a text that is not a number there throws ConversionError. Only
+// the lower-case letter counts ("1.5D" is a millimetre text, and not a number).
+SocketDepth ParseSocketDepth(std::string_view text, double base, char letter = 'd');
+
+// "极软岩" .. "坚硬岩" for frk in MPa; "" for frk <= 0.
+const char* RockHardnessClass(double frk);
+
+// JGJ 94-2008 socket coefficient with the depth-ratio clamp.
+struct SocketCoefficient {
+  double zeta = 0;       // before the process factor
+  bool clamped = false;  // the ratio was beyond the table; the limit was used
+  double limit = 0;      // the ratio used when clamped
+};
+// frk must be above 0 and ratio at least 0.
+SocketCoefficient SocketCoefficientJGJ94(double ratio, double frk);
+// The table itself: rows at hr/d = 0, 0.5, ... 8.5.
+struct ZetaRow {
+  double soft, hard;
+};
+extern const std::array<ZetaRow, 18> kZetaTableJGJ94;
+
+struct PilingProcess {
+  const char* item;       // the combo box item
+  double factor;          // multiplies ζr
+  double psiC;            // process coefficient of the shaft strength
+  const char* tableWord;  // 8 columns wide, for the sheets' tables
+};
+extern const std::array<PilingProcess, 3> kProcessesJGJ94;
+
+inline constexpr std::array<const char*, 8> kConcreteGrades = {"C25", "C30", "C35", "C40",
+                                                               "C45", "C50", "C55", "C60"};
+// Design strength fc in MPa of grade index 0 (C25) .. 7 (C60); 0 outside.
+double ConcreteFc(int gradeIndex);
+
+// π at the precision of the 80-bit extended type; areas are computed in it
+// and then kept as doubles.
+inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
+inline double CircleArea(double d) { return static_cast<double>(kPi * d * d / 4); }
+inline double CirclePerimeter(double d) { return static_cast<double>(kPi * d); }
+
+}  // namespace vk
