@@ -1,12 +1,15 @@
 #include "app/calculator_windows.h"
 
 #include "app/launcher.h"
+#include "calc/jgj94/ui/gbzj1_window.h"
 
 namespace vk {
 
 // Each calculator adds its line here, for example
 //   launcher.registerWindow("TZKW_FRM_GBZJ1", [] { return new TZKW_FRM_GBZJ1; });
 // A launch or method button whose calculator is not registered does nothing.
-void registerCalculatorWindows([[maybe_unused]] Launcher& launcher) {}
+void registerCalculatorWindows(Launcher& launcher) {
+  launcher.registerWindow("TZKW_FRM_GBZJ1", [] { return new ui::TZKW_FRM_GBZJ1; });
+}
 
 }  // namespace vk

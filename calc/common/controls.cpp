@@ -8,7 +8,7 @@
 namespace vk {
 
 namespace {
-constexpr char kCellSeparator = '\x1f';  // never typed, never written by the program
+constexpr char kCellSeparator = Grid::kCellSeparator;  // never typed, never written by the program
 }
 
 Control::Control(Form* owner, std::string name) : name_(std::move(name)) {
@@ -213,6 +213,17 @@ void Grid::addRow(const std::vector<std::string>& cells) {
   rows_.emplace_back();
   rowColors_.push_back(colors::Default);
   setRow(rowCount() - 1, cells);
+}
+
+void Grid::addPackedRow(std::string packed, Color color) {
+  rows_.push_back(std::move(packed));
+  rowColors_.push_back(color);
+  dataTouched();
+}
+
+bool Grid::cellEditable(int c, int r) const {
+  if (c < 0 || c >= columnCount() || columns_[static_cast<size_t>(c)].readOnly) return false;
+  return !editableCell || editableCell(c, r);
 }
 
 void Grid::setRowColor(int r, Color c) {

@@ -251,6 +251,18 @@ class Grid : public Control {
   // Rows removed from the end can be dropped cheaply; this is the bulk form.
   void reserveRows(int n);
 
+  // Bulk access for code that moves whole rows (an optimisation run appends
+  // millions): a packed row is its cells joined by kCellSeparator, at most one
+  // cell per column. No cell text may contain the separator.
+  static constexpr char kCellSeparator = '\x1f';
+  void addPackedRow(std::string packed, Color color = colors::Default);
+  std::string_view packedRow(int r) const { return rows_.at(static_cast<size_t>(r)); }
+
+  // Whether a user may edit the cell: its column is not read-only and, when
+  // set, `editableCell` agrees. Views ask this for each cell.
+  bool cellEditable(int c, int r) const;
+  std::function<bool(int column, int row)> editableCell;
+
   int selectedRow() const { return selectedRow_; }
   void setSelectedRow(int r) { selectedRow_ = r; touch(); }
 

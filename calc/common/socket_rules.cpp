@@ -78,4 +78,26 @@ double ConcreteFc(int gradeIndex) {
   return gradeIndex >= 0 && gradeIndex < 8 ? fc[gradeIndex] : 0;
 }
 
+SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int processIndex, int gradeIndex) {
+  SocketResistance r;
+  r.typedRatio = hr / d;
+  double hrUsed = hr;
+  const SocketCoefficient sc = SocketCoefficientJGJ94(r.typedRatio, frk);
+  if (sc.clamped) {
+    hrUsed = sc.limit * d;
+    r.clamped = true;
+  }
+  if (processIndex < 0 || processIndex >= static_cast<int>(kProcessesJGJ94.size())) processIndex = 1;
+  const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(processIndex)];
+  r.processFactor = process.factor;
+  r.psiC = process.psiC;
+  r.zetaR = process.factor * sc.zeta;
+  r.usedRatio = hrUsed / d;
+  r.ap = CircleArea(d);
+  r.qrk = r.zetaR * frk * r.ap / 1000;
+  r.fc = ConcreteFc(gradeIndex);
+  r.rc = r.psiC * r.fc * r.ap / 1000;
+  return r;
+}
+
 }  // namespace vk

@@ -51,6 +51,24 @@ inline constexpr std::array<const char*, 8> kConcreteGrades = {"C25", "C30", "C3
 // Design strength fc in MPa of grade index 0 (C25) .. 7 (C60); 0 outside.
 double ConcreteFc(int gradeIndex);
 
+// The socket part of a JGJ 94-2008 calculation for a circular pile whose
+// inputs have passed their checks (d > 0, hr >= 0, frk > 0): the coefficient
+// with the depth-ratio clamp and the process factor, the socket resistance
+// and the shaft strength.
+struct SocketResistance {
+  double typedRatio = 0;   // hr / d as typed
+  double usedRatio = 0;    // after the clamp
+  bool clamped = false;
+  double processFactor = 0, psiC = 0;
+  double zetaR = 0;  // after the process factor
+  double ap = 0;     // mm²
+  double qrk = 0;    // kN
+  double fc = 0;     // MPa
+  double rc = 0;     // kN
+};
+// An index outside the process list reads as the second process.
+SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int processIndex, int gradeIndex);
+
 // π at the precision of the 80-bit extended type; areas are computed in it
 // and then kept as doubles.
 inline constexpr long double kPi = 3.141592653589793238462643383279502884L;

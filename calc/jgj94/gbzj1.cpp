@@ -83,7 +83,6 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
   v.depthIsMultiple = depth.multiple;
   v.typedRatio = v.hr / v.d;
   v.usedRatio = v.typedRatio;
-  double hrUsed = v.hr;
 
   if (v.frk > 0) {
     v.hardness = RockHardnessClass(v.frk);
@@ -91,28 +90,23 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
   }
 
   if (v.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
-  const SocketCoefficient sc = SocketCoefficientJGJ94(v.typedRatio, v.frk);
-  if (sc.clamped) {
-    hrUsed = sc.limit * v.d;
-    v.boundaryFlag = 1;
-  }
-
   v.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
-  const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(v.processIndex)];
-  v.processFactor = process.factor;
-  v.psiC = process.psiC;
-  v.zetaR = process.factor * sc.zeta;
-  v.usedRatio = hrUsed / v.d;
+  const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
+  v.boundaryFlag = s.clamped ? 1 : 0;
+  v.processFactor = s.processFactor;
+  v.psiC = s.psiC;
+  v.zetaR = s.zetaR;
+  v.usedRatio = s.usedRatio;
 
   edt_kesair.setText(FormatFixed(v.zetaR, 7, 4));
 
-  v.ap = CircleArea(v.d);
+  v.ap = s.ap;
   v.perimeter = CirclePerimeter(v.d) / 1000;
-  v.qrk = v.zetaR * v.frk * v.ap / 1000;
+  v.qrk = s.qrk;
   v.quk = v.qrk;
   v.ra = v.quk / 2;
-  v.fc = ConcreteFc(cbe_hnt.itemIndex());
-  v.rc = v.psiC * v.fc * v.ap / 1000;
+  v.fc = s.fc;
+  v.rc = s.rc;
 
   const Color resultColor = v.boundaryFlag ? colors::Magenta : colors::Green;
   edt_kesair.setFontColor(resultColor);

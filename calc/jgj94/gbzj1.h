@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
 
 namespace vk {
 
@@ -53,6 +54,14 @@ class TZKW_FRM_GBZJ1 : public CalculatorForm {
 
  private:
   Values v_;
+
+ public:
+  // The optimisation page: its rows, columns and files for this calculator.
+  static OptimisationDescription optimisationDescription(TZKW_FRM_GBZJ1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+
+ protected:
+  void saveOptimisationResult() override { youHua.saveResult(); }
 };
 
 }  // namespace vk

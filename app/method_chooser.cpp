@@ -1,0 +1,89 @@
+#include "app/method_chooser.h"
+
+#include <QAbstractButton>
+
+#include "app/launcher.h"
+#include "app/shell_style.h"
+#include "ui_shell_chooser_cqzj0.h"
+#include "ui_shell_chooser_gbzj0.h"
+#include "ui_shell_chooser_gzzj0.h"
+
+namespace vk {
+
+namespace {
+
+// Captions break with CR LF here, unlike the main window's launch buttons.
+const texts::LaunchButton kBuildingPileMethods[] = {
+    {"cbt_Gongshi1", "侧阻端阻综合计算\r\n(单层基岩)", "TZKW_FRM_GBZJ1"},
+    {"cbt_Gongshi1_1", "侧阻端阻综合计算\r\n(考虑摩阻力)", "TZKW_FRM_GBZJ1_1"},
+    {"cbt_Gongshi2", "侧阻端阻分解计算\r\n(单层基岩)", "TZKW_FRM_GBZJ2"},
+    {"cbt_Gongshi3", "侧阻端阻分解计算\r\n(拓展研究)", "TZKW_FRM_GBZJ3"},
+};
+
+const texts::LaunchButton kChongqingPileMethods[] = {
+    {"cbt_Gongshi1", "不考虑土层摩阻力", "TZKW_FRM_CQZJ1"},
+    {"cbt_Gongshi2", "考虑土层摩阻力", "TZKW_FRM_CQZJ2"},
+};
+
+const texts::LaunchButton kGuizhouPileMethods[] = {
+    {"cbt_Gongshi1", "侧阻端阻综合计算\r\n(单层基岩)", "TZKW_FRM_GZZJ1"},
+    {"cbt_Gongshi2", "侧阻端阻分解计算\r\n(多层基岩)", "TZKW_FRM_GZZJ2"},
+    {"cbt_Gongshi3", "侧阻端阻综合计算\r\n(拓展研究)", "TZKW_FRM_GZZJ3"},
+};
+
+}  // namespace
+
+MethodChooser::MethodChooser(Launcher& launcher, quint32 gradientTop)
+    : launcher_(launcher), gradientTop_(argb(gradientTop)) {}
+
+void MethodChooser::FormCreate(std::span<const texts::LaunchButton> methods) {
+  setFixedFrame(this, size());
+  for (const texts::LaunchButton& method : methods) {
+    auto* button = findChild<QAbstractButton*>(QString::fromLatin1(method.button));
+    if (!button) continue;
+    button->setText(QString::fromUtf8(method.caption));
+    const QString windowClass = QString::fromLatin1(method.windowClass);
+    connect(button, &QAbstractButton::clicked, this, [this, windowClass] { launcher_.launch(windowClass); });
+  }
+  if (auto* exit = findChild<QAbstractButton*>(QStringLiteral("cbt_guanbi")))
+    connect(exit, &QAbstractButton::clicked, this, &MethodChooser::cbt_guanbiClick);
+}
+
+void MethodChooser::cbt_guanbiClick() { close(); }
+
+void MethodChooser::paintEvent(QPaintEvent*) {
+  paintVerticalGradient(this, {{0.0, gradientTop_}, {1.0, argb(colors::kWhite)}});
+}
+
+TZKW_FRM_GBZJ0::TZKW_FRM_GBZJ0(Launcher& launcher)
+    : MethodChooser(launcher, colors::kTitleBlue), ui_(new Ui::TZKW_FRM_GBZJ0) {
+  ui_->setupUi(this);
+  FormCreate(kBuildingPileMethods);
+}
+
+TZKW_FRM_GBZJ0::~TZKW_FRM_GBZJ0() = default;
+
+TZKW_FRM_CQZJ0::TZKW_FRM_CQZJ0(Launcher& launcher)
+    : MethodChooser(launcher, colors::kDodgerBlue), ui_(new Ui::TZKW_FRM_CQZJ0) {
+  ui_->setupUi(this);
+  FormCreate(kChongqingPileMethods);
+}
+
+TZKW_FRM_CQZJ0::~TZKW_FRM_CQZJ0() = default;
+
+TZKW_FRM_GZZJ0::TZKW_FRM_GZZJ0(Launcher& launcher)
+    : MethodChooser(launcher, colors::kDodgerBlue), ui_(new Ui::TZKW_FRM_GZZJ0) {
+  ui_->setupUi(this);
+  FormCreate(kGuizhouPileMethods);
+}
+
+TZKW_FRM_GZZJ0::~TZKW_FRM_GZZJ0() = default;
+
+void registerMethodChoosers(Launcher& launcher) {
+  Launcher* l = &launcher;
+  launcher.registerWindow(QStringLiteral("TZKW_FRM_GBZJ0"), [l] { return new TZKW_FRM_GBZJ0(*l); });
+  launcher.registerWindow(QStringLiteral("TZKW_FRM_CQZJ0"), [l] { return new TZKW_FRM_CQZJ0(*l); });
+  launcher.registerWindow(QStringLiteral("TZKW_FRM_GZZJ0"), [l] { return new TZKW_FRM_GZZJ0(*l); });
+}
+
+}  // namespace vk

@@ -1,0 +1,76 @@
+#pragma once
+// The method choosers of the three codes that have several calculation
+// methods. Each method button opens its calculator through the launcher (open
+// once, like every launch button); the chooser stays open until its own exit
+// button closes it, and closing it leaves the calculators open.
+#include <QColor>
+#include <QWidget>
+#include <memory>
+#include <span>
+
+#include "app/shell_texts.h"
+
+namespace Ui {
+class TZKW_FRM_GBZJ0;
+class TZKW_FRM_CQZJ0;
+class TZKW_FRM_GZZJ0;
+}  // namespace Ui
+
+namespace vk {
+
+class Launcher;
+
+class MethodChooser : public QWidget {
+  Q_OBJECT
+ public slots:
+  // The exit button.
+  void cbt_guanbiClick();
+
+ protected:
+  MethodChooser(Launcher& launcher, quint32 gradientTop);
+  // Sets the method buttons' captions and lets each open its calculator.
+  void FormCreate(std::span<const texts::LaunchButton> methods);
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Launcher& launcher_;
+  QColor gradientTop_;
+};
+
+// Building pile code (JGJ 94-2008): four methods.
+class TZKW_FRM_GBZJ0 : public MethodChooser {
+  Q_OBJECT
+ public:
+  explicit TZKW_FRM_GBZJ0(Launcher& launcher);
+  ~TZKW_FRM_GBZJ0() override;
+
+ private:
+  std::unique_ptr<Ui::TZKW_FRM_GBZJ0> ui_;
+};
+
+// Chongqing pile code (DBJ 50-200-2014): two methods.
+class TZKW_FRM_CQZJ0 : public MethodChooser {
+  Q_OBJECT
+ public:
+  explicit TZKW_FRM_CQZJ0(Launcher& launcher);
+  ~TZKW_FRM_CQZJ0() override;
+
+ private:
+  std::unique_ptr<Ui::TZKW_FRM_CQZJ0> ui_;
+};
+
+// Guizhou pile code (DBJ 52/T088-2018): three methods.
+class TZKW_FRM_GZZJ0 : public MethodChooser {
+  Q_OBJECT
+ public:
+  explicit TZKW_FRM_GZZJ0(Launcher& launcher);
+  ~TZKW_FRM_GZZJ0() override;
+
+ private:
+  std::unique_ptr<Ui::TZKW_FRM_GZZJ0> ui_;
+};
+
+// Registers the three choosers, whose buttons launch through `launcher`.
+void registerMethodChoosers(Launcher& launcher);
+
+}  // namespace vk

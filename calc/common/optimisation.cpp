@@ -1,0 +1,679 @@
+#include "calc/common/optimisation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <numeric>
+
+#include "calc/common/number.h"
+#include "calc/common/text.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int kHeaderWidth = 8;
+constexpr const char* kAscending = "升序排列完成";
+constexpr const char* kDescending = "降序排列完成";
+constexpr const char* kMarkAscending = "▲";
+constexpr const char* kMarkDescending = "▼";
+
+// Range grid columns.
+enum : int { kMinCol = 1, kMaxCol = 2, kStepCol = 3, kNoteCol = 4 };
+
+// A range read from the grid, before its values are made. The count is kept
+// in extended precision so that an absurd range is refused, not wrapped.
+struct Range {
+  double minimum = 0, maximum = 0, step = 0;
+  long double count = 1;
+  bool integer = false;
+  bool multiple = false;
+};
+
+// Real-valued rows: one value when the range is empty or reversed, both ends
+// when the step does not fit, otherwise span / step rounded to the nearest
+// whole number of steps.
+Range RealRange(double minimum, double maximum, double step) {
+  Range r{minimum, maximum, step, 1, false, false};
+  if (minimum >= maximum) {
+    r.maximum = minimum;
+    r.step = 0;
+    return r;
+  }
+  const long double span = static_cast<long double>(maximum) - static_cast<long double>(minimum);
+  if (step <= 0 || step > span) {
+    r.step = static_cast<double>(span);
+    r.count = 2;
+    return r;
+  }
+  r.count = std::trunc(span / step + 0.5L) + 1;
+  return r;
+}
+
+Range IntegerRange(long long minimum, long long maximum, long long step) {
+  Range r{static_cast<double>(minimum), static_cast<double>(maximum), static_cast<double>(step), 1, true, false};
+  if (maximum <= minimum) {
+    r.maximum = r.minimum;
+    r.step = 0;
+    return r;
+  }
+  const long long span = maximum - minimum;
+  if (step < 1 || step > span) {
+    r.count = 2;
+    r.step = static_cast<double>(span);
+    return r;
+  }
+  r.count = static_cast<long double>(span / step + 1);
+  return r;
+}
+
+// Each value is the one before plus the step, never beyond the maximum.
+RangeAxis MakeAxis(const Range& r) {
+  RangeAxis a;
+  a.multiple = r.multiple;
+  const auto n = static_cast<std::size_t>(r.count);
+  a.values.reserve(n);
+  double v = r.minimum;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) {
+      v += r.step;
+      if (v > r.maximum) v = r.maximum;
+    }
+    a.values.push_back(v);
+  }
+  return a;
+}
+
+// The number of the cell part before the first `letter`; a cell without it
+// has no number there.
+double MultipleOf(std::string_view cell, char letter) {
+  const auto p = cell.find(letter);
+  return StrToFloat(p == std::string_view::npos ? std::string_view() : cell.substr(0, p));
+}
+
+// "C35" gives 35: the two characters after the first one.
+long long GradeNumber(std::string_view cell) {
+  std::size_t first = 0;
+  if (!cell.empty()) {
+    const auto lead = static_cast<unsigned char>(cell[0]);
+    first = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    first = std::min(first, cell.size());
+  }
+  return StrToInt(cell.substr(first, 2));
+}
+
+int DigitCount(std::uint64_t n) {
+  int digits = 1;
+  while (n >= 10) {
+    n /= 10;
+    ++digits;
+  }
+  return digits;
+}
+
+void AppendZeroPadded(std::string& out, std::uint64_t n, int width) {
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+  const int len = static_cast<int>(end - buf);
+  if (len < width) out.append(static_cast<std::size_t>(width - len), '0');
+  out.append(buf, end);
+}
+
+std::string CountText(long double total) {
+  if (total < 1.8e19L) return std::to_string(static_cast<std::uint64_t>(total));
+  return FormatGeneral(static_cast<double>(total));
+}
+
+}  // namespace
+
+// ---- description helpers ----
+
+OptionInput OptionInput::General(Edit& edit) {
+  OptionInput in;
+  in.edit = &edit;
+  in.text = [](double v, bool) { return FormatGeneral(v); };
+  return in;
+}
+
+OptionInput OptionInput::Fixed(Edit& edit, int decimals) {
+  OptionInput in;
+  in.edit = &edit;
+  in.text = [decimals](double v, bool) { return FormatFixed(v, 15, decimals); };
+  return in;
+}
+
+OptionInput OptionInput::SocketDepthText(Edit& edit, char letter) {
+  OptionInput in;
+  in.edit = &edit;
+  in.text = [letter](double v, bool multiple) {
+    return multiple ? FormatFixed(v, 15, 1) + letter : FormatGeneral(v);
+  };
+  return in;
+}
+
+OptionInput OptionInput::GradeItem(ComboBox& combo) {
+  OptionInput in;
+  in.combo = &combo;
+  in.item = [](int grade) { return (grade - 25) / 5; };
+  return in;
+}
+
+OptionInput OptionInput::ItemFromOne(ComboBox& combo) {
+  OptionInput in;
+  in.combo = &combo;
+  in.item = [](int n) { return n - 1; };
+  return in;
+}
+
+TakeBack TakeBack::Text(int column, Edit& edit) {
+  return {column, [&edit](std::string_view cell) { edit.setText(std::string(cell)); }};
+}
+
+TakeBack TakeBack::Grade(int column, ComboBox& combo) {
+  return {column, [&combo](std::string_view cell) {
+            combo.setItemIndex(static_cast<int>((GradeNumber(cell) - 25) / 5));
+          }};
+}
+
+TakeBack TakeBack::ItemByWord(int column, ComboBox& combo, std::vector<std::string> words) {
+  return {column, [&combo, words = std::move(words)](std::string_view cell) {
+            for (std::size_t i = 0; i < words.size(); ++i)
+              if (cell == words[i]) combo.setItemIndex(static_cast<int>(i));
+          }};
+}
+
+// ---- the page ----
+
+OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription description)
+    : lb_youhuabiaoti(&form, "lb_youhuabiaoti", description.title),
+      Grid1_Youhuaxuanxiang(&form, "Grid1_Youhuaxuanxiang"),
+      Grid2_Youhuajieguo(&form, "Grid2_Youhuajieguo"),
+      Grid3_Youhuasaixuan(&form, "Grid3_Youhuasaixuan"),
+      lb_huzhu(&form, "lb_huzhu", "1、点击表头排序   2、双击获取数据"),
+      cbt_zhangkai(&form, "cbt_zhangkai", "展开"),
+      cbt_YHcompute(&form, "cbt_YHcompute", "计算"),
+      cbt_YHsaixuan(&form, "cbt_YHsaixuan", "筛选"),
+      cbt_YHsave(&form, "cbt_YHsave", "存盘"),
+      pb_YH_jingdu(&form, "pb_YH_jingdu"),
+      form_(form),
+      d_(std::move(description)) {
+  // Range grid: option rows, a blank row, screening rows.
+  Grid& g1 = Grid1_Youhuaxuanxiang;
+  g1.setColumns({{"优化项", d_.itemWidth, true, true},
+                 {"最小值", d_.boundWidth, true, false},
+                 {"最大值", d_.boundWidth, true, false},
+                 {"步进值", d_.boundWidth, true, false},
+                 {"说  明", d_.noteWidth, true, true}});
+  for (const OptionRow& r : d_.options) g1.addRow({r.item, r.minimum, r.maximum, r.step, r.note});
+  g1.addRow({});
+  for (const ScreeningRow& r : d_.screenings) g1.addRow({r.item, r.minimum, r.maximum, {}, r.note});
+  g1.editableCell = [this](int c, int r) {
+    const int options = static_cast<int>(d_.options.size());
+    if (r >= 0 && r < options) return c >= kMinCol && c <= kStepCol;
+    const int s = r - options - 1;
+    return s >= 0 && s < static_cast<int>(d_.screenings.size()) && c >= kMinCol && c <= kMaxCol;
+  };
+
+  std::vector<Grid::Column> raw, screened;
+  for (const ResultColumn& c : d_.columns) {
+    raw.push_back({c.header, c.rawWidth, !c.detail, true});
+    screened.push_back({c.header, c.screenedWidth, !c.detail, true});
+  }
+  Grid2_Youhuajieguo.setColumns(std::move(raw));
+  Grid3_Youhuasaixuan.setColumns(std::move(screened));
+  Grid3_Youhuasaixuan.hide();
+  form_.sortStates.assign(d_.sortable.size(), 0);
+  writeHeaders(Grid2_Youhuajieguo);
+  writeHeaders(Grid3_Youhuasaixuan);
+
+  cbt_YHsaixuan.setEnabled(false);
+  cbt_YHsave.setEnabled(false);
+  pb_YH_jingdu.hide();
+
+  cbt_YHcompute.onClick = [this] { cbt_YHcomputeClick(); };
+  cbt_YHsaixuan.onClick = [this] { cbt_YHsaixuanClick(); };
+  cbt_YHsave.onClick = [this] { cbt_YHsaveClick(); };
+  cbt_zhangkai.onClick = [this] { cbt_zhangkaiClick(); };
+  g1.onCellEdited = [this](int c, int r) { Grid1_YouhuaxuanxiangEditingDone(c, r); };
+  Grid2_Youhuajieguo.onHeaderClick = [this](int c) { Grid2_YouhuajieguoHeaderClick(c); };
+  Grid3_Youhuasaixuan.onHeaderClick = [this](int c) { Grid3_YouhuasaixuanHeaderClick(c); };
+  Grid2_Youhuajieguo.onCellDblClick = [this](int c, int r) { Grid2_YouhuajieguoCellDblClick(c, r); };
+  Grid3_Youhuasaixuan.onCellDblClick = [this](int c, int r) { Grid3_YouhuasaixuanCellDblClick(c, r); };
+}
+
+void OptimisationPage::setStatus(std::string text, Color color) {
+  form_.lb_YHxingxi.setFontColor(color);
+  form_.lb_YHxingxi.setText(std::move(text));
+}
+
+void OptimisationPage::writeHeaders(Grid& grid) {
+  for (int c = 0; c < grid.columnCount() && c < static_cast<int>(d_.columns.size()); ++c) {
+    std::string h = d_.columns[static_cast<size_t>(c)].header;
+    for (std::size_t s = 0; s < d_.sortable.size(); ++s) {
+      if (d_.sortable[s].column != c || s >= form_.sortStates.size()) continue;
+      if (form_.sortStates[s] == 1) h += kMarkAscending;
+      if (form_.sortStates[s] == 2) h += kMarkDescending;
+    }
+    h = PadLeft(h, kHeaderWidth);
+    if (grid.column(c).header != h) grid.setHeader(c, std::move(h));
+  }
+}
+
+void OptimisationPage::resetSortMarks() {
+  std::fill(form_.sortStates.begin(), form_.sortStates.end(), 0);
+  writeHeaders(Grid2_Youhuajieguo);
+  writeHeaders(Grid3_Youhuasaixuan);
+}
+
+// ---- the run ----
+
+void OptimisationPage::cbt_YHcomputeClick() {
+  const Grid& g1 = Grid1_Youhuaxuanxiang;
+  // Every range is read before anything changes, so that a run refused for
+  // its size leaves the page exactly as it was.
+  std::vector<Range> ranges;
+  std::exception_ptr unreadable;
+  int negativeRow = -1;
+  try {
+    for (std::size_t i = 0; i < d_.options.size(); ++i) {
+      const OptionRow& row = d_.options[i];
+      const int r = static_cast<int>(i);
+      const std::string_view lo = g1.cellView(kMinCol, r), hi = g1.cellView(kMaxCol, r),
+                             step = g1.cellView(kStepCol, r);
+      Range range;
+      switch (row.kind) {
+        case RangeKind::Real:
+        case RangeKind::SocketDepth: {
+          const bool multiple = row.kind == RangeKind::SocketDepth && lo.find(row.letter) != std::string_view::npos;
+          double a, b, s;
+          if (multiple) {
+            a = MultipleOf(lo, row.letter);
+            b = MultipleOf(hi, row.letter);
+            s = MultipleOf(step, row.letter);
+          } else {
+            a = StrToFloat(lo);
+            b = StrToFloat(hi);
+            s = StrToFloat(step);
+          }
+          if (a < 0 || b < 0) {
+            negativeRow = r;
+            break;
+          }
+          range = RealRange(a, b, s);
+          range.multiple = multiple;
+          break;
+        }
+        case RangeKind::ConcreteGrade: {
+          long long a = GradeNumber(lo) / 5 * 5, b = GradeNumber(hi) / 5 * 5, s = StrToInt(step);
+          s = s < 5 ? 5 : s / 5 * 5;
+          a = std::clamp(a, 25LL, 60LL);
+          b = std::clamp(b, 25LL, 60LL);
+          range = IntegerRange(a, b, s);
+          break;
+        }
+        case RangeKind::Integer: {
+          const long long a = std::clamp(StrToInt(lo), static_cast<long long>(row.low), static_cast<long long>(row.high));
+          const long long b = std::clamp(StrToInt(hi), static_cast<long long>(row.low), static_cast<long long>(row.high));
+          range = IntegerRange(a, b, StrToInt(step));
+          break;
+        }
+      }
+      if (negativeRow >= 0) break;
+      ranges.push_back(range);
+    }
+  } catch (...) {
+    unreadable = std::current_exception();
+  }
+
+  long double total = 1;
+  for (const Range& r : ranges) total *= r.count;
+  if (!unreadable && negativeRow < 0 && total > static_cast<long double>(kCombinationLimit)) {
+    setStatus("组合数过多(" + CountText(total) + ")，请缩小区间或加大步进值", colors::Red);
+    return;
+  }
+
+  // The run starts: no row of an earlier run or screening survives it.
+  Grid& raw = Grid2_Youhuajieguo;
+  raw.clearRows();
+  Grid3_Youhuasaixuan.clearRows();
+  resetSortMarks();
+  raw.show();
+  Grid3_Youhuasaixuan.hide();
+  setStatus({}, form_.lb_YHxingxi.fontColor());
+  form_.optimisationMode = 1;
+
+  if (unreadable) std::rethrow_exception(unreadable);
+  if (negativeRow >= 0) {
+    setStatus(d_.options[static_cast<size_t>(negativeRow)].negativeMessage, colors::Red);
+    Abort();
+  }
+
+  form_.img_Logo.hide();
+  form_.lb_shuoming.show();
+
+  std::vector<RangeAxis> axes;
+  axes.reserve(ranges.size());
+  for (const Range& r : ranges) axes.push_back(MakeAxis(r));
+  prepareInputs(axes);
+
+  OptimisationCombination c;
+  c.axes_ = &axes;
+  c.index_.assign(axes.size(), 0);
+  c.total_ = static_cast<std::uint64_t>(total);
+  numberWidth_ = DigitCount(c.total_);
+  raw.reserveRows(static_cast<int>(c.total_));
+
+  try {
+    enumerate(c, [&] {
+      ++c.rowNumber_;
+      assign(c);
+      form_.cbt_computeClick();
+      appendRow(c);
+    });
+  } catch (const SilentAbort&) {
+    // A combination failed a check of the calculation, which has said why on
+    // both pages. The rows made so far stay; the run is over.
+    return;
+  } catch (...) {
+    // A text the calculation could not read: the progress of the rows made
+    // so far is what the page shows behind the error box.
+    if (raw.rowCount() > 0)
+      setStatus("计算完成 " + FormatGeneral(raw.rowCount() * 100.0 / static_cast<double>(c.total_)) + " %",
+                form_.lb_YHxingxi.fontColor());
+    throw;
+  }
+
+  afterRun();
+  if (raw.rowCount() > 0) {
+    setStatus("计算完成，桩数：" + std::to_string(raw.rowCount()) + " 根", colors::Black);
+    cbt_YHcompute.setEnabled(false);
+    cbt_YHsaixuan.setEnabled(true);
+    cbt_YHsave.setEnabled(true);
+  } else {
+    setStatus("调整优化项重新计算", colors::Black);
+    cbt_YHcompute.setEnabled(false);
+  }
+  resetSortMarks();
+}
+
+void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
+  valueTexts_.assign(axes.size(), {});
+  valueItems_.assign(axes.size(), {});
+  for (std::size_t i = 0; i < axes.size(); ++i) {
+    const OptionInput& in = d_.options[i].input;
+    if (in.assign) continue;
+    for (double v : axes[i].values) {
+      if (in.edit && in.text) valueTexts_[i].push_back(in.text(v, axes[i].multiple));
+      if (in.combo && in.item) valueItems_[i].push_back(in.item(static_cast<int>(v)));
+    }
+  }
+}
+
+void OptimisationPage::enumerate(OptimisationCombination& c, const std::function<void()>& visit) {
+  const std::vector<RangeAxis>& axes = *c.axes_;
+  std::vector<int> order = d_.enumerationOrder;
+  if (order.empty()) {
+    order.resize(axes.size());
+    std::iota(order.begin(), order.end(), 0);
+  }
+  for (;;) {
+    visit();
+    // Advance like an odometer: the innermost loop first; a loop that has run
+    // its count returns to its minimum and moves the next outer one.
+    int k = static_cast<int>(order.size()) - 1;
+    for (; k >= 0; --k) {
+      const auto row = static_cast<size_t>(order[static_cast<size_t>(k)]);
+      if (++c.index_[row] < axes[row].values.size()) break;
+      c.index_[row] = 0;
+    }
+    if (k < 0) return;
+  }
+}
+
+void OptimisationPage::assign(const OptimisationCombination& c) {
+  for (std::size_t i = 0; i < d_.options.size(); ++i) {
+    const OptionInput& in = d_.options[i].input;
+    const std::size_t k = c.index_[i];
+    if (in.assign) {
+      in.assign(c);
+    } else if (in.edit && in.text) {
+      in.edit->setText(valueTexts_[i][k]);
+    } else if (in.combo && in.item) {
+      in.combo->setItemIndex(valueItems_[i][k]);
+    }
+  }
+}
+
+void OptimisationPage::appendRow(const OptimisationCombination& c) {
+  std::string& row = rowBuffer_;
+  row.clear();
+  for (std::size_t i = 0; i < d_.columns.size(); ++i) {
+    if (i) row.push_back(Grid::kCellSeparator);
+    const ResultCell& cell = d_.columns[i].cell;
+    switch (cell.kind) {
+      case ResultCell::Kind::PileNumber:
+        row += "ZH-";
+        AppendZeroPadded(row, c.rowNumber_, numberWidth_);
+        break;
+      case ResultCell::Kind::EditText:
+        row += cell.edit->text();
+        break;
+      case ResultCell::Kind::ComboText:
+        if (cell.combo->itemIndex() >= 0) row += cell.combo->items()[static_cast<size_t>(cell.combo->itemIndex())];
+        break;
+      case ResultCell::Kind::Computed:
+        cell.write(c, row);
+        break;
+      case ResultCell::Kind::Empty:
+        break;
+    }
+  }
+  // Empty cells at the end cost nothing to leave out.
+  while (!row.empty() && row.back() == Grid::kCellSeparator) row.pop_back();
+  Grid2_Youhuajieguo.addPackedRow(std::string(row), rowColor(c));
+}
+
+// ---- screening ----
+
+void OptimisationPage::cbt_YHsaixuanClick() {
+  struct Bounds {
+    double lower, upper;
+    const std::vector<int>* columns;
+  };
+  std::vector<Bounds> bounds;
+  for (std::size_t i = 0; i < d_.screenings.size(); ++i) {
+    const int r = screeningGridRow(static_cast<int>(i));
+    double lower = StrToFloat(Grid1_Youhuaxuanxiang.cellView(kMinCol, r));
+    double upper = StrToFloat(Grid1_Youhuaxuanxiang.cellView(kMaxCol, r));
+    if (lower <= 0) lower = 0;
+    if (upper <= 0) upper = 1e15;  // no upper limit
+    if (lower > upper) upper = lower;
+    bounds.push_back({lower, upper, &d_.screenings[i].columns});
+  }
+
+  Grid& raw = Grid2_Youhuajieguo;
+  Grid& screened = Grid3_Youhuasaixuan;
+  screened.clearRows();
+  screened.show();
+  raw.hide();
+  setStatus({}, form_.lb_YHxingxi.fontColor());
+
+  for (int r = 0; r < raw.rowCount(); ++r) {
+    bool keep = true;
+    for (const Bounds& b : bounds) {
+      for (int col : *b.columns) {
+        const double v = StrToFloat(raw.cellView(col, r));
+        if (!(b.lower <= v && v <= b.upper)) keep = false;
+      }
+      if (!keep) break;
+    }
+    if (keep) screened.addPackedRow(std::string(raw.packedRow(r)), raw.rowColor(r));
+  }
+
+  if (screened.rowCount() == 0) {
+    setStatus("无满足条件桩，调整区间再筛选", colors::Black);
+    cbt_YHsaixuan.setEnabled(false);
+    cbt_YHsave.setEnabled(false);
+  } else {
+    setStatus("筛选完成，桩数：" + std::to_string(screened.rowCount()) + " 根", colors::Black);
+    form_.optimisationMode = 1;
+    cbt_YHsaixuan.setEnabled(false);
+    cbt_YHsave.setEnabled(true);
+  }
+  resetSortMarks();
+}
+
+// ---- header sort ----
+
+void OptimisationPage::Grid2_YouhuajieguoHeaderClick(int column) { headerClick(Grid2_Youhuajieguo, column); }
+void OptimisationPage::Grid3_YouhuasaixuanHeaderClick(int column) { headerClick(Grid3_Youhuasaixuan, column); }
+
+void OptimisationPage::headerClick(Grid& grid, int column) {
+  const int n = grid.rowCount();
+  if (n < 2) {
+    setStatus("无需排序", colors::Black);
+    return;
+  }
+  std::size_t s = 0;
+  while (s < d_.sortable.size() && d_.sortable[s].column != column) ++s;
+  if (s == d_.sortable.size() || s >= form_.sortStates.size()) {
+    setStatus(d_.otherColumnReply, colors::Black);
+    grid.setSelectedRow(0);
+    return;
+  }
+
+  const SortColumn& sc = d_.sortable[s];
+  std::vector<int> order(static_cast<size_t>(n));
+  std::iota(order.begin(), order.end(), 0);
+  int state = form_.sortStates[s];
+  if (state == 0) {
+    // Ascending on the numbers the cells show; equal values keep their order.
+    std::vector<double> key(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+      std::string_view text = grid.cellView(column, r);
+      if (sc.percent) text = text.substr(0, text.find('%'));
+      key[static_cast<size_t>(r)] = StrToFloat(text);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&key](int a, int b) { return key[static_cast<size_t>(a)] < key[static_cast<size_t>(b)]; });
+    state = 1;
+  } else {
+    // A sorted column is turned round without comparing again.
+    std::reverse(order.begin(), order.end());
+    state = state == 1 ? 2 : 1;
+  }
+  grid.permuteRows(order);
+  std::fill(form_.sortStates.begin(), form_.sortStates.end(), 0);
+  form_.sortStates[s] = state;
+  setStatus(sc.stem + (state == 1 ? kAscending : kDescending), colors::Black);
+  cbt_YHsave.setEnabled(true);
+  writeHeaders(Grid2_Youhuajieguo);
+  writeHeaders(Grid3_Youhuasaixuan);
+  grid.setSelectedRow(0);
+}
+
+// ---- take-back, expand/fold, editing, saving ----
+
+void OptimisationPage::Grid2_YouhuajieguoCellDblClick(int, int row) { takeBack(Grid2_Youhuajieguo, row); }
+void OptimisationPage::Grid3_YouhuasaixuanCellDblClick(int, int row) { takeBack(Grid3_Youhuasaixuan, row); }
+
+void OptimisationPage::takeBack(Grid& grid, int row) {
+  if (row < 0 || row >= grid.rowCount()) return;
+  const std::vector<std::string> cells = grid.row(row);
+  for (const TakeBack& t : d_.takeBack)
+    if (t.column >= 0 && t.column < static_cast<int>(cells.size())) t.apply(cells[static_cast<size_t>(t.column)]);
+  form_.cbt_YHfanhuiClick();
+}
+
+void OptimisationPage::cbt_zhangkaiClick() {
+  bool show;
+  if (cbt_zhangkai.text() == "展开") {
+    show = true;
+    cbt_zhangkai.setText("折叠");
+  } else if (cbt_zhangkai.text() == "折叠") {
+    show = false;
+    cbt_zhangkai.setText("展开");
+  } else {
+    return;
+  }
+  Grid1_Youhuaxuanxiang.setColumnVisible(kNoteCol, show);
+  for (int c = 0; c < static_cast<int>(d_.columns.size()); ++c) {
+    if (!d_.columns[static_cast<size_t>(c)].detail) continue;
+    Grid2_Youhuajieguo.setColumnVisible(c, show);
+    Grid3_Youhuasaixuan.setColumnVisible(c, show);
+  }
+}
+
+void OptimisationPage::Grid1_YouhuaxuanxiangEditingDone(int column, int row) {
+  const int options = static_cast<int>(d_.options.size());
+  if (row >= 0 && row < options && column >= kMinCol && column <= kStepCol) cbt_YHcompute.setEnabled(true);
+  const int s = row - options - 1;
+  if (s >= 0 && s < static_cast<int>(d_.screenings.size()) && column >= kMinCol && column <= kMaxCol)
+    cbt_YHsaixuan.setEnabled(true);
+}
+
+void OptimisationPage::cbt_YHsaveClick() { form_.cbt_SaveClick(); }
+
+void OptimisationPage::saveResult() {
+  const Grid* grid = nullptr;
+  std::string name, title;
+  if (Grid2_Youhuajieguo.visible() && Grid2_Youhuajieguo.rowCount() > 0) {
+    grid = &Grid2_Youhuajieguo;
+    name = form_.rawResultFileName();
+    title = d_.file.rawTitle;
+  } else if (Grid3_Youhuasaixuan.visible() && Grid3_Youhuasaixuan.rowCount() > 0) {
+    grid = &Grid3_Youhuasaixuan;
+    name = form_.screenedResultFileName();
+    title = d_.file.screenedTitle;
+  } else {
+    return;
+  }
+  platform().documents->writeLines(name, fileLines(*grid, title), true);
+  cbt_YHsave.setEnabled(false);
+}
+
+std::vector<std::string> OptimisationPage::fileLines(const Grid& grid, const std::string& title) const {
+  const ResultFileLayout& f = d_.file;
+  const std::string caption = " " + title + " ";
+  const int side = (f.tableWidth - DisplayWidth(caption)) / 2;
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(grid.rowCount()) + f.headerLines.size() + 8);
+  lines.push_back(Repeat("=", side) + caption + Repeat("=", side));
+  lines.push_back(Repeat("-", f.tableWidth));
+  lines.insert(lines.end(), f.headerLines.begin(), f.headerLines.end());
+  lines.push_back(Repeat("-", f.tableWidth));
+
+  const int width = DigitCount(static_cast<std::uint64_t>(grid.rowCount()));
+  std::string number;
+  for (int r = 0; r < grid.rowCount(); ++r) {
+    std::string line = " ";
+    for (const FileField& field : f.fields) {
+      std::string_view text;
+      switch (field.source) {
+        case FileField::Source::PileNumber:
+          number = "ZH-";
+          AppendZeroPadded(number, static_cast<std::uint64_t>(r) + 1, width);
+          text = number;
+          break;
+        case FileField::Source::Fixed:
+          text = field.text;
+          break;
+        case FileField::Source::Column:
+          text = grid.cellView(field.column, r);
+          break;
+      }
+      line += field.align == FieldAlign::Centre ? PadCentre(text, field.width) : PadLeft(text, field.width);
+      line += Spaces(field.gap);
+    }
+    lines.push_back(std::move(line));
+  }
+
+  lines.push_back(Repeat("-", f.tableWidth));
+  lines.push_back(f.codeNote);
+  lines.push_back(Repeat("=", f.tableWidth));
+  lines.push_back("计算时间：" + FormatTimeText(platform().clock->now()));
+  return lines;
+}
+
+}  // namespace vk

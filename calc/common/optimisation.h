@@ -1,0 +1,267 @@
+#pragma once
+// The optimisation page every calculator with a "★" button shares: the range
+// grid, the run over every combination of the ranges, the raw and screened
+// result grids, screening, header sort, row take-back, expand/fold and the
+// two result files.
+//
+// The page is one class; what differs between calculators is data: an
+// OptimisationDescription says which rows the range grid has and how their
+// values reach the calculator's inputs, which columns a result row has and
+// what each cell takes, which columns are screened and sorted, how a row is
+// taken back and how the files are laid out. Where a calculator needs a step
+// that data cannot say (its own enumeration, row colours, a final pass over
+// the rows), it derives from OptimisationPage and overrides the virtual step.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+
+namespace vk {
+
+// How a range row's three cells become the values of the run.
+enum class RangeKind {
+  Real,           // numbers; a negative minimum or maximum ends the run with the row's message
+  SocketDepth,    // as Real, but all three cells are multiples ("1.0d") when the minimum holds the letter
+  ConcreteGrade,  // "C25".."C60": multiples of 5, step at least 5, clamped to 25..60
+  Integer,        // whole numbers with minimum and maximum clamped to [low, high]; the step as typed
+};
+
+// The values one option row takes in a run.
+struct RangeAxis {
+  std::vector<double> values;
+  bool multiple = false;  // a socket depth row typed as multiples of the base size
+};
+
+// The combination being computed, for cells and assignments that need more
+// than one control's text.
+class OptimisationCombination {
+ public:
+  // The value of option row `row` in this combination.
+  double value(int row) const { return (*axes_)[static_cast<size_t>(row)].values[index_[static_cast<size_t>(row)]]; }
+  // Its position in the row's list of values.
+  std::size_t index(int row) const { return index_[static_cast<size_t>(row)]; }
+  bool multiple(int row) const { return (*axes_)[static_cast<size_t>(row)].multiple; }
+  std::uint64_t rowNumber() const { return rowNumber_; }  // of the row being made, 1 for the first
+  std::uint64_t total() const { return total_; }
+  // For a page with its own enumeration: selects value `i` of option row `row`.
+  void setIndex(int row, std::size_t i) { index_[static_cast<size_t>(row)] = i; }
+
+ private:
+  friend class OptimisationPage;
+  const std::vector<RangeAxis>* axes_ = nullptr;
+  std::vector<std::size_t> index_;
+  std::uint64_t rowNumber_ = 0;
+  std::uint64_t total_ = 0;
+};
+
+// Where an option row's value goes. The texts and items of every value are
+// made once before the run; each combination only assigns them, through the
+// controls' setters so that their change handlers fire as for a user's edit.
+struct OptionInput {
+  Edit* edit = nullptr;
+  std::function<std::string(double value, bool multiple)> text;  // the text the edit gets
+  ComboBox* combo = nullptr;
+  std::function<int(int value)> item;  // the item the combo box gets
+  // For an input that no single control takes (a section with several sizes):
+  // runs for every combination instead of the two above.
+  std::function<void(const OptimisationCombination&)> assign;
+
+  // The value in the general number format ("1000", "1200.5").
+  static OptionInput General(Edit& edit);
+  // The value with a fixed number of decimals ("30.00").
+  static OptionInput Fixed(Edit& edit, int decimals);
+  // A socket depth: a multiple with one decimal and the letter ("1.5d"), or
+  // millimetres in the general format.
+  static OptionInput SocketDepthText(Edit& edit, char letter = 'd');
+  // Grade 25..60 selects item (grade - 25) / 5 of the grade list.
+  static OptionInput GradeItem(ComboBox& combo);
+  // Number n selects item n - 1.
+  static OptionInput ItemFromOne(ComboBox& combo);
+};
+
+struct OptionRow {
+  std::string item, minimum, maximum, step, note;  // the range grid's cells when the window opens
+  RangeKind kind = RangeKind::Real;
+  std::string negativeMessage;  // Real and SocketDepth rows
+  int low = 1, high = 1;        // Integer rows
+  char letter = 'd';            // SocketDepth rows
+  OptionInput input;
+};
+
+// A screening row of the range grid: lower and upper bound of the result
+// columns it names (both ends included; 0 does not bound).
+struct ScreeningRow {
+  std::string item, minimum, maximum, note;
+  std::vector<int> columns;
+};
+
+// What a result cell takes once the combination has been computed. The
+// writer appends to the row being built.
+struct ResultCell {
+  enum class Kind { PileNumber, EditText, ComboText, Computed, Empty };
+  Kind kind = Kind::Empty;
+  const Edit* edit = nullptr;
+  const ComboBox* combo = nullptr;
+  std::function<void(const OptimisationCombination&, std::string& out)> write;
+
+  // "ZH-" + the running row number zero-padded to the digit count of the total.
+  static ResultCell PileNumber() { return {Kind::PileNumber, nullptr, nullptr, {}}; }
+  static ResultCell TextOf(const Edit& e) { return {Kind::EditText, &e, nullptr, {}}; }
+  static ResultCell TextOf(const ComboBox& c) { return {Kind::ComboText, nullptr, &c, {}}; }
+  static ResultCell Computed(std::function<void(const OptimisationCombination&, std::string& out)> w) {
+    return {Kind::Computed, nullptr, nullptr, std::move(w)};
+  }
+  static ResultCell Empty() { return {}; }
+};
+
+struct ResultColumn {
+  std::string header;  // written right-aligned in 8 display columns
+  int rawWidth = 72;
+  int screenedWidth = 70;
+  bool detail = false;  // hidden until "展开"
+  ResultCell cell;
+};
+
+struct SortColumn {
+  int column = 0;
+  std::string stem;      // "d" gives "d升序排列完成"
+  bool percent = false;  // the value is the number before "%"
+};
+
+// Takes one cell of a double-clicked row back into the input page.
+struct TakeBack {
+  int column = 0;
+  std::function<void(std::string_view cell)> apply;
+
+  static TakeBack Text(int column, Edit& edit);
+  // "C35" selects item (35 - 25) / 5.
+  static TakeBack Grade(int column, ComboBox& combo);
+  // The item whose word the cell holds; any other text leaves the list alone.
+  static TakeBack ItemByWord(int column, ComboBox& combo, std::vector<std::string> words);
+};
+
+enum class FieldAlign { Right, Centre };
+
+struct FileField {
+  enum class Source { PileNumber, Fixed, Column };
+  Source source = Source::Column;
+  int column = 0;    // Column: the grid column
+  std::string text;  // Fixed: the text
+  int width = 6;
+  FieldAlign align = FieldAlign::Right;
+  int gap = 4;  // blanks after the field
+
+  static FileField Number(int width, FieldAlign a, int gap) { return {Source::PileNumber, 0, {}, width, a, gap}; }
+  static FileField FixedText(std::string t, int width, FieldAlign a, int gap) {
+    return {Source::Fixed, 0, std::move(t), width, a, gap};
+  }
+  static FileField Cell(int column, int width, FieldAlign a, int gap) { return {Source::Column, column, {}, width, a, gap}; }
+};
+
+struct ResultFileLayout {
+  std::string rawTitle = "嵌岩桩优化计算原始结果";
+  std::string screenedTitle = "嵌岩桩优化计算筛选结果";
+  int tableWidth = 120;
+  std::vector<std::string> headerLines;
+  std::vector<FileField> fields;  // after the leading blank
+  std::string codeNote;
+};
+
+struct OptimisationDescription {
+  std::string title = "嵌岩桩优化设计";
+  int itemWidth = 130, boundWidth = 54, noteWidth = 300;  // range grid column widths
+
+  // Range grid: the option rows, one blank row, the screening rows.
+  std::vector<OptionRow> options;
+  std::vector<ScreeningRow> screenings;
+  // Option rows from the outermost loop to the innermost; empty: grid order.
+  // Assignments always go in grid order.
+  std::vector<int> enumerationOrder;
+
+  std::vector<ResultColumn> columns;
+  std::vector<SortColumn> sortable;
+  std::string otherColumnReply;  // "仅支持d、Ra、Rc排序"
+  std::vector<TakeBack> takeBack;
+  ResultFileLayout file;
+};
+
+class OptimisationPage {
+ public:
+  // The page's controls register with `form`, so that the window binds them
+  // by name. The form must outlive the page (it owns it as a member).
+  OptimisationPage(CalculatorForm& form, OptimisationDescription description);
+  OptimisationPage(const OptimisationPage&) = delete;
+  OptimisationPage& operator=(const OptimisationPage&) = delete;
+  virtual ~OptimisationPage() = default;
+
+  const OptimisationDescription& description() const { return d_; }
+
+  Label lb_youhuabiaoti;
+  Grid Grid1_Youhuaxuanxiang;
+  Grid Grid2_Youhuajieguo;
+  Grid Grid3_Youhuasaixuan;
+  Label lb_huzhu;
+  Button cbt_zhangkai;
+  Button cbt_YHcompute;
+  Button cbt_YHsaixuan;
+  Button cbt_YHsave;
+  Layout pb_YH_jingdu;
+
+  void cbt_YHcomputeClick();
+  void cbt_YHsaixuanClick();
+  void Grid2_YouhuajieguoHeaderClick(int column);
+  void Grid3_YouhuasaixuanHeaderClick(int column);
+  void Grid2_YouhuajieguoCellDblClick(int column, int row);
+  void Grid3_YouhuasaixuanCellDblClick(int column, int row);
+  void cbt_zhangkaiClick();
+  void cbt_YHsaveClick();
+  void Grid1_YouhuaxuanxiangEditingDone(int column, int row);
+
+  // Writes the result grid on show to its file; the form's save flow calls it
+  // while the optimisation page is open.
+  void saveResult();
+
+  // A run does not start beyond this many combinations.
+  static constexpr std::uint64_t kCombinationLimit = 2'000'000;
+
+  // Range grid rows of the screening rows (after the option rows and a blank row).
+  int screeningGridRow(int i) const { return static_cast<int>(d_.options.size()) + 1 + i; }
+
+ protected:
+  // Extension points for calculators whose run data cannot describe.
+  // The rows of the run: by default every combination of the axes, the
+  // first of `enumerationOrder` outermost. `visit` computes and appends one.
+  virtual void enumerate(OptimisationCombination& c, const std::function<void()>& visit);
+  // The colour a new row is drawn in.
+  virtual Color rowColor(const OptimisationCombination&) const { return colors::Default; }
+  // After the last combination, before the final message.
+  virtual void afterRun() {}
+
+  CalculatorForm& form() { return form_; }
+  Grid& shownGrid() { return Grid2_Youhuajieguo.visible() ? Grid2_Youhuajieguo : Grid3_Youhuasaixuan; }
+
+ private:
+  void prepareInputs(const std::vector<RangeAxis>& axes);
+  void assign(const OptimisationCombination& c);
+  void appendRow(const OptimisationCombination& c);
+  void headerClick(Grid& grid, int column);
+  void takeBack(Grid& grid, int row);
+  void resetSortMarks();
+  void writeHeaders(Grid& grid);
+  std::vector<std::string> fileLines(const Grid& grid, const std::string& title) const;
+  void setStatus(std::string text, Color color);
+
+  CalculatorForm& form_;
+  OptimisationDescription d_;
+
+  // Made once per run: the text or item of every value of every option row.
+  std::vector<std::vector<std::string>> valueTexts_;
+  std::vector<std::vector<int>> valueItems_;
+  std::string rowBuffer_;
+  int numberWidth_ = 1;
+};
+
+}  // namespace vk

@@ -1,0 +1,59 @@
+#include "calc/common/sections.h"
+
+#include "calc/common/controls.h"
+#include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
+
+#include <utility>
+
+namespace vk {
+
+double SectionArea(const Section& s) {
+  switch (s.type) {
+    case SectionType::Circular:
+      return CircleArea(s.d);
+    case SectionType::Elliptical:
+      return CircleArea(s.d) + s.d * s.c;
+    case SectionType::Rectangular:
+    case SectionType::Square:
+      return s.d * s.c;
+  }
+  return 0;
+}
+
+double SectionPerimeter(const Section& s) {
+  switch (s.type) {
+    case SectionType::Circular:
+      return CirclePerimeter(s.d);
+    case SectionType::Elliptical:
+      return CirclePerimeter(s.d) + 2 * s.c;
+    case SectionType::Rectangular:
+    case SectionType::Square:
+      return 2 * (s.d + s.c);
+  }
+  return 0;
+}
+
+const char* SectionWord(SectionType t) {
+  switch (t) {
+    case SectionType::Circular:
+      return "圆  桩";
+    case SectionType::Elliptical:
+      return "椭圆桩";
+    case SectionType::Rectangular:
+      return "矩形桩";
+    case SectionType::Square:
+      return "方  桩";
+  }
+  return "";
+}
+
+bool OrderRectangleSides(double& a, double& b, Edit& longSideField, Edit& shortSideField) {
+  if (b < a) return false;
+  std::swap(a, b);
+  longSideField.setText(FormatGeneral(a));
+  shortSideField.setText(FormatGeneral(b));
+  return true;
+}
+
+}  // namespace vk

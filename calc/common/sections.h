@@ -1,0 +1,44 @@
+#pragma once
+// Pile sections: circular, elliptical (two half circles of diameter d joined
+// by straight parts of length c), rectangular (long side a, short side b) and
+// square. Dimensions in mm, areas in mm², perimeters in mm.
+#include <string>
+
+namespace vk {
+
+class Edit;
+
+// The order is that of the section lists: item 0 circular .. item 2
+// rectangular; a square has no item of its own and is entered as a rectangle
+// with equal sides.
+enum class SectionType : int { Circular = 0, Elliptical = 1, Rectangular = 2, Square = 3 };
+
+struct Section {
+  SectionType type = SectionType::Circular;
+  double d = 0;  // diameter d (circle, ellipse) or long side a (rectangle, square)
+  double c = 0;  // straight length c (ellipse) or short side b (rectangle, square)
+
+  double a() const { return d; }
+  double b() const { return c; }
+  bool circular() const { return type == SectionType::Circular; }
+};
+
+// Ap: π·d²/4, π·d²/4 + d·c, a·b or a².
+double SectionArea(const Section& s);
+// U: π·d, π·d + 2·c, 2·(a + b) or 4·a.
+double SectionPerimeter(const Section& s);
+
+// The word of the sheets and grids: "圆  桩", "椭圆桩", "矩形桩", "方  桩".
+const char* SectionWord(SectionType t);
+// A rectangle whose sides are equal is a square in the sheets and grids.
+inline SectionType ShownType(const Section& s) {
+  return s.type == SectionType::Rectangular && s.d == s.c ? SectionType::Square : s.type;
+}
+
+// A rectangle is kept with its long side first. When b is not shorter than a
+// (equal sides included) the two are exchanged and both written back into
+// their fields in the general number format, which fires the fields' change
+// handlers as a user's edit would. Returns whether they were exchanged.
+bool OrderRectangleSides(double& a, double& b, Edit& longSideField, Edit& shortSideField);
+
+}  // namespace vk

@@ -1,0 +1,573 @@
+#include "calc/jgj94/gbzj3.h"
+
+#include <cmath>
+
+#include "calc/common/equivalent_diameter.h"
+#include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
+#include "calc/common/split_coefficients.h"
+#include "calc/common/text.h"
+
+namespace vk {
+
+namespace {
+
+namespace col = layer_columns;
+
+constexpr const char* kBeyondChoice = "超规选项，谨慎抉择，结果仅供研究";
+constexpr const char* kTypedHint = "提示：指定的系数需自行确定其合理性";
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_GBZJ3";
+  c.codeTag = "JGJ94-2008";
+  c.sheetFontSize = 14;
+  // After a calculation "计算" is hidden but stays enabled.
+  c.disableComputeAfterCalculation = false;
+  c.tableHeader = {
+      Repeat("=", 113) + " 嵌岩桩计算书 " + Repeat("=", 113),
+      Repeat("-", 240),
+      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  等效直径  等效直径  截面计算  嵌岩深度  成    桩  "
+      "极限侧阻  极限侧阻  极限端阻  极限端阻  嵌岩阻力  桩承载力  综合计算  综合计算  两者比较  桩混凝土  工艺系数  "
+      "桩身强度  计算结果 ",
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   算    法   deq(mm)  取值依据    hr(m)   工    艺  "
+      "  Qrs(kN)  占百分比   Qrp(kN)  占百分比   Qrk(kN)   Ra(kN)   Qrkz(kN)   Raz(kN)   Ra/Raz   强度等级    ψc    "
+      "  Rc(kN)   合规判定 ",
+      Repeat("-", 240),
+  };
+  c.tableFooter = {
+      Repeat("-", 240),
+      " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算",
+      Repeat("=", 240),
+  };
+  return c;
+}
+
+std::vector<WarningPanel::Line> WarningLines() {
+  return {
+      {"Label3", "1、非圆形截面桩（椭圆桩、矩形桩）"},
+      {"Label4", "2、非圆桩按特定算法等效直径"},
+      {"Label13", "3、非圆桩采用折算的等效直径计算"},
+      {"Label14", "      深径比、虚拟圆截面面积及周长"},
+      {"Label5", "4、嵌岩深度突破规范限值"},
+      {"Label6", "5、突破限值端阻系数折减"},
+      {"Label7", "6、嵌岩段为强度不等的多层岩石"},
+      {"Label15", "7、多层岩石的强度、嵌岩深度、嵌"},
+      {"Label16", "      岩起算点、深径比、承载力系数"},
+      {"Label17", "      等多种取值算法"},
+      {"Label8", "8、人工指定端阻侧阻系数"},
+      {"Label9", "9、指定系数与自动插值结果比选"},
+  };
+}
+
+std::vector<std::string> Hundreds(int from, int to) {
+  std::vector<std::string> out;
+  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
+  return out;
+}
+
+bool Positive(double v) { return v > 0; }
+bool NotNegative(double v) { return v >= 0; }
+
+}  // namespace
+
+TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
+  sortStates.assign(5, 0);  // d, Ra, Raz, Ra/Raz, Rc
+
+  for (Edit* e : {&edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW, &edt_Rc, &edt_Quk, &edt_kersair}) e->setReadOnly(true);
+  for (Control* c : {static_cast<Control*>(&edt_ddeq), static_cast<Control*>(&edt_ra),
+                     static_cast<Control*>(&edt_percent)})
+    c->setFontColor(colors::Red);
+  lb_RaZW1.setFontColor(colors::Blue);
+  edt_RaZW.setFontColor(colors::Blue);
+  edt_Rc.setFontColor(colors::Green);
+  lb_Quk.hide();
+  edt_Quk.hide();
+  edt_kersair.hide();
+  lb_cxm.setFontColor(0xFF8A2BE2);
+
+  lb_tyzd.setEnabled(false);
+  cbe_tyzd.setEnabled(false);
+  cbb_deqcheck.setEnabled(false);
+  cbb_JmApU.setEnabled(false);
+  for (ComboBox* c : {&cbb_qiangduzhi, &cbb_qiangduquzhi_czljs, &cbb_qianyanshengdu, &cbb_qianyanshengdu_czljs})
+    c->setEnabled(false);
+  for (Control* c : {static_cast<Control*>(&ckb_chaoguifan), static_cast<Control*>(&ckb_duanzhuzhejian),
+                     static_cast<Control*>(&cbe_duanzhuzhejian)})
+    c->setFontColor(colors::Red);
+  ckb_duanzhuzhejian.setEnabled(false);
+  cbe_duanzhuzhejian.setEnabled(false);
+
+  // One layer of 1.00 m in rock of 25.00 MPa, with the typed coefficients the typed modes show.
+  StringGrid_GBZJ3.addRow({"1", "1.00", "25.00", "0.0100", "0.5000"});
+
+  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  cbb_hnt.onChange = [this] { cbb_hntChange(); };
+  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
+  cbb_deqcheck.onChange = [this] { cbb_deqcheckChange(); };
+  cbb_JmApU.onChange = [this] { cbb_JmApUChange(); };
+  ckb_chaoguifan.onChange = [this] { ckb_chaoguifanChange(); };
+  ckb_duanzhuzhejian.onChange = [this] { ckb_duanzhuzhejianChange(); };
+  cbe_duanzhuzhejian.onChange = [this] { cbe_duanzhuzhejianChange(); };
+  cbb_yanchengshu.onChange = [this] { cbb_yanchengshuChange(); };
+  cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
+  cbb_qiangduzhi.onChange = [this] { cbb_qiangduzhiChange(); };
+  cbb_qiangduquzhi_czljs.onChange = [this] { cbb_qiangduquzhi_czljsChange(); };
+  cbb_qianyanshengdu.onChange = [this] { cbb_qianyanshengduChange(); };
+  cbb_qianyanshengdu_czljs.onChange = [this] { cbb_qianyanshengdu_czljsChange(); };
+  StringGrid_GBZJ3.onCellEdited = [this](int c, int r) { StringGrid_GBZJ3EditingDone(c, r); };
+  cbt_kuozhanbiaoge.onClick = [this] { cbt_kuozhanbiaogeClick(); };
+}
+
+// ---- Input change handlers ----
+
+void TZKW_FRM_GBZJ3::resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc) {
+  if (deq) edt_ddeq.clear();
+  if (quk) edt_Quk.clear();
+  if (ra) edt_ra.clear();
+  if (share) edt_percent.clear();
+  if (raz) edt_RaZW.clear();
+  if (rc) edt_Rc.clear();
+  resetOutputs({});
+}
+
+void TZKW_FRM_GBZJ3::cbb_jmlxChange() {
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  const bool circular = type == 0;
+  if (type == 2) {
+    lb_dd.setText("矩形长边尺寸    a (mm)");
+    lb_tyzd.setText("矩形短边尺寸    b (mm)");
+  } else {
+    lb_dd.setText("桩  身   直   径    d (mm)");
+    lb_tyzd.setText("椭圆直段长度    c (mm)");
+  }
+  lb_tyzd.setEnabled(!circular);
+  cbe_tyzd.setEnabled(!circular);
+  if (type == 2) {
+    cbe_tyzd.setItems(Hundreds(1000, 2000));
+    cbe_tyzd.setText("1000");
+  } else {
+    cbe_tyzd.setItems(Hundreds(100, 1200));
+    cbe_tyzd.setText(circular ? "0" : "500");
+  }
+  resetResults(true, true, true, true, true, true);
+  cbb_deqcheck.setEnabled(!circular);
+  cbb_JmApU.setEnabled(!circular);
+  if (circular) {
+    lb_deqcheck.setFontColor(colors::Black);
+    lb_jmApU.setFontColor(colors::Black);
+    cbb_JmApU.setItemIndex(0);
+  } else {
+    lb_deqcheck.setFontColor(colors::Red);
+    lb_jmApU.setFontColor(colors::Red);
+  }
+  resetOutputs({});
+  if (circular) {
+    showEmptyStatus();
+    lb_jmlx.setFontColor(colors::Black);
+  } else {
+    status.error(type == 1 ? "规范不支持椭圆桩，结果仅供研究" : "规范不支持矩形桩，结果仅供研究");
+    lb_jmlx.setFontColor(colors::Red);
+  }
+}
+
+void TZKW_FRM_GBZJ3::cbe_ddChange() {
+  resetResults(true, true, true, true, true, true);
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_GBZJ3::cbe_tyzdChange() {
+  resetResults(true, true, true, true, true, true);
+  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
+}
+
+void TZKW_FRM_GBZJ3::cbb_hntChange() { resetResults(false, false, false, false, false, true); }
+
+void TZKW_FRM_GBZJ3::cbb_czgyChange() { resetResults(false, true, true, true, true, true); }
+
+// The method and the area basis change the section the shaft strength is
+// computed on (the virtual circle), so Rc goes as well.
+void TZKW_FRM_GBZJ3::cbb_deqcheckChange() {
+  resetResults(true, true, true, true, true, true);
+  if (cbb_jmlx.itemIndex() == 0) {
+    showEmptyStatus();
+    lb_deqcheck.setFontColor(colors::Black);
+  } else {
+    status.error(kBeyondChoice);
+    lb_deqcheck.setFontColor(colors::Red);
+  }
+}
+
+void TZKW_FRM_GBZJ3::cbb_JmApUChange() {
+  resetResults(true, true, true, true, true, true);
+  if (cbb_JmApU.itemIndex() == 1) {
+    status.error(kBeyondChoice);
+    lb_jmApU.setFontColor(colors::Red);
+  } else {
+    showEmptyStatus();
+    lb_jmApU.setFontColor(colors::Black);
+  }
+}
+
+void TZKW_FRM_GBZJ3::ckb_chaoguifanChange() {
+  resetLayerResults();
+  if (ckb_chaoguifan.checked()) {
+    status.error(kBeyondChoice);
+    ckb_duanzhuzhejian.setEnabled(true);
+    cbe_duanzhuzhejian.setEnabled(ckb_duanzhuzhejian.checked());
+  } else {
+    showEmptyStatus();
+    ckb_duanzhuzhejian.setEnabled(false);
+    ckb_duanzhuzhejian.setChecked(false);
+    cbe_duanzhuzhejian.setEnabled(false);
+  }
+}
+
+void TZKW_FRM_GBZJ3::ckb_duanzhuzhejianChange() {
+  resetLayerResults();
+  cbe_duanzhuzhejian.setEnabled(ckb_duanzhuzhejian.checked());
+}
+
+void TZKW_FRM_GBZJ3::cbe_duanzhuzhejianChange() {
+  const double r = StrToFloat(cbe_duanzhuzhejian.text());
+  cbe_duanzhuzhejian.setFontColor(colors::Red);
+  if (!(r >= 0 && r <= 1)) {
+    status.error("端阻折减系数有错");
+    return;
+  }
+  status.error(kBeyondChoice);
+  resetResults(false, true, true, true, false, false);
+}
+
+// ---- The rock group ----
+
+void TZKW_FRM_GBZJ3::cbb_yanchengshuChange() {
+  const int n = layerCount();
+  if (n < 1) return;
+  StringGrid_GBZJ3.setRowCount(n);
+  for (int r = 0; r < n; ++r) StringGrid_GBZJ3.setCell(col::kLayer, r, std::to_string(r + 1));
+  resetLayerResults();
+  const bool several = n >= 2;
+  if (several) {
+    status.warning("提示：规范不支持多层基岩嵌岩桩计算，计算结果仅供研究");
+  } else {
+    lb_shuoming.setFontColor(colors::Black);
+    status.clearText();
+  }
+  lb_yanchengshu.setFontColor(several ? colors::Red : colors::Black);
+  for (ComboBox* c : {&cbb_qiangduzhi, &cbb_qiangduquzhi_czljs, &cbb_qianyanshengdu, &cbb_qianyanshengdu_czljs})
+    c->setEnabled(several);
+}
+
+void TZKW_FRM_GBZJ3::cbb_chezhuxishuChange() {
+  const int mode = cbb_chezhuxishu.itemIndex();
+  if (mode < 0 || mode > 3) return;
+  Grid& g = StringGrid_GBZJ3;
+  const bool expanded = cbt_kuozhanbiaoge.text() == "折叠";
+  const bool automatic = mode == 1;
+  g.setColumnVisible(col::kTypedZs, !automatic);
+  g.setColumnVisible(col::kTypedZp, !automatic);
+  if (mode == 0 && expanded)
+    for (int c = col::kHr; c <= col::kZpDetermined; ++c) g.setColumnVisible(c, false);
+  const bool choicesOn = mode != 0;
+  cbb_qiangduzhi.setEnabled(choicesOn);
+  cbb_qianyanshengdu.setEnabled(choicesOn);
+  cbb_qianyanshengdu_czljs.setEnabled(choicesOn);
+  ckb_chaoguifan.setEnabled(choicesOn);
+  if (mode == 0) ckb_chaoguifan.setChecked(false);
+  if (automatic) {
+    lb_chezhuxishu.setFontColor(colors::Black);
+    showEmptyStatus();
+  } else {
+    lb_chezhuxishu.setFontColor(colors::Magenta);
+    status.warning(kTypedHint);
+  }
+  resetLayerResults();
+}
+
+void TZKW_FRM_GBZJ3::cbb_qiangduzhiChange() {
+  if (layerCount() >= 2) status.warning("提示：规范未明确支持多层不同强度基岩嵌岩桩深径比计算，计算结果仅供研究");
+  resetLayerResults();
+}
+
+void TZKW_FRM_GBZJ3::cbb_qiangduquzhi_czljsChange() {
+  if (layerCount() >= 2) status.warning("提示：规范未明确支持多层不同强度基岩嵌岩桩阻力计算，计算结果仅供研究");
+  resetLayerResults();
+}
+
+void TZKW_FRM_GBZJ3::cbb_qianyanshengduChange() { resetLayerResults(); }
+void TZKW_FRM_GBZJ3::cbb_qianyanshengdu_czljsChange() { resetLayerResults(); }
+void TZKW_FRM_GBZJ3::StringGrid_GBZJ3EditingDone(int, int) { resetLayerResults(); }
+
+void TZKW_FRM_GBZJ3::SetLayerColumnsVisible(int show) {
+  if (show != 0 && show != 1) return;
+  for (int c = 0; c < col::kCount; ++c) StringGrid_GBZJ3.setColumnVisible(c, show == 1);
+}
+
+void TZKW_FRM_GBZJ3::cbt_kuozhanbiaogeClick() {
+  const std::string caption = cbt_kuozhanbiaoge.text();
+  if (caption != "展开" && caption != "折叠") return;
+  const bool expand = caption == "展开";
+  SetLayerColumnsVisible(expand ? 1 : 0);
+  const auto shown = ResearchLayerColumnsVisible(coefficientSource(), expand);
+  for (int c = 0; c < col::kCount; ++c) StringGrid_GBZJ3.setColumnVisible(c, shown[static_cast<std::size_t>(c)]);
+  cbt_kuozhanbiaoge.setText(expand ? "折叠" : "展开");
+}
+
+// ---- The calculation ----
+
+void TZKW_FRM_GBZJ3::layerFail(int layer, const std::string& what) {
+  status.error("第" + std::to_string(layer) + "层岩石" + what);
+  Abort();
+}
+
+std::string TZKW_FRM_GBZJ3::shareText(double percent) const {
+  if (!std::isfinite(percent)) return "-";
+  const int item = precisionItem();
+  if (item >= kTens) return FormatFixed(std::trunc(percent), 7, 0) + "%";
+  return FormatFixed(percent, 7, 2 - item) + "%";
+}
+
+void TZKW_FRM_GBZJ3::cbt_computeClick() {
+  popbox_jingdu.hide();
+  Values v;
+  Grid& g = StringGrid_GBZJ3;
+
+  // Section.
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  v.section.type = static_cast<SectionType>(type);
+  v.section.d = LenientToFloat(cbe_dd.text());
+  v.section.c = LenientToFloat(cbe_tyzd.text());
+  if (v.section.type != SectionType::Rectangular) {
+    if (!(v.section.d > 0)) fail(cbe_dd, "桩身直径数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (v.section.type == SectionType::Elliptical && !(v.section.c > 0)) fail(cbe_tyzd, "椭圆直段长度数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    // A circle has no straight part, whatever the disabled field holds.
+    if (v.section.circular()) v.section.c = 0;
+  } else {
+    if (!(v.section.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (!(v.section.c > 0)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    OrderRectangleSides(v.section.d, v.section.c, cbe_dd, cbe_tyzd);
+  }
+
+  // Equivalent diameter and the section the resistances use.
+  v.method = cbb_deqcheck.itemIndex() < 0 ? 0 : cbb_deqcheck.itemIndex();
+  v.basis = cbb_JmApU.itemIndex() == 1 ? 1 : 0;
+  v.deq = EquivalentDiameter(v.section, v.method);
+  beyondCodeFlag = BeyondCodeFlag(v.section.circular());
+  if (v.section.circular() || v.basis == 0) {
+    v.ap = SectionArea(v.section);
+    v.perimeter = SectionPerimeter(v.section);
+  } else {
+    v.ap = CircleArea(v.deq);
+    v.perimeter = CirclePerimeter(v.deq);
+  }
+
+  // The tip reduction factor must be a factor.
+  const bool beyondBox = ckb_chaoguifan.checked();
+  double reduction = 1;
+  if (beyondBox && ckb_duanzhuzhejian.checked()) {
+    reduction = LenientToFloat(cbe_duanzhuzhejian.text());
+    if (!(reduction >= 0 && reduction <= 1)) fail(cbe_duanzhuzhejian, "端阻折减系数有错");
+  }
+
+  // Layers: lengths first.
+  const int n = layerCount();
+  if (g.rowCount() < n) g.setRowCount(n);
+  std::vector<RockLayer> rock(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r)
+    for (int c = col::kHr; c < col::kCount; ++c) g.setCell(c, r, "");
+  for (int r = 0; r < n; ++r) {
+    if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
+    RockLayer& l = rock[static_cast<std::size_t>(r)];
+    l.lr = LenientToFloat(g.cellView(col::kLr, r));
+    if (l.lr < 0) layerFail(r + 1, "嵌岩深度<0");
+    l.frkText = g.cell(col::kFrk, r);
+    l.frk = LenientToFloat(l.frkText);
+    v.sumLr += l.lr;
+  }
+  v.group = FindBottomLayerGroup(rock);
+  v.groupRatio = 1000 * v.group.length / v.deq;
+  v.layers.resize(rock.size());
+
+  // Depth ratio of each layer.
+  const auto depthChoice = static_cast<DepthRatioChoice>(cbb_qianyanshengdu.itemIndex());
+  for (int r = 0; r < n; ++r) {
+    LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+    lv.lr = rock[static_cast<std::size_t>(r)].lr;
+    lv.hr = depthChoice == DepthRatioChoice::Own           ? lv.lr
+            : depthChoice == DepthRatioChoice::BottomGroup ? v.group.length
+                                                           : v.sumLr;
+    lv.ratio = depthChoice == DepthRatioChoice::BottomGroup ? v.groupRatio : 1000 * lv.hr / v.deq;
+    g.setCell(col::kHr, r, FormatGeneral(lv.hr));
+    g.setCell(col::kRatio, r, FormatGeneral(lv.ratio));
+  }
+
+  // Hardness and the two strengths of each layer.
+  for (int r = 0; r < n; ++r) {
+    const RockLayer& l = rock[static_cast<std::size_t>(r)];
+    if (!(l.frk > 0)) layerFail(r + 1, "单轴抗压强度值错");
+    v.layers[static_cast<std::size_t>(r)].frk = l.frk;
+    v.layers[static_cast<std::size_t>(r)].hardness = RockHardnessClass(l.frk);
+    g.setCell(col::kRemark, r, RockHardnessClass(l.frk));
+  }
+  const auto coefficientRule = static_cast<StrengthRule>(cbb_qiangduzhi.itemIndex());
+  const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
+  for (int r = 0; r < n; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    const RuleStrength fx = StrengthByRule(coefficientRule, rock, i);
+    const RuleStrength fr = StrengthByRule(resistanceRule, rock, i);
+    v.layers[i].fx = fx.value;
+    v.layers[i].fr = fr.value;
+    g.setCell(col::kFx, r, fx.text);
+    g.setCell(col::kFr, r, fr.text);
+  }
+
+  // Process.
+  v.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
+  const PilingProcess& process = kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)];
+  v.processFactor = process.factor;
+  v.psiC = process.psiC;
+
+  // Coefficients of each layer. Beyond its depth ratio limit a layer takes
+  // the coefficients at the limit; without the beyond-code box its counted
+  // side length is capped at limit · deq.
+  const CoefficientSource source = coefficientSource();
+  std::vector<double> limits(rock.size(), 0);
+  for (int r = 0; r < n; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    LayerValues& lv = v.layers[i];
+    const double limit = lv.fx <= 15 ? 8 : 4;
+    const SplitCoefficients sc = SplitCoefficientsJGJ94(lv.ratio, lv.fx);
+    double zp = sc.zetaP, zs = 0;
+    if (lv.ratio <= limit) {
+      zs = lv.ratio == 0 ? 0 : (sc.zetaR - sc.zetaP) / (4 * lv.ratio);
+    } else {
+      lv.beyondLimit = true;
+      limits[i] = limit;
+      zs = (sc.zetaR - sc.zetaP) / (4 * limit);
+      zp = zp * reduction;
+      if (beyondBox || !v.group.equalStrength) ++v.beyondCodeCount;
+    }
+    lv.zsDetermined = v.processFactor * zs;
+    lv.zpDetermined = v.processFactor * zp;
+    g.setCell(col::kZsDetermined, r, FormatGeneral(lv.zsDetermined));
+    g.setCell(col::kZpDetermined, r, FormatGeneral(lv.zpDetermined));
+
+    const double typedZs = LenientToFloat(g.cellView(col::kTypedZs, r));
+    const double typedZp = LenientToFloat(g.cellView(col::kTypedZp, r));
+    if (typedZs < 0) layerFail(r + 1, "人工指定的侧阻系数小于0");
+    if (typedZp < 0) layerFail(r + 1, "人工指定的端阻系数小于0");
+    if (source == CoefficientSource::Typed) {
+      lv.zs = typedZs;
+      lv.zp = typedZp;
+      ++v.beyondCodeCount;
+    } else {
+      lv.zs = ChooseCoefficient(source, typedZs, lv.zsDetermined, v.beyondCodeCount);
+      lv.zp = ChooseCoefficient(source, typedZp, lv.zpDetermined, v.beyondCodeCount);
+    }
+    g.setCell(col::kZsUsed, r, FormatGeneral(lv.zs));
+    g.setCell(col::kZpUsed, r, FormatGeneral(lv.zp));
+  }
+
+  // Side lengths, all settled before any resistance is computed so that
+  // every layer's resistance uses the length the grid shows.
+  std::vector<SideLength> lengths(rock.size());
+  for (std::size_t i = 0; i < rock.size(); ++i) lengths[i] = {rock[i].lr, true};
+  if (source != CoefficientSource::Typed && !beyondBox) {
+    const bool fromTop = cbb_qianyanshengdu_czljs.itemIndex() == 1;
+    for (std::size_t i = 0; i < rock.size(); ++i) {
+      if (!v.layers[i].beyondLimit) continue;
+      const double cap = limits[i] * v.deq / 1000;
+      if (fromTop)
+        lengths[i] = CapFromTop(rock, i, cap);
+      else
+        lengths = CapFromBottom(rock, cap);  // the lowest layer beyond its limit has the last word
+    }
+  }
+
+  // Resistances.
+  for (int r = 0; r < n; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    LayerValues& lv = v.layers[i];
+    lv.sideLength = lengths[i].value;
+    g.setCell(col::kSideLength, r, SideLengthText(lengths[i], g.cell(col::kLr, r)));
+    lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
+    v.sumQrs += lv.qrs;
+    lv.sumQrs = v.sumQrs;
+    g.setCell(col::kSumQrs, r, FormatGeneral(lv.sumQrs));
+    g.setCell(col::kQrs, r, FormatGeneral(lv.qrs));
+  }
+  const LayerValues& bottom = v.layers.back();
+  v.qrp = bottom.zp * bottom.fr * v.ap / 1000;
+  v.qrk = v.sumQrs + v.qrp;
+  v.ra = v.qrk / 2;
+  g.setCell(col::kQrk, n - 1, FormatGeneral(v.qrk));
+  g.setCell(col::kQrp, n - 1, FormatGeneral(v.qrp));
+
+  // Verdict.
+  LayeredSocketChoices choices;
+  choices.circular = v.section.circular();
+  choices.layers = n;
+  choices.coefficientSource = static_cast<int>(source);
+  choices.beyondLimitBox = beyondBox;
+  choices.beyondCodeCount = v.beyondCodeCount;
+  choices.equalStrength = v.group.equalStrength;
+  choices.depthRatioChoice = static_cast<int>(depthChoice);
+  v.judgement = JudgeLayeredSocketJGJ94(choices);
+  if (v.section.circular()) {
+    edt_ddeq.setFontColor(colors::Green);
+    edt_RaZW.setFontColor(colors::Blue);
+    PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
+  } else {
+    PaintJudgement({&edt_Quk, &edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW}, v.judgement);
+  }
+
+  // Layer shares.
+  for (int r = 0; r < n; ++r) {
+    LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+    lv.share = 100 * lv.qrs / v.qrk;
+    g.setCell(col::kShareText, r, PercentText(lv.share, 7, 2));
+    g.setCell(col::kShareBar, r, std::isfinite(lv.share) ? FormatGeneral(lv.share) : "-");
+  }
+
+  // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
+  const double frkBottom = rock.back().frk;
+  const SocketCoefficient combined = SocketCoefficientJGJ94(v.groupRatio, frkBottom);
+  v.usedGroupRatio = combined.clamped ? combined.limit : v.groupRatio;
+  v.zetaRz = v.processFactor * combined.zeta;
+  v.qrkz = v.zetaRz * frkBottom * v.ap / 1000;
+  v.raz = v.qrkz / 2;
+
+  // Shaft strength and the tip's share.
+  v.fc = ConcreteFc(cbb_hnt.itemIndex());
+  v.rc = v.psiC * v.fc * v.ap / 1000;
+  v.tipShare = 100 * v.qrp / v.qrk;
+
+  edt_ddeq.setText(FormatFixed(v.deq, 7, 0));
+  edt_kersair.setText(FormatFixed(v.zetaRz, 7, 4));
+  edt_Quk.setText(byPrecision(v.qrk));
+  edt_ra.setText(byPrecision(v.ra));
+  edt_RaZW.setText(byPrecision(v.raz));
+  edt_Rc.setText(byPrecision(v.rc));
+  edt_percent.setText(shareText(v.tipShare));
+  v_ = std::move(v);
+
+  if (optimisationMode == 1) return;
+  appendPile(sheetLines(pileCounter + 1));
+}
+
+PileLines TZKW_FRM_GBZJ3::sheetLines(int) const { return {}; }
+
+}  // namespace vk

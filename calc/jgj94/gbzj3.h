@@ -1,0 +1,163 @@
+#pragma once
+// Research calculator of JGJ 94-2008: the split side and tip resistance of
+// the code's commentary applied to what the code does not cover: elliptical
+// and rectangular sections through an equivalent diameter, sockets through
+// up to nine rock layers, socket depths beyond the code's limit and typed
+// coefficients. Every result is judged "合规" or "超规".
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/equivalent_diameter.h"
+#include "calc/common/rock_layers.h"
+#include "calc/common/sections.h"
+#include "calc/common/verdict.h"
+#include "calc/common/warning_panel.h"
+
+namespace vk {
+
+template <std::size_t N>
+std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
+  return {items.begin(), items.end()};
+}
+
+class TZKW_FRM_GBZJ3 : public CalculatorForm {
+ public:
+  TZKW_FRM_GBZJ3();
+
+  WarningPanel alert;
+
+  // Input page: the pile group.
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
+  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
+  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
+                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
+                      "1200"}};
+  Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
+  ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
+  Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
+  ComboBox cbb_czgy{this, "cbb_czgy", {"干作业成桩(清底干净)", "泥浆护壁成桩", "泥浆护壁成桩后注浆"}, 1};
+  Label lb_deqcheck{this, "lb_deqcheck", "等效直径算法"};
+  ComboBox cbb_deqcheck{this, "cbb_deqcheck", ItemList(kEquivalentMethodItems), 0};
+  Label lb_jmApU{this, "lb_jmApU", "截面面积周长"};
+  ComboBox cbb_JmApU{this, "cbb_JmApU", {"按基桩原始截面尺寸计算", "按等效直径虚拟圆桩计算"}, 0};
+
+  // The rock group.
+  GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
+  Label lb_yanchengshu{this, "lb_yanchengshu", "基桩嵌岩段岩层数"};
+  ComboBox cbb_yanchengshu{this, "cbb_yanchengshu", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0};
+  Label lb_chezhuxishu{this, "lb_chezhuxishu", "桩嵌岩段侧阻端阻系数"};
+  ComboBox cbb_chezhuxishu{this, "cbb_chezhuxishu", ItemList(kCoefficientSourceItems), 1};
+  Label lb_yanshiqiangdu{this, "lb_yanshiqiangdu", "岩石强度取值"};
+  Label lb_qiangduquzhi{this, "lb_qiangduquzhi", "定侧阻端阻系数"};
+  ComboBox cbb_qiangduzhi{this, "cbb_qiangduzhi", ItemList(kStrengthRuleItems), 0};
+  Label lb_qiangduquzhi_czljs{this, "lb_qiangduquzhi_czljs", "计算嵌岩段阻力"};
+  ComboBox cbb_qiangduquzhi_czljs{this, "cbb_qiangduquzhi_czljs", ItemList(kStrengthRuleItems), 2};
+  Label lb_qianyanchangdu{this, "lb_qianyanchangdu", "嵌岩深度取值"};
+  Label lb_qianyanshengdu{this, "lb_qianyanshengdu", "定各岩层深径比"};
+  ComboBox cbb_qianyanshengdu{this, "cbb_qianyanshengdu", ItemList(kDepthRatioItems), 0};
+  Label lb_qianyanshengdu_czljs{this, "lb_qianyanshengdu_czljs", "嵌岩长度起算点"};
+  ComboBox cbb_qianyanshengdu_czljs{this, "cbb_qianyanshengdu_czljs", ItemList(kSocketStartItems), 0};
+  Button cbt_kuozhanbiaoge{this, "cbt_kuozhanbiaoge", "展开"};
+  Grid StringGrid_GBZJ3{this, "StringGrid_GBZJ3", ResearchLayerColumns()};
+  CheckBox ckb_chaoguifan{this, "ckb_chaoguifan", "侧阻力计算采用的嵌岩深度突破规范限值"};
+  CheckBox ckb_duanzhuzhejian{this, "ckb_duanzhuzhejian", "突破限值时端阻系数折减"};
+  ComboEdit cbe_duanzhuzhejian{this, "cbe_duanzhuzhejian", "0.00",
+                               {"0.00", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70", "0.80", "0.90", "1.00"}};
+
+  // The result group.
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_ddeq{this, "lb_ddeq", "按特定算法等效直径 deq(mm)"};
+  Edit edt_ddeq{this, "edt_ddeq"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_percent{this, "lb_percent", "其中总极限端阻力所占百分比"};
+  Edit edt_percent{this, "edt_percent"};
+  Label lb_RaZW1{this, "lb_RaZW1", "规范综合系数法确定的承载力"};
+  Edit edt_RaZW{this, "edt_RaZW"};
+  Label lb_Rc{this, "lb_Rc", "桩 身 承 载 力 设 计 值 Rc(kN)"};
+  Edit edt_Rc{this, "edt_Rc"};
+  Label lb_Quk{this, "lb_Quk", "嵌岩段总极限阻力值  Qrk(kN)"};
+  Edit edt_Quk{this, "edt_Quk"};
+  Edit edt_kersair{this, "edt_kersair"};
+  Label lb_guifan1{this, "lb_guifan1", "《建筑桩基技术规范》(JGJ94-2008)"};
+
+  // The calculation and the input change handlers.
+  void cbt_computeClick() override;
+  void cbb_jmlxChange();
+  void cbe_ddChange();
+  void cbe_tyzdChange();
+  void cbb_hntChange();
+  void cbb_czgyChange();
+  void cbb_deqcheckChange();
+  void cbb_JmApUChange();
+  void ckb_chaoguifanChange();
+  void ckb_duanzhuzhejianChange();
+  void cbe_duanzhuzhejianChange();
+  // The rock group.
+  void cbb_yanchengshuChange();
+  void cbb_chezhuxishuChange();
+  void cbb_qiangduzhiChange();
+  void cbb_qiangduquzhi_czljsChange();
+  void cbb_qianyanshengduChange();
+  void cbb_qianyanshengdu_czljsChange();
+  void StringGrid_GBZJ3EditingDone(int column, int row);
+  void cbt_kuozhanbiaogeClick();
+  void SetLayerColumnsVisible(int show);
+
+  // 1 after a calculation of a non-circular pile, 0 after a circular one.
+  int beyondCodeFlag = 0;
+
+  int layerCount() const { return cbb_yanchengshu.itemIndex() + 1; }
+  CoefficientSource coefficientSource() const { return static_cast<CoefficientSource>(cbb_chezhuxishu.itemIndex()); }
+
+  // What one layer of the last calculation used.
+  struct LayerValues {
+    double lr = 0, frk = 0;
+    double hr = 0, ratio = 0, fx = 0;  // interpolation inputs
+    double zsDetermined = 0, zpDetermined = 0, zs = 0, zp = 0;  // process factor applied
+    double sideLength = 0, fr = 0;
+    double sumQrs = 0, qrs = 0, share = 0;
+    std::string hardness;
+    bool beyondLimit = false;
+  };
+  // The working values of the last calculation, which the sheets print.
+  struct Values {
+    Section section;
+    int method = 0, basis = 0;
+    double deq = 0, ap = 0, perimeter = 0;  // mm, mm², mm
+    double sumLr = 0;
+    BottomLayerGroup group;
+    double groupRatio = 0, usedGroupRatio = 0;
+    double processFactor = 0, psiC = 0, fc = 0;
+    int processIndex = 1;
+    std::vector<LayerValues> layers;
+    double sumQrs = 0, qrp = 0, qrk = 0, ra = 0;
+    double zetaRz = 0, qrkz = 0, raz = 0, rc = 0;
+    double tipShare = 0;
+    int beyondCodeCount = 0;
+    Judgement judgement;
+  };
+  const Values& values() const { return v_; }
+
+  PileLines sheetLines(int pileNumber) const;
+
+ private:
+  void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);
+  void resetLayerResults() { resetResults(false, true, true, true, true, false); }
+  void showEmptyStatus() { status.show({}, colors::Black); }
+  [[noreturn]] void layerFail(int layer, const std::string& what);
+  void applyLayerColumnVisibility();
+  std::string shareText(double percent) const;
+
+  Values v_;
+};
+
+}  // namespace vk

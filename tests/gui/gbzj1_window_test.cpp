@@ -1,0 +1,127 @@
+// The socket resistance calculator's real window, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calc/jgj94/ui/gbzj1_window.h"
+#include "platform/qt_documents.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+class Gbzj1WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    store = std::make_unique<vk::QtDocumentStore>();
+    fakes = std::make_unique<vk::test::ScopedPlatform>(
+        vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
+    window = new vk::ui::TZKW_FRM_GBZJ1;
+    window->show();
+  }
+  void TearDown() override {
+    delete window;
+    fakes.reset();
+    qputenv("HOME", oldHome);
+  }
+  template <class T>
+  T* w(const char* name) {
+    auto* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void typeInto(QWidget* edit, const QString& text) {
+    auto* le = qobject_cast<QLineEdit*>(edit);
+    if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
+    le->setFocus();
+    le->selectAll();
+    QTest::keyClicks(le, text);
+    QTest::keyClick(le, Qt::Key_Return);
+  }
+  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
+
+  QTemporaryDir home;
+  QByteArray oldHome;
+  std::unique_ptr<vk::QtDocumentStore> store;
+  vk::test::FakeDialogs dialogs;
+  vk::test::FakeClock clock;
+  std::unique_ptr<vk::test::ScopedPlatform> fakes;
+  vk::ui::TZKW_FRM_GBZJ1* window = nullptr;
+};
+
+TEST_F(Gbzj1WindowTest, ComputeShowSheetsAndSaveBoth) {
+  EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
+  EXPECT_EQ(window->size(), QSize(331, 621));
+  EXPECT_TRUE(w<QLabel>("lb_shuoming")->isHidden());
+  EXPECT_TRUE(w<QPushButton>("cbt_View")->isHidden());
+
+  typeInto(w<QComboBox>("cbe_dd"), "1200");
+  typeInto(w<QLineEdit>("edt_frk"), "30");
+  click("cbt_compute");
+  EXPECT_EQ(w<QLineEdit>("edt_kesair")->text(), "0.8100");
+  EXPECT_FALSE(w<QLineEdit>("edt_ra")->text().isEmpty());
+  EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "较软岩");
+  EXPECT_FALSE(w<QLabel>("lb_shuoming")->isHidden());
+  EXPECT_TRUE(w<QLabel>("img_Logo")->isHidden());
+  EXPECT_TRUE(w<QPushButton>("cbt_compute")->isHidden());
+
+  click("cbt_View");
+  EXPECT_TRUE(w<QWidget>("MainFormLayer")->isHidden());
+  EXPECT_FALSE(w<QWidget>("JieGuo_DocLayer")->isHidden());
+  EXPECT_TRUE(w<QPlainTextEdit>("meo_jisuanjieguo_Doc")->toPlainText().contains("1.基桩编号: ZH1"));
+  click("cbt_Save");
+  click("cbt_PageBook");
+  EXPECT_EQ(w<QPushButton>("cbt_PageBook")->text(), "2");
+  EXPECT_FALSE(w<QPlainTextEdit>("meo_jisuanjieguo_Xls")->isHidden());
+  click("cbt_Save");
+  EXPECT_FALSE(w<QPushButton>("cbt_Save")->isEnabled());
+
+  const QString docs = store->folder();
+  EXPECT_TRUE(docs.startsWith(home.path()));
+  QFile text(QDir(docs).filePath("嵌岩桩计算书(依据JGJ94-2008)_文本.txt"));
+  QFile table(QDir(docs).filePath("嵌岩桩计算书(依据JGJ94-2008)_表格.txt"));
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+  const QByteArray tableBytes = table.readAll();
+  EXPECT_TRUE(tableBytes.startsWith(QByteArray(58, '=') + " 嵌岩桩计算书 "));
+  EXPECT_TRUE(tableBytes.contains("\r\n   ZH1      圆  桩     1200"));
+  EXPECT_TRUE(tableBytes.endsWith("计算时间：2026/12/12 9:05:07"));
+  EXPECT_TRUE(text.readAll().endsWith("=\r\n计算时间：2026/12/12 9:05:07"));
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(Gbzj1WindowTest, BadInputShowsTheRedMessageAndTheExitButtonCloses) {
+  typeInto(w<QComboBox>("cbe_dd"), "0");
+  EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "桩身直径数据有错");
+  EXPECT_EQ(w<QComboBox>("cbe_dd")->palette().color(QPalette::Text), QColor(255, 0, 0));
+  click("cbt_compute");
+  EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), "");
+  QPointer<QWidget> guard(window);
+  click("cbt_tuichu");
+  QTest::qWait(10);
+  EXPECT_TRUE(guard.isNull());
+  window = nullptr;
+}
+
+TEST_F(Gbzj1WindowTest, PrecisionPopupChoiceAppendsAPile) {
+  click("cbt_JingDu");
+  auto* popup = w<QComboBox>("popbox_jingdu");
+  EXPECT_FALSE(popup->isHidden());
+  EXPECT_EQ(popup->currentText(), "个位取整");
+  emit popup->activated(1);
+  EXPECT_TRUE(popup->isHidden());
+  EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), "8410.3");
+  EXPECT_FALSE(w<QPushButton>("cbt_View")->isHidden());
+}
+
+}  // namespace
