@@ -12,7 +12,7 @@
 namespace vk {
 
 namespace {
-constexpr int kDefaultPixelSize = 12;
+constexpr int kDefaultPixelSize = 11;
 const QString kOrganisation = QStringLiteral("Vendrik 工作室");
 
 void setTextColor(QLabel* label, quint32 color) {
@@ -38,28 +38,35 @@ AboutBox::AboutBox(const QString& moduleName, UrlOpener& links) : ui_(new Ui::Ab
   setFixedFrame(this, QSize(260, 330));
   // Shown over the window that asked for it, which keeps the focus.
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setFont(pixelFont(kDefaultPixelSize));
+  // A face with narrow Latin letters, so the addresses fit their lines.
+  setFont(pixelFont(kDefaultPixelSize, false, QStringLiteral("Noto Sans CJK SC")));
+  const auto sized = [this](int pixelSize, bool bold = false) {
+    QFont f = font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+  };
 
-  ui_->lb_mokuaiming->setFont(pixelFont(18, true));
+  ui_->lb_mokuaiming->setFont(sized(18, true));
   setTextColor(ui_->lb_mokuaiming, colors::kBlue);
   ui_->lb_mokuaiming->setText(moduleName);
-  ui_->lb_mnhxl->setFont(pixelFont(14));
+  ui_->lb_mnhxl->setFont(sized(14));
   ui_->lb_mnhxl->setText(QStringLiteral("(Vendrik 岩土工程计算系列)"));
   ui_->lB_copyright->setText(QStringLiteral("Copyright © 2021-2022 Vendrik"));
   ui_->lb_sheji->setText(QStringLiteral("设计：Vendrik"));
-  ui_->lb_zhucheshi1->setFont(pixelFont(10));
+  ui_->lb_zhucheshi1->setFont(sized(10));
   ui_->lb_zhucheshi1->setText(QStringLiteral("注册土木工程师(岩土)"));
-  ui_->lb_zhuceshi2->setFont(pixelFont(10));
+  ui_->lb_zhuceshi2->setFont(sized(10));
   ui_->lb_zhuceshi2->setText(QStringLiteral("注册结构工程师"));
-  ui_->lb_danwei->setFont(pixelFont(10));
+  ui_->lb_danwei->setFont(sized(10));
   setTextColor(ui_->lb_danwei, colors::kBlack);
   ui_->lb_danwei->setText(organisationLine(false));
   ui_->lb_wangzhi->setText(QString::fromLatin1(links::kWebSite).remove(QStringLiteral("https://")));
   setTextColor(ui_->lb_wangzhi, colors::kBlue);
   ui_->lb_lianxiUr->setText(QString::fromLatin1(links::kEmail));
   setTextColor(ui_->lb_lianxiUr, colors::kBlue);
-  ui_->cbt_update->setFont(pixelFont(10));
-  ui_->lb_yingshi->setFont(pixelFont(10));
+  ui_->cbt_update->setFont(sized(10));
+  ui_->lb_yingshi->setFont(sized(10));
   setTextColor(ui_->lb_yingshi, colors::kBlue);
   ui_->ImageQQ->setPixmap(contactPicture(QString::fromLatin1(links::kWebSite)));
 

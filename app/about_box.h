@@ -17,7 +17,7 @@ class UrlOpener;
 // The addresses behind the links.
 namespace links {
 inline constexpr const char* kWebSite = "https://vendrik.example.com";
-inline constexpr const char* kEmail = "support@vendrik.example.com";
+inline constexpr const char* kEmail = "mail@vendrik.example.com";
 inline constexpr const char* kOrganisationSite = "https://vendrik.example.com/studio";
 inline constexpr const char* kDownload = "https://vendrik.example.com/download/vendrik-latest.zip";
 }  // namespace links

@@ -38,7 +38,6 @@ QWidget* Launcher::launch(const QString& className) {
   centreOnScreen(window);
   entry.window = window;
   window->show();
-  window->raise();
   window->activateWindow();
   return window;
 }

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QWheelEvent>
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "app/about_box.h"
@@ -57,6 +59,8 @@ void fillGrid(QTableWidget* grid, std::span<const texts::GridColumn> columns, in
   grid->setRowCount(rowCount);
   grid->setFont(pixelFont(11, false, QStringLiteral("SimHei")));
   grid->horizontalHeader()->setFont(grid->font());
+  // The code columns are narrower than a header section may be by default.
+  grid->horizontalHeader()->setMinimumSectionSize(16);
   for (int c = 0; c < columnCount; ++c) {
     auto* header = new QTableWidgetItem(QString::fromUtf8(columns[c].header));
     header->setData(Qt::UserRole, QString::fromLatin1(columns[c].name));
@@ -84,7 +88,6 @@ void fillGrid(QTableWidget* grid, std::span<const texts::GridColumn> columns, in
   grid->horizontalHeader()->setSectionsMovable(true);
   grid->horizontalHeader()->setSectionsClickable(true);
   grid->horizontalHeader()->setHighlightSections(false);
-  grid->horizontalHeader()->setMinimumSectionSize(16);
   grid->horizontalHeader()->setFixedHeight(22);
   grid->horizontalHeader()->setStretchLastSection(false);
   // The selected row stays visible when the grid loses the focus.

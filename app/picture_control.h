@@ -1,7 +1,7 @@
 #pragma once
-// A picture shown scaled into its control, keeping its proportions. Like the
-// picture controls the layout was designed with, a click offers an open-file
-// dialog to load another picture, unless that is switched off.
+// A picture shown scaled into its control, keeping its proportions. A click
+// offers an open-file dialog to load another picture in its place (the about
+// boxes' contact picture does this); the home picture switches it off.
 #include <QPixmap>
 #include <QWidget>
 
