@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/calculator_windows.h"
+#include "app/launcher.h"
+#include "app/method_chooser.h"
 #include "calc/jgj94/ui/gbzj1_window.h"
 #include "platform/qt_documents.h"
 #include "tests/support/fakes.h"
@@ -122,6 +125,34 @@ TEST_F(Gbzj1WindowTest, PrecisionPopupChoiceAppendsAPile) {
   EXPECT_TRUE(popup->isHidden());
   EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), "8410.3");
   EXPECT_FALSE(w<QPushButton>("cbt_View")->isHidden());
+}
+
+// The building pile code chooser's first method opens this calculator once,
+// and a fresh one with default inputs after it was closed.
+TEST_F(Gbzj1WindowTest, ChooserOpensTheRealCalculatorOnce) {
+  vk::Launcher launcher;
+  vk::registerMethodChoosers(launcher);
+  vk::registerCalculatorWindows(launcher);
+  QWidget* chooser = launcher.launch("TZKW_FRM_GBZJ0");
+  ASSERT_NE(chooser, nullptr);
+  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi1");
+  ASSERT_NE(method, nullptr);
+  QTest::mouseClick(method, Qt::LeftButton);
+  auto* calc = qobject_cast<vk::ui::TZKW_FRM_GBZJ1*>(launcher.openWindow("TZKW_FRM_GBZJ1"));
+  ASSERT_NE(calc, nullptr);
+  calc->calculator().dispatch([&] { calc->calculator().cbe_dd.setText("1500"); });
+  QTest::mouseClick(method, Qt::LeftButton);
+  EXPECT_EQ(launcher.openWindow("TZKW_FRM_GBZJ1"), calc);
+  QTest::mouseClick(calc->findChild<QPushButton*>("cbt_tuichu"), Qt::LeftButton);
+  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(launcher.openWindow("TZKW_FRM_GBZJ1"), nullptr);
+  QTest::mouseClick(method, Qt::LeftButton);
+  auto* fresh = qobject_cast<vk::ui::TZKW_FRM_GBZJ1*>(launcher.openWindow("TZKW_FRM_GBZJ1"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->calculator().cbe_dd.text(), "1000");
+  launcher.closeAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
