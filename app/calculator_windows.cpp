@@ -2,6 +2,9 @@
 
 #include "app/launcher.h"
 #include "calc/jgj94/ui/gbzj1_window.h"
+#include "calc/jgj94/ui/gbzj1_1_window.h"
+#include "calc/jgj94/ui/gbzj2_window.h"
+#include "calc/jgj94/ui/gbzj3_window.h"
 
 namespace vk {
 
@@ -10,6 +13,9 @@ namespace vk {
 // A launch or method button whose calculator is not registered does nothing.
 void registerCalculatorWindows(Launcher& launcher) {
   launcher.registerWindow("TZKW_FRM_GBZJ1", [] { return new ui::TZKW_FRM_GBZJ1; });
+  launcher.registerWindow("TZKW_FRM_GBZJ1_1", [] { return new ui::TZKW_FRM_GBZJ1_1; });
+  launcher.registerWindow("TZKW_FRM_GBZJ2", [] { return new ui::TZKW_FRM_GBZJ2; });
+  launcher.registerWindow("TZKW_FRM_GBZJ3", [] { return new ui::TZKW_FRM_GBZJ3; });
 }
 
 }  // namespace vk

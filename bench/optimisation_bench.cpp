@@ -90,9 +90,9 @@ BENCHMARK(BM_HeaderSort)->Unit(benchmark::kMillisecond)->Iterations(4);
 void BM_Screening(benchmark::State& state) {
   TZKW_FRM_GBZJ1& f = MillionRowForm();
   vk::Grid& g = f.youHua.Grid1_Youhuaxuanxiang;
-  // Ra 5000..20000, Rc unbounded: keeps a good part of the rows.
-  g.setCell(1, 6, "5000");
-  g.setCell(2, 6, "20000");
+  // Ra from 4000 up, Rc unbounded: keeps about half of the rows.
+  g.setCell(1, 6, "4000");
+  g.setCell(2, 6, "0");
   g.setCell(1, 7, "0");
   g.setCell(2, 7, "0");
   for (auto _ : state) {

@@ -120,6 +120,14 @@ void AppendZeroPadded(std::string& out, std::uint64_t n, int width) {
   out.append(buf, end);
 }
 
+bool shownAtStart(const ResultColumn& c, const std::optional<ResultColumn::Shown>& shown) {
+  return !c.hidden && (shown ? shown->atStart : !c.detail);
+}
+
+bool shownFolded(const ResultColumn& c, const std::optional<ResultColumn::Shown>& shown) {
+  return !c.hidden && (shown ? shown->folded : !c.detail);
+}
+
 std::string CountText(long double total) {
   if (total < 1.8e19L) return std::to_string(static_cast<std::uint64_t>(total));
   return FormatGeneral(static_cast<double>(total));
@@ -206,19 +214,22 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
                  {"步进值", d_.boundWidth, true, false},
                  {"说  明", d_.noteWidth, true, true}});
   for (const OptionRow& r : d_.options) g1.addRow({r.item, r.minimum, r.maximum, r.step, r.note});
+  for (const SwitchRow& r : d_.switches) g1.addRow({r.item, r.minimum, {}, {}, r.note});
   g1.addRow({});
   for (const ScreeningRow& r : d_.screenings) g1.addRow({r.item, r.minimum, r.maximum, {}, r.note});
   g1.editableCell = [this](int c, int r) {
     const int options = static_cast<int>(d_.options.size());
+    const int switches = static_cast<int>(d_.switches.size());
     if (r >= 0 && r < options) return c >= kMinCol && c <= kStepCol;
-    const int s = r - options - 1;
+    if (r >= options && r < options + switches) return c == kMinCol;
+    const int s = r - options - switches - 1;
     return s >= 0 && s < static_cast<int>(d_.screenings.size()) && c >= kMinCol && c <= kMaxCol;
   };
 
   std::vector<Grid::Column> raw, screened;
   for (const ResultColumn& c : d_.columns) {
-    raw.push_back({c.header, c.rawWidth, !c.detail, true});
-    screened.push_back({c.header, c.screenedWidth, !c.detail, true});
+    raw.push_back({c.header, c.rawWidth, shownAtStart(c, c.rawShown), true});
+    screened.push_back({c.header, c.screenedWidth, shownAtStart(c, c.screenedShown), true});
   }
   Grid2_Youhuajieguo.setColumns(std::move(raw));
   Grid3_Youhuasaixuan.setColumns(std::move(screened));
@@ -273,6 +284,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
   // Every range is read before anything changes, so that a run refused for
   // its size leaves the page exactly as it was.
   std::vector<Range> ranges;
+  std::vector<bool> switchValues;
   std::exception_ptr unreadable;
   int negativeRow = -1;
   try {
@@ -296,7 +308,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
             b = StrToFloat(hi);
             s = StrToFloat(step);
           }
-          if (a < 0 || b < 0) {
+          if ((a < 0 || b < 0) && !row.negativeMessage.empty()) {
             negativeRow = r;
             break;
           }
@@ -322,12 +334,19 @@ void OptimisationPage::cbt_YHcomputeClick() {
       if (negativeRow >= 0) break;
       ranges.push_back(range);
     }
+    if (negativeRow < 0)
+      for (std::size_t i = 0; i < d_.switches.size(); ++i)
+        switchValues.push_back(StrToInt(g1.cellView(kMinCol, switchGridRow(static_cast<int>(i)))) > 0);
   } catch (...) {
     unreadable = std::current_exception();
   }
 
   long double total = 1;
-  for (const Range& r : ranges) total *= r.count;
+  if (!unreadable && negativeRow < 0) {
+    std::vector<long double> counts;
+    for (const Range& r : ranges) counts.push_back(r.count);
+    total = combinationTotal(counts, [&ranges](int row) { return MakeAxis(ranges[static_cast<size_t>(row)]).values; });
+  }
   if (!unreadable && negativeRow < 0 && total > static_cast<long double>(kCombinationLimit)) {
     setStatus("组合数过多(" + CountText(total) + ")，请缩小区间或加大步进值", colors::Red);
     return;
@@ -348,6 +367,10 @@ void OptimisationPage::cbt_YHcomputeClick() {
     setStatus(d_.options[static_cast<size_t>(negativeRow)].negativeMessage, colors::Red);
     Abort();
   }
+
+  for (std::size_t i = 0; i < d_.switches.size(); ++i)
+    if (d_.switches[i].box) d_.switches[i].box->setChecked(switchValues[i]);
+  appendix_ = d_.file.keepAppendix ? d_.file.keepAppendix() : nullptr;
 
   form_.img_Logo.hide();
   form_.lb_shuoming.show();
@@ -395,6 +418,13 @@ void OptimisationPage::cbt_YHcomputeClick() {
     cbt_YHcompute.setEnabled(false);
   }
   resetSortMarks();
+}
+
+long double OptimisationPage::combinationTotal(const std::vector<long double>& counts,
+                                              const std::function<std::vector<double>(int row)>&) const {
+  long double total = 1;
+  for (long double n : counts) total *= n;
+  return total;
 }
 
 void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
@@ -476,6 +506,13 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
 
 // ---- screening ----
 
+double OptimisationPage::cellValue(const Grid& grid, int column, int row) const {
+  std::string_view text = grid.cellView(column, row);
+  for (const SortColumn& sc : d_.sortable)
+    if (sc.column == column && sc.percent) text = text.substr(0, text.find('%'));
+  return StrToFloat(text);
+}
+
 void OptimisationPage::cbt_YHsaixuanClick() {
   struct Bounds {
     double lower, upper;
@@ -499,17 +536,22 @@ void OptimisationPage::cbt_YHsaixuanClick() {
   raw.hide();
   setStatus({}, form_.lb_YHxingxi.fontColor());
 
+  // Decide first, then copy into a grid of the right size: a million kept
+  // rows are appended without the grid growing step by step.
+  std::vector<int> kept;
   for (int r = 0; r < raw.rowCount(); ++r) {
     bool keep = true;
     for (const Bounds& b : bounds) {
       for (int col : *b.columns) {
-        const double v = StrToFloat(raw.cellView(col, r));
+        const double v = cellValue(raw, col, r);
         if (!(b.lower <= v && v <= b.upper)) keep = false;
       }
       if (!keep) break;
     }
-    if (keep) screened.addPackedRow(std::string(raw.packedRow(r)), raw.rowColor(r));
+    if (keep) kept.push_back(r);
   }
+  screened.reserveRows(static_cast<int>(kept.size()));
+  for (int r : kept) screened.addPackedRow(std::string(raw.packedRow(r)), raw.rowColor(r));
 
   if (screened.rowCount() == 0) {
     setStatus("无满足条件桩，调整区间再筛选", colors::Black);
@@ -551,9 +593,7 @@ void OptimisationPage::headerClick(Grid& grid, int column) {
     // Ascending on the numbers the cells show; equal values keep their order.
     std::vector<double> key(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
-      std::string_view text = grid.cellView(column, r);
-      if (sc.percent) text = text.substr(0, text.find('%'));
-      key[static_cast<size_t>(r)] = StrToFloat(text);
+      key[static_cast<size_t>(r)] = cellValue(grid, column, r);
     }
     std::stable_sort(order.begin(), order.end(),
                      [&key](int a, int b) { return key[static_cast<size_t>(a)] < key[static_cast<size_t>(b)]; });
@@ -581,8 +621,12 @@ void OptimisationPage::Grid3_YouhuasaixuanCellDblClick(int, int row) { takeBack(
 void OptimisationPage::takeBack(Grid& grid, int row) {
   if (row < 0 || row >= grid.rowCount()) return;
   const std::vector<std::string> cells = grid.row(row);
-  for (const TakeBack& t : d_.takeBack)
-    if (t.column >= 0 && t.column < static_cast<int>(cells.size())) t.apply(cells[static_cast<size_t>(t.column)]);
+  for (const TakeBack& t : d_.takeBack) {
+    if (t.applyRow)
+      t.applyRow(cells);
+    else if (t.column >= 0 && t.column < static_cast<int>(cells.size()))
+      t.apply(cells[static_cast<size_t>(t.column)]);
+  }
   form_.cbt_YHfanhuiClick();
 }
 
@@ -599,16 +643,18 @@ void OptimisationPage::cbt_zhangkaiClick() {
   }
   Grid1_Youhuaxuanxiang.setColumnVisible(kNoteCol, show);
   for (int c = 0; c < static_cast<int>(d_.columns.size()); ++c) {
-    if (!d_.columns[static_cast<size_t>(c)].detail) continue;
-    Grid2_Youhuajieguo.setColumnVisible(c, show);
-    Grid3_Youhuasaixuan.setColumnVisible(c, show);
+    const ResultColumn& col = d_.columns[static_cast<size_t>(c)];
+    Grid2_Youhuajieguo.setColumnVisible(c, !col.hidden && (show || shownFolded(col, col.rawShown)));
+    Grid3_Youhuasaixuan.setColumnVisible(c, !col.hidden && (show || shownFolded(col, col.screenedShown)));
   }
 }
 
 void OptimisationPage::Grid1_YouhuaxuanxiangEditingDone(int column, int row) {
   const int options = static_cast<int>(d_.options.size());
+  const int switches = static_cast<int>(d_.switches.size());
   if (row >= 0 && row < options && column >= kMinCol && column <= kStepCol) cbt_YHcompute.setEnabled(true);
-  const int s = row - options - 1;
+  if (row >= options && row < options + switches && column == kMinCol) cbt_YHcompute.setEnabled(true);
+  const int s = row - options - switches - 1;
   if (s >= 0 && s < static_cast<int>(d_.screenings.size()) && column >= kMinCol && column <= kMaxCol)
     cbt_YHsaixuan.setEnabled(true);
 }
@@ -662,6 +708,12 @@ std::vector<std::string> OptimisationPage::fileLines(const Grid& grid, const std
         case FileField::Source::Column:
           text = grid.cellView(field.column, r);
           break;
+        case FileField::Source::Custom:
+          break;
+      }
+      if (field.source == FileField::Source::Custom) {
+        line += field.custom(grid, r);
+        continue;
       }
       line += field.align == FieldAlign::Centre ? PadCentre(text, field.width) : PadLeft(text, field.width);
       line += Spaces(field.gap);
@@ -673,6 +725,10 @@ std::vector<std::string> OptimisationPage::fileLines(const Grid& grid, const std
   lines.push_back(f.codeNote);
   lines.push_back(Repeat("=", f.tableWidth));
   lines.push_back("计算时间：" + FormatTimeText(platform().clock->now()));
+  if (appendix_) {
+    lines.emplace_back();
+    for (std::string& l : appendix_()) lines.push_back(std::move(l));
+  }
   return lines;
 }
 

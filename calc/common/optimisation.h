@@ -13,6 +13,7 @@
 // the rows), it derives from OptimisationPage and overrides the virtual step.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ class OptimisationCombination {
   // Its position in the row's list of values.
   std::size_t index(int row) const { return index_[static_cast<size_t>(row)]; }
   bool multiple(int row) const { return (*axes_)[static_cast<size_t>(row)].multiple; }
+  // How many values option row `row` takes.
+  std::size_t count(int row) const { return (*axes_)[static_cast<size_t>(row)].values.size(); }
   std::uint64_t rowNumber() const { return rowNumber_; }  // of the row being made, 1 for the first
   std::uint64_t total() const { return total_; }
   // For a page with its own enumeration: selects value `i` of option row `row`.
@@ -85,10 +88,19 @@ struct OptionInput {
 struct OptionRow {
   std::string item, minimum, maximum, step, note;  // the range grid's cells when the window opens
   RangeKind kind = RangeKind::Real;
-  std::string negativeMessage;  // Real and SocketDepth rows
+  std::string negativeMessage;  // Real and SocketDepth rows; empty: negative values reach the calculation
   int low = 1, high = 1;        // Integer rows
   char letter = 'd';            // SocketDepth rows
   OptionInput input;
+};
+
+// A switch row of the range grid, between the option rows and the blank
+// row: only its minimum cell counts, a whole number where 0 or less unticks
+// the box and anything else ticks it, once before the run. Switches are not
+// part of the combinations.
+struct SwitchRow {
+  std::string item, minimum, note;
+  CheckBox* box = nullptr;
 };
 
 // A screening row of the range grid: lower and upper bound of the result
@@ -123,18 +135,31 @@ struct ResultColumn {
   int screenedWidth = 70;
   bool detail = false;  // hidden until "展开"
   ResultCell cell;
+  // Where a grid shows the column otherwise than `detail` says: whether it is
+  // shown when the window opens and after "折叠" ("展开" shows it anyway).
+  struct Shown {
+    bool atStart, folded;
+  };
+  std::optional<Shown> rawShown = std::nullopt, screenedShown = std::nullopt;
+  bool hidden = false;  // a bookkeeping column, never shown
 };
 
 struct SortColumn {
   int column = 0;
   std::string stem;      // "d" gives "d升序排列完成"
-  bool percent = false;  // the value is the number before "%"
+  bool percent = false;  // the value is the number before "%", for sorting and screening
 };
 
 // Takes one cell of a double-clicked row back into the input page.
 struct TakeBack {
   int column = 0;
   std::function<void(std::string_view cell)> apply;
+  // For a take-back that needs several cells of the row: runs instead of `apply`.
+  std::function<void(const std::vector<std::string>& cells)> applyRow = {};
+
+  static TakeBack Row(std::function<void(const std::vector<std::string>& cells)> f) {
+    return {0, {}, std::move(f)};
+  }
 
   static TakeBack Text(int column, Edit& edit);
   // "C35" selects item (35 - 25) / 5.
@@ -146,7 +171,7 @@ struct TakeBack {
 enum class FieldAlign { Right, Centre };
 
 struct FileField {
-  enum class Source { PileNumber, Fixed, Column };
+  enum class Source { PileNumber, Fixed, Column, Custom };
   Source source = Source::Column;
   int column = 0;    // Column: the grid column
   std::string text;  // Fixed: the text
@@ -159,6 +184,11 @@ struct FileField {
     return {Source::Fixed, 0, std::move(t), width, a, gap};
   }
   static FileField Cell(int column, int width, FieldAlign a, int gap) { return {Source::Column, column, {}, width, a, gap}; }
+  // A field whose layout depends on the row: `custom` writes it whole, padding and blanks after it included.
+  std::function<std::string(const Grid& grid, int row)> custom = {};
+  static FileField Custom(std::function<std::string(const Grid& grid, int row)> f) {
+    return {Source::Custom, 0, {}, 0, FieldAlign::Right, 0, std::move(f)};
+  }
 };
 
 struct ResultFileLayout {
@@ -168,6 +198,11 @@ struct ResultFileLayout {
   std::vector<std::string> headerLines;
   std::vector<FileField> fields;  // after the leading blank
   std::string codeNote;
+  // Lines after the time line and an empty line, describing inputs of the run
+  // beyond its rows. Called when a run starts; the writer it returns keeps
+  // what it needs, so a later save describes the run, not the inputs of the
+  // moment. May throw ConversionError when the file is written.
+  std::function<std::function<std::vector<std::string>()>()> keepAppendix = {};
 };
 
 struct OptimisationDescription {
@@ -177,6 +212,7 @@ struct OptimisationDescription {
   // Range grid: the option rows, one blank row, the screening rows.
   std::vector<OptionRow> options;
   std::vector<ScreeningRow> screenings;
+  std::vector<SwitchRow> switches;  // after the option rows
   // Option rows from the outermost loop to the innermost; empty: grid order.
   // Assignments always go in grid order.
   std::vector<int> enumerationOrder;
@@ -228,13 +264,21 @@ class OptimisationPage {
   static constexpr std::uint64_t kCombinationLimit = 2'000'000;
 
   // Range grid rows of the screening rows (after the option rows and a blank row).
-  int screeningGridRow(int i) const { return static_cast<int>(d_.options.size()) + 1 + i; }
+  int screeningGridRow(int i) const {
+    return static_cast<int>(d_.options.size() + d_.switches.size()) + 1 + i;
+  }
+  int switchGridRow(int i) const { return static_cast<int>(d_.options.size()) + i; }
 
  protected:
   // Extension points for calculators whose run data cannot describe.
   // The rows of the run: by default every combination of the axes, the
   // first of `enumerationOrder` outermost. `visit` computes and appends one.
   virtual void enumerate(OptimisationCombination& c, const std::function<void()>& visit);
+  // How many rows the run will make, from the value counts of the option
+  // rows (`values(row)` makes a row's values); by default the product of the
+  // counts. A page with its own enumeration counts the rows it makes.
+  virtual long double combinationTotal(const std::vector<long double>& counts,
+                                       const std::function<std::vector<double>(int row)>& values) const;
   // The colour a new row is drawn in.
   virtual Color rowColor(const OptimisationCombination&) const { return colors::Default; }
   // After the last combination, before the final message.
@@ -247,6 +291,8 @@ class OptimisationPage {
   void prepareInputs(const std::vector<RangeAxis>& axes);
   void assign(const OptimisationCombination& c);
   void appendRow(const OptimisationCombination& c);
+  // The number a result cell shows (of a percent column: before its "%").
+  double cellValue(const Grid& grid, int column, int row) const;
   void headerClick(Grid& grid, int column);
   void takeBack(Grid& grid, int row);
   void resetSortMarks();
@@ -261,6 +307,7 @@ class OptimisationPage {
   std::vector<std::vector<std::string>> valueTexts_;
   std::vector<std::vector<int>> valueItems_;
   std::string rowBuffer_;
+  std::function<std::vector<std::string>()> appendix_;  // of the last run
   int numberWidth_ = 1;
 };
 

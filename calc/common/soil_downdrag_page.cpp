@@ -9,13 +9,36 @@ SoilDowndragPage::SoilDowndragPage(Form& form, Layout& inputPage, SoilDowndragPa
   Fumozhuli_FormLayer.hide();
   cbt_fumozhuli.setEnabled(false);
 
-  static const char* const kHeaders[kColumnCount] = {
-      "土层",          "土层名称",       "底标高Ei(m)",    "γi(kN/m3)",        "  ξni",
-      "qsik(kPa)",     "周长μ(m)",       "土层Δzi(m)",     "顶σisu'(kPa)",     "自重σris'(kPa)",
-      "底σisd'(kPa)",  "层平均σisv'",    "桩侧土厚li(m)",  "顶σipu'(kPa)",     "自重σrip'(kPa)",
-      "底σipd'(kPa)",  "层平均σipv'",    "顶qsinpu(kPa)",  "底qsinpd(kPa)",    "计算用qsinpu(kPa)",
-      "计算用qsinpd(kPa)", "层qsinpmax", "qsinpmax位置(m)", "层平均qsinpv",     "Qgin(kN)",
-      "∑Qgin(kN)",     "Qgin/Qgn",       "占比图例",       "负摩阻应力分布图形", "备注"};
+  static const char* const kHeaders[kColumnCount] = {"土层",
+                                                     "土层名称",
+                                                     "底标高Ei(m)",
+                                                     "γi(kN/m3)",
+                                                     "  ξni",
+                                                     "qsik(kPa)",
+                                                     "周长μ(m)",
+                                                     "土层Δzi(m)",
+                                                     "顶σisu'(kPa)",
+                                                     "自重σris'(kPa)",
+                                                     "底σisd'(kPa)",
+                                                     "层平均σisv'",
+                                                     "桩侧土厚li(m)",
+                                                     "顶σipu'(kPa)",
+                                                     "自重σrip'(kPa)",
+                                                     "底σipd'(kPa)",
+                                                     "层平均σipv'",
+                                                     "顶qsinpu(kPa)",
+                                                     "底qsinpd(kPa)",
+                                                     "计算用qsinpu(kPa)",
+                                                     "计算用qsinpd(kPa)",
+                                                     "层qsinpmax",
+                                                     "qsinpmax位置(m)",
+                                                     "层平均qsinpv",
+                                                     "Qgin(kN)",
+                                                     "∑Qgin(kN)",
+                                                     "Qgin/Qgn",
+                                                     "占比图例",
+                                                     "负摩阻应力分布图形",
+                                                     "备注"};
   std::vector<Grid::Column> columns;
   for (int c = 0; c < kColumnCount; ++c) {
     const bool input = c >= kBottom && c <= kQsik;
@@ -198,8 +221,10 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
         qv = qsik;
         qgi = mu * l * qsik;
       } else if (qsik > qd) {
-        if (qu > 0) shape = "梯形";
-        else if (qu == 0) shape = "三角形";
+        if (qu > 0)
+          shape = "梯形";
+        else if (qu == 0)
+          shape = "三角形";
         usedTop = qu;
         usedBottom = qd;
         qmax = qd;
@@ -215,8 +240,10 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
         qmaxAt = dz - lc;
         qv = ((qu + qsik) / 2 * l1 + qsik * lc) / l;
         qgi = mu * l * qv;
-        if (qu > 0) shape = lc > 0 ? "梯形+矩形" : "梯形";
-        else if (qu == 0) shape = lc > 0 ? "三角形+矩形" : "三角形";
+        if (qu > 0)
+          shape = lc > 0 ? "梯形+矩形" : "梯形";
+        else if (qu == 0)
+          shape = lc > 0 ? "三角形+矩形" : "三角形";
       }
       qgn += qgi;
       set(kPileLength, SoilFixed2(l));

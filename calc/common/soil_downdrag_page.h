@@ -33,21 +33,21 @@ class SoilDowndragPage {
   enum Col : int {
     kLayer = 0,
     kName = 1,
-    kBottom = 2,      // Ei
-    kGamma = 3,       // γi
-    kXi = 4,          // ξni
+    kBottom = 2,  // Ei
+    kGamma = 3,   // γi
+    kXi = 4,      // ξni
     kQsik = 5,
-    kPerimeter = 6,   // μ
-    kThickness = 7,   // Δzi
-    kSoilTop = 8,     // σisu'
-    kSoilGain = 9,    // σris'
-    kSoilBottom = 10, // σisd'
-    kSoilMean = 11,   // σisv'
-    kPileLength = 12, // li
-    kPileTop = 13,    // σipu'
-    kPileGain = 14,   // σrip'
-    kPileBottom = 15, // σipd'
-    kPileMean = 16,   // σipv'
+    kPerimeter = 6,    // μ
+    kThickness = 7,    // Δzi
+    kSoilTop = 8,      // σisu'
+    kSoilGain = 9,     // σris'
+    kSoilBottom = 10,  // σisd'
+    kSoilMean = 11,    // σisv'
+    kPileLength = 12,  // li
+    kPileTop = 13,     // σipu'
+    kPileGain = 14,    // σrip'
+    kPileBottom = 15,  // σipd'
+    kPileMean = 16,    // σipv'
     kQsinTop = 17,
     kQsinBottom = 18,
     kUsedTop = 19,
@@ -86,8 +86,8 @@ class SoilDowndragPage {
   Label lb_Tuchengshu{&form_, "lb_Tuchengshu", "考虑负摩阻力土层数 m"};
   ComboBox cbb_Tuchengshu{&form_, "cbb_Tuchengshu", LayerCountItems(), 0};
   Label lb_Junbuhezai{&form_, "lb_Junbuhezai", "地面大面积荷载  p (kPa)"};
-  ComboEdit cbe_Junbuhezai{&form_, "cbe_Junbuhezai", "10.00",
-                           {"0.00", "5.00", "10.00", "20.00", "50.00", "100.00", "150.00", "200.00"}};
+  ComboEdit cbe_Junbuhezai{
+      &form_, "cbe_Junbuhezai", "10.00", {"0.00", "5.00", "10.00", "20.00", "50.00", "100.00", "150.00", "200.00"}};
   Label lb_Dimianbiaogao{&form_, "lb_Dimianbiaogao", "地    面    标    高  Eg(m)"};
   Edit edt_Dimianbiaogao{&form_, "edt_Dimianbiaogao", "-0.300"};
   Label lb_Zhuangdingbiaogao{&form_, "lb_Zhuangdingbiaogao", "桩    顶    标    高  Ep(m)"};

@@ -34,9 +34,12 @@ CalculatorConfig Config() {
 ReferenceTable SideResistanceTable() {
   ReferenceTable t;
   t.title = "表5.3.5-1 桩的极限侧阻力标准值 qsik (kPa)";
-  t.columns = {{"土的名称", 90, true, true},     {"土的状态", 70, true, true},
-               {"土的状态", 95, true, true},     {"干作业钻孔桩", 95, true, true},
-               {"泥浆护壁钻(冲)孔桩", 130, true, true}, {"混凝土预制桩", 95, true, true}};
+  t.columns = {{"土的名称", 90, true, true},
+               {"土的状态", 70, true, true},
+               {"土的状态", 95, true, true},
+               {"干作业钻孔桩", 95, true, true},
+               {"泥浆护壁钻(冲)孔桩", 130, true, true},
+               {"混凝土预制桩", 95, true, true}};
   t.rows = {
       {"填土", "－", "－", "20～28", "20～28", "22～30"},
       {"淤泥", "－", "－", "12～18", "12～18", "14～20"},
@@ -71,8 +74,8 @@ ReferenceTable SideResistanceTable() {
   const std::string cont = "\r" + Spaces(11), item = "\r" + Spaces(8);
   t.note = "注：1 对于尚未完成自重固结的填土和以生活垃圾为主的" + cont + "杂填土，不计算其侧阻力；" + item +
            "2 αw为含水比，αw=ω/ωl，ω为土的天然含水量，" + cont + "ωl为土的液限；" + item +
-           "3 N为标准贯入击数；N63.5为重型圆锥动力触探击数；" + item + "4 全风化、强风化软质岩和全风化、强风化硬质岩系" +
-           cont + "指其母岩分别为frk≤15MPa、frk＞30MPa的岩石。";
+           "3 N为标准贯入击数；N63.5为重型圆锥动力触探击数；" + item +
+           "4 全风化、强风化软质岩和全风化、强风化硬质岩系" + cont + "指其母岩分别为frk≤15MPa、frk＞30MPa的岩石。";
   return t;
 }
 
@@ -80,14 +83,14 @@ ReferenceTable SideResistanceTable() {
 ReferenceTable DowndragCoefficientTable() {
   ReferenceTable t;
   t.title = "表5.4.4-1 负摩阻力系数 ξn";
-  t.columns = {{"", 146, true, true}, {"", 146, true, true}};
+  t.columns = {{"", 125, true, true}, {"", 125, true, true}};
   t.rows = {{"土    类", "ξn"},
             {"饱和软土", "0.15～0.25"},
             {"黏性土、粉土", "0.25～0.40"},
             {"砂土", "0.35～0.50"},
             {"自重湿陷性黄土", "0.20～0.35"}};
-  t.note = "注：1 在同一类土中，对于挤土桩，取表中较大值，\r" + Spaces(11) + "对于非挤土桩，取表中较小值；\r" + Spaces(8) +
-           "2 填土按其组成取表中同类土的较大值。";
+  t.note = "注：1 在同一类土中，对于挤土桩，取表中较大值，\r" + Spaces(11) + "对于非挤土桩，取表中较小值；\r" +
+           Spaces(8) + "2 填土按其组成取表中同类土的较大值。";
   return t;
 }
 
@@ -99,12 +102,19 @@ bool NotNegative(double v) { return v >= 0; }
 TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
     : CalculatorForm(Config()),
       side(*this, MainFormLayer,
-           SoilSidePageConfig{[this] { return pilePerimeter(); }, true, true, {},
-                              [this] { resetOutputs({&edt_ra, &edt_Rajin, &edt_RajinPercent}); },
+           SoilSidePageConfig{[this] { return pilePerimeter(); },
+                              true,
+                              true,
+                              {},
+                              [this] {
+                                resetOutputs({&edt_ra, &edt_Rajin, &edt_RajinPercent});
+                              },
                               SideResistanceTable()}),
       downdrag(*this, MainFormLayer,
                SoilDowndragPageConfig{[this] { return pilePerimeter(); },
-                                      [this] { resetOutputs({&edt_Qgn, &edt_Rajin, &edt_RajinPercent}); },
+                                      [this] {
+                                        resetOutputs({&edt_Qgn, &edt_Rajin, &edt_RajinPercent});
+                                      },
                                       DowndragCoefficientTable()}) {
   for (Edit* e : {&edt_kesair, &edt_ra, &edt_Qgn, &edt_Rajin, &edt_RajinPercent, &edt_rc}) {
     e->setReadOnly(true);

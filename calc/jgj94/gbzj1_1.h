@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
 #include "calc/common/soil_downdrag_page.h"
 #include "calc/common/soil_side_page.h"
 
@@ -17,10 +18,12 @@ class TZKW_FRM_GBZJ1_1 : public CalculatorForm {
   TZKW_FRM_GBZJ1_1();
 
   // Input page.
-  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算 (JGJ94-2008)"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d",
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+  ComboEdit cbe_dd{
+      this, "cbe_dd", "1000", {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  ComboEdit cbe_hr{this,
+                   "cbe_hr",
+                   "1.0d",
                    {"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"}};
   Edit edt_frk{this, "edt_frk", "25"};
   ComboBox cbe_hnt{this, "cbe_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
@@ -72,6 +75,14 @@ class TZKW_FRM_GBZJ1_1 : public CalculatorForm {
  private:
   double pilePerimeter() const;
   Values v_;
+
+ public:
+  // The optimisation page: its rows, columns and files for this calculator.
+  static OptimisationDescription optimisationDescription(TZKW_FRM_GBZJ1_1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+
+ protected:
+  void saveOptimisationResult() override { youHua.saveResult(); }
 };
 
 }  // namespace vk

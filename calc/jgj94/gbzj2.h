@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
 
 namespace vk {
 
@@ -73,6 +74,14 @@ class TZKW_FRM_GBZJ2 : public CalculatorForm {
  private:
   void resetShareLabels(const char* tipCaption);
   Values v_;
+
+ public:
+  // The optimisation page: its rows, columns and files for this calculator.
+  static OptimisationDescription optimisationDescription(TZKW_FRM_GBZJ2& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+
+ protected:
+  void saveOptimisationResult() override { youHua.saveResult(); }
 };
 
 }  // namespace vk

@@ -10,6 +10,8 @@
 
 namespace vk {
 
+std::unique_ptr<OptimisationPage> MakeResearchOptimisation(TZKW_FRM_GBZJ3& f);
+
 namespace {
 
 namespace col = layer_columns;
@@ -119,6 +121,8 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
   cbb_qianyanshengdu_czljs.onChange = [this] { cbb_qianyanshengdu_czljsChange(); };
   StringGrid_GBZJ3.onCellEdited = [this](int c, int r) { StringGrid_GBZJ3EditingDone(c, r); };
   cbt_kuozhanbiaoge.onClick = [this] { cbt_kuozhanbiaogeClick(); };
+
+  youHua = MakeResearchOptimisation(*this);
 }
 
 // ---- Input change handlers ----
@@ -164,7 +168,6 @@ void TZKW_FRM_GBZJ3::cbb_jmlxChange() {
     lb_deqcheck.setFontColor(colors::Red);
     lb_jmApU.setFontColor(colors::Red);
   }
-  resetOutputs({});
   if (circular) {
     showEmptyStatus();
     lb_jmlx.setFontColor(colors::Black);
@@ -567,7 +570,5 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
 }
-
-PileLines TZKW_FRM_GBZJ3::sheetLines(int) const { return {}; }
 
 }  // namespace vk

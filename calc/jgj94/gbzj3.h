@@ -5,11 +5,13 @@
 // up to nine rock layers, socket depths beyond the code's limit and typed
 // coefficients. Every result is judged "合规" or "超规".
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/equivalent_diameter.h"
+#include "calc/common/optimisation.h"
 #include "calc/common/rock_layers.h"
 #include "calc/common/sections.h"
 #include "calc/common/verdict.h"
@@ -148,6 +150,13 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   const Values& values() const { return v_; }
 
   PileLines sheetLines(int pileNumber) const;
+
+  // The optimisation page: section types enumerated with their own loops,
+  // rows of piles beyond the code drawn red.
+  std::unique_ptr<OptimisationPage> youHua;
+
+ protected:
+  void saveOptimisationResult() override { youHua->saveResult(); }
 
  private:
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);

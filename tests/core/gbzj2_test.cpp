@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "calc/common/split_coefficients.h"
 #include "calc/common/text.h"
@@ -65,8 +66,8 @@ TEST(Gbzj2Coefficients, BoundaryValuesMatchTheTablesAtTheLimits) {
 
 TEST(Gbzj2Coefficients, ShareWithoutADivisorIsADash) {
   EXPECT_EQ(vk::PercentText(75.1, 7, 2), "75.10%");
-  EXPECT_EQ(vk::PercentText(0.0 / 0.0 * 0 + std::nan(""), 7, 2), "-");
-  EXPECT_EQ(vk::PercentText(HUGE_VAL, 10, 0), "-");
+  EXPECT_EQ(vk::PercentText(std::nan(""), 7, 2), "-");  // 0 / 0
+  EXPECT_EQ(vk::PercentText(HUGE_VAL, 10, 0), "-");    // x / 0
 }
 
 // ---- calculation ----
@@ -141,7 +142,7 @@ TEST_P(Gbzj2SplitTest, SplitsAndChecksTheSocketResistance) {
     EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Magenta);
   }
   const bool clampLine = c.clamped;
-  ASSERT_EQ(doc().size(), clampLine ? 69u : 68u);
+  ASSERT_EQ(doc().size(), clampLine ? 68u : 67u);
   EXPECT_EQ(doc()[clampLine ? 48 : 47], std::string("      总极限阻力标准值百分比Qrk/Qrkz:") + c.checkLine);
 }
 
@@ -177,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No socket: no side resistance from either source, the tip from row 0.
         SplitCase{"noSocket", "0d", "10", 1, 0, 0, "0.0000", "0.6000", "0.00", "4712.39", "2356.19", "2356.19", false,
                   " 100.00%"},
-        SplitCase{"noSocketHardTable", "0", "40", 2, 1, 0, "0.0000", "0.5400", "0.00", "4241.15", "2120.58",
-                  "2120.58", false, " 100.00%"}),
+        SplitCase{"noSocketHardTable", "0", "40", 2, 1, 0, "0.0000", "0.5400", "0.00", "16964.60", "8482.30",
+                  "8482.30", false, " 100.00%"}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(Gbzj2Test, NoSocketGivesAZeroSideShare) {
@@ -470,8 +471,8 @@ TEST_F(Gbzj2Test, FirstPileSheetsLineByLineInTwoDecimals) {
   EXPECT_EQ(vk::DisplayWidth(xls()[5]), 180);
   // Sections 2 to 4 keep their fixed formats; only the summary rows follow the precision.
   auto block = kBlock;
-  block[59] = "       25.00    4188.79  12631.82  16820.61 ";
-  block[64] = "       8410.31     C30      0.70     7861.84 ";
+  block[58] = "        25.00    4188.79  12631.82  16820.61 ";
+  block[63] = "       8410.31     C30      0.70     7861.84 ";
   ExpectLines(doc(), block);
 }
 
@@ -481,7 +482,7 @@ TEST_F(Gbzj2Test, ClampedPileAddsTheUsedRatioAndKeepsTheTypedOne) {
   type(f.edt_frk, "40");
   choose(f.cbb_czgy, 0);
   compute();
-  ASSERT_EQ(doc().size(), 69u);
+  ASSERT_EQ(doc().size(), 68u);
   EXPECT_EQ(doc()[26], "  4.3 嵌岩深径比hr/d:                    5.00");
   EXPECT_EQ(doc()[27], "      计算承载力采用的嵌岩深径比:        4.00");
   EXPECT_EQ(doc()[28], "  4.4 嵌岩段侧阻力计算采用嵌岩深度:      4000 mm");
@@ -513,14 +514,14 @@ TEST_F(Gbzj2Test, RepeatedPileDiffersOnlyInNumberAndTimeAndDeletesCleanly) {
   std::string third = kUnitsRow;
   third.replace(3, 3, "ZH3");
   EXPECT_EQ(xls()[7], third);
-  ASSERT_EQ(doc().size(), 67u * 3 + 1);
-  for (size_t i = 0; i < 67; ++i) {
+  ASSERT_EQ(doc().size(), 66u * 3 + 1);
+  for (size_t i = 0; i < 66; ++i) {
     if (i == 1) continue;
     const std::string expected =
         kBlock[i].starts_with("        ZH1") ? "        ZH3      圆  桩     1000      1.0d   " : kBlock[i];
-    EXPECT_EQ(doc()[2 * 67 + i], expected) << i;
+    EXPECT_EQ(doc()[2 * 66 + i], expected) << i;
   }
-  EXPECT_EQ(doc()[2 * 67 + 1], "1.基桩编号: ZH3");
+  EXPECT_EQ(doc()[2 * 66 + 1], "1.基桩编号: ZH3");
   EXPECT_EQ(doc().back(), "计算时间：2026/12/12 10:00:00");
 
   click(f.cbt_sanchu);

@@ -33,7 +33,12 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<CalculatorForm> form, QRgb gr
 }
 
 CalculatorWindow::~CalculatorWindow() {
+  // The widgets and grid models look into the form until they are gone, and
+  // the form (a member) dies before QWidget's destructor would delete them.
   form_->onCloseRequested = nullptr;
+  hide();
+  delete binding_;
+  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 QString CalculatorWindow::sheetFontFamily() {

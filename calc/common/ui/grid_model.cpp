@@ -41,7 +41,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (!grid_.column(index.column()).readOnly) f |= Qt::ItemIsEditable;
+  if (grid_.cellEditable(index.column(), index.row())) f |= Qt::ItemIsEditable;
   return f;
 }
 

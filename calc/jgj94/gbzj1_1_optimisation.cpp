@@ -1,0 +1,253 @@
+// The optimisation page of the net capacity calculator: the five ranges of
+// the socket resistance calculator, two switch rows for the soil pages,
+// results screened on Ra, Ra' and Rc and sorted on d, Ra, Rc, Ra' and Ra'/Ra,
+// and result files that end with a box describing the soil pages of the run.
+#include <array>
+
+#include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
+#include "calc/common/text.h"
+#include "calc/jgj94/gbzj1_1.h"
+
+namespace vk {
+
+namespace {
+
+enum Row : int { kRowD = 0, kRowHr = 1 };
+enum Column : int {
+  kNumber,
+  kD,
+  kRa,
+  kRc,
+  kHr,
+  kFrk,
+  kGrade,
+  kProcess,
+  kRatio,
+  kZeta,
+  kPsi,
+  kQgn,
+  kRaNet,
+  kRaNetPercent,
+  kRemark,
+  kDowndragSwitch,
+  kSideSwitch
+};
+
+// The soil pages as a run found them, for the appendix of its files.
+struct SoilSnapshot {
+  bool downdrag = false, side = false;
+  std::string m, n, ground, pileTop, load;
+  std::vector<std::array<std::string, 5>> downdragLayers;  // layer, Ei, γ, ξn, qsik
+  std::vector<std::array<std::string, 3>> sideLayers;      // layer, li, qsik
+};
+
+SoilSnapshot TakeSnapshot(const TZKW_FRM_GBZJ1_1& f) {
+  SoilSnapshot s;
+  s.downdrag = f.downdrag.used();
+  s.side = f.side.used();
+  s.m = f.downdrag.cbb_Tuchengshu.text();
+  s.n = f.side.cbb_ZhengTuchengshu.text();
+  s.ground = f.downdrag.edt_Dimianbiaogao.text();
+  s.pileTop = f.downdrag.edt_Zhuangdingbiaogao.text();
+  s.load = f.downdrag.cbe_Junbuhezai.text();
+  const Grid& dg = f.downdrag.Grid1_Fumozhulijisuan;
+  for (int i = 0; i < f.downdrag.layerCount(); ++i)
+    s.downdragLayers.push_back({dg.cell(0, i), dg.cell(2, i), dg.cell(3, i), dg.cell(4, i), dg.cell(5, i)});
+  const Grid& sg = f.side.Grid1_Zhengmozhulijisuan;
+  for (int i = 0; i < f.side.layerCount(); ++i) s.sideLayers.push_back({sg.cell(0, i), sg.cell(1, i), sg.cell(2, i)});
+  return s;
+}
+
+std::vector<std::string> AppendixLines(const SoilSnapshot& s) {
+  const bool wide = s.downdrag;
+  auto R = [](std::string_view text, int width) { return PadLeft(text, width); };
+  std::vector<std::string> out;
+  out.push_back(Repeat("*", wide ? 65 : 50));
+  out.push_back(wide ? "*  附录：桩侧土体参数                                           *"
+                     : "*  附录：桩侧土体参数                            *");
+  if (s.downdrag) {
+    const std::string dash = "*        -----------------------------------------------------  *";
+    out.push_back("*    1、 桩侧土体负摩阻力参数                                   *");
+    out.push_back(dash);
+    out.push_back("*        土层    地面标高    桩顶标高       地面大面积荷载      *");
+    out.push_back("*        数 m      Eg(m)       Ep(m)             p(kPa)         *");
+    out.push_back(dash);
+    out.push_back("*" + Spaces(8) + R(s.m, 3) + Spaces(4) + R(FormatFixed(StrToFloat(s.ground), 15, 3), 8) + Spaces(4) +
+                  R(FormatFixed(StrToFloat(s.pileTop), 15, 3), 8) + Spaces(5) +
+                  R(FormatFixed(StrToFloat(s.load), 15, 2), 13) + Spaces(10) + "*");
+    out.push_back(dash);
+    out.push_back("*        土层    层底标高    土体重度    负摩阻力    土层侧阻   *");
+    out.push_back("*        序号      Ei(m)    γi(kN/m3)   系数ξni    qsik(kPa)  *");
+    out.push_back(dash);
+    for (const auto& l : s.downdragLayers)
+      out.push_back("*" + Spaces(8) + R(l[0], 3) + Spaces(5) + R(l[1], 8) + Spaces(4) + R(l[2], 7) + Spaces(5) +
+                    R(l[3], 6) + Spaces(6) + R(l[4], 7) + Spaces(4) + "*");
+    out.push_back(dash);
+  } else {
+    out.push_back("*    1、 桩侧土负摩阻力不考虑。                  *");
+  }
+  if (s.side) {
+    const std::string dash = wide ? "*        -------------------------------------                  *"
+                                  : "*        -------------------------------------   *";
+    if (wide) {
+      out.push_back("*    2、 桩侧土体侧阻力参数                                     *");
+      out.push_back(dash);
+      out.push_back("*        土层    土层    土层厚度    土层侧阻                   *");
+      out.push_back("*        数 n    序号      li(m)     qsik(kPa)                  *");
+    } else {
+      out.push_back("*    2、 桩侧土体侧阻力参数                      *");
+      out.push_back(dash);
+      out.push_back("*        土层    土层    土层厚度    土层侧阻    *");
+      out.push_back("*        数 n    序号      li(m)     qsik(kPa)   *");
+    }
+    out.push_back(dash);
+    for (const auto& l : s.sideLayers)
+      out.push_back("*" + Spaces(8) + R(s.n, 3) + Spaces(5) + R(l[0], 3) + Spaces(5) + R(l[1], 7) + Spaces(5) +
+                    R(l[2], 7) + Spaces(wide ? 20 : 5) + "*");
+    out.push_back(dash);
+  } else {
+    out.push_back(wide ? "*    2、 桩侧土体侧阻力不考虑。                                 *"
+                       : "*    2、 桩侧土体侧阻力不考虑。                  *");
+  }
+  out.push_back(Repeat("*", wide ? 65 : 50));
+  return out;
+}
+
+// "0" unticks the box, "1" ticks it, anything else leaves it alone.
+TakeBack SwitchBack(int column, CheckBox& box) {
+  return {column, [&box](std::string_view cell) {
+            if (cell == "0") box.setChecked(false);
+            if (cell == "1") box.setChecked(true);
+          }};
+}
+
+}  // namespace
+
+OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1_1& f) {
+  OptimisationDescription d;
+
+  OptionRow dRow{"桩身直径 d(mm)",
+                 "1000",
+                 "2000",
+                 "500",
+                 "桩径取值范围",
+                 RangeKind::Real,
+                 "桩径不能为负值",
+                 1,
+                 1,
+                 'd',
+                 OptionInput::General(f.cbe_dd)};
+  OptionRow hrRow{
+      "嵌岩深度 hr(mm)",    "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)",          RangeKind::SocketDepth,
+      "嵌岩深度不能为负值", 1,      1,      'd',    OptionInput::SocketDepthText(f.cbe_hr)};
+  OptionRow frkRow{
+      "岩石强度 frk(MPa)",          "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
+      "岩石单轴抗压强度不能为负值", 1,       1,       'd',     OptionInput::Fixed(f.edt_frk, 2)};
+  OptionRow gradeRow{"混凝土强度等级",
+                     "C25",
+                     "C30",
+                     "5",
+                     "混凝土强度等级范围C25～C60",
+                     RangeKind::ConcreteGrade,
+                     {},
+                     25,
+                     60,
+                     'd',
+                     OptionInput::GradeItem(f.cbe_hnt)};
+  OptionRow processRow{"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer,
+                       {},         1,   3,   'd', OptionInput::ItemFromOne(f.cbb_czgy)};
+  d.options = {dRow, hrRow, frkRow, gradeRow, processRow};
+  d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1", &f.downdrag.ckb_fumozhuli},
+                {"土侧阻力是否考虑", "0", "不考虑0/考虑1", &f.side.ckb_zhengmozhuli}};
+  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
+                  {"筛选 Ra'(kN)", "9000", "10000", "筛选条件二，输入0不起控制作用", {kRaNet}},
+                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件三，输入0不起控制作用", {kRc}}};
+
+  auto processWord = [&f](const OptimisationCombination&, std::string& out) {
+    out += kProcessesJGJ94[static_cast<size_t>(f.values().processIndex)].tableWord;
+  };
+  auto psiC = [&f](const OptimisationCombination&, std::string& out) {
+    out += FormatFixed(kProcessesJGJ94[static_cast<size_t>(f.values().processIndex)].psiC, 15, 2);
+  };
+  // The depth ratio of the combination: the multiple itself, or hr / d.
+  auto ratio = [](const OptimisationCombination& c, std::string& out) {
+    const double hr = c.value(kRowHr);
+    out += FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 15, 2);
+  };
+  auto flag = [](const CheckBox& box) {
+    return [&box](const OptimisationCombination&, std::string& out) { out += box.checked() ? "1" : "0"; };
+  };
+
+  auto detail = [](const char* header, ResultCell cell) { return ResultColumn{header, 72, 70, true, std::move(cell)}; };
+  // The net capacity columns stay in the raw grid when it is folded.
+  auto net = [](const char* header, ResultCell cell) {
+    ResultColumn c{header, 70, 70, true, std::move(cell)};
+    c.rawShown = ResultColumn::Shown{true, true};
+    c.screenedShown = ResultColumn::Shown{true, false};
+    return c;
+  };
+  ResultColumn remark{"备注", 150, 150, true, ResultCell::Empty()};
+  remark.screenedShown = ResultColumn::Shown{true, false};
+  ResultColumn downdragSwitch{"", 0, 0, true, ResultCell::Computed(flag(f.downdrag.ckb_fumozhuli))};
+  downdragSwitch.hidden = true;
+  ResultColumn sideSwitch{"", 0, 0, true, ResultCell::Computed(flag(f.side.ckb_zhengmozhuli))};
+  sideSwitch.hidden = true;
+  d.columns = {
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      {"d(mm)", 72, 70, false, ResultCell::TextOf(f.cbe_dd)},
+      {"Ra(kN)", 72, 70, false, ResultCell::TextOf(f.edt_ra)},
+      {"Rc(kN)", 72, 70, false, ResultCell::TextOf(f.edt_rc)},
+      detail("hr(mm)", ResultCell::TextOf(f.cbe_hr)),
+      detail("frk(MPa)", ResultCell::TextOf(f.edt_frk)),
+      detail("混凝土", ResultCell::TextOf(f.cbe_hnt)),
+      detail("成桩工艺", ResultCell::Computed(processWord)),
+      detail("hr/d", ResultCell::Computed(ratio)),
+      detail("ζr", ResultCell::TextOf(f.edt_kesair)),
+      detail("ψc", ResultCell::Computed(psiC)),
+      net("Qgn(kN)", ResultCell::TextOf(f.edt_Qgn)),
+      net("Ra'(kN)", ResultCell::TextOf(f.edt_Rajin)),
+      net("Ra'/Ra", ResultCell::TextOf(f.edt_RajinPercent)),
+      remark,
+      downdragSwitch,
+      sideSwitch,
+  };
+
+  d.sortable = {{kD, "d", false},
+                {kRa, "Ra", false},
+                {kRc, "Rc", false},
+                {kRaNet, "Ra'", false},
+                {kRaNetPercent, "Ra'/Ra", true}};
+  d.otherColumnReply = "仅支持d、Ra、Rc、Ra'、Ra'/Ra排序";
+
+  std::vector<std::string> words;
+  for (const PilingProcess& p : kProcessesJGJ94) words.emplace_back(p.tableWord);
+  d.takeBack = {TakeBack::Text(kD, f.cbe_dd),
+                TakeBack::Text(kHr, f.cbe_hr),
+                TakeBack::Text(kFrk, f.edt_frk),
+                TakeBack::Grade(kGrade, f.cbe_hnt),
+                TakeBack::ItemByWord(kProcess, f.cbb_czgy, words),
+                SwitchBack(kDowndragSwitch, f.downdrag.ckb_fumozhuli),
+                SwitchBack(kSideSwitch, f.side.ckb_zhengmozhuli)};
+
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  d.file.tableWidth = 150;
+  d.file.headerLines = {
+      " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  桩承载力  下拉荷载  净承载力  "
+      "净承载力  桩混凝土  工艺系数  桩身强度 ",
+      " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Ra(kN)    Qgn(kN)   Ra'(kN)  "
+      "占百分比  强度等级    ψc      Rc(kN)  ",
+  };
+  d.file.fields = {FF::Number(8, C, 2),       FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
+                   FF::Cell(kHr, 6, R, 4),    FF::Cell(kFrk, 6, R, 4),          FF::Cell(kProcess, 8, C, 2),
+                   FF::Cell(kRatio, 6, R, 4), FF::Cell(kZeta, 7, R, 3),         FF::Cell(kRa, 7, R, 3),
+                   FF::Cell(kQgn, 7, R, 3),   FF::Cell(kRaNet, 7, R, 3),        FF::Cell(kRaNetPercent, 7, R, 3),
+                   FF::Cell(kGrade, 6, R, 4), FF::Cell(kPsi, 6, R, 4),          FF::Cell(kRc, 7, R, 2)};
+  d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
+  d.file.keepAppendix = [&f] { return [snapshot = TakeSnapshot(f)] { return AppendixLines(snapshot); }; };
+  (void)kRemark;
+  return d;
+}
+
+}  // namespace vk

@@ -1,0 +1,404 @@
+// The research calculator's optimisation page: circular, elliptical,
+// rectangular and square piles, each enumerated over its own sizes, one rock
+// layer with automatic coefficients, 28 result columns with the verdict of
+// the section, and rows beyond the code drawn red.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "calc/common/equivalent_diameter.h"
+#include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
+#include "calc/common/text.h"
+#include "calc/jgj94/gbzj3.h"
+
+namespace vk {
+
+namespace {
+
+namespace lc = layer_columns;
+
+// Option rows of the range grid.
+enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kGrade, kProcess, kMethod, kBasis, kRowCount };
+// Result columns.
+enum Column : int {
+  kNumber, kSection, kDa, kCb, kRa, kRaz, kHr, kFrkCol, kProcessCol, kMethodCol, kDeq, kRatio, kBasisCol, kZs, kQrs,
+  kSideShare, kZp, kQrp, kTipShare, kQrk, kZr, kQrkz, kRaRaz, kGradeCol, kPsi, kRc, kHardness, kVerdict
+};
+
+// Section type numbers of the range grid: 1 circular .. 4 square.
+enum Type : int { kCircle = 1, kEllipse = 2, kRectangle = 3, kSquare = 4 };
+
+// The loops of each section type, outermost first.
+std::vector<int> LoopsOf(int type) {
+  switch (type) {
+    case kCircle:
+      return {kD, kDepth, kFrk, kGrade, kProcess};
+    case kEllipse:
+      return {kD, kC, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis};
+    case kRectangle:
+      return {kA, kB, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis};
+    case kSquare:
+      return {kSide, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis};
+    default:
+      return {};
+  }
+}
+
+std::string ZeroPadded(std::size_t n, std::size_t total) {
+  return PadLeft(std::to_string(n), "0", static_cast<int>(std::to_string(total).size()));
+}
+
+// A share of Qrk with no decimals, "-" when it has no value.
+std::string ShareText(double percent) {
+  return std::isfinite(percent) ? FormatFixed(percent, 10, 0) + "%" : "-";
+}
+
+class ResearchOptimisation final : public OptimisationPage {
+ public:
+  ResearchOptimisation(TZKW_FRM_GBZJ3& f, OptimisationDescription d) : OptimisationPage(f, std::move(d)), f_(f) {}
+
+ protected:
+  // One layer with automatic coefficients; then each section type in turn
+  // with its own loops.
+  void enumerate(OptimisationCombination& c, const std::function<void()>& visit) override {
+    f_.cbb_yanchengshu.setItemIndex(0);
+    f_.cbb_chezhuxishu.setItemIndex(1);
+    for (std::size_t t = 0; t < c.count(kType); ++t) {
+      for (int r = 0; r < kRowCount; ++r) c.setIndex(r, 0);
+      c.setIndex(kType, t);
+      const std::vector<int> loops = LoopsOf(static_cast<int>(c.value(kType)));
+      for (;;) {
+        visit();
+        int k = static_cast<int>(loops.size()) - 1;
+        for (; k >= 0; --k) {
+          const int row = loops[static_cast<std::size_t>(k)];
+          if (c.index(row) + 1 < c.count(row)) {
+            c.setIndex(row, c.index(row) + 1);
+            break;
+          }
+          c.setIndex(row, 0);
+        }
+        if (k < 0) break;
+      }
+    }
+  }
+
+  long double combinationTotal(const std::vector<long double>& counts,
+                               const std::function<std::vector<double>(int row)>& values) const override {
+    long double total = 0;
+    for (double type : values(kType)) {
+      long double n = 1;
+      for (int row : LoopsOf(static_cast<int>(type))) n *= counts[static_cast<std::size_t>(row)];
+      total += n;
+    }
+    return total;
+  }
+
+  Color rowColor(const OptimisationCombination&) const override {
+    return f_.beyondCodeFlag == 1 ? colors::Red : colors::Default;
+  }
+
+  // A run that reached its end numbers its rows as piles.
+  void afterRun() override {
+    Grid& g = Grid2_Youhuajieguo;
+    const auto total = static_cast<std::size_t>(g.rowCount());
+    for (std::size_t r = 0; r < total; ++r)
+      g.setCell(kNumber, static_cast<int>(r), "ZH-" + ZeroPadded(r + 1, total));
+  }
+
+ private:
+  TZKW_FRM_GBZJ3& f_;
+};
+
+}  // namespace
+
+std::unique_ptr<OptimisationPage> MakeResearchOptimisation(TZKW_FRM_GBZJ3& f) {
+  OptimisationDescription d;
+  d.itemWidth = 160;
+  d.boundWidth = 54;
+  d.noteWidth = 550;
+
+  OptionInput section;
+  section.assign = [&f](const OptimisationCombination& c) {
+    const int type = static_cast<int>(c.value(kType));
+    const int method = static_cast<int>(c.value(kMethod)) - 1;
+    const int basis = static_cast<int>(c.value(kBasis)) - 1;
+    switch (type) {
+      case kCircle:
+        f.cbb_jmlx.setItemIndex(0);
+        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
+        f.cbe_tyzd.setText("0");
+        f.cbb_JmApU.setItemIndex(basis);
+        return;
+      case kEllipse:
+        f.cbb_jmlx.setItemIndex(1);
+        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
+        f.cbe_tyzd.setText(FormatGeneral(c.value(kC)));
+        break;
+      case kRectangle:
+        f.cbb_jmlx.setItemIndex(2);
+        f.cbe_dd.setText(FormatGeneral(c.value(kA)));
+        f.cbe_tyzd.setText(FormatGeneral(c.value(kB)));
+        break;
+      default:
+        f.cbb_jmlx.setItemIndex(2);
+        f.cbe_dd.setText(FormatGeneral(c.value(kSide)));
+        f.cbe_tyzd.setText(FormatGeneral(c.value(kSide)));
+        break;
+    }
+    f.cbb_deqcheck.setItemIndex(method);
+    f.cbb_JmApU.setItemIndex(basis);
+  };
+  // A multiple of the diameter, of a rectangle's shorter side or of a square's side.
+  auto depthBase = [](const OptimisationCombination& c) {
+    switch (static_cast<int>(c.value(kType))) {
+      case kRectangle:
+        return std::min(c.value(kA), c.value(kB));
+      case kSquare:
+        return c.value(kSide);
+      default:
+        return c.value(kD);
+    }
+  };
+  OptionInput depth;
+  depth.assign = [&f, depthBase](const OptimisationCombination& c) {
+    const double v = c.value(kDepth);
+    const double lr = c.multiple(kDepth) ? v * depthBase(c) / 1000 : v / 1000;
+    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
+  };
+  OptionInput strength;
+  strength.assign = [&f](const OptimisationCombination& c) {
+    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, FormatFixed(c.value(kFrk), 15, 2));
+  };
+
+  using K = RangeKind;
+  d.options = {
+      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
+      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
+      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
+       {}},
+      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
+       {}},
+      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+      // A negative depth is left to the calculation, which names the layer.
+      {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
+       'd', depth},
+      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', strength},
+      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
+       OptionInput::GradeItem(f.cbb_hnt)},
+      {"成桩工艺", "1", "2", "1", "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", K::Integer, {}, 1, 3, 'd',
+       OptionInput::ItemFromOne(f.cbb_czgy)},
+      {"等效直径算法", "1", "2", "1", "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
+       K::Integer, {}, 1, 8, 'd', {}},
+      {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2, 'd', {}},
+  };
+  d.screenings = {{"筛选 Ra、Raz(kN)", "12000", "13000", "筛选条件一，输入0不起控制作用", {kRa, kRaz}},
+                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
+
+  // Cells of the layer row and numbers of the result fields, as shown.
+  auto layer = [&f](int column) { return LenientToFloat(f.StringGrid_GBZJ3.cellView(column, 0)); };
+  auto shown = [](const Edit& e) { return StrToFloat(e.text()); };
+  auto sideShare = [layer] { return 100 * layer(lc::kQrs) / layer(lc::kQrk); };
+  auto fixed = [layer](int column, int decimals) {
+    return [layer, column, decimals](const OptimisationCombination&, std::string& out) {
+      out += FormatFixed(layer(column), 10, decimals);
+    };
+  };
+  auto computed = [](auto fn) { return ResultCell::Computed(fn); };
+  auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, std::move(cell)};
+  };
+  const int type = kType;
+  d.columns = {
+      column("桩编号", computed([](const OptimisationCombination& c, std::string& out) {
+               out += std::to_string(c.rowNumber());
+             }),
+             false),
+      column("截面类型", computed([type](const OptimisationCombination& c, std::string& out) {
+               static constexpr SectionType kTypes[] = {SectionType::Circular, SectionType::Elliptical,
+                                                        SectionType::Rectangular, SectionType::Square};
+               out += SectionWord(kTypes[static_cast<int>(c.value(type)) - 1]);
+             }),
+             false),
+      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
+      column("c|b(mm)", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.cbb_jmlx.itemIndex() == 0 ? std::string("-") : f.cbe_tyzd.text();
+             }),
+             false),
+      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
+      column("Raz(kN)", computed([&f, shown](const OptimisationCombination&, std::string& out) {
+               out += FormatFixed(shown(f.edt_RaZW), 10, 0);
+             }),
+             false, 80),
+      column("hr(mm)", computed([type](const OptimisationCombination& c, std::string& out) {
+               const double v = c.value(kDepth);
+               if (!c.multiple(kDepth)) {
+                 out += FormatFixed(v, 10, 0);
+                 return;
+               }
+               const int t = static_cast<int>(c.value(type));
+               out += FormatFixed(v, 10, 1) + (t == kRectangle || t == kSquare ? "b" : "d");
+             }),
+             true),
+      column("frk(MPa)", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.StringGrid_GBZJ3.cellView(lc::kFrk, 0);
+             }),
+             true),
+      column("成桩工艺", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].tableWord;
+             }),
+             true),
+      column("等效算法", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.values().section.circular() ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(f.values().method)];
+             }),
+             true),
+      column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
+      column("hr/deq", computed(fixed(lc::kRatio, 2)), true),
+      column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
+             }),
+             true),
+      column("ζs", computed(fixed(lc::kZsUsed, 4)), true),
+      column("Qrs(kN)", computed(fixed(lc::kQrs, 0)), true),
+      column("侧阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
+               out += ShareText(sideShare());
+             }),
+             true),
+      column("ζp", computed(fixed(lc::kZpUsed, 4)), true),
+      column("Qrp(kN)", computed(fixed(lc::kQrp, 0)), true),
+      column("端阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
+               out += ShareText(100 - sideShare());
+             }),
+             true),
+      column("Qrk(kN)", computed(fixed(lc::kQrk, 0)), true),
+      column("ζr", ResultCell::TextOf(f.edt_kersair), true),
+      column("Qrkz(kN)", computed([&f, shown](const OptimisationCombination&, std::string& out) {
+               out += FormatFixed(2 * shown(f.edt_RaZW), 10, 0);
+             }),
+             true),
+      column("Ra/Raz", computed([&f, shown](const OptimisationCombination&, std::string& out) {
+               out += ShareText(100 * shown(f.edt_ra) / shown(f.edt_RaZW));
+             }),
+             false, 80),
+      column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
+      column("ψc", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += FormatFixed(kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].psiC, 10, 2);
+             }),
+             true),
+      column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),
+      column("坚硬程度", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.StringGrid_GBZJ3.cellView(lc::kRemark, 0);
+             }),
+             true),
+      // The section alone decides here: every non-circular pile is beyond the code.
+      column("合规判定", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.beyondCodeFlag == 1 ? "超规" : "合规";
+             }),
+             true),
+  };
+
+  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRaz, "Raz", false}, {kRaRaz, "Ra/Raz", true}, {kRc, "Rc", false}};
+  d.otherColumnReply = "仅支持d、Ra、Raz、Ra/Raz、Rc排序";
+
+  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
+    auto cell = [&cells](int c) { return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string(); };
+    const std::string word = cell(kSection);
+    const bool round = word == SectionWord(SectionType::Circular) || word == SectionWord(SectionType::Elliptical);
+    if (word == SectionWord(SectionType::Circular)) {
+      f.cbb_jmlx.setItemIndex(0);
+      f.cbe_dd.setText(cell(kDa));
+      f.cbe_tyzd.setText("0");
+    } else {
+      f.cbb_jmlx.setItemIndex(word == SectionWord(SectionType::Elliptical) ? 1 : 2);
+      f.cbe_dd.setText(cell(kDa));
+      f.cbe_tyzd.setText(cell(kCb));
+    }
+    // The depth: a multiple of the diameter or of the short side, or millimetres.
+    const std::string hr = cell(kHr);
+    const char letter = round ? 'd' : 'b';
+    const auto p = hr.find(letter);
+    const double lr = p == std::string::npos
+                          ? StrToFloat(hr) / 1000
+                          : StrToFloat(hr.substr(0, p)) * StrToFloat(cell(round ? kDa : kCb)) / 1000;
+    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
+    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, cell(kFrkCol));
+    const std::string grade = cell(kGradeCol);
+    if (grade.size() >= 3) f.cbb_hnt.setItemIndex(static_cast<int>((StrToInt(grade.substr(1, 2)) - 25) / 5));
+    for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+      if (cell(kProcessCol) == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+    for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+      if (cell(kMethodCol) == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
+    if (cell(kBasisCol) == "原始截面") f.cbb_JmApU.setItemIndex(0);
+    if (cell(kBasisCol) == "虚拟圆形") f.cbb_JmApU.setItemIndex(1);
+    f.cbb_yanchengshu.setItemIndex(0);
+    f.cbb_chezhuxishu.setItemIndex(1);
+    // Nothing is computed: the results of the row are not on show.
+    for (Edit* e : {&f.edt_ddeq, &f.edt_Quk, &f.edt_ra, &f.edt_percent, &f.edt_RaZW, &f.edt_Rc}) e->clear();
+    f.cbt_compute.setEnabled(true);
+    f.cbt_compute.show();
+    f.cbt_View.hide();
+  })};
+
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  // A size of the section: right-aligned where the section has it, else "-".
+  auto size = [](int sizeColumn, std::vector<std::string> words) {
+    return FF::Custom([sizeColumn, words](const Grid& g, int r) {
+      const std::string_view word = g.cellView(kSection, r);
+      if (std::find(words.begin(), words.end(), word) != words.end())
+        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
+      return PadCentre("-", 8) + Spaces(2);
+    });
+  };
+  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
+                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
+  d.file.tableWidth = 300;
+  d.file.headerLines = {
+      std::string(" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  等效直径  "
+                  "等效直径  深 径 比  截面计算  侧阻系数") +
+          "  极限侧阻  极限侧阻  端阻系数  极限端阻  极限端阻  嵌岩阻力  桩承载力  综合系数  嵌岩阻力  桩承载力  两者比较  "
+          "桩混凝土  工艺系数  桩身强度  岩石坚硬  计算结果 ",
+      std::string(" 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  算    法   "
+                  "deq(mm)   hr/deq   取值依据    ζs   ") +
+          "   Qsr(kN)  占百分比    ζp      Qpr(kN)  占百分比   Qrk(kN)   Ra(kN)    ζr      Qrkz(kN)   Raz(kN)   Ra/Raz   "
+          "强度等级    ψc      Rc(kN)   程    度  合规判定 ",
+  };
+
+  d.file.fields = {FF::Number(8, C, 2),
+                   FF::Cell(kSection, 8, C, 2),
+                   size(kDa, {circle, ellipse}),
+                   size(kCb, {ellipse}),
+                   size(kDa, {rectangle, square}),
+                   size(kCb, {rectangle, square}),
+                   FF::Cell(kHr, 6, R, 4),
+                   FF::Cell(kFrkCol, 6, R, 4),
+                   FF::Cell(kProcessCol, 8, C, 2),
+                   FF::Cell(kMethodCol, 8, C, 2),
+                   FF::Cell(kDeq, 8, C, 2),
+                   FF::Cell(kRatio, 6, R, 4),
+                   FF::Cell(kBasisCol, 8, C, 2),
+                   FF::Cell(kZs, 8, C, 2),
+                   FF::Cell(kQrs, 7, R, 3),
+                   FF::Cell(kSideShare, 6, R, 4),
+                   FF::Cell(kZp, 8, C, 2),
+                   FF::Cell(kQrp, 7, R, 3),
+                   FF::Cell(kTipShare, 6, R, 4),
+                   FF::Cell(kQrk, 7, R, 3),
+                   FF::Cell(kRa, 7, R, 3),
+                   FF::Cell(kZr, 8, C, 2),
+                   FF::Cell(kQrkz, 7, R, 3),
+                   FF::Cell(kRaz, 7, R, 3),
+                   FF::Cell(kRaRaz, 6, R, 4),
+                   FF::Cell(kGradeCol, 8, C, 2),
+                   FF::Cell(kPsi, 8, C, 2),
+                   FF::Cell(kRc, 7, R, 3),
+                   FF::Cell(kHardness, 8, C, 2),
+                   FF::Cell(kVerdict, 8, C, 1)};
+  d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
+  return std::make_unique<ResearchOptimisation>(f, std::move(d));
+}
+
+}  // namespace vk

@@ -1,0 +1,344 @@
+// The research calculator's optimisation page: the enumeration by section
+// type, the result columns and red rows, screening, sorting, take-back and
+// the files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <tuple>
+
+#include "calc/common/number.h"
+#include "calc/common/text.h"
+#include "calc/jgj94/gbzj3.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+using vk::TZKW_FRM_GBZJ3;
+namespace colors = vk::colors;
+
+enum Column : int { kNumber = 0, kSection = 1, kDa = 2, kCb = 3, kRa = 4, kRaz = 5, kHr = 6, kFrk = 7, kProcess = 8,
+                    kMethod = 9, kBasis = 12, kRaRaz = 22, kRc = 25, kVerdict = 27 };
+
+class Gbzj3OptimisationTest : public ::testing::Test {
+ protected:
+  vk::test::FakePlatform platform;
+  TZKW_FRM_GBZJ3 f;
+  vk::OptimisationPage& page = *f.youHua;
+  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
+  vk::Grid& raw = page.Grid2_Youhuajieguo;
+  vk::Grid& screened = page.Grid3_Youhuasaixuan;
+
+  void SetUp() override {
+    run([&] { f.alert.cbt_tongyi.click(); });
+    run([&] { f.cbt_YouHua.click(); });
+  }
+  void run(const std::function<void()>& event) { f.dispatch(event); }
+  void range(int row, const char* minimum, const char* maximum, const char* step = nullptr) {
+    run([&] {
+      ranges.setCell(1, row, minimum);
+      ranges.setCell(2, row, maximum);
+      if (step) ranges.setCell(3, row, step);
+      ranges.onCellEdited(1, row);
+    });
+  }
+  // One value in every row but those set afterwards.
+  void single() {
+    for (int row : {1, 2, 3, 4, 5}) range(row, "1000", "1000");
+    range(6, "2.0d", "2.0d");
+    range(7, "35.00", "35.00");
+    range(8, "C25", "C25");
+    for (int row : {9, 10, 11}) range(row, "1", "1");
+  }
+  void start() { run([&] { page.cbt_YHcompute.click(); }); }
+  std::string cell(const vk::Grid& g, int column, int row) const { return g.cell(column, row); }
+};
+
+TEST_F(Gbzj3OptimisationTest, DefaultRunEnumeratesEverySectionWithItsOwnLoops) {
+  start();
+  ASSERT_EQ(raw.rowCount(), 1392);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：1392 根");
+  EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Black);
+  EXPECT_FALSE(page.cbt_YHcompute.enabled());
+  EXPECT_TRUE(page.cbt_YHsaixuan.enabled());
+  EXPECT_TRUE(page.cbt_YHsave.enabled());
+
+  // The first row.
+  const std::vector<std::string> first = {"ZH-0001", "圆  桩", "1000", "-", "14844", "14844", "2.0d", "35.00",
+                                          "干 作 业", "-", "1000", "2.00", "原始截面", "0.0600", "13195", "44%",
+                                          "0.6000", "16493", "56%", "29688", "1.0800", "29688", "100%", "C25", "0.90",
+                                          "8412", "较硬岩", "合规"};
+  EXPECT_EQ(raw.row(0), first);
+  EXPECT_EQ(cell(raw, kNumber, 1391), "ZH-1392");
+
+  // 48 circular, 576 elliptical, 576 rectangular and 192 square piles, in this order.
+  struct Block {
+    const char* word;
+    int rows;
+    const char* verdict;
+    vk::Color color;
+  };
+  int r = 0;
+  for (const Block& b : {Block{"圆  桩", 48, "合规", colors::Default}, Block{"椭圆桩", 576, "超规", colors::Red},
+                         Block{"矩形桩", 576, "超规", colors::Red}, Block{"方  桩", 192, "超规", colors::Red}}) {
+    for (int k = 0; k < b.rows; ++k, ++r) {
+      ASSERT_EQ(cell(raw, kSection, r), b.word) << r;
+      ASSERT_EQ(cell(raw, kVerdict, r), b.verdict) << r;
+      ASSERT_EQ(raw.rowColor(r), b.color) << r;
+    }
+  }
+  for (int k = 0; k < 48; ++k) {
+    EXPECT_EQ(cell(raw, kCb, k), "-");
+    EXPECT_EQ(cell(raw, kMethod, k), "-");
+    EXPECT_EQ(cell(raw, kBasis, k), "原始截面");
+  }
+  // The input page holds the last combination, ready to compute.
+  EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
+  EXPECT_EQ(f.cbe_dd.text(), "2000");
+  EXPECT_EQ(f.cbe_tyzd.text(), "2000");
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "6.00");
+  EXPECT_TRUE(f.cbt_compute.visible());
+  EXPECT_EQ(f.pileCounter, 0);
+}
+
+TEST_F(Gbzj3OptimisationTest, RangesOfTheSectionRows) {
+  struct Case {
+    const char* what;
+    std::vector<std::tuple<int, const char*, const char*>> rows;
+    int count;
+    std::set<std::string> sections;
+    std::set<std::string> processes;
+  };
+  const Case cases[] = {
+      {"ellipses only", {{0, "2", "2"}}, 576, {"椭圆桩"}, {"干 作 业", "泥浆护壁"}},
+      {"types clamped", {{0, "0", "9"}}, 1392, {"圆  桩", "椭圆桩", "矩形桩", "方  桩"}, {"干 作 业", "泥浆护壁"}},
+      {"processes clamped", {{0, "1", "1"}, {9, "0", "3"}}, 72, {"圆  桩"}, {"干 作 业", "泥浆护壁", "后 注 浆"}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [row, lo, hi] : c.rows) range(row, lo, hi);
+    start();
+    ASSERT_EQ(raw.rowCount(), c.count) << c.what;
+    std::set<std::string> sections, processes;
+    for (int r = 0; r < raw.rowCount(); ++r) {
+      sections.insert(cell(raw, kSection, r));
+      processes.insert(cell(raw, kProcess, r));
+    }
+    EXPECT_EQ(sections, c.sections) << c.what;
+    EXPECT_EQ(processes, c.processes) << c.what;
+    range(0, "1", "4");
+    range(9, "1", "2");
+  }
+}
+
+TEST_F(Gbzj3OptimisationTest, CountsOnlyTheCombinationsItMakes) {
+  // Rows that circular piles do not loop over may be as long as they like.
+  single();
+  range(2, "0", "10000", "1");
+  range(3, "0", "10000", "1");
+  start();
+  EXPECT_EQ(raw.rowCount(), 1);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：1 根");
+  // Ellipses over 100 diameters, 100 straight parts and 8 methods are too many.
+  range(0, "2", "2");
+  range(1, "1000", "1990", "10");
+  range(2, "100", "1090", "10");
+  range(10, "1", "8");
+  range(9, "1", "2");
+  range(11, "1", "2");
+  start();
+  EXPECT_EQ(f.lb_YHxingxi.text(), "组合数过多(320000)，请缩小区间或加大步进值");
+  range(6, "1.0d", "5.0d", "1.0d");
+  range(7, "10", "40", "10");
+  start();
+  EXPECT_EQ(f.lb_YHxingxi.text(), "组合数过多(6400000)，请缩小区间或加大步进值");
+  EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Red);
+  EXPECT_EQ(raw.rowCount(), 1);
+}
+
+TEST_F(Gbzj3OptimisationTest, EachRectangleIsCalculatedFromItsOwnSides) {
+  single();
+  range(0, "3", "3");
+  range(3, "1000", "2000", "500");
+  range(4, "1000", "2000", "500");
+  start();
+  ASSERT_EQ(raw.rowCount(), 9);
+  const std::pair<const char*, const char*> shown[] = {{"1000", "1000"}, {"1500", "1000"}, {"2000", "1000"},
+                                                       {"1500", "1000"}, {"1500", "1500"}, {"2000", "1500"},
+                                                       {"2000", "1000"}, {"2000", "1500"}, {"2000", "2000"}};
+  for (int r = 0; r < 9; ++r) {
+    EXPECT_EQ(cell(raw, kDa, r), shown[r].first) << r;
+    EXPECT_EQ(cell(raw, kCb, r), shown[r].second) << r;
+    EXPECT_EQ(cell(raw, kHr, r), "2.0b") << r;
+  }
+  EXPECT_EQ(cell(raw, kSection, 0), "矩形桩");
+}
+
+TEST_F(Gbzj3OptimisationTest, DepthOfARectangleIsAMultipleOfItsShortSide) {
+  single();
+  range(0, "3", "3");
+  range(4, "800", "800");
+  start();
+  ASSERT_EQ(raw.rowCount(), 1);
+  EXPECT_EQ(cell(raw, kHr, 0), "2.0b");
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "1.60");
+  EXPECT_EQ(cell(raw, 11, 0), vk::FormatFixed(1600 / std::sqrt(4 * 800000 / 3.14159265358979323846), 10, 2));
+}
+
+TEST_F(Gbzj3OptimisationTest, NegativeInputsEndTheRun) {
+  // A negative size is refused before any combination.
+  range(1, "-1000", "2000");
+  start();
+  EXPECT_EQ(f.lb_YHxingxi.text(), "桩径不能为负值");
+  EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Red);
+  EXPECT_EQ(raw.rowCount(), 0);
+  range(1, "1000", "2000");
+  // A negative depth reaches the calculation, which names the layer.
+  range(6, "-1.0d", "2.0d");
+  start();
+  EXPECT_EQ(raw.rowCount(), 0);
+  EXPECT_EQ(f.lb_shuoming.text(), "第1层岩石嵌岩深度<0");
+  EXPECT_EQ(f.lb_YHxingxi.text(), "");
+  EXPECT_TRUE(page.cbt_YHcompute.enabled());
+}
+
+TEST_F(Gbzj3OptimisationTest, RunEndedByACheckKeepsItsPlainRowNumbers) {
+  single();
+  range(0, "1", "2");
+  range(1, "1000", "1500", "500");
+  // The calculation refuses an ellipse without a straight part.
+  range(2, "0", "0");
+  start();
+  ASSERT_EQ(raw.rowCount(), 2);
+  EXPECT_EQ(cell(raw, kNumber, 0), "1");
+  EXPECT_EQ(cell(raw, kNumber, 1), "2");
+  EXPECT_EQ(f.lb_shuoming.text(), "椭圆直段长度数据有错");
+  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  EXPECT_TRUE(page.cbt_YHcompute.enabled());
+  EXPECT_FALSE(page.cbt_YHsave.enabled());
+}
+
+TEST_F(Gbzj3OptimisationTest, ScreeningKeepsRowsWithinBoundsAndTheirColours) {
+  start();
+  run([&] { page.cbt_YHsaixuan.click(); });
+  ASSERT_GT(screened.rowCount(), 0);
+  EXPECT_TRUE(screened.visible());
+  EXPECT_FALSE(raw.visible());
+  for (int r = 0; r < screened.rowCount(); ++r) {
+    for (int c : {kRa, kRaz}) {
+      const double v = vk::StrToFloat(cell(screened, c, r));
+      EXPECT_TRUE(v >= 12000 && v <= 13000) << r;
+    }
+    const double rc = vk::StrToFloat(cell(screened, kRc, r));
+    EXPECT_TRUE(rc >= 6000 && rc <= 8000) << r;
+    EXPECT_EQ(screened.rowColor(r), cell(screened, kVerdict, r) == "超规" ? colors::Red : colors::Default) << r;
+  }
+}
+
+TEST_F(Gbzj3OptimisationTest, SortsOnTheRatioColumnAndNamesTheSortableOnes) {
+  start();
+  run([&] { raw.onHeaderClick(kRaRaz); });
+  EXPECT_EQ(f.lb_YHxingxi.text(), "Ra/Raz升序排列完成");
+  EXPECT_EQ(raw.column(kRaRaz).header, "Ra/Raz▲");
+  double last = -1;
+  for (int r = 0; r < raw.rowCount(); ++r) {
+    const std::string t = cell(raw, kRaRaz, r);
+    const double v = vk::StrToFloat(t.substr(0, t.find('%')));
+    ASSERT_GE(v, last) << r;
+    last = v;
+  }
+  run([&] { raw.onHeaderClick(kHr); });
+  EXPECT_EQ(f.lb_YHxingxi.text(), "仅支持d、Ra、Raz、Ra/Raz、Rc排序");
+}
+
+TEST_F(Gbzj3OptimisationTest, TakingBackASquareRowFillsTheInputPage) {
+  start();
+  const int r = 1391;  // the last square pile: side 2000, "3.0b"
+  ASSERT_EQ(cell(raw, kSection, r), "方  桩");
+  // Something else on the input page first, to see the row written back.
+  run([&] { f.cbt_YHfanhui.click(); });
+  run([&] {
+    f.cbb_jmlx.setItemIndex(0);
+    f.cbb_yanchengshu.setItemIndex(2);
+    f.cbb_chezhuxishu.setItemIndex(0);
+    f.cbb_hnt.setItemIndex(5);
+  });
+  run([&] { f.cbt_compute.click(); });
+  run([&] { f.cbt_YouHua.click(); });
+  run([&] { raw.onCellDblClick(3, r); });
+  EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
+  EXPECT_EQ(f.cbe_dd.text(), "2000");
+  EXPECT_EQ(f.cbe_tyzd.text(), "2000");
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "6.00");
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(2, 0), "40.00");
+  EXPECT_EQ(f.cbb_hnt.text(), "C30");
+  EXPECT_EQ(f.cbb_czgy.itemIndex(), 1);
+  EXPECT_EQ(f.cbb_deqcheck.itemIndex(), 1);
+  EXPECT_EQ(f.cbb_JmApU.itemIndex(), 1);
+  EXPECT_EQ(f.layerCount(), 1);
+  EXPECT_EQ(f.cbb_chezhuxishu.itemIndex(), 1);
+  EXPECT_TRUE(f.MainFormLayer.visible());
+  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_EQ(f.edt_ra.text(), "");
+  EXPECT_TRUE(f.cbt_compute.visible());
+  EXPECT_FALSE(f.cbt_View.visible());
+}
+
+TEST_F(Gbzj3OptimisationTest, ExpandShowsEveryColumnAndFoldTheMainOnes) {
+  auto shown = [&] {
+    std::string s;
+    for (int c = 0; c < raw.columnCount(); ++c) s += raw.column(c).visible ? '1' : '.';
+    return s;
+  };
+  //            0         1         2
+  //            0123456789012345678901234567
+  EXPECT_EQ(shown(), "111111................1..1..");
+  run([&] { page.cbt_zhangkai.click(); });
+  EXPECT_EQ(shown(), std::string(28, '1'));
+  EXPECT_TRUE(ranges.column(4).visible);
+  run([&] { page.cbt_zhangkai.click(); });
+  EXPECT_EQ(shown(), "111111................1..1..");
+  EXPECT_FALSE(ranges.column(4).visible);
+}
+
+const std::vector<std::string> kRows = {
+      "   ZH-1     圆  桩     1000        -         -         -       2.0d     35.00    干 作 业      -       1000      2.00    原始截面   0.0600     13195      44%     0.6000     16493      56%      29688     14844    1.0800     29688     14844     100%       C25      0.90       8412    较硬岩     合规   ",
+      "   ZH-2     椭圆桩     1000      1000        -         -       2.0d     35.00    干 作 业  面积相等    1508      1.33    原始截面   0.0615     22143      34%     0.6808     42544      66%      64687     32343    1.0073     62942     31471     103%       C25      0.90      19122    较硬岩     超规   ",
+      "   ZH-3     椭圆桩     1000      1000        -         -       2.0d     35.00    干 作 业  周长相等    1637      1.22    原始截面   0.0619     22282      34%     0.6934     43327      66%      65609     32805    0.9960     62238     31119     105%       C25      0.90      19122    较硬岩     超规   "
+};
+
+TEST_F(Gbzj3OptimisationTest, SavedFilesByteForByte) {
+  single();
+  range(0, "1", "2");
+  range(10, "1", "2");
+  start();
+  ASSERT_EQ(raw.rowCount(), 3);
+  run([&] { page.cbt_YHsave.click(); });
+  std::string expected = vk::Repeat("=", 138) + " 嵌岩桩优化计算原始结果 " + vk::Repeat("=", 138) + "\r\n" +
+                         vk::Repeat("-", 300) + "\r\n" + page.description().file.headerLines[0] + "\r\n" +
+                         page.description().file.headerLines[1] + "\r\n" + vk::Repeat("-", 300) + "\r\n";
+  for (const std::string& row : kRows) expected += row + "\r\n";
+  expected += vk::Repeat("-", 300) + "\r\n" + " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算\r\n" +
+              vk::Repeat("=", 300) + "\r\n" + "计算时间：2026/12/12 9:05:07\r\n";
+  EXPECT_EQ(platform.documents.file(f.rawResultFileName()).bytes, expected);
+  for (const std::string& line : platform.documents.file(f.rawResultFileName()).lines) {
+    if (line.rfind("   ZH-", 0) == 0) {
+      EXPECT_EQ(vk::DisplayWidth(line), 300) << line;
+    }
+  }
+  EXPECT_EQ(vk::DisplayWidth(page.description().file.headerLines[0]), 300);
+  EXPECT_EQ(vk::DisplayWidth(page.description().file.headerLines[1]), 296);
+
+  // The screened file numbers its rows by position.
+  range(13, "0", "0");
+  range(14, "0", "0");
+  run([&] { page.cbt_YHsaixuan.click(); });
+  ASSERT_EQ(screened.rowCount(), 3);
+  run([&] { page.cbt_YHsave.click(); });
+  const auto& lines = platform.documents.file(f.screenedResultFileName()).lines;
+  ASSERT_EQ(lines.size(), 5u + 3u + 4u);
+  EXPECT_EQ(lines[0], vk::Repeat("=", 138) + " 嵌岩桩优化计算筛选结果 " + vk::Repeat("=", 138));
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(lines[5 + i], kRows[i]);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The socket resistance calculator's optimisation page in the real window:
+// "★", "计算", "筛选", a header click, "存盘", as a user would.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calc/common/text.h"
+#include "calc/common/ui/grid_model.h"
+#include "calc/jgj94/ui/gbzj1_window.h"
+#include "platform/qt_documents.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+class Gbzj1OptimisationWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    store = std::make_unique<vk::QtDocumentStore>();
+    fakes = std::make_unique<vk::test::ScopedPlatform>(vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
+    window = new vk::ui::TZKW_FRM_GBZJ1;
+    window->show();
+  }
+  void TearDown() override {
+    // Hidden while the calculator still exists: a table view on show asks its
+    // model for header texts when the window is taken down.
+    if (window) window->hide();
+    delete window;
+    fakes.reset();
+    qputenv("HOME", oldHome);
+  }
+  template <class T>
+  T* w(const char* name) {
+    auto* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
+  // A click on the header section of logical column `logical`, wherever it is on screen.
+  void clickHeader(QTableView* view, int logical) {
+    QHeaderView* h = view->horizontalHeader();
+    const QPoint at(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+  }
+  static QString text(QTableView* view, int row, int column) {
+    return view->model()->index(row, column).data().toString();
+  }
+
+  QTemporaryDir home;
+  QByteArray oldHome;
+  std::unique_ptr<vk::QtDocumentStore> store;
+  vk::test::FakeDialogs dialogs;
+  vk::test::FakeClock clock;
+  std::unique_ptr<vk::test::ScopedPlatform> fakes;
+  vk::ui::TZKW_FRM_GBZJ1* window = nullptr;
+};
+
+TEST_F(Gbzj1OptimisationWindowTest, RunScreenSortAndSave) {
+  click("cbt_YouHua");
+  EXPECT_FALSE(w<QWidget>("YouHuaFormLayer")->isHidden());
+  auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  auto* screened = w<QTableView>("Grid3_Youhuasaixuan");
+  EXPECT_EQ(ranges->model()->rowCount(), 8);
+  EXPECT_EQ(text(ranges, 1, 1), "1.0d");
+  EXPECT_TRUE(screened->isHidden());
+  EXPECT_FALSE(w<QPushButton>("cbt_YHsaixuan")->isEnabled());
+
+  click("cbt_YHcompute");
+  EXPECT_EQ(raw->model()->rowCount(), 162);
+  EXPECT_EQ(text(raw, 0, 0), "ZH-001");
+  EXPECT_EQ(text(raw, 161, 0), "ZH-162");
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "计算完成，桩数：162 根");
+  EXPECT_FALSE(w<QPushButton>("cbt_YHcompute")->isEnabled());
+  EXPECT_TRUE(raw->isColumnHidden(4));
+
+  // An edit of a range cell through the view offers "计算" again.
+  ranges->model()->setData(ranges->model()->index(0, 3), "1000");
+  EXPECT_TRUE(w<QPushButton>("cbt_YHcompute")->isEnabled());
+
+  // Ra 0..0 and Rc 7000..9000 through the view's editor path.
+  ranges->model()->setData(ranges->model()->index(6, 1), "0");
+  ranges->model()->setData(ranges->model()->index(6, 2), "0");
+  ranges->model()->setData(ranges->model()->index(7, 1), "7000");
+  ranges->model()->setData(ranges->model()->index(7, 2), "9000");
+  click("cbt_YHsaixuan");
+  EXPECT_TRUE(raw->isHidden());
+  EXPECT_FALSE(screened->isHidden());
+  const int kept = screened->model()->rowCount();
+  EXPECT_EQ(kept, window->calculator().youHua.Grid3_Youhuasaixuan.rowCount());
+  ASSERT_GT(kept, 2);
+
+  // The user moved the Ra column to the front; its header still sorts Ra.
+  screened->horizontalHeader()->moveSection(2, 0);
+  clickHeader(screened, 2);
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "Ra升序排列完成");
+  for (int r = 1; r < kept; ++r) EXPECT_LE(text(screened, r - 1, 2).toDouble(), text(screened, r, 2).toDouble()) << r;
+  EXPECT_TRUE(screened->model()->headerData(2, Qt::Horizontal).toString().endsWith("▲"));
+
+  click("cbt_YHsave");
+  QFile file(QDir(store->folder()).filePath("嵌岩桩优化计算筛选结果(依据JGJ94-2008)_表格.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  // Renumbered by position, zero-padded to the digit count of the saved rows.
+  const std::string first = "ZH-" + std::string(std::to_string(kept).size() - 1, '0') + "1";
+  EXPECT_TRUE(bytes.contains(("\r\n " + vk::PadCentre(first, 8) + "  ").c_str())) << first;
+  EXPECT_TRUE(bytes.endsWith("计算时间：2026/12/12 9:05:07\r\n"));
+  EXPECT_FALSE(w<QPushButton>("cbt_YHsave")->isEnabled());
+  EXPECT_TRUE(dialogs.errors.empty());
+
+  click("cbt_zhangkai");
+  EXPECT_FALSE(screened->isColumnHidden(4));
+  EXPECT_EQ(w<QPushButton>("cbt_zhangkai")->text(), "折叠");
+}
+
+TEST_F(Gbzj1OptimisationWindowTest, DoubleClickTakesARowBack) {
+  click("cbt_YouHua");
+  click("cbt_YHcompute");
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  const QRect cell = raw->visualRect(raw->model()->index(1, 1));
+  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
+  EXPECT_TRUE(w<QWidget>("YouHuaFormLayer")->isHidden());
+  EXPECT_EQ(window->calculator().cbb_czgy.itemIndex(), 1);
+  EXPECT_EQ(window->calculator().optimisationMode, 0);
+}
+
+TEST_F(Gbzj1OptimisationWindowTest, AMillionRowsOpenAndScrollAtOnce) {
+  click("cbt_YouHua");
+  vk::Grid& grid = window->calculator().youHua.Grid2_Youhuajieguo;
+  constexpr int kRows = 1'000'000;
+  grid.reserveRows(kRows);
+  std::string row;
+  for (int r = 0; r < kRows; ++r) {
+    row = "ZH-" + std::to_string(r + 1);
+    row += "\x1f" "1000\x1f" + std::to_string(r % 9973) + "\x1f" "8412";
+    grid.addPackedRow(row);
+  }
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  QElapsedTimer timer;
+  timer.start();
+  window->binding().refresh();
+  QCoreApplication::processEvents();
+  raw->scrollToBottom();
+  QCoreApplication::processEvents();
+  raw->verticalScrollBar()->setValue(raw->verticalScrollBar()->maximum() / 2);
+  QCoreApplication::processEvents();
+  // Measuring every row would take far longer than this.
+  EXPECT_LT(timer.elapsed(), 3000);
+  EXPECT_EQ(raw->model()->rowCount(), kRows);
+  EXPECT_EQ(raw->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The split resistance calculator's real window, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/calculator_windows.h"
+#include "app/launcher.h"
+#include "calc/jgj94/ui/gbzj2_window.h"
+#include "platform/qt_documents.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+class Gbzj2WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    store = std::make_unique<vk::QtDocumentStore>();
+    fakes = std::make_unique<vk::test::ScopedPlatform>(
+        vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
+    window = new vk::ui::TZKW_FRM_GBZJ2;
+    window->show();
+  }
+  void TearDown() override {
+    // Hidden while the calculator still exists: a table view on show asks its
+    // model for header texts when the window is taken down.
+    if (window) window->hide();
+    delete window;
+    fakes.reset();
+    qputenv("HOME", oldHome);
+  }
+  template <class T>
+  T* w(const char* name) {
+    auto* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void typeInto(QWidget* edit, const QString& text) {
+    auto* le = qobject_cast<QLineEdit*>(edit);
+    if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
+    le->setFocus();
+    le->selectAll();
+    QTest::keyClicks(le, text);
+    QTest::keyClick(le, Qt::Key_Return);
+  }
+  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
+
+  QTemporaryDir home;
+  QByteArray oldHome;
+  std::unique_ptr<vk::QtDocumentStore> store;
+  vk::test::FakeDialogs dialogs;
+  vk::test::FakeClock clock;
+  std::unique_ptr<vk::test::ScopedPlatform> fakes;
+  vk::ui::TZKW_FRM_GBZJ2* window = nullptr;
+};
+
+TEST_F(Gbzj2WindowTest, ComputeShowsTheSplitAndSavesTheTable) {
+  EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
+  EXPECT_EQ(window->size(), QSize(331, 761));
+  auto* side = w<QComboBox>("cbb_chezhuxishu");
+  ASSERT_EQ(side->count(), 2);
+  EXPECT_EQ(side->currentText(), "综合与端阻系数差换算");
+
+  click("cbt_compute");
+  EXPECT_EQ(w<QLineEdit>("edt_kesais")->text(), "0.0533");
+  EXPECT_EQ(w<QLineEdit>("edt_Qrk")->text(), "16821");
+  EXPECT_EQ(w<QLineEdit>("edt_raZW")->text(), "8410");
+  EXPECT_EQ(w<QLineEdit>("edt_raZW")->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(w<QLabel>("lb_Qrs")->text(), "侧阻力Qrs(kN)[25%]");
+  EXPECT_EQ(w<QLabel>("lb_Qrp")->text(), "端阻力Qrp(kN)[75%]");
+  EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "较软岩");
+  EXPECT_TRUE(w<QPushButton>("cbt_compute")->isHidden());
+
+  // The input page after a calculation, for a person to look at.
+  const QString shots = qEnvironmentVariable("VENDRIK_SHOTS_DIR");
+  if (!shots.isEmpty()) {
+    QDir().mkpath(shots);
+    window->grab().save(shots + "/TZKW_FRM_GBZJ2_input.png");
+  }
+
+  // Choosing the table's side coefficient clears what depends on ζs.
+  side->setCurrentIndex(1);
+  emit side->activated(1);
+  EXPECT_EQ(w<QLineEdit>("edt_kesais")->text(), "");
+  EXPECT_EQ(w<QLineEdit>("edt_Qrp")->text(), "12632");
+  EXPECT_EQ(w<QLabel>("lb_Qrp")->text(), "端阻力 Qrp(kN)");
+  EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
+
+  click("cbt_View");
+  click("cbt_PageBook");
+  click("cbt_Save");
+  QFile table(QDir(store->folder()).filePath("嵌岩桩计算书(依据JGJ94-2008)_表格.txt"));
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+  const QByteArray bytes = table.readAll();
+  EXPECT_TRUE(bytes.startsWith(QByteArray(83, '=') + " 嵌岩桩计算书 "));
+  EXPECT_TRUE(bytes.contains("\r\n   ZH1      圆  桩     1000      1.0d     25.00    泥浆护壁   1.0000    0.0533"));
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(Gbzj2WindowTest, OptimisationRunFillsTheRawGrid) {
+  click("cbt_YouHua");
+  EXPECT_FALSE(w<QWidget>("YouHuaFormLayer")->isHidden());
+  click("cbt_YHcompute");
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  ASSERT_NE(raw->model(), nullptr);
+  EXPECT_EQ(raw->model()->rowCount(), 162);
+  EXPECT_EQ(raw->model()->columnCount(), 18);
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "计算完成，桩数：162 根");
+  click("cbt_zhangkai");
+  EXPECT_FALSE(raw->isColumnHidden(17));
+  const QString shots = qEnvironmentVariable("VENDRIK_SHOTS_DIR");
+  if (!shots.isEmpty()) {
+    QDir().mkpath(shots);
+    window->grab().save(shots + "/TZKW_FRM_GBZJ2_optimisation.png");
+  }
+}
+
+TEST_F(Gbzj2WindowTest, TheMethodChooserOpensThisWindow) {
+  vk::Launcher launcher;
+  vk::registerCalculatorWindows(launcher);
+  ASSERT_TRUE(launcher.isRegistered(QStringLiteral("TZKW_FRM_GBZJ2")));
+  QWidget* opened = launcher.launch(QStringLiteral("TZKW_FRM_GBZJ2"));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_NE(qobject_cast<vk::ui::TZKW_FRM_GBZJ2*>(opened), nullptr);
+  launcher.closeAll();
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The research calculator's real window: its warning panel, a layered
+// calculation through the widgets, and pictures of both for a look.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "calc/jgj94/ui/gbzj3_window.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+class Gbzj3WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = new vk::ui::TZKW_FRM_GBZJ3;
+    window->show();
+  }
+  void TearDown() override { delete window; }
+  template <class T>
+  T* w(const char* name) {
+    auto* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void typeInto(QWidget* edit, const QString& text) {
+    auto* le = qobject_cast<QLineEdit*>(edit);
+    if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
+    le->setFocus();
+    le->selectAll();
+    QTest::keyClicks(le, text);
+    QTest::keyClick(le, Qt::Key_Return);
+  }
+  void choose(const char* combo, int item) {
+    auto* cb = w<QComboBox>(combo);
+    cb->setCurrentIndex(item);
+    emit cb->activated(item);
+  }
+  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
+  void editCell(int column, int row, const QString& text) {
+    auto* grid = w<QTableView>("StringGrid_GBZJ3");
+    grid->model()->setData(grid->model()->index(row, column), text, Qt::EditRole);
+  }
+  // A picture of the window for a person to look at; never compared.
+  void shoot(const char* file) {
+    // shots/ at the top of the source tree (git-ignored).
+    const QString dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath("../../shots");
+    QDir().mkpath(dir);
+    window->grab().save(dir + "/" + file);
+  }
+
+  vk::test::FakeDialogs dialogs;
+  vk::test::FakeClock clock;
+  vk::test::MemoryDocumentStore documents;
+  vk::test::ScopedPlatform fakes{vk::Platform{nullptr, &dialogs, &documents, &clock, nullptr}};
+  vk::ui::TZKW_FRM_GBZJ3* window = nullptr;
+};
+
+TEST_F(Gbzj3WindowTest, OpensOnTheWarningPanel) {
+  EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
+  EXPECT_EQ(window->size(), QSize(370, 920));
+  EXPECT_FALSE(w<QWidget>("AlertLayer")->isHidden());
+  EXPECT_TRUE(w<QWidget>("MainFormLayer")->isHidden());
+  EXPECT_EQ(w<QLabel>("Label3")->text(), "1、非圆形截面桩（椭圆桩、矩形桩）");
+  shoot("gbzj3_warning_panel.png");
+
+  click("cbt_tongyi");
+  EXPECT_TRUE(w<QWidget>("AlertLayer")->isHidden());
+  EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
+  EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
+}
+
+TEST_F(Gbzj3WindowTest, DisagreeingClosesTheWindow) {
+  QPointer<QWidget> guard(window);
+  click("cbt_butongyi");
+  QTest::qWait(10);
+  EXPECT_TRUE(guard.isNull());
+  window = nullptr;
+}
+
+TEST_F(Gbzj3WindowTest, LayeredRectangleThroughTheWidgets) {
+  click("cbt_tongyi");
+  choose("cbb_jmlx", 2);
+  EXPECT_EQ(w<QLabel>("lb_dd")->text(), "矩形长边尺寸    a (mm)");
+  typeInto(w<QComboBox>("cbe_dd"), "800");
+  typeInto(w<QComboBox>("cbe_tyzd"), "1200");
+  choose("cbb_yanchengshu", 1);
+  EXPECT_EQ(w<QTableView>("StringGrid_GBZJ3")->model()->rowCount(), 2);
+  editCell(1, 1, "2.00");
+  editCell(2, 1, "40");
+  click("cbt_kuozhanbiaoge");
+  EXPECT_EQ(w<QPushButton>("cbt_kuozhanbiaoge")->text(), "折叠");
+  click("cbt_compute");
+
+  EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), "1200");
+  EXPECT_EQ(w<QComboBox>("cbe_tyzd")->currentText(), "800");
+  EXPECT_EQ(w<QLineEdit>("edt_ddeq")->text(), "1106");
+  EXPECT_FALSE(w<QLineEdit>("edt_ra")->text().isEmpty());
+  EXPECT_EQ(w<QLineEdit>("edt_ra")->palette().color(QPalette::Text), QColor(255, 0, 0));
+  auto* grid = w<QTableView>("StringGrid_GBZJ3");
+  EXPECT_FALSE(grid->isColumnHidden(17));
+  EXPECT_EQ(grid->model()->index(1, 20).data().toString(), "较硬岩");
+  EXPECT_FALSE(w<QPushButton>("cbt_View")->isHidden());
+  EXPECT_TRUE(dialogs.errors.empty());
+  shoot("gbzj3_input_page.png");
+}
+
+TEST_F(Gbzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {
+  click("cbt_tongyi");
+  click("cbt_YouHua");
+  click("cbt_YHcompute");
+  auto* grid = w<QTableView>("Grid2_Youhuajieguo");
+  ASSERT_EQ(grid->model()->rowCount(), 1392);
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "计算完成，桩数：1392 根");
+  EXPECT_NE(grid->model()->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+  EXPECT_EQ(grid->model()->index(48, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+  QTest::qWait(10);
+  grid->scrollTo(grid->model()->index(44, 0), QAbstractItemView::PositionAtTop);
+  QTest::qWait(10);
+  shoot("gbzj3_optimisation_page.png");
+}
+
+}  // namespace
