@@ -33,7 +33,7 @@ bool NotNegative(double v) { return v >= 0; }
 
 }  // namespace
 
-TZKW_FRM_GBZJ1::TZKW_FRM_GBZJ1() : CalculatorForm(Config()) {
+TZKW_FRM_GBZJ1::TZKW_FRM_GBZJ1() : Jgj94SocketForm(Config()) {
   for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) {
     e->setReadOnly(true);
     e->setFontColor(colors::Green);
@@ -69,28 +69,8 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
   Values v;
   popbox_jingdu.hide();
 
-  v.d = LenientToFloat(cbe_dd.text());
-  v.frk = LenientToFloat(edt_frk.text());
-  if (!(v.d > 0)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), v.d);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
-  v.hr = depth.hr;
-  v.depthIsMultiple = depth.multiple;
-  v.typedRatio = v.hr / v.d;
+  static_cast<SocketInputs&>(v) = readSocketInputs();
   v.usedRatio = v.typedRatio;
-
-  if (v.frk > 0) {
-    v.hardness = RockHardnessClass(v.frk);
-    status.info(v.hardness);
-  }
-
-  if (v.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
-  v.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
   const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
   v.boundaryFlag = s.clamped ? 1 : 0;
   v.processFactor = s.processFactor;
@@ -142,18 +122,10 @@ PileLines TZKW_FRM_GBZJ1::sheetLines(int pileNumber) const {
 
   const std::string rule = "      " + Repeat("-", 39);
   auto& b = out.block;
-  b = {
-      Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18),
-      "1.基桩编号: " + pile,
-      "2.输入数据",
-      "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.text(), 10) + (v.depthIsMultiple ? "" : " mm"),
-      "      桩身混凝土强度等级:          " + PadLeft(cbe_hnt.text(), 10),
-      "  2.2 基岩参数",
-      "      岩石单轴抗压强度标准值frk:   " + PadLeft(F(v.frk, 6, 2), 10) + " MPa",
-      "  2.3 基桩成桩工艺:" + PadLeft(cbb_czgy.text(), 26),
+  b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18)};
+  const auto inputs = inputSheetLines(pile, v.frk, v.depthIsMultiple);
+  b.insert(b.end(), inputs.begin(), inputs.end());
+  b.insert(b.end(), {
       "3.采用规范及公式",
       "  3.1 采用规范: 《建筑桩基技术规范》",
       "                   (JGJ 94-2008)",
@@ -168,7 +140,7 @@ PileLines TZKW_FRM_GBZJ1::sheetLines(int pileNumber) const {
       "      桩身截面周长μ:              " + PadLeft(F(v.perimeter, 6, 2), 10) + " m",
       "  4.2 岩石坚硬程度:              " + PadLeft(v.hardness, 12),
       "  4.3 嵌岩深径比hr/d:              " + PadLeft(F(v.typedRatio, 6, 2), 10),
-  };
+  });
   if (v.boundaryFlag) b.push_back("      计算承载力采用的嵌岩深径比:  " + PadLeft(F(v.usedRatio, 6, 2), 10));
   b.insert(b.end(), {
       "      嵌岩段侧阻和端阻综合系数ζr: " + PadLeft(F(v.zetaR, 5, 4), 10),

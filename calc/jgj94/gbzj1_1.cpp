@@ -100,7 +100,7 @@ bool NotNegative(double v) { return v >= 0; }
 }  // namespace
 
 TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
-    : CalculatorForm(Config()),
+    : Jgj94SocketForm(Config()),
       side(*this, MainFormLayer,
            SoilSidePageConfig{[this] { return pilePerimeter(); },
                               true,
@@ -157,28 +157,9 @@ void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
   Values v;
   popbox_jingdu.hide();
 
-  v.d = LenientToFloat(cbe_dd.text());
-  v.frk = LenientToFloat(edt_frk.text());
-  if (!(v.d > 0)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), v.d);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
-  v.hr = depth.hr;
-  v.depthIsMultiple = depth.multiple;
-  v.typedRatio = v.hr / v.d;
+  static_cast<SocketInputs&>(v) = readSocketInputs();
   v.usedRatio = v.typedRatio;
 
-  if (v.frk > 0) {
-    v.hardness = RockHardnessClass(v.frk);
-    status.info(v.hardness);
-  }
-  if (v.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
-
-  v.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
   const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
   v.boundaryFlag = s.clamped ? 1 : 0;
   v.psiC = s.psiC;

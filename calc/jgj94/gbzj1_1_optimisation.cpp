@@ -13,7 +13,6 @@ namespace vk {
 
 namespace {
 
-enum Row : int { kRowD = 0, kRowHr = 1 };
 enum Column : int {
   kNumber,
   kD,
@@ -127,54 +126,13 @@ TakeBack SwitchBack(int column, CheckBox& box) {
 OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1_1& f) {
   OptimisationDescription d;
 
-  OptionRow dRow{"桩身直径 d(mm)",
-                 "1000",
-                 "2000",
-                 "500",
-                 "桩径取值范围",
-                 RangeKind::Real,
-                 "桩径不能为负值",
-                 1,
-                 1,
-                 'd',
-                 OptionInput::General(f.cbe_dd)};
-  OptionRow hrRow{
-      "嵌岩深度 hr(mm)",    "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)",          RangeKind::SocketDepth,
-      "嵌岩深度不能为负值", 1,      1,      'd',    OptionInput::SocketDepthText(f.cbe_hr)};
-  OptionRow frkRow{
-      "岩石强度 frk(MPa)",          "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
-      "岩石单轴抗压强度不能为负值", 1,       1,       'd',     OptionInput::Fixed(f.edt_frk, 2)};
-  OptionRow gradeRow{"混凝土强度等级",
-                     "C25",
-                     "C30",
-                     "5",
-                     "混凝土强度等级范围C25～C60",
-                     RangeKind::ConcreteGrade,
-                     {},
-                     25,
-                     60,
-                     'd',
-                     OptionInput::GradeItem(f.cbe_hnt)};
-  OptionRow processRow{"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer,
-                       {},         1,   3,   'd', OptionInput::ItemFromOne(f.cbb_czgy)};
-  d.options = {dRow, hrRow, frkRow, gradeRow, processRow};
+  d.options = f.socketOptionRows();
   d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1", &f.downdrag.ckb_fumozhuli},
                 {"土侧阻力是否考虑", "0", "不考虑0/考虑1", &f.side.ckb_zhengmozhuli}};
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Ra'(kN)", "9000", "10000", "筛选条件二，输入0不起控制作用", {kRaNet}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件三，输入0不起控制作用", {kRc}}};
 
-  auto processWord = [&f](const OptimisationCombination&, std::string& out) {
-    out += kProcessesJGJ94[static_cast<size_t>(f.values().processIndex)].tableWord;
-  };
-  auto psiC = [&f](const OptimisationCombination&, std::string& out) {
-    out += FormatFixed(kProcessesJGJ94[static_cast<size_t>(f.values().processIndex)].psiC, 15, 2);
-  };
-  // The depth ratio of the combination: the multiple itself, or hr / d.
-  auto ratio = [](const OptimisationCombination& c, std::string& out) {
-    const double hr = c.value(kRowHr);
-    out += FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 15, 2);
-  };
   auto flag = [](const CheckBox& box) {
     return [&box](const OptimisationCombination&, std::string& out) { out += box.checked() ? "1" : "0"; };
   };
@@ -201,10 +159,10 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
       detail("hr(mm)", ResultCell::TextOf(f.cbe_hr)),
       detail("frk(MPa)", ResultCell::TextOf(f.edt_frk)),
       detail("混凝土", ResultCell::TextOf(f.cbe_hnt)),
-      detail("成桩工艺", ResultCell::Computed(processWord)),
-      detail("hr/d", ResultCell::Computed(ratio)),
+      detail("成桩工艺", f.processWordCell()),
+      detail("hr/d", Jgj94SocketForm::depthRatioCell()),
       detail("ζr", ResultCell::TextOf(f.edt_kesair)),
-      detail("ψc", ResultCell::Computed(psiC)),
+      detail("ψc", f.psiCCell()),
       net("Qgn(kN)", ResultCell::TextOf(f.edt_Qgn)),
       net("Ra'(kN)", ResultCell::TextOf(f.edt_Rajin)),
       net("Ra'/Ra", ResultCell::TextOf(f.edt_RajinPercent)),

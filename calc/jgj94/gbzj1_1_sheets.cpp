@@ -38,16 +38,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   auto& b = out.block;
   auto add = [&b](std::string line) { b.push_back(std::move(line)); };
   add(Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18));
-  add("1.基桩编号: " + pile);
-  add("2.输入数据");
-  add("  2.1 基桩参数");
-  add("      桩身截面类型:                      圆桩");
-  add("      桩身直径d:                   " + R(cbe_dd.text(), 10) + " mm");
-  add("      桩身嵌岩深度hr:              " + R(cbe_hr.text(), 10) + (v.depthIsMultiple ? "" : " mm"));
-  add("      桩身混凝土强度等级:          " + R(cbe_hnt.text(), 10));
-  add("  2.2 基岩参数");
-  add("      岩石单轴抗压强度标准值frk:   " + R(F(v.frk, 6, 2), 10) + " MPa");
-  add("  2.3 基桩成桩工艺:" + R(cbb_czgy.text(), 26));
+  for (auto& line : inputSheetLines(pile, v.frk, v.depthIsMultiple)) add(std::move(line));
 
   const std::string inputRule = Spaces(6) + Repeat("-", 42);
   if (v.downdragUsed) {

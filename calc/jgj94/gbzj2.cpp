@@ -51,7 +51,7 @@ int ShareDecimals(int precisionItem) {
 
 }  // namespace
 
-TZKW_FRM_GBZJ2::TZKW_FRM_GBZJ2() : CalculatorForm(Config()) {
+TZKW_FRM_GBZJ2::TZKW_FRM_GBZJ2() : Jgj94SocketForm(Config()) {
   for (Edit* e : {&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra, &edt_raZW, &edt_rc}) {
     e->setReadOnly(true);
     e->setFontColor(colors::Green);
@@ -105,27 +105,9 @@ void TZKW_FRM_GBZJ2::cbb_chezhuxishuChange() {
 void TZKW_FRM_GBZJ2::cbt_computeClick() {
   Values v;
   // The display precision pop-up stays as it is until the sheets are written.
-  v.d = LenientToFloat(cbe_dd.text());
-  v.frk = LenientToFloat(edt_frk.text());
-  if (!(v.d > 0)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), v.d);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
-  v.hr = depth.hr;
-  v.depthIsMultiple = depth.multiple;
-  v.typedRatio = v.hr / v.d;
+  static_cast<SocketInputs&>(v) = readSocketInputs();
   v.usedRatio = v.typedRatio;
   v.hrUsed = v.hr;
-
-  if (v.frk > 0) {
-    v.hardness = RockHardnessClass(v.frk);
-    status.info(v.hardness);
-  }
-  if (v.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
 
   const SplitCoefficients sc = SplitCoefficientsJGJ94(v.typedRatio, v.frk);
   if (sc.clamped) {
@@ -136,7 +118,6 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
   v.zetaSDerived = DerivedSideCoefficient(sc.zetaR, sc.zetaP, v.hrUsed, v.d);
   const double zetaS = cbb_chezhuxishu.itemIndex() == 1 ? v.zetaSTable : v.zetaSDerived;
 
-  v.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
   const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(v.processIndex)];
   v.processFactor = process.factor;
   v.psiC = process.psiC;
@@ -210,18 +191,10 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
 
   const std::string rule = "      " + Repeat("-", 39);
   auto& b = out.block;
-  b = {
-      Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18),
-      "1.基桩编号: " + pile,
-      "2.输入数据",
-      "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.text(), 10) + (v.depthIsMultiple ? "" : " mm"),
-      "      桩身混凝土强度等级:          " + PadLeft(cbe_hnt.text(), 10),
-      "  2.2 基岩参数",
-      "      岩石单轴抗压强度标准值frk:   " + PadLeft(F(v.frk, 6, 2), 10) + " MPa",
-      "  2.3 基桩成桩工艺:" + PadLeft(cbb_czgy.text(), 26),
+  b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18)};
+  const auto inputs = inputSheetLines(pile, v.frk, v.depthIsMultiple);
+  b.insert(b.end(), inputs.begin(), inputs.end());
+  b.insert(b.end(), {
       "3.采用规范及公式",
       "  3.1 采用规范: 《建筑桩基技术规范》",
       "                   (JGJ 94-2008)",
@@ -238,7 +211,7 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
       "      桩身截面周长μ:              " + PadLeft(F(v.perimeter, 6, 2), 10) + " m",
       "  4.2 岩石坚硬程度:              " + PadLeft(v.hardness, 12),
       "  4.3 嵌岩深径比hr/d:              " + PadLeft(F(v.typedRatio, 6, 2), 10),
-  };
+  });
   if (v.boundaryFlag) b.push_back("      计算承载力采用的嵌岩深径比:  " + PadLeft(F(v.usedRatio, 6, 2), 10));
   b.insert(b.end(), {
       "  4.4 嵌岩段侧阻力计算采用嵌岩深度:" + PadLeft(F(v.hrUsed, 6, 0), 10) + " mm",

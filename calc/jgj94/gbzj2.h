@@ -4,24 +4,16 @@
 // part Qrp, checked against the combined coefficient, and the shaft strength.
 #include <string>
 
-#include "calc/common/calculator_form.h"
 #include "calc/common/optimisation.h"
+#include "calc/jgj94/socket_form.h"
 
 namespace vk {
 
-class TZKW_FRM_GBZJ2 : public CalculatorForm {
+class TZKW_FRM_GBZJ2 : public Jgj94SocketForm {
  public:
   TZKW_FRM_GBZJ2();
 
   // Input page.
-  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d",
-                   {"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"}};
-  Edit edt_frk{this, "edt_frk", "25"};
-  ComboBox cbe_hnt{this, "cbe_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
-  ComboBox cbb_czgy{this, "cbb_czgy", {"干作业成桩(清底干净)", "泥浆护壁成桩", "泥浆护壁成桩后注浆"}, 1};
   Label lb_chezhuxishu{this, "lb_chezhuxishu", "侧阻系数"};
   ComboBox cbb_chezhuxishu{this, "cbb_chezhuxishu", {"综合与端阻系数差换算", "规范附录表格侧阻系数"}, 0};
 
@@ -37,7 +29,6 @@ class TZKW_FRM_GBZJ2 : public CalculatorForm {
   Label lb_raZW{this, "lb_raZW", "规范综合系数法承载力"};
   Edit edt_raZW{this, "edt_raZW"};
   Edit edt_rc{this, "edt_rc"};
-  Label lb_guifan{this, "lb_guifan", "《建筑桩基技术规范》(JGJ94-2008)"};
 
   void cbt_computeClick() override;
   void cbe_ddChange();
@@ -48,17 +39,14 @@ class TZKW_FRM_GBZJ2 : public CalculatorForm {
   void cbb_chezhuxishuChange();
 
   // The working values of the last calculation, which the sheets print.
-  struct Values {
-    double d = 0, hr = 0, hrUsed = 0, frk = 0;
-    bool depthIsMultiple = false;
-    double typedRatio = 0, usedRatio = 0;
+  struct Values : SocketInputs {
+    double hrUsed = 0;
+    double usedRatio = 0;
     int boundaryFlag = 0;
-    std::string hardness;
     double zetaSTable = 0;  // before the process factor
     double zetaSDerived = 0;  // before the process factor
     double zetaS = 0, zetaP = 0, zetaR = 0;  // used, after the process factor
     double processFactor = 0, psiC = 0, fc = 0;
-    int processIndex = 0;
     double ap = 0;         // mm²
     double perimeter = 0;  // m
     double qrs = 0, qrp = 0, qrk = 0, quk = 0, ra = 0;

@@ -387,6 +387,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
 
   // Layers: lengths first.
   const int n = layerCount();
+  if (n < 1) return;
   if (g.rowCount() < n) g.setRowCount(n);
   std::vector<RockLayer> rock(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r)
