@@ -223,6 +223,7 @@ class Grid : public Control {
     int width = 64;
     bool visible = true;
     bool readOnly = true;
+    bool centred = false;  // cell texts centred instead of left-aligned
   };
   Grid(Form* owner, std::string name, std::vector<Column> columns = {});
 

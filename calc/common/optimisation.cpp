@@ -209,9 +209,9 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
   // Range grid: option rows, a blank row, screening rows.
   Grid& g1 = Grid1_Youhuaxuanxiang;
   g1.setColumns({{"优化项", d_.itemWidth, true, true},
-                 {"最小值", d_.boundWidth, true, false},
-                 {"最大值", d_.boundWidth, true, false},
-                 {"步进值", d_.boundWidth, true, false},
+                 {"最小值", d_.boundWidth, true, false, true},
+                 {"最大值", d_.boundWidth, true, false, true},
+                 {"步进值", d_.boundWidth, true, false, true},
                  {"说  明", d_.noteWidth, true, true}});
   for (const OptionRow& r : d_.options) g1.addRow({r.item, r.minimum, r.maximum, r.step, r.note});
   for (const SwitchRow& r : d_.switches) g1.addRow({r.item, r.minimum, {}, {}, r.note});
@@ -228,8 +228,8 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
 
   std::vector<Grid::Column> raw, screened;
   for (const ResultColumn& c : d_.columns) {
-    raw.push_back({c.header, c.rawWidth, shownAtStart(c, c.rawShown), true});
-    screened.push_back({c.header, c.screenedWidth, shownAtStart(c, c.screenedShown), true});
+    raw.push_back({c.header, c.rawWidth, shownAtStart(c, c.rawShown), true, c.centred});
+    screened.push_back({c.header, c.screenedWidth, shownAtStart(c, c.screenedShown), true, c.centred});
   }
   Grid2_Youhuajieguo.setColumns(std::move(raw));
   Grid3_Youhuasaixuan.setColumns(std::move(screened));

@@ -142,6 +142,7 @@ struct ResultColumn {
   };
   std::optional<Shown> rawShown = std::nullopt, screenedShown = std::nullopt;
   bool hidden = false;  // a bookkeeping column, never shown
+  bool centred = true;  // free-text columns (remarks) read better left-aligned
 };
 
 struct SortColumn {

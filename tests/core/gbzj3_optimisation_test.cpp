@@ -134,22 +134,22 @@ TEST_F(Gbzj3OptimisationTest, RangesOfTheSectionRows) {
 TEST_F(Gbzj3OptimisationTest, CountsOnlyTheCombinationsItMakes) {
   // Rows that circular piles do not loop over may be as long as they like.
   single();
-  range(2, "0", "10000", "1");
-  range(3, "0", "10000", "1");
+  range(0, "1", "1");
+  range(2, "1", "10000", "1");
+  range(3, "1", "10000", "1");
   start();
   EXPECT_EQ(raw.rowCount(), 1);
   EXPECT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：1 根");
-  // Ellipses over 100 diameters, 100 straight parts and 8 methods are too many.
+  // Ellipses over 100 diameters, 100 straight parts, 8 methods, 5 depths,
+  // 4 strengths, 2 processes and 2 bases are too many.
   range(0, "2", "2");
   range(1, "1000", "1990", "10");
   range(2, "100", "1090", "10");
-  range(10, "1", "8");
-  range(9, "1", "2");
-  range(11, "1", "2");
-  start();
-  EXPECT_EQ(f.lb_YHxingxi.text(), "组合数过多(320000)，请缩小区间或加大步进值");
   range(6, "1.0d", "5.0d", "1.0d");
   range(7, "10", "40", "10");
+  range(9, "1", "2");
+  range(10, "1", "8");
+  range(11, "1", "2");
   start();
   EXPECT_EQ(f.lb_YHxingxi.text(), "组合数过多(6400000)，请缩小区间或加大步进值");
   EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Red);

@@ -2,7 +2,10 @@
 // the section and layer inputs, the layered calculation with its verdict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+
+#include "calc/common/number.h"
 
 #include "calc/jgj94/gbzj3.h"
 #include "tests/support/fakes.h"
@@ -146,6 +149,27 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "5694", "9752", "86%", "超规", colors::Red, {"1.00", "1.00"}}),
     [](const auto& p) { return std::string(p.param.what); });
+
+// The side length cap is settled before any layer's resistance: the top
+// layer, left with 1 m of the 4 m cap, resists over 1 m and not over the
+// 3 m it was typed with.
+TEST_F(Gbzj3Test, CappedSideLengthIsTheOneEveryResistanceUses) {
+  layers({{"3.00", "10"}, {"3.00", "40"}});
+  choose(f.cbb_qiangduzhi, 2);
+  compute();
+  auto fixed2 = [&](int column, int layer) { return vk::FormatFixed(vk::StrToFloat(grid(column, layer)), 10, 2); };
+  EXPECT_EQ(grid(col::kSideLength, 1), "1");
+  EXPECT_EQ(fixed2(col::kQrs, 1), "1413.72");
+  EXPECT_EQ(fixed2(col::kQrs, 2), "15079.64");
+  EXPECT_EQ(fixed2(col::kQrp, 2), "12566.37");
+  EXPECT_EQ(fixed2(col::kQrk, 2), "29059.73");
+  EXPECT_EQ(vk::FormatFixed(vk::StrToFloat(grid(col::kZsUsed, 1)), 10, 4), "0.0450");  // (1.63 - 0.55) / 24
+  EXPECT_EQ(grid(col::kShareText, 1), "4.86%");
+  const auto& lines = doc();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "      总极限阻力标准值相比Qrk/Qrkz:    92.50%"), lines.end());
+  // The resistance table prints the length used.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "       1     1.00    10.00      -        -   "), lines.end());
+}
 
 // ---- The pile group ----
 
@@ -417,6 +441,9 @@ TEST_F(Gbzj3Test, ExpandFoldAndModeChangeShowTheirColumns) {
     return s;
   };
   EXPECT_EQ(shown(), "111..................");
+  // Only the typed columns take an editor.
+  for (int c = 0; c < col::kCount; ++c)
+    EXPECT_EQ(f.StringGrid_GBZJ3.cellEditable(c, 0), c >= col::kLr && c <= col::kTypedZp) << c;
   click(f.cbt_kuozhanbiaoge);
   EXPECT_EQ(f.cbt_kuozhanbiaoge.text(), "折叠");
   EXPECT_EQ(shown(), "111..1111111111111111");

@@ -48,7 +48,7 @@ TEST(RockLayerStrengthTest, WeightedMeanWithoutSocketLengthIsThePlainMean) {
   EXPECT_EQ(vk::StrengthByRule(StrengthRule::WeightedMean, layers, 0).value, 20);
 }
 
-TEST(BottomLayerGroupTest, CollectsTheLayersAboveOfExactlyTheBottomStrength) {
+TEST(RockLayerGroupTest, CollectsTheLayersAboveOfExactlyTheBottomStrength) {
   struct Case {
     const char* what;
     std::vector<RockLayer> layers;
@@ -69,7 +69,7 @@ TEST(BottomLayerGroupTest, CollectsTheLayersAboveOfExactlyTheBottomStrength) {
   }
 }
 
-TEST(SideLengthCapTest, SharesTheCapFromTheBottom) {
+TEST(RockLayerCapTest, SharesTheCapFromTheBottom) {
   const auto layers = Layers({{2, "10"}, {0, "10"}, {3, "40"}, {1.5, "40"}});
   const auto s = vk::CapFromBottom(layers, 4);
   // 1.5 fits, 3 does not and gets 2.5, the layer without length keeps it, the top one gets nothing.
@@ -80,14 +80,14 @@ TEST(SideLengthCapTest, SharesTheCapFromTheBottom) {
   EXPECT_EQ(vk::SideLengthText(s[0], "2.00"), "0");
 }
 
-TEST(SideLengthCapTest, CountsTheCapFromTheTop) {
+TEST(RockLayerCapTest, CountsTheCapFromTheTop) {
   const auto layers = Layers({{3, "10"}, {3, "40"}, {2, "40"}});
   EXPECT_EQ(vk::SideLengthText(vk::CapFromTop(layers, 0, 4), "3.00"), "3.00");
   EXPECT_EQ(vk::SideLengthText(vk::CapFromTop(layers, 1, 4), "3.00"), "1");
   EXPECT_EQ(vk::SideLengthText(vk::CapFromTop(layers, 2, 4), "2.00"), "0");
 }
 
-TEST(CoefficientSourceTest, TakesTheTypedValueByMode) {
+TEST(RockLayerSourceTest, TakesTheTypedValueByMode) {
   using vk::CoefficientSource;
   struct Case {
     CoefficientSource mode;
@@ -109,7 +109,7 @@ TEST(CoefficientSourceTest, TakesTheTypedValueByMode) {
   }
 }
 
-TEST(ResearchLayerGridTest, ColumnsVisibleByModeAndView) {
+TEST(RockLayerGridTest, ColumnsVisibleByModeAndView) {
   using vk::CoefficientSource;
   auto shown = [](CoefficientSource m, bool expanded) {
     std::string s;

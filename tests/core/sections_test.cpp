@@ -53,7 +53,7 @@ struct SideFields {
   }
 };
 
-TEST(RectangleSidesTest, ExchangesAShortSideNotShorterThanTheLongOne) {
+TEST(SectionSidesTest, ExchangesAShortSideNotShorterThanTheLongOne) {
   struct Case {
     const char* a;
     const char* b;

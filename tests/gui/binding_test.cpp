@@ -118,6 +118,9 @@ TEST(FormBindingTest, TypeCommitClickAndSeeTheRefreshedWidgets) {
   // A check box click goes in; a silent abort shows its message.
   QTest::mouseClick(w.x, Qt::LeftButton);
   EXPECT_TRUE(form.ckb_x.checked());
+  // A check box draws its caption like a label: the colour must reach that role.
+  form.dispatch([&] { form.ckb_x.setFontColor(vk::colors::Red); });
+  EXPECT_EQ(w.x->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   w.in->selectAll();
   QTest::keyClicks(w.in, "abc");
   QTest::keyClick(w.in, Qt::Key_Return);

@@ -44,6 +44,8 @@ void setItemsIfDifferent(QComboBox* cb, const std::vector<std::string>& items) {
 QPalette::ColorRole textRole(QWidget* w) {
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w))
     return QPalette::Text;
+  // Check boxes and radio buttons draw their captions like labels.
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) return QPalette::WindowText;
   if (qobject_cast<QAbstractButton*>(w)) return QPalette::ButtonText;
   return QPalette::WindowText;
 }

@@ -22,6 +22,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     auto v = grid_.cellView(index.column(), index.row());
     return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
   }
+  if (role == Qt::TextAlignmentRole && grid_.column(index.column()).centred) return int(Qt::AlignCenter);
   if (role == Qt::ForegroundRole) {
     Color c = grid_.rowColor(index.row());
     if (c != colors::Default) return QColor::fromRgba(c);
