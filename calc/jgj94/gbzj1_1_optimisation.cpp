@@ -178,15 +178,9 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
                 {kRaNetPercent, "Ra'/Ra", true}};
   d.otherColumnReply = "仅支持d、Ra、Rc、Ra'、Ra'/Ra排序";
 
-  std::vector<std::string> words;
-  for (const PilingProcess& p : kProcessesJGJ94) words.emplace_back(p.tableWord);
-  d.takeBack = {TakeBack::Text(kD, f.cbe_dd),
-                TakeBack::Text(kHr, f.cbe_hr),
-                TakeBack::Text(kFrk, f.edt_frk),
-                TakeBack::Grade(kGrade, f.cbe_hnt),
-                TakeBack::ItemByWord(kProcess, f.cbb_czgy, words),
-                SwitchBack(kDowndragSwitch, f.downdrag.ckb_fumozhuli),
-                SwitchBack(kSideSwitch, f.side.ckb_zhengmozhuli)};
+  d.takeBack = f.socketTakeBacks(kD, kHr, kFrk, kGrade, kProcess);
+  d.takeBack.push_back(SwitchBack(kDowndragSwitch, f.downdrag.ckb_fumozhuli));
+  d.takeBack.push_back(SwitchBack(kSideSwitch, f.side.ckb_zhengmozhuli));
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;

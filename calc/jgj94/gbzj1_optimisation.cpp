@@ -43,10 +43,7 @@ OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& 
   d.sortable = {{kD, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
-  std::vector<std::string> words;
-  for (const PilingProcess& p : kProcessesJGJ94) words.emplace_back(p.tableWord);
-  d.takeBack = {TakeBack::Text(kD, f.cbe_dd), TakeBack::Text(kHr, f.cbe_hr), TakeBack::Text(kFrk, f.edt_frk),
-                TakeBack::Grade(kGrade, f.cbe_hnt), TakeBack::ItemByWord(kProcess, f.cbb_czgy, words)};
+  d.takeBack = f.socketTakeBacks(kD, kHr, kFrk, kGrade, kProcess);
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;

@@ -92,4 +92,12 @@ ResultCell Jgj94SocketForm::depthRatioCell() {
   });
 }
 
+std::vector<TakeBack> Jgj94SocketForm::socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
+                                                       int processColumn) {
+  std::vector<std::string> words;
+  for (const PilingProcess& p : kProcessesJGJ94) words.emplace_back(p.tableWord);
+  return {TakeBack::Text(dColumn, cbe_dd), TakeBack::Text(hrColumn, cbe_hr), TakeBack::Text(frkColumn, edt_frk),
+          TakeBack::Grade(gradeColumn, cbe_hnt), TakeBack::ItemByWord(processColumn, cbb_czgy, std::move(words))};
+}
+
 }  // namespace vk

@@ -42,6 +42,9 @@ class Jgj94SocketForm : public CalculatorForm {
   ResultCell processWordCell() const;
   ResultCell psiCCell() const;
   static ResultCell depthRatioCell();
+  // Take-back of d, depth, frk, grade and process from the result columns that hold them.
+  std::vector<TakeBack> socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
+                                        int processColumn);
 
  protected:
   explicit Jgj94SocketForm(CalculatorConfig config);
