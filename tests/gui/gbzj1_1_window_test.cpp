@@ -21,34 +21,13 @@
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
 #include "app/method_chooser.h"
-#include "tests/support/fakes.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj1_1WindowTest : public ::testing::Test {
+class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ1_1> {
  protected:
-  void SetUp() override {
-    window = new vk::ui::TZKW_FRM_GBZJ1_1;
-    window->show();
-  }
-  void TearDown() override { delete window; }
-  template <class T>
-  T* w(const char* name) {
-    auto* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
   void tick(const char* name) { QTest::mouseClick(w<QCheckBox>(name), Qt::LeftButton, {}, QPoint(8, 12)); }
-  // Where the view is asked to, shots/ keeps a picture of the window as it stands.
-  void shoot(const char* file) {
-    const QString dir = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../shots";
-    QDir().mkpath(dir);
-    window->grab().save(dir + "/" + file);
-  }
-
-  vk::test::FakePlatform platform;
-  vk::ui::TZKW_FRM_GBZJ1_1* window = nullptr;
 };
 
 TEST_F(Gbzj1_1WindowTest, SoilPagesThroughTheirTickBoxes) {

@@ -17,54 +17,11 @@
 #include "calc/common/ui/grid_model.h"
 #include "calc/jgj94/ui/gbzj1_window.h"
 #include "platform/qt_documents.h"
-#include "tests/support/fakes.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj1OptimisationWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    oldHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
-    store = std::make_unique<vk::QtDocumentStore>();
-    fakes = std::make_unique<vk::test::ScopedPlatform>(vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
-    window = new vk::ui::TZKW_FRM_GBZJ1;
-    window->show();
-  }
-  void TearDown() override {
-    // Hidden while the calculator still exists: a table view on show asks its
-    // model for header texts when the window is taken down.
-    if (window) window->hide();
-    delete window;
-    fakes.reset();
-    qputenv("HOME", oldHome);
-  }
-  template <class T>
-  T* w(const char* name) {
-    auto* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
-  // A click on the header section of logical column `logical`, wherever it is on screen.
-  void clickHeader(QTableView* view, int logical) {
-    QHeaderView* h = view->horizontalHeader();
-    const QPoint at(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2);
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
-  }
-  static QString text(QTableView* view, int row, int column) {
-    return view->model()->index(row, column).data().toString();
-  }
-
-  QTemporaryDir home;
-  QByteArray oldHome;
-  std::unique_ptr<vk::QtDocumentStore> store;
-  vk::test::FakeDialogs dialogs;
-  vk::test::FakeClock clock;
-  std::unique_ptr<vk::test::ScopedPlatform> fakes;
-  vk::ui::TZKW_FRM_GBZJ1* window = nullptr;
-};
+class Gbzj1OptimisationWindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ1> {};
 
 TEST_F(Gbzj1OptimisationWindowTest, RunScreenSortAndSave) {
   click("cbt_YouHua");
@@ -73,14 +30,14 @@ TEST_F(Gbzj1OptimisationWindowTest, RunScreenSortAndSave) {
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
   auto* screened = w<QTableView>("Grid3_Youhuasaixuan");
   EXPECT_EQ(ranges->model()->rowCount(), 8);
-  EXPECT_EQ(text(ranges, 1, 1), "1.0d");
+  EXPECT_EQ(cellText(ranges, 1, 1), "1.0d");
   EXPECT_TRUE(screened->isHidden());
   EXPECT_FALSE(w<QPushButton>("cbt_YHsaixuan")->isEnabled());
 
   click("cbt_YHcompute");
   EXPECT_EQ(raw->model()->rowCount(), 162);
-  EXPECT_EQ(text(raw, 0, 0), "ZH-001");
-  EXPECT_EQ(text(raw, 161, 0), "ZH-162");
+  EXPECT_EQ(cellText(raw, 0, 0), "ZH-001");
+  EXPECT_EQ(cellText(raw, 161, 0), "ZH-162");
   EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "计算完成，桩数：162 根");
   EXPECT_FALSE(w<QPushButton>("cbt_YHcompute")->isEnabled());
   EXPECT_TRUE(raw->isColumnHidden(4));
@@ -105,7 +62,7 @@ TEST_F(Gbzj1OptimisationWindowTest, RunScreenSortAndSave) {
   screened->horizontalHeader()->moveSection(2, 0);
   clickHeader(screened, 2);
   EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "Ra升序排列完成");
-  for (int r = 1; r < kept; ++r) EXPECT_LE(text(screened, r - 1, 2).toDouble(), text(screened, r, 2).toDouble()) << r;
+  for (int r = 1; r < kept; ++r) EXPECT_LE(cellText(screened, r - 1, 2).toDouble(), cellText(screened, r, 2).toDouble()) << r;
   EXPECT_TRUE(screened->model()->headerData(2, Qt::Horizontal).toString().endsWith("▲"));
 
   click("cbt_YHsave");

@@ -16,51 +16,11 @@
 #include "app/method_chooser.h"
 #include "calc/jgj94/ui/gbzj1_window.h"
 #include "platform/qt_documents.h"
-#include "tests/support/fakes.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj1WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    oldHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
-    store = std::make_unique<vk::QtDocumentStore>();
-    fakes = std::make_unique<vk::test::ScopedPlatform>(
-        vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
-    window = new vk::ui::TZKW_FRM_GBZJ1;
-    window->show();
-  }
-  void TearDown() override {
-    delete window;
-    fakes.reset();
-    qputenv("HOME", oldHome);
-  }
-  template <class T>
-  T* w(const char* name) {
-    auto* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  void typeInto(QWidget* edit, const QString& text) {
-    auto* le = qobject_cast<QLineEdit*>(edit);
-    if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
-    le->setFocus();
-    le->selectAll();
-    QTest::keyClicks(le, text);
-    QTest::keyClick(le, Qt::Key_Return);
-  }
-  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
-
-  QTemporaryDir home;
-  QByteArray oldHome;
-  std::unique_ptr<vk::QtDocumentStore> store;
-  vk::test::FakeDialogs dialogs;
-  vk::test::FakeClock clock;
-  std::unique_ptr<vk::test::ScopedPlatform> fakes;
-  vk::ui::TZKW_FRM_GBZJ1* window = nullptr;
-};
+class Gbzj1WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ1> {};
 
 TEST_F(Gbzj1WindowTest, ComputeShowSheetsAndSaveBoth) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");

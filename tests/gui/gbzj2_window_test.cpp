@@ -16,54 +16,11 @@
 #include "app/launcher.h"
 #include "calc/jgj94/ui/gbzj2_window.h"
 #include "platform/qt_documents.h"
-#include "tests/support/fakes.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj2WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    oldHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
-    store = std::make_unique<vk::QtDocumentStore>();
-    fakes = std::make_unique<vk::test::ScopedPlatform>(
-        vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
-    window = new vk::ui::TZKW_FRM_GBZJ2;
-    window->show();
-  }
-  void TearDown() override {
-    // Hidden while the calculator still exists: a table view on show asks its
-    // model for header texts when the window is taken down.
-    if (window) window->hide();
-    delete window;
-    fakes.reset();
-    qputenv("HOME", oldHome);
-  }
-  template <class T>
-  T* w(const char* name) {
-    auto* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  void typeInto(QWidget* edit, const QString& text) {
-    auto* le = qobject_cast<QLineEdit*>(edit);
-    if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
-    le->setFocus();
-    le->selectAll();
-    QTest::keyClicks(le, text);
-    QTest::keyClick(le, Qt::Key_Return);
-  }
-  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
-
-  QTemporaryDir home;
-  QByteArray oldHome;
-  std::unique_ptr<vk::QtDocumentStore> store;
-  vk::test::FakeDialogs dialogs;
-  vk::test::FakeClock clock;
-  std::unique_ptr<vk::test::ScopedPlatform> fakes;
-  vk::ui::TZKW_FRM_GBZJ2* window = nullptr;
-};
+class Gbzj2WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ2> {};
 
 TEST_F(Gbzj2WindowTest, ComputeShowsTheSplitAndSavesTheTable) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");

@@ -14,54 +14,16 @@
 #include <QTest>
 
 #include "calc/jgj94/ui/gbzj3_window.h"
-#include "tests/support/fakes.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj3WindowTest : public ::testing::Test {
+class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ3> {
  protected:
-  void SetUp() override {
-    window = new vk::ui::TZKW_FRM_GBZJ3;
-    window->show();
-  }
-  void TearDown() override { delete window; }
-  template <class T>
-  T* w(const char* name) {
-    auto* found = window->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  void typeInto(QWidget* edit, const QString& text) {
-    auto* le = qobject_cast<QLineEdit*>(edit);
-    if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
-    le->setFocus();
-    le->selectAll();
-    QTest::keyClicks(le, text);
-    QTest::keyClick(le, Qt::Key_Return);
-  }
-  void choose(const char* combo, int item) {
-    auto* cb = w<QComboBox>(combo);
-    cb->setCurrentIndex(item);
-    emit cb->activated(item);
-  }
-  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
   void editCell(int column, int row, const QString& text) {
     auto* grid = w<QTableView>("StringGrid_GBZJ3");
     grid->model()->setData(grid->model()->index(row, column), text, Qt::EditRole);
   }
-  // A picture of the window for a person to look at; never compared.
-  void shoot(const char* file) {
-    // shots/ at the top of the source tree (git-ignored).
-    const QString dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath("../../shots");
-    QDir().mkpath(dir);
-    window->grab().save(dir + "/" + file);
-  }
-
-  vk::test::FakeDialogs dialogs;
-  vk::test::FakeClock clock;
-  vk::test::MemoryDocumentStore documents;
-  vk::test::ScopedPlatform fakes{vk::Platform{nullptr, &dialogs, &documents, &clock, nullptr}};
-  vk::ui::TZKW_FRM_GBZJ3* window = nullptr;
 };
 
 TEST_F(Gbzj3WindowTest, OpensOnTheWarningPanel) {

@@ -1,0 +1,93 @@
+#pragma once
+// A calculator's real window for offscreen tests: a temporary HOME whose
+// Documents folder the saved files land in, fake dialogs and a fixed clock,
+// and the few gestures a user makes (type, choose, click, click a header).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "platform/qt_documents.h"
+#include "tests/support/fakes.h"
+
+namespace vk::test {
+
+template <class Window>
+class CalculatorWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    oldHome_ = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    store = std::make_unique<QtDocumentStore>();
+    fakes_.emplace(Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
+    window = new Window;
+    window->show();
+  }
+  void TearDown() override {
+    delete window;
+    fakes_.reset();
+    qputenv("HOME", oldHome_);
+  }
+
+  template <class T>
+  T* w(const char* name) {
+    auto* found = window->template findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  // Types into a line edit or an editable combo box and commits with Enter.
+  void typeInto(QWidget* edit, const QString& text) {
+    auto* le = qobject_cast<QLineEdit*>(edit);
+    if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
+    le->setFocus();
+    le->selectAll();
+    QTest::keyClicks(le, text);
+    QTest::keyClick(le, Qt::Key_Return);
+  }
+  void choose(const char* combo, int item) {
+    auto* cb = w<QComboBox>(combo);
+    cb->setCurrentIndex(item);
+    emit cb->activated(item);
+  }
+  void click(const char* name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
+  // A click on the header section of logical column `logical`, wherever it is on screen.
+  static void clickHeader(QTableView* view, int logical) {
+    QHeaderView* h = view->horizontalHeader();
+    const QPoint at(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+  }
+  static QString cellText(QTableView* view, int row, int column) {
+    return view->model()->index(row, column).data().toString();
+  }
+  // The path of a saved result file.
+  QString documentPath(const QString& fileName) const { return QDir(store->folder()).filePath(fileName); }
+  // A picture of the window for a person to look at, never compared; only
+  // when VENDRIK_SHOTS_DIR names a folder.
+  void shoot(const char* file) {
+    const QString dir = qEnvironmentVariable("VENDRIK_SHOTS_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    window->grab().save(QDir(dir).filePath(file));
+  }
+
+  QTemporaryDir home;  // the user's home while the test runs
+  FakeDialogs dialogs;
+  FakeClock clock;
+  std::unique_ptr<QtDocumentStore> store;
+  Window* window = nullptr;
+
+ private:
+  QByteArray oldHome_;
+  std::optional<ScopedPlatform> fakes_;
+};
+
+}  // namespace vk::test
