@@ -70,7 +70,6 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
   popbox_jingdu.hide();
 
   static_cast<SocketInputs&>(v) = readSocketInputs();
-  v.usedRatio = v.typedRatio;
   const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
   v.boundaryFlag = s.clamped ? 1 : 0;
   v.processFactor = s.processFactor;

@@ -2,6 +2,7 @@
 
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
+#include "calc/jgj94/split_sheet_lines.h"
 #include "calc/common/split_coefficients.h"
 #include "calc/common/text.h"
 
@@ -106,7 +107,6 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
   Values v;
   // The display precision pop-up stays as it is until the sheets are written.
   static_cast<SocketInputs&>(v) = readSocketInputs();
-  v.usedRatio = v.typedRatio;
   v.hrUsed = v.hr;
 
   const SplitCoefficients sc = SplitCoefficientsJGJ94(v.typedRatio, v.frk);
@@ -194,18 +194,9 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
   b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18)};
   const auto inputs = inputSheetLines(pile, v.frk, v.depthIsMultiple);
   b.insert(b.end(), inputs.begin(), inputs.end());
+  const auto& formulas = SplitFormulaSheetLines();
+  b.insert(b.end(), formulas.begin(), formulas.end());
   b.insert(b.end(), {
-      "3.采用规范及公式",
-      "  3.1 采用规范: 《建筑桩基技术规范》",
-      "                   (JGJ 94-2008)",
-      "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
-      "                 Quk=Qsk+Qrk        (5.3.9-1)",
-      "                 Qsk=μ∑qsik.li    (5.3.9-2)",
-      "                 Qrk=Qrs+Qrp       (条文说明)",
-      "                 Qrs=ζs.frk.μ.hr (条文说明)",
-      "                 Qrp=ζp.frk.Ap    (条文说明)",
-      "                 N≤ψc.fc.Aps      (5.8.2-2)",
-      "4.承载力计算",
       "  4.1 桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
       "      桩身截面面积Ap(Aps):         " + PadLeft(F(v.ap / 1e6, 6, 2), 10) + " m^2",
       "      桩身截面周长μ:              " + PadLeft(F(v.perimeter, 6, 2), 10) + " m",

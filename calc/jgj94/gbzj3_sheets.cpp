@@ -8,6 +8,7 @@
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj3.h"
+#include "calc/jgj94/split_sheet_lines.h"
 
 namespace vk {
 
@@ -156,19 +157,8 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
       b.push_back("      侧阻力计算采用的嵌岩深度突破规范限值:否");
     }
   }
-  b.insert(b.end(), {
-                        "3.采用规范及公式",
-                        "  3.1 采用规范: 《建筑桩基技术规范》",
-                        "                   (JGJ 94-2008)",
-                        "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
-                        "                 Quk=Qsk+Qrk        (5.3.9-1)",
-                        "                 Qsk=μ∑qsik.li    (5.3.9-2)",
-                        "                 Qrk=Qrs+Qrp       (条文说明)",
-                        "                 Qrs=ζs.frk.μ.hr (条文说明)",
-                        "                 Qrp=ζp.frk.Ap    (条文说明)",
-                        "                 N≤ψc.fc.Aps      (5.8.2-2)",
-                        "4.承载力计算",
-                    });
+  const auto& formulas = SplitFormulaSheetLines();
+  b.insert(b.end(), formulas.begin(), formulas.end());
   const std::string area = P(F(v.ap / 1e6, 6, 2), 10) + " m^2";
   const std::string perimeter = P(F(v.perimeter / 1000, 6, 2), 10) + " m";
   if (circular) {
