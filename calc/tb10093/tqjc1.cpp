@@ -178,7 +178,12 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
 
   // 6. The capacity; a product too large for a number is refused by the input that made it.
   v.capacity = RailwayCapacityOf(v.r, v.k, v.area, v.perimeter, v.h);
-  if (!std::isfinite(v.capacity.ps)) fail(cbe_hr, kDepthMessage);
+  if (!std::isfinite(v.capacity.pp)) fail(edt_frk, kStrengthMessage);
+  if (!std::isfinite(v.capacity.ps)) {
+    // The depth made it too large when R·C2·U alone is still a number.
+    if (std::isfinite(v.r * v.k.c2 * v.perimeter)) fail(cbe_hr, kDepthMessage);
+    fail(edt_frk, kStrengthMessage);
+  }
   if (!std::isfinite(v.capacity.p)) fail(edt_frk, kStrengthMessage);
   lastC1 = v.k.c1;
   lastC2 = v.k.c2;
