@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/common/interpolation.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
