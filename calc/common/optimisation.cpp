@@ -293,6 +293,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
   std::vector<bool> switchValues;
   std::exception_ptr unreadable;
   int negativeRow = -1;
+  std::string refusal;  // the message of the row that ends the run
   try {
     for (std::size_t i = 0; i < d_.options.size(); ++i) {
       const OptionRow& row = d_.options[i];
@@ -314,8 +315,14 @@ void OptimisationPage::cbt_YHcomputeClick() {
             b = StrToFloat(hi);
             s = StrToFloat(step);
           }
-          if ((a < 0 || b < 0) && !row.negativeMessage.empty()) {
+          if (!row.negativeMessage.empty() && (a < row.lowest || b < row.lowest)) {
             negativeRow = r;
+            refusal = row.negativeMessage;
+            break;
+          }
+          if (row.highest && (a > *row.highest || b > *row.highest)) {
+            negativeRow = r;
+            refusal = row.aboveMessage;
             break;
           }
           range = RealRange(a, b, s);
@@ -375,7 +382,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
 
   if (unreadable) std::rethrow_exception(unreadable);
   if (negativeRow >= 0) {
-    setStatus(d_.options[static_cast<size_t>(negativeRow)].negativeMessage, colors::Red);
+    setStatus(refusal, colors::Red);
     Abort();
   }
 

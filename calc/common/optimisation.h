@@ -98,6 +98,12 @@ struct OptionRow {
   int low = 1, high = 1;        // Integer rows
   char letter = 'd';            // SocketDepth rows
   OptionInput input;
+  // Real rows whose values have other bounds than "not negative": a minimum
+  // or maximum below `lowest` ends the run with `negativeMessage`, one above
+  // `highest` (when set) with `aboveMessage`.
+  long double lowest = 0;
+  std::optional<double> highest = std::nullopt;
+  std::string aboveMessage = {};
 };
 
 // A switch row of the range grid, between the option rows and the blank

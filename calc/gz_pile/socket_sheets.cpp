@@ -1,6 +1,7 @@
 #include "calc/gz_pile/socket_sheets.h"
 
 #include "calc/common/number.h"
+#include "calc/common/sheet.h"
 #include "calc/common/text.h"
 
 namespace vk {
@@ -10,26 +11,31 @@ constexpr int kTableWidth = 180;
 std::string F(double x, int p, int k) { return FormatFixed(x, p, k); }
 }  // namespace
 
-const std::vector<std::string>& GzSocketSheet::TableHeader() {
-  static const std::vector<std::string> lines = {
-      Repeat("=", 83) + " 嵌岩桩计算书 " + Repeat("=", 83),
-      Repeat("-", kTableWidth),
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  等效直径  嵌岩深度  岩石强度  完整程度  成    桩  "
-      "深 径 比  综合系数  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    deq(mm)   hr(mm)   frk(MPa)  (或指数)  工    艺  "
-      " hr/deq     ζr      Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  ",
-      Repeat("-", kTableWidth),
+namespace {
+// The table sheet's frame: 180 columns, the second heading line two short as it has always been printed.
+const sheet::TableFrame& Frame() {
+  static const sheet::TableFrame frame{
+      kTableWidth,
+      "嵌岩桩计算书",
+      {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  等效直径  嵌岩深度  岩石强度  完整程度  成    桩  "
+       "深 径 比  综合系数  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
+       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    deq(mm)   hr(mm)   frk(MPa)  (或指数)  工    艺  "
+       " hr/deq     ζr      Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  "},
+      "注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算",
   };
+  return frame;
+}
+}  // namespace
+
+const std::vector<std::string>& GzSocketSheet::TableHeader() {
+  static const std::vector<std::string> lines = Frame().header();
   return lines;
 }
 
-const std::string& GzSocketSheet::CodeNote() {
-  static const std::string note = "注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
-  return note;
-}
+const std::string& GzSocketSheet::CodeNote() { return Frame().codeNote; }
 
 const std::vector<std::string>& GzSocketSheet::TableFooter() {
-  static const std::vector<std::string> lines = {Repeat("-", kTableWidth), CodeNote(), Repeat("=", kTableWidth)};
+  static const std::vector<std::string> lines = Frame().footer();
   return lines;
 }
 
@@ -53,69 +59,79 @@ std::string GzSocketSheet::gradeText() const {
 
 std::string GzSocketSheet::byPrecision(double x) const { return FormatByPrecision(x, p_.precision, 10); }
 
-std::string GzSocketSheet::SummaryRule() { return Spaces(6) + Repeat("-", 39); }
+std::string GzSocketSheet::SummaryRule() { return Spaces(6) + sheet::Rule(39); }
 
 std::string GzSocketSheet::tableSection() const {
+  using sheet::Field;
   const SectionType t = p_.section.type;
   const bool rectangle = t == SectionType::Rectangular || t == SectionType::Square;
   // A size is right-aligned; a size the section does not have is a centred "-".
   auto size = [](bool has, const std::string& text) {
-    return has ? PadLeft(text, 6) + Spaces(4) : PadCentre("-", 8) + Spaces(2);
+    return has ? Field{text, 6, FieldAlign::Right, 4} : Field{"-", 8, FieldAlign::Centre, 2};
   };
-  return Spaces(3) + PadRight("ZH" + std::to_string(p_.number), 6) + Spaces(2) + PadCentre(sectionWord(), 8) +
-         Spaces(2) + size(!rectangle, p_.dText) + size(t == SectionType::Elliptical, p_.cText) +
-         size(rectangle, p_.dText) + size(rectangle, p_.cText);
+  return sheet::Row({{"ZH" + std::to_string(p_.number), 6, FieldAlign::Left, 2},
+                     {sectionWord(), 8, FieldAlign::Centre, 2},
+                     size(!rectangle, p_.dText),
+                     size(t == SectionType::Elliptical, p_.cText),
+                     size(rectangle, p_.dText),
+                     size(rectangle, p_.cText)},
+                    3);
 }
 
 std::string GzSocketSheet::tableValues() const {
   const GzSocketResult& r = p_.result;
-  const int w = wideResults() ? 8 : 7;
-  const int gap = wideResults() ? 2 : 3;
-  return PadLeft(F(p_.geometry.deq, 6, 0), 6) + Spaces(4) + PadLeft(p_.hrText, 6) + Spaces(4) +
-         PadLeft(F(p_.frk, 6, 2), 6) + Spaces(4) + PadCentre(p_.integrityText, 8) + Spaces(2) + processWord() +
-         Spaces(2) + PadLeft(F(p_.geometry.r, 6, 2), 6) + Spaces(4) + PadLeft(F(r.zetaR, 5, 4), 7) + Spaces(3) +
-         PadLeft(byPrecision(r.qrk), w) + Spaces(gap) + PadLeft(byPrecision(r.ra), w) + Spaces(gap) +
-         PadLeft(gradeText(), 6) + Spaces(4) + PadLeft(F(r.psiC, 3, 2), 6) + Spaces(4);
+  const auto R = FieldAlign::Right;
+  return sheet::Row({{F(p_.geometry.deq, 6, 0), 6, R, 4},
+                     {p_.hrText, 6, R, 4},
+                     {F(p_.frk, 6, 2), 6, R, 4},
+                     {p_.integrityText, 8, FieldAlign::Centre, 2},
+                     {processWord(), 8, FieldAlign::AsIs, 2},
+                     {F(p_.geometry.r, 6, 2), 6, R, 4},
+                     {F(r.zetaR, 5, 4), 7, R, 3},
+                     sheet::ResultField(byPrecision(r.qrk), p_.precision, 3),
+                     sheet::ResultField(byPrecision(r.ra), p_.precision, 3),
+                     {gradeText(), 6, R, 4},
+                     {F(r.psiC, 3, 2), 6, R, 4}});
 }
 
-std::string GzSocketSheet::tableRc(int gapWide, int gapNarrow) const {
-  return PadLeft(byPrecision(p_.result.rc), wideResults() ? 8 : 7) + Spaces(wideResults() ? gapWide : gapNarrow);
+std::string GzSocketSheet::tableRc(int narrowGap) const {
+  return sheet::Row({sheet::ResultField(byPrecision(p_.result.rc), p_.precision, narrowGap)});
 }
 
-std::string GzSocketSheet::tableRow() const { return tableSection() + tableValues() + tableRc(1, 2); }
+std::string GzSocketSheet::tableRow() const { return tableSection() + tableValues() + tableRc(2); }
 
 std::vector<std::string> GzSocketSheet::blockInputs() const {
   const SectionType t = p_.section.type;
   const bool rectangle = t == SectionType::Rectangular || t == SectionType::Square;
   std::vector<std::string> b = {
-      Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18),
+      sheet::TitledRule("嵌岩桩计算书", 50),
       "1.基桩编号: ZH" + std::to_string(p_.number),
       "2.输入数据",
       "  2.1 基桩参数",
   };
   if (t == SectionType::Circular) {
     b.push_back("      桩身截面类型:                      圆桩");
-    b.push_back("      桩身直径d:                   " + PadLeft(p_.dText, 10) + " mm");
+    b.push_back(sheet::ValueLine("      桩身直径d:                   ", p_.dText, " mm"));
   } else if (t == SectionType::Elliptical) {
     b.push_back("      桩身截面类型:                    椭圆桩");
-    b.push_back("      桩身直径d:                   " + PadLeft(p_.dText, 10) + " mm");
-    b.push_back("      椭圆直段长度c:               " + PadLeft(p_.cText, 10) + " mm");
+    b.push_back(sheet::ValueLine("      桩身直径d:                   ", p_.dText, " mm"));
+    b.push_back(sheet::ValueLine("      椭圆直段长度c:               ", p_.cText, " mm"));
   } else if (rectangle) {
     // A square is still entered as a rectangle.
     b.push_back("      桩身截面类型:                    矩形桩");
-    b.push_back("      矩形长边尺寸a:               " + PadLeft(p_.dText, 10) + " mm");
-    b.push_back("      矩形短边尺寸b:               " + PadLeft(p_.cText, 10) + " mm");
+    b.push_back(sheet::ValueLine("      矩形长边尺寸a:               ", p_.dText, " mm"));
+    b.push_back(sheet::ValueLine("      矩形短边尺寸b:               ", p_.cText, " mm"));
   }
-  b.push_back("      桩身嵌岩深度hr:              " + PadLeft(p_.hrText, 10) + (p_.multiple ? "" : " mm"));
-  b.push_back("      桩身混凝土强度等级:          " + PadLeft(gradeText(), 10));
+  b.push_back(sheet::ValueLine("      桩身嵌岩深度hr:              ", p_.hrText, p_.multiple ? "" : " mm"));
+  b.push_back(sheet::ValueLine("      桩身混凝土强度等级:          ", gradeText()));
   b.push_back("  2.2 基岩参数");
-  b.push_back("      岩石单轴抗压强度标准值frk:   " + PadLeft(F(p_.frk, 6, 2), 10) + " MPa");
+  b.push_back(sheet::ValueLine("      岩石单轴抗压强度标准值frk:   ", F(p_.frk, 6, 2), " MPa"));
   if (p_.integrityByIndex)
-    b.push_back("      岩石完整性指数:   " + PadLeft(F(p_.kv, 6, 2), 21));
+    b.push_back(sheet::ValueLine("      岩石完整性指数:   ", F(p_.kv, 6, 2), 21));
   else
-    b.push_back("      岩石完整程度：" + PadLeft(p_.integrityText, 25));
+    b.push_back(sheet::ValueLine("      岩石完整程度：", p_.integrityText, 25));
   b.insert(b.end(), {
-                        "  2.3 基桩成桩工艺:" + PadLeft(processText(), 26),
+                        sheet::ValueLine("  2.3 基桩成桩工艺:", processText(), 26),
                         "  3.1 采用规范:",
                         "        《贵州省建筑桩基设计与施工技术规程》",
                         "                 (DBJ 52/T088-2018)",
@@ -131,28 +147,28 @@ std::vector<std::string> GzSocketSheet::blockInputs() const {
 
 std::string GzSocketSheet::blockDiameter() const {
   if (p_.section.type == SectionType::Circular)
-    return "  4.1 桩身直径d:                   " + PadLeft(F(p_.section.d, 6, 0), 10) + " mm";
-  return "  4.1 按面积相等折算等效直径deq:   " + PadLeft(F(p_.geometry.deq, 6, 0), 10) + " mm";
+    return sheet::ValueLine("  4.1 桩身直径d:                   ", F(p_.section.d, 6, 0), " mm");
+  return sheet::ValueLine("  4.1 按面积相等折算等效直径deq:   ", F(p_.geometry.deq, 6, 0), " mm");
 }
 
 std::vector<std::string> GzSocketSheet::blockResults() const {
   const GzSocketResult& r = p_.result;
   const GzSocketGeometry& g = p_.geometry;
   return {
-      "      桩身截面面积Ap:              " + PadLeft(F(g.ap / 1000000, 6, 2), 10) + " m^2",
-      "      桩身截面周长μ:              " + PadLeft(F(g.perimeter / 1000, 6, 2), 10) + " m",
-      "  4.2 岩石坚硬程度:              " + PadLeft(p_.hardness, 12),
-      "  4.3 嵌岩深径比hr/deq:            " + PadLeft(F(g.r, 6, 2), 10),
-      "      嵌岩段侧阻和端阻综合系数ζr: " + PadLeft(F(r.zetaR, 5, 4), 10),
-      "      嵌岩段总极限阻力标准值Qrk:   " + PadLeft(F(r.qrk, 10, 2), 10) + " kN",
+      sheet::ValueLine("      桩身截面面积Ap:              ", F(g.ap / 1000000, 6, 2), " m^2"),
+      sheet::ValueLine("      桩身截面周长μ:              ", F(g.perimeter / 1000, 6, 2), " m"),
+      sheet::ValueLine("  4.2 岩石坚硬程度:              ", p_.hardness, 12),
+      sheet::ValueLine("  4.3 嵌岩深径比hr/deq:            ", F(g.r, 6, 2), 10),
+      sheet::ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(r.zetaR, 5, 4), 10),
+      sheet::ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(r.qrk, 10, 2), " kN"),
       "  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN",
-      "  4.5 桩竖向极限承载力标准值Quk:   " + PadLeft(F(r.quk, 10, 2), 10) + " kN",
+      sheet::ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(r.quk, 10, 2), " kN"),
       "      安全系数K:                         2.00",
-      "      单桩竖向承载力特征值Ra:      " + PadLeft(F(r.ra, 10, 2), 10) + " kN",
-      "  4.6 基桩成桩工艺:" + PadLeft(processText(), 26),
-      "      基桩成桩工艺系数ψc:         " + PadLeft(F(r.psiC, 3, 2), 10),
-      "      桩身混凝土强度设计值fc:      " + PadLeft(F(r.fc, 6, 2), 10) + " MPa",
-      "      桩身正截面受压承载力设计值Rc:" + PadLeft(F(r.rc, 10, 2), 10) + " kN",
+      sheet::ValueLine("      单桩竖向承载力特征值Ra:      ", F(r.ra, 10, 2), " kN"),
+      sheet::ValueLine("  4.6 基桩成桩工艺:", processText(), 26),
+      sheet::ValueLine("      基桩成桩工艺系数ψc:         ", F(r.psiC, 3, 2), 10),
+      sheet::ValueLine("      桩身混凝土强度设计值fc:      ", F(r.fc, 6, 2), " MPa"),
+      sheet::ValueLine("      桩身正截面受压承载力设计值Rc:", F(r.rc, 10, 2), " kN"),
   };
 }
 
@@ -189,7 +205,7 @@ std::vector<std::string> GzSocketSheet::summaryValues() const {
       Spaces(6) + PadCentre(F(r.zetaR, 5, 4), 8) + Spaces(2) + PadCentre(byPrecision(r.ra), 8) + Spaces(2) +
           PadCentre(gradeText(), 8) + Spaces(2) + PadCentre(byPrecision(r.rc), 8) + Spaces(1),
       rule,
-      Repeat("=", 50),
+      sheet::Rule(50, "="),
   };
 }
 

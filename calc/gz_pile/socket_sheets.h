@@ -43,9 +43,9 @@ class GzSocketSheet {
   std::string tableSection() const;
   // Table row: deq .. ψc (columns 7 to 17).
   std::string tableValues() const;
-  // Rc with the blanks after it that the layout gives for wide (two or one
-  // decimals) and narrow results.
-  std::string tableRc(int gapWide, int gapNarrow) const;
+  // Rc with `narrowGap` blanks after it under the whole-number precisions
+  // (one fewer when it carries decimals).
+  std::string tableRc(int narrowGap) const;
   std::string tableRow() const;
 
   // Pile block: lines from the opening rule to "4.承载力计算".
@@ -70,7 +70,6 @@ class GzSocketSheet {
   std::string processText() const;
   // A result at the display precision, as the sheets print it.
   std::string byPrecision(double x) const;
-  bool wideResults() const { return p_.precision <= 1; }
 
  private:
   const GzSocketPile& p_;

@@ -116,6 +116,35 @@ TEST_F(OptimisationTest, AssignsThroughTheSettersOnlyWhatChanges) {
   EXPECT_EQ(f.changes, 2 + 1 + 8);
 }
 
+// A row with bounds of its own (an index in [0.35, 1]) refuses values outside them, each side with its message.
+TEST_F(OptimisationTest, RowsWithBoundsOfTheirOwn) {
+  vk::OptimisationDescription d = Describe(f);
+  d.options[0].lowest = 0.349999L;
+  d.options[0].negativeMessage = "a不能小于0.35";
+  d.options[0].highest = 1;
+  d.options[0].aboveMessage = "a不能大于1";
+  StandIn g;
+  vk::OptimisationPage other(g, d);
+  vk::Grid& grid = other.Grid1_Youhuaxuanxiang;
+  struct Case {
+    const char *lo, *hi, *message;
+    int rows;
+  } cases[] = {{"0.34", "0.5", "a不能小于0.35", 0},
+               {"0.5", "1.01", "a不能大于1", 0},
+               {"0.35", "1", "", 2 * 3},
+               {"0.349999", "0.349999", "", 3}};
+  for (const Case& c : cases) {
+    grid.setCell(1, 0, c.lo);
+    grid.setCell(2, 0, c.hi);
+    grid.setCell(3, 0, "0");
+    other.cbt_YHcompute.setEnabled(true);
+    g.dispatch([&] { other.cbt_YHcompute.click(); });
+    EXPECT_EQ(other.Grid2_Youhuajieguo.rowCount(), c.rows) << c.lo << ".." << c.hi;
+    if (*c.message) EXPECT_EQ(g.lb_YHxingxi.text(), c.message);
+    if (*c.message) EXPECT_EQ(g.lb_YHxingxi.fontColor(), colors::Red);
+  }
+}
+
 TEST_F(OptimisationTest, FollowsTheEnumerationOrder) {
   vk::OptimisationDescription d = Describe(f);
   d.enumerationOrder = {2, 1, 0};  // k outermost, a innermost
