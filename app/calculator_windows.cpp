@@ -1,6 +1,7 @@
 #include "app/calculator_windows.h"
 
 #include "app/launcher.h"
+#include "calc/cq_pile/ui/cqzj1_window.h"
 #include "calc/jgj94/ui/gbzj1_window.h"
 #include "calc/jgj94/ui/gbzj1_1_window.h"
 #include "calc/jgj94/ui/gbzj2_window.h"
@@ -16,6 +17,7 @@ void registerCalculatorWindows(Launcher& launcher) {
   launcher.registerWindow("TZKW_FRM_GBZJ1_1", [] { return new ui::TZKW_FRM_GBZJ1_1; });
   launcher.registerWindow("TZKW_FRM_GBZJ2", [] { return new ui::TZKW_FRM_GBZJ2; });
   launcher.registerWindow("TZKW_FRM_GBZJ3", [] { return new ui::TZKW_FRM_GBZJ3; });
+  launcher.registerWindow("TZKW_FRM_CQZJ1", [] { return new ui::TZKW_FRM_CQZJ1; });
 }
 
 }  // namespace vk
