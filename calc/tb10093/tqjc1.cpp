@@ -1,0 +1,214 @@
+#include "calc/tb10093/tqjc1.h"
+
+#include <cmath>
+
+#include "calc/common/number.h"
+#include "calc/common/sections.h"
+#include "calc/common/socket_rules.h"
+#include "calc/common/text.h"
+
+namespace vk {
+
+namespace {
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_TQJC1";
+  c.codeTag = "TB10093-2017";
+  c.sheetFontSize = 14;
+  c.tableHeader = RailwayTableHeader();
+  c.tableFooter = RailwayTableFooter();
+  return c;
+}
+
+std::vector<std::string> Hundreds(int from, int to) {
+  std::vector<std::string> out;
+  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
+  return out;
+}
+
+std::vector<std::string> DepthItems(const char* letter) {
+  std::vector<std::string> items;
+  for (const char* m : {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0"}) items.push_back(std::string(m) + letter);
+  for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
+  return items;
+}
+
+bool Positive(double v) { return v > 0; }
+bool NotNegative(double v) { return v >= 0; }
+
+constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
+constexpr const char* kDepthMessage = "嵌岩深度数据有错";
+
+}  // namespace
+
+TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()) {
+  sortStates.assign(2, 0);  // d|a, [P]
+  for (Edit* e : {&edt_ra, &edt_Pr, &edt_percent}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+  lb_tyzd.setEnabled(false);
+  cbe_tyzd.setEnabled(false);
+
+  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  cbe_hr.onChange = [this] { cbe_hrChange(); };
+  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
+  edt_frk.onChange = [this] { edt_frkChange(); };
+  cbb_ysjqdqk.onChange = [this] { cbb_ysjqdqkChange(); };
+}
+
+void TZKW_FRM_TQJC1::resetResults() { resetOutputs({&edt_Pr, &edt_ra, &edt_percent}); }
+
+void TZKW_FRM_TQJC1::cbb_ysjqdqkChange() { resetResults(); }
+
+// The calculation alone reads the socket depth text.
+void TZKW_FRM_TQJC1::cbe_hrChange() { resetResults(); }
+
+void TZKW_FRM_TQJC1::cbe_ddChange() {
+  resetResults();
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_TQJC1::cbe_tyzdChange() {
+  resetResults();
+  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
+}
+
+void TZKW_FRM_TQJC1::edt_frkChange() {
+  resetResults();
+  checkInput(edt_frk, NotNegative, kStrengthMessage);
+}
+
+void TZKW_FRM_TQJC1::cbb_czgyChange() {
+  if (installation() == Installation::Driven) {
+    lb_ysjqdqk.setText("岩石状况");
+    cbb_ysjqdqk.setItems({"匀质无裂缝的岩石", "有严重裂缝的风(易)化岩石"});
+    cbb_ysjqdqk.setItemIndex(0);
+    cbe_hr.setEnabled(false);
+    lb_hr.setEnabled(false);
+    lb_guifan2.setText("容许承载力计算公式：6.2.2-3");
+  } else {
+    lb_ysjqdqk.setText("岩石层破碎程度和清底情况");
+    cbb_ysjqdqk.setItems({"良好", "一般", "较差"});
+    cbb_ysjqdqk.setItemIndex(1);
+    cbe_hr.setEnabled(true);
+    lb_hr.setEnabled(true);
+    lb_guifan2.setText("容许承载力计算公式：6.2.2-4");
+  }
+  resetResults();
+}
+
+void TZKW_FRM_TQJC1::cbb_jmlxChange() {
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  const bool rectangle = type == 2;
+  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
+  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
+  lb_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
+  cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
+  cbe_hr.setItems(DepthItems(rectangle ? "b" : "d"));
+  cbe_hr.setText(cbe_hr.items()[0]);
+  resetResults();
+}
+
+void TZKW_FRM_TQJC1::cbt_computeClick() {
+  RailwayPile v;
+  v.precision = precisionItem();
+
+  // 1. The sizes and R, read leniently.
+  Section s;
+  s.d = LenientToFloat(cbe_dd.text());
+  s.c = LenientToFloat(cbe_tyzd.text());
+  v.r = LenientToFloat(edt_frk.text());
+
+  // 2. The section.
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  s.type = static_cast<SectionType>(type);
+  if (s.type != SectionType::Rectangular) {
+    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+      fail(cbe_tyzd, "椭圆直段长度数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    if (s.circular()) s.c = 0;
+  } else {
+    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
+  }
+  v.type = ShownType(s);
+  v.area = SectionArea(s);
+  v.perimeter = SectionPerimeter(s);
+
+  // 3. The socket depth, read for every installation.
+  const bool rectangle = s.type == SectionType::Rectangular;
+  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), rectangle ? s.c : s.d, rectangle ? 'b' : 'd');
+  if (!depth.valid || depth.hr < 0 || !std::isfinite(depth.hr)) fail(cbe_hr, kDepthMessage);
+  status.clearText();
+  cbe_hr.setFontColor(colors::Black);
+  v.depthMultiple = depth.multiple;
+  v.h = depth.hr;
+
+  // 4. The rock: a negative strength is no rock at all.
+  if (v.r < 0) fail(edt_frk, kStrengthMessage);
+  v.rockClass = RockHardnessClass(v.r);
+
+  // 5. Coefficients by installation and rock condition.
+  v.method = installation();
+  v.condition = cbb_ysjqdqk.itemIndex();
+  if (v.method == Installation::Driven) {
+    v.h = 0;
+    lb_guifan2.setText("容许承载力计算公式：6.2.2-3");
+  } else {
+    lb_guifan2.setText("容许承载力计算公式：6.2.2-4");
+  }
+  v.k = RailwayCoefficientsFor(v.method, v.condition, v.h);
+
+  // 6. The capacity; a product too large for a number is refused by the input that made it.
+  v.capacity = RailwayCapacityOf(v.r, v.k, v.area, v.perimeter, v.h);
+  if (!std::isfinite(v.capacity.pp)) fail(edt_frk, kStrengthMessage);
+  if (!std::isfinite(v.capacity.ps)) {
+    // The depth made it too large when R·C2·U alone is still a number.
+    if (std::isfinite(v.r * v.k.c2 * v.perimeter)) fail(cbe_hr, kDepthMessage);
+    fail(edt_frk, kStrengthMessage);
+  }
+  if (!std::isfinite(v.capacity.p)) fail(edt_frk, kStrengthMessage);
+  lastC1 = v.k.c1;
+  lastC2 = v.k.c2;
+  lastPs = v.capacity.ps;
+
+  // 7, 8. The rock class and the result fields.
+  status.info(v.rockClass);
+  edt_Pr.setText(RailwayForceText(v.capacity.pp, v.precision));
+  edt_ra.setText(RailwayForceText(v.capacity.p, v.precision));
+  const double share = v.precision >= kTens ? std::trunc(v.capacity.share) : v.capacity.share;
+  const std::string shareText = RailwaySharePrecisionText(share, v.precision);
+  edt_percent.setText(shareText == "-" ? shareText : shareText + "%");
+
+  v.ddText = cbe_dd.text();
+  v.tyzdText = cbe_tyzd.text();
+  v.hrText = cbe_hr.text();
+  v.methodItem = cbb_czgy.text();
+  v.conditionItem = cbb_ysjqdqk.text();
+  pile_ = v;
+
+  // 9. The sheets, outside an optimisation run.
+  if (optimisationMode == 1) return;
+  const PileLines lines = RailwaySheetLines(pile_, pileCounter + 1);
+  appendPile(lines);
+  popbox_jingdu.hide();
+}
+
+}  // namespace vk

@@ -1,0 +1,87 @@
+#pragma once
+// Railway bridge code calculator (TB 10093-2017): the allowable capacity [P]
+// of a driven or bored pile or column pile on or in rock, for circular,
+// elliptical and rectangular sections.
+#include <string>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
+#include "calc/tb10093/railway_sheets.h"
+
+namespace vk {
+
+class TZKW_FRM_TQJC1 : public CalculatorForm {
+ public:
+  TZKW_FRM_TQJC1();
+
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // Pile parameters.
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
+  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
+  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
+                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
+                      "1200"}};
+  Label lb_hr{this, "lb_hr", "桩身嵌岩深度   hr (mm)"};
+  ComboEdit cbe_hr{this, "cbe_hr", "1.0d",
+                   {"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"}};
+  Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
+  ComboBox cbb_czgy{this, "cbb_czgy", {"打入桩、震动下沉桩(管柱)", "钻(挖)孔灌注桩、管柱"}, 1};
+
+  // Rock parameters.
+  GroupBox gbp_jycs{this, "gbp_jycs", "基岩参数"};
+  Label lb_frk{this, "lb_frk", "岩石单轴抗压强度  R (MPa)"};
+  Edit edt_frk{this, "edt_frk", "25"};
+  Label lb_ysjqdqk{this, "lb_ysjqdqk", "岩石层情况"};
+  ComboBox cbb_ysjqdqk{this, "cbb_ysjqdqk", {"良好", "一般", "较差"}, 1};
+
+  // Results.
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_ra{this, "lb_ra", "桩(管柱)的容许承载力 [P](kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_Pr{this, "lb_Pr", "其中桩(管柱)的端阻力 Pp(kN)"};
+  Edit edt_Pr{this, "edt_Pr"};
+  Label lb_percent{this, "lb_percent", "端阻力所占容许承载力百分比"};
+  Edit edt_percent{this, "edt_percent"};
+  Label lb_guifan1{this, "lb_guifan1", "《铁路桥涵地基和基础设计规范》(TB10093-2017)"};
+  Label lb_guifan2{this, "lb_guifan2", "容许承载力计算公式：6.2.2-3、6.2.2-4"};
+
+  void cbt_computeClick() override;
+  void cbb_jmlxChange();
+  void cbe_ddChange();
+  void cbe_tyzdChange();
+  void cbe_hrChange();
+  void cbb_czgyChange();
+  void edt_frkChange();
+  void cbb_ysjqdqkChange();
+
+  Installation installation() const {
+    return cbb_czgy.itemIndex() == 0 ? Installation::Driven : Installation::Bored;
+  }
+
+  // What the last calculation that passed its checks used, as its sheets print it.
+  const RailwayPile& pile() const { return pile_; }
+  // The coefficients and side resistance of that calculation, which an
+  // optimisation run copies into its rows.
+  double lastC1 = 0, lastC2 = 0, lastPs = 0;
+
+  // The input change reset of this window.
+  void resetResults();
+
+ private:
+  RailwayPile pile_;
+
+ public:
+  static OptimisationDescription optimisationDescription(TZKW_FRM_TQJC1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+
+ protected:
+  void saveOptimisationResult() override { youHua.saveResult(); }
+};
+
+}  // namespace vk

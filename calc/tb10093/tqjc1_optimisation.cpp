@@ -1,0 +1,219 @@
+// The railway calculator's optimisation page: section types with their own
+// sizes, socket depth, R, installation and rock condition; results screened
+// on [P] and sorted on d|a and [P]. A driven pile does not depend on the
+// socket depth, so it gives rows only with the first depth of each section
+// size, and only for the two conditions a driven pile has.
+#include <cmath>
+
+#include "calc/common/number.h"
+#include "calc/common/text.h"
+#include "calc/tb10093/tqjc1.h"
+
+namespace vk {
+
+namespace {
+
+enum Row : int { kType, kD, kStraight, kA, kB, kSide, kDepth, kR, kMethod, kCondition };
+enum Column : int {
+  kNumber, kSection, kDa, kCb, kP, kHr, kRCol, kMethodCol, kConditionCol, kCCol, kC1, kC2, kPp, kEndShare, kPs,
+  kSideShare, kRemark
+};
+
+// Section type numbers of the range grid.
+enum Type : int { kCircle = 1, kEllipse = 2, kRectangle = 3, kSquare = 4 };
+
+// Installation numbers of the range grid, as its note reads.
+constexpr int kBoredNumber = 1;
+int InstallationItem(int number) { return number == kBoredNumber ? 1 : 0; }
+
+const char* const kMethodWords[] = {"打入震沉", "钻(挖)孔"};
+const char* const kDrivenWords[] = {"匀质完整", "裂缝风化"};
+const char* const kBoredWords[] = {"良好", "一般", "较差"};
+
+bool Driven(const TZKW_FRM_TQJC1& f) { return f.installation() == Installation::Driven; }
+
+// A share column: the share field's number without decimals, or "-".
+std::string ShareCell(const std::string& field, bool side) {
+  if (field == "-") return field;
+  double share = StrToFloat(std::string_view(field).substr(0, field.find('%')));
+  if (side) share = 100 - share;
+  return FormatFixed(share, 10, 0) + "%";
+}
+
+}  // namespace
+
+OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& f) {
+  OptimisationDescription d;
+  d.itemWidth = 160;
+  d.boundWidth = 54;
+  d.noteWidth = 350;
+
+  OptionInput section;
+  section.assign = [&f](const OptimisationCombination& c) {
+    const int type = static_cast<int>(c.value(kType));
+    f.cbb_jmlx.setItemIndex(type == kSquare ? 2 : type - 1);
+    switch (type) {
+      case kCircle:
+        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
+        f.cbe_tyzd.setText("0");
+        break;
+      case kEllipse:
+        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
+        f.cbe_tyzd.setText(FormatGeneral(c.value(kStraight)));
+        break;
+      case kRectangle:
+        f.cbe_dd.setText(FormatGeneral(c.value(kA)));
+        f.cbe_tyzd.setText(FormatGeneral(c.value(kB)));
+        break;
+      default:
+        f.cbe_dd.setText(FormatGeneral(c.value(kSide)));
+        f.cbe_tyzd.setText(FormatGeneral(c.value(kSide)));
+        break;
+    }
+  };
+  OptionInput depth;
+  depth.assign = [&f](const OptimisationCombination& c) {
+    const double v = c.value(kDepth);
+    if (!c.multiple(kDepth)) {
+      f.cbe_hr.setText(FormatGeneral(v));
+      return;
+    }
+    const int type = static_cast<int>(c.value(kType));
+    f.cbe_hr.setText(FormatFixed(v, 10, 1) + (type == kRectangle || type == kSquare ? "b" : "d"));
+  };
+  OptionInput method;
+  method.assign = [&f](const OptimisationCombination& c) {
+    f.cbb_czgy.setItemIndex(InstallationItem(static_cast<int>(c.value(kMethod))));
+  };
+  OptionInput condition;
+  condition.assign = [&f](const OptimisationCombination& c) {
+    f.cbb_ysjqdqk.setItemIndex(static_cast<int>(c.value(kCondition)) - 1);
+  };
+
+  using K = RangeKind;
+  d.options = {
+      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
+      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
+      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
+       {}},
+      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
+       {}},
+      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+      // A negative depth is left to the calculation's own check.
+      {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
+       'd', depth},
+      {"岩石强度 R(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2)},
+      {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2, 'd', method},
+      {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer, {}, 1, 3,
+       'd', condition},
+  };
+  d.screenings = {{"筛选 [P](kN)", "10000", "11000", "输入0不起控制作用", {kP}}};
+
+  auto cell = [](std::function<std::string(const OptimisationCombination&)> text) {
+    return ResultCell::Computed(
+        [text = std::move(text)](const OptimisationCombination& c, std::string& out) { out += text(c); });
+  };
+  auto column = [](const char* header, ResultCell content, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, std::move(content)};
+  };
+  const auto fixed2 = [](double v) { return FormatFixed(v, 10, 2); };
+  d.columns = {
+      column("桩编号", cell([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
+      column("截面类型", cell([](const OptimisationCombination& c) {
+               return SectionWord(static_cast<SectionType>(static_cast<int>(c.value(kType)) - 1));
+             }), false),
+      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
+      column("c|b(mm)", cell([&f](const OptimisationCombination& c) {
+               return static_cast<int>(c.value(kType)) == kCircle ? std::string("-") : f.cbe_tyzd.text();
+             }), false),
+      column("[P](kN)", ResultCell::TextOf(f.edt_ra), false),
+      column("hr(mm)", cell([&f](const OptimisationCombination&) { return Driven(f) ? std::string("0") : f.cbe_hr.text(); }),
+             true),
+      column("R(MPa)", ResultCell::TextOf(f.edt_frk), true),
+      column("成桩工艺", cell([&f](const OptimisationCombination&) { return std::string(kMethodWords[Driven(f) ? 0 : 1]); }),
+             true),
+      column("岩石状况", cell([&f](const OptimisationCombination&) {
+               const int k = f.cbb_ysjqdqk.itemIndex();
+               return std::string(Driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
+             }), true),
+      column("系数 C", cell([&f, fixed2](const OptimisationCombination&) { return Driven(f) ? fixed2(f.lastC1) : "-"; }),
+             true),
+      column("系数 C1", cell([&f, fixed2](const OptimisationCombination&) { return Driven(f) ? "-" : fixed2(f.lastC1); }),
+             true),
+      column("系数 C2", cell([&f, fixed2](const OptimisationCombination&) { return Driven(f) ? "-" : fixed2(f.lastC2); }),
+             true),
+      column("Pp(kN)", cell([&f](const OptimisationCombination&) { return FormatFixed(StrToFloat(f.edt_Pr.text()), 10, 0); }),
+             true),
+      column("端阻占比", cell([&f](const OptimisationCombination&) { return ShareCell(f.edt_percent.text(), false); }), true),
+      column("Ps(kN)", cell([&f](const OptimisationCombination&) { return FormatFixed(f.lastPs, 10, 0); }), true),
+      column("侧阻占比", cell([&f](const OptimisationCombination&) { return ShareCell(f.edt_percent.text(), true); }), true),
+      {"备注", 64, 64, true, ResultCell::Empty()},
+  };
+
+  d.sortable = {{kDa, "d", false}, {kP, "[P]", false}};
+  d.otherColumnReply = "仅支持d、[P]排序";
+
+  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
+    const std::string& word = cells[kSection];
+    if (word == "圆  桩") {
+      f.cbb_jmlx.setItemIndex(0);
+      f.cbe_dd.setText(cells[kDa]);
+      f.cbe_tyzd.setText("0");
+    } else if (word == "椭圆桩" || word == "矩形桩" || word == "方  桩") {
+      f.cbb_jmlx.setItemIndex(word == "椭圆桩" ? 1 : 2);
+      f.cbe_dd.setText(cells[kDa]);
+      f.cbe_tyzd.setText(cells[kCb]);
+    }
+    f.cbe_hr.setText(cells[kHr]);
+    f.edt_frk.setText(cells[kRCol]);
+    const std::string& conditionWord = cells[kConditionCol];
+    if (cells[kMethodCol] == kMethodWords[0]) {
+      f.cbb_czgy.setItemIndex(0);
+      for (int k = 0; k < 2; ++k)
+        if (conditionWord == kDrivenWords[k]) f.cbb_ysjqdqk.setItemIndex(k);
+    } else if (cells[kMethodCol] == kMethodWords[1]) {
+      f.cbb_czgy.setItemIndex(1);
+      for (int k = 0; k < 3; ++k)
+        if (conditionWord == kBoredWords[k]) f.cbb_ysjqdqk.setItemIndex(k);
+    }
+  })};
+
+  // The result files: one line per row, the sizes a section lacks as a centred "-".
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  d.file.tableWidth = 170;
+  d.file.headerLines = {
+      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  岩石层及  端阻系数  "
+      "端 阻 力  端 阻 力  侧阻系数  侧 阻 力  侧 阻 力  容许承载 ",
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  清底情况    C1(C)  "
+      "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
+  };
+  auto sizes = FF::Custom([](const Grid& g, int r) {
+    const std::string_view word = g.cellView(kSection, r);
+    const std::string dash = PadCentre("-", 8) + Spaces(2);
+    auto size = [&](int col) { return PadLeft(g.cellView(col, r), 6) + Spaces(4); };
+    if (word == "圆  桩") return size(kDa) + dash + dash + dash;
+    if (word == "椭圆桩") return size(kDa) + size(kCb) + dash + dash;
+    return dash + dash + size(kDa) + size(kCb);
+  });
+  auto driven = [](const Grid& g, int r) { return g.cellView(kMethodCol, r) == kMethodWords[0]; };
+  auto coefficient = FF::Custom([driven](const Grid& g, int r) {
+    return PadCentre(g.cellView(driven(g, r) ? kCCol : kC1, r), 8) + Spaces(2);
+  });
+  auto side = FF::Custom([driven](const Grid& g, int r) {
+    if (driven(g, r)) return Repeat(PadCentre("-", 8) + Spaces(2), 3);
+    return PadCentre(g.cellView(kC2, r), 8) + Spaces(2) + PadLeft(g.cellView(kPs, r), 7) + Spaces(3) +
+           PadLeft(g.cellView(kSideShare, r), 6) + Spaces(4);
+  });
+  d.file.fields = {FF::Number(8, C, 2),          FF::Cell(kSection, 8, C, 2), sizes,
+                   FF::Cell(kHr, 6, R, 4),       FF::Cell(kRCol, 6, R, 4),    FF::Cell(kMethodCol, 8, C, 2),
+                   FF::Cell(kConditionCol, 8, C, 2), coefficient,            FF::Cell(kPp, 7, R, 3),
+                   FF::Cell(kEndShare, 6, R, 4), side,                        FF::Cell(kP, 7, R, 2)};
+  d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
+  (void)kRemark;
+  return d;
+}
+
+}  // namespace vk
