@@ -109,14 +109,17 @@ TEST_F(Cqzj1WindowTest, OptimisationRunSortTakeBackAndSave) {
   EXPECT_EQ(grid->model()->headerData(4, Qt::Horizontal).toString(), "Ra(kN)▲");
   click("cbt_YHsave");
   const QByteArray rawFile = saved("嵌岩桩优化计算原始结果(依据DBJ50-200-2014)_表格.txt");
-  EXPECT_TRUE(rawFile.contains("\r\n   ZH-001  "));
+  EXPECT_TRUE(rawFile.contains("\r\n  ZH-001   "));
   EXPECT_TRUE(rawFile.endsWith("计算时间：2026/12/12 9:05:07\r\n"));
 
   // The smallest Ra comes first; taking it back fills the input page.
   const QString section = cellText(grid, 0, 1);
   const QString da = cellText(grid, 0, 2);
   const QModelIndex first = grid->model()->index(0, 2);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(first).center());
+  grid->scrollTo(first);
+  const QPoint at = grid->visualRect(first).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbb_jmlx")->currentText() == "圆桩", section == "圆  桩");
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), da);
