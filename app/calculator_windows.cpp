@@ -6,6 +6,7 @@
 #include "calc/jgj94/ui/gbzj1_1_window.h"
 #include "calc/jgj94/ui/gbzj2_window.h"
 #include "calc/jgj94/ui/gbzj3_window.h"
+#include "calc/jts167/ui/gkzj1_window.h"
 
 namespace vk {
 
@@ -17,6 +18,7 @@ void registerCalculatorWindows(Launcher& launcher) {
   launcher.registerWindow("TZKW_FRM_GBZJ1_1", [] { return new ui::TZKW_FRM_GBZJ1_1; });
   launcher.registerWindow("TZKW_FRM_GBZJ2", [] { return new ui::TZKW_FRM_GBZJ2; });
   launcher.registerWindow("TZKW_FRM_GBZJ3", [] { return new ui::TZKW_FRM_GBZJ3; });
+  launcher.registerWindow("TZKW_FRM_GKZJ1", [] { return new ui::TZKW_FRM_GKZJ1; });
   launcher.registerWindow("TZKW_FRM_CQZJ1", [] { return new ui::TZKW_FRM_CQZJ1; });
 }
 

@@ -203,8 +203,12 @@ void CalculatorForm::checkInput(Edit& input, bool (*ok)(double), const char* mes
 }
 
 void CalculatorForm::fail(Control& offending, const std::string& message) {
-  status.error(message);
   offending.setFontColor(colors::Red);
+  fail(message);
+}
+
+void CalculatorForm::fail(const std::string& message) {
+  status.error(message);
   if (config_.hasOptimisation) {
     lb_YHxingxi.setFontColor(colors::Red);
     lb_YHxingxi.setText(kRunAborted);

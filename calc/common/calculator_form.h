@@ -110,6 +110,8 @@ class CalculatorForm : public Form {
   void checkInput(Edit& input, bool (*ok)(double), const char* message);
   // The silent abort of a failed check.
   [[noreturn]] void fail(Control& offending, const std::string& message);
+  // The same for a check that no single input fails (a ratio of two inputs).
+  [[noreturn]] void fail(const std::string& message);
   // Appends one pile to both sheets and updates the buttons and save state.
   void appendPile(const PileLines& pile);
   // Shows the result page's state after a calculation that wrote the sheets.
