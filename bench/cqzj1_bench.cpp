@@ -15,7 +15,7 @@ namespace {
 using vk::TZKW_FRM_CQZJ1;
 
 void SetRange(TZKW_FRM_CQZJ1& f, int row, const char* lo, const char* hi, const char* step) {
-  vk::Grid& g = f.youHua->Grid1_Youhuaxuanxiang;
+  vk::Grid& g = f.youHua.Grid1_Youhuaxuanxiang;
   g.setCell(1, row, lo);
   g.setCell(2, row, hi);
   g.setCell(3, row, step);
@@ -41,16 +41,16 @@ void Run(benchmark::State& state, bool large) {
   auto f = std::make_unique<TZKW_FRM_CQZJ1>();
   f->dispatch([&] { f->cbt_YouHua.click(); });
   if (large) TwoMillionRanges(*f);
-  vk::Grid& raw = f->youHua->Grid2_Youhuajieguo;
+  vk::Grid& raw = f->youHua.Grid2_Youhuajieguo;
   double bytesPerRow = 0;
   std::int64_t rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
     raw.clearRows();
     const std::size_t before = HeapInUse();
-    f->youHua->cbt_YHcompute.setEnabled(true);
+    f->youHua.cbt_YHcompute.setEnabled(true);
     state.ResumeTiming();
-    f->dispatch([&] { f->youHua->cbt_YHcompute.click(); });
+    f->dispatch([&] { f->youHua.cbt_YHcompute.click(); });
     state.PauseTiming();
     rows = raw.rowCount();
     bytesPerRow = static_cast<double>(HeapInUse() - before) / static_cast<double>(rows);

@@ -1,6 +1,7 @@
 #include "calc/common/calculator_form.h"
 
 #include "calc/common/number.h"
+#include "calc/common/optimisation.h"
 
 namespace vk {
 
@@ -148,8 +149,8 @@ void CalculatorForm::SaveResultFiles(const std::vector<std::string>&, const std:
       saveState -= 2;
       cbt_Save.setEnabled(false);
     }
-  } else if (optimisationMode == 1) {
-    saveOptimisationResult();
+  } else if (optimisationMode == 1 && optimisation_) {
+    optimisation_->saveResult();
   }
 }
 

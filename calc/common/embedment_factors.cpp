@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "calc/common/text.h"
+#include "calc/common/interpolation.h"
 
 namespace vk {
 

@@ -1,5 +1,6 @@
 #include "calc/cq_pile/cq_pile_form.h"
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
@@ -13,9 +14,6 @@ constexpr const char* kClause538 = "单桩竖向承载力计算依据: 第 5.3.8
 constexpr const char* kClause539 = "单桩竖向承载力计算依据: 第 5.3.9 条";
 constexpr const char* kTipProcess = "干作业成孔且清底干净";
 constexpr const char* kHandDug = "人工挖孔";
-
-bool Positive(double v) { return v > 0; }
-bool NotNegative(double v) { return v >= 0; }
 
 std::vector<std::string> Steps(int from, int to, int step) {
   std::vector<std::string> items;
@@ -37,20 +35,16 @@ CalculatorConfig CqPileForm::SheetConfig(std::string className) {
   c.className = std::move(className);
   c.codeTag = "DBJ50-200-2014";
   c.disableComputeAfterCalculation = false;
-  c.tableHeader = {
-      Repeat("=", 103) + " 嵌岩桩计算书 " + Repeat("=", 103),
-      Repeat("-", 220),
+  sheet::TableFrame table;
+  table.width = 220;
+  table.headings = {
       " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  嵌岩深度  单轴强度  极限强度  成    桩  "
       "深 径 比  综合系数  深 宽 比  截面比值  综合系数  嵌岩阻力  安全系数  桩承载力  桩混凝土  工艺系数  桩身强度 ",
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   hr(mm)   frk(MPa)  fuk(MPa)  工    艺  "
       "  hr/d      ζr       hr/b    c/d(b/a)     β      Qrk(kN)      K      Ra(kN)   强度等级    ψc      Rc(kN)  ",
-      Repeat("-", 220),
   };
-  c.tableFooter = {
-      Repeat("-", 220),
-      " 注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算",
-      Repeat("=", 220),
-  };
+  table.codeNote = " 注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
+  c.useTable(table);
   return c;
 }
 

@@ -3,7 +3,6 @@
 namespace vk {
 
 TZKW_FRM_CQZJ1::TZKW_FRM_CQZJ1() : CqPileForm(SheetConfig("TZKW_FRM_CQZJ1")) {
-  youHua = makeOptimisationPage();
   cbt_YHfanhui.onClick = [this] { backFromOptimisation(); };
 }
 

@@ -2,8 +2,6 @@
 // Socket resistance calculator of the Chongqing pile code DBJ 50-200-2014:
 // circular, elliptical, rectangular and square piles by rock strength or by
 // tip bearing capacity, without soil side resistance; with its optimisation page.
-#include <memory>
-
 #include "calc/common/optimisation.h"
 #include "calc/cq_pile/cq_pile_form.h"
 
@@ -13,17 +11,13 @@ class TZKW_FRM_CQZJ1 : public CqPileForm {
  public:
   TZKW_FRM_CQZJ1();
 
-  std::unique_ptr<OptimisationPage> youHua;
-
   // "返回" of the optimisation page: besides the pages, "结果" or "计算" by
   // whether the sheets hold a pile.
   void backFromOptimisation();
 
- protected:
-  void saveOptimisationResult() override { youHua->saveResult(); }
-
- private:
-  std::unique_ptr<OptimisationPage> makeOptimisationPage();
+  // The optimisation page: its rows, loops, columns and files for this calculator.
+  static OptimisationDescription optimisationDescription(TZKW_FRM_CQZJ1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
 }  // namespace vk

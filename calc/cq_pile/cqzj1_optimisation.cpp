@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
 #include "calc/cq_pile/cqzj1.h"
@@ -15,32 +16,12 @@ namespace vk {
 namespace {
 
 // Option rows of the range grid.
-enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kBasis, kFrk, kFuk, kGrade, kProcess, kRowCount };
+enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kBasis, kFrk, kFuk, kGrade, kProcess };
 // Result columns.
 enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStrength, kProcessCol, kFactor, kGradeCol,
                     kRemark };
 // Section type numbers of the range grid: 1 circular .. 4 square.
-enum Type : int { kCircle = 1, kEllipse = 2, kRectangle = 3, kSquare = 4 };
-
-// The loops of a combination, outermost first: the section's sizes, the
-// depth and the basis, then what the basis reads.
-std::vector<int> OuterLoops(int type) {
-  switch (type) {
-    case kCircle:
-      return {kD, kDepth, kBasis};
-    case kEllipse:
-      return {kD, kC, kDepth, kBasis};
-    case kRectangle:
-      return {kA, kB, kDepth, kBasis};
-    default:
-      return {kSide, kDepth, kBasis};
-  }
-}
-std::vector<int> InnerLoops(int type, int basis) {
-  if (basis == 2) return {kFuk, kGrade};
-  if (type == kCircle) return {kFrk, kGrade, kProcess};
-  return {kFrk, kGrade};
-}
+constexpr int kCircle = 1;
 
 const char* TypeWord(int type) {
   static constexpr SectionType kTypes[] = {SectionType::Circular, SectionType::Elliptical, SectionType::Rectangular,
@@ -48,126 +29,59 @@ const char* TypeWord(int type) {
   return SectionWord(kTypes[std::clamp(type, 1, 4) - 1]);
 }
 
-class CqSocketOptimisation final : public OptimisationPage {
- public:
-  CqSocketOptimisation(TZKW_FRM_CQZJ1& f, OptimisationDescription d, std::shared_ptr<bool> slopeAtStart)
-      : OptimisationPage(f, std::move(d)), f_(f), slopeAtStart_(std::move(slopeAtStart)) {}
-
- protected:
-  void enumerate(OptimisationCombination& c, const std::function<void()>& visit) override {
-    // The slope box counts as it stood when the run started, although the
-    // basis and circle handlers clear it on the way; it is put back before
-    // every calculation that reads it and once more when the run ends.
-    *slopeAtStart_ = f_.ckb_ystj.checked();
-    try {
-      for (std::size_t t = 0; t < c.count(kType); ++t) {
-        for (int r = 0; r < kRowCount; ++r) c.setIndex(r, 0);
-        c.setIndex(kType, t);
-        const int type = static_cast<int>(c.value(kType));
-        Odometer(c, OuterLoops(type), [&] {
-          Odometer(c, InnerLoops(type, static_cast<int>(c.value(kBasis))), visit);
-        });
-      }
-    } catch (...) {
-      // A calculation refused its combination: the rows made so far keep
-      // their plain running numbers.
-      Grid& g = Grid2_Youhuajieguo;
-      for (int r = 0; r < g.rowCount(); ++r) g.setCell(kNumber, r, std::to_string(r + 1));
-      f_.ckb_ystj.setChecked(*slopeAtStart_);
-      throw;
-    }
-    f_.ckb_ystj.setChecked(*slopeAtStart_);
-  }
-
-  long double combinationTotal(const std::vector<long double>& counts,
-                               const std::function<std::vector<double>(int row)>& values) const override {
-    auto product = [&counts](const std::vector<int>& rows) {
-      long double n = 1;
-      for (int row : rows) n *= counts[static_cast<std::size_t>(row)];
-      return n;
-    };
-    long double total = 0;
-    for (double type : values(kType)) {
-      long double inner = 0;
-      for (double basis : values(kBasis)) inner += product(InnerLoops(static_cast<int>(type), static_cast<int>(basis)));
-      std::vector<int> outer = OuterLoops(static_cast<int>(type));
-      outer.pop_back();  // the basis is summed over above
-      total += product(outer) * inner;
-    }
-    return total;
-  }
-
- private:
-  // Every combination of `rows`, the last one innermost; each loop starts
-  // at its minimum.
-  static void Odometer(OptimisationCombination& c, const std::vector<int>& rows, const std::function<void()>& visit) {
-    for (int row : rows) c.setIndex(row, 0);
-    for (;;) {
-      visit();
-      int k = static_cast<int>(rows.size()) - 1;
-      for (; k >= 0; --k) {
-        const int row = rows[static_cast<std::size_t>(k)];
-        if (c.index(row) + 1 < c.count(row)) {
-          c.setIndex(row, c.index(row) + 1);
-          break;
-        }
-        c.setIndex(row, 0);
-      }
-      if (k < 0) return;
-    }
-  }
-
-  TZKW_FRM_CQZJ1& f_;
-  std::shared_ptr<bool> slopeAtStart_;  // shared with the process row, which puts the box back
-};
-
 }  // namespace
 
-std::unique_ptr<OptimisationPage> TZKW_FRM_CQZJ1::makeOptimisationPage() {
-  TZKW_FRM_CQZJ1& f = *this;
+OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
   OptimisationDescription d;
   d.itemWidth = 170;
   d.boundWidth = 54;
   d.noteWidth = 350;
+
+  // Each section over its own sizes, then the depth and the basis; the basis
+  // decides whether frk or fuk is enumerated, and only circles on frk run
+  // through the processes.
+  using Loop = SectionEnumeration::Loop;
+  const Loop strength = Loop::ChosenBy(kBasis, {kFrk, kFuk});
+  const Loop process = Loop::ChosenBy(kBasis, {kProcess, -1});
+  const SectionEnumeration sections({kType, kD, kC, kA, kB, kSide},
+                                    {{{kD, kDepth, kBasis, strength, kGrade, process},
+                                      {kD, kC, kDepth, kBasis, strength, kGrade},
+                                      {kA, kB, kDepth, kBasis, strength, kGrade},
+                                      {kSide, kDepth, kBasis, strength, kGrade}}});
+  sections.install(d);
+  // The slope box counts as it stood when the run started, although the
+  // basis and circle handlers clear it on the way: it is put back before
+  // every calculation that reads it and once more when the run ends. A run
+  // that a calculation refuses keeps its rows with their running numbers.
+  auto slopeAtStart = std::make_shared<bool>(false);
+  d.enumerate = [&f, sections, slopeAtStart](OptimisationCombination& c, const std::function<void()>& visit) {
+    *slopeAtStart = f.ckb_ystj.checked();
+    try {
+      sections.enumerate(c, visit);
+    } catch (...) {
+      Grid& g = f.youHua.Grid2_Youhuajieguo;
+      for (int r = 0; r < g.rowCount(); ++r) g.setCell(kNumber, r, std::to_string(r + 1));
+      f.ckb_ystj.setChecked(*slopeAtStart);
+      throw;
+    }
+    f.ckb_ystj.setChecked(*slopeAtStart);
+  };
 
   auto type = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kType)); };
   auto basis = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kBasis)); };
 
   // The section type, then its sizes.
   OptionInput section;
-  section.assign = [&f, type](const OptimisationCombination& c) {
-    switch (type(c)) {
-      case kCircle:
-        f.cbb_jmlx.setItemIndex(0);
-        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
-        f.cbe_tyzd.setText("0");
-        break;
-      case kEllipse:
-        f.cbb_jmlx.setItemIndex(1);
-        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kC)));
-        break;
-      case kRectangle:
-        f.cbb_jmlx.setItemIndex(2);
-        f.cbe_dd.setText(FormatGeneral(c.value(kA)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kB)));
-        break;
-      default:
-        f.cbb_jmlx.setItemIndex(2);
-        f.cbe_dd.setText(FormatGeneral(c.value(kSide)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kSide)));
-        break;
-    }
+  section.assign = [&f, sections](const OptimisationCombination& c) {
+    const SectionType t = sections.type(c);
+    f.cbb_jmlx.setItemIndex(SectionItem(t));
+    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
+    f.cbe_tyzd.setText(t == SectionType::Circular ? std::string("0") : FormatGeneral(sections.second(c)));
   };
   OptionInput depth;
-  depth.assign = [&f, type](const OptimisationCombination& c) {
+  depth.assign = [&f, sections](const OptimisationCombination& c) {
     const double v = c.value(kDepth);
-    if (!c.multiple(kDepth)) {
-      f.cbe_hr.setText(FormatGeneral(v));
-      return;
-    }
-    const bool side = type(c) == kRectangle || type(c) == kSquare;
-    f.cbe_hr.setText(FormatFixed(v, 15, 1) + (side ? "b" : "d"));
+    f.cbe_hr.setText(c.multiple(kDepth) ? FormatFixed(v, 15, 1) + sections.depthLetter(c) : FormatGeneral(v));
   };
   OptionInput strengthBasis;
   strengthBasis.assign = [&f, basis](const OptimisationCombination& c) {
@@ -183,9 +97,8 @@ std::unique_ptr<OptimisationPage> TZKW_FRM_CQZJ1::makeOptimisationPage() {
   };
   // Last before the calculation: the process (chosen only for circles on
   // frk, the first item otherwise) and the slope box as the run found it.
-  auto slopeAtStart = std::make_shared<bool>(false);
-  OptionInput process;
-  process.assign = [&f, type, basis, slopeAtStart](const OptimisationCombination& c) {
+  OptionInput processItem;
+  processItem.assign = [&f, type, basis, slopeAtStart](const OptimisationCombination& c) {
     const bool circleOnFrk = type(c) == kCircle && basis(c) == 1;
     f.cbb_czgy.setItemIndex(circleOnFrk ? static_cast<int>(c.value(kProcess)) - 1 : 0);
     if (type(c) != kCircle && basis(c) == 1)
@@ -213,7 +126,7 @@ std::unique_ptr<OptimisationPage> TZKW_FRM_CQZJ1::makeOptimisationPage() {
        "地基极限承载力不能为负值", 1, 1, 'd', fuk},
       {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
        OptionInput::GradeItem(f.cbb_hnt)},
-      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3, 'd', process},
+      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3, 'd', processItem},
   };
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
@@ -266,16 +179,9 @@ std::unique_ptr<OptimisationPage> TZKW_FRM_CQZJ1::makeOptimisationPage() {
     auto cell = [&cells](int c) {
       return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
     };
-    const std::string word = cell(kSection);
-    int item = -1;
-    if (word == SectionWord(SectionType::Circular)) item = 0;
-    if (word == SectionWord(SectionType::Elliptical)) item = 1;
-    if (word == SectionWord(SectionType::Rectangular) || word == SectionWord(SectionType::Square)) item = 2;
-    if (item >= 0) {
-      f.cbb_jmlx.setItemIndex(item);
-      f.cbe_dd.setText(cell(kDa));
-      f.cbe_tyzd.setText(item == 0 ? std::string("0") : cell(kCb));
-    }
+    TakeBackSection(
+        cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa),
+        cell(kCb));
     f.cbe_hr.setText(cell(kHr));
     if (cell(kBasisCol) == "1") {
       f.rdb_frk.setChecked(true);
@@ -349,7 +255,7 @@ std::unique_ptr<OptimisationPage> TZKW_FRM_CQZJ1::makeOptimisationPage() {
                    FF::Cell(kGradeCol, 8, C, 2),
                    FF::Cell(kRc, 7, R, 2)};
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
-  return std::make_unique<CqSocketOptimisation>(f, std::move(d), slopeAtStart);
+  return d;
 }
 
 }  // namespace vk

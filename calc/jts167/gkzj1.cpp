@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/common/interpolation.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
@@ -76,7 +77,6 @@ TZKW_FRM_GKZJ1::TZKW_FRM_GKZJ1() : CalculatorForm(Config()) {
   ckb_zhongfenghua.onChange = [this] { ckb_zhongfenghuaChange(); };
   cbe_zhongfenghua.onChange = [this] { cbe_zhongfenghuaChange(); };
   cbe_Gamacr.onChange = [this] { cbe_GamacrChange(); };
-  sortStates.assign(2, 0);  // d, Qcd
 }
 
 void TZKW_FRM_GKZJ1::resetAll() {

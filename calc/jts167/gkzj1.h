@@ -81,9 +81,6 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm {
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GKZJ1& f);
   OptimisationPage youHua{*this, optimisationDescription(*this)};
-
- protected:
-  void saveOptimisationResult() override { youHua.saveResult(); }
 };
 
 }  // namespace vk

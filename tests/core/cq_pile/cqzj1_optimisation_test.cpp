@@ -26,7 +26,7 @@ class Cqzj1OptimisationTest : public ::testing::Test {
  protected:
   vk::test::FakePlatform platform;
   TZKW_FRM_CQZJ1 f;
-  vk::OptimisationPage& page = *f.youHua;
+  vk::OptimisationPage& page = f.youHua;
   vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
   vk::Grid& raw = page.Grid2_Youhuajieguo;
   vk::Grid& screened = page.Grid3_Youhuasaixuan;

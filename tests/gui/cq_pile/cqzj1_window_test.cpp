@@ -16,12 +16,12 @@
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
 #include "app/method_chooser.h"
-#include "calc/cq_pile/ui/cqzj1_window.h"
+#include "calc/cq_pile/cqzj1.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-class Cqzj1WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_CQZJ1> {
+class Cqzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ1> {
  protected:
   QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
   QByteArray saved(const char* name) {
@@ -138,7 +138,7 @@ TEST_F(Cqzj1WindowTest, ChooserOpensTheCalculatorOnce) {
   ASSERT_NE(method, nullptr);
   EXPECT_EQ(method->text(), "不考虑土层摩阻力");
   QTest::mouseClick(method, Qt::LeftButton);
-  auto* calc = qobject_cast<vk::ui::TZKW_FRM_CQZJ1*>(launcher.openWindow("TZKW_FRM_CQZJ1"));
+  QWidget* calc = launcher.openWindow("TZKW_FRM_CQZJ1");
   ASSERT_NE(calc, nullptr);
   QTest::mouseClick(method, Qt::LeftButton);
   EXPECT_EQ(launcher.openWindow("TZKW_FRM_CQZJ1"), calc);

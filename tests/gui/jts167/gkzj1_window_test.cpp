@@ -13,12 +13,12 @@
 
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
-#include "calc/jts167/ui/gkzj1_window.h"
+#include "calc/jts167/gkzj1.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gkzj1WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GKZJ1> {
+class Gkzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GKZJ1> {
  protected:
   QString field(const char* name) { return w<QLineEdit>(name)->text(); }
 };
@@ -80,7 +80,7 @@ TEST_F(Gkzj1WindowTest, MainWindowButtonOpensItOnce) {
   vk::Launcher launcher;
   vk::registerCalculatorWindows(launcher);
   QWidget* first = launcher.launch("TZKW_FRM_GKZJ1");
-  ASSERT_NE(qobject_cast<vk::ui::TZKW_FRM_GKZJ1*>(first), nullptr);
+  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GKZJ1>*>(first), nullptr);
   launcher.launch("TZKW_FRM_GKZJ1");
   EXPECT_EQ(launcher.openWindow("TZKW_FRM_GKZJ1"), first);
   launcher.closeAll();
