@@ -85,6 +85,7 @@ void TZKW_FRM_TQJC1::edt_frkChange() {
 void TZKW_FRM_TQJC1::cbb_czgyChange() {
   if (installation() == Installation::Driven) {
     lb_ysjqdqk.setText("岩石状况");
+    cbb_ysjqdqk.setBounds({130, 68, 230, 32});  // the driven conditions are long
     cbb_ysjqdqk.setItems({"匀质无裂缝的岩石", "有严重裂缝的风(易)化岩石"});
     cbb_ysjqdqk.setItemIndex(0);
     cbe_hr.setEnabled(false);
@@ -93,6 +94,7 @@ void TZKW_FRM_TQJC1::cbb_czgyChange() {
   } else {
     lb_ysjqdqk.setText("岩石层破碎程度和清底情况");
     cbb_ysjqdqk.setItems({"良好", "一般", "较差"});
+    cbb_ysjqdqk.setBounds({272, 68, 88, 32});
     cbb_ysjqdqk.setItemIndex(1);
     cbe_hr.setEnabled(true);
     lb_hr.setEnabled(true);
