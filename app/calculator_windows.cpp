@@ -1,21 +1,69 @@
 #include "app/calculator_windows.h"
 
+#include <functional>
+#include <vector>
+
 #include "app/launcher.h"
-#include "calc/jgj94/ui/gbzj1_window.h"
-#include "calc/jgj94/ui/gbzj1_1_window.h"
-#include "calc/jgj94/ui/gbzj2_window.h"
-#include "calc/jgj94/ui/gbzj3_window.h"
+#include "calc/jgj94/gbzj1.h"
+#include "calc/jgj94/gbzj1_1.h"
+#include "calc/jgj94/gbzj2.h"
+#include "calc/jgj94/gbzj3.h"
+#include "calc/jts167/gkzj1.h"
+#include "ui_TZKW_FRM_GBZJ1.h"
+#include "ui_TZKW_FRM_GBZJ1_1.h"
+#include "ui_TZKW_FRM_GBZJ2.h"
+#include "ui_TZKW_FRM_GBZJ3.h"
+#include "ui_TZKW_FRM_GKZJ1.h"
 
 namespace vk {
 
-// Each calculator adds its line here, for example
-//   launcher.registerWindow("TZKW_FRM_GBZJ1", [] { return new TZKW_FRM_GBZJ1; });
+namespace {
+
+using ui::CalculatorWindow;
+
+struct Registration {
+  const char* className;
+  std::type_index calculator;
+  std::function<CalculatorWindow*()> create;
+};
+
+// The window of calculator C, laid out by its Designer form F: the form's
+// class, the calculator's class and the window's name are the same word.
+template <class C, class F>
+Registration Window(const char* className, QRgb gradientTop = CalculatorWindow::kNationalBlue) {
+  return {className, typeid(C), [gradientTop] { return ui::MakeCalculatorWindow<C, F>(gradientTop); }};
+}
+
+// One line per calculator.
+const std::vector<Registration>& Registrations() {
+  static const std::vector<Registration> all = {
+      Window<TZKW_FRM_GBZJ1, Ui::TZKW_FRM_GBZJ1>("TZKW_FRM_GBZJ1"),
+      Window<TZKW_FRM_GBZJ1_1, Ui::TZKW_FRM_GBZJ1_1>("TZKW_FRM_GBZJ1_1"),
+      Window<TZKW_FRM_GBZJ2, Ui::TZKW_FRM_GBZJ2>("TZKW_FRM_GBZJ2"),
+      Window<TZKW_FRM_GBZJ3, Ui::TZKW_FRM_GBZJ3>("TZKW_FRM_GBZJ3"),
+      Window<TZKW_FRM_GKZJ1, Ui::TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
+  };
+  return all;
+}
+
+}  // namespace
+
 // A launch or method button whose calculator is not registered does nothing.
 void registerCalculatorWindows(Launcher& launcher) {
-  launcher.registerWindow("TZKW_FRM_GBZJ1", [] { return new ui::TZKW_FRM_GBZJ1; });
-  launcher.registerWindow("TZKW_FRM_GBZJ1_1", [] { return new ui::TZKW_FRM_GBZJ1_1; });
-  launcher.registerWindow("TZKW_FRM_GBZJ2", [] { return new ui::TZKW_FRM_GBZJ2; });
-  launcher.registerWindow("TZKW_FRM_GBZJ3", [] { return new ui::TZKW_FRM_GBZJ3; });
+  for (const Registration& r : Registrations())
+    launcher.registerWindow(QString::fromUtf8(r.className), [&r]() -> QWidget* { return r.create(); });
+}
+
+ui::CalculatorWindow* createCalculatorWindow(const QString& className) {
+  for (const Registration& r : Registrations())
+    if (className == QLatin1String(r.className)) return r.create();
+  return nullptr;
+}
+
+ui::CalculatorWindow* createCalculatorWindow(std::type_index calculator) {
+  for (const Registration& r : Registrations())
+    if (r.calculator == calculator) return r.create();
+  return nullptr;
 }
 
 }  // namespace vk

@@ -1,6 +1,7 @@
 #include "calc/common/calculator_form.h"
 
 #include "calc/common/number.h"
+#include "calc/common/optimisation.h"
 
 namespace vk {
 
@@ -148,8 +149,8 @@ void CalculatorForm::SaveResultFiles(const std::vector<std::string>&, const std:
       saveState -= 2;
       cbt_Save.setEnabled(false);
     }
-  } else if (optimisationMode == 1) {
-    saveOptimisationResult();
+  } else if (optimisationMode == 1 && optimisation_) {
+    optimisation_->saveResult();
   }
 }
 
@@ -203,8 +204,12 @@ void CalculatorForm::checkInput(Edit& input, bool (*ok)(double), const char* mes
 }
 
 void CalculatorForm::fail(Control& offending, const std::string& message) {
-  status.error(message);
   offending.setFontColor(colors::Red);
+  fail(message);
+}
+
+void CalculatorForm::fail(const std::string& message) {
+  status.error(message);
   if (config_.hasOptimisation) {
     lb_YHxingxi.setFontColor(colors::Red);
     lb_YHxingxi.setText(kRunAborted);

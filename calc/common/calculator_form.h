@@ -11,8 +11,11 @@
 
 #include "calc/common/form.h"
 #include "calc/common/services.h"
+#include "calc/common/sheet.h"
 
 namespace vk {
+
+class OptimisationPage;
 
 // The lines one pile adds to the two sheets, built before either changes.
 struct PileLines {
@@ -29,6 +32,12 @@ struct CalculatorConfig {
   std::vector<std::string> tableHeader;  // the table sheet's header lines (written with pile 1)
   std::vector<std::string> tableFooter;  // the footer lines before the time line
   std::string blockRule = std::string(50, '=');  // closing rule of every pile block
+
+  // The table sheet's header and footer from its frame.
+  void useTable(const sheet::TableFrame& table) {
+    tableHeader = table.header();
+    tableFooter = table.footer();
+  }
 };
 
 class CalculatorForm : public Form {
@@ -110,17 +119,19 @@ class CalculatorForm : public Form {
   void checkInput(Edit& input, bool (*ok)(double), const char* message);
   // The silent abort of a failed check.
   [[noreturn]] void fail(Control& offending, const std::string& message);
+  // The same for a check that no single input fails (a ratio of two inputs).
+  [[noreturn]] void fail(const std::string& message);
   // Appends one pile to both sheets and updates the buttons and save state.
   void appendPile(const PileLines& pile);
   // Shows the result page's state after a calculation that wrote the sheets.
   virtual void afterSheetsWritten();
-  // Writes the optimisation result on show; the optimisation page overrides it.
-  virtual void saveOptimisationResult() {}
   // Display precision of a main result: 7 significant digits in the fields, 10 in the sheets.
   std::string byPrecision(double value, int precision = 7) const;
 
  private:
+  friend class OptimisationPage;
   CalculatorConfig config_;
+  OptimisationPage* optimisation_ = nullptr;  // the page that attached itself, if any
   std::string FPermissionWriteExternalStorage;  // empty on the desktop
 };
 

@@ -229,12 +229,18 @@ class Memo : public Control {
 // apart. Rows are stored packed (one buffer per row) so that millions fit.
 class Grid : public Control {
  public:
+  // How a view draws a column's cells.
+  enum class ColumnKind {
+    Text,
+    ShareBar,  // a number on the 0 … 100 scale drawn as a bar across the cell
+  };
   struct Column {
     std::string header;
     int width = 64;
     bool visible = true;
     bool readOnly = true;
     bool centred = false;  // cell texts centred instead of left-aligned
+    ColumnKind kind = ColumnKind::Text;
   };
   Grid(Form* owner, std::string name, std::vector<Column> columns = {});
 

@@ -234,6 +234,8 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
   Grid2_Youhuajieguo.setColumns(std::move(raw));
   Grid3_Youhuasaixuan.setColumns(std::move(screened));
   Grid3_Youhuasaixuan.hide();
+  // The form saves through its page and keeps one sort state per sortable column.
+  form_.optimisation_ = this;
   form_.sortStates.assign(d_.sortable.size(), 0);
   writeHeaders(Grid2_Youhuajieguo);
   writeHeaders(Grid3_Youhuasaixuan);
@@ -251,6 +253,10 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
   Grid3_Youhuasaixuan.onHeaderClick = [this](int c) { Grid3_YouhuasaixuanHeaderClick(c); };
   Grid2_Youhuajieguo.onCellDblClick = [this](int c, int r) { Grid2_YouhuajieguoCellDblClick(c, r); };
   Grid3_Youhuasaixuan.onCellDblClick = [this](int c, int r) { Grid3_YouhuasaixuanCellDblClick(c, r); };
+}
+
+OptimisationPage::~OptimisationPage() {
+  if (form_.optimisation_ == this) form_.optimisation_ = nullptr;
 }
 
 void OptimisationPage::setStatus(std::string text, Color color) {
@@ -345,7 +351,12 @@ void OptimisationPage::cbt_YHcomputeClick() {
   if (!unreadable && negativeRow < 0) {
     std::vector<long double> counts;
     for (const Range& r : ranges) counts.push_back(r.count);
-    total = combinationTotal(counts, [&ranges](int row) { return MakeAxis(ranges[static_cast<size_t>(row)]).values; });
+    auto values = [&ranges](int row) { return MakeAxis(ranges[static_cast<size_t>(row)]).values; };
+    if (d_.total) {
+      total = d_.total(counts, values);
+    } else {
+      for (long double n : counts) total *= n;
+    }
   }
   if (!unreadable && negativeRow < 0 && total > static_cast<long double>(kCombinationLimit)) {
     setStatus("组合数过多(" + CountText(total) + ")，请缩小区间或加大步进值", colors::Red);
@@ -374,6 +385,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
 
   form_.img_Logo.hide();
   form_.lb_shuoming.show();
+  if (d_.onRunStart) d_.onRunStart();
 
   std::vector<RangeAxis> axes;
   axes.reserve(ranges.size());
@@ -407,7 +419,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
     throw;
   }
 
-  afterRun();
+  if (d_.afterRun) d_.afterRun(raw);
   if (raw.rowCount() > 0) {
     setStatus("计算完成，桩数：" + std::to_string(raw.rowCount()) + " 根", colors::Black);
     cbt_YHcompute.setEnabled(false);
@@ -418,13 +430,6 @@ void OptimisationPage::cbt_YHcomputeClick() {
     cbt_YHcompute.setEnabled(false);
   }
   resetSortMarks();
-}
-
-long double OptimisationPage::combinationTotal(const std::vector<long double>& counts,
-                                              const std::function<std::vector<double>(int row)>&) const {
-  long double total = 1;
-  for (long double n : counts) total *= n;
-  return total;
 }
 
 void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
@@ -441,6 +446,10 @@ void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
 }
 
 void OptimisationPage::enumerate(OptimisationCombination& c, const std::function<void()>& visit) {
+  if (d_.enumerate) {
+    d_.enumerate(c, visit);
+    return;
+  }
   const std::vector<RangeAxis>& axes = *c.axes_;
   std::vector<int> order = d_.enumerationOrder;
   if (order.empty()) {
@@ -501,7 +510,7 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
   }
   // Empty cells at the end cost nothing to leave out.
   while (!row.empty() && row.back() == Grid::kCellSeparator) row.pop_back();
-  Grid2_Youhuajieguo.addPackedRow(std::string(row), rowColor(c));
+  Grid2_Youhuajieguo.addPackedRow(std::string(row), d_.rowColor ? d_.rowColor(c) : colors::Default);
 }
 
 // ---- screening ----
@@ -681,14 +690,9 @@ void OptimisationPage::saveResult() {
 
 std::vector<std::string> OptimisationPage::fileLines(const Grid& grid, const std::string& title) const {
   const ResultFileLayout& f = d_.file;
-  const std::string caption = " " + title + " ";
-  const int side = (f.tableWidth - DisplayWidth(caption)) / 2;
-  std::vector<std::string> lines;
+  const sheet::TableFrame frame{f.tableWidth, title, f.headerLines, f.codeNote};
+  std::vector<std::string> lines = frame.header();
   lines.reserve(static_cast<size_t>(grid.rowCount()) + f.headerLines.size() + 8);
-  lines.push_back(Repeat("=", side) + caption + Repeat("=", side));
-  lines.push_back(Repeat("-", f.tableWidth));
-  lines.insert(lines.end(), f.headerLines.begin(), f.headerLines.end());
-  lines.push_back(Repeat("-", f.tableWidth));
 
   const int width = DigitCount(static_cast<std::uint64_t>(grid.rowCount()));
   std::string number;
@@ -715,15 +719,12 @@ std::vector<std::string> OptimisationPage::fileLines(const Grid& grid, const std
         line += field.custom(grid, r);
         continue;
       }
-      line += field.align == FieldAlign::Centre ? PadCentre(text, field.width) : PadLeft(text, field.width);
-      line += Spaces(field.gap);
+      sheet::AppendField(line, text, field.width, field.align, field.gap);
     }
     lines.push_back(std::move(line));
   }
 
-  lines.push_back(Repeat("-", f.tableWidth));
-  lines.push_back(f.codeNote);
-  lines.push_back(Repeat("=", f.tableWidth));
+  for (std::string& l : frame.footer()) lines.push_back(std::move(l));
   lines.push_back("计算时间：" + FormatTimeText(platform().clock->now()));
   if (appendix_) {
     lines.emplace_back();

@@ -10,7 +10,12 @@
 // what each cell takes, which columns are screened and sorted, how a row is
 // taken back and how the files are laid out. Where a calculator needs a step
 // that data cannot say (its own enumeration, row colours, a final pass over
-// the rows), it derives from OptimisationPage and overrides the virtual step.
+// the rows), the description carries that step as a function.
+//
+// A calculator owns its page as a member built from its description:
+//   OptimisationPage youHua{*this, optimisationDescription(*this)};
+// The page attaches itself to the form, which then saves the page's results
+// and keeps its sort states; nothing else is wired by hand.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/sheet.h"
 
 namespace vk {
 
@@ -169,8 +175,6 @@ struct TakeBack {
   static TakeBack ItemByWord(int column, ComboBox& combo, std::vector<std::string> words);
 };
 
-enum class FieldAlign { Right, Centre };
-
 struct FileField {
   enum class Source { PileNumber, Fixed, Column, Custom };
   Source source = Source::Column;
@@ -223,6 +227,23 @@ struct OptimisationDescription {
   std::string otherColumnReply;  // "仅支持d、Ra、Rc排序"
   std::vector<TakeBack> takeBack;
   ResultFileLayout file;
+
+  // Steps that data cannot say; each may stay empty.
+  // The rows of a run when they are not every combination of the axes:
+  // `enumerate` selects each combination in turn (OptimisationCombination::
+  // setIndex) and calls `visit` for it; `total` counts the rows it will make
+  // from the value counts of the option rows (`values(row)` makes a row's
+  // values). Both or neither.
+  std::function<void(OptimisationCombination& c, const std::function<void()>& visit)> enumerate;
+  std::function<long double(const std::vector<long double>& counts,
+                            const std::function<std::vector<double>(int row)>& values)>
+      total;
+  // Once the run has started, before the first combination.
+  std::function<void()> onRunStart;
+  // The colour a new row is drawn in.
+  std::function<Color(const OptimisationCombination&)> rowColor;
+  // After the last combination, before the final message.
+  std::function<void(Grid& raw)> afterRun;
 };
 
 class OptimisationPage {
@@ -232,7 +253,7 @@ class OptimisationPage {
   OptimisationPage(CalculatorForm& form, OptimisationDescription description);
   OptimisationPage(const OptimisationPage&) = delete;
   OptimisationPage& operator=(const OptimisationPage&) = delete;
-  virtual ~OptimisationPage() = default;
+  ~OptimisationPage();
 
   const OptimisationDescription& description() const { return d_; }
 
@@ -270,25 +291,8 @@ class OptimisationPage {
   }
   int switchGridRow(int i) const { return static_cast<int>(d_.options.size()) + i; }
 
- protected:
-  // Extension points for calculators whose run data cannot describe.
-  // The rows of the run: by default every combination of the axes, the
-  // first of `enumerationOrder` outermost. `visit` computes and appends one.
-  virtual void enumerate(OptimisationCombination& c, const std::function<void()>& visit);
-  // How many rows the run will make, from the value counts of the option
-  // rows (`values(row)` makes a row's values); by default the product of the
-  // counts. A page with its own enumeration counts the rows it makes.
-  virtual long double combinationTotal(const std::vector<long double>& counts,
-                                       const std::function<std::vector<double>(int row)>& values) const;
-  // The colour a new row is drawn in.
-  virtual Color rowColor(const OptimisationCombination&) const { return colors::Default; }
-  // After the last combination, before the final message.
-  virtual void afterRun() {}
-
-  CalculatorForm& form() { return form_; }
-  Grid& shownGrid() { return Grid2_Youhuajieguo.visible() ? Grid2_Youhuajieguo : Grid3_Youhuasaixuan; }
-
  private:
+  void enumerate(OptimisationCombination& c, const std::function<void()>& visit);
   void prepareInputs(const std::vector<RangeAxis>& axes);
   void assign(const OptimisationCombination& c);
   void appendRow(const OptimisationCombination& c);

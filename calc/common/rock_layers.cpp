@@ -113,7 +113,7 @@ std::vector<Grid::Column> ResearchLayerColumns() {
       {"      ∑Qrsi(kN)", 110, false, true},
       {"侧阻力 Qrsi(kN)", 110, false, true},
       {"     Qrsi/Qrk", 64, false, true},
-      {"侧阻占比图例", 64, false, true},
+      {"侧阻占比图例", 64, false, true, false, Grid::ColumnKind::ShareBar},
       {"       备        注", 150, false, true},
   };
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/common/number.h"
+#include "calc/common/interpolation.h"
 #include "calc/common/text.h"
 
 namespace vk {

@@ -42,7 +42,8 @@ SoilDowndragPage::SoilDowndragPage(Form& form, Layout& inputPage, SoilDowndragPa
   std::vector<Grid::Column> columns;
   for (int c = 0; c < kColumnCount; ++c) {
     const bool input = c >= kBottom && c <= kQsik;
-    columns.push_back({kHeaders[c], c == kShape ? 130 : 80, input || c == kLayer, !input});
+    columns.push_back({kHeaders[c], c == kShape ? 130 : 80, input || c == kLayer, !input, false,
+                       c == kShareBar ? Grid::ColumnKind::ShareBar : Grid::ColumnKind::Text});
   }
   Grid& g = Grid1_Fumozhulijisuan;
   g.setColumns(std::move(columns));

@@ -18,7 +18,7 @@ SoilSidePage::SoilSidePage(Form& form, Layout& inputPage, SoilSidePageConfig con
       {"Qsik(kN)", 70, false, true},
       {"∑Qsik(kN)", 75, false, true},
       {"Qsik/Qsk", 70, false, true},
-      {"占比图例", 75, false, true},
+      {"占比图例", 75, false, true, false, Grid::ColumnKind::ShareBar},
       {"备注", 60, false, true},
   });
   g.addRow({"1", "10.000", "40.00"});

@@ -1,5 +1,5 @@
 #pragma once
-// Display-width text alignment and table interpolation.
+// Display-width text alignment.
 //
 // Texts are UTF-8 std::string throughout the program. Widths are counted the
 // way the sheets were always laid out: every UTF-16 code unit is one column,
@@ -31,12 +31,6 @@ inline std::string PadCentre(std::string_view text, int width) { return PadCentr
 std::string Spaces(int count);
 // `count` copies of `piece`; count <= 0 gives "".
 std::string Repeat(std::string_view piece, int count);
-
-// Straight line through (x1, y1), (x2, y2) at x: q = (y2 - y1) / (x2 - x1); q * (x - x1) + y1.
-double LinearInterp(double x1, double y1, double x2, double y2, double x);
-// f11 at (x1, y1), f21 at (x2, y1), f12 at (x1, y2), f22 at (x2, y2); x first, then y.
-double BilinearInterp(double x1, double f11, double x2, double f21, double f12, double f22,
-                      double y1, double y2, double x, double y);
 
 // UTF-8 <-> UTF-16 code point helpers used by the width functions and the file encoder.
 std::u16string ToUtf16(std::string_view utf8);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/common/equivalent_diameter.h"
+#include "calc/common/interpolation.h"
 #include "calc/common/text.h"
 
 namespace vk {

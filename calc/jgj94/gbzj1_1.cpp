@@ -1,5 +1,6 @@
 #include "calc/jgj94/gbzj1_1.h"
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
@@ -13,20 +14,13 @@ CalculatorConfig Config() {
   c.className = "TZKW_FRM_GBZJ1_1";
   c.codeTag = "JGJ94-2008";
   c.sheetFontSize = 12;
-  c.tableHeader = {
-      Repeat("=", 78) + " 嵌岩桩计算书 " + Repeat("=", 78),
-      Repeat("-", 170),
-      " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  嵌岩阻力  土侧阻力  极限承载  "
-      "桩承载力  下拉荷载  净承载力  桩混凝土  工艺系数  桩身强度 ",
-      " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Qrk(kN)   Qsk(kN)   Quk(kN)   "
-      "Ra(kN)    Qgn(kN)   Ra'(kN)  强度等级    ψc      Rc(kN)  ",
-      Repeat("-", 170),
-  };
-  c.tableFooter = {
-      Repeat("-", 170),
-      "注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算",
-      Repeat("=", 170),
-  };
+  c.useTable({170,
+               "嵌岩桩计算书",
+               {" 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  嵌岩阻力  土侧阻力  极限承载  "
+                "桩承载力  下拉荷载  净承载力  桩混凝土  工艺系数  桩身强度 ",
+                " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Qrk(kN)   Qsk(kN)   Quk(kN)   "
+                "Ra(kN)    Qgn(kN)   Ra'(kN)  强度等级    ψc      Rc(kN)  "},
+               "注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算"});
   return c;
 }
 
@@ -94,9 +88,6 @@ ReferenceTable DowndragCoefficientTable() {
   return t;
 }
 
-bool Positive(double v) { return v > 0; }
-bool NotNegative(double v) { return v >= 0; }
-
 }  // namespace
 
 TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
@@ -125,7 +116,6 @@ TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
   edt_frk.onChange = [this] { edt_frkChange(); };
   cbe_hnt.onChange = [this] { cbe_hntChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
-  sortStates.assign(5, 0);  // d, Ra, Rc, Ra', Ra'/Ra
 }
 
 double TZKW_FRM_GBZJ1_1::pilePerimeter() const { return CirclePerimeter(LenientToFloat(cbe_dd.text())) / 1000; }

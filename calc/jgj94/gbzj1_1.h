@@ -65,9 +65,6 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm {
   // The optimisation page: its rows, columns and files for this calculator.
   static OptimisationDescription optimisationDescription(TZKW_FRM_GBZJ1_1& f);
   OptimisationPage youHua{*this, optimisationDescription(*this)};
-
- protected:
-  void saveOptimisationResult() override { youHua.saveResult(); }
 };
 
 }  // namespace vk

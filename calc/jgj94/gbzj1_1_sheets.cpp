@@ -2,6 +2,7 @@
 // table row per pile and a pile block whose soil sections appear only while
 // their pages are used.
 #include "calc/common/number.h"
+#include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj1_1.h"
@@ -9,68 +10,79 @@
 namespace vk {
 
 PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
+  using sheet::ValueLine;
   const Values& v = v_;
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const std::string word = kProcessesJGJ94[static_cast<size_t>(v.processIndex)].tableWord;
   const int item = precisionItem();
-  const bool wide = item <= kOneDecimal;  // results with decimals take one more column
-  const int rw = wide ? 8 : 7;
-  auto result = [&](double x, int gapWide, int gapNarrow) {
-    return PadLeft(byPrecision(x, 10), rw) + Spaces(wide ? gapWide : gapNarrow);
-  };
-  const int percentDecimals = item == kTwoDecimals ? 2 : item == kOneDecimal ? 1 : 0;
-  const std::string percent = FormatFixed(v.raNetPercent, 10, percentDecimals) + "%";
+  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
+  const std::string percent = FormatFixed(v.raNetPercent, 10, sheet::ShareDecimals(item)) + "%";
   auto F = FormatFixed;
-  auto R = [](std::string_view text, int width) { return PadLeft(text, width); };
+  auto cell = [](const Grid& g, int c, int r) { return std::string(g.cellView(c, r)); };
+  const auto Right = FieldAlign::Right, Ctr = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
   const Grid& dg = downdrag.Grid1_Fumozhulijisuan;
   const Grid& sg = side.Grid1_Zhengmozhulijisuan;
   const int m = downdrag.layerCount();
   const int n = side.layerCount();
 
   PileLines out;
-  out.tableRow = Spaces(3) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) + R(cbe_dd.text(), 6) +
-                 Spaces(4) + R(cbe_hr.text(), 6) + Spaces(4) + R(F(v.frk, 6, 2), 6) + Spaces(4) + word + Spaces(2) +
-                 R(F(v.typedRatio, 6, 2), 6) + Spaces(4) + R(F(v.zetaR, 5, 4), 7) + Spaces(3) + result(v.qrk, 2, 3) +
-                 result(v.qsk, 2, 3) + result(v.quk, 2, 3) + result(v.ra, 2, 3) + result(v.qgn, 2, 3) +
-                 result(v.raNet, 2, 3) + R(cbe_hnt.text(), 6) + Spaces(4) + R(F(v.psiC, 3, 2), 6) + Spaces(4) +
-                 result(v.rc, 1, 2);
+  out.tableRow = sheet::Row({{pile, 6, L, 2},
+                             {"圆  桩", 8, Ctr, 2},
+                             {cbe_dd.text(), 6, Right, 4},
+                             {cbe_hr.text(), 6, Right, 4},
+                             {F(v.frk, 6, 2), 6, Right, 4},
+                             {word, 8, W, 2},
+                             {F(v.typedRatio, 6, 2), 6, Right, 4},
+                             {F(v.zetaR, 5, 4), 7, Right, 3},
+                             result(v.qrk, 3),
+                             result(v.qsk, 3),
+                             result(v.quk, 3),
+                             result(v.ra, 3),
+                             result(v.qgn, 3),
+                             result(v.raNet, 3),
+                             {cbe_hnt.text(), 6, Right, 4},
+                             {F(v.psiC, 3, 2), 6, Right, 4},
+                             result(v.rc, 2)},
+                            3);
 
   auto& b = out.block;
   auto add = [&b](std::string line) { b.push_back(std::move(line)); };
-  add(Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18));
+  add(sheet::TitledRule("嵌岩桩计算书", 50));
   for (auto& line : inputSheetLines(pile, v.frk, v.depthIsMultiple)) add(std::move(line));
 
-  const std::string inputRule = Spaces(6) + Repeat("-", 42);
+  const std::string inputRule = Spaces(6) + sheet::Rule(42);
   if (v.downdragUsed) {
     add("  2.4 桩侧土体负摩阻力参数");
-    add("      地面大面积荷载p:             " + R(F(StrToFloat(downdrag.cbe_Junbuhezai.text()), 10, 2), 10) + " kPa");
-    add("      地面标高Eg:                  " + R(F(StrToFloat(downdrag.edt_Dimianbiaogao.text()), 10, 3), 10) + " m");
-    add("      桩顶标高Ep:                  " + R(F(StrToFloat(downdrag.edt_Zhuangdingbiaogao.text()), 10, 3), 10) +
-        " m");
-    add("      考虑负摩阻力土层数m:         " + R(downdrag.cbb_Tuchengshu.text(), 10));
+    add(ValueLine("      地面大面积荷载p:             ", F(StrToFloat(downdrag.cbe_Junbuhezai.text()), 10, 2), " kPa"));
+    add(ValueLine("      地面标高Eg:                  ", F(StrToFloat(downdrag.edt_Dimianbiaogao.text()), 10, 3), " m"));
+    add(ValueLine("      桩顶标高Ep:                  ", F(StrToFloat(downdrag.edt_Zhuangdingbiaogao.text()), 10, 3),
+                  " m"));
+    add(ValueLine("      考虑负摩阻力土层数m:         ", downdrag.cbb_Tuchengshu.text()));
     add(inputRule);
     add("      土  层底标高  土体重度  负摩阻力  土层侧阻");
     add("      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)");
     add(inputRule);
     for (int i = 0; i < m; ++i)
-      add(Spaces(6) + R(dg.cellView(0, i), 2) + Spaces(2) + R(dg.cellView(2, i), 8) + Spaces(2) +
-          R(dg.cellView(3, i), 7) + Spaces(3) + R(dg.cellView(4, i), 6) + Spaces(4) + R(dg.cellView(5, i), 7) +
-          Spaces(1));
+      add(sheet::Row({{cell(dg, 0, i), 2, Right, 2},
+                      {cell(dg, 2, i), 8, Right, 2},
+                      {cell(dg, 3, i), 7, Right, 3},
+                      {cell(dg, 4, i), 6, Right, 4},
+                      {cell(dg, 5, i), 7, Right, 1}},
+                     6));
     add(inputRule);
   } else {
     add("  2.4 桩侧土负摩阻力不考虑。");
   }
-  const std::string sideInputRule = Spaces(6) + Repeat("-", 22);
+  const std::string sideInputRule = Spaces(6) + sheet::Rule(22);
   if (v.sideUsed) {
     add("  2.5 桩侧土体侧阻力参数");
-    add("      考虑侧阻力土层数n:           " + R(side.cbb_ZhengTuchengshu.text(), 10));
+    add(ValueLine("      考虑侧阻力土层数n:           ", side.cbb_ZhengTuchengshu.text()));
     add(sideInputRule);
     add("      土  土层厚度  土层侧阻");
     add("      层    li(m)  qsik(kPa)");
     add(sideInputRule);
     for (int i = 0; i < n; ++i)
-      add(Spaces(6) + R(sg.cellView(0, i), 2) + Spaces(2) + R(sg.cellView(1, i), 7) + Spaces(2) +
-          R(sg.cellView(2, i), 8) + Spaces(1));
+      add(sheet::Row({{cell(sg, 0, i), 2, Right, 2}, {cell(sg, 1, i), 7, Right, 2}, {cell(sg, 2, i), 8, Right, 1}}, 6));
     add(sideInputRule);
   } else {
     add("  2.5 桩侧土体侧阻力不考虑。");
@@ -95,40 +107,46 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add("                  N≤ψc.fc.Aps      (5.8.2-2)");
 
   add("4.承载力计算");
-  add("  4.1 桩身直径d:                   " + R(cbe_dd.text(), 10) + " mm");
-  add("      桩身截面面积Ap(Aps):         " + R(F(v.ap / 1e6, 6, 2), 10) + " m^2");
-  add("      桩身截面周长μ:              " + R(F(v.perimeter, 6, 2), 10) + " m");
-  add("  4.2 岩石坚硬程度:              " + R(v.hardness, 12));
-  add("  4.3 嵌岩深径比hr/d:              " + R(F(v.typedRatio, 6, 2), 10));
-  if (v.boundaryFlag) add("      计算承载力采用的嵌岩深径比:  " + R(F(v.usedRatio, 6, 2), 10));
-  add("      嵌岩段侧阻和端阻综合系数ζr: " + R(F(v.zetaR, 5, 4), 10));
-  add("      嵌岩段总极限阻力标准值Qrk:   " + R(F(v.qrk, 10, 2), 10) + " kN");
+  add(ValueLine("  4.1 桩身直径d:                   ", cbe_dd.text(), " mm"));
+  add(ValueLine("      桩身截面面积Ap(Aps):         ", F(v.ap / 1e6, 6, 2), " m^2"));
+  add(ValueLine("      桩身截面周长μ:              ", F(v.perimeter, 6, 2), " m"));
+  add(ValueLine("  4.2 岩石坚硬程度:              ", v.hardness, 12));
+  add(ValueLine("  4.3 嵌岩深径比hr/d:              ", F(v.typedRatio, 6, 2)));
+  if (v.boundaryFlag) add(ValueLine("      计算承载力采用的嵌岩深径比:  ", F(v.usedRatio, 6, 2)));
+  add(ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)));
+  add(ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"));
 
   if (v.sideUsed) {
-    const std::string rule = Spaces(6) + Repeat("-", 32);
+    const std::string rule = Spaces(6) + sheet::Rule(32);
     add("  4.4 桩侧土侧阻力");
     add(rule);
     add("      土  土层厚度  土层侧阻  桩身周长");
     add("      层    li(m)   qsik(kPa)   μ(m) ");
     add(rule);
     for (int i = 0; i < n; ++i)
-      add(Spaces(6) + R(sg.cellView(0, i), 2) + Spaces(2) + R(sg.cellView(1, i), 7) + Spaces(2) +
-          R(sg.cellView(2, i), 8) + Spaces(2) + R(sg.cellView(3, i), 8) + Spaces(1));
+      add(sheet::Row({{cell(sg, 0, i), 2, Right, 2},
+                      {cell(sg, 1, i), 7, Right, 2},
+                      {cell(sg, 2, i), 8, Right, 2},
+                      {cell(sg, 3, i), 8, Right, 1}},
+                     6));
     add(rule);
     add("      土  分层侧阻  合计侧阻  侧阻比例");
     add("      层  Qsik(kN)   ∑Qsik   Qsik/Qsk");
     add(rule);
     for (int i = 0; i < n; ++i)
-      add(Spaces(6) + R(sg.cellView(0, i), 2) + Spaces(2) + R(sg.cellView(4, i), 7) + Spaces(2) +
-          R(sg.cellView(5, i), 8) + Spaces(2) + R(sg.cellView(6, i), 8) + Spaces(1));
+      add(sheet::Row({{cell(sg, 0, i), 2, Right, 2},
+                      {cell(sg, 4, i), 7, Right, 2},
+                      {cell(sg, 5, i), 8, Right, 2},
+                      {cell(sg, 6, i), 8, Right, 1}},
+                     6));
     add(rule);
-    add("      土的总极限侧阻力标准值Qsk:   " + R(F(v.qsk, 10, 2), 10) + " kN");
+    add(ValueLine("      土的总极限侧阻力标准值Qsk:   ", F(v.qsk, 10, 2), " kN"));
   } else {
     add("  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN");
   }
-  add("  4.5 桩竖向极限承载力标准值Quk:   " + R(F(v.quk, 10, 2), 10) + " kN");
+  add(ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"));
   add("      安全系数K:                         2.00");
-  add("      单桩竖向承载力特征值Ra:      " + R(F(v.ra, 10, 2), 10) + " kN");
+  add(ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"));
 
   if (v.downdragUsed) {
     add("  4.6 桩侧土负摩阻力");
@@ -154,7 +172,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
         {"      土         计算下拉荷载采用的桩侧土      ", "      层            负摩阻应力分布图形         ", -1, -1,
          -1},
     };
-    const std::string rule = Spaces(6) + Repeat("-", 41);
+    const std::string rule = Spaces(6) + sheet::Rule(41);
     add(rule);
     for (const Table& t : kTables) {
       add(t.header1);
@@ -162,46 +180,53 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
       add(rule);
       for (int i = 0; i < m; ++i) {
         if (t.a < 0)
-          add(Spaces(6) + R(dg.cellView(0, i), 2) + Spaces(9) + PadCentre(dg.cellView(28, i), 24) + Spaces(6));
+          add(sheet::Row({{cell(dg, 0, i), 2, Right, 9}, {cell(dg, 28, i), 24, Ctr, 6}}, 6));
         else
-          add(Spaces(6) + R(dg.cellView(0, i), 2) + Spaces(5) + R(dg.cellView(t.a, i), 8) + Spaces(5) +
-              R(dg.cellView(t.b, i), 7) + Spaces(6) + R(dg.cellView(t.c, i), 7) + Spaces(1));
+          add(sheet::Row({{cell(dg, 0, i), 2, Right, 5},
+                          {cell(dg, t.a, i), 8, Right, 5},
+                          {cell(dg, t.b, i), 7, Right, 6},
+                          {cell(dg, t.c, i), 7, Right, 1}},
+                         6));
       }
       add(rule);
     }
-    add("      桩侧土体引起的下拉荷载Qgn:   " + R(F(v.qgn, 10, 2), 10) + " kN");
-    add("  4.7 单桩竖向净承载力特征值Ra':   " + R(F(v.raNet, 10, 2), 10) + " kN");
-    add("      单桩净承载力特征值占比Ra'/Ra:" + R(F(v.raNetPercent, 10, 2), 9) + "%");
-    add("  4.8 基桩成桩工艺:" + R(cbb_czgy.text(), 26));
+    add(ValueLine("      桩侧土体引起的下拉荷载Qgn:   ", F(v.qgn, 10, 2), " kN"));
+    add(ValueLine("  4.7 单桩竖向净承载力特征值Ra':   ", F(v.raNet, 10, 2), " kN"));
+    add(ValueLine("      单桩净承载力特征值占比Ra'/Ra:", F(v.raNetPercent, 10, 2), 9, "%"));
+    add(ValueLine("  4.8 基桩成桩工艺:", cbb_czgy.text(), 26));
   } else {
     add("  4.6 桩侧土体引起的下拉荷载Qgn(不考虑): 0.00 kN");
-    add("  4.7 基桩成桩工艺:" + R(cbb_czgy.text(), 26));
+    add(ValueLine("  4.7 基桩成桩工艺:", cbb_czgy.text(), 26));
   }
-  add("      基桩成桩工艺系数ψc:         " + R(F(v.psiC, 3, 2), 10));
-  add("      桩身混凝土强度设计值fc:      " + R(F(v.fc, 6, 2), 10) + " MPa");
-  add("      桩身正截面受压承载力设计值Rc:" + R(F(v.rc, 10, 2), 10) + " kN");
+  add(ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)));
+  add(ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"));
+  add(ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"));
 
-  const std::string rule = Spaces(6) + Repeat("-", 39);
-  auto C = [](std::string_view text) { return PadCentre(text, 8); };
+  const std::string rule = Spaces(6) + sheet::Rule(39);
   add("5.基桩主要数据汇总");
   add(rule);
   add("      基    桩  桩身截面  桩身直径  嵌岩深度 ");
   add("      编    号  类    型    d(mm)    hr(mm)  ");
   add(rule);
-  add(Spaces(6) + Spaces(2) + PadRight(pile, 6) + Spaces(2) + C("圆  桩") + Spaces(2) + C(cbe_dd.text()) + Spaces(2) +
-      C(cbe_hr.text()) + Spaces(1));
+  add(sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, Ctr, 2}, {cbe_dd.text(), 8, Ctr, 2}, {cbe_hr.text(), 8, Ctr, 1}}, 8));
   add(rule);
   add("      岩石强度  桩承载力  下拉荷载  净承载力 ");
   add("      frk(MPa)   Ra(kN)    Qgn(kN)   Ra'(kN) ");
   add(rule);
-  add(Spaces(6) + C(F(v.frk, 6, 2)) + Spaces(2) + C(byPrecision(v.ra, 10)) + Spaces(2) + C(byPrecision(v.qgn, 10)) +
-      Spaces(2) + C(byPrecision(v.raNet, 10)) + Spaces(1));
+  add(sheet::Row({{F(v.frk, 6, 2), 8, Ctr, 2},
+                  {byPrecision(v.ra, 10), 8, Ctr, 2},
+                  {byPrecision(v.qgn, 10), 8, Ctr, 2},
+                  {byPrecision(v.raNet, 10), 8, Ctr, 1}},
+                 6));
   add(rule);
   add("      净承载力  净承载力  桩混凝土  桩身强度 ");
   add("      占百分比  结果判定  强度等级   Rc(kN)  ");
   add(rule);
-  add(Spaces(6) + C(percent) + Spaces(2) + C(v.raNet >= 0 ? "正常" : "异常") + Spaces(2) + C(cbe_hnt.text()) +
-      Spaces(2) + C(byPrecision(v.rc, 10)) + Spaces(1));
+  add(sheet::Row({{percent, 8, Ctr, 2},
+                  {v.raNet >= 0 ? "正常" : "异常", 8, Ctr, 2},
+                  {cbe_hnt.text(), 8, Ctr, 2},
+                  {byPrecision(v.rc, 10), 8, Ctr, 1}},
+                 6));
   add(rule);
   add(config().blockRule);
   return out;

@@ -67,9 +67,6 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm {
   // The optimisation page: its rows, columns and files for this calculator.
   static OptimisationDescription optimisationDescription(TZKW_FRM_GBZJ2& f);
   OptimisationPage youHua{*this, optimisationDescription(*this)};
-
- protected:
-  void saveOptimisationResult() override { youHua.saveResult(); }
 };
 
 }  // namespace vk

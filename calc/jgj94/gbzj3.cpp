@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/checks.h"
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
@@ -9,8 +10,6 @@
 #include "calc/common/text.h"
 
 namespace vk {
-
-std::unique_ptr<OptimisationPage> MakeResearchOptimisation(TZKW_FRM_GBZJ3& f);
 
 namespace {
 
@@ -26,22 +25,15 @@ CalculatorConfig Config() {
   c.sheetFontSize = 14;
   // After a calculation "计算" is hidden but stays enabled.
   c.disableComputeAfterCalculation = false;
-  c.tableHeader = {
-      Repeat("=", 113) + " 嵌岩桩计算书 " + Repeat("=", 113),
-      Repeat("-", 240),
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  等效直径  等效直径  截面计算  嵌岩深度  成    桩  "
-      "极限侧阻  极限侧阻  极限端阻  极限端阻  嵌岩阻力  桩承载力  综合计算  综合计算  两者比较  桩混凝土  工艺系数  "
-      "桩身强度  计算结果 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   算    法   deq(mm)  取值依据    hr(m)   工    艺  "
-      "  Qrs(kN)  占百分比   Qrp(kN)  占百分比   Qrk(kN)   Ra(kN)   Qrkz(kN)   Raz(kN)   Ra/Raz   强度等级    ψc    "
-      "  Rc(kN)   合规判定 ",
-      Repeat("-", 240),
-  };
-  c.tableFooter = {
-      Repeat("-", 240),
-      " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算",
-      Repeat("=", 240),
-  };
+  c.useTable({240,
+               "嵌岩桩计算书",
+               {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  等效直径  等效直径  截面计算  嵌岩深度  成    桩  "
+                "极限侧阻  极限侧阻  极限端阻  极限端阻  嵌岩阻力  桩承载力  综合计算  综合计算  两者比较  桩混凝土  工艺系数  "
+                "桩身强度  计算结果 ",
+                " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   算    法   deq(mm)  取值依据    hr(m)   工    艺  "
+                "  Qrs(kN)  占百分比   Qrp(kN)  占百分比   Qrk(kN)   Ra(kN)   Qrkz(kN)   Raz(kN)   Ra/Raz   强度等级    ψc    "
+                "  Rc(kN)   合规判定 "},
+               " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算"});
   return c;
 }
 
@@ -68,13 +60,9 @@ std::vector<std::string> Hundreds(int from, int to) {
   return out;
 }
 
-bool Positive(double v) { return v > 0; }
-bool NotNegative(double v) { return v >= 0; }
-
 }  // namespace
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
-  sortStates.assign(5, 0);  // d, Ra, Raz, Ra/Raz, Rc
 
   for (Edit* e : {&edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW, &edt_Rc, &edt_Quk, &edt_kersair}) e->setReadOnly(true);
   for (Control* c : {static_cast<Control*>(&edt_ddeq), static_cast<Control*>(&edt_ra),
@@ -121,8 +109,6 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
   cbb_qianyanshengdu_czljs.onChange = [this] { cbb_qianyanshengdu_czljsChange(); };
   StringGrid_GBZJ3.onCellEdited = [this](int c, int r) { StringGrid_GBZJ3EditingDone(c, r); };
   cbt_kuozhanbiaoge.onClick = [this] { cbt_kuozhanbiaogeClick(); };
-
-  youHua = MakeResearchOptimisation(*this);
 }
 
 // ---- Input change handlers ----

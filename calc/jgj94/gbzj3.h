@@ -153,10 +153,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
 
   // The optimisation page: section types enumerated with their own loops,
   // rows of piles beyond the code drawn red.
-  std::unique_ptr<OptimisationPage> youHua;
-
- protected:
-  void saveOptimisationResult() override { youHua->saveResult(); }
+  static OptimisationDescription optimisationDescription(TZKW_FRM_GBZJ3& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
 
  private:
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);

@@ -8,6 +8,7 @@
 
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj3.h"
@@ -26,27 +27,14 @@ enum Column : int {
   kSideShare, kZp, kQrp, kTipShare, kQrk, kZr, kQrkz, kRaRaz, kGradeCol, kPsi, kRc, kHardness, kVerdict
 };
 
-// Section type numbers of the range grid: 1 circular .. 4 square.
-enum Type : int { kCircle = 1, kEllipse = 2, kRectangle = 3, kSquare = 4 };
-
-// The loops of each section type, outermost first.
-std::vector<int> LoopsOf(int type) {
-  switch (type) {
-    case kCircle:
-      return {kD, kDepth, kFrk, kGrade, kProcess};
-    case kEllipse:
-      return {kD, kC, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis};
-    case kRectangle:
-      return {kA, kB, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis};
-    case kSquare:
-      return {kSide, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis};
-    default:
-      return {};
-  }
-}
-
-std::string ZeroPadded(std::size_t n, std::size_t total) {
-  return PadLeft(std::to_string(n), "0", static_cast<int>(std::to_string(total).size()));
+// The loops of each section type, outermost first: a circle has no
+// equivalent diameter method and no basis to vary.
+SectionEnumeration Sections() {
+  return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
+                            {{{kD, kDepth, kFrk, kGrade, kProcess},
+                              {kD, kC, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis},
+                              {kA, kB, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis},
+                              {kSide, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis}}});
 }
 
 // A share of Qrk with no decimals, "-" when it has no value.
@@ -54,118 +42,37 @@ std::string ShareText(double percent) {
   return std::isfinite(percent) ? FormatFixed(percent, 10, 0) + "%" : "-";
 }
 
-class ResearchOptimisation final : public OptimisationPage {
- public:
-  ResearchOptimisation(TZKW_FRM_GBZJ3& f, OptimisationDescription d) : OptimisationPage(f, std::move(d)), f_(f) {}
-
- protected:
-  // One layer with automatic coefficients; then each section type in turn
-  // with its own loops.
-  void enumerate(OptimisationCombination& c, const std::function<void()>& visit) override {
-    f_.cbb_yanchengshu.setItemIndex(0);
-    f_.cbb_chezhuxishu.setItemIndex(1);
-    for (std::size_t t = 0; t < c.count(kType); ++t) {
-      for (int r = 0; r < kRowCount; ++r) c.setIndex(r, 0);
-      c.setIndex(kType, t);
-      const std::vector<int> loops = LoopsOf(static_cast<int>(c.value(kType)));
-      for (;;) {
-        visit();
-        int k = static_cast<int>(loops.size()) - 1;
-        for (; k >= 0; --k) {
-          const int row = loops[static_cast<std::size_t>(k)];
-          if (c.index(row) + 1 < c.count(row)) {
-            c.setIndex(row, c.index(row) + 1);
-            break;
-          }
-          c.setIndex(row, 0);
-        }
-        if (k < 0) break;
-      }
-    }
-  }
-
-  long double combinationTotal(const std::vector<long double>& counts,
-                               const std::function<std::vector<double>(int row)>& values) const override {
-    long double total = 0;
-    for (double type : values(kType)) {
-      long double n = 1;
-      for (int row : LoopsOf(static_cast<int>(type))) n *= counts[static_cast<std::size_t>(row)];
-      total += n;
-    }
-    return total;
-  }
-
-  Color rowColor(const OptimisationCombination&) const override {
-    return f_.beyondCodeFlag == 1 ? colors::Red : colors::Default;
-  }
-
-  // A run that reached its end numbers its rows as piles.
-  void afterRun() override {
-    Grid& g = Grid2_Youhuajieguo;
-    const auto total = static_cast<std::size_t>(g.rowCount());
-    for (std::size_t r = 0; r < total; ++r)
-      g.setCell(kNumber, static_cast<int>(r), "ZH-" + ZeroPadded(r + 1, total));
-  }
-
- private:
-  TZKW_FRM_GBZJ3& f_;
-};
-
 }  // namespace
 
-std::unique_ptr<OptimisationPage> MakeResearchOptimisation(TZKW_FRM_GBZJ3& f) {
+OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& f) {
   OptimisationDescription d;
+  const SectionEnumeration sections = Sections();
+  sections.install(d);
+  // One layer with automatic coefficients for the whole run.
+  d.onRunStart = [&f] {
+    f.cbb_yanchengshu.setItemIndex(0);
+    f.cbb_chezhuxishu.setItemIndex(1);
+  };
+  d.rowColor = [&f](const OptimisationCombination&) { return f.beyondCodeFlag == 1 ? colors::Red : colors::Default; };
+  // A run that reached its end numbers its rows as piles.
+  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 550;
 
   OptionInput section;
-  section.assign = [&f](const OptimisationCombination& c) {
-    const int type = static_cast<int>(c.value(kType));
-    const int method = static_cast<int>(c.value(kMethod)) - 1;
-    const int basis = static_cast<int>(c.value(kBasis)) - 1;
-    switch (type) {
-      case kCircle:
-        f.cbb_jmlx.setItemIndex(0);
-        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
-        f.cbe_tyzd.setText("0");
-        f.cbb_JmApU.setItemIndex(basis);
-        return;
-      case kEllipse:
-        f.cbb_jmlx.setItemIndex(1);
-        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kC)));
-        break;
-      case kRectangle:
-        f.cbb_jmlx.setItemIndex(2);
-        f.cbe_dd.setText(FormatGeneral(c.value(kA)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kB)));
-        break;
-      default:
-        f.cbb_jmlx.setItemIndex(2);
-        f.cbe_dd.setText(FormatGeneral(c.value(kSide)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kSide)));
-        break;
-    }
-    f.cbb_deqcheck.setItemIndex(method);
-    f.cbb_JmApU.setItemIndex(basis);
-  };
-  // A multiple of the diameter, of a rectangle's shorter side or of a square's side.
-  auto depthBase = [](const OptimisationCombination& c) {
-    switch (static_cast<int>(c.value(kType))) {
-      case kRectangle:
-        return std::min(c.value(kA), c.value(kB));
-      case kSquare:
-        return c.value(kSide);
-      default:
-        return c.value(kD);
-    }
+  section.assign = [&f, sections](const OptimisationCombination& c) {
+    const SectionType type = sections.type(c);
+    f.cbb_jmlx.setItemIndex(SectionItem(type));
+    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
+    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
+    // A circle's method stays as it is; its basis is the row's first value.
+    if (type != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
+    f.cbb_JmApU.setItemIndex(static_cast<int>(c.value(kBasis)) - 1);
   };
   OptionInput depth;
-  depth.assign = [&f, depthBase](const OptimisationCombination& c) {
-    const double v = c.value(kDepth);
-    const double lr = c.multiple(kDepth) ? v * depthBase(c) / 1000 : v / 1000;
-    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
+  depth.assign = [&f, sections](const OptimisationCombination& c) {
+    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
   };
   OptionInput strength;
   strength.assign = [&f](const OptimisationCombination& c) {
@@ -211,16 +118,13 @@ std::unique_ptr<OptimisationPage> MakeResearchOptimisation(TZKW_FRM_GBZJ3& f) {
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(cell)};
   };
-  const int type = kType;
   d.columns = {
       column("桩编号", computed([](const OptimisationCombination& c, std::string& out) {
                out += std::to_string(c.rowNumber());
              }),
              false),
-      column("截面类型", computed([type](const OptimisationCombination& c, std::string& out) {
-               static constexpr SectionType kTypes[] = {SectionType::Circular, SectionType::Elliptical,
-                                                        SectionType::Rectangular, SectionType::Square};
-               out += SectionWord(kTypes[static_cast<int>(c.value(type)) - 1]);
+      column("截面类型", computed([sections](const OptimisationCombination& c, std::string& out) {
+               out += SectionWord(sections.type(c));
              }),
              false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
@@ -233,14 +137,8 @@ std::unique_ptr<OptimisationPage> MakeResearchOptimisation(TZKW_FRM_GBZJ3& f) {
                out += FormatFixed(shown(f.edt_RaZW), 10, 0);
              }),
              false, 80),
-      column("hr(mm)", computed([type](const OptimisationCombination& c, std::string& out) {
-               const double v = c.value(kDepth);
-               if (!c.multiple(kDepth)) {
-                 out += FormatFixed(v, 10, 0);
-                 return;
-               }
-               const int t = static_cast<int>(c.value(type));
-               out += FormatFixed(v, 10, 1) + (t == kRectangle || t == kSquare ? "b" : "d");
+      column("hr(mm)", computed([sections](const OptimisationCombination& c, std::string& out) {
+               out += sections.depthText(c, kDepth);
              }),
              true),
       column("frk(MPa)", computed([&f](const OptimisationCombination&, std::string& out) {
@@ -306,23 +204,10 @@ std::unique_ptr<OptimisationPage> MakeResearchOptimisation(TZKW_FRM_GBZJ3& f) {
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
     auto cell = [&cells](int c) { return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string(); };
     const std::string word = cell(kSection);
-    const bool round = word == SectionWord(SectionType::Circular) || word == SectionWord(SectionType::Elliptical);
-    if (word == SectionWord(SectionType::Circular)) {
-      f.cbb_jmlx.setItemIndex(0);
-      f.cbe_dd.setText(cell(kDa));
-      f.cbe_tyzd.setText("0");
-    } else {
-      f.cbb_jmlx.setItemIndex(word == SectionWord(SectionType::Elliptical) ? 1 : 2);
-      f.cbe_dd.setText(cell(kDa));
-      f.cbe_tyzd.setText(cell(kCb));
-    }
+    TakeBackSection(word, [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa), cell(kCb));
     // The depth: a multiple of the diameter or of the short side, or millimetres.
-    const std::string hr = cell(kHr);
-    const char letter = round ? 'd' : 'b';
-    const auto p = hr.find(letter);
-    const double lr = p == std::string::npos
-                          ? StrToFloat(hr) / 1000
-                          : StrToFloat(hr.substr(0, p)) * StrToFloat(cell(round ? kDa : kCb)) / 1000;
+    const double lr = DepthMetresOfCell(cell(kHr), SectionTypeOfWord(word).value_or(SectionType::Rectangular), cell(kDa),
+                                        cell(kCb));
     f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
     f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, cell(kFrkCol));
     const std::string grade = cell(kGradeCol);
@@ -398,7 +283,7 @@ std::unique_ptr<OptimisationPage> MakeResearchOptimisation(TZKW_FRM_GBZJ3& f) {
                    FF::Cell(kHardness, 8, C, 2),
                    FF::Cell(kVerdict, 8, C, 1)};
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
-  return std::make_unique<ResearchOptimisation>(f, std::move(d));
+  return d;
 }
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
+#include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj3.h"
@@ -42,6 +43,7 @@ std::string F(double v, int p, int n) { return FormatFixed(v, p, n); }
 }  // namespace
 
 PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
+  using sheet::ValueLine;
   const Values& v = v_;
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const SectionType type = v.section.type;
@@ -53,7 +55,6 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   const std::string basisWord = v.basis == 1 ? "虚拟圆形" : "原始截面";
   const std::string processWord = kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord;
   const int item = precisionItem();
-  const bool wide = item <= 1;
   const int n = static_cast<int>(v.layers.size());
   const CoefficientSource source = coefficientSource();
   const int sourceIndex = static_cast<int>(source);
@@ -64,61 +65,79 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   auto result = [&](double x) { return byPrecision(x, 10); };
   auto share = [&](double x) {
     if (!std::isfinite(x)) return std::string("-");
-    return F(x, 10, item <= 2 ? 2 - item : 0) + "%";
+    return F(x, 10, sheet::ShareDecimals(item)) + "%";
   };
-  auto resultField = [&](const std::string& s) { return wide ? P(s, 8) + Spaces(2) : P(s, 7) + Spaces(3); };
-  auto shareField = [&](double x) { return wide ? P(share(x), 7) + Spaces(3) : P(share(x), 6) + Spaces(4); };
+  const auto R = FieldAlign::Right, Ctr = FieldAlign::Centre, Lft = FieldAlign::Left, W = FieldAlign::AsIs;
+  auto resultField = [&](std::string s) { return sheet::ResultField(std::move(s), item, 3); };
+  auto shareField = [&](double x) { return sheet::ResultField(share(x), item, 4, 6); };
+  // A size of the section: right-aligned where the section has it, else "-".
   auto sizeField = [&](bool present, const std::string& s) {
-    return present ? P(s, 6) + Spaces(4) : PadCentre("-", 8) + Spaces(2);
+    return present ? sheet::Field{s, 6, R, 4} : sheet::Field{"-", 8, Ctr, 2};
   };
   const double sideShare = 100 * v.sumQrs / v.qrk;
   const double ratioToCombined = 100 * v.qrk / v.qrkz;
 
   PileLines out;
-  out.tableRow = Spaces(3) + PadRight(pile, 6) + Spaces(2) + PadCentre(word, 8) + Spaces(2) +
-                 sizeField(!rectangle, cbe_dd.text()) + sizeField(ellipse, cbe_tyzd.text()) +
-                 sizeField(rectangle, cbe_dd.text()) + sizeField(rectangle, cbe_tyzd.text()) +
-                 PadCentre(methodWord, 8) + Spaces(2) + P(edt_ddeq.text(), 6) + Spaces(4) + basisWord + Spaces(2) +
-                 P(F(v.sumLr, 11, 2), 6) + Spaces(4) + processWord + Spaces(2) + resultField(result(v.sumQrs)) +
-                 shareField(sideShare) + resultField(result(v.qrp)) + shareField(v.tipShare) +
-                 resultField(result(v.qrk)) + resultField(result(v.ra)) + resultField(result(v.qrkz)) +
-                 resultField(edt_RaZW.text()) + shareField(ratioToCombined) + P(cbb_hnt.text(), 6) + Spaces(4) +
-                 P(F(v.psiC, 3, 2), 6) + Spaces(4) + resultField(result(v.rc)) + PadCentre(verdict, 8) + Spaces(1);
+  out.tableRow = sheet::Row({{pile, 6, Lft, 2},
+                             {word, 8, Ctr, 2},
+                             sizeField(!rectangle, cbe_dd.text()),
+                             sizeField(ellipse, cbe_tyzd.text()),
+                             sizeField(rectangle, cbe_dd.text()),
+                             sizeField(rectangle, cbe_tyzd.text()),
+                             {methodWord, 8, Ctr, 2},
+                             {edt_ddeq.text(), 6, R, 4},
+                             {basisWord, 8, W, 2},
+                             {F(v.sumLr, 11, 2), 6, R, 4},
+                             {processWord, 8, W, 2},
+                             resultField(result(v.sumQrs)),
+                             shareField(sideShare),
+                             resultField(result(v.qrp)),
+                             shareField(v.tipShare),
+                             resultField(result(v.qrk)),
+                             resultField(result(v.ra)),
+                             resultField(result(v.qrkz)),
+                             resultField(edt_RaZW.text()),
+                             shareField(ratioToCombined),
+                             {cbb_hnt.text(), 6, R, 4},
+                             {F(v.psiC, 3, 2), 6, R, 4},
+                             resultField(result(v.rc)),
+                             {verdict, 8, Ctr, 1}},
+                            3);
 
-  const std::string rule = "      " + Repeat("-", 39);
+  const std::string rule = Spaces(6) + sheet::Rule(39);
   std::vector<std::string>& b = out.block;
-  b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18), "1.基桩编号: " + pile, "2.输入数据", "  2.1 基桩参数"};
+  b = {sheet::TitledRule("嵌岩桩计算书", 50), "1.基桩编号: " + pile, "2.输入数据", "  2.1 基桩参数"};
   if (circular) {
     b.push_back("      桩身截面类型:                      圆桩");
-    b.push_back("      桩身直径d:                   " + P(cbe_dd.text(), 10) + " mm");
+    b.push_back(ValueLine("      桩身直径d:                   ", cbe_dd.text(), " mm"));
   } else if (ellipse) {
     b.push_back("      桩身截面类型:                    椭圆桩");
-    b.push_back("      桩身直径d:                   " + P(cbe_dd.text(), 10) + " mm");
-    b.push_back("      椭圆直段长度c:               " + P(cbe_tyzd.text(), 10) + " mm");
+    b.push_back(ValueLine("      桩身直径d:                   ", cbe_dd.text(), " mm"));
+    b.push_back(ValueLine("      椭圆直段长度c:               ", cbe_tyzd.text(), " mm"));
   } else {
     b.push_back("      桩身截面类型:                    矩形桩");
-    b.push_back("      矩形长边尺寸a:               " + P(cbe_dd.text(), 10) + " mm");
-    b.push_back("      矩形短边尺寸b:               " + P(cbe_tyzd.text(), 10) + " mm");
+    b.push_back(ValueLine("      矩形长边尺寸a:               ", cbe_dd.text(), " mm"));
+    b.push_back(ValueLine("      矩形短边尺寸b:               ", cbe_tyzd.text(), " mm"));
   }
   if (!circular) {
     b.push_back(kMethodLines[static_cast<std::size_t>(v.method)]);
     b.push_back(v.basis == 1 ? "      非圆桩截面面积周长:    按虚拟圆截面计算" : "      非圆桩截面面积周长:      按原始截面计算");
   }
-  b.push_back("      桩身混凝土强度等级:          " + P(cbb_hnt.text(), 10));
-  b.push_back("  2.2 基桩成桩工艺:" + P(cbb_czgy.text(), 26));
+  b.push_back(ValueLine("      桩身混凝土强度等级:          ", cbb_hnt.text()));
+  b.push_back(ValueLine("  2.2 基桩成桩工艺:", cbb_czgy.text(), 26));
   b.push_back("  2.3 基岩参数");
-  b.push_back("      嵌岩段岩层数:" + P(cbb_yanchengshu.text(), 26));
-  b.push_back("      侧阻端阻系数:" + P(cbb_chezhuxishu.text(), 26));
+  b.push_back(ValueLine("      嵌岩段岩层数:", cbb_yanchengshu.text(), 26));
+  b.push_back(ValueLine("      侧阻端阻系数:", cbb_chezhuxishu.text(), 26));
   if (n >= 2) {
     if (source == CoefficientSource::Typed) {
-      b.push_back("      计算嵌岩段阻力:" + P(cbb_qiangduquzhi_czljs.text(), 24));
+      b.push_back(ValueLine("      计算嵌岩段阻力:", cbb_qiangduquzhi_czljs.text(), 24));
     } else {
       b.push_back("      岩石强度取值:");
-      b.push_back("      ①定侧阻端阻系数:" + P(cbb_qiangduzhi.text(), 22));
-      b.push_back("      ②计算嵌岩段阻力:" + P(cbb_qiangduquzhi_czljs.text(), 22));
+      b.push_back(ValueLine("      ①定侧阻端阻系数:", cbb_qiangduzhi.text(), 22));
+      b.push_back(ValueLine("      ②计算嵌岩段阻力:", cbb_qiangduquzhi_czljs.text(), 22));
       b.push_back("      嵌岩深度取值:");
-      b.push_back("      ①定各岩层深径比:" + P(cbb_qianyanshengdu.text(), 22));
-      b.push_back("      ②嵌岩长度起算点:" + P(cbb_qianyanshengdu_czljs.text(), 22));
+      b.push_back(ValueLine("      ①定各岩层深径比:", cbb_qianyanshengdu.text(), 22));
+      b.push_back(ValueLine("      ②嵌岩长度起算点:", cbb_qianyanshengdu_czljs.text(), 22));
       if (ckb_chaoguifan.checked()) {
         b.push_back("      自动插值采用的嵌岩深度突破规范限值:  是");
         b.push_back(ckb_duanzhuzhejian.checked()
@@ -149,7 +168,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
       b.push_back("      侧阻力计算采用的嵌岩深度突破规范限值:是");
       if (ckb_duanzhuzhejian.checked()) {
         b.push_back("      突破限值时端阻系数进行折减:          是");
-        b.push_back("      折减系数:                    " + P(cbe_duanzhuzhejian.text(), 10));
+        b.push_back(ValueLine("      折减系数:                    ", cbe_duanzhuzhejian.text()));
       } else {
         b.push_back("      突破限值时端阻系数进行折减:          否");
       }
@@ -162,7 +181,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   const std::string area = P(F(v.ap / 1e6, 6, 2), 10) + " m^2";
   const std::string perimeter = P(F(v.perimeter / 1000, 6, 2), 10) + " m";
   if (circular) {
-    b.push_back("  4.1 桩身直径d(deq):              " + P(cbe_dd.text(), 10) + " mm");
+    b.push_back(ValueLine("  4.1 桩身直径d(deq):              ", cbe_dd.text(), " mm"));
     b.push_back("      桩身截面面积Ap(Aps):         " + area);
     b.push_back("      桩身截面周长μ:              " + perimeter);
   } else {
@@ -210,29 +229,29 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   });
 
   auto percentLine = [&](double x) { return std::isfinite(x) ? P(F(x, 10, 2), 9) + "%" : P("-", 9); };
-  b.push_back("  4.3 嵌岩段总极限侧阻力标准值Qrs: " + P(F(v.sumQrs, 10, 2), 10) + " kN");
-  b.push_back("      嵌岩段总极限端阻力标准值Qrp: " + P(F(v.qrp, 10, 2), 10) + " kN");
-  b.push_back("  4.4 嵌岩段总极限阻力标准值Qrk:   " + P(F(v.qrk, 10, 2), 10) + " kN");
+  b.push_back(ValueLine("  4.3 嵌岩段总极限侧阻力标准值Qrs: ", F(v.sumQrs, 10, 2), " kN"));
+  b.push_back(ValueLine("      嵌岩段总极限端阻力标准值Qrp: ", F(v.qrp, 10, 2), " kN"));
+  b.push_back(ValueLine("  4.4 嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"));
   b.push_back("      嵌岩段总极限侧阻力占百分比:  " + percentLine(sideShare));
   b.push_back("      嵌岩段总极限端阻力占百分比:  " + percentLine(v.tipShare));
   b.push_back("  4.5 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN");
-  b.push_back("  4.6 桩竖向极限承载力标准值Quk:   " + P(F(v.qrk, 10, 2), 10) + " kN");
+  b.push_back(ValueLine("  4.6 桩竖向极限承载力标准值Quk:   ", F(v.qrk, 10, 2), " kN"));
   b.push_back("      安全系数K:                         2.00");
-  b.push_back("      单桩竖向承载力特征值Ra:      " + P(F(v.ra, 10, 2), 10) + " kN");
+  b.push_back(ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"));
   b.push_back("      竖向承载力特征值计算结果判定:      " + verdict);
-  b.push_back("  4.7 基桩成桩工艺:" + P(cbb_czgy.text(), 26));
-  b.push_back("      基桩成桩工艺系数ψc:         " + P(F(v.psiC, 3, 2), 10));
-  b.push_back("      桩身混凝土强度设计值fc:      " + P(F(v.fc, 6, 2), 10) + " MPa");
-  b.push_back("      桩身正截面受压承载力设计值Rc:" + P(F(v.rc, 10, 2), 10) + " kN");
+  b.push_back(ValueLine("  4.7 基桩成桩工艺:", cbb_czgy.text(), 26));
+  b.push_back(ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)));
+  b.push_back(ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"));
+  b.push_back(ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"));
   b.push_back("  4.8 按规范综合系数法进行校核");
-  b.push_back("      持力层岩层:   " + P("第" + std::to_string(n) + "层", 25));
-  b.push_back("      嵌岩深度hr:  " + P(F(v.group.length, 10, 2), 26) + " m");
+  b.push_back(ValueLine("      持力层岩层:   ", "第" + std::to_string(n) + "层", 25));
+  b.push_back(ValueLine("      嵌岩深度hr:  ", F(v.group.length, 10, 2), 26, " m"));
   b.push_back((circular ? "      嵌岩深径比hr/d:  " : "      嵌岩深径比hr/deq:") + P(F(v.groupRatio, 10, 2), 22));
   if (v.usedGroupRatio < v.groupRatio)
-    b.push_back("      计算承载力采用的嵌岩深径比:  " + P(F(v.usedGroupRatio, 10, 2), 10));
-  b.push_back("      嵌岩段侧阻和端阻综合系数ζr: " + P(F(v.zetaRz, 5, 4), 10));
-  b.push_back("      嵌岩段总极限侧阻力标准值Qrkz:" + P(F(v.qrkz, 8, 2), 10) + " kN");
-  b.push_back("      综合系数法桩竖向承载力特征值:" + P(F(v.raz, 10, 2), 10) + " kN");
+    b.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", F(v.usedGroupRatio, 10, 2)));
+  b.push_back(ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaRz, 5, 4)));
+  b.push_back(ValueLine("      嵌岩段总极限侧阻力标准值Qrkz:", F(v.qrkz, 8, 2), " kN"));
+  b.push_back(ValueLine("      综合系数法桩竖向承载力特征值:", F(v.raz, 10, 2), " kN"));
   b.push_back(circular ? "      综合系数法桩竖向承载力特征值判定:  合规" : "      综合系数法桩竖向承载力特征值判定:  超规");
   b.push_back("      总极限阻力标准值相比Qrk/Qrkz:" +
               (std::isfinite(ratioToCombined) ? P(F(ratioToCombined, 7, 2), 9) + "%" : P("-", 9)));

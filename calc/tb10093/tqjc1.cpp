@@ -43,7 +43,6 @@ constexpr const char* kDepthMessage = "嵌岩深度数据有错";
 }  // namespace
 
 TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()) {
-  sortStates.assign(2, 0);  // d|a, [P]
   for (Edit* e : {&edt_ra, &edt_Pr, &edt_percent}) {
     e->setReadOnly(true);
     e->setFontColor(colors::Green);

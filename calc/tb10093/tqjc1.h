@@ -79,9 +79,6 @@ class TZKW_FRM_TQJC1 : public CalculatorForm {
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_TQJC1& f);
   OptimisationPage youHua{*this, optimisationDescription(*this)};
-
- protected:
-  void saveOptimisationResult() override { youHua.saveResult(); }
 };
 
 }  // namespace vk

@@ -25,7 +25,7 @@ class Gbzj3OptimisationTest : public ::testing::Test {
  protected:
   vk::test::FakePlatform platform;
   TZKW_FRM_GBZJ3 f;
-  vk::OptimisationPage& page = *f.youHua;
+  vk::OptimisationPage& page = f.youHua;
   vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
   vk::Grid& raw = page.Grid2_Youhuajieguo;
   vk::Grid& screened = page.Grid3_Youhuasaixuan;

@@ -73,21 +73,19 @@ vk::OptimisationDescription Describe(StandIn& f) {
 }
 
 // Rows whose y exceeds 4 are drawn in red.
-class ColouredPage : public vk::OptimisationPage {
- public:
-  using OptimisationPage::OptimisationPage;
-
- protected:
-  vk::Color rowColor(const vk::OptimisationCombination& c) const override {
+vk::OptimisationDescription DescribeColoured(StandIn& f) {
+  vk::OptimisationDescription d = Describe(f);
+  d.rowColor = [](const vk::OptimisationCombination& c) {
     return c.value(0) * (c.index(2) == 2 ? 1 : 2) > 4 ? colors::Red : colors::Default;
-  }
-};
+  };
+  return d;
+}
 
 class OptimisationTest : public ::testing::Test {
  protected:
   vk::test::FakePlatform platform;
   StandIn f;
-  ColouredPage page{f, Describe(f)};
+  vk::OptimisationPage page{f, DescribeColoured(f)};
   vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
   vk::Grid& raw = page.Grid2_Youhuajieguo;
 

@@ -1,3 +1,4 @@
+#include "calc/common/interpolation.h"
 #include "calc/common/text.h"
 
 #include <gtest/gtest.h>

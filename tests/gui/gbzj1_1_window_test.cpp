@@ -1,7 +1,7 @@
 // The net capacity calculator's real window: the tick boxes open the soil
 // pages, their grids take edits and draw the share as a bar, and the chooser
 // opens the window. Also leaves screenshots of the pages in shots/.
-#include "calc/jgj94/ui/gbzj1_1_window.h"
+#include "calc/jgj94/gbzj1_1.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 
 namespace {
 
-class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ1_1> {
+class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1_1> {
  protected:
   void tick(const char* name) { QTest::mouseClick(w<QCheckBox>(name), Qt::LeftButton, {}, QPoint(8, 12)); }
 };
@@ -92,7 +92,7 @@ TEST_F(Gbzj1_1WindowTest, ChooserOpensTheNetCapacityCalculator) {
   auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi1_1");
   ASSERT_NE(method, nullptr);
   QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_NE(qobject_cast<vk::ui::TZKW_FRM_GBZJ1_1*>(launcher.openWindow("TZKW_FRM_GBZJ1_1")), nullptr);
+  EXPECT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBZJ1_1>*>(launcher.openWindow("TZKW_FRM_GBZJ1_1")), nullptr);
   launcher.closeAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

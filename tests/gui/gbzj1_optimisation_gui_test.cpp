@@ -15,13 +15,13 @@
 
 #include "calc/common/text.h"
 #include "calc/common/ui/grid_model.h"
-#include "calc/jgj94/ui/gbzj1_window.h"
+#include "calc/jgj94/gbzj1.h"
 #include "platform/qt_documents.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj1OptimisationWindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ1> {};
+class Gbzj1OptimisationWindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1> {};
 
 TEST_F(Gbzj1OptimisationWindowTest, RunScreenSortAndSave) {
   click("cbt_YouHua");

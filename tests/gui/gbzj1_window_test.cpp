@@ -14,13 +14,13 @@
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
 #include "app/method_chooser.h"
-#include "calc/jgj94/ui/gbzj1_window.h"
+#include "calc/jgj94/gbzj1.h"
 #include "platform/qt_documents.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj1WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ1> {};
+class Gbzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1> {};
 
 TEST_F(Gbzj1WindowTest, ComputeShowSheetsAndSaveBoth) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
@@ -98,7 +98,7 @@ TEST_F(Gbzj1WindowTest, ChooserOpensTheRealCalculatorOnce) {
   auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi1");
   ASSERT_NE(method, nullptr);
   QTest::mouseClick(method, Qt::LeftButton);
-  auto* calc = qobject_cast<vk::ui::TZKW_FRM_GBZJ1*>(launcher.openWindow("TZKW_FRM_GBZJ1"));
+  auto* calc = dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBZJ1>*>(launcher.openWindow("TZKW_FRM_GBZJ1"));
   ASSERT_NE(calc, nullptr);
   calc->calculator().dispatch([&] { calc->calculator().cbe_dd.setText("1500"); });
   QTest::mouseClick(method, Qt::LeftButton);
@@ -108,7 +108,7 @@ TEST_F(Gbzj1WindowTest, ChooserOpensTheRealCalculatorOnce) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(launcher.openWindow("TZKW_FRM_GBZJ1"), nullptr);
   QTest::mouseClick(method, Qt::LeftButton);
-  auto* fresh = qobject_cast<vk::ui::TZKW_FRM_GBZJ1*>(launcher.openWindow("TZKW_FRM_GBZJ1"));
+  auto* fresh = dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBZJ1>*>(launcher.openWindow("TZKW_FRM_GBZJ1"));
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->calculator().cbe_dd.text(), "1000");
   launcher.closeAll();

@@ -14,13 +14,13 @@
 
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
-#include "calc/jgj94/ui/gbzj2_window.h"
+#include "calc/jgj94/gbzj2.h"
 #include "platform/qt_documents.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj2WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ2> {};
+class Gbzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ2> {};
 
 TEST_F(Gbzj2WindowTest, ComputeShowsTheSplitAndSavesTheTable) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
@@ -89,7 +89,7 @@ TEST_F(Gbzj2WindowTest, TheMethodChooserOpensThisWindow) {
   ASSERT_TRUE(launcher.isRegistered(QStringLiteral("TZKW_FRM_GBZJ2")));
   QWidget* opened = launcher.launch(QStringLiteral("TZKW_FRM_GBZJ2"));
   ASSERT_NE(opened, nullptr);
-  EXPECT_NE(qobject_cast<vk::ui::TZKW_FRM_GBZJ2*>(opened), nullptr);
+  EXPECT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBZJ2>*>(opened), nullptr);
   launcher.closeAll();
 }
 

@@ -13,12 +13,12 @@
 #include <QTableView>
 #include <QTest>
 
-#include "calc/jgj94/ui/gbzj3_window.h"
+#include "calc/jgj94/gbzj3.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::ui::TZKW_FRM_GBZJ3> {
+class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ3> {
  protected:
   void editCell(int column, int row, const QString& text) {
     auto* grid = w<QTableView>("StringGrid_GBZJ3");

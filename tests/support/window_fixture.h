@@ -15,21 +15,26 @@
 #include <memory>
 #include <optional>
 
+#include "app/calculator_windows.h"
 #include "platform/qt_documents.h"
 #include "tests/support/fakes.h"
 
 namespace vk::test {
 
-template <class Window>
+// The window of calculator `Calculator`, opened as the launcher opens it.
+template <class Calculator>
 class CalculatorWindowTest : public ::testing::Test {
  protected:
+  using Window = ui::CalculatorWindowOf<Calculator>;
+
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     oldHome_ = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
     store = std::make_unique<QtDocumentStore>();
     fakes_.emplace(Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
-    window = new Window;
+    window = createCalculatorWindow<Calculator>();
+    ASSERT_NE(window, nullptr);
     window->show();
   }
   void TearDown() override {

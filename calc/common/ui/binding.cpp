@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "calc/common/ui/grid_model.h"
+#include "calc/common/ui/share_bar.h"
 
 namespace vk::ui {
 
@@ -136,7 +137,10 @@ void FormBinding::bind(Control* c, QWidget* w) {
       tv->setModel(b.model);
       tv->horizontalHeader()->setSectionsMovable(true);
       tv->horizontalHeader()->setSectionsClickable(true);
-      tv->verticalHeader()->setDefaultSectionSize(tv->fontMetrics().height() + 6);
+      // A form may ask for its own row height (the dynamic property "rowHeight").
+      const QVariant rowHeight = tv->property("rowHeight");
+      tv->verticalHeader()->setDefaultSectionSize(rowHeight.isValid() ? rowHeight.toInt()
+                                                                      : tv->fontMetrics().height() + 6);
       connect(tv->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int logical) {
         dispatch([grid, logical] {
           if (grid->onHeaderClick) grid->onHeaderClick(logical);
@@ -202,7 +206,8 @@ void FormBinding::apply(Binding& b) {
   } else if (auto* button = dynamic_cast<Button*>(c)) {
     if (auto* ab = qobject_cast<QAbstractButton*>(w)) ab->setText(q(button->text()));
   } else if (auto* label = dynamic_cast<Label*>(c)) {
-    if (auto* lb = qobject_cast<QLabel*>(w)) lb->setText(q(label->text()));
+    // Captions keep their lines apart with a carriage return; labels break at line feeds.
+    if (auto* lb = qobject_cast<QLabel*>(w)) lb->setText(q(label->text()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     else if (auto* gb = qobject_cast<QGroupBox*>(w)) gb->setTitle(q(label->text()));
   } else if (auto* track = dynamic_cast<TrackBar*>(c)) {
     if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(track->value());
@@ -221,7 +226,17 @@ void FormBinding::apply(Binding& b) {
     }
   } else if (auto* grid = dynamic_cast<Grid*>(c)) {
     if (auto* tv = qobject_cast<QTableView*>(w)) {
+      ShareBarDelegate* bar = nullptr;
       for (int i = 0; i < grid->columnCount(); ++i) {
+        const bool drawsBar = grid->column(i).kind == Grid::ColumnKind::ShareBar;
+        const bool hasBar = qobject_cast<ShareBarDelegate*>(tv->itemDelegateForColumn(i)) != nullptr;
+        if (drawsBar && !hasBar) {
+          if (!bar) bar = tv->findChild<ShareBarDelegate*>(QString(), Qt::FindDirectChildrenOnly);
+          if (!bar) bar = new ShareBarDelegate(tv);
+          tv->setItemDelegateForColumn(i, bar);
+        } else if (!drawsBar && hasBar) {
+          tv->setItemDelegateForColumn(i, nullptr);
+        }
         tv->setColumnHidden(i, !grid->column(i).visible);
         if (tv->columnWidth(i) != grid->column(i).width) tv->setColumnWidth(i, grid->column(i).width);
       }

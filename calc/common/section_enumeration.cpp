@@ -1,0 +1,192 @@
+#include "calc/common/section_enumeration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/common/number.h"
+#include "calc/common/text.h"
+
+namespace vk {
+
+namespace {
+
+constexpr SectionType kTypes[] = {SectionType::Circular, SectionType::Elliptical, SectionType::Rectangular,
+                                  SectionType::Square};
+
+bool IsRound(SectionType t) { return t == SectionType::Circular || t == SectionType::Elliptical; }
+
+// The list index of type number `n` (1..4); anything else has no loops.
+int TypeIndex(double n) {
+  const auto i = static_cast<int>(n) - 1;
+  return i >= 0 && i < 4 ? i : -1;
+}
+
+}  // namespace
+
+SectionEnumeration::Loop SectionEnumeration::Loop::ChosenBy(int selector, std::vector<int> rows) {
+  Loop l(-1);
+  l.selector = selector;
+  l.rows = std::move(rows);
+  return l;
+}
+
+int SectionEnumeration::Loop::rowFor(double selectorValue) const {
+  if (selector < 0) return row;
+  if (rows.empty()) return -1;
+  const long long i = std::clamp(static_cast<long long>(selectorValue) - 1, 0LL, static_cast<long long>(rows.size()) - 1);
+  return rows[static_cast<std::size_t>(i)];
+}
+
+SectionEnumeration::SectionEnumeration(Rows rows, std::array<Loops, 4> loops)
+    : rows_(rows), loops_(std::move(loops)) {}
+
+void SectionEnumeration::install(OptimisationDescription& d) const {
+  const SectionEnumeration self = *this;
+  d.enumerate = [self](OptimisationCombination& c, const std::function<void()>& visit) { self.enumerate(c, visit); };
+  d.total = [self](const std::vector<long double>& counts, const std::function<std::vector<double>(int)>& values) {
+    return self.total(counts, values);
+  };
+}
+
+void SectionEnumeration::run(OptimisationCombination& c, const Loops& loops, std::size_t k,
+                             const std::function<void()>& visit) const {
+  if (k == loops.size()) {
+    visit();
+    return;
+  }
+  const Loop& loop = loops[k];
+  const int row = loop.rowFor(loop.selector >= 0 ? c.value(loop.selector) : 0);
+  if (row < 0) {
+    run(c, loops, k + 1, visit);
+    return;
+  }
+  for (std::size_t i = 0; i < c.count(row); ++i) {
+    c.setIndex(row, i);
+    run(c, loops, k + 1, visit);
+  }
+  // Rows outside the next combination's loops read their first value.
+  c.setIndex(row, 0);
+}
+
+void SectionEnumeration::enumerate(OptimisationCombination& c, const std::function<void()>& visit) const {
+  for (std::size_t t = 0; t < c.count(rows_.type); ++t) {
+    c.setIndex(rows_.type, t);
+    const int type = TypeIndex(c.value(rows_.type));
+    if (type >= 0) run(c, loops_[static_cast<std::size_t>(type)], 0, visit);
+  }
+}
+
+long double SectionEnumeration::total(const std::vector<long double>& counts,
+                                      const std::function<std::vector<double>(int row)>& values) const {
+  // Count loop k onwards, with the values the selectors have taken so far.
+  std::vector<double> chosen(counts.size(), 0);
+  std::function<long double(const Loops&, std::size_t)> count = [&](const Loops& loops, std::size_t k) -> long double {
+    if (k == loops.size()) return 1;
+    const Loop& loop = loops[k];
+    const int row = loop.rowFor(loop.selector >= 0 ? chosen[static_cast<std::size_t>(loop.selector)] : 0);
+    if (row < 0) return count(loops, k + 1);
+    const bool selects = std::any_of(loops.begin() + static_cast<std::ptrdiff_t>(k) + 1, loops.end(),
+                                     [row](const Loop& l) { return l.selector == row; });
+    if (!selects) return counts[static_cast<std::size_t>(row)] * count(loops, k + 1);
+    long double n = 0;
+    for (double v : values(row)) {
+      chosen[static_cast<std::size_t>(row)] = v;
+      n += count(loops, k + 1);
+    }
+    return n;
+  };
+  long double total = 0;
+  for (double t : values(rows_.type)) {
+    const int type = TypeIndex(t);
+    if (type >= 0) total += count(loops_[static_cast<std::size_t>(type)], 0);
+  }
+  return total;
+}
+
+SectionType SectionEnumeration::type(const OptimisationCombination& c) const {
+  const int i = TypeIndex(c.value(rows_.type));
+  return kTypes[i < 0 ? 0 : i];
+}
+
+double SectionEnumeration::first(const OptimisationCombination& c) const {
+  switch (type(c)) {
+    case SectionType::Rectangular:
+      return c.value(rows_.a);
+    case SectionType::Square:
+      return c.value(rows_.side);
+    default:
+      return c.value(rows_.d);
+  }
+}
+
+double SectionEnumeration::second(const OptimisationCombination& c) const {
+  switch (type(c)) {
+    case SectionType::Elliptical:
+      return c.value(rows_.c);
+    case SectionType::Rectangular:
+      return c.value(rows_.b);
+    case SectionType::Square:
+      return c.value(rows_.side);
+    default:
+      return 0;
+  }
+}
+
+double SectionEnumeration::depthBase(const OptimisationCombination& c) const {
+  switch (type(c)) {
+    case SectionType::Rectangular:
+      return std::min(c.value(rows_.a), c.value(rows_.b));
+    case SectionType::Square:
+      return c.value(rows_.side);
+    default:
+      return c.value(rows_.d);
+  }
+}
+
+char SectionEnumeration::depthLetter(const OptimisationCombination& c) const { return IsRound(type(c)) ? 'd' : 'b'; }
+
+double SectionEnumeration::depthMetres(const OptimisationCombination& c, int depthRow) const {
+  const double v = c.value(depthRow);
+  return c.multiple(depthRow) ? v * depthBase(c) / 1000 : v / 1000;
+}
+
+std::string SectionEnumeration::depthText(const OptimisationCombination& c, int depthRow) const {
+  const double v = c.value(depthRow);
+  if (!c.multiple(depthRow)) return FormatFixed(v, 10, 0);
+  return FormatFixed(v, 10, 1) + depthLetter(c);
+}
+
+std::optional<SectionType> SectionTypeOfWord(std::string_view word) {
+  for (SectionType t : kTypes)
+    if (word == SectionWord(t)) return t;
+  return std::nullopt;
+}
+
+int SectionItem(SectionType t) { return t == SectionType::Square ? 2 : static_cast<int>(t); }
+
+bool TakeBackSection(std::string_view word, const std::function<void(int item)>& selectType, Edit& first,
+                     Edit& second, std::string_view firstCell, std::string_view secondCell) {
+  const std::optional<SectionType> t = SectionTypeOfWord(word);
+  if (!t) return false;
+  selectType(SectionItem(*t));
+  first.setText(std::string(firstCell));
+  second.setText(*t == SectionType::Circular ? std::string("0") : std::string(secondCell));
+  return true;
+}
+
+double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::string_view firstCell,
+                         std::string_view secondCell) {
+  const bool round = IsRound(type);
+  const auto p = depthCell.find(round ? 'd' : 'b');
+  if (p == std::string_view::npos) return StrToFloat(depthCell) / 1000;
+  return StrToFloat(depthCell.substr(0, p)) * StrToFloat(round ? firstCell : secondCell) / 1000;
+}
+
+void RenumberPiles(Grid& grid, int column) {
+  const auto total = static_cast<std::size_t>(grid.rowCount());
+  const int digits = static_cast<int>(std::to_string(total).size());
+  for (std::size_t r = 0; r < total; ++r)
+    grid.setCell(column, static_cast<int>(r), "ZH-" + PadLeft(std::to_string(r + 1), "0", digits));
+}
+
+}  // namespace vk

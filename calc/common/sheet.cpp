@@ -1,0 +1,83 @@
+#include "calc/common/sheet.h"
+
+#include "calc/common/number.h"
+#include "calc/common/text.h"
+
+namespace vk::sheet {
+
+std::string Rule(int width, std::string_view piece) { return Repeat(piece, width); }
+
+std::string TitledRule(std::string_view title, int width) {
+  const std::string caption = " " + std::string(title) + " ";
+  const int side = (width - DisplayWidth(caption)) / 2;
+  return Repeat("=", side) + caption + Repeat("=", side);
+}
+
+void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap) {
+  switch (align) {
+    case FieldAlign::Right:
+      out += PadLeft(text, width);
+      break;
+    case FieldAlign::Centre:
+      out += PadCentre(text, width);
+      break;
+    case FieldAlign::Left:
+      out += PadRight(text, width);
+      break;
+    case FieldAlign::AsIs:
+      out += text;
+      break;
+  }
+  out.append(static_cast<std::size_t>(gap > 0 ? gap : 0), ' ');
+}
+
+namespace {
+
+template <class Fields>
+std::string RowOf(const Fields& fields, int lead) {
+  std::string out = Spaces(lead);
+  for (const Field& f : fields) AppendField(out, f.text, f.width, f.align, f.gap);
+  return out;
+}
+
+}  // namespace
+
+std::string Row(std::initializer_list<Field> fields, int lead) { return RowOf(fields, lead); }
+std::string Row(const std::vector<Field>& fields, int lead) { return RowOf(fields, lead); }
+
+bool ResultsHaveDecimals(int precisionItem) { return precisionItem == kTwoDecimals || precisionItem == kOneDecimal; }
+
+int ResultWidth(int precisionItem) { return ResultsHaveDecimals(precisionItem) ? 8 : 7; }
+
+Field ResultField(std::string text, int precisionItem, int narrowGap, int narrowWidth) {
+  const int wider = ResultsHaveDecimals(precisionItem) ? 1 : 0;
+  return {std::move(text), narrowWidth + wider, FieldAlign::Right, narrowGap - wider};
+}
+
+int ShareDecimals(int precisionItem) {
+  if (precisionItem == kTwoDecimals) return 2;
+  if (precisionItem == kOneDecimal) return 1;
+  return 0;
+}
+
+std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit) {
+  return ValueLine(label, value, 10, unit);
+}
+
+std::string ValueLine(std::string_view label, std::string_view value, int width, std::string_view unit) {
+  std::string line(label);
+  line += PadLeft(value, width);
+  line += unit;
+  return line;
+}
+
+std::vector<std::string> TableFrame::header() const {
+  std::vector<std::string> lines{TitledRule(title, width), Rule(width)};
+  lines.insert(lines.end(), headings.begin(), headings.end());
+  lines.push_back(Rule(width));
+  return lines;
+}
+
+std::vector<std::string> TableFrame::footer() const { return {Rule(width), codeNote, Rule(width, "=")}; }
+
+}  // namespace vk::sheet

@@ -1,0 +1,74 @@
+#pragma once
+// The words every calculation sheet and result file is written in: rules and
+// titled rules, the frame of a table (title, column headings, code note),
+// rows as lists of aligned fields, label/value/unit lines of a pile block and
+// the width rule of results that follow the display precision.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vk {
+
+enum class FieldAlign {
+  Right,   // PadLeft
+  Centre,  // PadCentre
+  Left,    // PadRight
+  AsIs,    // the text unpadded (a word that fills its field by itself)
+};
+
+namespace sheet {
+
+// `width` copies of `piece`.
+std::string Rule(int width, std::string_view piece = "-");
+// " title " between two runs of "=", together `width` display columns (one
+// fewer when the difference is odd): "=== 嵌岩桩计算书 ===".
+std::string TitledRule(std::string_view title, int width);
+
+// A field of a row: its text aligned in `width` display columns, then `gap` blanks.
+struct Field {
+  std::string text;
+  int width = 0;
+  FieldAlign align = FieldAlign::Right;
+  int gap = 0;
+};
+// Appends one field to `out`: the text aligned in `width` columns, then `gap` blanks.
+void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap);
+// The fields one after another after `lead` blanks.
+std::string Row(std::initializer_list<Field> fields, int lead = 0);
+std::string Row(const std::vector<Field>& fields, int lead = 0);
+
+// Results written by the display precision carry decimals under the first two
+// items; their fields are then one column wider and the blanks after them one
+// fewer, so the columns after them stay where they are.
+bool ResultsHaveDecimals(int precisionItem);
+// 8 for the first two precision items, else 7.
+int ResultWidth(int precisionItem);
+// A right-aligned result field: `narrowWidth` and `narrowGap` under the
+// whole-number items, one column wider and one blank fewer under the others.
+Field ResultField(std::string text, int precisionItem, int narrowGap, int narrowWidth = 7);
+
+// Decimals of a share (a percentage) printed by the display precision: those
+// of the item, none under the whole-number items (shares are never truncated).
+int ShareDecimals(int precisionItem);
+
+// A label, the value right-aligned in `width` columns and a unit written as
+// given (" kN", " m^2", "%"): "      单桩竖向承载力特征值Ra:          4205.15 kN".
+std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit = {});
+std::string ValueLine(std::string_view label, std::string_view value, int width, std::string_view unit = {});
+
+// The frame of a table sheet or result file: a titled rule, a rule, the
+// column headings and a rule above the rows; a rule, the code note and a
+// rule of "=" below them. Every rule is `width` columns wide.
+struct TableFrame {
+  int width = 130;
+  std::string title = "嵌岩桩计算书";
+  std::vector<std::string> headings;
+  std::string codeNote;
+
+  std::vector<std::string> header() const;
+  std::vector<std::string> footer() const;
+};
+
+}  // namespace sheet
+}  // namespace vk

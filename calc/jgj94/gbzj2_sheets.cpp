@@ -1,0 +1,115 @@
+// The two calculation sheets of the split resistance calculator: a
+// 180-column table row with the side and tip shares, and a pile block that
+// ends with the check by the combined coefficient.
+#include "calc/common/number.h"
+#include "calc/common/sheet.h"
+#include "calc/common/socket_rules.h"
+#include "calc/common/split_coefficients.h"
+#include "calc/common/text.h"
+#include "calc/jgj94/gbzj2.h"
+#include "calc/jgj94/split_sheet_lines.h"
+
+namespace vk {
+
+PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
+  using sheet::ValueLine;
+  const Values& v = v_;
+  const std::string pile = "ZH" + std::to_string(pileNumber);
+  const std::string word = kProcessesJGJ94[static_cast<size_t>(v.processIndex)].tableWord;
+  const int item = precisionItem();
+  const int shareDecimals = sheet::ShareDecimals(item);
+  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
+  // Shares with decimals take one more column too.
+  auto share = [&](double x) { return sheet::ResultField(PercentText(x, 7, shareDecimals), item, 4, 6); };
+  auto F = FormatFixed;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
+
+  PileLines out;
+  out.tableRow = sheet::Row({{pile, 6, L, 2},
+                             {"圆  桩", 8, C, 2},
+                             {cbe_dd.text(), 6, R, 4},
+                             {cbe_hr.text(), 6, R, 4},
+                             {F(v.frk, 6, 2), 6, R, 4},
+                             {word, 8, W, 2},
+                             {F(v.typedRatio, 6, 4), 7, R, 3},
+                             {F(v.zetaS, 5, 4), 7, R, 3},
+                             result(v.qrs, 3),
+                             share(v.sideShare),
+                             {F(v.zetaP, 5, 4), 7, R, 3},
+                             result(v.qrp, 3),
+                             share(v.tipShare),
+                             result(v.qrk, 3),
+                             result(v.ra, 3),
+                             {cbe_hnt.text(), 6, R, 4},
+                             {F(v.psiC, 3, 2), 6, R, 4},
+                             result(v.rc, 2)},
+                            3);
+
+  const std::string rule = Spaces(6) + sheet::Rule(39);
+  auto& b = out.block;
+  b = {sheet::TitledRule("嵌岩桩计算书", 50)};
+  const auto inputs = inputSheetLines(pile, v.frk, v.depthIsMultiple);
+  b.insert(b.end(), inputs.begin(), inputs.end());
+  const auto& formulas = SplitFormulaSheetLines();
+  b.insert(b.end(), formulas.begin(), formulas.end());
+  b.insert(b.end(), {
+      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.text(), " mm"),
+      ValueLine("      桩身截面面积Ap(Aps):         ", F(v.ap / 1e6, 6, 2), " m^2"),
+      ValueLine("      桩身截面周长μ:              ", F(v.perimeter, 6, 2), " m"),
+      ValueLine("  4.2 岩石坚硬程度:              ", v.hardness, 12),
+      ValueLine("  4.3 嵌岩深径比hr/d:              ", F(v.typedRatio, 6, 2)),
+  });
+  if (v.boundaryFlag) b.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", F(v.usedRatio, 6, 2)));
+  b.insert(b.end(), {
+      ValueLine("  4.4 嵌岩段侧阻力计算采用嵌岩深度:", F(v.hrUsed, 6, 0), " mm"),
+      ValueLine("      嵌岩段侧阻力系数ζs:         ", F(v.zetaS, 5, 4)),
+      ValueLine("      嵌岩段总极限侧阻力标准值Qrs: ", F(v.qrs, 10, 2), " kN"),
+      ValueLine("  4.5 嵌岩段端阻力系数ζp:         ", F(v.zetaP, 5, 4)),
+      ValueLine("      嵌岩段总极限端阻力标准值Qrp: ", F(v.qrp, 10, 2), " kN"),
+      ValueLine("  4.6 嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"),
+      ValueLine("      嵌岩段总极限侧阻力所占比例:    ", PercentText(v.sideShare, 7, 2), 8),
+      ValueLine("      嵌岩段总极限端阻力所占比例:    ", PercentText(v.tipShare, 7, 2), 8),
+      "  4.7 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN",
+      ValueLine("  4.8 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"),
+      "      安全系数K:                         2.00",
+      ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
+      ValueLine("  4.9 基桩成桩工艺:", cbb_czgy.text(), 26),
+      ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)),
+      ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"),
+      ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"),
+      "  4.10按规范综合系数法进行校核",
+      ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)),
+      ValueLine("      嵌岩段总极限阻力标准值Qrkz:  ", F(v.qrkz, 10, 2), " kN"),
+      ValueLine("      综合系数法桩竖向承载力特征值:", F(v.raz, 10, 2), " kN"),
+      ValueLine("      总极限阻力标准值百分比Qrk/Qrkz:", PercentText(v.checkRatio, 7, 2), 8),
+      "5.基桩主要数据汇总",
+      rule,
+      "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
+      "      编    号  类    型    d(mm)    hr(mm)  ",
+      rule,
+      sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, C, 2}, {cbe_dd.text(), 8, C, 2}, {cbe_hr.text(), 8, C, 1}}, 8),
+      rule,
+      "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
+      "      frk(MPa)   Qrs(kN)   Qrp(kN)   Qrk(kN) ",
+      rule,
+      sheet::Row({{F(v.frk, 6, 2), 8, C, 2},
+                  {byPrecision(v.qrs, 10), 8, C, 2},
+                  {byPrecision(v.qrp, 10), 8, C, 2},
+                  {byPrecision(v.qrk, 10), 8, C, 1}},
+                 6),
+      rule,
+      "      桩承载力  桩混凝土  基桩成桩  桩身强度 ",
+      "       Ra(kN)   强度等级  工艺系数   Rc(kN)  ",
+      rule,
+      sheet::Row({{byPrecision(v.ra, 10), 8, C, 2},
+                  {cbe_hnt.text(), 8, C, 2},
+                  {F(v.psiC, 10, 2), 8, C, 2},
+                  {byPrecision(v.rc, 10), 8, C, 1}},
+                 6),
+      rule,
+      config().blockRule,
+  });
+  return out;
+}
+
+}  // namespace vk

@@ -1,0 +1,303 @@
+#include "calc/jts167/gkzj1.h"
+
+#include <array>
+#include <cmath>
+
+#include "calc/common/interpolation.h"
+#include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
+#include "calc/common/text.h"
+
+namespace vk {
+
+namespace {
+
+constexpr int kTableWidth = 170;
+const char* const kCodeNote = " 注: 采用《港口工程桩基规范》(JTS 167-4-2012)公式计算";
+const char* const kHeading1 =
+    " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  嵌入中等  侧阻端阻  深 径 比  侧阻系数  极限侧阻  极限侧阻  "
+    "端阻系数  极限端阻  极限端阻  嵌岩阻力  抗力分项  桩承载力 ";
+const char* const kHeading2 =
+    " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  风化岩石  折减系数    hr/d      ζs      Qcs(kN)  占百分比  "
+    "  ζp      Qcp(kN)  占百分比   Qck(kN)  系数γcR   Qcd(kN) ";
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_GKZJ1";
+  c.codeTag = "JTS167-4-2012";
+  c.sheetFontSize = 12;
+  c.disableComputeAfterCalculation = false;
+  c.tableHeader = {Repeat("=", 83) + " 嵌岩桩计算书 " + Repeat("=", 73), Repeat("-", kTableWidth), kHeading1,
+                   kHeading2, Repeat("-", kTableWidth)};
+  c.tableFooter = {Repeat("-", kTableWidth), kCodeNote, Repeat("=", kTableWidth)};
+  return c;
+}
+
+bool Positive(double v) { return v > 0; }
+bool NotNegative(double v) { return v >= 0; }
+bool Fraction(double v) { return v >= 0 && v <= 1; }
+
+// Rows k = 1..6 of the coefficient table; row 6 repeats row 5 so that a
+// ratio of exactly 5 interpolates between equal values.
+constexpr std::array<double, 7> kZetaS = {0, 0.070, 0.096, 0.093, 0.083, 0.070, 0.070};
+constexpr std::array<double, 7> kZetaP = {0, 0.72, 0.54, 0.36, 0.18, 0.12, 0.12};
+
+// A share of Qck with its "%", or "-" alone when Qck is 0.
+std::string Percent(double percent, int precision, int decimals) {
+  return std::isfinite(percent) ? FormatFixed(percent, precision, decimals) + "%" : "-";
+}
+
+}  // namespace
+
+PortSocketCoefficients PortCoefficients(double ratio) {
+  PortSocketCoefficients c;
+  if (ratio >= 1 && ratio <= 5) {
+    const auto k = static_cast<std::size_t>(ratio);  // 1..5 after the range test
+    const double fk = static_cast<double>(k);
+    c.zetaS = LinearInterp(fk, kZetaS[k], fk + 1, kZetaS[k + 1], ratio);
+    c.zetaP = LinearInterp(fk, kZetaP[k], fk + 1, kZetaP[k + 1], ratio);
+  } else if (ratio > 5) {
+    c.capped = true;
+    c.zetaS = 0.07;
+    c.zetaP = 0.12;
+  } else {
+    c.shallow = true;  // below 1, or not a number
+  }
+  return c;
+}
+
+TZKW_FRM_GKZJ1::TZKW_FRM_GKZJ1() : CalculatorForm(Config()) {
+  for (Edit* e : {&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_hr.onChange = [this] { cbe_hrChange(); };
+  edt_frk.onChange = [this] { edt_frkChange(); };
+  ckb_zhongfenghua.onChange = [this] { ckb_zhongfenghuaChange(); };
+  cbe_zhongfenghua.onChange = [this] { cbe_zhongfenghuaChange(); };
+  cbe_Gamacr.onChange = [this] { cbe_GamacrChange(); };
+}
+
+void TZKW_FRM_GKZJ1::resetAll() {
+  resetOutputs({&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra});
+  lb_Qrs.setText(kSideLabel);
+  lb_Qrp.setText(kTipLabel);
+}
+
+void TZKW_FRM_GKZJ1::cbe_ddChange() {
+  resetAll();
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_GKZJ1::cbe_hrChange() { resetAll(); }
+
+void TZKW_FRM_GKZJ1::edt_frkChange() {
+  // The coefficients depend on the depth ratio alone and stay.
+  resetOutputs({&edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra});
+  lb_Qrs.setText(kSideLabel);
+  lb_Qrp.setText(kTipLabel);
+  checkInput(edt_frk, NotNegative, "岩石单轴抗压强度值有错");
+}
+
+void TZKW_FRM_GKZJ1::ckb_zhongfenghuaChange() {
+  resetAll();
+  cbe_zhongfenghua.setEnabled(ckb_zhongfenghua.checked());
+}
+
+void TZKW_FRM_GKZJ1::cbe_zhongfenghuaChange() {
+  resetAll();
+  checkInput(cbe_zhongfenghua, Fraction, "中风化岩石折减系数有错");
+}
+
+void TZKW_FRM_GKZJ1::cbe_GamacrChange() {
+  // Only Qcd depends on γcR; the shares of the last calculation stay.
+  resetOutputs({&edt_ra});
+  double g = 0;
+  if (!TryStrToFloat(cbe_Gamacr.text(), g) || g <= 1) {
+    status.error("嵌岩段抗力分项系数有错");
+    cbe_Gamacr.setFontColor(colors::Red);
+  } else if (g < 1.699) {
+    status.warning("提示：γcR规范值为1.7～1.8");
+    cbe_Gamacr.setFontColor(colors::Magenta);
+  } else {
+    status.clearText();
+    cbe_Gamacr.setFontColor(colors::Black);
+  }
+}
+
+void TZKW_FRM_GKZJ1::cbt_computeClick() {
+  Values v;
+  popbox_jingdu.hide();
+
+  v.d = LenientToFloat(cbe_dd.text());
+  // A diameter whose section area overflows is as unusable as a negative one.
+  if (!(v.d > 0) || !std::isfinite(CircleArea(v.d))) fail(cbe_dd, "桩身直径数据有错");
+  status.clearText();
+  cbe_dd.setFontColor(colors::Black);
+
+  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), v.d);
+  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0) || !std::isfinite(depth.hr))
+    fail(cbe_hr, "嵌岩深度数据有错");
+  status.clearText();
+  cbe_hr.setFontColor(colors::Black);
+  v.hr = depth.hr;
+  v.depthIsMultiple = depth.multiple;
+  v.ratio = v.hr / v.d;
+
+  v.frk = LenientToFloat(edt_frk.text());
+  if (!(v.frk > 0)) fail(edt_frk, "岩石单轴抗压强度有错");
+  v.hardness = RockHardnessClass(v.frk);
+  status.info(v.hardness);
+  edt_frk.setFontColor(colors::Black);
+  if (v.frk < 10) {
+    status.warning("提示：frk<10MPa,宜按灌注桩计算");
+    edt_frk.setFontColor(colors::Magenta);
+  }
+
+  const PortSocketCoefficients c = PortCoefficients(v.ratio);
+  if (c.shallow) fail("嵌岩深度小于1倍桩径");
+  v.capped = c.capped;
+  v.hs = c.capped ? 5 * v.d : v.hr;
+
+  v.reduced = ckb_zhongfenghua.checked();
+  if (v.reduced) {
+    v.reduction = LenientToFloat(cbe_zhongfenghua.text());
+    if (v.reduction < 0 || v.reduction > 1) fail(cbe_zhongfenghua, "中风化岩石折减系数有错");
+  }
+  v.zetaS = c.zetaS * v.reduction;
+  v.zetaP = c.zetaP * v.reduction;
+
+  v.gammaCR = LenientToFloat(cbe_Gamacr.text());
+  if (v.gammaCR <= 1) fail(cbe_Gamacr, "嵌岩段抗力分项系数有错");
+  if (v.gammaCR < 1.699) {
+    status.warning("提示：γcR规范值为1.7～1.8");
+    cbe_Gamacr.setFontColor(colors::Magenta);
+  }
+
+  const double area = CircleArea(v.d);  // mm²
+  v.ap = area / 1000000;
+  v.u2 = CirclePerimeter(v.d) / 1000;
+  v.qcs = static_cast<double>(static_cast<long double>(v.zetaS) * v.frk * kPi * v.d * v.hs / 1000);
+  v.qcp = area * v.zetaP * v.frk / 1000;
+  v.qck = v.qcs + v.qcp;
+  // A strength so large that the capacity overflows cannot be computed with.
+  if (!std::isfinite(v.qck)) fail(edt_frk, "岩石单轴抗压强度有错");
+  v.tipShare = v.qck != 0 ? v.qcp / v.qck * 100 : NAN;
+  v.sideShare = 100 - v.tipShare;
+  v.qcd = v.qck / v.gammaCR;
+
+  const int item = precisionItem();
+  const int shareDecimals = item <= kOneDecimal ? 2 - item : 0;
+  edt_kesais.setText(FormatFixed(v.zetaS, 7, 4));
+  edt_kesaip.setText(FormatFixed(v.zetaP, 7, 4));
+  edt_Qrs.setText(byPrecision(v.qcs));
+  edt_Qrp.setText(byPrecision(v.qcp));
+  edt_Qrk.setText(byPrecision(v.qck));
+  edt_ra.setText(byPrecision(v.qcd));
+  lb_Qrs.setText(std::string(kSideLabel) + " [ " + Percent(v.sideShare, 7, shareDecimals) + " ]");
+  lb_Qrp.setText(std::string(kTipLabel) + " [ " + Percent(v.tipShare, 7, shareDecimals) + " ]");
+  v_ = v;
+
+  if (optimisationMode == 1) return;
+  appendPile(sheetLines(pileCounter + 1));
+}
+
+PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
+  const Values& v = v_;
+  const std::string pile = "ZH" + std::to_string(pileNumber);
+  const int item = precisionItem();
+  const bool wide = item <= kOneDecimal;  // results with decimals take one more column
+  const int shareDecimals = wide ? 2 - item : 0;
+  auto F = FormatFixed;
+  const std::string ticked = v.reduced ? "是" : "否";
+  const std::string sideShare = Percent(v.sideShare, 7, shareDecimals);
+  const std::string tipShare = Percent(v.tipShare, 7, shareDecimals);
+  auto force = [&](double x) { return PadLeft(byPrecision(x, 10), wide ? 8 : 7) + Spaces(wide ? 2 : 3); };
+  auto share = [&](const std::string& s) { return PadLeft(s, wide ? 7 : 6) + Spaces(wide ? 3 : 4); };
+
+  PileLines out;
+  out.tableRow = Spaces(3) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) +
+                 PadLeft(cbe_dd.text(), 6) + Spaces(4) + PadLeft(cbe_hr.text(), 6) + Spaces(4) +
+                 PadLeft(F(v.frk, 6, 2), 6) + Spaces(4) + PadCentre(ticked, 8) + Spaces(2) +
+                 PadLeft(v.reduced ? F(v.reduction, 6, 2) : "1.00", 6) + Spaces(4) + PadLeft(F(v.ratio, 6, 2), 6) +
+                 Spaces(4) + PadLeft(F(v.zetaS, 5, 4), 7) + Spaces(3) + force(v.qcs) + share(sideShare) +
+                 PadLeft(F(v.zetaP, 5, 4), 7) + Spaces(3) + force(v.qcp) + share(tipShare) + force(v.qck) +
+                 PadLeft(F(v.gammaCR, 10, 2), 6) + Spaces(4) + PadLeft(byPrecision(v.qcd, 10), wide ? 8 : 7) +
+                 Spaces(wide ? 1 : 2);
+
+  const std::string rule = Spaces(6) + Repeat("-", 39);
+  // The number right-aligned in 7 columns before its "%".
+  auto PercentField = [](double x) { return std::isfinite(x) ? PadLeft(FormatFixed(x, 7, 2), 7) + "%" : PadLeft("-", 7); };
+  const std::string gammaText = PadLeft(cbe_Gamacr.text(), 8);
+  out.block = {
+      Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18),
+      "1.基桩编号: " + pile,
+      "2.输入数据",
+      "  2.1 基桩参数",
+      "      桩身截面类型:                      圆桩",
+      "      桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
+      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.text(), 10) + (v.depthIsMultiple ? "" : " mm"),
+      "  2.2 基岩参数",
+      "      岩石单轴抗压强度标准值frk:   " + PadLeft(F(v.frk, 6, 2), 10) + " MPa",
+      "      嵌入中等风化岩石:                    " + ticked,
+      "      岩石侧阻端阻计算系数折减:    " + PadLeft(F(v.reduction, 6, 2), 10),
+      "  2.3 分项系数",
+      "      单桩轴向承载力抗力分项系数γcR:" + gammaText,
+      "3.采用规范及公式",
+      "  3.1 采用规范:",
+      "                    《港口工程桩基规范》",
+      "                      (JTS 167-4-2012)",
+      "  3.2 规范公式:",
+      "                Qd=Qk/γR              (4.2.2)",
+      "               Qcd=U1∑ζfi.qfi.li/γcs",
+      "         +(U2ζs.frk.hr+ζp.frk.A)/γcR",
+      "                                     (4.2.4-4)",
+      "4.承载力计算",
+      "  4.1 桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
+      "      桩身截面面积A:               " + PadLeft(F(v.ap, 6, 2), 10) + " m^2",
+      "      桩身截面周长U2:              " + PadLeft(F(v.u2, 6, 2), 10) + " m",
+      "  4.2 岩石坚硬程度:              " + PadLeft(v.hardness, 12),
+      "  4.3 嵌岩深径比hr/d:              " + PadLeft(F(v.ratio, 6, 2), 10),
+  };
+  auto& b = out.block;
+  if (v.capped) b.push_back("      计算承载力采用的嵌岩深径比:        5.00");
+  b.insert(b.end(), {
+      "  4.4 嵌岩段侧阻力计算采用嵌岩深度:" + PadLeft(F(v.hs, 6, 0), 10) + " mm",
+      "      嵌岩段侧阻力系数ζs:         " + PadLeft(F(v.zetaS, 5, 4), 10),
+      "      嵌岩段总极限侧阻力标准值Qcs: " + PadLeft(F(v.qcs, 10, 2), 10) + " kN",
+      "  4.5 嵌岩段端阻力系数ζp:         " + PadLeft(F(v.zetaP, 5, 4), 10),
+      "      嵌岩段总极限端阻力标准值Qcp: " + PadLeft(F(v.qcp, 10, 2), 10) + " kN",
+      "  4.6 嵌岩段总极限阻力标准值Qck:   " + PadLeft(F(v.qck, 10, 2), 10) + " kN",
+      "      嵌岩段总极限侧阻力所占比例:    " + PercentField(v.sideShare),
+      "      嵌岩段总极限端阻力所占比例:    " + PercentField(v.tipShare),
+      "  4.7 覆盖层桩周极限侧阻力(不考虑)：     0.00 kN",
+      "  4.8 单桩轴向极限承载力标准值Qk:  " + PadLeft(F(v.qck, 10, 2), 10) + " kN",
+      "      单桩轴向承载力抗力分项系数γcR:" + gammaText,
+      "      单桩轴向承载力特征值Qcd:     " + PadLeft(F(v.qcd, 10, 2), 10) + " kN",
+      "5.基桩主要数据汇总",
+      rule,
+      "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
+      "      编    号  类    型    d(mm)    hr(mm)  ",
+      rule,
+      Spaces(8) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) + PadCentre(cbe_dd.text(), 8) +
+          Spaces(2) + PadCentre(cbe_hr.text(), 8) + Spaces(1),
+      rule,
+      "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
+      "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
+      rule,
+      Spaces(6) + PadCentre(F(v.frk, 6, 2), 8) + Spaces(2) + PadCentre(byPrecision(v.qcs, 10), 8) + Spaces(2) +
+          PadCentre(byPrecision(v.qcp, 10), 8) + Spaces(2) + PadCentre(byPrecision(v.qck, 10), 8) + Spaces(1),
+      rule,
+      "      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ",
+      "       Qcd(kN)  占百分比  占百分比  程    度 ",
+      rule,
+      Spaces(6) + PadCentre(byPrecision(v.qcd, 6), 8) + Spaces(2) + PadCentre(sideShare, 8) + Spaces(2) +
+          PadCentre(tipShare, 8) + Spaces(2) + PadCentre(v.hardness, 8) + Spaces(1),
+      rule,
+      config().blockRule,
+  });
+  return out;
+}
+
+}  // namespace vk

@@ -1,0 +1,110 @@
+// The optimisation page of the port pile code calculator: three ranges (d,
+// socket depth, frk), results screened and sorted on Qcd (and sorted on d).
+// The reduction and γcR are not varied: every combination uses the input
+// page's current ones.
+#include <cmath>
+
+#include "calc/common/number.h"
+#include "calc/common/text.h"
+#include "calc/jts167/gkzj1.h"
+
+namespace vk {
+
+namespace {
+enum Column : int {
+  kNumber, kD, kQcd, kHr, kFrk, kReduced, kFactor, kRatio, kZetaS, kQcs, kSideShare, kZetaP, kQcp, kTipShare,
+  kQck, kGamma, kRemark
+};
+
+// A share of the displayed Qck, from the displayed texts: "-" when Qck shows 0.
+ResultCell ShareOfDisplayed(const Edit& part, const Edit& total) {
+  return ResultCell::Computed([&part, &total](const OptimisationCombination&, std::string& out) {
+    const double whole = LenientToFloat(total.text());
+    const double share = LenientToFloat(part.text()) / whole * 100;
+    out += std::isfinite(share) ? FormatFixed(share, 10, 0) + "%" : "-";
+  });
+}
+}  // namespace
+
+OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& f) {
+  OptimisationDescription d;
+
+  d.options = {
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, "桩径不能为负值", 1, 1, 'd',
+       OptionInput::General(f.cbe_dd)},
+      {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)", RangeKind::SocketDepth,
+       "嵌岩深度不能为负值", 1, 1, 'd', OptionInput::SocketDepthText(f.cbe_hr)},
+      {"岩石强度 frk(MPa)", "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2)},
+  };
+  d.screenings = {{"筛选 Qcd(kN)", "10000", "15000", "输入0不起控制作用", {kQcd}}};
+
+  auto column = [](const char* header, ResultCell cell, bool detail = true) {
+    return ResultColumn{header, 70, 70, detail, std::move(cell)};
+  };
+  d.columns = {
+      column("桩编号", ResultCell::PileNumber(), false),
+      column("d(mm)", ResultCell::TextOf(f.cbe_dd), false),
+      {"Qcd(kN)", 80, 80, false, ResultCell::TextOf(f.edt_ra)},
+      column("hr(mm)", ResultCell::TextOf(f.cbe_hr)),
+      column("frk(MPa)", ResultCell::TextOf(f.edt_frk)),
+      column("中风化", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.ckb_zhongfenghua.checked() ? "是" : "否";
+             })),
+      column("折减系数", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.ckb_zhongfenghua.checked() ? f.cbe_zhongfenghua.text() : "1.00";
+             })),
+      // The ratio the combination was computed with: "1.3d" written for a
+      // multiple of 1.25 computes, and shows, 1.30.
+      column("hr/d", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
+               out += FormatFixed(f.values().ratio, 10, 2);
+             })),
+      column("ζs", ResultCell::TextOf(f.edt_kesais)),
+      column("Qcs(kN)", ResultCell::TextOf(f.edt_Qrs)),
+      column("侧阻占比", ShareOfDisplayed(f.edt_Qrs, f.edt_Qrk)),
+      column("ζp", ResultCell::TextOf(f.edt_kesaip)),
+      column("Qcp(kN)", ResultCell::TextOf(f.edt_Qrp)),
+      column("端阻占比", ShareOfDisplayed(f.edt_Qrp, f.edt_Qrk)),
+      column("Qck(kN)", ResultCell::TextOf(f.edt_Qrk)),
+      column("γcR", ResultCell::TextOf(f.cbe_Gamacr)),
+      {"备注", 120, 120, true, ResultCell::Empty()},
+  };
+
+  d.sortable = {{kD, "d", false}, {kQcd, "Qcd", false}};
+  d.otherColumnReply = "仅支持d、Qcd排序";
+
+  d.takeBack = {TakeBack::Text(kD, f.cbe_dd), TakeBack::Text(kHr, f.cbe_hr), TakeBack::Text(kFrk, f.edt_frk),
+                TakeBack::Row([&f](const std::vector<std::string>& cells) {
+                  if (cells.size() <= kFactor) return;
+                  if (cells[kReduced] == "是") {
+                    f.ckb_zhongfenghua.setChecked(true);
+                  } else if (cells[kReduced] == "否") {
+                    f.ckb_zhongfenghua.setChecked(false);
+                  } else {
+                    return;
+                  }
+                  f.cbe_zhongfenghua.setText(cells[kFactor]);
+                })};
+
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  d.file.tableWidth = 170;
+  d.file.headerLines = {
+      " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  嵌入中等  侧阻端阻  深 径 比  侧阻系数  极限侧阻  极限侧阻  "
+      "端阻系数  极限端阻  极限端阻  嵌岩阻力  抗力分项  桩承载力 ",
+      " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  风化岩石  折减系数    hr/d      ζs      Qcs(kN)  占百分比  "
+      "  ζp      Qcp(kN)  占百分比   Qck(kN)  系数γcR   Qcd(kN) ",
+  };
+  d.file.fields = {FF::Number(8, C, 2),          FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
+                   FF::Cell(kHr, 6, R, 4),       FF::Cell(kFrk, 6, R, 4),          FF::Cell(kReduced, 8, C, 2),
+                   FF::Cell(kFactor, 8, C, 2),   FF::Cell(kRatio, 6, R, 4),        FF::Cell(kZetaS, 7, R, 3),
+                   FF::Cell(kQcs, 7, R, 3),      FF::Cell(kSideShare, 6, R, 4),    FF::Cell(kZetaP, 7, R, 3),
+                   FF::Cell(kQcp, 7, R, 3),      FF::Cell(kTipShare, 6, R, 4),     FF::Cell(kQck, 7, R, 3),
+                   FF::Cell(kGamma, 8, C, 2),    FF::Cell(kQcd, 7, R, 2)};
+  d.file.codeNote = " 注: 采用《港口工程桩基规范》(JTS 167-4-2012)公式计算";
+  (void)kNumber;
+  (void)kRemark;
+  return d;
+}
+
+}  // namespace vk

@@ -1,0 +1,66 @@
+// The words of the sheets: rules, frames, aligned fields and the result width rule.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/common/number.h"
+#include "calc/common/sheet.h"
+#include "calc/common/text.h"
+
+namespace {
+
+namespace sheet = vk::sheet;
+
+TEST(SheetVocabulary, TitledRulesAndFramesAreAsWideAsTheirTable) {
+  for (int width : {50, 130, 170, 180, 240, 300}) {
+    const std::string titled = sheet::TitledRule("嵌岩桩计算书", width);
+    EXPECT_EQ(vk::DisplayWidth(titled), width) << width;
+    EXPECT_EQ(titled.substr(0, 3), "===");
+    const sheet::TableFrame frame{width, "嵌岩桩计算书", {" 基    桩", " 编    号"}, "注: 说明"};
+    const auto header = frame.header();
+    ASSERT_EQ(header.size(), 5u);
+    EXPECT_EQ(header[0], titled);
+    EXPECT_EQ(header[1], std::string(static_cast<std::size_t>(width), '-'));
+    EXPECT_EQ(header[3], " 编    号");
+    EXPECT_EQ(header[4], header[1]);
+    EXPECT_EQ(frame.footer(),
+              (std::vector<std::string>{header[1], "注: 说明", std::string(static_cast<std::size_t>(width), '=')}));
+  }
+  // The pile block's title line.
+  EXPECT_EQ(sheet::TitledRule("嵌岩桩计算书", 50), "================== 嵌岩桩计算书 ==================");
+}
+
+// Results with decimals take a column more and a blank fewer, so that the
+// columns after them do not move.
+TEST(SheetVocabulary, ResultFieldsFollowThePrecisionItem) {
+  struct Case {
+    int item;
+    int width, gap;
+  };
+  const Case cases[] = {{vk::kTwoDecimals, 8, 2}, {vk::kOneDecimal, 8, 2}, {vk::kUnits, 7, 3},
+                        {vk::kTens, 7, 3},        {vk::kHundreds, 7, 3}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(sheet::ResultWidth(k.item), k.width);
+    const sheet::Field f = sheet::ResultField("4205", k.item, 3);
+    EXPECT_EQ(f.width, k.width);
+    EXPECT_EQ(f.gap, k.gap);
+    EXPECT_EQ(vk::DisplayWidth(sheet::Row({f, {"C30", 6, vk::FieldAlign::Right, 0}})), 6 + 4 + 6) << k.item;
+  }
+  EXPECT_EQ(sheet::ShareDecimals(vk::kTwoDecimals), 2);
+  EXPECT_EQ(sheet::ShareDecimals(vk::kOneDecimal), 1);
+  EXPECT_EQ(sheet::ShareDecimals(vk::kHundreds), 0);
+}
+
+TEST(SheetVocabulary, RowsAlignEachFieldAndValueLinesPadTheirValue) {
+  using A = vk::FieldAlign;
+  EXPECT_EQ(sheet::Row({{"ZH1", 6, A::Left, 2}, {"圆  桩", 8, A::Centre, 2}, {"1000", 6, A::Right, 4}, {"干 作 业", 8, A::AsIs, 1}},
+                       3),
+            "   ZH1      圆  桩     1000    干 作 业 ");
+  // A text wider than its field pushes the rest of the line to the right.
+  EXPECT_EQ(sheet::Row({{"12345.6", 6, A::Right, 1}, {"x", 2, A::Right, 0}}), "12345.6  x");
+  EXPECT_EQ(sheet::ValueLine("  4.1 桩身直径d:", "1000", " mm"), "  4.1 桩身直径d:      1000 mm");
+  EXPECT_EQ(sheet::ValueLine("  4.2 岩石坚硬程度:", "较硬岩", 12), "  4.2 岩石坚硬程度:      较硬岩");
+  EXPECT_EQ(sheet::ValueLine("      占比:", "12.50", 9, "%"), "      占比:    12.50%");
+}
+
+}  // namespace
