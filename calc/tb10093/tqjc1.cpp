@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/sections.h"
 #include "calc/common/socket_rules.h"
@@ -33,9 +34,6 @@ std::vector<std::string> DepthItems(const char* letter) {
   for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
   return items;
 }
-
-bool Positive(double v) { return v > 0; }
-bool NotNegative(double v) { return v >= 0; }
 
 constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
 constexpr const char* kDepthMessage = "嵌岩深度数据有错";

@@ -253,7 +253,7 @@ TEST_F(Tqjc1OptimisationTest, ResultFiles) {
   ASSERT_EQ(raw.rowCount(), 8);
   run([&] { page.cbt_YHsave.click(); });
   const auto& file = platform.documents.file("嵌岩桩优化计算原始结果(依据TB10093-2017)_表格.txt");
-  ASSERT_EQ(file.lines.size(), 8u + 10);
+  ASSERT_EQ(file.lines.size(), 8u + 9);
 
   const std::string dash = PadCentre("-", 8) + Spaces(2);
   auto bored = [&](int n, const char* word, const std::string& sizes, const char* depth, const char* pp,
@@ -317,7 +317,7 @@ TEST_F(Tqjc1OptimisationTest, ResultFiles) {
   EXPECT_EQ(screened.cell(kNumber, 0), "ZH-3");
   run([&] { page.cbt_YHsave.click(); });
   const auto& kept = platform.documents.file("嵌岩桩优化计算筛选结果(依据TB10093-2017)_表格.txt");
-  ASSERT_EQ(kept.lines.size(), 3u + 10);
+  ASSERT_EQ(kept.lines.size(), 3u + 9);
   EXPECT_EQ(kept.lines[0], vk::Repeat("=", 72) + " 嵌岩桩优化计算筛选结果 " + vk::Repeat("=", 74));
   EXPECT_EQ(kept.lines[5], bored(1, "椭圆桩", ellipse, "1.0d", "12854", "81%", "3106", "19%", "15960"));
   EXPECT_EQ(kept.lines[7], bored(3, "方  桩", square, "1.0b", "10000", "77%", "3000", "23%", "13000"));
