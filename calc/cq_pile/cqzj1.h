@@ -1,0 +1,23 @@
+#pragma once
+// Socket resistance calculator of the Chongqing pile code DBJ 50-200-2014:
+// circular, elliptical, rectangular and square piles by rock strength or by
+// tip bearing capacity, without soil side resistance; with its optimisation page.
+#include "calc/common/optimisation.h"
+#include "calc/cq_pile/cq_pile_form.h"
+
+namespace vk {
+
+class TZKW_FRM_CQZJ1 : public CqPileForm {
+ public:
+  TZKW_FRM_CQZJ1();
+
+  // "返回" of the optimisation page: besides the pages, "结果" or "计算" by
+  // whether the sheets hold a pile.
+  void backFromOptimisation();
+
+  // The optimisation page: its rows, loops, columns and files for this calculator.
+  static OptimisationDescription optimisationDescription(TZKW_FRM_CQZJ1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+};
+
+}  // namespace vk

@@ -1,0 +1,261 @@
+// The optimisation page of the Chongqing socket resistance calculator: each
+// section type enumerated over its own sizes, the socket depth, the strength
+// basis and, by basis, frk or fuk, the grade and (circles on frk only) the
+// process; 13 result columns screened on Ra and Rc and sorted on d, Ra, Rc.
+#include <algorithm>
+#include <memory>
+
+#include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
+#include "calc/common/socket_rules.h"
+#include "calc/common/text.h"
+#include "calc/cq_pile/cqzj1.h"
+
+namespace vk {
+
+namespace {
+
+// Option rows of the range grid.
+enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kBasis, kFrk, kFuk, kGrade, kProcess };
+// Result columns.
+enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStrength, kProcessCol, kFactor, kGradeCol,
+                    kRemark };
+// Section type numbers of the range grid: 1 circular .. 4 square.
+constexpr int kCircle = 1;
+
+const char* TypeWord(int type) {
+  static constexpr SectionType kTypes[] = {SectionType::Circular, SectionType::Elliptical, SectionType::Rectangular,
+                                           SectionType::Square};
+  return SectionWord(kTypes[std::clamp(type, 1, 4) - 1]);
+}
+
+}  // namespace
+
+OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
+  OptimisationDescription d;
+  d.itemWidth = 170;
+  d.boundWidth = 54;
+  d.noteWidth = 350;
+
+  // Each section over its own sizes, then the depth and the basis; the basis
+  // decides whether frk or fuk is enumerated, and only circles on frk run
+  // through the processes.
+  using Loop = SectionEnumeration::Loop;
+  const Loop strength = Loop::ChosenBy(kBasis, {kFrk, kFuk});
+  const Loop process = Loop::ChosenBy(kBasis, {kProcess, -1});
+  const SectionEnumeration sections({kType, kD, kC, kA, kB, kSide},
+                                    {{{kD, kDepth, kBasis, strength, kGrade, process},
+                                      {kD, kC, kDepth, kBasis, strength, kGrade},
+                                      {kA, kB, kDepth, kBasis, strength, kGrade},
+                                      {kSide, kDepth, kBasis, strength, kGrade}}});
+  sections.install(d);
+  // The slope box counts as it stood when the run started, although the
+  // basis and circle handlers clear it on the way: it is put back before
+  // every calculation that reads it and once more when the run ends. A run
+  // that a calculation refuses keeps its rows with their running numbers.
+  auto slopeAtStart = std::make_shared<bool>(false);
+  d.enumerate = [&f, sections, slopeAtStart](OptimisationCombination& c, const std::function<void()>& visit) {
+    *slopeAtStart = f.ckb_ystj.checked();
+    try {
+      sections.enumerate(c, visit);
+    } catch (...) {
+      Grid& g = f.youHua.Grid2_Youhuajieguo;
+      for (int r = 0; r < g.rowCount(); ++r) g.setCell(kNumber, r, std::to_string(r + 1));
+      f.ckb_ystj.setChecked(*slopeAtStart);
+      throw;
+    }
+    f.ckb_ystj.setChecked(*slopeAtStart);
+  };
+
+  auto type = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kType)); };
+  auto basis = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kBasis)); };
+
+  // The section type, then its sizes.
+  OptionInput section;
+  section.assign = [&f, sections](const OptimisationCombination& c) {
+    const SectionType t = sections.type(c);
+    f.cbb_jmlx.setItemIndex(SectionItem(t));
+    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
+    f.cbe_tyzd.setText(t == SectionType::Circular ? std::string("0") : FormatGeneral(sections.second(c)));
+  };
+  OptionInput depth;
+  depth.assign = [&f, sections](const OptimisationCombination& c) {
+    const double v = c.value(kDepth);
+    f.cbe_hr.setText(c.multiple(kDepth) ? FormatFixed(v, 15, 1) + sections.depthLetter(c) : FormatGeneral(v));
+  };
+  OptionInput strengthBasis;
+  strengthBasis.assign = [&f, basis](const OptimisationCombination& c) {
+    (basis(c) == 2 ? f.rdb_fuk : f.rdb_frk).setChecked(true);
+  };
+  OptionInput frk;
+  frk.assign = [&f, basis](const OptimisationCombination& c) {
+    if (basis(c) == 1) f.edt_frk.setText(FormatFixed(c.value(kFrk), 15, 2));
+  };
+  OptionInput fuk;
+  fuk.assign = [&f, basis](const OptimisationCombination& c) {
+    if (basis(c) == 2) f.edt_fuk.setText(FormatFixed(c.value(kFuk), 15, 2));
+  };
+  // Last before the calculation: the process (chosen only for circles on
+  // frk, the first item otherwise) and the slope box as the run found it.
+  OptionInput processItem;
+  processItem.assign = [&f, type, basis, slopeAtStart](const OptimisationCombination& c) {
+    const bool circleOnFrk = type(c) == kCircle && basis(c) == 1;
+    f.cbb_czgy.setItemIndex(circleOnFrk ? static_cast<int>(c.value(kProcess)) - 1 : 0);
+    if (type(c) != kCircle && basis(c) == 1)
+      f.ckb_ystj.setChecked(*slopeAtStart);
+  };
+
+  using K = RangeKind;
+  d.options = {
+      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
+      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
+      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
+       {}},
+      {"矩形桩短边尺寸 b(mm)", "1500", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
+       {}},
+      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+      // A negative depth is left to the calculation's own check.
+      {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
+       'd', depth},
+      {"岩石强度类型", "1", "2", "1", "岩石单轴抗压强度(frk)1/岩石地基极限承载力(fuk)2", K::Integer, {}, 1, 2, 'd',
+       strengthBasis},
+      {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', frk},
+      {"地基极限承载力 fuk(MPa)", "35.00", "40.00", "5.00", "地基极限承载力标准值取值应大于0", K::Real,
+       "地基极限承载力不能为负值", 1, 1, 'd', fuk},
+      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
+       OptionInput::GradeItem(f.cbb_hnt)},
+      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3, 'd', processItem},
+  };
+  d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
+                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
+
+  auto computed = [](auto fn) { return ResultCell::Computed(fn); };
+  auto column = [](const char* header, ResultCell cell, bool detail) {
+    return ResultColumn{header, 72, 70, detail, std::move(cell)};
+  };
+  d.columns = {
+      column("桩编号", ResultCell::PileNumber(), false),
+      column("截面类型", computed([type](const OptimisationCombination& c, std::string& out) {
+               out += TypeWord(type(c));
+             }),
+             false),
+      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false),
+      column("c|b(mm)", computed([&f, type](const OptimisationCombination& c, std::string& out) {
+               out += type(c) == kCircle ? std::string("-") : f.cbe_tyzd.text();
+             }),
+             false),
+      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
+      column("Rc(kN)", ResultCell::TextOf(f.edt_rc), false),
+      column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),
+      column("强度类别", computed([basis](const OptimisationCombination& c, std::string& out) {
+               out += basis(c) == 2 ? "2" : "1";
+             }),
+             true),
+      column("frk(fuk)", computed([&f, basis](const OptimisationCombination& c, std::string& out) {
+               out += basis(c) == 2 ? f.edt_fuk.text() : f.edt_frk.text();
+             }),
+             true),
+      column("成桩工艺", computed([&f, type, basis](const OptimisationCombination& c, std::string& out) {
+               if (basis(c) == 2)
+                 out += "干 作 业";
+               else if (type(c) == kCircle)
+                 out += kProcessesJGJ94[static_cast<std::size_t>(std::max(f.cbb_czgy.itemIndex(), 0))].tableWord;
+               else
+                 out += "人工挖孔";
+             }),
+             true),
+      column("ζr(β)", ResultCell::TextOf(f.edt_kesair), true),
+      column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
+      column("备注", ResultCell::Empty(), true),
+  };
+  d.columns.back().centred = false;
+
+  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
+  d.otherColumnReply = "仅支持d、Ra、Rc排序";
+
+  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
+    auto cell = [&cells](int c) {
+      return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
+    };
+    TakeBackSection(
+        cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa),
+        cell(kCb));
+    f.cbe_hr.setText(cell(kHr));
+    if (cell(kBasisCol) == "1") {
+      f.rdb_frk.setChecked(true);
+      f.edt_frk.setText(cell(kStrength));
+    } else if (cell(kBasisCol) == "2") {
+      f.rdb_fuk.setChecked(true);
+      f.edt_fuk.setText(cell(kStrength));
+    }
+    const std::string grade = cell(kGradeCol);
+    if (grade.size() >= 3) f.cbb_hnt.setItemIndex(static_cast<int>((StrToInt(grade.substr(1, 2)) - 25) / 5));
+    if (f.cbb_jmlx.itemIndex() == 0) {
+      if (f.rdb_frk.checked())
+        for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+          if (cell(kProcessCol) == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+      if (f.rdb_fuk.checked()) f.cbb_czgy.setItemIndex(0);
+    } else {
+      f.cbb_czgy.setItemIndex(0);
+    }
+    // The row is not computed again: its results are not on show.
+    for (Edit* e : {&f.edt_kesair, &f.edt_ra, &f.edt_rc}) e->clear();
+    f.cbt_compute.setEnabled(true);
+    f.cbt_compute.show();
+    f.cbt_View.hide();
+  })};
+
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
+                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
+  const std::string dash = PadCentre("-", 8) + Spaces(2);
+  // A cell of the row where `when` holds, else a dash field.
+  auto either = [dash](int cellColumn, int width, FieldAlign align, int gap,
+                       std::function<bool(const Grid&, int)> when) {
+    return FF::Custom([=](const Grid& g, int r) {
+      if (!when(g, r)) return dash;
+      const std::string_view text = g.cellView(cellColumn, r);
+      return (align == FieldAlign::Centre ? PadCentre(text, width) : PadLeft(text, width)) + Spaces(gap);
+    });
+  };
+  auto sectionIs = [](std::vector<std::string> words) {
+    return [words](const Grid& g, int r) {
+      return std::find(words.begin(), words.end(), g.cellView(kSection, r)) != words.end();
+    };
+  };
+  auto basisIs = [](const char* b) { return [b](const Grid& g, int r) { return g.cellView(kBasisCol, r) == b; }; };
+  // ζr belongs to circles on the rock strength basis; every other row shows β.
+  auto zeta = [circle](const Grid& g, int r) {
+    return g.cellView(kSection, r) == circle && g.cellView(kBasisCol, r) == "1";
+  };
+  d.file.tableWidth = 160;
+  d.file.headerLines = {
+      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  单轴强度  极限强度  成    桩  "
+      "综合系数  综合系数  桩承载力  桩混凝土  桩身强度 ",
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   类    别  frk(MPa)  fuk(MPa)  工    艺  "
+      "  ζr        β      Ra(kN)   强度等级   Rc(kN)  ",
+  };
+  d.file.fields = {FF::Number(8, C, 2),
+                   FF::Cell(kSection, 8, C, 2),
+                   either(kDa, 6, R, 4, sectionIs({circle, ellipse})),
+                   either(kCb, 6, R, 4, sectionIs({ellipse})),
+                   either(kDa, 6, R, 4, sectionIs({rectangle, square})),
+                   either(kCb, 6, R, 4, sectionIs({rectangle, square})),
+                   FF::Cell(kHr, 6, R, 4),
+                   FF::Cell(kBasisCol, 8, C, 2),
+                   either(kStrength, 6, R, 4, basisIs("1")),
+                   either(kStrength, 6, R, 4, basisIs("2")),
+                   FF::Cell(kProcessCol, 8, C, 2),
+                   either(kFactor, 8, C, 2, zeta),
+                   either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }),
+                   FF::Cell(kRa, 7, R, 3),
+                   FF::Cell(kGradeCol, 8, C, 2),
+                   FF::Cell(kRc, 7, R, 2)};
+  d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
+  return d;
+}
+
+}  // namespace vk
