@@ -29,6 +29,12 @@ void Control::setHint(std::string h) {
   touch();
 }
 
+void Control::setBounds(Bounds b) {
+  if (bounds_ == b) return;
+  bounds_ = b;
+  touch();
+}
+
 Label::Label(Form* owner, std::string name, std::string text)
     : Control(owner, std::move(name)), text_(std::move(text)) {}
 void Label::setText(std::string t) {

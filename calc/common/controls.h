@@ -7,6 +7,7 @@
 // does; assigning the value a control already has fires nothing.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,15 @@ class Control {
   const std::string& hint() const { return hint_; }
   void setHint(std::string h);
 
+  // Where a control sits in its parent, in form units, once the program has
+  // moved it; until then the form file's place holds.
+  struct Bounds {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Bounds&) const = default;
+  };
+  const std::optional<Bounds>& bounds() const { return bounds_; }
+  void setBounds(Bounds b);
+
   // Grows with every change of the control, so a view refreshes only what moved.
   std::uint64_t revision() const { return revision_; }
 
@@ -53,6 +63,7 @@ class Control {
  private:
   std::string name_;
   std::string hint_;
+  std::optional<Bounds> bounds_;
   std::uint64_t revision_ = 1;
   Color fontColor_ = colors::Default;
   bool visible_ = true;

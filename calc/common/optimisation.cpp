@@ -697,7 +697,7 @@ void OptimisationPage::saveResult() {
 
 std::vector<std::string> OptimisationPage::fileLines(const Grid& grid, const std::string& title) const {
   const ResultFileLayout& f = d_.file;
-  const sheet::TableFrame frame{f.tableWidth, title, f.headerLines, f.codeNote};
+  const sheet::TableFrame frame{f.tableWidth, title, f.headerLines, f.codeNote, f.titleLead};
   std::vector<std::string> lines = frame.header();
   lines.reserve(static_cast<size_t>(grid.rowCount()) + f.headerLines.size() + 8);
 

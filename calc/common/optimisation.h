@@ -206,6 +206,7 @@ struct ResultFileLayout {
   std::string rawTitle = "嵌岩桩优化计算原始结果";
   std::string screenedTitle = "嵌岩桩优化计算筛选结果";
   int tableWidth = 120;
+  int titleLead = -1;  // "=" before the title line's title; -1 centres it
   std::vector<std::string> headerLines;
   std::vector<FileField> fields;  // after the leading blank
   std::string codeNote;

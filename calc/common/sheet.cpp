@@ -13,6 +13,11 @@ std::string TitledRule(std::string_view title, int width) {
   return Repeat("=", side) + caption + Repeat("=", side);
 }
 
+std::string TitledRule(std::string_view title, int width, int lead) {
+  const std::string caption = " " + std::string(title) + " ";
+  return Repeat("=", lead) + caption + Repeat("=", width - lead - DisplayWidth(caption));
+}
+
 void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap) {
   switch (align) {
     case FieldAlign::Right:
@@ -72,7 +77,8 @@ std::string ValueLine(std::string_view label, std::string_view value, int width,
 }
 
 std::vector<std::string> TableFrame::header() const {
-  std::vector<std::string> lines{TitledRule(title, width), Rule(width)};
+  std::vector<std::string> lines{titleLead < 0 ? TitledRule(title, width) : TitledRule(title, width, titleLead),
+                                 Rule(width)};
   lines.insert(lines.end(), headings.begin(), headings.end());
   lines.push_back(Rule(width));
   return lines;

@@ -24,6 +24,9 @@ std::string Rule(int width, std::string_view piece = "-");
 // " title " between two runs of "=", together `width` display columns (one
 // fewer when the difference is odd): "=== 嵌岩桩计算书 ===".
 std::string TitledRule(std::string_view title, int width);
+// The same with `lead` "=" before the title and the rest after it, for the
+// tables whose title sits off the middle.
+std::string TitledRule(std::string_view title, int width, int lead);
 
 // A field of a row: its text aligned in `width` display columns, then `gap` blanks.
 struct Field {
@@ -65,6 +68,7 @@ struct TableFrame {
   std::string title = "嵌岩桩计算书";
   std::vector<std::string> headings;
   std::string codeNote;
+  int titleLead = -1;  // "=" before the title; -1 centres it
 
   std::vector<std::string> header() const;
   std::vector<std::string> footer() const;

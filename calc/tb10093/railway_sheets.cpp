@@ -1,6 +1,7 @@
 #include "calc/tb10093/railway_sheets.h"
 
 #include "calc/common/number.h"
+#include "calc/common/sheet.h"
 #include "calc/common/text.h"
 
 namespace vk {
@@ -8,20 +9,8 @@ namespace vk {
 namespace {
 
 constexpr int kTableWidth = 190;
-const char* const kCodeNote = "注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
 
 bool Rectangle(SectionType t) { return t == SectionType::Rectangular || t == SectionType::Square; }
-
-int ShareDecimals(int precision) {
-  switch (precision) {
-    case kTwoDecimals:
-      return 2;
-    case kOneDecimal:
-      return 1;
-    default:
-      return 0;
-  }
-}
 
 // The table sheet's words for the rock condition, 8 columns each.
 std::string ConditionWord(Installation m, int condition) {
@@ -33,29 +22,27 @@ std::string ConditionWord(Installation m, int condition) {
 // A share with its "%", or "-" alone when it has no value.
 std::string WithPercent(const std::string& share) { return share == "-" ? share : share + "%"; }
 
+sheet::TableFrame Frame() {
+  return {kTableWidth,
+          "嵌岩桩计算书",
+          {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  桩身周长  成    桩  嵌岩深度  岩石强度  "
+           "岩石层及  端阻系数  端 阻 力  端 阻 力  侧阻系数  侧 阻 力  侧 阻 力  容许承载 ",
+           " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    A(m^2)     U(m)    工    艺    h(m)     R(MPa)   "
+           "清底情况    C1(C)    Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) "},
+          "注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算",
+          73};
+}
+
 }  // namespace
 
 std::string RailwayForceText(double kN, int precision) { return FormatByPrecision(kN, precision, 7); }
 
 std::string RailwaySharePrecisionText(double percent, int precision) {
-  return RailwayShareText(percent, ShareDecimals(precision));
+  return RailwayShareText(percent, sheet::ShareDecimals(precision));
 }
 
-std::vector<std::string> RailwayTableHeader() {
-  return {
-      Repeat("=", 73) + " 嵌岩桩计算书 " + Repeat("=", 103),
-      Repeat("-", kTableWidth),
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  桩身周长  成    桩  嵌岩深度  岩石强度  "
-      "岩石层及  端阻系数  端 阻 力  端 阻 力  侧阻系数  侧 阻 力  侧 阻 力  容许承载 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    A(m^2)     U(m)    工    艺    h(m)     R(MPa)   "
-      "清底情况    C1(C)    Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
-      Repeat("-", kTableWidth),
-  };
-}
-
-std::vector<std::string> RailwayTableFooter() {
-  return {Repeat("-", kTableWidth), kCodeNote, Repeat("=", kTableWidth)};
-}
+std::vector<std::string> RailwayTableHeader() { return Frame().header(); }
+std::vector<std::string> RailwayTableFooter() { return Frame().footer(); }
 
 PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
   const auto F = FormatFixed;
@@ -72,29 +59,33 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
   PileLines out;
 
   // Table row: a dimension the section has is right-aligned, one it lacks is a centred "-".
-  auto dimension = [](bool has, const std::string& text) {
-    return has ? PadLeft(text, 6) + Spaces(4) : PadCentre("-", 8) + Spaces(2);
+  using sheet::Field;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre, AsIs = FieldAlign::AsIs;
+  auto dimension = [&](bool has, const std::string& text) { return has ? Field{text, 6, R, 4} : Field{"-", 8, C, 2}; };
+  auto result = [&](const std::string& text, int narrowGap, int narrowWidth) {
+    return sheet::ResultField(text, p.precision, narrowGap, narrowWidth);
   };
-  const bool decimals = p.precision <= kOneDecimal;  // results with decimals take one more column
-  auto result = [&](const std::string& text, int wide, int narrow, int gapWide, int gapNarrow) {
-    return decimals ? PadLeft(text, wide) + Spaces(gapWide) : PadLeft(text, narrow) + Spaces(gapNarrow);
-  };
-  std::string& row = out.tableRow;
-  row = Spaces(3) + PadRight(pile, 6) + Spaces(2) + PadCentre(SectionWord(p.type), 8) + Spaces(2);
-  row += dimension(!rect, p.ddText);
-  row += dimension(p.type == SectionType::Elliptical, p.tyzdText);
-  row += dimension(rect, p.ddText);
-  row += dimension(rect, p.tyzdText);
-  row += PadLeft(F(p.area / 1e6, 6, 2), 6) + Spaces(4) + PadLeft(F(p.perimeter / 1000, 6, 2), 6) + Spaces(4);
-  row += driven ? "打入震沉" : "钻(挖)孔";
-  row += Spaces(2);
-  row += driven ? Spaces(2) + "0.00" + Spaces(4) : PadLeft(p.hrText, 6) + Spaces(4);
-  row += PadLeft(F(p.r, 6, 2), 7) + Spaces(3) + ConditionWord(p.method, p.condition) + Spaces(2);
-  row += PadLeft(F(p.k.c1, 6, 2), 6) + Spaces(4);
-  row += result(force[0], 8, 7, 2, 3) + result(endShare, 7, 6, 3, 4);
-  row += PadLeft(F(p.k.c2, 6, 2), 6) + Spaces(4);
-  row += result(force[1], 8, 7, 2, 3) + result(sideShareText, 7, 6, 3, 4);
-  row += result(force[2], 8, 7, 1, 2);
+  out.tableRow = sheet::Row(
+      {{pile, 6, FieldAlign::Left, 2},
+       {SectionWord(p.type), 8, C, 2},
+       dimension(!rect, p.ddText),
+       dimension(p.type == SectionType::Elliptical, p.tyzdText),
+       dimension(rect, p.ddText),
+       dimension(rect, p.tyzdText),
+       {F(p.area / 1e6, 6, 2), 6, R, 4},
+       {F(p.perimeter / 1000, 6, 2), 6, R, 4},
+       {driven ? "打入震沉" : "钻(挖)孔", 8, AsIs, 2},
+       driven ? Field{Spaces(2) + "0.00", 8, AsIs, 4} : Field{p.hrText, 6, R, 4},
+       {F(p.r, 6, 2), 7, R, 3},
+       {ConditionWord(p.method, p.condition), 8, AsIs, 2},
+       {F(p.k.c1, 6, 2), 6, R, 4},
+       result(force[0], 3, 7),
+       result(endShare, 4, 6),
+       {F(p.k.c2, 6, 2), 6, R, 4},
+       result(force[1], 3, 7),
+       result(sideShareText, 4, 6),
+       result(force[2], 2, 7)},
+      3);
 
   // Text block.
   auto& b = out.block;
@@ -178,7 +169,6 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
       "5.基桩主要数据汇总",
   });
   const std::string rule = Spaces(6) + Repeat("-", 39);
-  auto C = [](const std::string& s) { return PadCentre(s, 8); };
   if (rect)
     b.insert(b.end(), {rule, "      基    桩  桩身截面  矩形长边  矩形短边 ", "      编    号  类    型    a(mm)     b(mm)  "});
   else
@@ -186,20 +176,18 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
   const std::string second = p.type == SectionType::Circular ? "-" : p.tyzdText;
   b.insert(b.end(), {
       rule,
-      Spaces(8) + PadRight(pile, 6) + Spaces(2) + C(SectionWord(p.type)) + Spaces(2) + C(p.ddText) + Spaces(2) +
-          C(second) + Spaces(1),
+      sheet::Row({{pile, 6, FieldAlign::Left, 2}, {SectionWord(p.type), 8, C, 2}, {p.ddText, 8, C, 2}, {second, 8, C, 1}},
+                 8),
       rule,
       "      嵌岩深度  岩石强度  端 阻 力  侧 阻 力 ",
       "        h(m)     R(MPa)    Pp(kN)    Ps(kN)  ",
       rule,
-      Spaces(6) + C(F(p.h / 1000, 6, 3)) + Spaces(2) + C(F(p.r, 8, 2)) + Spaces(2) + C(force[0]) + Spaces(2) +
-          C(force[1]) + Spaces(1),
+      sheet::Row({{F(p.h / 1000, 6, 3), 8, C, 2}, {F(p.r, 8, 2), 8, C, 2}, {force[0], 8, C, 2}, {force[1], 8, C, 1}}, 6),
       rule,
       "      容许承载  端 阻 力  侧 阻 力  岩石坚硬 ",
       "       [P](kN)  占百分比  占百分比  程    度 ",
       rule,
-      Spaces(6) + C(force[2]) + Spaces(2) + C(endShare) + Spaces(2) + C(sideShareText) + Spaces(2) + C(p.rockClass) +
-          Spaces(1),
+      sheet::Row({{force[2], 8, C, 2}, {endShare, 8, C, 2}, {sideShareText, 8, C, 2}, {p.rockClass, 8, C, 1}}, 6),
       rule,
       Repeat("=", 50),
   });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/sections.h"
 #include "calc/common/socket_rules.h"
@@ -33,9 +34,6 @@ std::vector<std::string> DepthItems(const char* letter) {
   for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
   return items;
 }
-
-bool Positive(double v) { return v > 0; }
-bool NotNegative(double v) { return v >= 0; }
 
 constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
 constexpr const char* kDepthMessage = "嵌岩深度数据有错";
@@ -84,6 +82,7 @@ void TZKW_FRM_TQJC1::edt_frkChange() {
 void TZKW_FRM_TQJC1::cbb_czgyChange() {
   if (installation() == Installation::Driven) {
     lb_ysjqdqk.setText("岩石状况");
+    cbb_ysjqdqk.setBounds({130, 68, 230, 32});  // the driven conditions are long
     cbb_ysjqdqk.setItems({"匀质无裂缝的岩石", "有严重裂缝的风(易)化岩石"});
     cbb_ysjqdqk.setItemIndex(0);
     cbe_hr.setEnabled(false);
@@ -92,6 +91,7 @@ void TZKW_FRM_TQJC1::cbb_czgyChange() {
   } else {
     lb_ysjqdqk.setText("岩石层破碎程度和清底情况");
     cbb_ysjqdqk.setItems({"良好", "一般", "较差"});
+    cbb_ysjqdqk.setBounds({272, 68, 88, 32});
     cbb_ysjqdqk.setItemIndex(1);
     cbe_hr.setEnabled(true);
     lb_hr.setEnabled(true);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
 #include "calc/common/text.h"
 #include "calc/tb10093/tqjc1.h"
 
@@ -48,38 +49,60 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.boundWidth = 54;
   d.noteWidth = 350;
 
-  OptionInput section;
-  section.assign = [&f](const OptimisationCombination& c) {
-    const int type = static_cast<int>(c.value(kType));
-    f.cbb_jmlx.setItemIndex(type == kSquare ? 2 : type - 1);
-    switch (type) {
-      case kCircle:
-        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
-        f.cbe_tyzd.setText("0");
-        break;
-      case kEllipse:
-        f.cbe_dd.setText(FormatGeneral(c.value(kD)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kStraight)));
-        break;
-      case kRectangle:
-        f.cbe_dd.setText(FormatGeneral(c.value(kA)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kB)));
-        break;
-      default:
-        f.cbe_dd.setText(FormatGeneral(c.value(kSide)));
-        f.cbe_tyzd.setText(FormatGeneral(c.value(kSide)));
-        break;
+  const SectionEnumeration sections({kType, kD, kStraight, kA, kB, kSide},
+                                    {SectionEnumeration::Loops{kD, kDepth, kR, kMethod, kCondition},
+                                     SectionEnumeration::Loops{kD, kStraight, kDepth, kR, kMethod, kCondition},
+                                     SectionEnumeration::Loops{kA, kB, kDepth, kR, kMethod, kCondition},
+                                     SectionEnumeration::Loops{kSide, kDepth, kR, kMethod, kCondition}});
+  // A driven pile has two conditions and does not depend on the socket depth.
+  auto makesRow = [](const OptimisationCombination& c) {
+    if (InstallationItem(static_cast<int>(c.value(kMethod))) == 1) return true;
+    return c.value(kCondition) <= 2 && c.index(kDepth) == 0;
+  };
+  d.enumerate = [sections, makesRow](OptimisationCombination& c, const std::function<void()>& visit) {
+    sections.enumerate(c, [&] {
+      if (makesRow(c)) visit();
+    });
+  };
+  d.total = [](const std::vector<long double>& counts, const std::function<std::vector<double>(int row)>& values) {
+    auto n = [&](int row) { return counts[static_cast<std::size_t>(row)]; };
+    long double drivenConditions = 0;
+    for (double k : values(kCondition)) drivenConditions += k <= 2 ? 1 : 0;
+    long double perSize = 0;  // rows of one section size
+    for (double m : values(kMethod))
+      perSize += InstallationItem(static_cast<int>(m)) == 1 ? n(kDepth) * n(kCondition) : drivenConditions;
+    perSize *= n(kR);
+    long double sizes = 0;
+    for (double t : values(kType)) {
+      switch (static_cast<int>(t)) {
+        case kCircle:
+          sizes += n(kD);
+          break;
+        case kEllipse:
+          sizes += n(kD) * n(kStraight);
+          break;
+        case kRectangle:
+          sizes += n(kA) * n(kB);
+          break;
+        default:
+          sizes += n(kSide);
+          break;
+      }
     }
+    return sizes * perSize;
+  };
+  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+
+  OptionInput section;
+  section.assign = [&f, sections](const OptimisationCombination& c) {
+    const SectionType type = sections.type(c);
+    f.cbb_jmlx.setItemIndex(SectionItem(type));
+    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
+    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
   };
   OptionInput depth;
-  depth.assign = [&f](const OptimisationCombination& c) {
-    const double v = c.value(kDepth);
-    if (!c.multiple(kDepth)) {
-      f.cbe_hr.setText(FormatGeneral(v));
-      return;
-    }
-    const int type = static_cast<int>(c.value(kType));
-    f.cbe_hr.setText(FormatFixed(v, 10, 1) + (type == kRectangle || type == kSquare ? "b" : "d"));
+  depth.assign = [&f, sections](const OptimisationCombination& c) {
+    f.cbe_hr.setText(c.multiple(kDepth) ? sections.depthText(c, kDepth) : FormatGeneral(c.value(kDepth)));
   };
   OptionInput method;
   method.assign = [&f](const OptimisationCombination& c) {
@@ -156,16 +179,8 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.otherColumnReply = "仅支持d、[P]排序";
 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    const std::string& word = cells[kSection];
-    if (word == "圆  桩") {
-      f.cbb_jmlx.setItemIndex(0);
-      f.cbe_dd.setText(cells[kDa]);
-      f.cbe_tyzd.setText("0");
-    } else if (word == "椭圆桩" || word == "矩形桩" || word == "方  桩") {
-      f.cbb_jmlx.setItemIndex(word == "椭圆桩" ? 1 : 2);
-      f.cbe_dd.setText(cells[kDa]);
-      f.cbe_tyzd.setText(cells[kCb]);
-    }
+    TakeBackSection(cells[kSection], [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
+                    cells[kDa], cells[kCb]);
     f.cbe_hr.setText(cells[kHr]);
     f.edt_frk.setText(cells[kRCol]);
     const std::string& conditionWord = cells[kConditionCol];
@@ -184,6 +199,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 170;
+  d.file.titleLead = 72;
   d.file.headerLines = {
       " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  岩石层及  端阻系数  "
       "端 阻 力  端 阻 力  侧阻系数  侧 阻 力  侧 阻 力  容许承载 ",

@@ -131,6 +131,19 @@ TEST(FormBindingTest, TypeCommitClickAndSeeTheRefreshedWidgets) {
   EXPECT_EQ(w.out->text(), "");
 }
 
+TEST(FormBindingTest, ControlMovedByTheProgramMovesItsWidget) {
+  Doubler form;
+  Window w;
+  w.d->setGeometry(272, 68, 88, 32);
+  vk::ui::FormBinding binding(form, &w.root);
+  // Until the program moves it, the widget stays where the form file put it.
+  EXPECT_EQ(w.d->geometry(), QRect(272, 68, 88, 32));
+  form.dispatch([&] { form.cbe_d.setBounds({130, 68, 230, 32}); });
+  EXPECT_EQ(w.d->geometry(), QRect(130, 68, 230, 32));
+  form.dispatch([&] { form.cbe_d.setBounds({272, 68, 88, 32}); });
+  EXPECT_EQ(w.d->geometry(), QRect(272, 68, 88, 32));
+}
+
 TEST(FormBindingTest, EditableGridCellGoesThroughTheForm) {
   Doubler form;
   Window w;

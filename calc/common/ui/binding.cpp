@@ -175,6 +175,7 @@ void FormBinding::apply(Binding& b) {
 
   QSignalBlocker block(w);
   w->setEnabled(c->enabled());
+  if (const auto& r = c->bounds()) w->setGeometry(r->x, r->y, r->width, r->height);
   if (!c->hint().empty()) w->setToolTip(q(c->hint()));
   if (c->fontColor() == colors::Default) {
     w->setPalette(b.palette);

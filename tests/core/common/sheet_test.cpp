@@ -28,6 +28,9 @@ TEST(SheetVocabulary, TitledRulesAndFramesAreAsWideAsTheirTable) {
   }
   // The pile block's title line.
   EXPECT_EQ(sheet::TitledRule("嵌岩桩计算书", 50), "================== 嵌岩桩计算书 ==================");
+  // A title off the middle keeps the table's width.
+  const sheet::TableFrame offCentre{190, "嵌岩桩计算书", {}, "注", 73};
+  EXPECT_EQ(offCentre.header()[0], std::string(73, '=') + " 嵌岩桩计算书 " + std::string(103, '='));
 }
 
 // Results with decimals take a column more and a blank fewer, so that the

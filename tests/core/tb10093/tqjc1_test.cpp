@@ -106,6 +106,8 @@ TEST_F(Tqjc1Test, DrivenPileIgnoresTheDepthButStillReadsIt) {
   EXPECT_EQ(label("lb_ysjqdqk").text(), "岩石状况");
   EXPECT_EQ(combo("cbb_ysjqdqk").items(), (std::vector<std::string>{"匀质无裂缝的岩石", "有严重裂缝的风(易)化岩石"}));
   EXPECT_EQ(combo("cbb_ysjqdqk").itemIndex(), 0);
+  EXPECT_EQ(combo("cbb_ysjqdqk").bounds()->x, 130);
+  EXPECT_EQ(combo("cbb_ysjqdqk").bounds()->width, 230);
   EXPECT_FALSE(edit("cbe_hr").enabled());
   EXPECT_EQ(text("cbe_hr"), "1.0d");
   EXPECT_EQ(label("lb_guifan2").text(), "容许承载力计算公式：6.2.2-3");
@@ -129,6 +131,8 @@ TEST_F(Tqjc1Test, DrivenPileIgnoresTheDepthButStillReadsIt) {
   EXPECT_EQ(label("lb_ysjqdqk").text(), "岩石层破碎程度和清底情况");
   EXPECT_EQ(combo("cbb_ysjqdqk").items(), (std::vector<std::string>{"良好", "一般", "较差"}));
   EXPECT_EQ(combo("cbb_ysjqdqk").itemIndex(), 1);
+  EXPECT_EQ(combo("cbb_ysjqdqk").bounds()->x, 272);
+  EXPECT_EQ(combo("cbb_ysjqdqk").bounds()->width, 88);
   EXPECT_TRUE(edit("cbe_hr").enabled());
 }
 
