@@ -217,6 +217,12 @@ void CalculatorForm::fail(const std::string& message) {
   Abort();
 }
 
+IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view outOfRangePrefix) {
+  const IntegrityReading r = ReadIntegrity(field.text());
+  if (!r.ok()) fail(field, IntegrityFailureMessage(r, outOfRangePrefix));
+  return r;
+}
+
 void CalculatorForm::appendPile(const PileLines& pile) {
   Memo& xls = meo_jisuanjieguo_Xls;
   Memo& doc = meo_jisuanjieguo_Doc;

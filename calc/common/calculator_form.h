@@ -7,9 +7,11 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/form.h"
+#include "calc/common/integrity.h"
 #include "calc/common/services.h"
 #include "calc/common/sheet.h"
 
@@ -121,6 +123,10 @@ class CalculatorForm : public Form {
   [[noreturn]] void fail(Control& offending, const std::string& message);
   // The same for a check that no single input fails (a ratio of two inputs).
   [[noreturn]] void fail(const std::string& message);
+  // The four-grade integrity of `field`'s text; out of range or broken rock is
+  // the silent abort on that field (the out-of-range message after `prefix`),
+  // a text that is no number throws ConversionError.
+  IntegrityReading readIntegrity(Edit& field, std::string_view outOfRangePrefix);
   // Appends one pile to both sheets and updates the buttons and save state.
   void appendPile(const PileLines& pile);
   // Shows the result page's state after a calculation that wrote the sheets.

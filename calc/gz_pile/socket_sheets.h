@@ -72,7 +72,7 @@ class GzSocketSheet {
   std::string byPrecision(double x) const;
 
  private:
-  const GzSocketPile& p_;
+  GzSocketPile p_;  // a copy: a sheet may outlive the pile it was made from
 };
 
 }  // namespace vk
