@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "calc/common/ui/grid_model.h"
+#include "calc/common/ui/pick_list.h"
 #include "calc/common/ui/share_bar.h"
 
 namespace vk::ui {
@@ -252,6 +253,12 @@ void FormBinding::apply(Binding& b) {
           tv->setItemDelegateForColumn(i, bar);
         } else if (!drawsBar && hasBar) {
           tv->setItemDelegateForColumn(i, nullptr);
+        }
+        if (grid->column(i).kind == Grid::ColumnKind::PickList &&
+            !qobject_cast<PickListDelegate*>(tv->itemDelegateForColumn(i))) {
+          QStringList items;
+          for (const std::string& item : grid->column(i).items) items << q(item);
+          tv->setItemDelegateForColumn(i, new PickListDelegate(items, tv));
         }
         tv->setColumnHidden(i, !grid->column(i).visible);
         if (tv->columnWidth(i) != grid->column(i).width) tv->setColumnWidth(i, grid->column(i).width);
