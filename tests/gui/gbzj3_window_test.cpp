@@ -18,13 +18,7 @@
 
 namespace {
 
-class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ3> {
- protected:
-  void editCell(int column, int row, const QString& text) {
-    auto* grid = w<QTableView>("StringGrid_GBZJ3");
-    grid->model()->setData(grid->model()->index(row, column), text, Qt::EditRole);
-  }
-};
+class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ3> {};
 
 TEST_F(Gbzj3WindowTest, OpensOnTheWarningPanel) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
@@ -56,8 +50,9 @@ TEST_F(Gbzj3WindowTest, LayeredRectangleThroughTheWidgets) {
   typeInto(w<QComboBox>("cbe_tyzd"), "1200");
   choose("cbb_yanchengshu", 1);
   EXPECT_EQ(w<QTableView>("StringGrid_GBZJ3")->model()->rowCount(), 2);
-  editCell(1, 1, "2.00");
-  editCell(2, 1, "40");
+  // Length and strength of the second layer, one Tab apart.
+  vk::test::typeIntoCells(w<QTableView>("StringGrid_GBZJ3"), 1, 1, {"2.00", "40"});
+  EXPECT_EQ(cellText(w<QTableView>("StringGrid_GBZJ3"), 1, 2), "40");
   click("cbt_kuozhanbiaoge");
   EXPECT_EQ(w<QPushButton>("cbt_kuozhanbiaoge")->text(), "折叠");
   click("cbt_compute");
@@ -73,6 +68,28 @@ TEST_F(Gbzj3WindowTest, LayeredRectangleThroughTheWidgets) {
   EXPECT_FALSE(w<QPushButton>("cbt_View")->isHidden());
   EXPECT_TRUE(dialogs.errors.empty());
   shoot("gbzj3_input_page.png");
+}
+
+// A tip reduction factor that is not a number is refused like one outside
+// 0 … 1, on typing and again by "计算" (never read as 0).
+TEST_F(Gbzj3WindowTest, ATipReductionFactorThatIsNoNumberIsRefused) {
+  click("cbt_tongyi");
+  QTest::mouseClick(w<QCheckBox>("ckb_chaoguifan"), Qt::LeftButton);
+  QTest::mouseClick(w<QCheckBox>("ckb_duanzhuzhejian"), Qt::LeftButton);
+  auto* factor = w<QComboBox>("cbe_duanzhuzhejian");
+  ASSERT_TRUE(factor->isEnabled());
+  for (const char* typed : {"abc", "0.5x", "1.5"}) {
+    typeInto(factor, typed);
+    EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "端阻折减系数有错") << typed;
+    click("cbt_compute");
+    EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "端阻折减系数有错") << typed;
+    EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), "") << typed;
+    EXPECT_EQ(factor->palette().color(QPalette::Text), QColor(255, 0, 0)) << typed;
+  }
+  EXPECT_TRUE(dialogs.errors.empty());
+  typeInto(factor, "0.50");
+  click("cbt_compute");
+  EXPECT_FALSE(w<QLineEdit>("edt_ra")->text().isEmpty());
 }
 
 TEST_F(Gbzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextCursor>
 #include <QWidget>
@@ -51,6 +53,41 @@ QPalette::ColorRole textRole(QWidget* w) {
   return QPalette::WindowText;
 }
 
+// The width a line edit leaves for its text, as its own painting computes it.
+int textRoom(QLineEdit* le) {
+  QStyleOptionFrame opt;
+  opt.initFrom(le);
+  opt.rect = le->rect();
+  opt.lineWidth = le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, le) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  QRect r = le->style()->subElementRect(QStyle::SE_LineEditContents, &opt, le);
+  r = r.marginsRemoved(le->textMargins());
+  constexpr int kInnerMargin = 2;  // QLineEdit's own margin on either side of the text
+  return r.width() - 2 * kInnerMargin;
+}
+
+// A result field shows its whole text: when the text is wider than the field
+// at the form's font, the font shrinks until it fits (never grows past it).
+void fitText(QLineEdit* le, const QString& formSheet) {
+  if (le->styleSheet() != formSheet) le->setStyleSheet(formSheet);
+  le->ensurePolished();
+  const QString text = le->text();
+  QFont f = le->font();
+  const int room = textRoom(le);
+  auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text) + 2 <= room; };
+  if (text.isEmpty() || fits(f)) return;
+  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  while (px > 6) {
+    --px;
+    f.setPixelSize(px);
+    if (fits(f)) break;
+  }
+  QString sheet = formSheet.trimmed();
+  if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
+  le->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
+}
+
 }  // namespace
 
 FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form) {
@@ -81,7 +118,7 @@ GridModel* FormBinding::model(std::string_view gridName) const {
 }
 
 void FormBinding::bind(Control* c, QWidget* w) {
-  Binding b{c, w, 0, w->palette(), nullptr};
+  Binding b{c, w, 0, w->palette(), nullptr, {}, w->styleSheet()};
 
   if (auto* edit = dynamic_cast<Edit*>(c)) {
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
@@ -92,6 +129,9 @@ void FormBinding::bind(Control* c, QWidget* w) {
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
       cb->setEditable(true);
       cb->setInsertPolicy(QComboBox::NoInsert);
+      // What the user types is what the form reads: no completion from the
+      // list, no change of case (an editable combo box completes by default).
+      cb->setCompleter(nullptr);
       connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, edit, cb] {
         std::string t = cb->currentText().toStdString();
         dispatch([edit, t] { edit->setText(t); });
@@ -141,10 +181,18 @@ void FormBinding::bind(Control* c, QWidget* w) {
       const QVariant rowHeight = tv->property("rowHeight");
       tv->verticalHeader()->setDefaultSectionSize(rowHeight.isValid() ? rowHeight.toInt()
                                                                       : tv->fontMetrics().height() + 6);
-      connect(tv->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int logical) {
+      connect(tv->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid, tv](int logical) {
         dispatch([grid, logical] {
           if (grid->onHeaderClick) grid->onHeaderClick(logical);
         });
+        // The form may pick a row after a header click: the clicked column's
+        // cell in that row becomes the current, selected cell.
+        const int row = grid->selectedRow();
+        if (row >= 0 && row < tv->model()->rowCount() && tv->selectionModel()) {
+          const QModelIndex at = tv->model()->index(row, logical);
+          tv->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+          tv->scrollTo(at);
+        }
       });
       connect(tv, &QTableView::doubleClicked, this, [this, grid](const QModelIndex& idx) {
         dispatch([grid, idx] {
@@ -189,6 +237,7 @@ void FormBinding::apply(Binding& b) {
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
       if (le->text() != q(edit->text())) le->setText(q(edit->text()));
       le->setReadOnly(edit->readOnly());
+      if (le->isReadOnly()) fitText(le, b.styleSheet);
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
       if (auto* ce = dynamic_cast<ComboEdit*>(c)) setItemsIfDifferent(cb, ce->items());
       QSignalBlocker inner(cb->lineEdit());
@@ -213,9 +262,10 @@ void FormBinding::apply(Binding& b) {
     if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(track->value());
   } else if (auto* memo = dynamic_cast<Memo*>(c)) {
     if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
-      QFont f = pt->font();
-      f.setPointSizeF(memo->fontSize());
-      pt->setFont(f);
+      // The memo's own style sheet: a font size the window's style sheet
+      // would otherwise override.
+      const QString size = QStringLiteral("font-size: %1pt;").arg(memo->fontSize());
+      if (pt->styleSheet() != size) pt->setStyleSheet(size);
       QString text;
       for (size_t i = 0; i < memo->lines().size(); ++i) {
         if (i) text += QLatin1Char('\n');
@@ -238,7 +288,14 @@ void FormBinding::apply(Binding& b) {
           tv->setItemDelegateForColumn(i, nullptr);
         }
         tv->setColumnHidden(i, !grid->column(i).visible);
-        if (tv->columnWidth(i) != grid->column(i).width) tv->setColumnWidth(i, grid->column(i).width);
+        // A width the form sets reaches the view once; after that the user's
+        // own widths stay through sorts, screenings and runs.
+        const size_t k = static_cast<size_t>(i);
+        if (b.columnWidths.size() <= k) b.columnWidths.resize(k + 1, -1);
+        if (b.columnWidths[k] != grid->column(i).width) {
+          b.columnWidths[k] = grid->column(i).width;
+          tv->setColumnWidth(i, grid->column(i).width);
+        }
       }
     }
   }
