@@ -92,6 +92,25 @@ TEST_F(Gbzj3WindowTest, ATipReductionFactorThatIsNoNumberIsRefused) {
   EXPECT_FALSE(w<QLineEdit>("edt_ra")->text().isEmpty());
 }
 
+// The longest hints take two lines of the status label; both are shown whole.
+TEST_F(Gbzj3WindowTest, LongHintsShowBothLinesWhole) {
+  click("cbt_tongyi");
+  auto* status = w<QLabel>("lb_shuoming");
+  auto* layers = w<QComboBox>("cbb_yanchengshu");
+  layers->setFocus();
+  QTest::keyClick(layers, Qt::Key_Down);
+  EXPECT_EQ(status->text(), "提示：规范不支持多层基岩嵌岩桩计算，计算结果仅供研究");
+  for (const char* strength : {"cbb_qiangduzhi", "cbb_qiangduquzhi_czljs"}) {
+    auto* choice = w<QComboBox>(strength);
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_TRUE(status->text().startsWith("提示：规范未明确支持多层不同强度基岩嵌岩桩")) << strength;
+    EXPECT_LE(status->heightForWidth(status->width()), status->height()) << strength;
+    EXPECT_GE(QFontInfo(status->font()).pixelSize(), 9) << strength;
+  }
+  shoot("gbzj3_long_hint.png");
+}
+
 TEST_F(Gbzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {
   click("cbt_tongyi");
   click("cbt_YouHua");

@@ -88,6 +88,23 @@ void fitText(QLineEdit* le, const QString& formSheet) {
   le->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
 }
 
+// A wrapped label (a status label's long hint) shows all its lines: when they
+// are taller than the label at the form's font, the font shrinks until they fit.
+void fitLines(QLabel* lb, const QString& formSheet) {
+  if (lb->styleSheet() != formSheet) lb->setStyleSheet(formSheet);
+  lb->ensurePolished();
+  if (lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height()) return;
+  QFont f = lb->font();
+  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  QString sheet = formSheet.trimmed();
+  if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
+  while (px > 6) {
+    --px;
+    lb->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
+    if (lb->heightForWidth(lb->width()) <= lb->height()) break;
+  }
+}
+
 }  // namespace
 
 FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form) {
@@ -256,8 +273,10 @@ void FormBinding::apply(Binding& b) {
     if (auto* ab = qobject_cast<QAbstractButton*>(w)) ab->setText(q(button->text()));
   } else if (auto* label = dynamic_cast<Label*>(c)) {
     // Captions keep their lines apart with a carriage return; labels break at line feeds.
-    if (auto* lb = qobject_cast<QLabel*>(w)) lb->setText(q(label->text()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    else if (auto* gb = qobject_cast<QGroupBox*>(w)) gb->setTitle(q(label->text()));
+    if (auto* lb = qobject_cast<QLabel*>(w)) {
+      lb->setText(q(label->text()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+      if (lb->wordWrap()) fitLines(lb, b.styleSheet);
+    } else if (auto* gb = qobject_cast<QGroupBox*>(w)) gb->setTitle(q(label->text()));
   } else if (auto* track = dynamic_cast<TrackBar*>(c)) {
     if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(track->value());
   } else if (auto* memo = dynamic_cast<Memo*>(c)) {
