@@ -99,6 +99,42 @@ TEST_F(Gbzj1OptimisationWindowTest, TabMovesTheEditorToTheNextRangeCell) {
   EXPECT_EQ(cellText(raw, 107, 1), "1800");
 }
 
+// The widths a user drags stay through sorts, screenings and runs, and a
+// sorting header click shows the top row's cell of its column selected.
+TEST_F(Gbzj1OptimisationWindowTest, UserColumnWidthsStayAndAHeaderClickSelectsTheTopRow) {
+  click("cbt_YouHua");
+  click("cbt_YHcompute");
+  auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  auto* screened = w<QTableView>("Grid3_Youhuasaixuan");
+  const int wide = raw->columnWidth(1) + 40;
+  dragColumnEdge(raw, 1, 40);
+  ASSERT_EQ(raw->columnWidth(1), wide);
+
+  clickHeader(raw, 2);
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "Ra升序排列完成");
+  EXPECT_EQ(raw->columnWidth(1), wide);
+  EXPECT_EQ(raw->currentIndex(), raw->model()->index(0, 2));
+  EXPECT_TRUE(raw->selectionModel()->isSelected(raw->model()->index(0, 2)));
+  clickHeader(raw, 0);  // not sortable: the window's reply, and still the top row
+  EXPECT_EQ(raw->currentIndex(), raw->model()->index(0, 0));
+  EXPECT_TRUE(raw->selectionModel()->isSelected(raw->model()->index(0, 0)));
+
+  vk::test::typeIntoCells(ranges, 0, 3, {"1000"});
+  click("cbt_YHcompute");
+  EXPECT_EQ(raw->model()->rowCount(), 162 / 3 * 2);
+  EXPECT_EQ(raw->columnWidth(1), wide);
+
+  vk::test::typeIntoCells(ranges, 7, 1, {"7000", "9000"});
+  click("cbt_YHsaixuan");
+  ASSERT_FALSE(screened->isHidden());
+  const int screenedWide = screened->columnWidth(3) + 30;
+  dragColumnEdge(screened, 3, 30);
+  clickHeader(screened, 3);
+  EXPECT_EQ(screened->columnWidth(3), screenedWide);
+  EXPECT_EQ(raw->columnWidth(1), wide);
+}
+
 TEST_F(Gbzj1OptimisationWindowTest, DoubleClickTakesARowBack) {
   click("cbt_YouHua");
   click("cbt_YHcompute");

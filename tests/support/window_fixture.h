@@ -96,6 +96,17 @@ class CalculatorWindowTest : public ::testing::Test {
     const QPoint at(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2);
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
   }
+  // Drags the right edge of logical column `logical`'s header section by `by` pixels.
+  static void dragColumnEdge(QTableView* view, int logical, int by) {
+    QHeaderView* h = view->horizontalHeader();
+    const int edge = h->sectionViewportPosition(logical) + h->sectionSize(logical) - 1;
+    const int y = h->height() / 2;
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge + by, y), h->viewport()->mapToGlobal(QPointF(edge + by, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h->viewport(), &move);
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(edge + by, y));
+  }
   static QString cellText(QTableView* view, int row, int column) {
     return view->model()->index(row, column).data().toString();
   }
