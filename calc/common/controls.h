@@ -241,6 +241,7 @@ class Grid : public Control {
     bool readOnly = true;
     bool centred = false;  // cell texts centred instead of left-aligned
     ColumnKind kind = ColumnKind::Text;
+    bool locked = false;   // stays where it is when the user moves the other columns
   };
   Grid(Form* owner, std::string name, std::vector<Column> columns = {});
 

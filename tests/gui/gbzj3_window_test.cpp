@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -109,6 +110,49 @@ TEST_F(Gbzj3WindowTest, LongHintsShowBothLinesWhole) {
     EXPECT_GE(QFontInfo(status->font()).pixelSize(), 9) << strength;
   }
   shoot("gbzj3_long_hint.png");
+}
+
+// The rock layer grid centres its cells but the remark, keeps the layer
+// number in front however the user moves the columns, and the two long lists
+// drop down with five and six rows.
+TEST_F(Gbzj3WindowTest, RockLayerGridAndListsAsTheUserMeetsThem) {
+  click("cbt_tongyi");
+  auto* grid = w<QTableView>("StringGrid_GBZJ3");
+  EXPECT_EQ(grid->geometry().topLeft(), QPoint(8, 260));
+  click("cbt_kuozhanbiaoge");
+  for (int c = 0; c < grid->model()->columnCount(); ++c) {
+    const int align = grid->model()->index(0, c).data(Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ(align == Qt::AlignCenter, c <= 18) << c;
+  }
+
+  // Column 1 dragged in front of the layer number: the number stays first.
+  dragColumn(grid, 1, -grid->columnWidth(0) - grid->columnWidth(1) / 2);
+  EXPECT_EQ(grid->horizontalHeader()->logicalIndex(0), 0);
+  EXPECT_EQ(grid->horizontalHeader()->visualIndex(0), 0);
+  // Column 0 dragged to the right goes back; other columns may move.
+  dragColumn(grid, 0, grid->columnWidth(1) + grid->columnWidth(2));
+  EXPECT_EQ(grid->horizontalHeader()->visualIndex(0), 0);
+  dragColumn(grid, 2, -grid->columnWidth(1) - grid->columnWidth(2) / 2);
+  EXPECT_EQ(grid->horizontalHeader()->visualIndex(2), 1);
+  EXPECT_EQ(grid->horizontalHeader()->visualIndex(0), 0);
+
+  struct List {
+    const char* name;
+    int rows;
+  };
+  auto* section = w<QComboBox>("cbb_jmlx");  // the method list waits for a non-circular section
+  section->setFocus();
+  QTest::keyClick(section, Qt::Key_Down);
+  for (const List& l : {List{"cbb_yanchengshu", 5}, List{"cbb_deqcheck", 6}}) {
+    auto* list = w<QComboBox>(l.name);
+    ASSERT_TRUE(list->isEnabled()) << l.name;
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::qWait(10);
+    ASSERT_TRUE(list->view()->isVisible()) << l.name;
+    QAbstractItemView* view = list->view();
+    EXPECT_EQ(view->viewport()->height() / view->sizeHintForRow(0), l.rows) << l.name;
+    list->hidePopup();
+  }
 }
 
 TEST_F(Gbzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {

@@ -107,6 +107,20 @@ class CalculatorWindowTest : public ::testing::Test {
     QCoreApplication::sendEvent(h->viewport(), &move);
     QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(edge + by, y));
   }
+  // Drags the header section of logical column `logical` by `by` pixels, as a
+  // user moves a column.
+  static void dragColumn(QTableView* view, int logical, int by) {
+    QHeaderView* h = view->horizontalHeader();
+    const QPoint from(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2);
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+      const QPointF at(from.x() + by * step / 4, from.y());
+      QMouseEvent move(QEvent::MouseMove, at, h->viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QCoreApplication::sendEvent(h->viewport(), &move);
+    }
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, from + QPoint(by, 0));
+  }
   static QString cellText(QTableView* view, int row, int column) {
     return view->model()->index(row, column).data().toString();
   }

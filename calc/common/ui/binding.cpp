@@ -160,6 +160,16 @@ void FormBinding::bind(Control* c, QWidget* w) {
     }
   } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
     if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      // A list that the form gives its own number of visible items drops down
+      // as a plain list of that many rows; the style would otherwise show
+      // every item over the box.
+      constexpr int kQtVisibleItems = 10;  // what a combo box shows unless its form says otherwise
+      if (cb->maxVisibleItems() != kQtVisibleItems && !cb->styleSheet().contains(QLatin1Char('{'))) {
+        QString sheet = cb->styleSheet().trimmed();
+        if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
+        cb->setStyleSheet(sheet + QStringLiteral(" combobox-popup: 0;"));
+        b.styleSheet = cb->styleSheet();
+      }
       connect(cb, &QComboBox::activated, this, [this, combo](int i) {
         dispatch([combo, i] { combo->setItemIndex(i); });
       });
@@ -210,6 +220,13 @@ void FormBinding::bind(Control* c, QWidget* w) {
           tv->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
           tv->scrollTo(at);
         }
+      });
+      // A locked column goes back to its place when the user moves it or
+      // moves another column in front of it.
+      connect(tv->horizontalHeader(), &QHeaderView::sectionMoved, this, [grid, tv] {
+        QHeaderView* h = tv->horizontalHeader();
+        for (int c = 0; c < grid->columnCount() && c < h->count(); ++c)
+          if (grid->column(c).locked && h->visualIndex(c) != c) h->moveSection(h->visualIndex(c), c);
       });
       connect(tv, &QTableView::doubleClicked, this, [this, grid](const QModelIndex& idx) {
         dispatch([grid, idx] {
