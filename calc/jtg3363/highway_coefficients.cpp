@@ -55,15 +55,6 @@ bool ReadTyped(int n, const HighwayLayerCells& cells, LayerCoefficientResult& r)
   return true;
 }
 
-// The larger or smaller of typed and automatic; a tie goes to the typed value, which counts.
-double Choose(CoefficientSource mode, double typed, double automatic, int& count) {
-  const bool take = (mode == CoefficientSource::Larger && typed >= automatic) ||
-                    (mode == CoefficientSource::Smaller && typed <= automatic);
-  if (!take) return automatic;
-  ++count;
-  return typed;
-}
-
 }  // namespace
 
 LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& cells,
@@ -120,8 +111,9 @@ LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& 
     r.c2 = k.c2;
     if (choice.mode != CoefficientSource::Automatic) {
       if (!ReadTyped(n, cells, r)) return r;
-      r.c1 = Choose(choice.mode, r.typedC1, k.c1, r.beyondCode);
-      r.c2 = Choose(choice.mode, r.typedC2, k.c2, r.beyondCode);
+      // A tie goes to the typed value, which counts.
+      r.c1 = ChooseCoefficient(choice.mode, r.typedC1, k.c1, r.beyondCode, TieGoesTo::Typed);
+      r.c2 = ChooseCoefficient(choice.mode, r.typedC2, k.c2, r.beyondCode, TieGoesTo::Typed);
     }
   }
   if (shallow) {

@@ -109,6 +109,30 @@ TEST(RockLayerSourceTest, TakesTheTypedValueByMode) {
   }
 }
 
+TEST(RockLayerSourceTest, ATieGoesWhereTheCodeSays) {
+  using vk::CoefficientSource;
+  using vk::TieGoesTo;
+  const struct {
+    CoefficientSource mode;
+    double typed, determined;
+    TieGoesTo tie;
+    int counted;
+  } cases[] = {
+      {CoefficientSource::Larger, 0.05, 0.05, TieGoesTo::Typed, 1},
+      {CoefficientSource::Smaller, 0.05, 0.05, TieGoesTo::Typed, 1},
+      {CoefficientSource::Larger, 0.05, 0.05, TieGoesTo::Determined, 0},
+      {CoefficientSource::Smaller, 0.05, 0.05, TieGoesTo::Determined, 0},
+      {CoefficientSource::Automatic, 0.05, 0.05, TieGoesTo::Typed, 0},
+      {CoefficientSource::Larger, 0.04, 0.05, TieGoesTo::Typed, 0},
+      {CoefficientSource::Smaller, 0.06, 0.05, TieGoesTo::Typed, 0},
+  };
+  for (const auto& c : cases) {
+    int count = 0;
+    EXPECT_EQ(vk::ChooseCoefficient(c.mode, c.typed, c.determined, count, c.tie), c.counted ? c.typed : c.determined);
+    EXPECT_EQ(count, c.counted) << static_cast<int>(c.mode) << " " << static_cast<int>(c.tie);
+  }
+}
+
 TEST(RockLayerGridTest, ColumnsVisibleByModeAndView) {
   using vk::CoefficientSource;
   auto shown = [](CoefficientSource m, bool expanded) {

@@ -9,6 +9,7 @@ GridModel::GridModel(Grid& grid, std::function<void(std::function<void()>)> disp
   seenData_ = grid_.dataRevision();
   seenAll_ = grid_.revision();
   seenColumns_ = grid_.columnCount();
+  seenRows_ = grid_.rowCount();
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rowCount(); }
@@ -58,10 +59,18 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 void GridModel::sync() {
-  if (grid_.dataRevision() != seenData_ || grid_.columnCount() != seenColumns_) {
+  if (grid_.dataRevision() != seenData_ && grid_.columnCount() == seenColumns_ && grid_.rowCount() == seenRows_ &&
+      seenRows_ > 0 && seenColumns_ > 0) {
+    // Same shape, new texts: the view keeps its editor, selection and scroll
+    // (a reset here would pull the editor away while it commits its edit).
+    seenData_ = grid_.dataRevision();
+    emit dataChanged(index(0, 0), index(seenRows_ - 1, seenColumns_ - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, seenColumns_ - 1);
+  } else if (grid_.dataRevision() != seenData_ || grid_.columnCount() != seenColumns_) {
     beginResetModel();
     seenData_ = grid_.dataRevision();
     seenColumns_ = grid_.columnCount();
+    seenRows_ = grid_.rowCount();
     endResetModel();
   } else if (grid_.revision() != seenAll_ && grid_.columnCount() > 0) {
     emit headerDataChanged(Qt::Horizontal, 0, grid_.columnCount() - 1);
