@@ -259,6 +259,18 @@ void TZKW_FRM_GQJC1::writeSoilCells(const HighwayResult& r, std::size_t soils) {
   }
 }
 
+void TZKW_FRM_GQJC1::writeDerivedCells(const HighwayResult& r, const HighwayInputs& in) {
+  writeRockCells(r, in.rock.size());
+  // The soil rows are cleared and written once every rock layer has been handled.
+  if (r.rock.size() == in.rock.size()) writeSoilCells(r, in.soil.size());
+}
+
+void TZKW_FRM_GQJC1::flushDerivedCells() {
+  if (!derivedPending_) return;
+  derivedPending_ = false;
+  writeDerivedCells(pile_.result, pile_.inputs);
+}
+
 void TZKW_FRM_GQJC1::cbt_computeClick() {
   resetResults();
   HighwayPile p;
@@ -295,9 +307,10 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   in.mode = mode();
   in.basis = basis();
   in.drilled = ckb_zhuankongzhuang.checked();
-  for (const RockLayerInput& l : rocks.readLayers())
-    in.rock.push_back({StringGrid_YC1.cell(rc::kLayer, l.number - 1), l.lrText, l.weathering, l.grade, l.kvText, l.frkText, l.typedEndText,
-                       l.typedSideText});
+  for (RockLayerInput& l : rocks.readLayers())
+    in.rock.push_back({StringGrid_YC1.cell(rc::kLayer, l.number - 1), std::move(l.lrText), std::move(l.weathering),
+                       std::move(l.grade), std::move(l.kvText), std::move(l.frkText), std::move(l.typedEndText),
+                       std::move(l.typedSideText)});
   const int soils = std::min(soilCount(), StringGrid_TC1.rowCount());
   for (int r = 0; r < soils; ++r)
     in.soil.push_back({StringGrid_TC1.cell(sc::kNumber, r), StringGrid_TC1.cell(sc::kLi, r), StringGrid_TC1.cell(sc::kQik, r)});
@@ -305,9 +318,10 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   HighwayResult& res = p.result;
   res = HighwayCapacity(in);
   for (const StatusMessage& m : res.messages) status.show(m.text, m.color);
-  writeRockCells(res, in.rock.size());
-  // The soil rows are cleared and written once every rock layer has been handled.
-  if (res.rock.size() == in.rock.size()) writeSoilCells(res, in.soil.size());
+  // A running optimisation draws nothing until it ends: the derived cells of
+  // its last combination are written then (flushDerivedCells).
+  derivedPending_ = optimisationMode == 1 && res.stop.empty();
+  if (!derivedPending_) writeDerivedCells(res, in);
   if (!res.stop.empty()) fail(res.stop);
 
   // Colours by the beyond-code count.

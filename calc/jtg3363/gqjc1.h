@@ -88,6 +88,8 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
 
   // The input change reset of this window.
   void resetResults();
+  // Writes the derived grid cells an optimisation run left unwritten.
+  void flushDerivedCells();
 
  private:
   RockLayerGridConfig rockGridConfig();
@@ -96,7 +98,10 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
   void writeRockCells(const HighwayResult& r, std::size_t layers);
   void writeSoilCells(const HighwayResult& r, std::size_t soils);
 
+  void writeDerivedCells(const HighwayResult& r, const HighwayInputs& in);
+
   HighwayPile pile_;
+  bool derivedPending_ = false;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GQJC1& f);

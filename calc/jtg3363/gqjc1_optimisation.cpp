@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
 #include "calc/common/number.h"
 #include "calc/common/section_enumeration.h"
@@ -41,6 +42,23 @@ SectionEnumeration Sections() {
 
 std::string Whole(double v) { return FormatFixed(v, 15, 0); }
 
+// Fixed texts of the values a run writes, each made once: the inner loops
+// write the same depths, strengths and coefficients again and again.
+class FixedText {
+ public:
+  explicit FixedText(int decimals) : decimals_(decimals) {}
+  const std::string& operator()(double v) {
+    if (texts_.size() > 4096) texts_.clear();
+    auto [at, made] = texts_.try_emplace(v);
+    if (made) at->second = FormatFixed(v, 15, decimals_);
+    return at->second;
+  }
+
+ private:
+  int decimals_;
+  std::unordered_map<double, std::string> texts_;
+};
+
 // What the run keeps for its rows: whether the overburden takes part.
 struct RunState {
   bool overburden = false;
@@ -61,7 +79,11 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     f.cbb_chezhuxishu.setItemIndex(1);
   };
   // A run that reached its end numbers its rows as piles.
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+  // The grids show the last combination.
+  d.afterRun = [&f](Grid& raw) {
+    RenumberPiles(raw, kNumber);
+    f.flushDerivedCells();
+  };
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 300;
@@ -74,12 +96,12 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
   };
   OptionInput depth;
-  depth.assign = [&rock, sections](const OptimisationCombination& c) {
-    rock.setCell(rc::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
+  depth.assign = [&rock, sections, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
+    rock.setCell(rc::kLr, 0, (*text)(sections.depthMetres(c, kDepth)));
   };
   OptionInput strength;
-  strength.assign = [&rock](const OptimisationCombination& c) {
-    rock.setCell(rc::kFrk, 0, FormatFixed(c.value(kFrk), 15, 2));
+  strength.assign = [&rock, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
+    rock.setCell(rc::kFrk, 0, (*text)(c.value(kFrk)));
   };
   OptionInput weathering;
   weathering.assign = [&rock](const OptimisationCombination& c) {
@@ -91,8 +113,8 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     if (c.value(kBasis) == 1) rock.setCell(rc::kGrade, 0, kGradeWords[static_cast<int>(c.value(kGrade)) - 1]);
   };
   OptionInput index;
-  index.assign = [&rock](const OptimisationCombination& c) {
-    if (c.value(kBasis) == 2) rock.setCell(rc::kKv, 0, FormatFixed(c.value(kIndex), 15, 2));
+  index.assign = [&rock, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
+    if (c.value(kBasis) == 2) rock.setCell(rc::kKv, 0, (*text)(c.value(kIndex)));
   };
 
   using K = RangeKind;
@@ -179,12 +201,14 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
                out += rock.cellView(c.value(kBasis) == 1 ? rc::kGrade : rc::kKv, 0);
              }),
              true),
-      column("系数 c1", computed([result](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(result().rock.front().k.c1, 15, 3);
+      column("系数 c1", computed([result, text = std::make_shared<FixedText>(3)](const OptimisationCombination&,
+                                                                                 std::string& out) {
+               out += (*text)(result().rock.front().k.c1);
              }),
              true),
-      column("系数 c2", computed([result](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(result().rock.front().k.c2, 15, 3);
+      column("系数 c2", computed([result, text = std::make_shared<FixedText>(3)](const OptimisationCombination&,
+                                                                                 std::string& out) {
+               out += (*text)(result().rock.front().k.c2);
              }),
              true),
       column("Qsr(kN)", force([result] { return result().sumRria; }), true),

@@ -26,20 +26,21 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
   r.mu = SectionPerimeter(in.section);
 
   // Total socket depth; a negative thickness is refused before any layer.
+  std::vector<double> hi(in.rock.size());
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
-    const double hi = LenientToFloat(in.rock[i].hi);
-    if (hi < 0) {
+    hi[i] = LenientToFloat(in.rock[i].hi);
+    if (hi[i] < 0) {
       r.stop = Layer(i) + "岩石嵌岩深度<0";
       return r;
     }
-    r.sumHi += hi;
+    r.sumHi += hi[i];
   }
 
   HighwayCoefficientChoice choice{in.mode, in.basis, r.sumHi, in.drilled};
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     const HighwayRockRow& row = in.rock[i];
     HighwayRockResult l;
-    l.hi = LenientToFloat(row.hi);
+    l.hi = hi[i];
     l.frk = LenientToFloat(row.frk);
     if (!(l.frk > 0)) {
       r.stop = Layer(i) + "岩石单轴抗压强度值错";

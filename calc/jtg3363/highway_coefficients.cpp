@@ -36,6 +36,14 @@ bool GradeOfWord(const std::string& word, IntegrityGrade& g) {
 
 std::string Layer(int n) { return "第" + std::to_string(n) + "层"; }
 
+// The remark of an automatic layer: hardness class "," "岩体" integrity word.
+std::string Note(std::string_view hardness, std::string_view integrity) {
+  std::string note;
+  note.reserve(hardness.size() + integrity.size() + 7);
+  note.append(hardness).append(",").append("岩体").append(integrity);
+  return note;
+}
+
 // Reads and checks the typed pair; false with `r.stop` set when one is outside [0, 1].
 bool ReadTyped(int n, const HighwayLayerCells& cells, LayerCoefficientResult& r) {
   r.typedC1 = LenientToFloat(cells.c1);
@@ -69,7 +77,7 @@ LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& 
     r.setsCount = true;
   } else {
     HighwayCoefficients k;
-    const std::string hardness = RockHardnessClass(cells.frk);
+    const char* hardness = RockHardnessClass(cells.frk);
     if (choice.basis == HighwayBasis::Grade) {
       IntegrityGrade g{};
       if (!GradeOfWord(cells.grade, g)) {
@@ -77,7 +85,7 @@ LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& 
         return r;
       }
       k = ByGrade(g);
-      r.note = hardness + "," + "岩体" + cells.grade;
+      r.note = Note(hardness, cells.grade);
     } else {
       const double kv = LenientToFloat(cells.kv);
       if (!(kv > 0) || kv > 1) {
@@ -91,7 +99,7 @@ LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& 
         k = {LinearInterp(0.35, 0.4, 0.55, 0.5, kv), LinearInterp(0.35, 0.03, 0.55, 0.04, kv)};
       else
         k = ByGrade(g);
-      r.note = hardness + "," + "岩体" + IntegrityWord(g);
+      r.note = Note(hardness, IntegrityWord(g));
     }
     if (shallow) {
       k.c1 *= kReduction;

@@ -82,6 +82,10 @@ TEST_F(Gqjc1OptimisationTest, DefaultRun) {
                                "0.026", "2859", "23%", "9346", "77%", "12205", "-", "-", ""}));
   EXPECT_EQ(raw.row(2303), (Cells{"ZH-2304", "方  桩", "2000", "2000", "115200", "6.00", "40.00", "中风化", "2", "0.80",
                                   "0.360", "0.030", "57600", "50%", "57600", "50%", "115200", "-", "-", ""}));
+  // The rock layer grid shows the last combination.
+  EXPECT_EQ(f.StringGrid_YC1.cell(rc::kC1, 0), "0.36");
+  EXPECT_EQ(f.StringGrid_YC1.cell(rc::kTotal, 0), "115200");
+  EXPECT_EQ(f.StringGrid_YC1.cell(rc::kShareText, 0), "50.00%");
   // The run leaves one layer, automatic coefficients and no soil in the input page.
   EXPECT_EQ(f.cbb_chezhuxishu.itemIndex(), 1);
   EXPECT_EQ(f.cbb_tuchengshu.itemIndex(), 0);
