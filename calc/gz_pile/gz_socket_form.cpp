@@ -13,12 +13,6 @@ namespace {
 constexpr const char* kDepthMessage = "嵌岩深度数据有错";
 constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
 
-std::vector<std::string> Steps(int from, int to, int step) {
-  std::vector<std::string> items;
-  for (int v = from; v <= to; v += step) items.push_back(std::to_string(v));
-  return items;
-}
-
 GzIntegrity IntegrityOf(const IntegrityReading& r) {
   switch (r.grade) {
     case IntegrityGrade::Intact: return GzIntegrity::Intact;
@@ -28,13 +22,6 @@ GzIntegrity IntegrityOf(const IntegrityReading& r) {
 }
 
 }  // namespace
-
-std::vector<std::string> GzSocketForm::DepthItems(char letter) {
-  std::vector<std::string> items;
-  for (const char* k : {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0"}) items.push_back(std::string(k) + letter);
-  for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
-  return items;
-}
 
 std::vector<std::string> GzSocketForm::ProcessItems() {
   std::vector<std::string> items;
@@ -104,7 +91,7 @@ void GzSocketForm::cbb_jmlxChange() {
   if (type < 0 || type > 2) return;
   resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
   const char letter = type == 2 ? 'b' : 'd';
-  cbe_hr.setItems(DepthItems(letter));
+  cbe_hr.setItems(SocketDepthItems(letter));
   cbe_hr.setText(cbe_hr.items().front());
   const bool rectangle = type == 2;
   lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : kDiameterCaption);
@@ -112,13 +99,13 @@ void GzSocketForm::cbb_jmlxChange() {
   lb_tyzd.setEnabled(type != 0);
   cbe_tyzd.setEnabled(type != 0);
   if (type == 0) {
-    cbe_tyzd.setItems(Steps(100, 1200, 100));
+    cbe_tyzd.setItems(HundredSteps(100, 1200));
     cbe_tyzd.setText("0");
   } else if (type == 1) {
-    cbe_tyzd.setItems(Steps(100, 1200, 100));
+    cbe_tyzd.setItems(HundredSteps(100, 1200));
     cbe_tyzd.setText(cbe_tyzd.items()[4]);
   } else {
-    cbe_tyzd.setItems(Steps(1000, 2000, 100));
+    cbe_tyzd.setItems(HundredSteps(1000, 2000));
     cbe_tyzd.setText(cbe_tyzd.items()[0]);
   }
 }

@@ -11,6 +11,7 @@
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/optimisation.h"
+#include "calc/common/socket_rules.h"
 #include "calc/gz_pile/socket_sheets.h"
 
 namespace vk {
@@ -31,7 +32,7 @@ class GzSocketForm : public CalculatorForm {
                      {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
                       "1200"}};
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度   hr (mm)"};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", DepthItems('d')};
+  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
   Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
   ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
@@ -62,8 +63,6 @@ class GzSocketForm : public CalculatorForm {
   static constexpr const char* kDiameterCaption = "桩  身   直   径    d (mm)";
   static constexpr const char* kStraightCaption = "椭圆直段长度    c (mm)";
 
-  // The socket depth list of a section: multiples of d (or of b) and millimetres.
-  static std::vector<std::string> DepthItems(char letter);
   static std::vector<std::string> ProcessItems();
 
   // Handlers.

@@ -27,7 +27,6 @@ enum Column : int {
   kRatio, kZeta, kGradeCol, kPsiC, kLast
 };
 
-constexpr const char* kCircleWord = "圆  桩";
 
 // The text of the last value a loop wrote: an inner loop runs many times
 // under one value of an outer one, and formatting is the dearest part of a
@@ -124,15 +123,8 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   };
 
   using K = RangeKind;
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionOptionRows(section);
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 hr(mm)", research ? "2.0d" : "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
        K::SocketDepth, {}, 1, 1, 'd', depth},
@@ -146,7 +138,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
        OptionInput::GradeItem(f.cbb_hnt)},
       {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4, 'd',
        OptionInput::ItemFromOne(f.cbb_czgy)},
-  };
+  });
   if (research) {
     // Circular piles have no method: the list keeps whatever it holds.
     OptionInput method;
@@ -248,16 +240,6 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  const std::string dash = PadCentre("-", 8) + Spaces(2);
-  // A size cell where the row's section has that size, else a dash field.
-  auto size = [dash](int cellColumn, std::vector<std::string> words) {
-    return FF::Custom([=](const Grid& g, int r) {
-      if (std::find(words.begin(), words.end(), g.cellView(kSection, r)) == words.end()) return dash;
-      return PadLeft(g.cellView(cellColumn, r), 6) + Spaces(4);
-    });
-  };
-  const std::string ellipse = SectionWord(SectionType::Elliptical), rectangle = SectionWord(SectionType::Rectangular),
-                    square = SectionWord(SectionType::Square);
   const int width = research ? 190 : 180;
   d.file.tableWidth = width;
   d.file.titleLead = research ? 83 : 78;
@@ -269,13 +251,10 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
                   "算    法   deq(mm)   hr/deq     ζr      Ra(kN)   强度等级    ψc      Rc(kN)  ") +
           (research ? " 合规判定 " : ""),
   };
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   size(kDa, {kCircleWord, ellipse}),
-                   size(kCb, {ellipse}),
-                   size(kDa, {rectangle, square}),
-                   size(kCb, {rectangle, square}),
-                   FF::Cell(kHr, 6, R, 4),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kFrkCol, 6, R, 4),
                    FF::Cell(kIntegrityCol, 8, C, 2),
                    FF::Cell(kProcessCol, 8, C, 2),
@@ -286,7 +265,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
                    FF::Cell(kRa, 7, R, 3),
                    FF::Cell(kGradeCol, 8, C, 2),
                    FF::Cell(kPsiC, 8, C, 2),
-                   FF::Cell(kRc, 7, R, research ? 3 : 2)};
+                   FF::Cell(kRc, 7, R, research ? 3 : 2)});
   if (research) d.file.fields.push_back(FF::Cell(kLast, 8, C, 1));
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
   return d;
