@@ -182,8 +182,8 @@ void GzSocketForm::cbt_computeClick() {
   if (!std::isfinite(p.result.qrk)) fail(edt_frk, kStrengthMessage);
 
   beforeResultFields();
-  edt_ddeq.setText(FormatFixed(p.geometry.deq, 7, 0));
-  edt_sjbeq.setText(FormatFixed(p.geometry.r, 7, 2));
+  edt_ddeq.setText(deqText_(p.geometry.deq, 0, [](double v) { return FormatFixed(v, 7, 0); }));
+  edt_sjbeq.setText(ratioText_(p.geometry.r, 0, [](double v) { return FormatFixed(v, 7, 2); }));
   edt_kesair.setText(FormatFixed(p.result.zetaR, 7, 4));
   edt_ra.setText(byPrecision(p.result.ra));
   edt_rc.setText(byPrecision(p.result.rc));

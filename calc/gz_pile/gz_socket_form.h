@@ -16,6 +16,30 @@
 
 namespace vk {
 
+// The text of the last value formatted: an optimisation writes the same
+// value many times over (an outer loop's value under all the inner ones),
+// and formatting is the dearest part of a combination. `key` tells apart
+// values formatted otherwise.
+class TextOfLast {
+ public:
+  template <class Format>
+  const std::string& operator()(double v, int key, Format format) {
+    if (!valid_ || v != value_ || key != key_) {
+      text_ = format(v);
+      value_ = v;
+      key_ = key;
+      valid_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  bool valid_ = false;
+  double value_ = 0;
+  int key_ = 0;
+  std::string text_;
+};
+
 class GzSocketForm : public CalculatorForm {
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
@@ -111,6 +135,7 @@ class GzSocketForm : public CalculatorForm {
  private:
   double checkedDepth(GzSocketPile& p);
   GzSocketPile pile_;
+  TextOfLast deqText_, ratioText_;
 };
 
 }  // namespace vk

@@ -28,28 +28,6 @@ enum Column : int {
 };
 
 
-// The text of the last value a loop wrote: an inner loop runs many times
-// under one value of an outer one, and formatting is the dearest part of a
-// combination.
-class TextOfLast {
- public:
-  template <class Format>
-  const std::string& operator()(double v, int key, Format format) {
-    if (!valid_ || v != value_ || key != key_) {
-      text_ = format(v);
-      value_ = v;
-      key_ = key;
-      valid_ = true;
-    }
-    return text_;
-  }
-
- private:
-  bool valid_ = false;
-  double value_ = 0;
-  int key_ = 0;
-  std::string text_;
-};
 
 }  // namespace
 

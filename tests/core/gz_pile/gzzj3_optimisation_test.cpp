@@ -163,6 +163,18 @@ TEST_F(Gzzj3OptimisationTest, RawFileByteForByte) {
       dash + "\r\n" + " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算\r\n" +
       std::string(190, '=') + "\r\n" + "计算时间：2026/12/12 9:05:07\r\n";
   EXPECT_EQ(platform.documents.file(kRawFile).bytes, expected);
+
+  // The screened file names its columns as the raw one does, method column included.
+  setRange(kScreenRa, "20000", "0", "");
+  setRange(kScreenRc, "0", "0", "");
+  click(page.cbt_YHsaixuan);
+  click(page.cbt_YHsave);
+  const std::string& screenedFile =
+      platform.documents.file("嵌岩桩优化计算筛选结果(依据DBJ52T088-2018)_表格.txt").bytes;
+  EXPECT_TRUE(screenedFile.starts_with(std::string(83, '=') + " 嵌岩桩优化计算筛选结果 "));
+  EXPECT_NE(screenedFile.find("工    艺  算    法   deq(mm)   hr/deq "), std::string::npos);
+  EXPECT_NE(screenedFile.find("\r\n   ZH-1     椭圆桩 "), std::string::npos);
+  EXPECT_EQ(screenedFile.find("ZH-2"), std::string::npos);
 }
 
 }  // namespace
