@@ -184,7 +184,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
       research ? column("合规判定", computed([beyondCodeFlag](const OptimisationCombination&, std::string& out) {
                           out += VerdictText(*beyondCodeFlag == 1 ? Verdict::BeyondCode : Verdict::Compliant);
                         }),
-                        true, 64)
+                        true)
                : column("备注", ResultCell::Empty(), true, 64),
   };
 
