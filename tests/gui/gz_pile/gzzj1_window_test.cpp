@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,16 +28,6 @@ class Gzzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ1
     return file.readAll();
   }
   QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
-  // Chinese words arrive as an input method commits them, then Enter.
-  void typeWords(const char* combo, const QString& words) {
-    QLineEdit* le = w<QComboBox>(combo)->lineEdit();
-    le->setFocus();
-    le->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(words);
-    QCoreApplication::sendEvent(le, &commit);
-    QTest::keyClick(le, Qt::Key_Return);
-  }
 };
 
 TEST_F(Gzzj1WindowTest, SectionsComputedAndBothSheetsSaved) {
@@ -75,7 +64,7 @@ TEST_F(Gzzj1WindowTest, SectionsComputedAndBothSheetsSaved) {
   EXPECT_EQ(w<QLabel>("lb_dd")->text(), "矩形长边尺寸    a (mm)");
   typeInto(w<QComboBox>("cbe_dd"), "1000");
   typeInto(w<QComboBox>("cbe_tyzd"), "1200");
-  typeWords("cbe_yswzcd", "较完整");
+  typeInto(w<QComboBox>("cbe_yswzcd"), "较完整");
   typeInto(w<QLineEdit>("edt_frk"), "25");
   click("cbt_compute");
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), "1200");
@@ -109,7 +98,7 @@ TEST_F(Gzzj1WindowTest, BadInputsAreShownInRed) {
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "较破碎岩体上嵌入深度小于1倍桩径");
   EXPECT_EQ(textColour("cbe_hr"), QColor(255, 0, 0));
   EXPECT_EQ(text("edt_ra"), "");
-  typeWords("cbe_yswzcd", "破碎");
+  typeInto(w<QComboBox>("cbe_yswzcd"), "破碎");
   click("cbt_compute");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "破碎、极破碎岩体不适用嵌岩桩");
   EXPECT_EQ(textColour("cbe_yswzcd"), QColor(255, 0, 0));
