@@ -111,6 +111,7 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
   double p = LenientToFloat(cbe_Junbuhezai.text());
   const double eg = LenientToFloat(edt_Dimianbiaogao.text());
   const double ep = LenientToFloat(edt_Zhuangdingbiaogao.text());
+  read_ = {p, eg, ep};
 
   if (g.rowCount() < m) g.setRowCount(m);
   std::vector<std::vector<std::string>> rows(static_cast<size_t>(m));

@@ -64,6 +64,12 @@ class SoilDowndragPage {
     kColumnCount = 30
   };
 
+  // p, Eg and Ep as the last computation read them (p before a negative one
+  // is replaced by 0), for a sheet that prints what was computed.
+  struct ReadInputs {
+    double load = 0, ground = 0, pileTop = 0;
+  };
+
   SoilDowndragPage(Form& form, Layout& inputPage, SoilDowndragPageConfig config);
   SoilDowndragPage(const SoilDowndragPage&) = delete;
   SoilDowndragPage& operator=(const SoilDowndragPage&) = delete;
@@ -73,6 +79,7 @@ class SoilDowndragPage {
   Layout& inputPage_;
   SoilDowndragPageConfig config_;
   double total_ = 0;  // Qgn of the last computation, unrounded
+  ReadInputs read_;
 
  public:
   // On the input page.
@@ -124,6 +131,7 @@ class SoilDowndragPage {
   // the page's result label shows it. (The running-sum cell of the last row
   // reads 0.00 when that layer has no pile, so it is not the total.)
   double total() const;
+  const ReadInputs& lastInputs() const { return read_; }
 
  private:
   void invalidate();

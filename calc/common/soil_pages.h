@@ -27,7 +27,7 @@ std::string SoilFixed2(double value);
 
 // A layer's share of the page total, q the layer's two-decimal text read back
 // and total the unrounded total: the share text with "%" and the plain number
-// of the bar column. A total of 0 gives every layer 0.
+// of the bar column. A total of 0 gives every layer the text "-" and an empty bar.
 struct LayerShare {
   std::string text;
   std::string bar;

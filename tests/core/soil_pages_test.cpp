@@ -83,11 +83,11 @@ TEST_F(SoilSideTest, ShareOfARoundedLayerOverTheUnroundedSum) {
   EXPECT_EQ(p().lb_Qsk.text(), "Qsk=0.01kN");
 }
 
-TEST_F(SoilSideTest, ShareIsZeroWhenTheSumIsZero) {
+TEST_F(SoilSideTest, ShareIsADashWhenTheSumIsZero) {
   w->cbe_dd.setText("abc");  // an unreadable diameter reads as 0
   compute();
   EXPECT_EQ(cell(3, 0), "0.00");
-  EXPECT_EQ(cell(6, 0), "0.00%");
+  EXPECT_EQ(cell(6, 0), "-");
   EXPECT_EQ(cell(7, 0), "0");
   EXPECT_EQ(p().lb_Qsk.text(), "Qsk=0.00kN");
 }
@@ -352,8 +352,8 @@ TEST_F(SoilDowndragTest, NoPileInAnyLayer) {
   inputs("10", "0", "-20");
   layers({{"-5", "18", "0.3", "20"}, {"-10", "18", "0.3", "20"}});
   compute();
-  EXPECT_EQ(cell(26, 0), "0.00%");
-  EXPECT_EQ(cell(26, 1), "0.00%");
+  EXPECT_EQ(cell(26, 0), "-");
+  EXPECT_EQ(cell(26, 1), "-");
   EXPECT_EQ(cell(27, 1), "0");
   EXPECT_EQ(p().lb_FQgn.text(), "Qgn=0.00kN");
   EXPECT_EQ(p().total(), 0);
