@@ -171,6 +171,20 @@ std::string FormatFixed(double value, int precision, int decimals) {
   if (!std::isfinite(value)) return NonFinite(value);
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
+  if (decimals == 0 && std::fabs(value) < 9007199254740992.0) {
+    // Whole numbers below 2^53: llround rounds half away from zero on the
+    // exact value, as the digit expansion below does, only faster.
+    const long long n = std::llround(value);
+    if (n == 0) return "0";
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, n < 0 ? -n : n);
+    if (result.ptr - buf <= precision) {
+      std::string out;
+      if (n < 0) out += '-';
+      out.append(buf, result.ptr);
+      return out;
+    }
+  }
   Digits x;
   Expand(std::fabs(value), x);
   int first = FirstNonZero(x);

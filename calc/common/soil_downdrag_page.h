@@ -8,6 +8,7 @@
 // The page owns its controls and registers them in the window's form; the
 // window decides the pile perimeter, what the tick box and "返回" invalidate
 // on the input page, and which reference table is shown.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -78,7 +79,7 @@ class SoilDowndragPage {
   Form& form_;
   Layout& inputPage_;
   SoilDowndragPageConfig config_;
-  double total_ = 0;  // Qgn of the last computation, unrounded
+  double shownTotal_ = 0;  // Qgn of the last computation with the two decimals it is shown with
   ReadInputs read_;
 
  public:
@@ -136,6 +137,23 @@ class SoilDowndragPage {
  private:
   void invalidate();
   void message(const std::string& text);
+  // The inputs a computation reads, as one text.
+  std::string inputKey(double mu) const;
+
+  // The last computation: what it read and what it showed besides the grid.
+  // An optimisation run computes the page for every combination; when
+  // nothing it reads has changed and the page was not touched in between,
+  // its grid already holds the result and only the labels are shown again.
+  struct LastComputation {
+    bool valid = false;
+    std::uint64_t generation = 0;
+    std::string key;
+    std::string message;
+    Color messageColor = colors::Black, loadColor = colors::Black;
+    std::string resultLine;
+  };
+  std::uint64_t generation_ = 0;  // counts the changes of the page
+  LastComputation last_;
 };
 
 }  // namespace vk

@@ -50,6 +50,7 @@ void SoilSidePage::cbt_ZmzlfanhuiClick() {
 }
 
 void SoilSidePage::invalidate() {
+  ++generation_;
   lb_Qsk.setText({});
   cbt_ZmzlComputer.setEnabled(true);
 }
@@ -71,6 +72,19 @@ void SoilSidePage::Grid1_ZhengmozhulijisuanEditingDone(int column, int) {
 void SoilSidePage::message(const std::string& text) {
   lb_ZMZxinxi.setFontColor(colors::Red);
   lb_ZMZxinxi.setText(text);
+  last_.message = text;
+}
+
+std::string SoilSidePage::inputKey(double mu) const {
+  const Grid& g = Grid1_Zhengmozhulijisuan;
+  std::string key(reinterpret_cast<const char*>(&mu), sizeof mu);
+  for (int i = 0; i < layerCount() && i < g.rowCount(); ++i) {
+    key += '\n';
+    key += g.cellView(kThickness, i);
+    key += '\t';
+    key += g.cellView(kQsik, i);
+  }
+  return key;
 }
 
 void SoilSidePage::cbt_ZmzlComputerClick() {
@@ -78,6 +92,17 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   const int n = layerCount();
   if (config_.clearMessageOnCompute) lb_ZMZxinxi.setText({});
   const double mu = config_.perimeter ? config_.perimeter() : 0;
+  if (g.rowCount() >= n && last_.valid && last_.generation == generation_) {
+    std::string key = inputKey(mu);
+    if (key == last_.key) {
+      if (!last_.message.empty()) message(last_.message);
+      if (last_.negativeResistance && config_.onNegativeResistance) config_.onNegativeResistance();
+      lb_Qsk.setText(last_.resultLine);
+      cbt_ZmzlComputer.setEnabled(false);
+      return;
+    }
+  }
+  last_ = {};
   if (g.rowCount() < n) g.setRowCount(n);
   for (int i = 0; i < n; ++i)
     for (int c = kPerimeter; c < kColumnCount; ++c) g.setCell(c, i, {});
@@ -93,6 +118,7 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
     }
     if (qsik < 0) {
       message("第" + layer + "层土侧阻力错");
+      last_.negativeResistance = true;
       if (config_.onNegativeResistance) config_.onNegativeResistance();
       if (config_.negativeAsZero) qsik = 0;
     }
@@ -109,6 +135,10 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   }
   lb_Qsk.setText("Qsk=" + SoilFixed2(sum) + "kN");
   cbt_ZmzlComputer.setEnabled(false);
+  last_.resultLine = lb_Qsk.text();
+  last_.key = inputKey(mu);
+  last_.generation = generation_;
+  last_.valid = true;
 }
 
 void SoilSidePage::cbt_ZhengZhankaiClick() {

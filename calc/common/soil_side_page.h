@@ -7,6 +7,7 @@
 // window decides the pile perimeter, how a negative layer value counts, what
 // the page's tick box and "返回" invalidate on the input page, and which
 // reference table is shown.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -101,6 +102,23 @@ class SoilSidePage {
  private:
   void invalidate();
   void message(const std::string& text);
+  // The inputs a computation reads, as one text.
+  std::string inputKey(double mu) const;
+
+  // The last computation: what it read and what it showed besides the grid.
+  // An optimisation run computes the page for every combination; when
+  // nothing it reads has changed and the page was not touched in between,
+  // its grid already holds the result and only the labels are shown again.
+  struct LastComputation {
+    bool valid = false;
+    std::uint64_t generation = 0;
+    std::string key;
+    std::string message;  // the last message written, if any
+    bool negativeResistance = false;
+    std::string resultLine;
+  };
+  std::uint64_t generation_ = 0;  // counts the changes of the page
+  LastComputation last_;
 };
 
 }  // namespace vk
