@@ -165,6 +165,57 @@ bool ConvertNumber(std::string_view number, double& value) {
   throw ConversionError(message);
 }
 
+// FormatFixed where the decimals, not the significant digits, decide the
+// rounding and the value is below 10^15: the digits up to the first dropped
+// one come from a conversion three decimals longer, which equal the exact
+// expansion's unless its own rounding carried into them (then both guard
+// digits read 0 and the caller takes the exact path). False: not decided here.
+bool ShortFixed(double value, int precision, int decimals, std::string& out) {
+  constexpr int kGuard = 2;
+  const double a = std::fabs(value);
+  if (!(a < 1e15) || decimals > 20) return false;
+  char buf[64];
+  const auto result = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals + 1 + kGuard);
+  if (result.ec != std::errc()) return false;
+  const char* dot = static_cast<const char*>(std::memchr(buf, '.', static_cast<std::size_t>(result.ptr - buf)));
+  if (dot == nullptr) return false;
+  int integerDigits = static_cast<int>(dot - buf);
+  if (integerDigits + decimals > precision) return false;
+  const char* fraction = dot + 1;
+  if (fraction[decimals + 1] == '0' && fraction[decimals + 2] == '0') return false;
+  // The kept digits, rounded half away from zero on the first dropped one.
+  char digits[48];
+  std::memcpy(digits + 1, buf, static_cast<std::size_t>(integerDigits));
+  std::memcpy(digits + 1 + integerDigits, fraction, static_cast<std::size_t>(decimals));
+  int first = 1;
+  const int end = 1 + integerDigits + decimals;
+  if (fraction[decimals] >= '5') {
+    int i = end - 1;
+    while (i >= first && digits[i] == '9') digits[i--] = '0';
+    if (i >= first) {
+      ++digits[i];
+    } else {
+      digits[--first] = '1';
+      ++integerDigits;
+      if (integerDigits > precision) return false;  // the exact path writes it in scientific notation
+    }
+  }
+  bool zero = true;
+  for (int i = first; i < end; ++i) zero = zero && digits[i] == '0';
+  out.clear();
+  out.reserve(static_cast<std::size_t>(integerDigits + decimals) + 2);
+  if (value < 0 && !zero) out += '-';
+  const int integerEnd = first + integerDigits;
+  int lead = first;
+  while (lead < integerEnd - 1 && digits[lead] == '0') ++lead;  // "0" stays for values below 1
+  out.append(digits + lead, static_cast<std::size_t>(integerEnd - lead));
+  if (decimals > 0) {
+    out += '.';
+    out.append(digits + integerEnd, static_cast<std::size_t>(decimals));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FormatFixed(double value, int precision, int decimals) {
@@ -185,6 +236,7 @@ std::string FormatFixed(double value, int precision, int decimals) {
       return out;
     }
   }
+  if (std::string out; ShortFixed(value, precision, decimals, out)) return out;
   Digits x;
   Expand(std::fabs(value), x);
   int first = FirstNonZero(x);
@@ -222,6 +274,13 @@ std::string FormatFixed(double value, int precision, int decimals) {
 std::string FormatGeneral(double value) {
   constexpr int kSignificant = 15;
   if (!std::isfinite(value)) return NonFinite(value);
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    // A whole number of at most 15 digits is written as it is.
+    if (value == 0) return "0";
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+    return std::string(buf, result.ptr);
+  }
   Digits x;
   Expand(std::fabs(value), x);
   int first = FirstNonZero(x);
