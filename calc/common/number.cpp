@@ -142,6 +142,35 @@ std::size_t ScanNumber(std::string_view text) {
 // not fit a double: too large, or a non-zero number that would read as 0.
 bool ConvertNumber(std::string_view number, double& value) {
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);  // from_chars takes only '-'
+  {
+    // Up to 15 digits with or without a point, most of what the fields hold:
+    // the digits make a whole number that is exact in a double, and one
+    // division by an exact power of ten rounds correctly, as the general
+    // parser does.
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !number.empty() && number.front() == '-';
+    const std::string_view text = negative ? number.substr(1) : number;
+    long long whole = 0;
+    int digits = 0, decimals = -1;
+    bool plain = !text.empty() && text.size() <= 16;
+    for (std::size_t i = 0; plain && i < text.size(); ++i) {
+      const char c = text[i];
+      if (c >= '0' && c <= '9') {
+        whole = whole * 10 + (c - '0');
+        ++digits;
+        if (decimals >= 0) ++decimals;
+      } else if (c == '.' && decimals < 0) {
+        decimals = 0;
+      } else {
+        plain = false;
+      }
+    }
+    if (plain && digits > 0 && digits <= 15) {
+      const double magnitude = static_cast<double>(whole) / kPowers[decimals > 0 ? decimals : 0];
+      value = negative ? -magnitude : magnitude;
+      return true;
+    }
+  }
   double parsed = 0.0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
   if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
@@ -167,9 +196,11 @@ bool ConvertNumber(std::string_view number, double& value) {
 
 // FormatFixed where the decimals, not the significant digits, decide the
 // rounding and the value is below 10^15: the digits up to the first dropped
-// one come from a conversion three decimals longer, which equal the exact
-// expansion's unless its own rounding carried into them (then both guard
-// digits read 0 and the caller takes the exact path). False: not decided here.
+// one come from a conversion three decimals longer. Where that conversion's
+// own rounding carried into them, both guard digits read 0 and the exact
+// value lies just below the digits shown; this rounds the same except when
+// the first dropped digit reads 5 (the exact one is then 4), so that case
+// takes the exact path. False: not decided here.
 bool ShortFixed(double value, int precision, int decimals, std::string& out) {
   constexpr int kGuard = 2;
   const double a = std::fabs(value);
@@ -182,7 +213,7 @@ bool ShortFixed(double value, int precision, int decimals, std::string& out) {
   int integerDigits = static_cast<int>(dot - buf);
   if (integerDigits + decimals > precision) return false;
   const char* fraction = dot + 1;
-  if (fraction[decimals + 1] == '0' && fraction[decimals + 2] == '0') return false;
+  if (fraction[decimals] == '5' && fraction[decimals + 1] == '0' && fraction[decimals + 2] == '0') return false;
   // The kept digits, rounded half away from zero on the first dropped one.
   char digits[48];
   std::memcpy(digits + 1, buf, static_cast<std::size_t>(integerDigits));

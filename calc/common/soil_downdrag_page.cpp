@@ -106,9 +106,9 @@ void SoilDowndragPage::message(const std::string& text) {
   lb_FMZxinxi.setText(text);
 }
 
-std::string SoilDowndragPage::inputKey(double mu) const {
+void SoilDowndragPage::inputKey(double mu, std::string& key) const {
   const Grid& g = Grid1_Fumozhulijisuan;
-  std::string key(reinterpret_cast<const char*>(&mu), sizeof mu);
+  key.assign(reinterpret_cast<const char*>(&mu), sizeof mu);
   for (const std::string* t : {&cbe_Junbuhezai.text(), &edt_Dimianbiaogao.text(), &edt_Zhuangdingbiaogao.text()}) {
     key += '\t';
     key += *t;
@@ -118,7 +118,6 @@ std::string SoilDowndragPage::inputKey(double mu) const {
       key += c == kLayer ? '\n' : '\t';
       key += g.cellView(c, i);
     }
-  return key;
 }
 
 void SoilDowndragPage::cbt_FmzlComputerClick() {
@@ -126,7 +125,8 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
   const int m = layerCount();
   if (g.rowCount() >= m && last_.valid && last_.generation == generation_) {
     const double mu = config_.perimeter ? config_.perimeter() : 0;
-    if (inputKey(mu) == last_.key) {
+    inputKey(mu, key_);
+    if (key_ == last_.key) {
       lb_FMZxinxi.setFontColor(last_.messageColor);
       lb_FMZxinxi.setText(last_.message);
       cbe_Junbuhezai.setFontColor(last_.loadColor);
@@ -306,7 +306,7 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
   shownTotal_ = StrToFloat(SoilFixed2(qgn));
   lb_FQgn.setText("Qgn=" + SoilFixed2(qgn) + "kN");
   cbt_FmzlComputer.setEnabled(false);
-  last_.key = inputKey(mu);
+  inputKey(mu, last_.key);
   last_.message = lb_FMZxinxi.text();
   last_.messageColor = lb_FMZxinxi.fontColor();
   last_.loadColor = cbe_Junbuhezai.fontColor();

@@ -75,16 +75,15 @@ void SoilSidePage::message(const std::string& text) {
   last_.message = text;
 }
 
-std::string SoilSidePage::inputKey(double mu) const {
+void SoilSidePage::inputKey(double mu, std::string& key) const {
   const Grid& g = Grid1_Zhengmozhulijisuan;
-  std::string key(reinterpret_cast<const char*>(&mu), sizeof mu);
+  key.assign(reinterpret_cast<const char*>(&mu), sizeof mu);
   for (int i = 0; i < layerCount() && i < g.rowCount(); ++i) {
     key += '\n';
     key += g.cellView(kThickness, i);
     key += '\t';
     key += g.cellView(kQsik, i);
   }
-  return key;
 }
 
 void SoilSidePage::cbt_ZmzlComputerClick() {
@@ -93,8 +92,8 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   if (config_.clearMessageOnCompute) lb_ZMZxinxi.setText({});
   const double mu = config_.perimeter ? config_.perimeter() : 0;
   if (g.rowCount() >= n && last_.valid && last_.generation == generation_) {
-    std::string key = inputKey(mu);
-    if (key == last_.key) {
+    inputKey(mu, key_);
+    if (key_ == last_.key) {
       if (!last_.message.empty()) message(last_.message);
       if (last_.negativeResistance && config_.onNegativeResistance) config_.onNegativeResistance();
       lb_Qsk.setText(last_.resultLine);
@@ -136,7 +135,7 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   lb_Qsk.setText("Qsk=" + SoilFixed2(sum) + "kN");
   cbt_ZmzlComputer.setEnabled(false);
   last_.resultLine = lb_Qsk.text();
-  last_.key = inputKey(mu);
+  inputKey(mu, last_.key);
   last_.generation = generation_;
   last_.valid = true;
 }

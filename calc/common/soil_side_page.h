@@ -102,8 +102,9 @@ class SoilSidePage {
  private:
   void invalidate();
   void message(const std::string& text);
-  // The inputs a computation reads, as one text.
-  std::string inputKey(double mu) const;
+  // Writes the inputs a computation reads into `key`, as one text.
+  void inputKey(double mu, std::string& key) const;
+  std::string key_;  // reused, so that comparing costs no allocation
 
   // The last computation: what it read and what it showed besides the grid.
   // An optimisation run computes the page for every combination; when

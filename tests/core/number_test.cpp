@@ -101,6 +101,26 @@ TEST(FormatFixed, AgreesWithTheExactExpansionOnManyValues) {
   }
 }
 
+// Short decimal texts, the fields' usual content, read as the general
+// parser reads them, to the last bit.
+TEST(StrToFloat, ShortDecimalsReadExactlyAsTheGeneralParserReadsThem) {
+  std::mt19937_64 random(1212);
+  std::uniform_int_distribution<int> length(1, 16), digit(0, 9), coin(0, 3);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = coin(random) == 0 ? "-" : "";
+    const int n = length(random);
+    const int point = coin(random) == 0 ? -1 : std::uniform_int_distribution<int>(0, n)(random);
+    for (int k = 0; k < n; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(StrToFloat(text), expected) << text;
+    ASSERT_EQ(LenientToFloat(text + "kN"), expected) << text;
+  }
+}
+
 // ---- display precision items ----
 
 struct PrecisionCase {
