@@ -174,6 +174,13 @@ OptionInput OptionInput::ItemFromOne(ComboBox& combo) {
   return in;
 }
 
+TakeBack TakeBack::Switch(int column, CheckBox& box) {
+  return {column, [&box](std::string_view cell) {
+            if (cell == "0") box.setChecked(false);
+            if (cell == "1") box.setChecked(true);
+          }};
+}
+
 TakeBack TakeBack::Text(int column, Edit& edit) {
   return {column, [&edit](std::string_view cell) { edit.setText(std::string(cell)); }};
 }

@@ -79,7 +79,7 @@ void SoilDowndragPage::cbt_FmzlfanhuiClick() {
 }
 
 void SoilDowndragPage::invalidate() {
-  ++generation_;
+  ++changes_;
   lb_FQgn.setText({});
   cbt_FmzlComputer.setEnabled(true);
 }
@@ -123,13 +123,13 @@ void SoilDowndragPage::inputKey(double mu, std::string& key) const {
 void SoilDowndragPage::cbt_FmzlComputerClick() {
   Grid& g = Grid1_Fumozhulijisuan;
   const int m = layerCount();
-  if (g.rowCount() >= m && last_.valid && last_.generation == generation_) {
+  if (g.rowCount() >= m && last_.valid && last_.changes == changes_) {
     const double mu = config_.perimeter ? config_.perimeter() : 0;
     inputKey(mu, key_);
     if (key_ == last_.key) {
-      lb_FMZxinxi.setFontColor(last_.messageColor);
+      lb_FMZxinxi.setFontColor(lastMessageColor_);
       lb_FMZxinxi.setText(last_.message);
-      cbe_Junbuhezai.setFontColor(last_.loadColor);
+      cbe_Junbuhezai.setFontColor(lastLoadColor_);
       lb_FQgn.setText(last_.resultLine);
       cbt_FmzlComputer.setEnabled(false);
       return;
@@ -308,10 +308,10 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
   cbt_FmzlComputer.setEnabled(false);
   inputKey(mu, last_.key);
   last_.message = lb_FMZxinxi.text();
-  last_.messageColor = lb_FMZxinxi.fontColor();
-  last_.loadColor = cbe_Junbuhezai.fontColor();
+  lastMessageColor_ = lb_FMZxinxi.fontColor();
+  lastLoadColor_ = cbe_Junbuhezai.fontColor();
   last_.resultLine = lb_FQgn.text();
-  last_.generation = generation_;
+  last_.changes = changes_;
   last_.valid = true;
 }
 

@@ -50,7 +50,7 @@ void SoilSidePage::cbt_ZmzlfanhuiClick() {
 }
 
 void SoilSidePage::invalidate() {
-  ++generation_;
+  ++changes_;
   lb_Qsk.setText({});
   cbt_ZmzlComputer.setEnabled(true);
 }
@@ -91,17 +91,18 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   const int n = layerCount();
   if (config_.clearMessageOnCompute) lb_ZMZxinxi.setText({});
   const double mu = config_.perimeter ? config_.perimeter() : 0;
-  if (g.rowCount() >= n && last_.valid && last_.generation == generation_) {
+  if (g.rowCount() >= n && last_.valid && last_.changes == changes_) {
     inputKey(mu, key_);
     if (key_ == last_.key) {
       if (!last_.message.empty()) message(last_.message);
-      if (last_.negativeResistance && config_.onNegativeResistance) config_.onNegativeResistance();
+      if (lastNegativeResistance_ && config_.onNegativeResistance) config_.onNegativeResistance();
       lb_Qsk.setText(last_.resultLine);
       cbt_ZmzlComputer.setEnabled(false);
       return;
     }
   }
   last_ = {};
+  lastNegativeResistance_ = false;
   if (g.rowCount() < n) g.setRowCount(n);
   for (int i = 0; i < n; ++i)
     for (int c = kPerimeter; c < kColumnCount; ++c) g.setCell(c, i, {});
@@ -117,7 +118,7 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
     }
     if (qsik < 0) {
       message("第" + layer + "层土侧阻力错");
-      last_.negativeResistance = true;
+      lastNegativeResistance_ = true;
       if (config_.onNegativeResistance) config_.onNegativeResistance();
       if (config_.negativeAsZero) qsik = 0;
     }
@@ -136,7 +137,7 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   cbt_ZmzlComputer.setEnabled(false);
   last_.resultLine = lb_Qsk.text();
   inputKey(mu, last_.key);
-  last_.generation = generation_;
+  last_.changes = changes_;
   last_.valid = true;
 }
 

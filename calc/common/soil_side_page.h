@@ -106,20 +106,9 @@ class SoilSidePage {
   void inputKey(double mu, std::string& key) const;
   std::string key_;  // reused, so that comparing costs no allocation
 
-  // The last computation: what it read and what it showed besides the grid.
-  // An optimisation run computes the page for every combination; when
-  // nothing it reads has changed and the page was not touched in between,
-  // its grid already holds the result and only the labels are shown again.
-  struct LastComputation {
-    bool valid = false;
-    std::uint64_t generation = 0;
-    std::string key;
-    std::string message;  // the last message written, if any
-    bool negativeResistance = false;
-    std::string resultLine;
-  };
-  std::uint64_t generation_ = 0;  // counts the changes of the page
+  std::uint64_t changes_ = 0;  // counts the changes of the page
   LastComputation last_;
+  bool lastNegativeResistance_ = false;  // the last computation met a negative qsik
 };
 
 }  // namespace vk

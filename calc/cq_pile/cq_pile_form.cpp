@@ -239,6 +239,18 @@ void CqPileForm::cbb_jmlxChange() {
   sectionChanged();
 }
 
+void CqPileForm::backFromOptimisation() {
+  cbt_YHfanhuiClick();
+  if (pileCounter == 0) {
+    cbt_View.hide();
+    cbt_compute.show();
+    cbt_compute.setEnabled(true);
+  } else {
+    cbt_View.show();
+    cbt_compute.hide();
+  }
+}
+
 // ---- the calculation ----
 
 void CqPileForm::cbt_computeClick() {

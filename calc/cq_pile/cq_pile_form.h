@@ -98,6 +98,10 @@ class CqPileForm : public CalculatorForm {
   // The table row and text block of pile `pileNumber`.
   PileLines sheetLines(int pileNumber) const;
 
+  // "返回" of the optimisation page: besides the pages, "结果" or "计算" by
+  // whether the sheets hold a pile.
+  void backFromOptimisation();
+
   // Every result field of the input page: what a row taken back from the
   // optimisation page empties.
   virtual std::vector<Edit*> resultFields() { return {&edt_kesair, &edt_ra, &edt_rc}; }

@@ -105,18 +105,6 @@ std::vector<Edit*> TZKW_FRM_CQZJ2::resultFields() {
   return {&edt_kesair, &edt_ra, &edt_rc, &edt_Qgn, &edt_Nkxianzhi, &edt_Nxianzhi};
 }
 
-void TZKW_FRM_CQZJ2::backFromOptimisation() {
-  cbt_YHfanhuiClick();
-  if (pileCounter == 0) {
-    cbt_View.hide();
-    cbt_compute.show();
-    cbt_compute.setEnabled(true);
-  } else {
-    cbt_View.show();
-    cbt_compute.hide();
-  }
-}
-
 // μ in m by the section type, from the sizes as typed (before a rectangle's
 // sides are put in order; the perimeter does not depend on it).
 double TZKW_FRM_CQZJ2::pilePerimeter() const {

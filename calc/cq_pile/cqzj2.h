@@ -44,10 +44,6 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
 
   std::vector<Edit*> resultFields() override;
 
-  // "返回" of the optimisation page: besides the pages, "结果" or "计算" by
-  // whether the sheets hold a pile.
-  void backFromOptimisation();
-
  protected:
   double soilSideResistance() override;
   void afterShaftStrength(Values& v) override;

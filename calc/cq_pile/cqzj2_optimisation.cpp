@@ -35,14 +35,6 @@ ResultCell Flag(const CheckBox& box) {
   return ResultCell::Computed([&box](const OptimisationCombination&, std::string& out) { out += box.checked() ? "1" : "0"; });
 }
 
-// "0" unticks the box, "1" ticks it, anything else leaves it alone.
-TakeBack SwitchBack(int column, CheckBox& box) {
-  return {column, [&box](std::string_view cell) {
-            if (cell == "0") box.setChecked(false);
-            if (cell == "1") box.setChecked(true);
-          }};
-}
-
 }  // namespace
 
 OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& f) {
@@ -83,8 +75,8 @@ OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& 
   d.otherColumnReply = "仅支持d、Ra、Rc、[Nk]、[N]及比率排序";
 
   // The switches of the row go back before the result fields are emptied.
-  d.takeBack.insert(d.takeBack.end() - 1, {SwitchBack(kDowndragSwitch, f.downdrag.ckb_fumozhuli),
-                                           SwitchBack(kSideSwitch, f.side.ckb_zhengmozhuli)});
+  d.takeBack.insert(d.takeBack.end() - 1, {TakeBack::Switch(kDowndragSwitch, f.downdrag.ckb_fumozhuli),
+                                           TakeBack::Switch(kSideSwitch, f.side.ckb_zhengmozhuli)});
 
   using FF = FileField;
   const auto R = FieldAlign::Right;

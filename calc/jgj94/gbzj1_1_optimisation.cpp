@@ -32,14 +32,6 @@ enum Column : int {
   kSideSwitch
 };
 
-// "0" unticks the box, "1" ticks it, anything else leaves it alone.
-TakeBack SwitchBack(int column, CheckBox& box) {
-  return {column, [&box](std::string_view cell) {
-            if (cell == "0") box.setChecked(false);
-            if (cell == "1") box.setChecked(true);
-          }};
-}
-
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1_1& f) {
@@ -98,8 +90,8 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
   d.otherColumnReply = "仅支持d、Ra、Rc、Ra'、Ra'/Ra排序";
 
   d.takeBack = f.socketTakeBacks(kD, kHr, kFrk, kGrade, kProcess);
-  d.takeBack.push_back(SwitchBack(kDowndragSwitch, f.downdrag.ckb_fumozhuli));
-  d.takeBack.push_back(SwitchBack(kSideSwitch, f.side.ckb_zhengmozhuli));
+  d.takeBack.push_back(TakeBack::Switch(kDowndragSwitch, f.downdrag.ckb_fumozhuli));
+  d.takeBack.push_back(TakeBack::Switch(kSideSwitch, f.side.ckb_zhengmozhuli));
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
