@@ -531,6 +531,8 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
 
 double OptimisationPage::cellValue(const Grid& grid, int column, int row) const {
   std::string_view text = grid.cellView(column, row);
+  // A ratio without a divisor shows "-": below every number.
+  if (text == "-") return -HUGE_VAL;
   for (const SortColumn& sc : d_.sortable)
     if (sc.column == column && sc.percent) text = text.substr(0, text.find('%'));
   return StrToFloat(text);
@@ -567,7 +569,8 @@ void OptimisationPage::cbt_YHsaixuanClick() {
     for (const Bounds& b : bounds) {
       for (int col : *b.columns) {
         const double v = cellValue(raw, col, r);
-        if (!(b.lower <= v && v <= b.upper)) keep = false;
+        // A "-" cell passes only an interval that bounds nothing.
+        if (v == -HUGE_VAL ? b.lower > 0 || b.upper < 1e15 : !(b.lower <= v && v <= b.upper)) keep = false;
       }
       if (!keep) break;
     }

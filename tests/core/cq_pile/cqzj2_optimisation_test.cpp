@@ -130,6 +130,24 @@ TEST_F(Cqzj2OptimisationTest, HeaderSortOnLimitsAndRatios) {
   EXPECT_EQ(f.lb_YHxingxi.text(), "仅支持d、Ra、Rc、[Nk]、[N]及比率排序");
 }
 
+// A capacity that the display precision shows as 0 leaves its ratio without
+// a divisor: "-", sorted below every number.
+TEST_F(Cqzj2OptimisationTest, RatioOfACapacityShownAsZero) {
+  f.popbox_jingdu.setItemIndex(4);  // "百位取整"
+  singleValues("1", "1");
+  setRange(kD, "10", "1000", "990");
+  run();
+  ASSERT_EQ(raw.rowCount(), 2);
+  EXPECT_EQ(raw.cell(cRa, 0), "0");
+  EXPECT_EQ(raw.cell(cNkPercent, 0), "-");
+  EXPECT_EQ(raw.cell(cNPercent, 0), "-");
+  header(raw, cNkPercent);
+  header(raw, cNkPercent);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "[Nk]/Ra降序排列完成");
+  EXPECT_EQ(column(raw, cNkPercent), (Strings{"100%", "-"}));
+  EXPECT_TRUE(platform.dialogs.errors.empty());
+}
+
 TEST_F(Cqzj2OptimisationTest, ScreeningOnFourIntervals) {
   run();
   for (int r : {kScreenRa, kScreenRc, kScreenNk, kScreenN}) {
