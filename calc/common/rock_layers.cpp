@@ -83,9 +83,12 @@ std::string SideLengthText(const SideLength& s, const std::string& typedText) {
   return s.asTyped ? typedText : FormatGeneral(s.value);
 }
 
-double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount) {
-  const bool take = mode == CoefficientSource::Typed || (mode == CoefficientSource::Larger && typed > determined) ||
-                    (mode == CoefficientSource::Smaller && typed < determined);
+double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount,
+                         CoefficientTie tie) {
+  const bool tieTyped = tie == CoefficientTie::Typed && typed == determined;
+  const bool take = mode == CoefficientSource::Typed ||
+                    (mode == CoefficientSource::Larger && (typed > determined || tieTyped)) ||
+                    (mode == CoefficientSource::Smaller && (typed < determined || tieTyped));
   if (!take) return determined;
   ++beyondCodeCount;
   return typed;
