@@ -40,6 +40,9 @@ Label::Label(Form* owner, std::string name, std::string text)
 void Label::setText(std::string t) {
   if (text_ != t) { text_ = std::move(t); touch(); }
 }
+void Label::dblClick() {
+  if (enabled() && visible() && onDblClick) onDblClick();
+}
 
 Edit::Edit(Form* owner, std::string name, std::string text)
     : Control(owner, std::move(name)), text_(std::move(text)) {}

@@ -76,6 +76,10 @@ class Label : public Control {
   Label(Form* owner, std::string name, std::string text = {});
   const std::string& text() const { return text_; }
   void setText(std::string t);
+  // A user's double click: runs onDblClick while the label is enabled and
+  // visible (a disabled label takes no mouse events).
+  void dblClick();
+  std::function<void()> onDblClick;
 
  private:
   std::string text_;

@@ -83,9 +83,11 @@ std::string SideLengthText(const SideLength& s, const std::string& typedText) {
   return s.asTyped ? typedText : FormatGeneral(s.value);
 }
 
-double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount) {
-  const bool take = mode == CoefficientSource::Typed || (mode == CoefficientSource::Larger && typed > determined) ||
-                    (mode == CoefficientSource::Smaller && typed < determined);
+double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount, Tie tie) {
+  const bool equalTaken = tie == Tie::ToTyped && typed == determined;
+  const bool take = mode == CoefficientSource::Typed ||
+                    (mode == CoefficientSource::Larger && (typed > determined || equalTaken)) ||
+                    (mode == CoefficientSource::Smaller && (typed < determined || equalTaken));
   if (!take) return determined;
   ++beyondCodeCount;
   return typed;

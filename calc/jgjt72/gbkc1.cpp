@@ -1,0 +1,399 @@
+#include "calc/jgjt72/gbkc1.h"
+
+#include <cmath>
+
+#include "calc/common/checks.h"
+#include "calc/common/number.h"
+#include "calc/common/sheet.h"
+#include "calc/common/socket_rules.h"
+
+namespace vk {
+
+namespace {
+
+namespace col = kc1_columns;
+using jgjt72::Basis;
+
+constexpr const char* kTypedHint = "提示：指定的值需自行确定其合理性";
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_GBKC1";
+  c.codeTag = "JGJT72-2017";
+  c.sheetFontSize = 14;
+  c.useTable({160,
+              "嵌岩桩计算书",
+              {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  桩身周长  嵌岩深度  极限侧阻  "
+               "极限侧阻  极限端阻  极限端阻  嵌岩阻力  桩承载力  计算结果 ",
+               " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   μr(m)     hr(m)    Qsr(kN)  "
+               "占百分比   Qpr(kN)  占百分比   Qrk(kN)   Ra(kN)   合规判定 "},
+              "注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算",
+              58});
+  return c;
+}
+
+std::vector<Grid::Column> LayerColumns() {
+  using K = Grid::ColumnKind;
+  // header, width, visible, read-only, centred, kind
+  return {
+      {"岩层", 40, true, true, true},
+      {"嵌岩 lr(m)", 70, true, false, true},
+      {" 风化程度", 70, false, false, true},
+      {" 完整程度", 70, false, false, true},
+      {"完整性指数", 78, false, false, true},
+      {"   frk(MPa)", 80, true, false, true},
+      {"指定端阻qpr(kPa)", 120, false, false, true},
+      {"指定侧阻qsir(kPa)", 120, false, false, true},
+      {"插值端阻qpr(kPa)", 120, false, true, true},
+      {"插值侧阻qsir(kPa)", 120, false, true, true},
+      {"计算端阻qpr(kPa)", 120, false, true, true},
+      {"计算侧阻qsir(kPa)", 120, false, true, true},
+      {"   Qu(kN)", 80, false, true, true},
+      {"   Qrk(kN)", 80, false, true, true},
+      {" ∑Qsir(kN)", 80, false, true, true},
+      {"   Qsir(kN)", 80, false, true, true},
+      {"   Qsir/Qu", 80, false, true, true},
+      {"侧阻占比图例", 64, false, true, false, K::ShareBar},
+      {"       备        注", 200, false, true, false},
+      {"", 64, false, true, false},
+  };
+}
+
+// The columns shown for a resistance source, basis and fold state.
+std::array<bool, col::kCount> VisibleColumns(CoefficientSource source, Basis basis, bool expanded) {
+  std::array<bool, col::kCount> v{};
+  v[col::kLayer] = v[col::kLr] = true;
+  const bool typed = source != CoefficientSource::Automatic;
+  const bool derived = source != CoefficientSource::Typed;
+  if (derived) {
+    v[col::kWeathering] = basis != Basis::Strength;
+    v[col::kGrade] = basis == Basis::WeatheringGrade;
+    v[col::kKv] = basis == Basis::WeatheringIndex;
+    v[col::kFrk] = basis == Basis::Strength;
+  }
+  v[col::kTypedQpr] = v[col::kTypedQsir] = typed;
+  if (expanded) {
+    v[col::kQprDerived] = v[col::kQsirDerived] = derived;
+    for (int c = col::kQprUsed; c <= col::kNote; ++c) v[static_cast<std::size_t>(c)] = true;
+  }
+  return v;
+}
+
+std::vector<std::string> Hundreds(int from, int to) {
+  std::vector<std::string> out;
+  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
+  return out;
+}
+
+}  // namespace
+
+TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
+  lb_cxm.setFontColor(0xFF8A2BE2);
+  for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+  lb_tyzd.setEnabled(false);
+  cbe_tyzd.setEnabled(false);
+  cbb_chazhiyiju.setEnabled(false);
+  lb_duanzhuxishu.setEnabled(false);
+  cbe_duanzhuxishu.setEnabled(false);
+  lb_chezhuduanzhuquzhi.setFontColor(colors::Black);
+  lb_chazhiyiju.setFontColor(colors::Black);
+
+  StringGrid_KC1.setColumns(LayerColumns());
+  StringGrid_KC1.addRow({"1", "1.00", "中风化", "较完整", "0.65", "25.00", "9000.00", "800.00"});
+
+  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  cbb_yanchengshu.onChange = [this] { cbb_yanchengshuChange(); };
+  cbb_chezhuduanzhuquzhi.onChange = [this] { cbb_chezhuduanzhuquzhiChange(); };
+  cbb_chazhiyiju.onChange = [this] { cbb_chazhiyijuChange(); };
+  lb_chazhiyiju.onDblClick = [this] { lb_chazhiyijuDblClick(); };
+  ckb_duanzhuxishu.onChange = [this] { ckb_duanzhuxishuChange(); };
+  cbe_duanzhuxishu.onChange = [this] { cbe_duanzhuxishuChange(); };
+  cbt_kuozhanbiaoge.onClick = [this] { cbt_kuozhanbiaogeClick(); };
+  StringGrid_KC1.onCellEdited = [this](int c, int r) { StringGrid_KC1EditingDone(c, r); };
+}
+
+// ---- Input change handlers ----
+
+void TZKW_FRM_GBKC1::cbb_jmlxChange() {
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  const bool rectangle = type == 2;
+  lb_dd.setText(rectangle ? "矩形长边尺寸 a (mm)" : "桩  身   直   径 d (mm)");
+  lb_tyzd.setText(rectangle ? "矩形短边尺寸 b (mm)" : "椭圆直段长度 c (mm)");
+  lb_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
+  cbe_tyzd.setText(type == 0 ? "0" : type == 1 ? "500" : "1000");
+  resetResults();
+}
+
+void TZKW_FRM_GBKC1::cbe_ddChange() {
+  resetResults();
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_GBKC1::cbe_tyzdChange() {
+  resetResults();
+  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
+}
+
+void TZKW_FRM_GBKC1::cbb_yanchengshuChange() {
+  const int n = layerCount();
+  if (n < 1) return;
+  Grid& g = StringGrid_KC1;
+  g.setRowCount(n + 1);
+  for (int r = 0; r < n; ++r) {
+    g.setCell(col::kLayer, r, std::to_string(r + 1));
+    resetResults();
+  }
+  g.setRowCount(n);
+}
+
+void TZKW_FRM_GBKC1::StringGrid_KC1EditingDone(int, int) { resetResults(); }
+
+void TZKW_FRM_GBKC1::applyColumnVisibility() {
+  const auto shown = VisibleColumns(source(), basis(), expanded());
+  for (int c = 0; c < col::kCount; ++c) StringGrid_KC1.setColumnVisible(c, shown[static_cast<std::size_t>(c)]);
+}
+
+void TZKW_FRM_GBKC1::enableFactorControls() {
+  ckb_duanzhuxishu.setEnabled(true);
+  lb_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
+  cbe_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
+}
+
+void TZKW_FRM_GBKC1::cbb_chezhuduanzhuquzhiChange() {
+  const int m = cbb_chezhuduanzhuquzhi.itemIndex();
+  if (m < 0 || m > 3) return;
+  applyColumnVisibility();
+  if (m == 0) {
+    for (Control* c : {static_cast<Control*>(&lb_chazhiyiju), static_cast<Control*>(&cbb_chazhiyiju),
+                       static_cast<Control*>(&ckb_duanzhuxishu), static_cast<Control*>(&lb_duanzhuxishu),
+                       static_cast<Control*>(&cbe_duanzhuxishu)})
+      c->setEnabled(false);
+    lb_chezhuduanzhuquzhi.setFontColor(colors::Magenta);
+    status.warning(kTypedHint);
+  } else {
+    // The basis chooser itself stays as it was: only a double click on its label unlocks it.
+    lb_chazhiyiju.setEnabled(true);
+    enableFactorControls();
+    if (m == 1) {
+      lb_chezhuduanzhuquzhi.setFontColor(colors::Black);
+      status.show({}, colors::Black);
+    } else {
+      lb_chezhuduanzhuquzhi.setFontColor(colors::Magenta);
+      status.warning(kTypedHint);
+    }
+  }
+  resetResults();
+}
+
+void TZKW_FRM_GBKC1::cbb_chazhiyijuChange() {
+  applyColumnVisibility();
+  lb_chazhiyiju.setFontColor(basis() == Basis::Strength ? colors::Black : colors::Red);
+  lb_chazhiyiju.setEnabled(true);
+  enableFactorControls();
+  resetResults();
+}
+
+void TZKW_FRM_GBKC1::lb_chazhiyijuDblClick() { cbb_chazhiyiju.setEnabled(!cbb_chazhiyiju.enabled()); }
+
+void TZKW_FRM_GBKC1::ckb_duanzhuxishuChange() {
+  lb_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
+  cbe_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
+  resetResults();
+}
+
+// A refused factor shows its message and red field; the calculation refuses it again.
+void TZKW_FRM_GBKC1::cbe_duanzhuxishuChange() {
+  resetResults();
+  double f = 0;
+  const bool number = TryStrToFloat(cbe_duanzhuxishu.text(), f);
+  const jgjt72::FactorReading reading = number ? jgjt72::ReadEndFactor(f) : jgjt72::FactorReading::Refused;
+  if (reading == jgjt72::FactorReading::Refused) {
+    status.error(jgjt72::kFactorError);
+    cbe_duanzhuxishu.setFontColor(colors::Red);
+    return;
+  }
+  if (reading == jgjt72::FactorReading::Hinted)
+    status.warning(jgjt72::kFactorHint);
+  else
+    status.clearText();
+  cbe_duanzhuxishu.setFontColor(colors::Black);
+}
+
+void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
+  for (int c = 0; c < col::kHardness; ++c) StringGrid_KC1.setColumnVisible(c, show);
+}
+
+void TZKW_FRM_GBKC1::cbt_kuozhanbiaogeClick() {
+  const std::string caption = cbt_kuozhanbiaoge.text();
+  if (caption != "展开" && caption != "折叠") return;
+  cbt_kuozhanbiaoge.setText(caption == "展开" ? "折叠" : "展开");
+  applyColumnVisibility();
+}
+
+// ---- The calculation ----
+
+std::string TZKW_FRM_GBKC1::percentText(double percent) const {
+  if (!std::isfinite(percent)) return "-";
+  const int item = precisionItem();
+  if (item >= kTens) return FormatFixed(std::trunc(percent), 7, 0) + "%";
+  return FormatFixed(percent, 7, 2 - item) + "%";
+}
+
+void TZKW_FRM_GBKC1::cbt_computeClick() {
+  resetResults();
+  Values v;
+  Grid& g = StringGrid_KC1;
+
+  // Section.
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  Section& s = v.section;
+  s.type = static_cast<SectionType>(type);
+  s.d = LenientToFloat(cbe_dd.text());
+  s.c = LenientToFloat(cbe_tyzd.text());
+  if (s.type != SectionType::Rectangular) {
+    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+      fail(cbe_tyzd, "椭圆直段长度数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    // A circle has no straight part, whatever its disabled field holds.
+    if (s.circular()) s.c = 0;
+  } else {
+    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
+  }
+  v.perimeter = SectionPerimeter(s);
+  v.ap = SectionArea(s);
+
+  const int n = layerCount();
+  if (n < 1) return;
+  if (g.rowCount() < n) g.setRowCount(n);
+  for (int r = 0; r < n; ++r)
+    for (int c = col::kQprDerived; c < col::kCount; ++c) g.setCell(c, r, "");
+
+  // Socket lengths first, all layers.
+  for (int r = 0; r < n; ++r) {
+    const double lr = LenientToFloat(g.cellView(col::kLr, r));
+    if (lr < 0) fail("第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
+    v.hr += lr;
+  }
+
+  v.source = source();
+  v.basis = basis();
+  v.factorOn = ckb_duanzhuxishu.checked();
+  v.ranges.assign(static_cast<std::size_t>(n), {});
+  for (int r = 0; r < n; ++r) {
+    const int layer = r + 1;
+    const double lr = LenientToFloat(g.cellView(col::kLr, r));
+    const double typedQpr = LenientToFloat(g.cellView(col::kTypedQpr, r));
+    const double typedQsir = LenientToFloat(g.cellView(col::kTypedQsir, r));
+    double qpr = 0, qsir = 0;
+    if (v.source == CoefficientSource::Typed) {
+      const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
+      if (!refused.empty()) fail(refused);
+      qpr = typedQpr;
+      qsir = typedQsir;
+      v.beyondCodeCount = 1;
+      g.setCell(col::kHardness, r, "-");
+    } else {
+      jgjt72::LayerRock rock{g.cell(col::kWeathering, r), g.cell(col::kGrade, r), LenientToFloat(g.cellView(col::kKv, r)),
+                             LenientToFloat(g.cellView(col::kFrk, r))};
+      jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
+      if (!d.ok()) fail(d.failure);
+      if (d.hardRockCapped) status.error(jgjt72::kHardRockNote);
+      if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
+      g.setCell(col::kNote, r, d.note);
+      g.setCell(col::kHardness, r, d.hardness);
+      v.ranges[static_cast<std::size_t>(r)] = d.range;
+      if (v.factorOn) {
+        const double f = LenientToFloat(cbe_duanzhuxishu.text());
+        const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(f);
+        if (reading == jgjt72::FactorReading::Refused) fail(cbe_duanzhuxishu, jgjt72::kFactorError);
+        if (reading == jgjt72::FactorReading::Hinted) status.warning(jgjt72::kFactorHint);
+        cbe_duanzhuxishu.setFontColor(colors::Black);
+        d.qpr *= f;
+      }
+      if (v.source != CoefficientSource::Automatic) {
+        // Typed values are refused below 0 in every mode that reads them.
+        const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
+        if (!refused.empty()) fail(refused);
+      }
+      qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
+      qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
+      g.setCell(col::kQprDerived, r, FormatGeneral(d.qpr));
+      g.setCell(col::kQsirDerived, r, FormatGeneral(d.qsir));
+    }
+    g.setCell(col::kQprUsed, r, FormatGeneral(qpr));
+    g.setCell(col::kQsirUsed, r, FormatGeneral(qsir));
+
+    const double qsi = qsir * lr * v.perimeter / 1000;
+    if (!std::isfinite(qsi)) fail("第" + std::to_string(layer) + "层岩石嵌岩深度<0");
+    v.qsr += qsi;
+    g.setCell(col::kSumQsir, r, FormatGeneral(v.qsr));
+    g.setCell(col::kQsir, r, FormatGeneral(qsi));
+    if (layer == n) {
+      v.qpr = qpr * v.ap / 1000000;
+      v.qu = v.qpr + v.qsr;
+      g.setCell(col::kQu, r, FormatGeneral(v.qu));
+      g.setCell(col::kQpr, r, FormatGeneral(v.qpr));
+    }
+  }
+
+  // Shares of the layers in Qu; without a capacity there is no share.
+  for (int r = 0; r < n; ++r) {
+    const double share = 100 * LenientToFloat(g.cellView(col::kQsir, r)) / v.qu;
+    const bool defined = std::isfinite(share);
+    g.setCell(col::kShareText, r, defined ? FormatFixed(share, 7, 2) + "%" : "-");
+    g.setCell(col::kShareBar, r, defined ? FormatGeneral(share) : "-");
+  }
+  v.ra = v.qu / 2;
+  const double tipShare = 100 * v.qpr / v.qu;
+
+  if (v.beyondCodeCount == 0)
+    v.judgement = Compliant();
+  else if (v.source == CoefficientSource::Typed ||
+           (v.source != CoefficientSource::Automatic && v.basis == Basis::Strength))
+    v.judgement = BeyondCode(colors::Magenta);
+  else
+    v.judgement = BeyondCode(colors::Red);
+  PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
+  edt_Quk.setText(byPrecision(v.qu));
+  edt_ra.setText(byPrecision(v.ra));
+  edt_percent.setText(percentText(tipShare));
+
+  if (optimisationMode == 1) {
+    v_ = std::move(v);
+    return;
+  }
+  // What the sheets print: the fields and grid rows as the calculation left them.
+  v.ddText = cbe_dd.text();
+  v.tyzdText = cbe_tyzd.text();
+  v.layerCountText = cbb_yanchengshu.text();
+  v.sourceText = cbb_chezhuduanzhuquzhi.text();
+  v.basisText = cbb_chazhiyiju.text();
+  v.factorText = cbe_duanzhuxishu.text();
+  v.rows.resize(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < col::kCount; ++c) v.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = g.cell(c, r);
+  v_ = std::move(v);
+  appendPile(sheetLines(pileCounter + 1));
+  popbox_jingdu.hide();
+}
+
+}  // namespace vk
