@@ -9,9 +9,11 @@
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj2.h"
 #include "calc/jgj94/gbzj3.h"
+#include "calc/jgjt72/gbkc1.h"
 #include "calc/jts167/gkzj1.h"
 #include "calc/tb10093/tqjc1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
+#include "ui_TZKW_FRM_GBKC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
 #include "ui_TZKW_FRM_GBZJ2.h"
@@ -45,6 +47,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_GBZJ1_1, Ui::TZKW_FRM_GBZJ1_1>("TZKW_FRM_GBZJ1_1"),
       Window<TZKW_FRM_GBZJ2, Ui::TZKW_FRM_GBZJ2>("TZKW_FRM_GBZJ2"),
       Window<TZKW_FRM_GBZJ3, Ui::TZKW_FRM_GBZJ3>("TZKW_FRM_GBZJ3"),
+      Window<TZKW_FRM_GBKC1, Ui::TZKW_FRM_GBKC1>("TZKW_FRM_GBKC1"),
       Window<TZKW_FRM_GKZJ1, Ui::TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
