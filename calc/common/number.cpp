@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -23,18 +24,86 @@ struct Digits {
   int point = 0;  // digits before the decimal point (at least 1)
 };
 
-void Expand(double a, Digits& x) {
+// Only the digits up to the one that decides a rounding are needed, and far
+// fewer than the whole expansion are cheap to make: `decimals` asks for the
+// decimals up to that digit. The expansion is cut three digits further and
+// rounded there; a rounding that carried into the digits asked for turned
+// the three extra digits to "000", and only then is the whole expansion made.
+// Either way the digits asked for are those of the exact expansion.
+constexpr int kSpareDigits = 3;
+
+__extension__ typedef unsigned __int128 Wide;
+
+// The digits of a up to `decimals` decimals, cut off (not rounded): with a =
+// m / 2^shift, the whole part of m·10^decimals / 2^shift, exact in 128 bits
+// for the sizes and decimals the program writes. False where it does not fit.
+bool ExpandCut(double a, Digits& x, int decimals) {
+  static constexpr std::uint64_t kPow10[] = {1,
+                                             10,
+                                             100,
+                                             1000,
+                                             10000,
+                                             100000,
+                                             1000000,
+                                             10000000,
+                                             100000000,
+                                             1000000000,
+                                             10000000000,
+                                             100000000000,
+                                             1000000000000,
+                                             10000000000000,
+                                             100000000000000,
+                                             1000000000000000,
+                                             10000000000000000,
+                                             100000000000000000,
+                                             1000000000000000000,
+                                             10000000000000000000u};
+  if (decimals < 0 || decimals > 19) return false;
+  int exponent = 0;
+  const double mantissa = std::frexp(a, &exponent);  // a = mantissa · 2^exponent
+  const int shift = 53 - exponent;
+  if (shift < 0 || shift > 120) return false;
+  const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  const Wide q = (static_cast<Wide>(m) * kPow10[decimals]) >> shift;
+  // Two 64-bit halves of 19 decimal digits each: one wide division only.
+  std::uint64_t low = static_cast<std::uint64_t>(q % kPow10[19]);
+  std::uint64_t high = static_cast<std::uint64_t>(q / kPow10[19]);
+  char buf[48];
+  int n = 0;
+  if (high == 0) {
+    do {
+      buf[n++] = static_cast<char>('0' + low % 10);
+      low /= 10;
+    } while (low != 0);
+  } else {
+    for (int i = 0; i < 19; ++i, low /= 10) buf[n++] = static_cast<char>('0' + low % 10);
+    do {
+      buf[n++] = static_cast<char>('0' + high % 10);
+      high /= 10;
+    } while (high != 0);
+  }
+  while (n < decimals + 1) buf[n++] = '0';  // at least one digit before the point
+  for (int i = 0; i < n; ++i) x.d[i] = buf[n - 1 - i];
+  x.len = n;
+  x.point = n - decimals;
+  return true;
+}
+
+void Expand(double a, Digits& x, int decimals = 1074) {
   if (a == 0.0) {
     x.d[0] = '0';
     x.len = 1;
     x.point = 1;
     return;
   }
+  if (ExpandCut(a, x, decimals)) return;
   int exponent = 0;
   std::frexp(a, &exponent);  // a = m * 2^exponent, 0.5 <= m < 1
   const int fractionalBits = std::clamp(53 - exponent, 0, 1074);
-  const auto result =
-      std::to_chars(x.d, x.d + sizeof x.d - 1, a, std::chars_format::fixed, fractionalBits);
+  const int cut = std::max(decimals, 0) + kSpareDigits;
+  auto result = std::to_chars(x.d, x.d + sizeof x.d - 1, a, std::chars_format::fixed, std::min(cut, fractionalBits));
+  if (cut < fractionalBits && std::memcmp(result.ptr - kSpareDigits, "000", kSpareDigits) == 0)
+    result = std::to_chars(x.d, x.d + sizeof x.d - 1, a, std::chars_format::fixed, fractionalBits);
   x.len = static_cast<int>(result.ptr - x.d);
   const auto* dot = static_cast<const char*>(std::memchr(x.d, '.', static_cast<std::size_t>(x.len)));
   if (dot == nullptr) {
@@ -171,8 +240,21 @@ std::string FormatFixed(double value, int precision, int decimals) {
   if (!std::isfinite(value)) return NonFinite(value);
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
+  // Whole numbers that keep all their digits: std::round rounds half away
+  // from zero on the exact value, and the result is written as it is.
+  if (decimals == 0 && std::fabs(value) < 1e15) {
+    const double whole = std::round(std::fabs(value));
+    if (whole < std::pow(10.0, std::min(precision, 15))) {
+      char buf[24];
+      char* p = buf;
+      if (value < 0 && whole != 0) *p++ = '-';
+      p = std::to_chars(p, buf + sizeof buf, static_cast<std::uint64_t>(whole)).ptr;
+      return std::string(buf, p);
+    }
+  }
   Digits x;
-  Expand(std::fabs(value), x);
+  // The rounding never keeps more than n decimals; one more decides it.
+  Expand(std::fabs(value), x, decimals + 1);
   int first = FirstNonZero(x);
   if (first >= 0) {
     // Whichever rounding keeps fewer digits: p significant or n decimals.
@@ -209,7 +291,12 @@ std::string FormatGeneral(double value) {
   constexpr int kSignificant = 15;
   if (!std::isfinite(value)) return NonFinite(value);
   Digits x;
-  Expand(std::fabs(value), x);
+  // Decimals up to the digit after the 15th significant one: the leading
+  // digit's power of ten is at least (exponent - 1)·log10(2) - 1.
+  int binaryExponent = 0;
+  std::frexp(value, &binaryExponent);
+  const int leading = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) - 1;
+  Expand(std::fabs(value), x, std::max(kSignificant - leading, 0));
   int first = FirstNonZero(x);
   if (first < 0) return "0";
   RoundAt(x, first + kSignificant - 1);

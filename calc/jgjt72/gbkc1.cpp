@@ -284,12 +284,18 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   const int n = layerCount();
   if (n < 1) return;
   if (g.rowCount() < n) g.setRowCount(n);
-  for (int r = 0; r < n; ++r)
-    for (int c = col::kQprDerived; c < col::kCount; ++c) g.setCell(c, r, "");
+  // Each layer row is read once, worked on as a whole and written back whole.
+  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+    row = g.row(r);
+    for (int c = col::kQprDerived; c < col::kCount; ++c) row[static_cast<std::size_t>(c)].clear();
+    g.setRow(r, row);
+  }
 
   // Socket lengths first, all layers.
   for (int r = 0; r < n; ++r) {
-    const double lr = LenientToFloat(g.cellView(col::kLr, r));
+    const double lr = LenientToFloat(rows[static_cast<std::size_t>(r)][col::kLr]);
     if (lr < 0) fail("第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
     v.hr += lr;
   }
@@ -300,31 +306,40 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   v.ranges.assign(static_cast<std::size_t>(n), {});
   for (int r = 0; r < n; ++r) {
     const int layer = r + 1;
-    const double lr = LenientToFloat(g.cellView(col::kLr, r));
-    const double typedQpr = LenientToFloat(g.cellView(col::kTypedQpr, r));
-    const double typedQsir = LenientToFloat(g.cellView(col::kTypedQsir, r));
+    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+    auto at = [&row](int c) -> std::string& { return row[static_cast<std::size_t>(c)]; };
+    // A failed check keeps what this layer has written so far.
+    auto stop = [&](Control* field, const std::string& message) {
+      g.setRow(r, row);
+      if (field) fail(*field, message);
+      fail(message);
+    };
+    const double lr = LenientToFloat(at(col::kLr));
+    const double typedQpr = LenientToFloat(at(col::kTypedQpr));
+    const double typedQsir = LenientToFloat(at(col::kTypedQsir));
     double qpr = 0, qsir = 0;
+    bool derivedQprUsed = false, derivedQsirUsed = false;
     if (v.source == CoefficientSource::Typed) {
       const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
-      if (!refused.empty()) fail(refused);
+      if (!refused.empty()) stop(nullptr, refused);
       qpr = typedQpr;
       qsir = typedQsir;
       v.beyondCodeCount = 1;
-      g.setCell(col::kHardness, r, "-");
+      at(col::kHardness) = "-";
     } else {
-      jgjt72::LayerRock rock{g.cell(col::kWeathering, r), g.cell(col::kGrade, r), LenientToFloat(g.cellView(col::kKv, r)),
-                             LenientToFloat(g.cellView(col::kFrk, r))};
+      jgjt72::LayerRock rock{at(col::kWeathering), at(col::kGrade), LenientToFloat(at(col::kKv)),
+                             LenientToFloat(at(col::kFrk))};
       jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
-      if (!d.ok()) fail(d.failure);
+      if (!d.ok()) stop(nullptr, d.failure);
       if (d.hardRockCapped) status.error(jgjt72::kHardRockNote);
       if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
-      g.setCell(col::kNote, r, d.note);
-      g.setCell(col::kHardness, r, d.hardness);
+      at(col::kNote) = d.note;
+      at(col::kHardness) = d.hardness;
       v.ranges[static_cast<std::size_t>(r)] = d.range;
       if (v.factorOn) {
         const double f = LenientToFloat(cbe_duanzhuxishu.text());
         const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(f);
-        if (reading == jgjt72::FactorReading::Refused) fail(cbe_duanzhuxishu, jgjt72::kFactorError);
+        if (reading == jgjt72::FactorReading::Refused) stop(&cbe_duanzhuxishu, jgjt72::kFactorError);
         if (reading == jgjt72::FactorReading::Hinted) status.warning(jgjt72::kFactorHint);
         cbe_duanzhuxishu.setFontColor(colors::Black);
         d.qpr *= f;
@@ -332,35 +347,41 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
       if (v.source != CoefficientSource::Automatic) {
         // Typed values are refused below 0 in every mode that reads them.
         const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
-        if (!refused.empty()) fail(refused);
+        if (!refused.empty()) stop(nullptr, refused);
       }
       qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
       qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
-      g.setCell(col::kQprDerived, r, FormatGeneral(d.qpr));
-      g.setCell(col::kQsirDerived, r, FormatGeneral(d.qsir));
+      at(col::kQprDerived) = FormatGeneral(d.qpr);
+      at(col::kQsirDerived) = FormatGeneral(d.qsir);
+      derivedQprUsed = qpr == d.qpr;
+      derivedQsirUsed = qsir == d.qsir;
     }
-    g.setCell(col::kQprUsed, r, FormatGeneral(qpr));
-    g.setCell(col::kQsirUsed, r, FormatGeneral(qsir));
+    // Used values mostly are the derived ones: their texts are made once.
+    at(col::kQprUsed) = derivedQprUsed ? at(col::kQprDerived) : FormatGeneral(qpr);
+    at(col::kQsirUsed) = derivedQsirUsed ? at(col::kQsirDerived) : FormatGeneral(qsir);
 
     const double qsi = qsir * lr * v.perimeter / 1000;
-    if (!std::isfinite(qsi)) fail("第" + std::to_string(layer) + "层岩石嵌岩深度<0");
+    if (!std::isfinite(qsi)) stop(nullptr, "第" + std::to_string(layer) + "层岩石嵌岩深度<0");
     v.qsr += qsi;
-    g.setCell(col::kSumQsir, r, FormatGeneral(v.qsr));
-    g.setCell(col::kQsir, r, FormatGeneral(qsi));
+    at(col::kQsir) = FormatGeneral(qsi);
+    at(col::kSumQsir) = r == 0 ? at(col::kQsir) : FormatGeneral(v.qsr);
     if (layer == n) {
       v.qpr = qpr * v.ap / 1000000;
       v.qu = v.qpr + v.qsr;
-      g.setCell(col::kQu, r, FormatGeneral(v.qu));
-      g.setCell(col::kQpr, r, FormatGeneral(v.qpr));
+      at(col::kQu) = FormatGeneral(v.qu);
+      at(col::kQpr) = FormatGeneral(v.qpr);
     }
+    g.setRow(r, row);
   }
 
   // Shares of the layers in Qu; without a capacity there is no share.
   for (int r = 0; r < n; ++r) {
-    const double share = 100 * LenientToFloat(g.cellView(col::kQsir, r)) / v.qu;
+    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+    const double share = 100 * LenientToFloat(row[col::kQsir]) / v.qu;
     const bool defined = std::isfinite(share);
-    g.setCell(col::kShareText, r, defined ? FormatFixed(share, 7, 2) + "%" : "-");
-    g.setCell(col::kShareBar, r, defined ? FormatGeneral(share) : "-");
+    row[col::kShareText] = defined ? FormatFixed(share, 7, 2) + "%" : "-";
+    row[col::kShareBar] = defined ? FormatGeneral(share) : "-";
+    g.setRow(r, row);
   }
   v.ra = v.qu / 2;
   const double tipShare = 100 * v.qpr / v.qu;
@@ -390,7 +411,8 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   v.factorText = cbe_duanzhuxishu.text();
   v.rows.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r)
-    for (int c = 0; c < col::kCount; ++c) v.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = g.cell(c, r);
+    for (int c = 0; c < col::kCount; ++c)
+      v.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   v_ = std::move(v);
   appendPile(sheetLines(pileCounter + 1));
   popbox_jingdu.hide();

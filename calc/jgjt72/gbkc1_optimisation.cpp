@@ -2,6 +2,9 @@
 // with their own sizes, the socket depth and frk of a single rock layer with
 // interpolated resistances; results screened on Ra and sorted on d|a and Ra.
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "calc/common/number.h"
 #include "calc/common/section_enumeration.h"
@@ -23,6 +26,25 @@ void AppendShare(std::string& out, double part, double whole) {
   else
     out += "-";
 }
+
+// The texts of the values a run writes, made once per value: the inner loops
+// write the same few values again and again.
+class TextCache {
+ public:
+  const std::string& operator()(double value, std::string (*make)(double)) {
+    for (const auto& [v, text] : entries_)
+      if (v == value) return text;
+    if (entries_.size() >= kSize) entries_.clear();
+    entries_.emplace_back(value, make(value));
+    return entries_.back().second;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 64;
+  std::vector<std::pair<double, std::string>> entries_;
+};
+
+std::string TwoDecimals(double v) { return FormatFixed(v, 15, 2); }
 
 }  // namespace
 
@@ -47,20 +69,23 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   };
 
   OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
+  auto sizeTexts = std::make_shared<TextCache>();
+  section.assign = [&f, sections, sizeTexts](const OptimisationCombination& c) {
     f.cbb_jmlx.setItemIndex(SectionItem(sections.type(c)));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
+    f.cbe_dd.setText((*sizeTexts)(sections.first(c), FormatGeneral));
+    f.cbe_tyzd.setText((*sizeTexts)(sections.second(c), FormatGeneral));
   };
   // Depth and strength go straight into the first row of the layer grid,
   // rounded to what the grid shows; the calculation reads them from there.
   OptionInput depth;
-  depth.assign = [&f, sections](const OptimisationCombination& c) {
-    f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
+  auto depthTexts = std::make_shared<TextCache>();
+  depth.assign = [&f, sections, depthTexts](const OptimisationCombination& c) {
+    f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, (*depthTexts)(sections.depthMetres(c, kDepth), TwoDecimals));
   };
   OptionInput strength;
-  strength.assign = [&f](const OptimisationCombination& c) {
-    f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, FormatFixed(c.value(kFrk), 15, 2));
+  auto strengthTexts = std::make_shared<TextCache>();
+  strength.assign = [&f, strengthTexts](const OptimisationCombination& c) {
+    f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, (*strengthTexts)(c.value(kFrk), TwoDecimals));
   };
 
   using K = RangeKind;
