@@ -243,8 +243,10 @@ std::string FormatFixed(double value, int precision, int decimals) {
   // Whole numbers that keep all their digits: std::round rounds half away
   // from zero on the exact value, and the result is written as it is.
   if (decimals == 0 && std::fabs(value) < 1e15) {
+    static constexpr double kLimit[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double whole = std::round(std::fabs(value));
-    if (whole < std::pow(10.0, std::min(precision, 15))) {
+    if (whole < kLimit[std::min(precision, 15)]) {
       char buf[24];
       char* p = buf;
       if (value < 0 && whole != 0) *p++ = '-';

@@ -284,19 +284,32 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   const int n = layerCount();
   if (n < 1) return;
   if (g.rowCount() < n) g.setRowCount(n);
-  // Each layer row is read once, worked on as a whole and written back whole.
-  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(n));
+  // Each layer row is read once and worked on whole: its derived cells
+  // emptied, then written layer by layer. The grid gets the rows as they
+  // stand when the calculation ends, also when a check stops it.
+  std::vector<std::vector<std::string>>& rows = rows_;
+  if (rows.size() < static_cast<std::size_t>(n)) rows.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
-    row = g.row(r);
+    g.readRow(r, row);
     for (int c = col::kQprDerived; c < col::kCount; ++c) row[static_cast<std::size_t>(c)].clear();
-    g.setRow(r, row);
   }
+  auto writeRows = [&] {
+    for (int r = 0; r < n; ++r) g.setRow(r, rows[static_cast<std::size_t>(r)]);
+  };
+  auto stop = [&](Control* field, const std::string& message) {
+    writeRows();
+    if (field) fail(*field, message);
+    fail(message);
+  };
 
   // Socket lengths first, all layers.
+  std::vector<double>& lengths = lengths_;
+  lengths.assign(static_cast<std::size_t>(n), 0);
   for (int r = 0; r < n; ++r) {
     const double lr = LenientToFloat(rows[static_cast<std::size_t>(r)][col::kLr]);
-    if (lr < 0) fail("第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
+    if (lr < 0) stop(nullptr, "第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
+    lengths[static_cast<std::size_t>(r)] = lr;
     v.hr += lr;
   }
 
@@ -308,15 +321,11 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
     const int layer = r + 1;
     std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
     auto at = [&row](int c) -> std::string& { return row[static_cast<std::size_t>(c)]; };
-    // A failed check keeps what this layer has written so far.
-    auto stop = [&](Control* field, const std::string& message) {
-      g.setRow(r, row);
-      if (field) fail(*field, message);
-      fail(message);
-    };
-    const double lr = LenientToFloat(at(col::kLr));
-    const double typedQpr = LenientToFloat(at(col::kTypedQpr));
-    const double typedQsir = LenientToFloat(at(col::kTypedQsir));
+    const double lr = lengths[static_cast<std::size_t>(r)];
+    // Only the modes with typed values read them.
+    const bool typedRead = v.source != CoefficientSource::Automatic;
+    const double typedQpr = typedRead ? LenientToFloat(at(col::kTypedQpr)) : 0;
+    const double typedQsir = typedRead ? LenientToFloat(at(col::kTypedQsir)) : 0;
     double qpr = 0, qsir = 0;
     bool derivedQprUsed = false, derivedQsirUsed = false;
     if (v.source == CoefficientSource::Typed) {
@@ -327,8 +336,14 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
       v.beyondCodeCount = 1;
       at(col::kHardness) = "-";
     } else {
-      jgjt72::LayerRock rock{at(col::kWeathering), at(col::kGrade), LenientToFloat(at(col::kKv)),
-                             LenientToFloat(at(col::kFrk))};
+      jgjt72::LayerRock rock;
+      if (v.basis == Basis::Strength) {
+        rock.frk = LenientToFloat(at(col::kFrk));
+      } else {
+        rock.weathering = at(col::kWeathering);
+        rock.grade = at(col::kGrade);
+        rock.kv = LenientToFloat(at(col::kKv));
+      }
       jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
       if (!d.ok()) stop(nullptr, d.failure);
       if (d.hardRockCapped) status.error(jgjt72::kHardRockNote);
@@ -371,7 +386,6 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
       at(col::kQu) = FormatGeneral(v.qu);
       at(col::kQpr) = FormatGeneral(v.qpr);
     }
-    g.setRow(r, row);
   }
 
   // Shares of the layers in Qu; without a capacity there is no share.
@@ -381,8 +395,8 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
     const bool defined = std::isfinite(share);
     row[col::kShareText] = defined ? FormatFixed(share, 7, 2) + "%" : "-";
     row[col::kShareBar] = defined ? FormatGeneral(share) : "-";
-    g.setRow(r, row);
   }
+  writeRows();
   v.ra = v.qu / 2;
   const double tipShare = 100 * v.qpr / v.qu;
 

@@ -122,6 +122,9 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   std::string percentText(double percent) const;
 
   Values v_;
+  // The layer rows and lengths a calculation works on, kept for the next one.
+  std::vector<std::vector<std::string>> rows_;
+  std::vector<double> lengths_;
 };
 
 }  // namespace vk
