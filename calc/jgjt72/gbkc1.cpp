@@ -34,12 +34,13 @@ CalculatorConfig Config() {
 
 std::vector<Grid::Column> LayerColumns() {
   using K = Grid::ColumnKind;
-  // header, width, visible, read-only, centred, kind
+  const std::vector<std::string> grades = {"完整", "较完整", "较破碎", "破碎", "极破碎"};
+  // header, width, visible, read-only, centred, kind, pick list
   return {
       {"岩层", 40, true, true, true},
       {"嵌岩 lr(m)", 70, true, false, true},
-      {" 风化程度", 70, false, false, true},
-      {" 完整程度", 70, false, false, true},
+      {" 风化程度", 70, false, false, true, K::PickList, kWeatheringWords},
+      {" 完整程度", 70, false, false, true, K::PickList, grades},
       {"完整性指数", 78, false, false, true},
       {"   frk(MPa)", 80, true, false, true},
       {"指定端阻qpr(kPa)", 120, false, false, true},
@@ -101,20 +102,39 @@ TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
   lb_chezhuduanzhuquzhi.setFontColor(colors::Black);
   lb_chazhiyiju.setFontColor(colors::Black);
 
-  StringGrid_KC1.setColumns(LayerColumns());
-  StringGrid_KC1.addRow({"1", "1.00", "中风化", "较完整", "0.65", "25.00", "9000.00", "800.00"});
-
   cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
   cbe_dd.onChange = [this] { cbe_ddChange(); };
   cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
-  cbb_yanchengshu.onChange = [this] { cbb_yanchengshuChange(); };
   cbb_chezhuduanzhuquzhi.onChange = [this] { cbb_chezhuduanzhuquzhiChange(); };
   cbb_chazhiyiju.onChange = [this] { cbb_chazhiyijuChange(); };
   lb_chazhiyiju.onDblClick = [this] { lb_chazhiyijuDblClick(); };
   ckb_duanzhuxishu.onChange = [this] { ckb_duanzhuxishuChange(); };
   cbe_duanzhuxishu.onChange = [this] { cbe_duanzhuxishuChange(); };
-  cbt_kuozhanbiaoge.onClick = [this] { cbt_kuozhanbiaogeClick(); };
-  StringGrid_KC1.onCellEdited = [this](int c, int r) { StringGrid_KC1EditingDone(c, r); };
+}
+
+RockLayerGridConfig TZKW_FRM_GBKC1::rockGridConfig() {
+  RockLayerGridConfig c;
+  c.gridName = "StringGrid_KC1";
+  c.countCaption = "嵌岩段岩层数";
+  c.columns = LayerColumns();
+  c.firstRow = {"1", "1.00", "中风化", "较完整", "0.65", "25.00", "9000.00", "800.00"};
+  c.roles.lr = col::kLr;
+  c.roles.weathering = col::kWeathering;
+  c.roles.grade = col::kGrade;
+  c.roles.kv = col::kKv;
+  c.roles.frk = col::kFrk;
+  c.roles.typedEnd = col::kTypedQpr;
+  c.roles.typedSide = col::kTypedQsir;
+  for (int k = col::kQprDerived; k < col::kCount; ++k) c.derivedColumns.push_back(k);
+  // Every change leads to the set of the source mode, basis and fold state.
+  c.columnShows = [this](GridChange, bool expandedNow) {
+    const auto shown = VisibleColumns(source(), basis(), expandedNow);
+    ColumnShows shows(col::kCount);
+    for (std::size_t k = 0; k < shows.size(); ++k) shows[k] = shown[k] ? ColumnShow::Show : ColumnShow::Hide;
+    return shows;
+  };
+  c.reset = [this] { resetResults(); };
+  return c;
 }
 
 // ---- Input change handlers ----
@@ -142,25 +162,6 @@ void TZKW_FRM_GBKC1::cbe_tyzdChange() {
   checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
 }
 
-void TZKW_FRM_GBKC1::cbb_yanchengshuChange() {
-  const int n = layerCount();
-  if (n < 1) return;
-  Grid& g = StringGrid_KC1;
-  g.setRowCount(n + 1);
-  for (int r = 0; r < n; ++r) {
-    g.setCell(col::kLayer, r, std::to_string(r + 1));
-    resetResults();
-  }
-  g.setRowCount(n);
-}
-
-void TZKW_FRM_GBKC1::StringGrid_KC1EditingDone(int, int) { resetResults(); }
-
-void TZKW_FRM_GBKC1::applyColumnVisibility() {
-  const auto shown = VisibleColumns(source(), basis(), expanded());
-  for (int c = 0; c < col::kCount; ++c) StringGrid_KC1.setColumnVisible(c, shown[static_cast<std::size_t>(c)]);
-}
-
 void TZKW_FRM_GBKC1::enableFactorControls() {
   ckb_duanzhuxishu.setEnabled(true);
   lb_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
@@ -170,7 +171,7 @@ void TZKW_FRM_GBKC1::enableFactorControls() {
 void TZKW_FRM_GBKC1::cbb_chezhuduanzhuquzhiChange() {
   const int m = cbb_chezhuduanzhuquzhi.itemIndex();
   if (m < 0 || m > 3) return;
-  applyColumnVisibility();
+  rocks.choiceChanged();
   if (m == 0) {
     for (Control* c : {static_cast<Control*>(&lb_chazhiyiju), static_cast<Control*>(&cbb_chazhiyiju),
                        static_cast<Control*>(&ckb_duanzhuxishu), static_cast<Control*>(&lb_duanzhuxishu),
@@ -194,7 +195,7 @@ void TZKW_FRM_GBKC1::cbb_chezhuduanzhuquzhiChange() {
 }
 
 void TZKW_FRM_GBKC1::cbb_chazhiyijuChange() {
-  applyColumnVisibility();
+  rocks.choiceChanged();
   lb_chazhiyiju.setFontColor(basis() == Basis::Strength ? colors::Black : colors::Red);
   lb_chazhiyiju.setEnabled(true);
   enableFactorControls();
@@ -229,13 +230,6 @@ void TZKW_FRM_GBKC1::cbe_duanzhuxishuChange() {
 
 void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
   for (int c = 0; c < col::kHardness; ++c) StringGrid_KC1.setColumnVisible(c, show);
-}
-
-void TZKW_FRM_GBKC1::cbt_kuozhanbiaogeClick() {
-  const std::string caption = cbt_kuozhanbiaoge.text();
-  if (caption != "展开" && caption != "折叠") return;
-  cbt_kuozhanbiaoge.setText(caption == "展开" ? "折叠" : "展开");
-  applyColumnVisibility();
 }
 
 // ---- The calculation ----

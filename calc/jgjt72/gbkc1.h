@@ -10,6 +10,7 @@
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/optimisation.h"
+#include "calc/common/rock_layer_grid.h"
 #include "calc/common/rock_layers.h"
 #include "calc/common/sections.h"
 #include "calc/common/verdict.h"
@@ -45,8 +46,12 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
 
   // Rock parameters.
   GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
-  Label lb_yanchengshu{this, "lb_yanchengshu", "嵌岩段岩层数"};
-  ComboBox cbb_yanchengshu{this, "cbb_yanchengshu", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0};
+  // The layer count, the expand/fold button and the rock layer grid.
+  RockLayerGrid rocks{*this, rockGridConfig()};
+  Label& lb_yanchengshu = rocks.lb_yanchengshu;
+  ComboBox& cbb_yanchengshu = rocks.cbb_yanchengshu;
+  Button& cbt_kuozhanbiaoge = rocks.cbt_kuozhanbiaoge;
+  Grid& StringGrid_KC1 = rocks.grid;
   Label lb_chezhuduanzhuquzhi{this, "lb_chezhuduanzhuquzhi", "侧阻端阻取值"};
   ComboBox cbb_chezhuduanzhuquzhi{this,
                                   "cbb_chezhuduanzhuquzhi",
@@ -60,8 +65,6 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   CheckBox ckb_duanzhuxishu{this, "ckb_duanzhuxishu", "残渣厚度小于50mm的钻孔、冲孔灌注桩和无残渣挖孔桩"};
   Label lb_duanzhuxishu{this, "lb_duanzhuxishu", "极限端阻力值调整系数"};
   ComboEdit cbe_duanzhuxishu{this, "cbe_duanzhuxishu", "1.1", {"1.0", "1.1", "1.2"}};
-  Button cbt_kuozhanbiaoge{this, "cbt_kuozhanbiaoge", "展开"};
-  Grid StringGrid_KC1{this, "StringGrid_KC1"};
 
   // Results.
   GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
@@ -78,20 +81,17 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   void cbb_jmlxChange();
   void cbe_ddChange();
   void cbe_tyzdChange();
-  void cbb_yanchengshuChange();
   void cbb_chezhuduanzhuquzhiChange();
   void cbb_chazhiyijuChange();
   void lb_chazhiyijuDblClick();
   void ckb_duanzhuxishuChange();
   void cbe_duanzhuxishuChange();
-  void cbt_kuozhanbiaogeClick();
-  void StringGrid_KC1EditingDone(int column, int row);
   void SetLayerColumnsVisible(bool show);
 
-  int layerCount() const { return cbb_yanchengshu.itemIndex() + 1; }
+  int layerCount() const { return rocks.layerCount(); }
   CoefficientSource source() const { return static_cast<CoefficientSource>(cbb_chezhuduanzhuquzhi.itemIndex()); }
   jgjt72::Basis basis() const { return static_cast<jgjt72::Basis>(cbb_chazhiyiju.itemIndex()); }
-  bool expanded() const { return cbt_kuozhanbiaoge.text() == "折叠"; }
+  bool expanded() const { return rocks.expanded(); }
 
   // What the last calculation that passed its checks used, as the sheets print it.
   struct Values {
@@ -117,7 +117,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
 
  private:
   void resetResults() { resetOutputs({&edt_Quk, &edt_ra, &edt_percent}); }
-  void applyColumnVisibility();
+  RockLayerGridConfig rockGridConfig();
   void enableFactorControls();
   std::string percentText(double percent) const;
 
