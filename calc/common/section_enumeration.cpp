@@ -209,6 +209,17 @@ double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::stri
   return StrToFloat(depthCell.substr(0, p)) * StrToFloat(round ? firstCell : secondCell) / 1000;
 }
 
+FileField SectionSizeFields(int sectionColumn, int firstColumn, int secondColumn) {
+  return FileField::Custom([sectionColumn, firstColumn, secondColumn](const Grid& g, int r) {
+    const std::string_view word = g.cellView(sectionColumn, r);
+    const std::string dash = PadCentre("-", 8) + Spaces(2);
+    auto size = [&](int c) { return PadLeft(g.cellView(c, r), 6) + Spaces(4); };
+    if (word == "圆  桩") return size(firstColumn) + dash + dash + dash;
+    if (word == "椭圆桩") return size(firstColumn) + size(secondColumn) + dash + dash;
+    return dash + dash + size(firstColumn) + size(secondColumn);
+  });
+}
+
 void RenumberPiles(Grid& grid, int column) {
   const auto total = static_cast<std::size_t>(grid.rowCount());
   const int digits = static_cast<int>(std::to_string(total).size());

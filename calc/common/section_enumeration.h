@@ -111,6 +111,11 @@ bool TakeBackSection(std::string_view word, const std::function<void(int item)>&
 double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::string_view firstCell,
                          std::string_view secondCell);
 
+// The four size fields of a result file row (d, c, a, b) by the section word
+// in `sectionColumn`: the sizes a section has right-aligned in 6 columns and
+// four blanks, the others a "-" centred in 8 and two blanks.
+FileField SectionSizeFields(int sectionColumn, int firstColumn, int secondColumn);
+
 // Writes the pile numbers of a completed run: "ZH-" and the row number
 // zero-padded to the digit count of the row total, in column `column`.
 void RenumberPiles(Grid& grid, int column);

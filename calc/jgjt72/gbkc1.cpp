@@ -234,13 +234,6 @@ void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
 
 // ---- The calculation ----
 
-std::string TZKW_FRM_GBKC1::percentText(double percent) const {
-  if (!std::isfinite(percent)) return "-";
-  const int item = precisionItem();
-  if (item >= kTens) return FormatFixed(std::trunc(percent), 7, 0) + "%";
-  return FormatFixed(percent, 7, 2 - item) + "%";
-}
-
 void TZKW_FRM_GBKC1::cbt_computeClick() {
   resetResults();
   Values v;
@@ -249,29 +242,8 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   // Section.
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
-  Section& s = v.section;
-  s.type = static_cast<SectionType>(type);
-  s.d = LenientToFloat(cbe_dd.text());
-  s.c = LenientToFloat(cbe_tyzd.text());
-  if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
-      fail(cbe_tyzd, "椭圆直段长度数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    // A circle has no straight part, whatever its disabled field holds.
-    if (s.circular()) s.c = 0;
-  } else {
-    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
-  }
+  v.section = checkSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
+  const Section& s = v.section;
   v.perimeter = SectionPerimeter(s);
   v.ap = SectionArea(s);
 
@@ -404,7 +376,7 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
   edt_Quk.setText(byPrecision(v.qu));
   edt_ra.setText(byPrecision(v.ra));
-  edt_percent.setText(percentText(tipShare));
+  edt_percent.setText(ShareByPrecision(tipShare, precisionItem()));
 
   if (optimisationMode == 1) {
     v_ = std::move(v);

@@ -119,7 +119,6 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   void resetResults() { resetOutputs({&edt_Quk, &edt_ra, &edt_percent}); }
   RockLayerGridConfig rockGridConfig();
   void enableFactorControls();
-  std::string percentText(double percent) const;
 
   Values v_;
   // The layer rows and lengths a calculation works on, kept for the next one.

@@ -159,14 +159,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)   Qsr(kN)  占百分比   Qpr(kN)  "
       "占百分比   Qrk(kN)   Ra(kN)  ",
   };
-  auto sizes = FF::Custom([](const Grid& g, int r) {
-    const std::string_view word = g.cellView(kSection, r);
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    auto size = [&](int c) { return PadLeft(g.cellView(c, r), 6) + Spaces(4); };
-    if (word == "圆  桩") return size(kDa) + dash + dash + dash;
-    if (word == "椭圆桩") return size(kDa) + size(kCb) + dash + dash;
-    return dash + dash + size(kDa) + size(kCb);
-  });
+  const FileField sizes = SectionSizeFields(kSection, kDa, kCb);
   d.file.fields = {FF::Number(8, C, 2),         FF::Cell(kSection, 8, C, 2),   sizes,
                    FF::Cell(kHr, 6, R, 4),      FF::Cell(kFrkCol, 6, R, 4),    FF::Cell(kQsr, 7, R, 3),
                    FF::Cell(kSideShare, 6, R, 4), FF::Cell(kQpr, 7, R, 3),     FF::Cell(kTipShare, 6, R, 4),
