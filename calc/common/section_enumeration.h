@@ -111,6 +111,11 @@ bool TakeBackSection(std::string_view word, const std::function<void(int item)>&
 double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::string_view firstCell,
                          std::string_view secondCell);
 
+// The first six option rows of a page with a section type row: the type
+// (1 circle … 4 square, taken by `section`), then d, c, a, b and the square's
+// side with their texts, defaults and sign checks.
+std::vector<OptionRow> SectionOptionRows(OptionInput section, const char* shortSideMinimum = "1000");
+
 // The four size fields of a result file row (d, c, a, b) by the section word
 // in `sectionColumn`: the sizes a section has right-aligned in 6 columns and
 // four blanks, the others a "-" centred in 8 and two blanks.
