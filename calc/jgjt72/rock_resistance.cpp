@@ -162,7 +162,7 @@ std::string TypedResistanceFailure(int layer, double qpr, double qsir) {
 }
 
 double CombineResistance(CoefficientSource mode, double typed, double derived, int& beyondCodeCount) {
-  return ChooseCoefficient(mode, typed, derived, beyondCodeCount, Tie::ToTyped);
+  return ChooseCoefficient(mode, typed, derived, beyondCodeCount, CoefficientTie::Typed);
 }
 
 }  // namespace vk::jgjt72
