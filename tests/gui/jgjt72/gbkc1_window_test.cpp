@@ -31,24 +31,17 @@ class Gbkc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBKC1
   QString field(const char* name) { return w<QLineEdit>(name)->text(); }
   QString label(const char* name) { return w<QLabel>(name)->text(); }
   QTableView* layers() { return w<QTableView>("StringGrid_KC1"); }
-  void SetUp() override {
-    CalculatorWindowTest::SetUp();
-    // Active, so that the cell editors hold the keyboard focus as a user's do.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-  // A double click on the cell, its text typed over and committed with Enter.
-  void typeCell(QTableView* view, int row, int column, const QString& text) {
-    const QModelIndex at = view->model()->index(row, column);
-    view->scrollTo(at);
-    const QPoint centre = view->visualRect(at).center();
+  // Opens the pick list of a cell with a double click and picks the word
+  // `steps` items below the first.
+  void pickCell(QTableView* view, int row, int column, int steps) {
+    const QPoint centre = view->visualRect(view->model()->index(row, column)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QWidget* editor = view->window()->focusWidget();
-    ASSERT_TRUE(editor && view->viewport()->isAncestorOf(editor)) << "no cell editor for " << text.toStdString();
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    auto* box = qobject_cast<QComboBox*>(view->window()->focusWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
   }
   QString cell(QTableView* view, int row, int column) { return cellText(view, row, column); }
@@ -73,10 +66,9 @@ TEST_F(Gbkc1WindowTest, ThreeLayersThroughTheGrid) {
   ASSERT_EQ(grid->model()->rowCount(), 3);
   EXPECT_EQ(cell(grid, 2, 0), "3");
   EXPECT_EQ(field("edt_ra"), "");
-  typeCell(grid, 1, 1, "1.20");
-  typeCell(grid, 1, 5, "45");
-  typeCell(grid, 2, 1, "0.80");
-  typeCell(grid, 2, 5, "80");
+  // Tab goes from the length to the strength, the next column on show.
+  vk::test::typeIntoCells(grid, 1, 1, {"1.20", "45"});
+  vk::test::typeIntoCells(grid, 2, 1, {"0.80", "80"});
   EXPECT_EQ(cell(grid, 1, 1), "1.20");
   EXPECT_EQ(cell(grid, 2, 5), "80");
 
@@ -125,10 +117,18 @@ TEST_F(Gbkc1WindowTest, DoubleClickOnTheBasisLabelUnlocksTheChooser) {
   EXPECT_FALSE(grid->isColumnHidden(2));
   EXPECT_FALSE(grid->isColumnHidden(4));
   EXPECT_TRUE(grid->isColumnHidden(5));
-  typeCell(grid, 0, 4, "0.20");
+  vk::test::typeIntoCells(grid, 0, 4, {"0.20"});
   click("cbt_compute");
   EXPECT_EQ(w<QLineEdit>("edt_ra")->palette().color(QPalette::Text), QColor(255, 0, 0));
   EXPECT_EQ(field("edt_percent"), "73%");
+
+  // Slightly weathered rock picked from its list, with an index of intact rock.
+  pickCell(grid, 0, 2, 0);
+  EXPECT_EQ(cell(grid, 0, 2), "微风化");
+  vk::test::typeIntoCells(grid, 0, 4, {"0.80"});
+  click("cbt_compute");
+  EXPECT_EQ(field("edt_ra"), "15708");
+  EXPECT_EQ(field("edt_percent"), "80%");
 
   // Typed resistances lock the label; a double click then does nothing.
   choose("cbb_chezhuduanzhuquzhi", 0);
@@ -162,7 +162,7 @@ TEST_F(Gbkc1WindowTest, OptimisationRunSortSaveAndTakeBack) {
 
   // A range edit through the grid offers "计算" again.
   EXPECT_FALSE(w<QPushButton>("cbt_YHcompute")->isEnabled());
-  typeCell(ranges, 7, 2, "45");
+  vk::test::typeIntoCells(ranges, 7, 2, {"45"});
   EXPECT_EQ(cell(ranges, 7, 2), "45");
   EXPECT_TRUE(w<QPushButton>("cbt_YHcompute")->isEnabled());
 
