@@ -18,6 +18,8 @@
 #include "calc/tb10093/tqjc1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
 #include "ui_TZKW_FRM_CQZJ2.h"
+#include "calc/jgjt72/gbkc1.h"
+#include "ui_TZKW_FRM_GBKC1.h"
 #include "ui_TZKW_FRM_GDJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
@@ -55,6 +57,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_GBZJ1_1, Ui::TZKW_FRM_GBZJ1_1>("TZKW_FRM_GBZJ1_1"),
       Window<TZKW_FRM_GBZJ2, Ui::TZKW_FRM_GBZJ2>("TZKW_FRM_GBZJ2"),
       Window<TZKW_FRM_GBZJ3, Ui::TZKW_FRM_GBZJ3>("TZKW_FRM_GBZJ3"),
+      Window<TZKW_FRM_GBKC1, Ui::TZKW_FRM_GBKC1>("TZKW_FRM_GBKC1"),
       Window<TZKW_FRM_GKZJ1, Ui::TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
       Window<TZKW_FRM_GQJC1, Ui::TZKW_FRM_GQJC1>("TZKW_FRM_GQJC1"),

@@ -391,6 +391,12 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
 
 }  // namespace
 
+std::string ShareByPrecision(double percent, int item) {
+  if (!std::isfinite(percent)) return "-";
+  if (item >= kTens) return FormatFixed(std::trunc(percent), 7, 0) + "%";
+  return FormatFixed(percent, 7, 2 - item) + "%";
+}
+
 std::string FormatByPrecision(double value, int item, int precision) {
   switch (item) {
     case kTwoDecimals:
