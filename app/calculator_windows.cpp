@@ -5,6 +5,7 @@
 
 #include "app/launcher.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "calc/gb50007/gbjc1.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj2.h"
@@ -12,6 +13,7 @@
 #include "calc/jts167/gkzj1.h"
 #include "calc/tb10093/tqjc1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
+#include "ui_TZKW_FRM_GBJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
 #include "ui_TZKW_FRM_GBZJ2.h"
@@ -47,6 +49,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_GBZJ3, Ui::TZKW_FRM_GBZJ3>("TZKW_FRM_GBZJ3"),
       Window<TZKW_FRM_GKZJ1, Ui::TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
+      Window<TZKW_FRM_GBJC1, Ui::TZKW_FRM_GBJC1>("TZKW_FRM_GBJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
   };
   return all;

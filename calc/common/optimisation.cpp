@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "calc/common/number.h"
+#include "calc/common/sections.h"
 #include "calc/common/text.h"
 
 namespace vk {
@@ -174,6 +175,17 @@ OptionInput OptionInput::ItemFromOne(ComboBox& combo) {
   return in;
 }
 
+FileField FileField::SectionSizes(int section, int first, int second) {
+  return Custom([section, first, second](const Grid& g, int r) {
+    const std::string_view word = g.cellView(section, r);
+    const std::string dash = PadCentre("-", 8) + Spaces(2);
+    auto size = [&](int column) { return PadLeft(g.cellView(column, r), 6) + Spaces(4); };
+    if (word == SectionWord(SectionType::Circular)) return size(first) + dash + dash + dash;
+    if (word == SectionWord(SectionType::Elliptical)) return size(first) + size(second) + dash + dash;
+    return dash + dash + size(first) + size(second);
+  });
+}
+
 TakeBack TakeBack::Text(int column, Edit& edit) {
   return {column, [&edit](std::string_view cell) { edit.setText(std::string(cell)); }};
 }
@@ -318,6 +330,11 @@ void OptimisationPage::cbt_YHcomputeClick() {
           if (!row.negativeMessage.empty() && (a < row.lowest || b < row.lowest)) {
             negativeRow = r;
             refusal = row.negativeMessage;
+            break;
+          }
+          if (row.floor && (a < *row.floor || b < *row.floor)) {
+            negativeRow = r;
+            refusal = row.belowFloorMessage;
             break;
           }
           if (row.highest && (a > *row.highest || b > *row.highest)) {

@@ -104,6 +104,11 @@ struct OptionRow {
   long double lowest = 0;
   std::optional<double> highest = std::nullopt;
   std::string aboveMessage = {};
+  // A second lower bound, tested after `lowest` and before `highest`, with
+  // its own message (an index row refuses negative values in one set of
+  // words and values below its last band in another).
+  std::optional<double> floor = std::nullopt;
+  std::string belowFloorMessage = {};
 };
 
 // A switch row of the range grid, between the option rows and the blank
@@ -200,6 +205,11 @@ struct FileField {
   static FileField Custom(std::function<std::string(const Grid& grid, int row)> f) {
     return {Source::Custom, 0, {}, 0, FieldAlign::Right, 0, std::move(f)};
   }
+  // The four size fields d, c, a, b of a row whose column `section` holds a
+  // section word: the sizes of columns `first` and `second` right-aligned in
+  // 6 columns where the section has them, a "-" centred in 8 where it lacks
+  // them, each followed by the blanks that make 10 columns.
+  static FileField SectionSizes(int section, int first, int second);
 };
 
 struct ResultFileLayout {
