@@ -208,11 +208,35 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
   dataTouched();
 }
 
+// In place: a pass over millions of rows (the pile numbers of a run) must
+// not split and join every row.
 void Grid::setCell(int c, int r, std::string_view text) {
   if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-  auto cells = row(r);
-  cells[static_cast<size_t>(c)] = std::string(text);
-  setRow(r, cells);
+  std::string& packed = rows_[static_cast<size_t>(r)];
+  std::size_t start = 0;
+  for (int i = 0; i < c; ++i) {
+    const std::size_t p = packed.find(kCellSeparator, start);
+    if (p == std::string::npos) {
+      // A row stored without its empty last cells gets them back up to this one.
+      packed.append(static_cast<std::size_t>(c - i), kCellSeparator);
+      start = packed.size();
+      break;
+    }
+    start = p + 1;
+  }
+  std::size_t end = packed.find(kCellSeparator, start);
+  if (end == std::string::npos) end = packed.size();
+  const std::size_t size = packed.size() - (end - start) + text.size();
+  if (size <= packed.capacity()) {
+    packed.replace(start, end - start, text);
+  } else {
+    // Grown exactly, not by the string's doubling: rows are many and short.
+    std::string grown;
+    grown.reserve(size);
+    grown.append(packed, 0, start).append(text).append(packed, end);
+    packed = std::move(grown);
+  }
+  dataTouched();
 }
 
 void Grid::addRow(const std::vector<std::string>& cells) {

@@ -498,6 +498,7 @@ void OptimisationPage::assign(const OptimisationCombination& c) {
   for (std::size_t i = 0; i < d_.options.size(); ++i) {
     const OptionInput& in = d_.options[i].input;
     const std::size_t k = c.index_[i];
+    if (in.when && !in.when(c)) continue;
     if (in.assign) {
       in.assign(c);
     } else if (in.edit && in.text) {

@@ -77,6 +77,15 @@ struct OptionInput {
   // For an input that no single control takes (a section with several sizes):
   // runs for every combination instead of the two above.
   std::function<void(const OptimisationCombination&)> assign;
+  // When set, the value is written only into the combinations it accepts (a
+  // qpa row counts only under the strength mode that types qpa).
+  std::function<bool(const OptimisationCombination&)> when;
+
+  // The same input, written only where `accepts` says so.
+  OptionInput onlyWhen(std::function<bool(const OptimisationCombination&)> accepts) && {
+    when = std::move(accepts);
+    return std::move(*this);
+  }
 
   // The value in the general number format ("1000", "1200.5").
   static OptionInput General(Edit& edit);

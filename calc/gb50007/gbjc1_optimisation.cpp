@@ -2,6 +2,7 @@
 // type over its own sizes, then the tip strength mode with qpa or frk, and
 // under frk the basis of the automatic ψr with the integrity grade or index;
 // results screened on Ra and sorted on d|a and Ra.
+#include <memory>
 #include <string>
 
 #include "calc/common/number.h"
@@ -50,38 +51,36 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   auto mode = [](const OptimisationCombination& c) { return c.value(kMode); };
   auto byIndex = [](const OptimisationCombination& c) { return c.value(kBasis) == kByIndex; };
 
+  // The sizes change only in the outer loops: their texts are made once per
+  // size, but written for every combination, since the calculation may have
+  // swapped a rectangle's sides in the fields.
+  struct SizeTexts {
+    double first = -1, second = -1;
+    std::string firstText, secondText;
+  };
+  auto sizes = std::make_shared<SizeTexts>();
   OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
+  section.assign = [&f, sections, sizes](const OptimisationCombination& c) {
     const SectionType t = sections.type(c);
+    const double first = sections.first(c), second = t == SectionType::Circular ? 0 : sections.second(c);
+    if (first != sizes->first) *sizes = {first, sizes->second, FormatGeneral(first), sizes->secondText};
+    if (second != sizes->second) *sizes = {sizes->first, second, sizes->firstText, FormatGeneral(second)};
     f.cbe_jmlx.setItemIndex(SectionItem(t));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(t == SectionType::Circular ? std::string("0") : FormatGeneral(sections.second(c)));
+    f.cbe_dd.setText(sizes->firstText);
+    f.cbe_tyzd.setText(sizes->secondText);
   };
   OptionInput strengthMode;
   strengthMode.assign = [&f, mode](const OptimisationCombination& c) {
     (mode(c) == kQpaMode ? f.rdb_qpa : f.rdb_frk).setChecked(true);
   };
-  OptionInput qpa;
-  qpa.assign = [&f, mode](const OptimisationCombination& c) {
-    if (mode(c) == kQpaMode) f.edt_qpaSR.setText(FormatFixed(c.value(kQpa), 15, 0));
-  };
-  OptionInput frk;
-  frk.assign = [&f, mode](const OptimisationCombination& c) {
-    if (mode(c) == kFrkMode) f.edt_frk.setText(FormatFixed(c.value(kFrk), 15, 2));
-  };
+  auto underQpa = [mode](const OptimisationCombination& c) { return mode(c) == kQpaMode; };
+  auto underFrk = [mode](const OptimisationCombination& c) { return mode(c) == kFrkMode; };
   // A run computes ψr automatically only.
   OptionInput automatic;
-  automatic.assign = [&f, mode](const OptimisationCombination& c) {
-    if (mode(c) == kFrkMode) f.rdb_zhidongzhishu.setChecked(true);
-  };
+  automatic.assign = [&f](const OptimisationCombination&) { f.rdb_zhidongzhishu.setChecked(true); };
   OptionInput grade;
-  grade.assign = [&f, mode, byIndex](const OptimisationCombination& c) {
-    if (mode(c) == kFrkMode && !byIndex(c)) f.cbe_zhishu.setText(kGradeWords[static_cast<int>(c.value(kGrade)) - 1]);
-  };
-  OptionInput index;
-  index.assign = [&f, mode, byIndex](const OptimisationCombination& c) {
-    if (mode(c) == kFrkMode && byIndex(c)) f.cbe_zhishu.setText(FormatFixed(c.value(kIndex), 15, 2));
-  };
+  grade.edit = &f.cbe_zhishu;
+  grade.text = [](double v, bool) { return std::string(kGradeWords[static_cast<int>(v) - 1]); };
 
   using K = RangeKind;
   d.options = {
@@ -96,47 +95,65 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
       {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer, {}, 1, 2,
        'd', strengthMode},
       {"承载力特征值 qpa(kPa)", "3500", "4500", "500", "桩端岩石承载力特征值取值应大于0", K::Real,
-       "桩端岩石承载力特征值不能为负值", 1, 1, 'd', qpa},
+       "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_qpaSR, 0).onlyWhen(underQpa)},
       {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', frk},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd', automatic},
-      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd', grade},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2).onlyWhen(underFrk)},
+      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
+       std::move(automatic).onlyWhen(underFrk)},
+      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd',
+       std::move(grade).onlyWhen([underFrk, byIndex](const OptimisationCombination& c) {
+         return underFrk(c) && !byIndex(c);
+       })},
       {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围[0.35,1.00)", K::Real, "岩体完整性指数不能为负值", 1, 1, 'd',
-       index, 0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom, "程序不支持完整性指数小于0.35的岩体"},
+       OptionInput::Fixed(f.cbe_zhishu, 2).onlyWhen([underFrk, byIndex](const OptimisationCombination& c) {
+         return underFrk(c) && byIndex(c);
+       }),
+       0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom, "程序不支持完整性指数小于0.35的岩体"},
   };
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
-  auto cell = [](std::function<std::string(const OptimisationCombination&)> text) {
-    return ResultCell::Computed(
-        [text = std::move(text)](const OptimisationCombination& c, std::string& out) { out += text(c); });
-  };
-  // A column that shows `text` under frk and "-" under qpa.
-  auto underFrk = [cell, mode](std::function<std::string(const OptimisationCombination&)> text) {
-    return cell([text = std::move(text), mode](const OptimisationCombination& c) {
-      return mode(c) == kQpaMode ? std::string("-") : text(c);
+  // Cells append their texts straight to the row being built.
+  using Write = std::function<void(const OptimisationCombination&, std::string&)>;
+  auto cell = [](Write write) { return ResultCell::Computed(std::move(write)); };
+  // A column that shows `write`'s text under frk and "-" under qpa.
+  auto frkCell = [mode](Write write) {
+    return ResultCell::Computed([write = std::move(write), mode](const OptimisationCombination& c, std::string& out) {
+      if (mode(c) == kQpaMode)
+        out += '-';
+      else
+        write(c, out);
     });
   };
   auto column = [](const char* header, ResultCell content, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(content)};
   };
-  auto number = [](double v) { return std::to_string(static_cast<int>(v)); };
+  auto digit = [](double v) { return static_cast<char>('0' + static_cast<int>(v)); };
   d.columns = {
-      column("桩编号", cell([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
-      column("截面类型", cell([sections](const OptimisationCombination& c) { return SectionWord(sections.type(c)); }),
+      column("桩编号", cell([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
              false),
+      column("截面类型", cell([sections](const OptimisationCombination& c, std::string& out) {
+               out += SectionWord(sections.type(c));
+             }), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", cell([&f, sections](const OptimisationCombination& c) {
-               return sections.type(c) == SectionType::Circular ? std::string("-") : f.cbe_tyzd.text();
+      column("c|b(mm)", cell([&f, sections](const OptimisationCombination& c, std::string& out) {
+               if (sections.type(c) == SectionType::Circular)
+                 out += '-';
+               else
+                 out += f.cbe_tyzd.text();
              }), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("qpa|frk", cell([&f, mode](const OptimisationCombination& c) {
-               return mode(c) == kQpaMode ? f.edt_qpaSR.text() : f.edt_frk.text();
+      column("qpa|frk", cell([&f, mode](const OptimisationCombination& c, std::string& out) {
+               out += mode(c) == kQpaMode ? f.edt_qpaSR.text() : f.edt_frk.text();
              }), true),
-      column("插值依据", underFrk([number](const OptimisationCombination& c) { return number(c.value(kBasis)); }), true),
-      column("完整程度", underFrk([&f](const OptimisationCombination&) { return f.cbe_zhishu.text(); }), true),
-      column("ψr", underFrk([&f](const OptimisationCombination&) { return f.edt_Psair.text(); }), true),
+      column("插值依据", frkCell([digit](const OptimisationCombination& c, std::string& out) {
+               out += digit(c.value(kBasis));
+             }), true),
+      column("完整程度", frkCell([&f](const OptimisationCombination&, std::string& out) { out += f.cbe_zhishu.text(); }),
+             true),
+      column("ψr", frkCell([&f](const OptimisationCombination&, std::string& out) { out += f.edt_Psair.text(); }), true),
       column("qpa(kPa)", ResultCell::TextOf(f.edt_qpaSC), true),
-      column("强度类别", cell([number, mode](const OptimisationCombination& c) { return number(mode(c)); }), true),
+      column("强度类别", cell([digit, mode](const OptimisationCombination& c, std::string& out) { out += digit(mode(c)); }),
+             true),
       {"备注", 70, 120, true, ResultCell::Empty()},
   };
 
