@@ -1,6 +1,9 @@
 #include "calc/common/calculator_form.h"
 
+#include <cmath>
+
 #include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
 #include "calc/common/optimisation.h"
 
 namespace vk {
@@ -221,6 +224,33 @@ IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view out
   const IntegrityReading r = ReadIntegrity(field.text());
   if (!r.ok()) fail(field, IntegrityFailureMessage(r, outOfRangePrefix));
   return r;
+}
+
+std::optional<Section> CalculatorForm::readSection(int item, Edit& first, Edit& second) {
+  if (item < 0 || item > 2) return std::nullopt;
+  Section s;
+  s.type = static_cast<SectionType>(item);
+  s.d = LenientToFloat(first.text());
+  s.c = LenientToFloat(second.text());
+  auto passed = [this](Edit& size) {
+    status.clearText();
+    size.setFontColor(colors::Black);
+  };
+  if (s.type != SectionType::Rectangular) {
+    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(first, "桩身直径数据有错");
+    passed(first);
+    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+      fail(second, "椭圆直段长度数据有错");
+    passed(second);
+    if (s.circular()) s.c = 0;
+  } else {
+    if (!(s.d > 0)) fail(first, "矩形长边尺寸数据有错");
+    passed(first);
+    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(second, "矩形短边尺寸数据有错");
+    passed(second);
+    OrderRectangleSides(s.d, s.c, first, second);
+  }
+  return s;
 }
 
 void CalculatorForm::appendPile(const PileLines& pile) {

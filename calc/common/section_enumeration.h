@@ -98,6 +98,11 @@ class SectionEnumeration {
   std::array<Loops, 4> loops_;
 };
 
+// The first six rows of a range grid whose first row numbers the section
+// types: the type (1 circle .. 4 square, written by `section`), d, c, a, b
+// and the square's side, with their notes and the messages of negative values.
+std::vector<OptionRow> SectionOptionRows(OptionInput section, const char* shortSideMinimum = "1000");
+
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);
 // The item of a three-item section list ("圆桩", "椭圆桩", "矩形桩") a type

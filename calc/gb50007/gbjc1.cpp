@@ -178,35 +178,13 @@ void TZKW_FRM_GBJC1::rdb_rengongxishuChange() {
 }
 
 void TZKW_FRM_GBJC1::cbt_computeClick() {
-  // 1, 2. The results go; the sizes are read leniently.
+  // 1 to 3. The results go; the section.
   for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) e->clear();
   FoundationPile v;
   v.precision = precisionItem();
-  Section s;
-  s.d = LenientToFloat(cbe_dd.text());
-  s.c = LenientToFloat(cbe_tyzd.text());
-
-  // 3. The section; a size too large for its area is refused like a bad one.
-  const int type = cbe_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  s.type = static_cast<SectionType>(type);
-  if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
-      fail(cbe_tyzd, "椭圆直段长度数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-  } else {
-    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
-  }
+  const std::optional<Section> section = readSection(cbe_jmlx.itemIndex(), cbe_dd, cbe_tyzd);
+  if (!section) return;
+  const Section s = *section;
   v.section = s.type;
   v.square = ShownType(s) == SectionType::Square;
   v.area = SectionArea(s);

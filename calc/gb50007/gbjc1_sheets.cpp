@@ -68,25 +68,9 @@ PileLines FoundationSheetLines(const FoundationPile& p, int pileNumber) {
   // Text block.
   auto& b = out.block;
   b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18), "1.基桩编号: " + pile, "2.输入数据", "  2.1 基桩参数"};
-  switch (p.section) {
-    case SectionType::Circular:
-      b.push_back("      桩身截面类型:                      圆桩");
-      break;
-    case SectionType::Elliptical:
-      b.push_back("      桩身截面类型:                    椭圆桩");
-      break;
-    default:
-      b.push_back("      桩身截面类型:                    矩形桩");
-      break;
-  }
-  std::vector<std::string> sizes;
-  if (rect) {
-    sizes.push_back("      矩形长边尺寸a:               " + PadLeft(p.ddText, 10) + " mm");
-    sizes.push_back("      矩形短边尺寸b:               " + PadLeft(p.tyzdText, 10) + " mm");
-  } else {
-    sizes.push_back("      桩身直径d:                   " + PadLeft(p.ddText, 10) + " mm");
-    if (ellipse) sizes.push_back("      椭圆直段长度c:               " + PadLeft(p.tyzdText, 10) + " mm");
-  }
+  // A square is entered as a rectangle; only the computed lines call it a square.
+  b.push_back(sheet::SectionTypeLine("      ", p.section));
+  const std::vector<std::string> sizes = sheet::SectionSizeLines(p.section, p.ddText, p.tyzdText);
   b.insert(b.end(), sizes.begin(), sizes.end());
   b.push_back("  2.2 基岩参数");
   if (p.qpaMode) {
@@ -110,14 +94,7 @@ PileLines FoundationSheetLines(const FoundationPile& p, int pileNumber) {
   b.insert(b.end(), {"3.采用规范及公式", "  3.1 采用规范: 《建筑地基基础设计规范》", "                    (GB50007-2011)",
                      "  3.2 规范公式:  Ra=qpa.Ap          (8.5.6-2)", "                 fa=ψr.frk           (5.2.6)",
                      "4.承载力计算"});
-  if (p.section == SectionType::Circular)
-    b.push_back("  4.1 桩身截面类型:                      圆桩");
-  else if (ellipse)
-    b.push_back("  4.1 桩身截面类型:                    椭圆桩");
-  else if (p.square)
-    b.push_back("  4.1 桩身截面类型:                      方桩");
-  else
-    b.push_back("  4.1 桩身截面类型:                    矩形桩");
+  b.push_back(sheet::SectionTypeLine("  4.1 ", p.square ? SectionType::Square : p.section));
   b.insert(b.end(), sizes.begin(), sizes.end());
   b.push_back("      桩身截面面积Ap:              " + PadLeft(F(p.area / 1000000, 6, 2), 10) + " m^2");
   b.push_back("      桩身截面周长μ:              " + PadLeft(F(p.perimeter / 1000, 6, 2), 10) + " m");
