@@ -1,71 +1,31 @@
-// The optimisation run of the national foundation code calculator through
-// the real path (range grid, assignments, change handlers, radio groups, the
-// compute handler, row append): at the default ranges and at about two
-// million combinations over all four section types and both strength modes.
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
-#include <memory>
-
+// The optimisation run of the national foundation code calculator at the
+// default ranges and at about two million combinations over all four
+// section types and both strength modes.
+#include "bench/optimisation_run.h"
 #include "calc/gb50007/gbjc1.h"
-#include "tests/support/fakes.h"
 
 namespace {
 
-using vk::TZKW_FRM_GBJC1;
-
-void SetRange(TZKW_FRM_GBJC1& f, int row, const char* lo, const char* hi, const char* step) {
-  vk::Grid& g = f.youHua.Grid1_Youhuaxuanxiang;
-  g.setCell(1, row, lo);
-  g.setCell(2, row, hi);
-  g.setCell(3, row, step);
-}
+using vk::bench::SetRange;
 
 // 150 section sizes × (5,400 qpa values + 110 frk values × (3 grades + 66 indices)): 1,948,500 rows.
-void TwoMillionRanges(TZKW_FRM_GBJC1& f) {
-  SetRange(f, 1, "1000", "1900", "100");   // d
-  SetRange(f, 2, "400", "1800", "200");    // c
-  SetRange(f, 3, "2000", "2900", "100");   // a
-  SetRange(f, 4, "1500", "1900", "100");   // b
-  SetRange(f, 5, "1000", "1900", "100");   // side
-  SetRange(f, 7, "1000", "6399", "1");     // qpa
-  SetRange(f, 8, "10", "119", "1");        // frk
-  SetRange(f, 11, "0.35", "1.00", "0.01");  // index
+void TwoMillionRanges(vk::OptimisationPage& p) {
+  SetRange(p, 1, "1000", "1900", "100");    // d
+  SetRange(p, 2, "400", "1800", "200");     // c
+  SetRange(p, 3, "2000", "2900", "100");    // a
+  SetRange(p, 4, "1500", "1900", "100");    // b
+  SetRange(p, 5, "1000", "1900", "100");    // side
+  SetRange(p, 7, "1000", "6399", "1");      // qpa
+  SetRange(p, 8, "10", "119", "1");         // frk
+  SetRange(p, 11, "0.35", "1.00", "0.01");  // index
 }
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
-
-void Run(benchmark::State& state, bool large) {
-  vk::test::FakePlatform platform;
-  auto f = std::make_unique<TZKW_FRM_GBJC1>();
-  f->dispatch([&] { f->cbt_YouHua.click(); });
-  if (large) TwoMillionRanges(*f);
-  vk::Grid& raw = f->youHua.Grid2_Youhuajieguo;
-  double bytesPerRow = 0;
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    raw.clearRows();
-    const std::size_t before = HeapInUse();
-    f->youHua.cbt_YHcompute.setEnabled(true);
-    state.ResumeTiming();
-    f->dispatch([&] { f->youHua.cbt_YHcompute.click(); });
-    state.PauseTiming();
-    rows = raw.rowCount();
-    bytesPerRow = static_cast<double>(HeapInUse() - before) / static_cast<double>(rows);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * rows);
-  state.counters["rows"] = static_cast<double>(rows);
-  state.counters["bytes_per_row"] = bytesPerRow;
-  state.counters["combinations_per_s"] =
-      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void BM_Gbjc1RunDefault(benchmark::State& state) { Run(state, false); }
+void BM_Gbjc1RunDefault(benchmark::State& state) { vk::bench::RunOptimisation<vk::TZKW_FRM_GBJC1>(state); }
 BENCHMARK(BM_Gbjc1RunDefault)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-void BM_Gbjc1RunTwoMillion(benchmark::State& state) { Run(state, true); }
+void BM_Gbjc1RunTwoMillion(benchmark::State& state) {
+  vk::bench::RunOptimisation<vk::TZKW_FRM_GBJC1>(state, TwoMillionRanges);
+}
 BENCHMARK(BM_Gbjc1RunTwoMillion)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

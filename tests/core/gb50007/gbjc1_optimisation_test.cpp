@@ -9,7 +9,7 @@
 
 #include "calc/common/text.h"
 #include "calc/gb50007/gbjc1.h"
-#include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -21,26 +21,8 @@ enum Row : int { kType, kD, kC, kA, kB, kSide, kMode, kQpa, kFrk, kBasis, kGrade
 enum Column : int { kNumber, kSection, kDa, kCb, kRa, kStrength, kBasisCol, kIntegrity, kPsi, kQpaCol, kModeCol,
                     kRemark };
 
-class Gbjc1OptimisationTest : public ::testing::Test {
+class Gbjc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBJC1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { run([&] { f.cbt_YouHua.click(); }); }
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void range(int row, const char* minimum, const char* maximum, const char* step = nullptr) {
-    run([&] {
-      ranges.setCell(1, row, minimum);
-      ranges.setCell(2, row, maximum);
-      if (step) ranges.setCell(3, row, step);
-      ranges.onCellEdited(1, row);
-    });
-  }
-  void start() { run([&] { page.cbt_YHcompute.click(); }); }
   // Circles of d 1000 with qpa 3500 only, unless a test widens a row.
   void oneCircle() {
     range(kType, "1", "1");
