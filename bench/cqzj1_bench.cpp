@@ -11,11 +11,7 @@ using vk::bench::SetRange;
 
 // 240,000 circles, 960,000 ellipses, 600,000 rectangles and 120,000 squares.
 void TwoMillionRanges(vk::OptimisationPage& p) {
-  SetRange(p, 1, "1000", "1900", "100");   // d
-  SetRange(p, 2, "400", "1800", "200");    // c
-  SetRange(p, 3, "2000", "2900", "100");   // a
-  SetRange(p, 4, "1500", "1900", "100");   // b
-  SetRange(p, 5, "1000", "1900", "100");   // side
+  vk::bench::SectionSizeRanges(p);
   SetRange(p, 6, "1.0d", "2.9d", "0.1d");  // depth
   SetRange(p, 8, "10", "159", "1");        // frk
   SetRange(p, 9, "10", "159", "1");        // fuk

@@ -10,11 +10,7 @@ using vk::bench::SetRange;
 
 // 150 section sizes × (5,400 qpa values + 110 frk values × (3 grades + 66 indices)): 1,948,500 rows.
 void TwoMillionRanges(vk::OptimisationPage& p) {
-  SetRange(p, 1, "1000", "1900", "100");    // d
-  SetRange(p, 2, "400", "1800", "200");     // c
-  SetRange(p, 3, "2000", "2900", "100");    // a
-  SetRange(p, 4, "1500", "1900", "100");    // b
-  SetRange(p, 5, "1000", "1900", "100");    // side
+  vk::bench::SectionSizeRanges(p);
   SetRange(p, 7, "1000", "6399", "1");      // qpa
   SetRange(p, 8, "10", "119", "1");         // frk
   SetRange(p, 11, "0.35", "1.00", "0.01");  // index

@@ -25,6 +25,16 @@ inline void SetRange(OptimisationPage& page, int row, const char* lo, const char
   g.setCell(3, row, step);
 }
 
+// Rows 1 to 5 of a page that begins with the section rows: 10 diameters,
+// 10 × 8 ellipses, 10 × 5 rectangles and 10 squares, 150 sizes in all.
+inline void SectionSizeRanges(OptimisationPage& page) {
+  SetRange(page, 1, "1000", "1900", "100");  // d
+  SetRange(page, 2, "400", "1800", "200");   // c
+  SetRange(page, 3, "2000", "2900", "100");  // a
+  SetRange(page, 4, "1500", "1900", "100");  // b
+  SetRange(page, 5, "1000", "1900", "100");  // side
+}
+
 // Runs the page's "计算" once per iteration on a new window of `Calculator`
 // (whose page is its member `youHua`) after `ranges` has set its rows.
 template <class Calculator>
