@@ -11,13 +11,13 @@ namespace {
 using vk::TZKW_FRM_GBZJ1;
 
 // 100 diameters x 10 depths x 250 strengths x 2 grades x 2 processes.
-void MillionRanges(vk::OptimisationPage& p) {
+void MillionRanges(TZKW_FRM_GBZJ1& f) {
   using vk::bench::SetRange;
-  SetRange(p, 0, "1000", "1990", "10");
-  SetRange(p, 1, "1.0d", "1.9d", "0.1d");
-  SetRange(p, 2, "10", "259", "1");
-  SetRange(p, 3, "C25", "C30", "5");
-  SetRange(p, 4, "1", "2", "1");
+  SetRange(f, 0, "1000", "1990", "10");
+  SetRange(f, 1, "1.0d", "1.9d", "0.1d");
+  SetRange(f, 2, "10", "259", "1");
+  SetRange(f, 3, "C25", "C30", "5");
+  SetRange(f, 4, "1", "2", "1");
 }
 
 void BM_Run(benchmark::State& state) { vk::bench::RunOptimisation<TZKW_FRM_GBZJ1>(state, MillionRanges); }
@@ -29,7 +29,7 @@ TZKW_FRM_GBZJ1& MillionRowForm() {
   static auto f = [] {
     auto form = std::make_unique<TZKW_FRM_GBZJ1>();
     form->dispatch([&] { form->cbt_YouHua.click(); });
-    MillionRanges(form->youHua);
+    MillionRanges(*form);
     form->dispatch([&] { form->youHua.cbt_YHcompute.click(); });
     return form;
   }();
