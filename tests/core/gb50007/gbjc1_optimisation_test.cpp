@@ -49,6 +49,14 @@ TEST_F(Gbjc1OptimisationTest, RangeGridAsOpened) {
   EXPECT_EQ(raw.column(kRa).header, "  Ra(kN)");
   EXPECT_EQ(screened.column(kRemark).width, 120);
   for (int c = 0; c < 12; ++c) EXPECT_EQ(raw.column(c).visible, c < kStrength) << c;
+  // The note column is shown at first; folding hides it with the details.
+  EXPECT_TRUE(ranges.column(4).visible);
+  run([&] { page.cbt_zhangkai.click(); });
+  EXPECT_TRUE(screened.column(kRemark).visible);
+  run([&] { page.cbt_zhangkai.click(); });
+  EXPECT_FALSE(ranges.column(4).visible);
+  EXPECT_FALSE(raw.column(kPsi).visible);
+  EXPECT_EQ(page.cbt_zhangkai.text(), "展开");
 }
 
 TEST_F(Gbjc1OptimisationTest, DefaultRunMakes456NumberedRows) {
