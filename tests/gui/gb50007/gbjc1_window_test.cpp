@@ -41,7 +41,11 @@ TEST_F(Gbjc1WindowTest, ComputeInBothModesAndSaveTheSheets) {
   EXPECT_EQ(label("lb_shuoming"), "较硬岩,岩体较完整");
   EXPECT_TRUE(w<QLabel>("img_Logo")->isHidden());
 
-  // An index in the fractured band: magenta results and the hint.
+  // A grade word typed, and an index in the fractured band: magenta results and the hint.
+  typeInto(w<QComboBox>("cbe_zhishu"), "完整");
+  EXPECT_EQ(label("lb_shuoming"), "完整岩体，折减系数可取0.5");
+  click("cbt_compute");
+  EXPECT_EQ(field("edt_Psair"), "0.5000");
   typeInto(w<QComboBox>("cbe_zhishu"), "0.45");
   EXPECT_EQ(field("edt_ra"), "");
   click("cbt_compute");
@@ -92,7 +96,7 @@ TEST_F(Gbjc1WindowTest, ComputeInBothModesAndSaveTheSheets) {
   QFile table(documentPath("嵌岩桩计算书(依据GB50007-2011)_表格.txt"));
   ASSERT_TRUE(table.open(QIODevice::ReadOnly));
   const QByteArray xls = table.readAll();
-  EXPECT_TRUE(xls.contains("\r\n   ZH3      圆  桩     1000        -         -         -       0.79        -         -  "
+  EXPECT_TRUE(xls.contains("\r\n   ZH4      圆  桩     1000        -         -         -       0.79        -         -  "
                            "      3500      2749  \r\n"));
   EXPECT_TRUE(xls.endsWith("计算时间：2026/12/12 9:05:07"));
   EXPECT_TRUE(dialogs.errors.empty());
