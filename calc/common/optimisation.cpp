@@ -9,7 +9,6 @@
 #include <numeric>
 
 #include "calc/common/number.h"
-#include "calc/common/sections.h"
 #include "calc/common/text.h"
 
 namespace vk {
@@ -175,17 +174,6 @@ OptionInput OptionInput::ItemFromOne(ComboBox& combo) {
   in.combo = &combo;
   in.item = [](int n) { return n - 1; };
   return in;
-}
-
-FileField FileField::SectionSizes(int section, int first, int second) {
-  return Custom([section, first, second](const Grid& g, int r) {
-    const std::string_view word = g.cellView(section, r);
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    auto size = [&](int column) { return PadLeft(g.cellView(column, r), 6) + Spaces(4); };
-    if (word == SectionWord(SectionType::Circular)) return size(first) + dash + dash + dash;
-    if (word == SectionWord(SectionType::Elliptical)) return size(first) + size(second) + dash + dash;
-    return dash + dash + size(first) + size(second);
-  });
 }
 
 TakeBack TakeBack::Text(int column, Edit& edit) {
@@ -367,8 +355,15 @@ void OptimisationPage::cbt_YHcomputeClick() {
       ranges.push_back(range);
     }
     if (negativeRow < 0)
-      for (std::size_t i = 0; i < d_.switches.size(); ++i)
-        switchValues.push_back(StrToInt(g1.cellView(kMinCol, switchGridRow(static_cast<int>(i)))) > 0);
+      for (std::size_t i = 0; i < d_.switches.size(); ++i) {
+        const long long v = StrToInt(g1.cellView(kMinCol, switchGridRow(static_cast<int>(i))));
+        if (!d_.switches[i].rangeMessage.empty() && v != 0 && v != 1) {
+          negativeRow = switchGridRow(static_cast<int>(i));
+          refusal = d_.switches[i].rangeMessage;
+          break;
+        }
+        switchValues.push_back(v > 0);
+      }
   } catch (...) {
     unreadable = std::current_exception();
   }
@@ -418,8 +413,10 @@ void OptimisationPage::cbt_YHcomputeClick() {
     Abort();
   }
 
-  for (std::size_t i = 0; i < d_.switches.size(); ++i)
+  for (std::size_t i = 0; i < d_.switches.size(); ++i) {
     if (d_.switches[i].box) d_.switches[i].box->setChecked(switchValues[i]);
+    if (d_.switches[i].apply) d_.switches[i].apply(switchValues[i]);
+  }
   appendix_ = d_.file.keepAppendix ? d_.file.keepAppendix() : nullptr;
 
   form_.img_Logo.hide();

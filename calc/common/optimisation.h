@@ -127,6 +127,11 @@ struct OptionRow {
 struct SwitchRow {
   std::string item, minimum, note;
   CheckBox* box = nullptr;
+  // A switch that is no tick box: its value must be 0 or 1 (otherwise the
+  // run ends with `rangeMessage`, like a range row's check) and `apply`
+  // gets it once before the run.
+  std::function<void(bool on)> apply = {};
+  std::string rangeMessage = {};
 };
 
 // A screening row of the range grid: lower and upper bound of the result
@@ -214,11 +219,6 @@ struct FileField {
   static FileField Custom(std::function<std::string(const Grid& grid, int row)> f) {
     return {Source::Custom, 0, {}, 0, FieldAlign::Right, 0, std::move(f)};
   }
-  // The four size fields d, c, a, b of a row whose column `section` holds a
-  // section word: the sizes of columns `first` and `second` right-aligned in
-  // 6 columns where the section has them, a "-" centred in 8 where it lacks
-  // them, each followed by the blanks that make 10 columns.
-  static FileField SectionSizes(int section, int first, int second);
 };
 
 struct ResultFileLayout {

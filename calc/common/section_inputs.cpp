@@ -1,12 +1,8 @@
 #include "calc/common/section_inputs.h"
 
-namespace vk {
+#include "calc/common/socket_rules.h"
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
+namespace vk {
 
 void ShowSectionSizes(int item, const SectionCaptions& captions, Label& firstLabel, Label& secondLabel,
                       ComboEdit& second, bool refillCircleList) {
@@ -17,9 +13,9 @@ void ShowSectionSizes(int item, const SectionCaptions& captions, Label& firstLab
   secondLabel.setEnabled(item != 0);
   second.setEnabled(item != 0);
   if (rectangle)
-    second.setItems(Hundreds(1000, 2000));
+    second.setItems(HundredSteps(1000, 2000));
   else if (item == 1 || refillCircleList)
-    second.setItems(Hundreds(100, 1200));
+    second.setItems(HundredSteps(100, 1200));
   if (item == 0)
     second.setText("0");
   else

@@ -11,9 +11,6 @@
 
 namespace vk {
 
-// "from", "from + 100" … "to".
-std::vector<std::string> Hundreds(int from, int to);
-
 struct SectionCaptions {
   std::string diameter, straightLength;  // circle and ellipse
   std::string longSide, shortSide;       // rectangle
