@@ -6,6 +6,7 @@
 #include "app/launcher.h"
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/cq_pile/cqzj2.h"
+#include "calc/gb50007/gbjc1.h"
 #include "calc/gd_foundation/gdjc1.h"
 #include "calc/gz_pile/gzzj1.h"
 #include "calc/gz_pile/gzzj3.h"
@@ -20,6 +21,7 @@
 #include "ui_TZKW_FRM_CQZJ2.h"
 #include "calc/jgjt72/gbkc1.h"
 #include "ui_TZKW_FRM_GBKC1.h"
+#include "ui_TZKW_FRM_GBJC1.h"
 #include "ui_TZKW_FRM_GDJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
@@ -60,6 +62,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_GBKC1, Ui::TZKW_FRM_GBKC1>("TZKW_FRM_GBKC1"),
       Window<TZKW_FRM_GKZJ1, Ui::TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
+      Window<TZKW_FRM_GBJC1, Ui::TZKW_FRM_GBJC1>("TZKW_FRM_GBJC1"),
       Window<TZKW_FRM_GQJC1, Ui::TZKW_FRM_GQJC1>("TZKW_FRM_GQJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZZJ1, Ui::TZKW_FRM_GZZJ1>("TZKW_FRM_GZZJ1", CalculatorWindow::kProvincialBlue),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/socket_rules.h"
 
@@ -250,6 +251,11 @@ IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view out
   const IntegrityReading r = ReadIntegrity(field.text());
   if (!r.ok()) fail(field, IntegrityFailureMessage(r, outOfRangePrefix));
   return r;
+}
+
+std::optional<Section> CalculatorForm::readSection(int item, Edit& first, Edit& second) {
+  if (item < 0 || item > 2) return std::nullopt;
+  return checkSection(static_cast<SectionType>(item), first, second);
 }
 
 void CalculatorForm::appendPile(const PileLines& pile) {

@@ -6,6 +6,7 @@
 // inputs and result fields and implements cbt_computeClick.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,13 @@ class CalculatorForm : public Form {
   // the silent abort on that field (the out-of-range message after `prefix`),
   // a text that is no number throws ConversionError.
   IntegrityReading readIntegrity(Edit& field, std::string_view outOfRangePrefix);
+  // The section of section item `item` (0 circle, 1 ellipse, 2 rectangle)
+  // with its sizes read leniently from `first` (d or a) and `second` (c or
+  // b). Each size is checked in turn, its message cleared and its text made
+  // black when it passes; the first bad one (not above 0, or so large that
+  // the area overflows) is the silent abort with its section's message. A
+  // rectangle's sides are ordered in the fields. No item chosen: nullopt.
+  std::optional<Section> readSection(int item, Edit& first, Edit& second);
   // Appends one pile to both sheets and updates the buttons and save state.
   void appendPile(const PileLines& pile);
   // Shows the result page's state after a calculation that wrote the sheets.

@@ -43,10 +43,16 @@ class SectionEnumeration {
   struct Loop {
     Loop(int r) : row(r) {}  // NOLINT: a plain row number reads best in the loop lists
     static Loop ChosenBy(int selector, std::vector<int> rows);
+    // `inner`, but only while row `gate` holds `value`; otherwise no loop
+    // (the basis of an automatic factor counts only under the strength
+    // mode that uses it).
+    static Loop When(int gate, double value, Loop inner);
 
     int row = -1;
     int selector = -1;
     std::vector<int> rows;
+    int gate = -1;
+    double gateValue = 0;
 
     // The row this loop runs over, given the selector's current value.
     int rowFor(double selectorValue) const;

@@ -4,6 +4,7 @@
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
+#include "calc/common/section_inputs.h"
 #include "calc/common/sections.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
@@ -92,12 +93,9 @@ void TZKW_FRM_TQJC1::cbb_jmlxChange() {
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
   const bool rectangle = type == 2;
-  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
-  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
-  lb_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setItems(rectangle ? HundredSteps(1000, 2000) : HundredSteps(100, 1200));
-  cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
+  static const SectionCaptions kCaptions{"桩  身   直   径    d (mm)", "椭圆直段长度    c (mm)",
+                                         "矩形长边尺寸    a (mm)", "矩形短边尺寸    b (mm)"};
+  ShowSectionSizes(type, kCaptions, lb_dd, lb_tyzd, cbe_tyzd, true);
   cbe_hr.setItems(SocketDepthItems(rectangle ? 'b' : 'd'));
   cbe_hr.setText(cbe_hr.items()[0]);
   resetResults();
