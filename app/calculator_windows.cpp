@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/launcher.h"
+#include "calc/cq_foundation/cqjc1.h"
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
@@ -11,6 +12,7 @@
 #include "calc/jgj94/gbzj3.h"
 #include "calc/jts167/gkzj1.h"
 #include "calc/tb10093/tqjc1.h"
+#include "ui_TZKW_FRM_CQJC1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
@@ -48,6 +50,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_GKZJ1, Ui::TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_CQJC1, Ui::TZKW_FRM_CQJC1>("TZKW_FRM_CQJC1", CalculatorWindow::kProvincialBlue),
   };
   return all;
 }
