@@ -56,26 +56,9 @@ void TZKW_FRM_GBZJ1::cbe_hntChange() { resetOutputs({&edt_rc}); }
 void TZKW_FRM_GBZJ1::cbb_czgyChange() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
 
 void TZKW_FRM_GBZJ1::cbt_computeClick() {
-  Values v;
   popbox_jingdu.hide();
-
-  static_cast<SocketInputs&>(v) = readSocketInputs();
-  const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
-  v.boundaryFlag = s.clamped ? 1 : 0;
-  v.processFactor = s.processFactor;
-  v.psiC = s.psiC;
-  v.zetaR = s.zetaR;
-  v.usedRatio = s.usedRatio;
-
+  const Values v = computeSocketPile();
   edt_kesair.setText(FormatFixed(v.zetaR, 7, 4));
-
-  v.ap = s.ap;
-  v.perimeter = CirclePerimeter(v.d) / 1000;
-  v.qrk = s.qrk;
-  v.quk = v.qrk;
-  v.ra = v.quk / 2;
-  v.fc = s.fc;
-  v.rc = s.rc;
 
   const Color resultColor = v.boundaryFlag ? colors::Magenta : colors::Green;
   edt_kesair.setFontColor(resultColor);
