@@ -6,6 +6,7 @@
 #include "app/launcher.h"
 #include "calc/cq_foundation/cqjc1.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "calc/gz_foundation/gzjc1.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj2.h"
@@ -19,6 +20,7 @@
 #include "ui_TZKW_FRM_GBZJ2.h"
 #include "ui_TZKW_FRM_GBZJ3.h"
 #include "ui_TZKW_FRM_GKZJ1.h"
+#include "ui_TZKW_FRM_GZJC1.h"
 #include "ui_TZKW_FRM_TQJC1.h"
 
 namespace vk {
@@ -51,6 +53,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_CQJC1, Ui::TZKW_FRM_CQJC1>("TZKW_FRM_CQJC1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_GZJC1, Ui::TZKW_FRM_GZJC1>("TZKW_FRM_GZJC1", CalculatorWindow::kProvincialBlue),
   };
   return all;
 }

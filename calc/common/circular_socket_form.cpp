@@ -23,6 +23,14 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
       lb_guifan(this, "lb_guifan", std::move(codeLabel)),
       processes_(processes) {}
 
+sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
+  return {130,
+          "嵌岩桩计算书",
+          {" 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
+           " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  "},
+          std::move(codeNote)};
+}
+
 CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   SocketInputs in;
   in.d = LenientToFloat(cbe_dd.text());

@@ -26,6 +26,9 @@ class CircularSocketForm : public CalculatorForm {
   ComboBox cbb_czgy;
   Label lb_guifan;
 
+  // The 130-column table frame with the code's note.
+  static sheet::TableFrame SocketTableFrame(std::string codeNote);
+
   // The process the last calculation used (index into the process list).
   int processIndex() const { return processIndex_; }
   std::span<const PilingProcess> processes() const { return processes_; }

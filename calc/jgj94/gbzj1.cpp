@@ -14,11 +14,7 @@ CalculatorConfig Config() {
   c.className = "TZKW_FRM_GBZJ1";
   c.codeTag = "JGJ94-2008";
   c.sheetFontSize = 12;
-  c.useTable({130,
-               "嵌岩桩计算书",
-               {" 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
-                " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  "},
-               "注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算"});
+  c.useTable(CircularSocketForm::SocketTableFrame("注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算"));
   return c;
 }
 
