@@ -21,7 +21,13 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
     : CalculatorForm(std::move(config)),
       cbb_czgy(this, "cbb_czgy", ProcessItems(processes), 1),
       lb_guifan(this, "lb_guifan", std::move(codeLabel)),
-      processes_(processes) {}
+      processes_(processes) {
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_hr.onChange = [this] { cbe_hrChange(); };
+  edt_frk.onChange = [this] { edt_frkChange(); };
+  cbe_hnt.onChange = [this] { cbe_hntChange(); };
+  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
+}
 
 sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
   return {130,

@@ -26,6 +26,13 @@ class CircularSocketForm : public CalculatorForm {
   ComboBox cbb_czgy;
   Label lb_guifan;
 
+  // Input change handlers, bound to their inputs by this form.
+  virtual void cbe_ddChange() = 0;
+  virtual void cbe_hrChange() = 0;
+  virtual void edt_frkChange() = 0;
+  virtual void cbe_hntChange() = 0;
+  virtual void cbb_czgyChange() = 0;
+
   // The 130-column table frame with the code's note.
   static sheet::TableFrame SocketTableFrame(std::string codeNote);
 

@@ -33,11 +33,6 @@ TZKW_FRM_GZJC1::TZKW_FRM_GZJC1()
     e->setReadOnly(true);
     e->setFontColor(colors::Green);
   }
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_hr.onChange = [this] { cbe_hrChange(); };
-  edt_frk.onChange = [this] { edt_frkChange(); };
-  cbe_hnt.onChange = [this] { cbe_hntChange(); };
-  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
 void TZKW_FRM_GZJC1::cbe_ddChange() {

@@ -25,11 +25,6 @@ TZKW_FRM_GBZJ1::TZKW_FRM_GBZJ1() : Jgj94SocketForm(Config()) {
     e->setReadOnly(true);
     e->setFontColor(colors::Green);
   }
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_hr.onChange = [this] { cbe_hrChange(); };
-  edt_frk.onChange = [this] { edt_frkChange(); };
-  cbe_hnt.onChange = [this] { cbe_hntChange(); };
-  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
 void TZKW_FRM_GBZJ1::cbe_ddChange() {
