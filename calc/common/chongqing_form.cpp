@@ -43,29 +43,47 @@ ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const Chongqin
 
 // ---- input change handlers ----
 
+void ChongqingSocketForm::resetResults(std::initializer_list<Edit*> cleared) {
+  resetOutputs(cleared);
+  for (Edit* e : cleared) {
+    if (e == &edt_ra)
+      for (Edit* d : raDependents) d->clear();
+    if (e == &edt_rc)
+      for (Edit* d : rcDependents) d->clear();
+  }
+}
+
+void ChongqingSocketForm::clearRaResults() {
+  edt_kesair.clear();
+  edt_ra.clear();
+  for (Edit* d : raDependents) d->clear();
+}
+
 void ChongqingSocketForm::cbe_ddChange() {
-  resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
+  sectionChanged();
+  resetResults({&edt_kesair, &edt_ra, &edt_rc});
   checkInput(cbe_dd, Positive, "桩身直径数据有错");
 }
 
 void ChongqingSocketForm::cbe_tyzdChange() {
-  resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
+  sectionChanged();
+  resetResults({&edt_kesair, &edt_ra, &edt_rc});
   checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
 }
 
-void ChongqingSocketForm::cbe_hrChange() { resetOutputs({&edt_kesair, &edt_ra}); }
+void ChongqingSocketForm::cbe_hrChange() { resetResults({&edt_kesair, &edt_ra}); }
 
-void ChongqingSocketForm::cbb_hntChange() { resetOutputs({&edt_rc}); }
+void ChongqingSocketForm::cbb_hntChange() { resetResults({&edt_rc}); }
 
-void ChongqingSocketForm::cbb_czgyChange() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
+void ChongqingSocketForm::cbb_czgyChange() { resetResults({&edt_kesair, &edt_ra, &edt_rc}); }
 
 void ChongqingSocketForm::edt_frkChange() {
-  resetOutputs({&edt_kesair, &edt_ra});
+  resetResults({&edt_kesair, &edt_ra});
   checkInput(edt_frk, NotNegative, "岩石单轴抗压强度值有错");
 }
 
 void ChongqingSocketForm::edt_fukChange() {
-  resetOutputs({&edt_kesair, &edt_ra});
+  resetResults({&edt_kesair, &edt_ra});
   checkInput(edt_fuk, NotNegative, "桩端地基极限承载力值有错");
 }
 
@@ -197,7 +215,8 @@ std::string ChongqingSocketForm::processWord() const { return ChongqingProcessWo
 PileLines ChongqingSocketForm::sheetLines(int pileNumber) const {
   const ChongqingPileSheet s{v_.input,      v_.result,       v_.depthIsMultiple, v_.square,    cbe_dd.text(),
                              cbe_tyzd.text(), cbe_hr.text(), cbb_hnt.text(),     cbb_czgy.text()};
-  return ChongqingPileLines(s, codeTexts_, pileNumber, precisionItem(), config().blockRule);
+  return ChongqingPileLines(s, codeTexts_, pileNumber, precisionItem(), config().blockRule,
+                            sheetAdditions("ZH" + std::to_string(pileNumber)));
 }
 
 }  // namespace vk

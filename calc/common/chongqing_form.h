@@ -92,6 +92,10 @@ class ChongqingSocketForm : public CalculatorForm {
 
   // The table row and text block of pile `pileNumber`.
   PileLines sheetLines(int pileNumber) const;
+
+  // Every result field of the input page: what a row taken back from the
+  // optimisation page empties.
+  virtual std::vector<Edit*> resultFields() { return {&edt_kesair, &edt_ra, &edt_rc}; }
   // The table sheet's process word of the last calculation (10 columns).
   std::string processWord() const;
 
@@ -109,6 +113,21 @@ class ChongqingSocketForm : public CalculatorForm {
   virtual bool slopeConditionMet() const { return false; }
   virtual double soilSideResistance() { return 0; }
   virtual void afterShaftStrength(Values&) {}
+  // A section size or the section type changed (before any check of it).
+  virtual void sectionChanged() {}
+  // What a calculator adds to the lines of one pile (soil terms and load limits).
+  using SheetAdditions = ChongqingSheetAdditions;
+  virtual SheetAdditions sheetAdditions(const std::string& pile) const {
+    (void)pile;
+    return {};
+  }
+
+  // Fields that empty together with Ra and with Rc: the results derived from them.
+  std::vector<Edit*> raDependents, rcDependents;
+  // The input change reset of `cleared` and of the results derived from them.
+  void resetResults(std::initializer_list<Edit*> cleared);
+  // Empties ζr (or F), Ra and the results derived from Ra.
+  void clearRaResults();
 
  private:
   // The checks and calculation shared by the three sections after their

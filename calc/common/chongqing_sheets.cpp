@@ -20,15 +20,17 @@ Field Either(bool has, std::string text, int width, int gap) { return has ? Fiel
 
 }  // namespace
 
-sheet::TableFrame ChongqingTableFrame(std::string codeNote) {
+sheet::TableFrame ChongqingTableFrame(std::string codeNote, int moreWidth, const std::array<std::string, 2>& more) {
   sheet::TableFrame table;
-  table.width = 220;
+  table.width = 220 + moreWidth;
   table.headings = {
       " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  嵌岩深度  单轴强度  极限强度  成    桩  "
       "深 径 比  综合系数  深 宽 比  截面比值  综合系数  嵌岩阻力  安全系数  桩承载力  桩混凝土  工艺系数  桩身强度 ",
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   hr(mm)   frk(MPa)  fuk(MPa)  工    艺  "
       "  hr/d      ζr       hr/b    c/d(b/a)     β      Qrk(kN)      K      Ra(kN)   强度等级    ψc      Rc(kN)  ",
   };
+  table.headings[0] += more[0];
+  table.headings[1] += more[1];
   table.codeNote = std::move(codeNote);
   return table;
 }
@@ -47,7 +49,7 @@ std::string ChongqingProcessWord(const CqPileInput& in) {
 }
 
 PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTexts& code, int pileNumber,
-                             int precisionItem, const std::string& blockRule) {
+                             int precisionItem, const std::string& blockRule, const ChongqingSheetAdditions& more) {
   const CqPileInput& in = s.input;
   const CqPileResult& r = s.result;
   const auto F = FormatFixed;
@@ -65,7 +67,7 @@ PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTex
   const bool truncated = item == kTens || item == kHundreds;
 
   PileLines out;
-  out.tableRow = sheet::Row({
+  std::vector<Field> cells{
       {pile, 6, FieldAlign::Left, 2},
       {word, 8, C, 2},
       Either(!rectangle, s.sizeText, 6, 4),
@@ -87,8 +89,10 @@ PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTex
       result(r.ra, 3),
       {s.gradeText, 6, R, 4},
       {F(r.psiC, 3, 2), 6, R, 4},
-      result(r.rc, circle && truncated ? code.circularRcGapTruncated : 2),
-  }, 3);
+      result(r.rc, !more.tableCells.empty() ? 3 : circle && truncated ? code.circularRcGapTruncated : 2),
+  };
+  cells.insert(cells.end(), more.tableCells.begin(), more.tableCells.end());
+  out.tableRow = sheet::Row(cells, 3);
 
   std::vector<std::string> sizeLines{ValueLine(rectangle ? "      矩形长边尺寸a:               " : "      桩身直径d:                   ",
                                                s.sizeText, " mm")};
@@ -110,11 +114,14 @@ PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTex
   if (rock && !circle)
     add({"      是否桩中心距边坡水平距离大于边坡高", "          度、位于斜坡上桩基嵌岩段桩边距",
          std::string("          斜坡边最小水平距离不小于5m:      ") + (in.slopeConditionMet ? "是" : "否")});
-  add({ValueLine("  2.3 基桩成桩工艺:", s.processText, 26), "3.采用规范及公式", "  3.1 采用规范: "});
+  add({ValueLine("  2.3 基桩成桩工艺:", s.processText, 26)});
+  addAll(more.afterProcess);
+  add({"3.采用规范及公式", "  3.1 采用规范: "});
   addAll(code.codeLines);
   add({"  3.2 规范公式: "});
   addAll(code.commonFormulas);
   addAll(zeta ? code.zetaFormulas : !rock ? code.tipFormulas : code.embedmentFormulas);
+  addAll(more.afterClauses);
   add({code.shaftFormula, "4.承载力计算", ValueLine("  4.1 桩身截面类型:", s.square ? "方桩" : sectionText, 26)});
   addAll(sizeLines);
   add({ValueLine("      桩身截面面积Ap(A):           ", F(r.ap / 1e6, 6, 2), " m^2"),
@@ -130,16 +137,17 @@ PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTex
   else
     add({ValueLine("      考虑嵌固力影响后承载力综合系数β:", F(r.factor, 5, 4), 6)});
   const std::string rule = "      " + sheet::Rule(39);
-  add({ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(r.qrk, 10, 2), " kN"),
-       "  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN",
-       ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(r.quk, 10, 2), " kN"),
+  add({ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(r.qrk, 10, 2), " kN")});
+  addAll(more.sideResistance.value_or(std::vector<std::string>{"  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN"}));
+  add({ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(r.quk, 10, 2), " kN"),
        "      安全系数K:                         " + K,
        ValueLine("      单桩竖向承载力特征值Ra:      ", F(r.ra, 10, 2), " kN"),
        ValueLine("  4.6 基桩成桩工艺:", s.processText, 26),
        ValueLine("      基桩成桩工艺系数ψc:         ", F(r.psiC, 3, 2)),
        ValueLine("      桩身混凝土强度设计值fc:      ", F(r.fc, 6, 2), " MPa"),
-       ValueLine("      桩身正截面受压承载力设计值Rc:", F(r.rc, 10, 2), " kN"),
-       "5.基桩主要数据汇总",
+       ValueLine("      桩身正截面受压承载力设计值Rc:", F(r.rc, 10, 2), " kN")});
+  addAll(more.afterShaftStrength);
+  add({"5.基桩主要数据汇总",
        rule,
        rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
        rectangle ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
@@ -157,9 +165,9 @@ PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTex
                    {F(rock ? in.frk : in.fuk, 6, 2), 8, C, 2},
                    {byPrecision(r.ra), 8, C, 2},
                    {byPrecision(r.rc), 8, C, 1}},
-                  6),
-       rule,
-       blockRule});
+                  6)});
+  addAll(more.summary);
+  add({rule, blockRule});
   return out;
 }
 

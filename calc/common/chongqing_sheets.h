@@ -4,6 +4,8 @@
 // (the 22 cells of the table row and the pile block of the text sheet, for
 // every section and strength basis); only the code's name, the formulas with
 // their clause numbers and the end of the circular row differ.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,13 +36,26 @@ struct ChongqingPileSheet {
   std::string gradeText, processText;               // items of cbb_hnt and cbb_czgy
 };
 
+// What a calculator with soil layers adds to the lines of one pile.
+struct ChongqingSheetAdditions {
+  std::vector<sheet::Field> tableCells;                    // after Rc
+  std::vector<std::string> afterProcess;                   // after "2.3"
+  std::vector<std::string> afterClauses;                   // before the shaft formula
+  std::optional<std::vector<std::string>> sideResistance;  // in place of the "4.4" line
+  std::vector<std::string> afterShaftStrength;             // after the Rc line
+  std::vector<std::string> summary;                        // a third summary table
+};
+
 // The table sheet's process word (10 columns).
 std::string ChongqingProcessWord(const CqPileInput& in);
 
 PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTexts& code, int pileNumber,
-                             int precisionItem, const std::string& blockRule);
+                             int precisionItem, const std::string& blockRule,
+                             const ChongqingSheetAdditions& more = {});
 
-// The 220-column table frame with the code's note.
-sheet::TableFrame ChongqingTableFrame(std::string codeNote);
+// The 220-column table frame with the code's note, then `more` (two heading
+// lines) of `moreWidth` columns.
+sheet::TableFrame ChongqingTableFrame(std::string codeNote, int moreWidth = 0,
+                                      const std::array<std::string, 2>& more = {});
 
 }  // namespace vk

@@ -34,12 +34,12 @@ const ChongqingCodeTexts& PileCodeTexts() {
 
 }  // namespace
 
-CalculatorConfig CqPileForm::SheetConfig(std::string className) {
+CalculatorConfig CqPileForm::SheetConfig(std::string className, int moreWidth, const std::array<std::string, 2>& more) {
   CalculatorConfig c;
   c.className = std::move(className);
   c.codeTag = "DBJ50-200-2014";
   c.disableComputeAfterCalculation = false;
-  c.useTable(ChongqingTableFrame(" 注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算"));
+  c.useTable(ChongqingTableFrame(" 注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算", moreWidth, more));
   return c;
 }
 
@@ -55,7 +55,7 @@ CqPileForm::CqPileForm(CalculatorConfig config)
   ckb_ystj.onChange = [this] { ckb_ystjChange(); };
 }
 
-void CqPileForm::ckb_ystjChange() { resetOutputs({&edt_kesair, &edt_ra}); }
+void CqPileForm::ckb_ystjChange() { resetResults({&edt_kesair, &edt_ra}); }
 
 // ---- section type and strength basis ----
 
@@ -81,8 +81,7 @@ void CqPileForm::applyTipBasis() {
   lb_frk_ystj.setEnabled(false);
   lb_kesair.setText(kFactorCaption);
   lb_tiaowen.setText(kClause538);
-  edt_kesair.clear();
-  edt_ra.clear();
+  clearRaResults();
   refillProcesses();
 }
 
@@ -95,8 +94,7 @@ void CqPileForm::applyRockBasis(bool refill) {
   lb_frk_ystj.setEnabled(!circular);
   lb_kesair.setText(circular ? kZetaRCaption : kFactorCaption);
   lb_tiaowen.setText(circular ? kClause537 : kClause539);
-  edt_kesair.clear();
-  edt_ra.clear();
+  clearRaResults();
   if (refill) refillProcesses();
 }
 
@@ -134,7 +132,9 @@ void CqPileForm::cbb_jmlxChange() {
         lb_kesair.setText(kZetaRCaption);
         lb_tiaowen.setText(kClause537);
       }
-      for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) e->clear();
+      clearRaResults();
+      edt_rc.clear();
+      for (Edit* d : rcDependents) d->clear();
       refillProcesses();
       lb_frk_ystj.setEnabled(false);
       cbe_tyzd.setItems(SizeItems(100, 1200, 100));
@@ -170,7 +170,8 @@ void CqPileForm::cbb_jmlxChange() {
   const char letter = cbb_jmlx.itemIndex() == 2 ? 'b' : 'd';
   cbe_hr.setItems(DepthItems(letter));
   cbe_hr.setText(std::string("1.0") + letter);
-  resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
+  resetResults({&edt_kesair, &edt_ra, &edt_rc});
+  sectionChanged();
 }
 
 // ---- the calculation ----

@@ -4,6 +4,7 @@
 // strength basis for every section (with α0 for the non-circular ones), and
 // the handlers that set up the section type and the basis.
 // The soil friction calculator adds its soil terms through the hooks.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ class CqPileForm : public ChongqingSocketForm {
 
  protected:
   explicit CqPileForm(CalculatorConfig config);
-  static CalculatorConfig SheetConfig(std::string className);
+  // The table sheet's frame: the socket resistance columns, then `more`
+  // (two heading lines) of `moreWidth` columns.
+  static CalculatorConfig SheetConfig(std::string className, int moreWidth = 0,
+                                      const std::array<std::string, 2>& more = {});
   bool slopeConditionMet() const override { return ckb_ystj.checked(); }
 
  private:
