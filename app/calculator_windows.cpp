@@ -6,6 +6,7 @@
 #include "app/launcher.h"
 #include "calc/cq_foundation/cqjc1.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "calc/gd_foundation/gdjc1.h"
 #include "calc/gz_foundation/gzjc1.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
@@ -15,6 +16,7 @@
 #include "calc/tb10093/tqjc1.h"
 #include "ui_TZKW_FRM_CQJC1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
+#include "ui_TZKW_FRM_GDJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
 #include "ui_TZKW_FRM_GBZJ2.h"
@@ -54,6 +56,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_CQJC1, Ui::TZKW_FRM_CQJC1>("TZKW_FRM_CQJC1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZJC1, Ui::TZKW_FRM_GZJC1>("TZKW_FRM_GZJC1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_GDJC1, Ui::TZKW_FRM_GDJC1>("TZKW_FRM_GDJC1", CalculatorWindow::kProvincialBlue),
   };
   return all;
 }
@@ -70,6 +73,12 @@ ui::CalculatorWindow* createCalculatorWindow(const QString& className) {
   for (const Registration& r : Registrations())
     if (className == QLatin1String(r.className)) return r.create();
   return nullptr;
+}
+
+QStringList calculatorWindowNames() {
+  QStringList names;
+  for (const Registration& r : Registrations()) names << QString::fromUtf8(r.className);
+  return names;
 }
 
 ui::CalculatorWindow* createCalculatorWindow(std::type_index calculator) {
