@@ -6,19 +6,6 @@
 
 namespace vk {
 
-std::vector<std::string> ChongqingSocketForm::DepthItems(char letter) {
-  std::vector<std::string> items;
-  for (const char* k : {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0"}) items.push_back(std::string(k) + letter);
-  for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
-  return items;
-}
-
-std::vector<std::string> ChongqingSocketForm::SizeItems(int from, int to, int step) {
-  std::vector<std::string> items;
-  for (int v = from; v <= to; v += step) items.push_back(std::to_string(v));
-  return items;
-}
-
 ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts,
                                          std::string codeLabel, std::string clauseLabel)
     : CalculatorForm(std::move(config)), codeTexts_(codeTexts) {

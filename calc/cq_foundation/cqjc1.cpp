@@ -118,20 +118,20 @@ void TZKW_FRM_CQJC1::cbb_jmlxChange() {
   refillProcesses();
   switch (item) {
     case 0:
-      cbe_tyzd.setItems(SizeItems(100, 1200, 100));
+      cbe_tyzd.setItems(HundredSteps(100, 1200));
       cbe_tyzd.setText("0");
       break;
     case 1:
-      cbe_tyzd.setItems(SizeItems(100, 1200, 100));
+      cbe_tyzd.setItems(HundredSteps(100, 1200));
       cbe_tyzd.setText("500");
       break;
     default:
-      cbe_tyzd.setItems(SizeItems(1000, 2000, 100));
+      cbe_tyzd.setItems(HundredSteps(1000, 2000));
       cbe_tyzd.setText("1000");
       break;
   }
   const char letter = rectangle ? 'b' : 'd';
-  cbe_hr.setItems(DepthItems(letter));
+  cbe_hr.setItems(SocketDepthItems(letter));
   cbe_hr.setText(std::string("1.0") + letter);
   resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
 }

@@ -137,7 +137,7 @@ void CqPileForm::cbb_jmlxChange() {
       for (Edit* d : rcDependents) d->clear();
       refillProcesses();
       lb_frk_ystj.setEnabled(false);
-      cbe_tyzd.setItems(SizeItems(100, 1200, 100));
+      cbe_tyzd.setItems(HundredSteps(100, 1200));
       cbe_tyzd.setText("0");
       break;
     case 1:
@@ -156,10 +156,10 @@ void CqPileForm::cbb_jmlxChange() {
       lb_frk_ystj.setEnabled(!tip);
       refillProcesses();
       if (ellipse) {
-        cbe_tyzd.setItems(SizeItems(100, 1200, 100));
+        cbe_tyzd.setItems(HundredSteps(100, 1200));
         cbe_tyzd.setText("500");
       } else {
-        cbe_tyzd.setItems(SizeItems(1000, 2000, 100));
+        cbe_tyzd.setItems(HundredSteps(1000, 2000));
         cbe_tyzd.setText("1000");
       }
       break;
@@ -168,7 +168,7 @@ void CqPileForm::cbb_jmlxChange() {
       return;
   }
   const char letter = cbb_jmlx.itemIndex() == 2 ? 'b' : 'd';
-  cbe_hr.setItems(DepthItems(letter));
+  cbe_hr.setItems(SocketDepthItems(letter));
   cbe_hr.setText(std::string("1.0") + letter);
   resetResults({&edt_kesair, &edt_ra, &edt_rc});
   sectionChanged();
