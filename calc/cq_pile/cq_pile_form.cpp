@@ -176,6 +176,18 @@ void CqPileForm::cbb_jmlxChange() {
 
 // ---- the calculation ----
 
+void CqPileForm::backFromOptimisation() {
+  cbt_YHfanhuiClick();
+  if (pileCounter == 0) {
+    cbt_View.hide();
+    cbt_compute.show();
+    cbt_compute.setEnabled(true);
+  } else {
+    cbt_View.show();
+    cbt_compute.hide();
+  }
+}
+
 void CqPileForm::cbt_computeClick() {
   // Re-applies the circle's settings of the chosen basis.
   if (cbb_jmlx.itemIndex() == 0) rdb_fukChange();

@@ -25,6 +25,10 @@ class CqPileForm : public ChongqingSocketForm {
   void ckb_ystjChange();
   void cbt_computeClick() override;
 
+  // "返回" of the optimisation page: besides the pages, "结果" or "计算" by
+  // whether the sheets hold a pile.
+  void backFromOptimisation();
+
  protected:
   explicit CqPileForm(CalculatorConfig config);
   // The table sheet's frame: the socket resistance columns, then `more`
