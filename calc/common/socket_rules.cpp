@@ -94,7 +94,8 @@ double ConcreteFc(int gradeIndex) {
   return gradeIndex >= 0 && gradeIndex < 8 ? fc[gradeIndex] : 0;
 }
 
-SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int processIndex, int gradeIndex) {
+SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int processIndex, int gradeIndex,
+                                       std::span<const PilingProcess> processes) {
   SocketResistance r;
   r.typedRatio = hr / d;
   double hrUsed = hr;
@@ -103,8 +104,8 @@ SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int proc
     hrUsed = sc.limit * d;
     r.clamped = true;
   }
-  if (processIndex < 0 || processIndex >= static_cast<int>(kProcessesJGJ94.size())) processIndex = 1;
-  const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(processIndex)];
+  if (processIndex < 0 || processIndex >= static_cast<int>(processes.size())) processIndex = 1;
+  const PilingProcess& process = processes[static_cast<size_t>(processIndex)];
   r.processFactor = process.factor;
   r.psiC = process.psiC;
   r.zetaR = process.factor * sc.zeta;
