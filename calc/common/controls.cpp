@@ -190,6 +190,33 @@ std::string_view Grid::cellView(int c, int r) const {
 
 std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r)); }
 
+void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
+  out.assign(columns_.size(), std::string_view());
+  if (r < 0 || r >= rowCount()) return;
+  std::string_view rest = rows_[static_cast<size_t>(r)];
+  for (auto& cell : out) {
+    const size_t p = rest.find(kCellSeparator);
+    cell = rest.substr(0, p);
+    if (p == std::string_view::npos) break;
+    rest.remove_prefix(p + 1);
+  }
+}
+
+void Grid::clearCells(int r, const std::vector<int>& columns) {
+  if (r < 0 || r >= rowCount()) return;
+  std::vector<std::string_view> cells;
+  cellViews(r, cells);
+  for (int c : columns)
+    if (c >= 0 && c < columnCount()) cells[static_cast<size_t>(c)] = {};
+  std::string packed;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i) packed.push_back(kCellSeparator);
+    packed += cells[i];
+  }
+  rows_[static_cast<size_t>(r)] = std::move(packed);
+  dataTouched();
+}
+
 std::vector<std::string> Grid::row(int r) const {
   std::vector<std::string> cells;
   cells.reserve(columns_.size());
@@ -208,11 +235,35 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
   dataTouched();
 }
 
+// Replaces the cell in place; a row short of cells gets them all, empty.
 void Grid::setCell(int c, int r, std::string_view text) {
   if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-  auto cells = row(r);
-  cells[static_cast<size_t>(c)] = std::string(text);
-  setRow(r, cells);
+  std::string& packed = rows_[static_cast<size_t>(r)];
+  size_t start = 0;
+  for (int i = 0; i < c; ++i) {
+    const size_t p = packed.find(kCellSeparator, start);
+    if (p == std::string::npos) {
+      const size_t end = packed.size();
+      packed.append(columns_.size() - 1 - static_cast<size_t>(i), kCellSeparator);
+      start = end + static_cast<size_t>(c - i);
+      break;
+    }
+    start = p + 1;
+  }
+  size_t end = packed.find(kCellSeparator, start);
+  if (end == std::string::npos) end = packed.size();
+  const size_t size = packed.size() - (end - start) + text.size();
+  if (size <= packed.capacity()) {
+    packed.replace(start, end - start, text);
+  } else {
+    // A row that grows is made anew at its size: millions of result rows
+    // would otherwise keep the string's doubled capacity.
+    std::string grown;
+    grown.reserve(size);
+    grown.append(packed, 0, start).append(text).append(packed, end);
+    packed = std::move(grown);
+  }
+  dataTouched();
 }
 
 void Grid::addRow(const std::vector<std::string>& cells) {

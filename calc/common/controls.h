@@ -263,6 +263,10 @@ class Grid : public Control {
   // Appends a row; cells beyond the column count are dropped, missing ones are empty.
   void addRow(const std::vector<std::string>& cells);
   std::vector<std::string> row(int r) const;
+  // Every cell of row r in one pass (views into the grid, valid until it changes).
+  void cellViews(int r, std::vector<std::string_view>& out) const;
+  // Empties the given columns of row r in one pass.
+  void clearCells(int r, const std::vector<int>& columns);
   void setRow(int r, const std::vector<std::string>& cells);
   Color rowColor(int r) const { return rowColors_.at(static_cast<size_t>(r)); }
   void setRowColor(int r, Color c);

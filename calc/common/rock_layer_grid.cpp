@@ -114,13 +114,17 @@ void RockLayerGrid::setAllColumnsVisible(bool visible) {
 void RockLayerGrid::clearDerived() {
   const int n = layerCount();
   if (grid.rowCount() < n) grid.setRowCount(n);
-  for (int r = 0; r < n; ++r)
-    for (int c : config_.derivedColumns) grid.setCell(c, r, "");
+  for (int r = 0; r < n; ++r) grid.clearCells(r, config_.derivedColumns);
 }
 
 RockLayerInput RockLayerGrid::readLayer(int row) const {
   const RockLayerRoles& k = config_.roles;
-  auto text = [&](int column) { return column < 0 || row >= grid.rowCount() ? std::string() : grid.cell(column, row); };
+  std::vector<std::string_view> cells;
+  grid.cellViews(row, cells);
+  auto text = [&](int column) {
+    return column < 0 || column >= static_cast<int>(cells.size()) ? std::string()
+                                                                   : std::string(cells[static_cast<std::size_t>(column)]);
+  };
   RockLayerInput l;
   l.number = row + 1;
   l.lrText = text(k.lr);
