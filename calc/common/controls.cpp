@@ -220,7 +220,21 @@ void Grid::clearCells(int r, const std::vector<int>& columns) {
 std::vector<std::string> Grid::row(int r) const {
   std::vector<std::string> cells;
   cells.reserve(columns_.size());
-  for (int c = 0; c < columnCount(); ++c) cells.emplace_back(cellView(c, r));
+  std::string_view rest = r >= 0 && r < rowCount() ? std::string_view(rows_[static_cast<size_t>(r)]) : std::string_view();
+  bool more = r >= 0 && r < rowCount();
+  for (int c = 0; c < columnCount(); ++c) {
+    if (!more) {
+      cells.emplace_back();
+      continue;
+    }
+    const auto p = rest.find(kCellSeparator);
+    cells.emplace_back(rest.substr(0, p));
+    if (p == std::string_view::npos) {
+      more = false;
+    } else {
+      rest.remove_prefix(p + 1);
+    }
+  }
   return cells;
 }
 
@@ -235,33 +249,33 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
   dataTouched();
 }
 
-// Replaces the cell in place; a row short of cells gets them all, empty.
+// The cell's text is replaced where it stands: one pass over the row, no
+// splitting and joining.
 void Grid::setCell(int c, int r, std::string_view text) {
   if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-  std::string& packed = rows_[static_cast<size_t>(r)];
-  size_t start = 0;
+  std::string& row = rows_[static_cast<size_t>(r)];
+  std::size_t begin = 0;
   for (int i = 0; i < c; ++i) {
-    const size_t p = packed.find(kCellSeparator, start);
+    const auto p = row.find(kCellSeparator, begin);
     if (p == std::string::npos) {
-      const size_t end = packed.size();
-      packed.append(columns_.size() - 1 - static_cast<size_t>(i), kCellSeparator);
-      start = end + static_cast<size_t>(c - i);
+      // Missing cells before this one become empty cells.
+      row.append(static_cast<std::size_t>(c - i), kCellSeparator);
+      begin = row.size();
       break;
     }
-    start = p + 1;
+    begin = p + 1;
   }
-  size_t end = packed.find(kCellSeparator, start);
-  if (end == std::string::npos) end = packed.size();
-  const size_t size = packed.size() - (end - start) + text.size();
-  if (size <= packed.capacity()) {
-    packed.replace(start, end - start, text);
+  const auto end = std::min(row.find(kCellSeparator, begin), row.size());
+  const std::size_t size = row.size() - (end - begin) + text.size();
+  if (size <= row.capacity()) {
+    row.replace(begin, end - begin, text);
   } else {
-    // A row that grows is made anew at its size: millions of result rows
-    // would otherwise keep the string's doubled capacity.
+    // Rows are kept at their exact size: millions of them must not carry
+    // the spare room a growing string reserves.
     std::string grown;
     grown.reserve(size);
-    grown.append(packed, 0, start).append(text).append(packed, end);
-    packed = std::move(grown);
+    grown.append(row, 0, begin).append(text).append(row, end, std::string::npos);
+    row = std::move(grown);
   }
   dataTouched();
 }

@@ -44,6 +44,7 @@ class FormBinding : public QObject {
     GridModel* model = nullptr;
   };
   void bind(Control* c, QWidget* w);
+  void showProgress();
   void apply(Binding& b);
 
   Form& form_;
