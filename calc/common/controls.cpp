@@ -202,18 +202,37 @@ void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
   }
 }
 
+namespace {
+std::string Joined(const std::vector<std::string_view>& cells) {
+  std::size_t size = cells.empty() ? 0 : cells.size() - 1;
+  for (std::string_view c : cells) size += c.size();
+  std::string packed;
+  packed.reserve(size);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i) packed.push_back(kCellSeparator);
+    packed += cells[i];
+  }
+  return packed;
+}
+}  // namespace
+
 void Grid::clearCells(int r, const std::vector<int>& columns) {
   if (r < 0 || r >= rowCount()) return;
   std::vector<std::string_view> cells;
   cellViews(r, cells);
   for (int c : columns)
     if (c >= 0 && c < columnCount()) cells[static_cast<size_t>(c)] = {};
-  std::string packed;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (i) packed.push_back(kCellSeparator);
-    packed += cells[i];
-  }
-  rows_[static_cast<size_t>(r)] = std::move(packed);
+  rows_[static_cast<size_t>(r)] = Joined(cells);
+  dataTouched();
+}
+
+void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view>> written) {
+  if (r < 0 || r >= rowCount()) return;
+  std::vector<std::string_view> cells;
+  cellViews(r, cells);
+  for (const auto& [c, text] : written)
+    if (c >= 0 && c < columnCount()) cells[static_cast<size_t>(c)] = text;
+  rows_[static_cast<size_t>(r)] = Joined(cells);
   dataTouched();
 }
 

@@ -3,7 +3,11 @@
 // rock layer whose coefficients are interpolated from the integrity grade or
 // index; results screened on Ra and sorted on d|a and Ra.
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "calc/common/number.h"
 #include "calc/common/section_enumeration.h"
@@ -107,14 +111,26 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   };
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "输入0不起控制作用", {kRa}}};
 
-  // Cells of the layer row as the calculation wrote them, read back.
-  auto number = [&g](int column) { return StrToFloat(g.cellView(column, 0)); };
+  // Cells of the layer row as the calculation wrote them, read back; the
+  // row is split once for all the cells of a result row.
+  struct LayerRow {
+    std::uint64_t revision = 0;
+    std::vector<std::string_view> cells;
+  };
+  auto layerRow = std::make_shared<LayerRow>();
+  auto view = [&g, layerRow](int column) {
+    if (layerRow->revision != g.dataRevision()) {
+      g.cellViews(0, layerRow->cells);
+      layerRow->revision = g.dataRevision();
+    }
+    return layerRow->cells[static_cast<std::size_t>(column)];
+  };
+  auto number = [view](int column) { return StrToFloat(view(column)); };
   auto text = [](auto fn) {
     return ResultCell::Computed([fn](const OptimisationCombination& c, std::string& out) { out += fn(c); });
   };
-  auto cellText = [&g](int column) {
-    return ResultCell::Computed(
-        [&g, column](const OptimisationCombination&, std::string& out) { out += g.cellView(column, 0); });
+  auto cellText = [view](int column) {
+    return ResultCell::Computed([view, column](const OptimisationCombination&, std::string& out) { out += view(column); });
   };
   auto fixed = [number](int column, int decimals) {
     return ResultCell::Computed([number, column, decimals](const OptimisationCombination&, std::string& out) {
@@ -152,8 +168,8 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
       column("风化程度", cellText(col::kWeathering), true),
       column("插值依据", text([](const OptimisationCombination& c) { return std::to_string(static_cast<int>(c.value(kBasis))); }),
              true),
-      column("完整程度", ResultCell::Computed([&f, &g](const OptimisationCombination&, std::string& out) {
-               out += g.cellView(f.byIndex() ? col::kKv : col::kGrade, 0);
+      column("完整程度", ResultCell::Computed([&f, view](const OptimisationCombination&, std::string& out) {
+               out += view(f.byIndex() ? col::kKv : col::kGrade);
              }),
              true),
       column("系数 c1", fixed(col::kC1, 3), true),
