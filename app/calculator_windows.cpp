@@ -69,6 +69,12 @@ ui::CalculatorWindow* createCalculatorWindow(const QString& className) {
   return nullptr;
 }
 
+QStringList calculatorWindowNames() {
+  QStringList names;
+  for (const Registration& r : Registrations()) names << QString::fromUtf8(r.className);
+  return names;
+}
+
 ui::CalculatorWindow* createCalculatorWindow(std::type_index calculator) {
   for (const Registration& r : Registrations())
     if (r.calculator == calculator) return r.create();
