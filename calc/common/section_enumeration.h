@@ -111,6 +111,10 @@ bool TakeBackSection(std::string_view word, const std::function<void(int item)>&
 double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::string_view firstCell,
                          std::string_view secondCell);
 
+// The first six rows of such a range grid: the section type, which `section`
+// assigns, and the sizes of each type with their refusals of negative values.
+std::vector<OptionRow> SectionOptionRows(OptionInput section, const char* shortSideMinimum = "1000");
+
 // Writes the pile numbers of a completed run: "ZH-" and the row number
 // zero-padded to the digit count of the row total, in column `column`.
 void RenumberPiles(Grid& grid, int column);
