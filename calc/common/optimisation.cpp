@@ -176,6 +176,13 @@ OptionInput OptionInput::ItemFromOne(ComboBox& combo) {
   return in;
 }
 
+TakeBack TakeBack::Switch(int column, CheckBox& box) {
+  return {column, [&box](std::string_view cell) {
+            if (cell == "0") box.setChecked(false);
+            if (cell == "1") box.setChecked(true);
+          }};
+}
+
 TakeBack TakeBack::Text(int column, Edit& edit) {
   return {column, [&edit](std::string_view cell) { edit.setText(std::string(cell)); }};
 }
@@ -350,8 +357,15 @@ void OptimisationPage::cbt_YHcomputeClick() {
       ranges.push_back(range);
     }
     if (negativeRow < 0)
-      for (std::size_t i = 0; i < d_.switches.size(); ++i)
-        switchValues.push_back(StrToInt(g1.cellView(kMinCol, switchGridRow(static_cast<int>(i)))) > 0);
+      for (std::size_t i = 0; i < d_.switches.size(); ++i) {
+        const long long v = StrToInt(g1.cellView(kMinCol, switchGridRow(static_cast<int>(i))));
+        if (!d_.switches[i].rangeMessage.empty() && v != 0 && v != 1) {
+          negativeRow = switchGridRow(static_cast<int>(i));
+          refusal = d_.switches[i].rangeMessage;
+          break;
+        }
+        switchValues.push_back(v > 0);
+      }
   } catch (...) {
     unreadable = std::current_exception();
   }
@@ -401,8 +415,10 @@ void OptimisationPage::cbt_YHcomputeClick() {
     Abort();
   }
 
-  for (std::size_t i = 0; i < d_.switches.size(); ++i)
+  for (std::size_t i = 0; i < d_.switches.size(); ++i) {
     if (d_.switches[i].box) d_.switches[i].box->setChecked(switchValues[i]);
+    if (d_.switches[i].apply) d_.switches[i].apply(switchValues[i]);
+  }
   appendix_ = d_.file.keepAppendix ? d_.file.keepAppendix() : nullptr;
 
   form_.img_Logo.hide();
@@ -555,6 +571,8 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
 
 double OptimisationPage::cellValue(const Grid& grid, int column, int row) const {
   std::string_view text = grid.cellView(column, row);
+  // A ratio without a divisor shows "-": below every number.
+  if (text == "-") return -HUGE_VAL;
   for (const SortColumn& sc : d_.sortable)
     if (sc.column == column && sc.percent) text = text.substr(0, text.find('%'));
   return StrToFloat(text);
@@ -591,7 +609,8 @@ void OptimisationPage::cbt_YHsaixuanClick() {
     for (const Bounds& b : bounds) {
       for (int col : *b.columns) {
         const double v = cellValue(raw, col, r);
-        if (!(b.lower <= v && v <= b.upper)) keep = false;
+        // A "-" cell passes only an interval that bounds nothing.
+        if (v == -HUGE_VAL ? b.lower > 0 || b.upper < 1e15 : !(b.lower <= v && v <= b.upper)) keep = false;
       }
       if (!keep) break;
     }

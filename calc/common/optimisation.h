@@ -113,6 +113,11 @@ struct OptionRow {
 struct SwitchRow {
   std::string item, minimum, note;
   CheckBox* box = nullptr;
+  // A switch that is no tick box: its value must be 0 or 1 (otherwise the
+  // run ends with `rangeMessage`, like a range row's check) and `apply`
+  // gets it once before the run.
+  std::function<void(bool on)> apply = {};
+  std::string rangeMessage = {};
 };
 
 // A screening row of the range grid: lower and upper bound of the result
@@ -175,6 +180,8 @@ struct TakeBack {
   }
 
   static TakeBack Text(int column, Edit& edit);
+  // "0" unticks the box, "1" ticks it, anything else leaves it alone.
+  static TakeBack Switch(int column, CheckBox& box);
   // "C35" selects item (35 - 25) / 5.
   static TakeBack Grade(int column, ComboBox& combo);
   // The item whose word the cell holds; any other text leaves the list alone.

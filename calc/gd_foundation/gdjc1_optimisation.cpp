@@ -203,20 +203,14 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  或 指 数     c1        c2      "
       "Rra(kN)  占百分比   Rpa(kN)  占百分比   Ra(kN)  ",
   };
-  auto sizes = FF::Custom([](const Grid& grid, int r) {
-    const std::string_view word = grid.cellView(kSection, r);
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    auto size = [&](int c) { return PadLeft(grid.cellView(c, r), 6) + Spaces(4); };
-    if (word == "圆  桩") return size(kDa) + dash + dash + dash;
-    if (word == "椭圆桩") return size(kDa) + size(kCb) + dash + dash;
-    if (word == "矩形桩" || word == "方  桩") return dash + dash + size(kDa) + size(kCb);
-    return std::string();
-  });
-  d.file.fields = {FF::Number(8, C, 2),           FF::Cell(kSection, 8, C, 2),    sizes,
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {
                    FF::Cell(kHr, 6, R, 4),        FF::Cell(kFrkCol, 6, R, 4),     FF::Cell(kIntegrity, 8, C, 2),
                    FF::Cell(kC1, 8, C, 2),        FF::Cell(kC2, 8, C, 2),         FF::Cell(kSideSum, 7, R, 3),
                    FF::Cell(kSideShare, 6, R, 4), FF::Cell(kRpa, 7, R, 3),        FF::Cell(kTipShare, 6, R, 4),
-                   FF::Cell(kRa, 7, R, 2)};
+                   FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(DBJ 15-31-2016)公式计算";
   (void)kRemark;
   return d;
