@@ -195,6 +195,52 @@ std::string_view Grid::cellView(int c, int r) const {
 
 std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r)); }
 
+void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
+  out.assign(columns_.size(), std::string_view());
+  if (r < 0 || r >= rowCount()) return;
+  std::string_view rest = rows_[static_cast<size_t>(r)];
+  for (auto& cell : out) {
+    const size_t p = rest.find(kCellSeparator);
+    cell = rest.substr(0, p);
+    if (p == std::string_view::npos) break;
+    rest.remove_prefix(p + 1);
+  }
+}
+
+namespace {
+std::string Joined(const std::vector<std::string_view>& cells) {
+  std::size_t size = cells.empty() ? 0 : cells.size() - 1;
+  for (std::string_view c : cells) size += c.size();
+  std::string packed;
+  packed.reserve(size);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i) packed.push_back(kCellSeparator);
+    packed += cells[i];
+  }
+  return packed;
+}
+}  // namespace
+
+void Grid::clearCells(int r, const std::vector<int>& columns) {
+  if (r < 0 || r >= rowCount()) return;
+  std::vector<std::string_view> cells;
+  cellViews(r, cells);
+  for (int c : columns)
+    if (c >= 0 && c < columnCount()) cells[static_cast<size_t>(c)] = {};
+  rows_[static_cast<size_t>(r)] = Joined(cells);
+  dataTouched();
+}
+
+void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view>> written) {
+  if (r < 0 || r >= rowCount()) return;
+  std::vector<std::string_view> cells;
+  cellViews(r, cells);
+  for (const auto& [c, text] : written)
+    if (c >= 0 && c < columnCount()) cells[static_cast<size_t>(c)] = text;
+  rows_[static_cast<size_t>(r)] = Joined(cells);
+  dataTouched();
+}
+
 std::vector<std::string> Grid::row(int r) const {
   std::vector<std::string> cells;
   readRow(r, cells);

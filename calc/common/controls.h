@@ -7,9 +7,11 @@
 // does; assigning the value a control already has fires nothing.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vk {
@@ -272,6 +274,12 @@ class Grid : public Control {
   // The same into `cells`, whose strings keep their room: for code that reads
   // the same rows again and again.
   void readRow(int r, std::vector<std::string>& cells) const;
+  // Every cell of row r in one pass (views into the grid, valid until it changes).
+  void cellViews(int r, std::vector<std::string_view>& out) const;
+  // Empties the given columns of row r in one pass.
+  void clearCells(int r, const std::vector<int>& columns);
+  // Writes several cells of row r in one pass; a later pair for the same column wins.
+  void setCells(int r, std::initializer_list<std::pair<int, std::string_view>> cells);
   void setRow(int r, const std::vector<std::string>& cells);
   Color rowColor(int r) const { return rowColors_.at(static_cast<size_t>(r)); }
   void setRowColor(int r, Color c);

@@ -114,27 +114,16 @@ void RockLayerGrid::setAllColumnsVisible(bool visible) {
 void RockLayerGrid::clearDerived() {
   const int n = layerCount();
   if (grid.rowCount() < n) grid.setRowCount(n);
-  for (int r = 0; r < n; ++r)
-    for (int c : config_.derivedColumns) grid.setCell(c, r, "");
+  for (int r = 0; r < n; ++r) grid.clearCells(r, config_.derivedColumns);
 }
 
 RockLayerInput RockLayerGrid::readLayer(int row) const {
   const RockLayerRoles& k = config_.roles;
-  // The row split once: an optimisation run reads it for every combination.
   std::vector<std::string_view> cells;
-  cells.reserve(static_cast<std::size_t>(grid.columnCount()));
-  if (row >= 0 && row < grid.rowCount()) {
-    std::string_view rest = grid.packedRow(row);
-    for (auto p = rest.find(Grid::kCellSeparator); p != std::string_view::npos; p = rest.find(Grid::kCellSeparator)) {
-      cells.push_back(rest.substr(0, p));
-      rest.remove_prefix(p + 1);
-    }
-    cells.push_back(rest);
-  }
+  grid.cellViews(row, cells);
   auto text = [&](int column) {
-    return column < 0 || column >= static_cast<int>(cells.size()) || column >= grid.columnCount()
-               ? std::string()
-               : std::string(cells[static_cast<std::size_t>(column)]);
+    return column < 0 || column >= static_cast<int>(cells.size()) ? std::string()
+                                                                   : std::string(cells[static_cast<std::size_t>(column)]);
   };
   RockLayerInput l;
   l.number = row + 1;

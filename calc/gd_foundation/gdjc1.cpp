@@ -1,5 +1,6 @@
 #include "calc/gd_foundation/gdjc1.h"
 
+#include <array>
 #include <cmath>
 
 #include "calc/common/checks.h"
@@ -324,6 +325,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     const RockLayerInput in = rocks.readLayer(r);
     LayerValues& lv = v.layers[i];
     lv.lr = in.lr;
+    std::array<std::string, 6> coefficients;
     if (v.typedResistances) {
       lv.qpa = in.endResistance;
       if (lv.qpa < 0) layerFail(r + 1, "层岩石端阻qpk<0");
@@ -406,36 +408,44 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       } else {
         lv.qra = lv.frk * c2 * 1000;
       }
-      g.setCell(col::kC1, r, FormatGeneral(c1));
-      g.setCell(col::kC2, r, FormatGeneral(c2));
-      g.setCell(col::kEnd, r, FormatGeneral(lv.qpa));
-      g.setCell(col::kSide, r, FormatGeneral(lv.qra));
-      g.setCell(col::kAutoC1, r, FormatGeneral(c1a));
-      g.setCell(col::kAutoC2, r, FormatGeneral(c2a));
+      coefficients = {FormatGeneral(c1), FormatGeneral(c2), FormatGeneral(lv.qpa),
+                      FormatGeneral(lv.qra), FormatGeneral(c1a), FormatGeneral(c2a)};
       lb_guifan2.setText(kClause4);
     }
 
+    // The layer's derived cells, written together (nothing between them can stop the calculation).
     lv.rria = lv.qra * lv.lr * v.perimeter / 1000;
     v.sumRria += lv.rria;
     lv.sum = v.sumRria;
-    g.setCell(col::kTotal, r, "");
-    g.setCell(col::kTip, r, "");
-    g.setCell(col::kSideSum, r, FormatGeneral(lv.sum));
-    g.setCell(col::kLayerSide, r, FormatGeneral(lv.rria));
+    std::string total, tip;
     if (r == n - 1) {
       v.rpa = lv.qpa * v.area / 1000000;
       v.ra = v.rpa + v.sumRria;
-      g.setCell(col::kTotal, r, FormatGeneral(v.ra));
-      g.setCell(col::kTip, r, FormatGeneral(v.rpa));
+      total = FormatGeneral(v.ra);
+      tip = FormatGeneral(v.rpa);
     }
+    const std::string sum = FormatGeneral(lv.sum), side = FormatGeneral(lv.rria);
+    if (v.typedResistances)
+      g.setCells(r, {{col::kTotal, total}, {col::kTip, tip}, {col::kSideSum, sum}, {col::kLayerSide, side}});
+    else
+      g.setCells(r, {{col::kC1, coefficients[0]},
+                     {col::kC2, coefficients[1]},
+                     {col::kEnd, coefficients[2]},
+                     {col::kSide, coefficients[3]},
+                     {col::kAutoC1, coefficients[4]},
+                     {col::kAutoC2, coefficients[5]},
+                     {col::kTotal, total},
+                     {col::kTip, tip},
+                     {col::kSideSum, sum},
+                     {col::kLayerSide, side}});
   }
 
   // The layers' shares of the capacity; none without a capacity.
   for (int r = 0; r < n; ++r) {
     const double share = LenientToFloat(g.cellView(col::kLayerSide, r)) * 100 / v.ra;
     const bool finite = std::isfinite(share);
-    g.setCell(col::kShareText, r, finite ? FormatFixed(share, 7, 2) + "%" : "-");
-    g.setCell(col::kShareBar, r, finite ? FormatGeneral(share) : "-");
+    const std::string text = finite ? FormatFixed(share, 7, 2) + "%" : "-", bar = finite ? FormatGeneral(share) : "-";
+    g.setCells(r, {{col::kShareText, text}, {col::kShareBar, bar}});
   }
   v.tipShare = v.rpa * 100 / v.ra;
   v.sideShare = v.sumRria * 100 / v.ra;

@@ -3,7 +3,11 @@
 // rock layer whose coefficients are interpolated from the integrity grade or
 // index; results screened on Ra and sorted on d|a and Ra.
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "calc/common/number.h"
 #include "calc/common/section_enumeration.h"
@@ -86,15 +90,8 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   kv.lowest = std::numeric_limits<double>::denorm_min();
   kv.highest = 1.0;
   kv.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionOptionRows(section);
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
       {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
        'd', depth},
@@ -104,17 +101,29 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
        OptionInput::ItemFromOne(f.cbb_wanzhengchengdu)},
       {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5, 'd', grade},
       kv,
-  };
+  });
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "输入0不起控制作用", {kRa}}};
 
-  // Cells of the layer row as the calculation wrote them, read back.
-  auto number = [&g](int column) { return StrToFloat(g.cellView(column, 0)); };
+  // Cells of the layer row as the calculation wrote them, read back; the
+  // row is split once for all the cells of a result row.
+  struct LayerRow {
+    std::uint64_t revision = 0;
+    std::vector<std::string_view> cells;
+  };
+  auto layerRow = std::make_shared<LayerRow>();
+  auto view = [&g, layerRow](int column) {
+    if (layerRow->revision != g.dataRevision()) {
+      g.cellViews(0, layerRow->cells);
+      layerRow->revision = g.dataRevision();
+    }
+    return layerRow->cells[static_cast<std::size_t>(column)];
+  };
+  auto number = [view](int column) { return StrToFloat(view(column)); };
   auto text = [](auto fn) {
     return ResultCell::Computed([fn](const OptimisationCombination& c, std::string& out) { out += fn(c); });
   };
-  auto cellText = [&g](int column) {
-    return ResultCell::Computed(
-        [&g, column](const OptimisationCombination&, std::string& out) { out += g.cellView(column, 0); });
+  auto cellText = [view](int column) {
+    return ResultCell::Computed([view, column](const OptimisationCombination&, std::string& out) { out += view(column); });
   };
   auto fixed = [number](int column, int decimals) {
     return ResultCell::Computed([number, column, decimals](const OptimisationCombination&, std::string& out) {
@@ -152,8 +161,8 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
       column("风化程度", cellText(col::kWeathering), true),
       column("插值依据", text([](const OptimisationCombination& c) { return std::to_string(static_cast<int>(c.value(kBasis))); }),
              true),
-      column("完整程度", ResultCell::Computed([&f, &g](const OptimisationCombination&, std::string& out) {
-               out += g.cellView(f.byIndex() ? col::kKv : col::kGrade, 0);
+      column("完整程度", ResultCell::Computed([&f, view](const OptimisationCombination&, std::string& out) {
+               out += view(f.byIndex() ? col::kKv : col::kGrade);
              }),
              true),
       column("系数 c1", fixed(col::kC1, 3), true),
@@ -194,20 +203,14 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  或 指 数     c1        c2      "
       "Rra(kN)  占百分比   Rpa(kN)  占百分比   Ra(kN)  ",
   };
-  auto sizes = FF::Custom([](const Grid& grid, int r) {
-    const std::string_view word = grid.cellView(kSection, r);
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    auto size = [&](int c) { return PadLeft(grid.cellView(c, r), 6) + Spaces(4); };
-    if (word == "圆  桩") return size(kDa) + dash + dash + dash;
-    if (word == "椭圆桩") return size(kDa) + size(kCb) + dash + dash;
-    if (word == "矩形桩" || word == "方  桩") return dash + dash + size(kDa) + size(kCb);
-    return std::string();
-  });
-  d.file.fields = {FF::Number(8, C, 2),           FF::Cell(kSection, 8, C, 2),    sizes,
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {
                    FF::Cell(kHr, 6, R, 4),        FF::Cell(kFrkCol, 6, R, 4),     FF::Cell(kIntegrity, 8, C, 2),
                    FF::Cell(kC1, 8, C, 2),        FF::Cell(kC2, 8, C, 2),         FF::Cell(kSideSum, 7, R, 3),
                    FF::Cell(kSideShare, 6, R, 4), FF::Cell(kRpa, 7, R, 3),        FF::Cell(kTipShare, 6, R, 4),
-                   FF::Cell(kRa, 7, R, 2)};
+                   FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(DBJ 15-31-2016)公式计算";
   (void)kRemark;
   return d;
