@@ -5,6 +5,7 @@
 
 #include "app/launcher.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "calc/gd_foundation/gdjc1.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj2.h"
@@ -12,6 +13,7 @@
 #include "calc/jts167/gkzj1.h"
 #include "calc/tb10093/tqjc1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
+#include "ui_TZKW_FRM_GDJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
 #include "ui_TZKW_FRM_GBZJ2.h"
@@ -48,6 +50,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_GKZJ1, Ui::TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_GDJC1, Ui::TZKW_FRM_GDJC1>("TZKW_FRM_GDJC1", CalculatorWindow::kProvincialBlue),
   };
   return all;
 }

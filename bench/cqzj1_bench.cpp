@@ -1,25 +1,12 @@
-// The optimisation run of the Chongqing socket resistance calculator through
-// the real path (range grid, assignments, change handlers, section and basis
-// handlers, the compute handler, row append): at the default ranges and at
-// about two million combinations over all four section types.
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
-#include <memory>
-
+// The optimisation run of the Chongqing socket resistance calculator at the
+// default ranges and at about two million combinations over all four section types.
+#include "bench/optimisation_run.h"
 #include "calc/cq_pile/cqzj1.h"
-#include "tests/support/fakes.h"
 
 namespace {
 
 using vk::TZKW_FRM_CQZJ1;
-
-void SetRange(TZKW_FRM_CQZJ1& f, int row, const char* lo, const char* hi, const char* step) {
-  vk::Grid& g = f.youHua.Grid1_Youhuaxuanxiang;
-  g.setCell(1, row, lo);
-  g.setCell(2, row, hi);
-  g.setCell(3, row, step);
-}
+using vk::bench::SetRange;
 
 // 240,000 circles, 960,000 ellipses, 600,000 rectangles and 120,000 squares.
 void TwoMillionRanges(TZKW_FRM_CQZJ1& f) {
@@ -34,39 +21,12 @@ void TwoMillionRanges(TZKW_FRM_CQZJ1& f) {
   SetRange(f, 11, "1", "3", "1");          // process
 }
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
-
-void Run(benchmark::State& state, bool large) {
-  vk::test::FakePlatform platform;
-  auto f = std::make_unique<TZKW_FRM_CQZJ1>();
-  f->dispatch([&] { f->cbt_YouHua.click(); });
-  if (large) TwoMillionRanges(*f);
-  vk::Grid& raw = f->youHua.Grid2_Youhuajieguo;
-  double bytesPerRow = 0;
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    raw.clearRows();
-    const std::size_t before = HeapInUse();
-    f->youHua.cbt_YHcompute.setEnabled(true);
-    state.ResumeTiming();
-    f->dispatch([&] { f->youHua.cbt_YHcompute.click(); });
-    state.PauseTiming();
-    rows = raw.rowCount();
-    bytesPerRow = static_cast<double>(HeapInUse() - before) / static_cast<double>(rows);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * rows);
-  state.counters["rows"] = static_cast<double>(rows);
-  state.counters["bytes_per_row"] = bytesPerRow;
-  state.counters["combinations_per_s"] =
-      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void BM_Cqzj1RunDefault(benchmark::State& state) { Run(state, false); }
+void BM_Cqzj1RunDefault(benchmark::State& state) { vk::bench::RunOptimisation<TZKW_FRM_CQZJ1>(state); }
 BENCHMARK(BM_Cqzj1RunDefault)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-void BM_Cqzj1RunTwoMillion(benchmark::State& state) { Run(state, true); }
+void BM_Cqzj1RunTwoMillion(benchmark::State& state) {
+  vk::bench::RunOptimisation<TZKW_FRM_CQZJ1>(state, TwoMillionRanges);
+}
 BENCHMARK(BM_Cqzj1RunTwoMillion)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -16,14 +16,16 @@ QStringEncoder makeEncoder(const QByteArray& name) {
   return name.isEmpty() ? QStringEncoder(QStringConverter::System) : QStringEncoder(name.constData());
 }
 
-// Encodes `text`, writing "?" for every character the encoding lacks. A
-// surrogate pair is one character and so one "?". The fast path covers the
-// usual file; only text with an unencodable character is redone piecewise,
-// so the substitute is ours and not whatever the converter chose.
-QByteArray encode(const QByteArray& encodingName, const QString& text) {
-  QStringEncoder encoder = makeEncoder(encodingName);
+// Encodes `text` with `encoder`, writing "?" for every character the
+// encoding lacks. A surrogate pair is one character and so one "?". The fast
+// path covers the usual line; only text with an unencodable character is
+// redone piecewise, so the substitute is ours and not whatever the converter
+// chose. An encoder whose error flag was raised is replaced by a fresh one:
+// on Qt 6.4 resetState() does not clear the flag of an ICU-backed encoder.
+QByteArray encode(QStringEncoder& encoder, const QByteArray& encodingName, const QString& text) {
   QByteArray whole = encoder.encode(text);
   if (!encoder.hasError()) return whole;
+  encoder = makeEncoder(encodingName);
 
   QByteArray bytes;
   bytes.reserve(whole.size());
@@ -31,8 +33,6 @@ QByteArray encode(const QByteArray& encodingName, const QString& text) {
   for (qsizetype i = 0; i < n;) {
     const qsizetype len =
         (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) ? 2 : 1;
-    // A fresh encoder for each piece: on Qt 6.4 resetState() does not clear
-    // the error flag of an ICU-backed encoder.
     QStringEncoder single = makeEncoder(encodingName);
     const QByteArray piece = single.encode(QStringView(text).mid(i, len));
     if (single.hasError())
@@ -62,8 +62,7 @@ QString QtDocumentStore::folder() const {
   return folder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder_;
 }
 
-void QtDocumentStore::writeLines(const std::string& fileName, const std::vector<std::string>& lines,
-                                 bool finalLineEnd) {
+void QtDocumentStore::write(const std::string& fileName, const LineSource& next, bool finalLineEnd) {
   const QString dirPath = folder();
   const QString name = QString::fromStdString(fileName);
   if (dirPath.isEmpty()) throw FileError(describe(name, QStringLiteral("找不到文档文件夹")));
@@ -71,22 +70,33 @@ void QtDocumentStore::writeLines(const std::string& fileName, const std::vector<
   if (!QDir().mkpath(dirPath))
     throw FileError(describe(path, QStringLiteral("不能创建文件夹“%1”").arg(QDir::toNativeSeparators(dirPath))));
 
-  QString text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += QString::fromStdString(lines[i]);
-    if (i + 1 < lines.size() || finalLineEnd) text += QStringLiteral("\r\n");
-  }
-  const QByteArray bytes = encode(encoding_, text);
-
   // QSaveFile writes a temporary file beside the target and renames it over
-  // the old one on commit, so a failed save leaves the old file whole.
+  // the old one on commit, so a failed save leaves the old file whole. Lines
+  // are encoded and written one at a time, each with the line end before it.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw FileError(describe(path, file.errorString()));
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
+  QStringEncoder encoder = makeEncoder(encoding_);
+  const QByteArray lineEnd = encode(encoder, encoding_, QStringLiteral("\r\n"));
+  auto put = [&](const QByteArray& bytes) {
+    if (file.write(bytes) != bytes.size()) {
+      const QString reason = file.errorString();
+      file.cancelWriting();
+      throw FileError(describe(path, reason));
+    }
+  };
+  std::string line;
+  bool first = true;
+  try {
+    while (next(line)) {
+      if (!first) put(lineEnd);
+      first = false;
+      put(encode(encoder, encoding_, QString::fromStdString(line)));
+    }
+  } catch (...) {
     file.cancelWriting();
-    throw FileError(describe(path, reason));
+    throw;
   }
+  if (!first && finalLineEnd) put(lineEnd);
   if (!file.commit()) throw FileError(describe(path, file.errorString()));
 }
 

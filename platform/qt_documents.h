@@ -24,8 +24,7 @@ class QtDocumentStore final : public DocumentStore {
   // Characters the encoding cannot represent are written as "?": the file
   // stays readable and the same length in characters, and the loss is
   // visible instead of producing bytes that decode as something else.
-  void writeLines(const std::string& fileName, const std::vector<std::string>& lines,
-                  bool finalLineEnd) override;
+  void write(const std::string& fileName, const LineSource& next, bool finalLineEnd) override;
 
  private:
   QString folder_;

@@ -193,7 +193,21 @@ std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r));
 std::vector<std::string> Grid::row(int r) const {
   std::vector<std::string> cells;
   cells.reserve(columns_.size());
-  for (int c = 0; c < columnCount(); ++c) cells.emplace_back(cellView(c, r));
+  std::string_view rest = r >= 0 && r < rowCount() ? std::string_view(rows_[static_cast<size_t>(r)]) : std::string_view();
+  bool more = r >= 0 && r < rowCount();
+  for (int c = 0; c < columnCount(); ++c) {
+    if (!more) {
+      cells.emplace_back();
+      continue;
+    }
+    const auto p = rest.find(kCellSeparator);
+    cells.emplace_back(rest.substr(0, p));
+    if (p == std::string_view::npos) {
+      more = false;
+    } else {
+      rest.remove_prefix(p + 1);
+    }
+  }
   return cells;
 }
 
@@ -208,11 +222,35 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
   dataTouched();
 }
 
+// The cell's text is replaced where it stands: one pass over the row, no
+// splitting and joining.
 void Grid::setCell(int c, int r, std::string_view text) {
   if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-  auto cells = row(r);
-  cells[static_cast<size_t>(c)] = std::string(text);
-  setRow(r, cells);
+  std::string& row = rows_[static_cast<size_t>(r)];
+  std::size_t begin = 0;
+  for (int i = 0; i < c; ++i) {
+    const auto p = row.find(kCellSeparator, begin);
+    if (p == std::string::npos) {
+      // Missing cells before this one become empty cells.
+      row.append(static_cast<std::size_t>(c - i), kCellSeparator);
+      begin = row.size();
+      break;
+    }
+    begin = p + 1;
+  }
+  const auto end = std::min(row.find(kCellSeparator, begin), row.size());
+  const std::size_t size = row.size() - (end - begin) + text.size();
+  if (size <= row.capacity()) {
+    row.replace(begin, end - begin, text);
+  } else {
+    // Rows are kept at their exact size: millions of them must not carry
+    // the spare room a growing string reserves.
+    std::string grown;
+    grown.reserve(size);
+    grown.append(row, 0, begin).append(text).append(row, end, std::string::npos);
+    row = std::move(grown);
+  }
+  dataTouched();
 }
 
 void Grid::addRow(const std::vector<std::string>& cells) {

@@ -233,6 +233,7 @@ class Grid : public Control {
   enum class ColumnKind {
     Text,
     ShareBar,  // a number on the 0 … 100 scale drawn as a bar across the cell
+    PickList,  // edited by choosing one of `items`
   };
   struct Column {
     std::string header;
@@ -241,7 +242,8 @@ class Grid : public Control {
     bool readOnly = true;
     bool centred = false;  // cell texts centred instead of left-aligned
     ColumnKind kind = ColumnKind::Text;
-    bool locked = false;   // stays where it is when the user moves the other columns
+    std::vector<std::string> items = {};  // the words of a pick list
+    bool locked = false;                   // stays where it is when the user moves the other columns
   };
   Grid(Form* owner, std::string name, std::vector<Column> columns = {});
 

@@ -39,6 +39,13 @@ class Form {
   void dispatch(const std::function<void()>& handler);
   std::uint64_t revision() const { return revision_; }
   std::function<void()> onChanged;
+  // A handler that runs for a long time (an optimisation run) calls this now
+  // and then, so that the view can show what changed meanwhile (a progress
+  // text) while the user's input stays blocked until the handler ends.
+  std::function<void()> onProgress;
+  void progress() {
+    if (onProgress) onProgress();
+  }
 
   // The window asked to close itself; the view closes it.
   void close();

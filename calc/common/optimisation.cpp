@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <numeric>
 
 #include "calc/common/number.h"
@@ -355,15 +357,28 @@ void OptimisationPage::cbt_YHcomputeClick() {
   }
 
   long double total = 1;
+  std::vector<bool> looped(ranges.size(), true);
   if (!unreadable && negativeRow < 0) {
     std::vector<long double> counts;
     for (const Range& r : ranges) counts.push_back(r.count);
-    auto values = [&ranges](int row) { return MakeAxis(ranges[static_cast<size_t>(row)]).values; };
+    // No list longer than a whole run is ever made: a row asked for one
+    // refuses the run by its own count.
+    long double tooLong = 0;
+    auto values = [&ranges, &tooLong](int row) {
+      const Range& r = ranges[static_cast<size_t>(row)];
+      if (r.count > static_cast<long double>(kCombinationLimit)) {
+        tooLong = std::max(tooLong, r.count);
+        return std::vector<double>{};
+      }
+      return MakeAxis(r).values;
+    };
     if (d_.total) {
       total = d_.total(counts, values);
     } else {
       for (long double n : counts) total *= n;
     }
+    if (d_.loopedRows) looped = d_.loopedRows(ranges.size(), values);
+    total = std::max(total, tooLong);
   }
   if (!unreadable && negativeRow < 0 && total > static_cast<long double>(kCombinationLimit)) {
     setStatus("组合数过多(" + CountText(total) + ")，请缩小区间或加大步进值", colors::Red);
@@ -394,9 +409,14 @@ void OptimisationPage::cbt_YHcomputeClick() {
   form_.lb_shuoming.show();
   if (d_.onRunStart) d_.onRunStart();
 
+  // Rows the run does not loop over keep their first value only.
   std::vector<RangeAxis> axes;
   axes.reserve(ranges.size());
-  for (const Range& r : ranges) axes.push_back(MakeAxis(r));
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    Range r = ranges[i];
+    if (!looped[i]) r.count = 1;
+    axes.push_back(MakeAxis(r));
+  }
   prepareInputs(axes);
 
   OptimisationCombination c;
@@ -406,12 +426,23 @@ void OptimisationPage::cbt_YHcomputeClick() {
   numberWidth_ = DigitCount(c.total_);
   raw.reserveRows(static_cast<int>(c.total_));
 
+  // The progress text is shown at most ten times a second; the clock is
+  // read only every 4096 rows.
+  using Clock = std::chrono::steady_clock;
+  auto lastShown = Clock::now();
   try {
     enumerate(c, [&] {
       ++c.rowNumber_;
       assign(c);
       form_.cbt_computeClick();
       appendRow(c);
+      if ((c.rowNumber_ & 4095) == 0 && Clock::now() - lastShown >= std::chrono::milliseconds(100)) {
+        setStatus("计算完成 " + FormatGeneral(static_cast<double>(raw.rowCount()) * 100.0 /
+                                              static_cast<double>(c.total_)) + " %",
+                  form_.lb_YHxingxi.fontColor());
+        form_.progress();
+        lastShown = Clock::now();
+      }
     });
   } catch (const SilentAbort&) {
     // A combination failed a check of the calculation, which has said why on
@@ -691,53 +722,72 @@ void OptimisationPage::saveResult() {
   } else {
     return;
   }
-  platform().documents->writeLines(name, fileLines(*grid, title), true);
+  platform().documents->write(name, fileLines(*grid, title), true);
   cbt_YHsave.setEnabled(false);
 }
 
-std::vector<std::string> OptimisationPage::fileLines(const Grid& grid, const std::string& title) const {
+// The file's lines in order: the frame's header, one line per grid row made
+// only when it is written, the footer, the time line and the run's appendix.
+LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& title) const {
   const ResultFileLayout& f = d_.file;
   const sheet::TableFrame frame{f.tableWidth, title, f.headerLines, f.codeNote, f.titleLead};
-  std::vector<std::string> lines = frame.header();
-  lines.reserve(static_cast<size_t>(grid.rowCount()) + f.headerLines.size() + 8);
-
-  const int width = DigitCount(static_cast<std::uint64_t>(grid.rowCount()));
-  std::string number;
-  for (int r = 0; r < grid.rowCount(); ++r) {
-    std::string line = " ";
-    for (const FileField& field : f.fields) {
-      std::string_view text;
-      switch (field.source) {
-        case FileField::Source::PileNumber:
-          number = "ZH-";
-          AppendZeroPadded(number, static_cast<std::uint64_t>(r) + 1, width);
-          text = number;
-          break;
-        case FileField::Source::Fixed:
-          text = field.text;
-          break;
-        case FileField::Source::Column:
-          text = grid.cellView(field.column, r);
-          break;
-        case FileField::Source::Custom:
-          break;
-      }
-      if (field.source == FileField::Source::Custom) {
-        line += field.custom(grid, r);
-        continue;
-      }
-      sheet::AppendField(line, text, field.width, field.align, field.gap);
+  struct State {
+    std::vector<std::string> head, tail;
+    std::size_t headAt = 0, tailAt = 0;
+    int row = 0;
+    int width = 1;
+    std::string number;
+  };
+  auto st = std::make_shared<State>();
+  st->head = frame.header();
+  st->width = DigitCount(static_cast<std::uint64_t>(grid.rowCount()));
+  bool tailMade = false;
+  return [this, &grid, frame, st, tailMade](std::string& line) mutable {
+    State& s = *st;
+    if (s.headAt < s.head.size()) {
+      line = std::move(s.head[s.headAt++]);
+      return true;
     }
-    lines.push_back(std::move(line));
-  }
-
-  for (std::string& l : frame.footer()) lines.push_back(std::move(l));
-  lines.push_back("计算时间：" + FormatTimeText(platform().clock->now()));
-  if (appendix_) {
-    lines.emplace_back();
-    for (std::string& l : appendix_()) lines.push_back(std::move(l));
-  }
-  return lines;
+    if (s.row < grid.rowCount()) {
+      const int r = s.row++;
+      line.assign(" ");
+      for (const FileField& field : d_.file.fields) {
+        std::string_view text;
+        switch (field.source) {
+          case FileField::Source::PileNumber:
+            s.number = "ZH-";
+            AppendZeroPadded(s.number, static_cast<std::uint64_t>(r) + 1, s.width);
+            text = s.number;
+            break;
+          case FileField::Source::Fixed:
+            text = field.text;
+            break;
+          case FileField::Source::Column:
+            text = grid.cellView(field.column, r);
+            break;
+          case FileField::Source::Custom:
+            line += field.custom(grid, r);
+            continue;
+        }
+        sheet::AppendField(line, text, field.width, field.align, field.gap);
+      }
+      return true;
+    }
+    if (!tailMade) {
+      tailMade = true;
+      s.tail = frame.footer();
+      s.tail.push_back("计算时间：" + FormatTimeText(platform().clock->now()));
+      if (appendix_) {
+        s.tail.emplace_back();
+        for (std::string& l : appendix_()) s.tail.push_back(std::move(l));
+      }
+    }
+    if (s.tailAt < s.tail.size()) {
+      line = std::move(s.tail[s.tailAt++]);
+      return true;
+    }
+    return false;
+  };
 }
 
 }  // namespace vk

@@ -245,6 +245,11 @@ struct OptimisationDescription {
   std::function<long double(const std::vector<long double>& counts,
                             const std::function<std::vector<double>(int row)>& values)>
       total;
+  // With `enumerate`: which option rows the run loops over (true) for the
+  // ranges at hand; the others keep their first value and no list of their
+  // values is made. Empty: every row.
+  std::function<std::vector<bool>(std::size_t rowCount, const std::function<std::vector<double>(int row)>& values)>
+      loopedRows;
   // Once the run has started, before the first combination.
   std::function<void()> onRunStart;
   // The colour a new row is drawn in.
@@ -309,7 +314,7 @@ class OptimisationPage {
   void takeBack(Grid& grid, int row);
   void resetSortMarks();
   void writeHeaders(Grid& grid);
-  std::vector<std::string> fileLines(const Grid& grid, const std::string& title) const;
+  LineSource fileLines(const Grid& grid, const std::string& title) const;
   void setStatus(std::string text, Color color);
 
   CalculatorForm& form_;

@@ -83,9 +83,12 @@ std::string SideLengthText(const SideLength& s, const std::string& typedText) {
   return s.asTyped ? typedText : FormatGeneral(s.value);
 }
 
-double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount) {
-  const bool take = mode == CoefficientSource::Typed || (mode == CoefficientSource::Larger && typed > determined) ||
-                    (mode == CoefficientSource::Smaller && typed < determined);
+double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount,
+                         CoefficientTie tie) {
+  const bool tieTyped = tie == CoefficientTie::Typed && typed == determined;
+  const bool take = mode == CoefficientSource::Typed ||
+                    (mode == CoefficientSource::Larger && (typed > determined || tieTyped)) ||
+                    (mode == CoefficientSource::Smaller && (typed < determined || tieTyped));
   if (!take) return determined;
   ++beyondCodeCount;
   return typed;
@@ -94,7 +97,7 @@ double ChooseCoefficient(CoefficientSource mode, double typed, double determined
 std::vector<Grid::Column> ResearchLayerColumns() {
   // header, width, visible, read-only, centred; the layer number stays in front
   return {
-      {"岩层", 35, true, true, true, Grid::ColumnKind::Text, true},
+      {"岩层", 35, true, true, true, Grid::ColumnKind::Text, {}, true},
       {"嵌岩 lr(m)", 70, true, false, true},
       {"岩石强度frk (MPa)", 130, true, false, true},
       {"人工指定 ζs", 90, false, false, true},

@@ -70,9 +70,13 @@ std::vector<SideLength> CapFromBottom(const std::vector<RockLayer>& layers, doub
 SideLength CapFromTop(const std::vector<RockLayer>& layers, std::size_t i, double cap);
 std::string SideLengthText(const SideLength& s, const std::string& typedText);
 
+// Who takes a tie between a typed and a determined coefficient in the larger
+// and smaller modes.
+enum class CoefficientTie { Determined, Typed };
 // A determined coefficient against a typed one by the source mode; returns
 // the coefficient used and counts a typed value that was taken.
-double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount);
+double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount,
+                         CoefficientTie tie = CoefficientTie::Determined);
 
 // The research rock layer grid: 21 columns, the typed ones 1 to 4.
 namespace layer_columns {

@@ -46,6 +46,33 @@ void SectionEnumeration::install(OptimisationDescription& d) const {
   d.total = [self](const std::vector<long double>& counts, const std::function<std::vector<double>(int)>& values) {
     return self.total(counts, values);
   };
+  d.loopedRows = [self](std::size_t rowCount, const std::function<std::vector<double>(int)>& values) {
+    return self.looped(rowCount, values);
+  };
+}
+
+std::vector<bool> SectionEnumeration::looped(std::size_t rowCount,
+                                             const std::function<std::vector<double>(int row)>& values) const {
+  std::vector<bool> looped(rowCount, false);
+  auto mark = [&looped](int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) < looped.size()) looped[static_cast<std::size_t>(row)] = true;
+  };
+  mark(rows_.type);
+  for (double t : values(rows_.type)) {
+    const int type = TypeIndex(t);
+    if (type < 0) continue;
+    for (const Loop& loop : loops_[static_cast<std::size_t>(type)]) {
+      if (loop.selector < 0) {
+        mark(loop.row);
+        continue;
+      }
+      // A selector row is itself a loop of the same list, and only small
+      // numbered choices select: its values are few.
+      mark(loop.selector);
+      for (double v : values(loop.selector)) mark(loop.rowFor(v));
+    }
+  }
+  return looped;
 }
 
 void SectionEnumeration::run(OptimisationCombination& c, const Loops& loops, std::size_t k,

@@ -64,6 +64,8 @@ class SectionEnumeration {
   // type row, its loops with the innermost running fastest. Rows outside
   // the current type's loops stay at their first value.
   void enumerate(OptimisationCombination& c, const std::function<void()>& visit) const;
+  // The option rows `enumerate` runs over for the section types chosen.
+  std::vector<bool> looped(std::size_t rowCount, const std::function<std::vector<double>(int row)>& values) const;
   // The number of combinations `enumerate` visits.
   long double total(const std::vector<long double>& counts,
                     const std::function<std::vector<double>(int row)>& values) const;

@@ -5,6 +5,19 @@
 
 namespace vk {
 
+void DocumentStore::writeLines(const std::string& fileName, const std::vector<std::string>& lines,
+                               bool finalLineEnd) {
+  std::size_t i = 0;
+  write(
+      fileName,
+      [&](std::string& line) {
+        if (i == lines.size()) return false;
+        line = lines[i++];
+        return true;
+      },
+      finalLineEnd);
+}
+
 void DesktopPermissionService::request(const std::vector<std::string>& permissions, ResultProc onResult,
                                        RationaleProc) {
   // A desktop user owns their Documents folder: nothing to ask, nothing to explain.
@@ -40,7 +53,7 @@ class SilentDialogs final : public DialogService {
 
 class NoDocuments final : public DocumentStore {
  public:
-  void writeLines(const std::string&, const std::vector<std::string>&, bool) override {
+  void write(const std::string&, const LineSource&, bool) override {
     throw FileError("没有可用的文档存储");
   }
 };

@@ -45,15 +45,22 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Gives the lines of a file one at a time: puts the next one into `line` and
+// returns true, or returns false after the last. A file of millions of lines
+// is written without ever being whole in memory.
+using LineSource = std::function<bool(std::string& line)>;
+
 class DocumentStore {
  public:
   virtual ~DocumentStore() = default;
-  // Writes `lines` to `fileName` in the user's Documents folder (created when
-  // missing), replacing an older file atomically, in the machine's ANSI
-  // encoding without byte-order mark. Lines are separated by CR LF; the last
-  // line gets one too only when `finalLineEnd`. Throws FileError.
-  virtual void writeLines(const std::string& fileName, const std::vector<std::string>& lines,
-                          bool finalLineEnd) = 0;
+  // Writes the lines `next` gives to `fileName` in the user's Documents folder
+  // (created when missing), replacing an older file atomically, in the
+  // machine's ANSI encoding without byte-order mark. Lines are separated by
+  // CR LF; the last line gets one too only when `finalLineEnd`. Throws
+  // FileError; whatever `next` throws ends the write and leaves the old file.
+  virtual void write(const std::string& fileName, const LineSource& next, bool finalLineEnd) = 0;
+  // The same for lines at hand.
+  void writeLines(const std::string& fileName, const std::vector<std::string>& lines, bool finalLineEnd);
 };
 
 class Clock {

@@ -88,9 +88,6 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
   ckb_duanzhuzhejian.setEnabled(false);
   cbe_duanzhuzhejian.setEnabled(false);
 
-  // One layer of 1.00 m in rock of 25.00 MPa, with the typed coefficients the typed modes show.
-  StringGrid_GBZJ3.addRow({"1", "1.00", "25.00", "0.0100", "0.5000"});
-
   cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
   cbe_dd.onChange = [this] { cbe_ddChange(); };
   cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
@@ -101,14 +98,11 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
   ckb_chaoguifan.onChange = [this] { ckb_chaoguifanChange(); };
   ckb_duanzhuzhejian.onChange = [this] { ckb_duanzhuzhejianChange(); };
   cbe_duanzhuzhejian.onChange = [this] { cbe_duanzhuzhejianChange(); };
-  cbb_yanchengshu.onChange = [this] { cbb_yanchengshuChange(); };
   cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
   cbb_qiangduzhi.onChange = [this] { cbb_qiangduzhiChange(); };
   cbb_qiangduquzhi_czljs.onChange = [this] { cbb_qiangduquzhi_czljsChange(); };
   cbb_qianyanshengdu.onChange = [this] { cbb_qianyanshengduChange(); };
   cbb_qianyanshengdu_czljs.onChange = [this] { cbb_qianyanshengdu_czljsChange(); };
-  StringGrid_GBZJ3.onCellEdited = [this](int c, int r) { StringGrid_GBZJ3EditingDone(c, r); };
-  cbt_kuozhanbiaoge.onClick = [this] { cbt_kuozhanbiaogeClick(); };
 }
 
 // ---- Input change handlers ----
@@ -234,12 +228,43 @@ void TZKW_FRM_GBZJ3::cbe_duanzhuzhejianChange() {
 
 // ---- The rock group ----
 
-void TZKW_FRM_GBZJ3::cbb_yanchengshuChange() {
-  const int n = layerCount();
-  if (n < 1) return;
-  StringGrid_GBZJ3.setRowCount(n);
-  for (int r = 0; r < n; ++r) StringGrid_GBZJ3.setCell(col::kLayer, r, std::to_string(r + 1));
-  resetLayerResults();
+RockLayerGridConfig TZKW_FRM_GBZJ3::rockGridConfig() {
+  RockLayerGridConfig c;
+  c.gridName = "StringGrid_GBZJ3";
+  c.countCaption = "基桩嵌岩段岩层数";
+  c.columns = ResearchLayerColumns();
+  // One layer of 1.00 m in rock of 25.00 MPa, with the typed coefficients the typed modes show.
+  c.firstRow = {"1", "1.00", "25.00", "0.0100", "0.5000"};
+  c.roles.lr = col::kLr;
+  c.roles.frk = col::kFrk;
+  c.roles.typedSide = col::kTypedZs;
+  c.roles.typedEnd = col::kTypedZp;
+  for (int k = col::kHr; k < col::kCount; ++k) c.derivedColumns.push_back(k);
+  c.columnShows = [this](GridChange change, bool expanded) { return layerColumnShows(change, expanded); };
+  c.reset = [this] { resetLayerResults(); };
+  c.afterLayerCount = [this](int n) { layerCountChanged(n); };
+  return c;
+}
+
+// Expanding or folding shows the whole set of the mode; a mode change touches
+// only the typed columns and, expanded, hides the interpolation columns of the
+// typed mode.
+ColumnShows TZKW_FRM_GBZJ3::layerColumnShows(GridChange change, bool expanded) const {
+  const CoefficientSource mode = coefficientSource();
+  ColumnShows shows(col::kCount, ColumnShow::Keep);
+  if (change == GridChange::ExpandFold) {
+    const auto shown = ResearchLayerColumnsVisible(mode, expanded);
+    for (std::size_t c = 0; c < shows.size(); ++c) shows[c] = shown[c] ? ColumnShow::Show : ColumnShow::Hide;
+    return shows;
+  }
+  const ColumnShow typed = mode == CoefficientSource::Automatic ? ColumnShow::Hide : ColumnShow::Show;
+  shows[col::kTypedZs] = shows[col::kTypedZp] = typed;
+  if (mode == CoefficientSource::Typed && expanded)
+    for (int c = col::kHr; c <= col::kZpDetermined; ++c) shows[static_cast<std::size_t>(c)] = ColumnShow::Hide;
+  return shows;
+}
+
+void TZKW_FRM_GBZJ3::layerCountChanged(int n) {
   const bool several = n >= 2;
   if (several) {
     status.warning("提示：规范不支持多层基岩嵌岩桩计算，计算结果仅供研究");
@@ -255,13 +280,8 @@ void TZKW_FRM_GBZJ3::cbb_yanchengshuChange() {
 void TZKW_FRM_GBZJ3::cbb_chezhuxishuChange() {
   const int mode = cbb_chezhuxishu.itemIndex();
   if (mode < 0 || mode > 3) return;
-  Grid& g = StringGrid_GBZJ3;
-  const bool expanded = cbt_kuozhanbiaoge.text() == "折叠";
   const bool automatic = mode == 1;
-  g.setColumnVisible(col::kTypedZs, !automatic);
-  g.setColumnVisible(col::kTypedZp, !automatic);
-  if (mode == 0 && expanded)
-    for (int c = col::kHr; c <= col::kZpDetermined; ++c) g.setColumnVisible(c, false);
+  rocks.choiceChanged();
   const bool choicesOn = mode != 0;
   cbb_qiangduzhi.setEnabled(choicesOn);
   cbb_qianyanshengdu.setEnabled(choicesOn);
@@ -290,21 +310,10 @@ void TZKW_FRM_GBZJ3::cbb_qiangduquzhi_czljsChange() {
 
 void TZKW_FRM_GBZJ3::cbb_qianyanshengduChange() { resetLayerResults(); }
 void TZKW_FRM_GBZJ3::cbb_qianyanshengdu_czljsChange() { resetLayerResults(); }
-void TZKW_FRM_GBZJ3::StringGrid_GBZJ3EditingDone(int, int) { resetLayerResults(); }
 
 void TZKW_FRM_GBZJ3::SetLayerColumnsVisible(int show) {
   if (show != 0 && show != 1) return;
-  for (int c = 0; c < col::kCount; ++c) StringGrid_GBZJ3.setColumnVisible(c, show == 1);
-}
-
-void TZKW_FRM_GBZJ3::cbt_kuozhanbiaogeClick() {
-  const std::string caption = cbt_kuozhanbiaoge.text();
-  if (caption != "展开" && caption != "折叠") return;
-  const bool expand = caption == "展开";
-  SetLayerColumnsVisible(expand ? 1 : 0);
-  const auto shown = ResearchLayerColumnsVisible(coefficientSource(), expand);
-  for (int c = 0; c < col::kCount; ++c) StringGrid_GBZJ3.setColumnVisible(c, shown[static_cast<std::size_t>(c)]);
-  cbt_kuozhanbiaoge.setText(expand ? "折叠" : "展开");
+  rocks.setAllColumnsVisible(show == 1);
 }
 
 // ---- The calculation ----
@@ -376,17 +385,16 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // Layers: lengths first.
   const int n = layerCount();
   if (n < 1) return;
-  if (g.rowCount() < n) g.setRowCount(n);
+  rocks.clearDerived();
   std::vector<RockLayer> rock(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r)
-    for (int c = col::kHr; c < col::kCount; ++c) g.setCell(c, r, "");
   for (int r = 0; r < n; ++r) {
     if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
+    const RockLayerInput typed = rocks.readLayer(r);
     RockLayer& l = rock[static_cast<std::size_t>(r)];
-    l.lr = LenientToFloat(g.cellView(col::kLr, r));
+    l.lr = typed.lr;
     if (l.lr < 0) layerFail(r + 1, "嵌岩深度<0");
-    l.frkText = g.cell(col::kFrk, r);
-    l.frk = LenientToFloat(l.frkText);
+    l.frkText = typed.frkText;
+    l.frk = typed.frk;
     v.sumLr += l.lr;
   }
   v.group = FindBottomLayerGroup(rock);
@@ -457,8 +465,9 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     g.setCell(col::kZsDetermined, r, FormatGeneral(lv.zsDetermined));
     g.setCell(col::kZpDetermined, r, FormatGeneral(lv.zpDetermined));
 
-    const double typedZs = LenientToFloat(g.cellView(col::kTypedZs, r));
-    const double typedZp = LenientToFloat(g.cellView(col::kTypedZp, r));
+    const RockLayerInput typed = rocks.readLayer(r);
+    const double typedZs = typed.typedSide;
+    const double typedZp = typed.typedEnd;
     if (typedZs < 0) layerFail(r + 1, "人工指定的侧阻系数小于0");
     if (typedZp < 0) layerFail(r + 1, "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {

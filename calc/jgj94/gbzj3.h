@@ -12,6 +12,7 @@
 #include "calc/common/calculator_form.h"
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/optimisation.h"
+#include "calc/common/rock_layer_grid.h"
 #include "calc/common/rock_layers.h"
 #include "calc/common/sections.h"
 #include "calc/common/verdict.h"
@@ -53,8 +54,12 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
 
   // The rock group.
   GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
-  Label lb_yanchengshu{this, "lb_yanchengshu", "基桩嵌岩段岩层数"};
-  ComboBox cbb_yanchengshu{this, "cbb_yanchengshu", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0};
+  // The layer count, the expand/fold button and the rock layer grid.
+  RockLayerGrid rocks{*this, rockGridConfig()};
+  Label& lb_yanchengshu = rocks.lb_yanchengshu;
+  ComboBox& cbb_yanchengshu = rocks.cbb_yanchengshu;
+  Button& cbt_kuozhanbiaoge = rocks.cbt_kuozhanbiaoge;
+  Grid& StringGrid_GBZJ3 = rocks.grid;
   Label lb_chezhuxishu{this, "lb_chezhuxishu", "桩嵌岩段侧阻端阻系数"};
   ComboBox cbb_chezhuxishu{this, "cbb_chezhuxishu", ItemList(kCoefficientSourceItems), 1};
   Label lb_yanshiqiangdu{this, "lb_yanshiqiangdu", "岩石强度取值"};
@@ -67,8 +72,6 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   ComboBox cbb_qianyanshengdu{this, "cbb_qianyanshengdu", ItemList(kDepthRatioItems), 0};
   Label lb_qianyanshengdu_czljs{this, "lb_qianyanshengdu_czljs", "嵌岩长度起算点"};
   ComboBox cbb_qianyanshengdu_czljs{this, "cbb_qianyanshengdu_czljs", ItemList(kSocketStartItems), 0};
-  Button cbt_kuozhanbiaoge{this, "cbt_kuozhanbiaoge", "展开"};
-  Grid StringGrid_GBZJ3{this, "StringGrid_GBZJ3", ResearchLayerColumns()};
   CheckBox ckb_chaoguifan{this, "ckb_chaoguifan", "侧阻力计算采用的嵌岩深度突破规范限值"};
   CheckBox ckb_duanzhuzhejian{this, "ckb_duanzhuzhejian", "突破限值时端阻系数折减"};
   ComboEdit cbe_duanzhuzhejian{this, "cbe_duanzhuzhejian", "0.00",
@@ -104,20 +107,17 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   void ckb_duanzhuzhejianChange();
   void cbe_duanzhuzhejianChange();
   // The rock group.
-  void cbb_yanchengshuChange();
   void cbb_chezhuxishuChange();
   void cbb_qiangduzhiChange();
   void cbb_qiangduquzhi_czljsChange();
   void cbb_qianyanshengduChange();
   void cbb_qianyanshengdu_czljsChange();
-  void StringGrid_GBZJ3EditingDone(int column, int row);
-  void cbt_kuozhanbiaogeClick();
   void SetLayerColumnsVisible(int show);
 
   // 1 after a calculation of a non-circular pile, 0 after a circular one.
   int beyondCodeFlag = 0;
 
-  int layerCount() const { return cbb_yanchengshu.itemIndex() + 1; }
+  int layerCount() const { return rocks.layerCount(); }
   CoefficientSource coefficientSource() const { return static_cast<CoefficientSource>(cbb_chezhuxishu.itemIndex()); }
 
   // What one layer of the last calculation used.
@@ -161,7 +161,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   void resetLayerResults() { resetResults(false, true, true, true, true, false); }
   void showEmptyStatus() { status.show({}, colors::Black); }
   [[noreturn]] void layerFail(int layer, const std::string& what);
-  void applyLayerColumnVisibility();
+  RockLayerGridConfig rockGridConfig();
+  void layerCountChanged(int layers);
+  ColumnShows layerColumnShows(GridChange change, bool expanded) const;
   std::string shareText(double percent) const;
 
   Values v_;

@@ -54,6 +54,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
                                      SectionEnumeration::Loops{kD, kStraight, kDepth, kR, kMethod, kCondition},
                                      SectionEnumeration::Loops{kA, kB, kDepth, kR, kMethod, kCondition},
                                      SectionEnumeration::Loops{kSide, kDepth, kR, kMethod, kCondition}});
+  sections.install(d);  // its loops and the rows they run over; the rows it makes are its own
   // A driven pile has two conditions and does not depend on the socket depth.
   auto makesRow = [](const OptimisationCombination& c) {
     if (InstallationItem(static_cast<int>(c.value(kMethod))) == 1) return true;

@@ -156,6 +156,25 @@ TEST_F(Gbzj3OptimisationTest, CountsOnlyTheCombinationsItMakes) {
   EXPECT_EQ(raw.rowCount(), 1);
 }
 
+// A row no chosen section loops over makes no list of its values, however
+// long its range: a trillion straight parts for circles only cannot be held
+// in memory at all. A looped row that long refuses the run by its own count
+// before anything is made.
+TEST_F(Gbzj3OptimisationTest, RowsOutsideTheChosenLoopsCostNothing) {
+  single();
+  range(0, "1", "1");
+  range(2, "0", "1000000000000", "1");
+  start();
+  EXPECT_EQ(raw.rowCount(), 1);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：1 根");
+  EXPECT_TRUE(platform.dialogs.errors.empty());
+
+  range(1, "0", "100000000", "1");
+  start();
+  EXPECT_EQ(f.lb_YHxingxi.text(), "组合数过多(100000001)，请缩小区间或加大步进值");
+  EXPECT_EQ(raw.rowCount(), 1);
+}
+
 TEST_F(Gbzj3OptimisationTest, EachRectangleIsCalculatedFromItsOwnSides) {
   single();
   range(0, "3", "3");

@@ -140,8 +140,10 @@ TEST_F(OptimisationTest, RowsWithBoundsOfTheirOwn) {
     other.cbt_YHcompute.setEnabled(true);
     g.dispatch([&] { other.cbt_YHcompute.click(); });
     EXPECT_EQ(other.Grid2_Youhuajieguo.rowCount(), c.rows) << c.lo << ".." << c.hi;
-    if (*c.message) EXPECT_EQ(g.lb_YHxingxi.text(), c.message);
-    if (*c.message) EXPECT_EQ(g.lb_YHxingxi.fontColor(), colors::Red);
+    if (*c.message) {
+      EXPECT_EQ(g.lb_YHxingxi.text(), c.message);
+      EXPECT_EQ(g.lb_YHxingxi.fontColor(), colors::Red);
+    }
   }
 }
 

@@ -109,6 +109,30 @@ TEST(RockLayerSourceTest, TakesTheTypedValueByMode) {
   }
 }
 
+TEST(RockLayerSourceTest, ATieGoesWhereTheRuleSays) {
+  using vk::CoefficientSource;
+  using vk::CoefficientTie;
+  struct Case {
+    CoefficientSource mode;
+    CoefficientTie tie;
+    double typed, determined, used;
+    int counted;
+  };
+  const Case cases[] = {
+      {CoefficientSource::Larger, CoefficientTie::Typed, 0.336, 0.336, 0.336, 1},
+      {CoefficientSource::Smaller, CoefficientTie::Typed, 0.05, 0.05, 0.05, 1},
+      {CoefficientSource::Larger, CoefficientTie::Typed, 0.3, 0.336, 0.336, 0},
+      {CoefficientSource::Smaller, CoefficientTie::Typed, 0.4, 0.336, 0.336, 0},
+      {CoefficientSource::Automatic, CoefficientTie::Typed, 0.336, 0.336, 0.336, 0},
+      {CoefficientSource::Larger, CoefficientTie::Determined, 0.336, 0.336, 0.336, 0},
+  };
+  for (const Case& c : cases) {
+    int count = 0;
+    EXPECT_EQ(vk::ChooseCoefficient(c.mode, c.typed, c.determined, count, c.tie), c.used) << static_cast<int>(c.mode);
+    EXPECT_EQ(count, c.counted) << static_cast<int>(c.mode) << " " << c.typed;
+  }
+}
+
 TEST(RockLayerGridTest, ColumnsVisibleByModeAndView) {
   using vk::CoefficientSource;
   auto shown = [](CoefficientSource m, bool expanded) {

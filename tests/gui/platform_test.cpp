@@ -13,6 +13,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "calc/common/number.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_documents.h"
 #include "platform/qt_platform.h"
@@ -155,6 +156,34 @@ TEST(QtDocumentStoreTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   }
   EXPECT_EQ(readAll(path), QByteArray("old sheet"));
   EXPECT_EQ(entries(dir.path()).size(), 1);
+}
+
+// A file whose lines are made while it is written: a line that cannot be made
+// (a run's appendix whose input no longer reads) ends the write, and the old
+// file stays as it was, with no temporary file left beside it.
+TEST(QtDocumentStoreTest, ALineSourceThatFailsLeavesTheOldFileWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromStdString(kSheetName));
+  writeRaw(path, "old sheet");
+  QtDocumentStore store(dir.path());
+  int made = 0;
+  const LineSource failing = [&made](std::string& line) {
+    if (made == 3) throw ConversionError("\"x\" 不是有效的数字");
+    line = "line " + std::to_string(made++);
+    return true;
+  };
+  EXPECT_THROW(store.write(kSheetName, failing, true), ConversionError);
+  EXPECT_EQ(readAll(path), QByteArray("old sheet"));
+  EXPECT_EQ(entries(dir.path()).size(), 1);
+
+  made = 0;
+  const LineSource three = [&made](std::string& line) {
+    if (made == 3) return false;
+    line = "行" + std::to_string(made++);
+    return true;
+  };
+  store.write(kSheetName, three, false);
+  EXPECT_EQ(readAll(path), QByteArray("行0\r\n行1\r\n行2"));
 }
 
 TEST(QtDocumentStoreTest, RefusesAnEncodingQtCannotWrite) {

@@ -91,9 +91,10 @@ class MemoryDocumentStore final : public DocumentStore {
   std::vector<std::string> order;     // file names in the order written
   std::optional<std::string> failure;  // when set, writes throw FileError with this text and store nothing
 
-  void writeLines(const std::string& fileName, const std::vector<std::string>& lines,
-                  bool finalLineEnd) override {
+  void write(const std::string& fileName, const LineSource& next, bool finalLineEnd) override {
     if (failure) throw FileError(*failure);
+    std::vector<std::string> lines;
+    for (std::string line; next(line);) lines.push_back(line);
     File& f = files[fileName];
     f.lines = lines;
     f.finalLineEnd = finalLineEnd;

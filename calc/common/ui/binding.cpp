@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "calc/common/ui/grid_model.h"
+#include "calc/common/ui/pick_list.h"
 #include "calc/common/ui/share_bar.h"
 
 namespace vk::ui {
@@ -115,10 +116,26 @@ FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form)
     if (Control* c = form_.find(w->objectName().toStdString())) bind(c, w);
   }
   form_.onChanged = [this] { refresh(); };
+  form_.onProgress = [this] { showProgress(); };
   refresh();
 }
 
-FormBinding::~FormBinding() { form_.onChanged = nullptr; }
+FormBinding::~FormBinding() {
+  form_.onChanged = nullptr;
+  form_.onProgress = nullptr;
+}
+
+// Mid-handler, only labels are brought up to date and painted at once: the
+// grids hold rows still being made, and no event is processed, so the
+// user's input waits for the handler to end.
+void FormBinding::showProgress() {
+  for (auto& b : bindings_) {
+    if (!b.widget || b.model || !dynamic_cast<Label*>(b.control)) continue;
+    if (b.control->revision() == b.seen) continue;
+    apply(b);
+    if (b.widget->isVisible()) b.widget->repaint();
+  }
+}
 
 void FormBinding::dispatch(const std::function<void()>& handler) { form_.dispatch(handler); }
 
@@ -322,6 +339,12 @@ void FormBinding::apply(Binding& b) {
           tv->setItemDelegateForColumn(i, bar);
         } else if (!drawsBar && hasBar) {
           tv->setItemDelegateForColumn(i, nullptr);
+        }
+        if (grid->column(i).kind == Grid::ColumnKind::PickList &&
+            !qobject_cast<PickListDelegate*>(tv->itemDelegateForColumn(i))) {
+          QStringList items;
+          for (const std::string& item : grid->column(i).items) items << q(item);
+          tv->setItemDelegateForColumn(i, new PickListDelegate(items, tv));
         }
         tv->setColumnHidden(i, !grid->column(i).visible);
         // A width the form sets reaches the view once; after that the user's

@@ -46,6 +46,7 @@ class FormBinding : public QObject {
     QString styleSheet;             // the widget's own style sheet from its form
   };
   void bind(Control* c, QWidget* w);
+  void showProgress();
   void apply(Binding& b);
 
   Form& form_;

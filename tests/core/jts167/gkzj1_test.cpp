@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"factor above 1", "1000", "1.0d", "25", "1.01", "1.80", "中风化岩石折减系数有错", "cbe_zhongfenghua"},
         Refusal{"factor below 0", "1000", "1.0d", "25", "-0.1", "1.80", "中风化岩石折减系数有错", "cbe_zhongfenghua"},
         Refusal{"gamma 1", "1000", "1.0d", "25", "0.70", "1.00", "嵌岩段抗力分项系数有错", "cbe_Gamacr"}),
-    [](const auto& info) {
-      std::string n = info.param.what;
+    [](const auto& param) {
+      std::string n = param.param.what;
       for (char& ch : n)
         if (ch == ' ') ch = '_';
       return n;

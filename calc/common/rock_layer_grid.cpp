@@ -1,0 +1,153 @@
+#include "calc/common/rock_layer_grid.h"
+
+#include <algorithm>
+
+#include "calc/common/number.h"
+
+namespace vk {
+
+ColumnShows ColumnShowsFrom(std::string_view pattern) {
+  ColumnShows out;
+  out.reserve(pattern.size());
+  for (char c : pattern) out.push_back(c == '1' ? ColumnShow::Show : c == '.' ? ColumnShow::Hide : ColumnShow::Keep);
+  return out;
+}
+
+std::vector<std::string> RockLayerCountItems() { return {"1", "2", "3", "4", "5", "6", "7", "8", "9"}; }
+
+std::vector<Grid::Column> LayeredRockColumns(const std::array<const char*, layered_columns::kCount>& headers,
+                                             const std::array<int, layered_columns::kCount>& widths,
+                                             std::vector<std::string> gradeWords, bool resistancesTyped) {
+  namespace col = layered_columns;
+  std::vector<Grid::Column> out;
+  out.reserve(col::kCount);
+  for (int c = 0; c < col::kCount; ++c) {
+    Grid::Column k;
+    k.header = headers[static_cast<std::size_t>(c)];
+    k.width = widths[static_cast<std::size_t>(c)];
+    k.visible = c <= col::kLr;
+    k.readOnly = !((c >= col::kLr && c <= col::kTypedC2) || (resistancesTyped && (c == col::kEnd || c == col::kSide)));
+    k.centred = c <= col::kShareText;
+    if (c == col::kWeathering) {
+      k.kind = Grid::ColumnKind::PickList;
+      k.items = kWeatheringWords;
+    } else if (c == col::kGrade) {
+      k.kind = Grid::ColumnKind::PickList;
+      k.items = gradeWords;
+    } else if (c == col::kShareBar) {
+      k.kind = Grid::ColumnKind::ShareBar;
+    }
+    out.push_back(std::move(k));
+  }
+  return out;
+}
+
+RockLayerRoles LayeredRockRoles() {
+  namespace col = layered_columns;
+  RockLayerRoles r;
+  r.lr = col::kLr;
+  r.weathering = col::kWeathering;
+  r.grade = col::kGrade;
+  r.kv = col::kKv;
+  r.frk = col::kFrk;
+  r.typedEnd = col::kTypedC1;
+  r.typedSide = col::kTypedC2;
+  r.endResistance = col::kEnd;
+  r.sideResistance = col::kSide;
+  return r;
+}
+
+std::vector<int> LayeredDerivedColumns() {
+  namespace col = layered_columns;
+  std::vector<int> out = {col::kC1, col::kC2};
+  for (int c = col::kTotal; c < col::kCount; ++c) out.push_back(c);
+  return out;
+}
+
+RockLayerGrid::RockLayerGrid(Form& form, RockLayerGridConfig config) : form_(form), config_(std::move(config)) {
+  if (!config_.firstRow.empty()) grid.addRow(config_.firstRow);
+  cbb_yanchengshu.onChange = [this] { cbb_yanchengshuChange(); };
+  grid.onCellEdited = [this](int c, int r) { gridEditingDone(c, r); };
+  cbt_kuozhanbiaoge.onClick = [this] { cbt_kuozhanbiaogeClick(); };
+}
+
+void RockLayerGrid::cbb_yanchengshuChange() {
+  const int n = layerCount();
+  if (n < 1) return;
+  grid.setRowCount(n);
+  for (int r = 0; r < n; ++r) {
+    grid.setCell(0, r, std::to_string(r + 1));
+    if (config_.reset) config_.reset();
+  }
+  if (config_.afterLayerCount) config_.afterLayerCount(n);
+}
+
+void RockLayerGrid::gridEditingDone(int, int) {
+  if (config_.reset) config_.reset();
+}
+
+void RockLayerGrid::cbt_kuozhanbiaogeClick() {
+  const std::string caption = cbt_kuozhanbiaoge.text();
+  if (caption != "展开" && caption != "折叠") return;
+  const bool expand = caption == "展开";
+  cbt_kuozhanbiaoge.setText(expand ? "折叠" : "展开");
+  applyColumns(GridChange::ExpandFold);
+  if (config_.afterExpandFold) config_.afterExpandFold(expand);
+}
+
+void RockLayerGrid::applyColumns(GridChange change) {
+  if (config_.columnShows) applyColumns(config_.columnShows(change, expanded()));
+}
+
+void RockLayerGrid::applyColumns(const ColumnShows& shows) {
+  const int n = std::min(static_cast<int>(shows.size()), grid.columnCount());
+  for (int c = 0; c < n; ++c) {
+    const ColumnShow s = shows[static_cast<std::size_t>(c)];
+    if (s != ColumnShow::Keep) grid.setColumnVisible(c, s == ColumnShow::Show);
+  }
+}
+
+void RockLayerGrid::setAllColumnsVisible(bool visible) {
+  for (int c = 0; c < grid.columnCount(); ++c) grid.setColumnVisible(c, visible);
+}
+
+void RockLayerGrid::clearDerived() {
+  const int n = layerCount();
+  if (grid.rowCount() < n) grid.setRowCount(n);
+  for (int r = 0; r < n; ++r)
+    for (int c : config_.derivedColumns) grid.setCell(c, r, "");
+}
+
+RockLayerInput RockLayerGrid::readLayer(int row) const {
+  const RockLayerRoles& k = config_.roles;
+  auto text = [&](int column) { return column < 0 || row >= grid.rowCount() ? std::string() : grid.cell(column, row); };
+  RockLayerInput l;
+  l.number = row + 1;
+  l.lrText = text(k.lr);
+  l.weathering = text(k.weathering);
+  l.grade = text(k.grade);
+  l.kvText = text(k.kv);
+  l.frkText = text(k.frk);
+  l.typedEndText = text(k.typedEnd);
+  l.typedSideText = text(k.typedSide);
+  l.endText = text(k.endResistance);
+  l.sideText = text(k.sideResistance);
+  l.lr = LenientToFloat(l.lrText);
+  l.kv = LenientToFloat(l.kvText);
+  l.frk = LenientToFloat(l.frkText);
+  l.typedEnd = LenientToFloat(l.typedEndText);
+  l.typedSide = LenientToFloat(l.typedSideText);
+  l.endResistance = LenientToFloat(l.endText);
+  l.sideResistance = LenientToFloat(l.sideText);
+  return l;
+}
+
+std::vector<RockLayerInput> RockLayerGrid::readLayers() const {
+  std::vector<RockLayerInput> out;
+  const int n = layerCount();
+  out.reserve(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) out.push_back(readLayer(r));
+  return out;
+}
+
+}  // namespace vk
