@@ -35,6 +35,14 @@ TEST_F(Gbzj3WindowTest, OpensOnTheWarningPanel) {
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
 }
 
+TEST_F(Gbzj3WindowTest, WarningPanelAndOutputLayout) {
+  for (const char* item : {"Label3", "Label4", "Label13", "Label14", "Label5", "Label6", "Label7", "Label15", "Label16",
+                           "Label17", "Label8", "Label9"})
+    EXPECT_EQ(w<QLabel>(item)->width(), 310) << item;
+  for (const char* button : {"cbt_tongyi", "cbt_butongyi"}) EXPECT_TRUE(w<QPushButton>(button)->font().bold()) << button;
+  EXPECT_EQ(w<QLabel>("lb_guifan1")->geometry(), QRect(8, 180, 360, 31));
+}
+
 TEST_F(Gbzj3WindowTest, DisagreeingClosesTheWindow) {
   QPointer<QWidget> guard(window);
   click("cbt_butongyi");

@@ -68,42 +68,45 @@ int textRoom(QLineEdit* le) {
   return r.width() - 2 * kInnerMargin;
 }
 
-// A result field shows its whole text: when the text is wider than the field
-// at the form's font, the font shrinks until it fits (never grows past it).
-void fitText(QLineEdit* le, const QString& formSheet) {
-  if (le->styleSheet() != formSheet) le->setStyleSheet(formSheet);
-  le->ensurePolished();
-  const QString text = le->text();
-  QFont f = le->font();
-  const int room = textRoom(le);
-  auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text) + 2 <= room; };
-  if (text.isEmpty() || fits(f)) return;
-  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-  while (px > 6) {
-    --px;
-    f.setPixelSize(px);
-    if (fits(f)) break;
-  }
+// A widget's own style sheet (plain declarations, as the forms write them)
+// with one more declaration, which wins over an earlier one of its property.
+QString withDeclaration(const QString& formSheet, const QString& declaration) {
   QString sheet = formSheet.trimmed();
   if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
-  le->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
+  return sheet + QLatin1Char(' ') + declaration;
+}
+QString withFontSize(const QString& formSheet, int px) {
+  return withDeclaration(formSheet, QStringLiteral("font-size: %1px;").arg(px));
+}
+
+// Shrinks the font of `w` from its form's size one pixel at a time until
+// `fits` holds (never below 6 pixels); the form's size when it fits already.
+void shrinkToFit(QWidget* w, const QString& formSheet, const std::function<bool()>& fits) {
+  if (w->styleSheet() != formSheet) w->setStyleSheet(formSheet);
+  w->ensurePolished();
+  if (fits()) return;
+  const QFont f = w->font();
+  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  while (px > 6) {
+    w->setStyleSheet(withFontSize(formSheet, --px));
+    if (fits()) break;
+  }
+}
+
+// A result field shows its whole text: when the text is wider than the field
+// at the form's font, the font shrinks until it fits.
+void fitText(QLineEdit* le, const QString& formSheet) {
+  const int room = textRoom(le);
+  shrinkToFit(le, formSheet, [le, room] {
+    return le->text().isEmpty() || QFontMetrics(le->font()).horizontalAdvance(le->text()) + 2 <= room;
+  });
 }
 
 // A wrapped label (a status label's long hint) shows all its lines: when they
 // are taller than the label at the form's font, the font shrinks until they fit.
 void fitLines(QLabel* lb, const QString& formSheet) {
-  if (lb->styleSheet() != formSheet) lb->setStyleSheet(formSheet);
-  lb->ensurePolished();
-  if (lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height()) return;
-  QFont f = lb->font();
-  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-  QString sheet = formSheet.trimmed();
-  if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
-  while (px > 6) {
-    --px;
-    lb->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
-    if (lb->heightForWidth(lb->width()) <= lb->height()) break;
-  }
+  shrinkToFit(lb, formSheet,
+              [lb] { return lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height(); });
 }
 
 }  // namespace
@@ -182,9 +185,7 @@ void FormBinding::bind(Control* c, QWidget* w) {
       // every item over the box.
       constexpr int kQtVisibleItems = 10;  // what a combo box shows unless its form says otherwise
       if (cb->maxVisibleItems() != kQtVisibleItems && !cb->styleSheet().contains(QLatin1Char('{'))) {
-        QString sheet = cb->styleSheet().trimmed();
-        if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
-        cb->setStyleSheet(sheet + QStringLiteral(" combobox-popup: 0;"));
+        cb->setStyleSheet(withDeclaration(cb->styleSheet(), QStringLiteral("combobox-popup: 0;")));
         b.styleSheet = cb->styleSheet();
       }
       connect(cb, &QComboBox::activated, this, [this, combo](int i) {
