@@ -41,7 +41,10 @@ inline void typeIntoCells(QTableView* view, int row, int column, const QStringLi
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
   for (qsizetype i = 0; i < texts.size(); ++i) {
-    if (i > 0) QTest::keyClick(view->window()->focusWidget(), Qt::Key_Tab);
+    if (i > 0) {
+      QTest::keyClick(view->window()->focusWidget(), Qt::Key_Tab);
+      QCoreApplication::processEvents();  // the next key comes after the loop has turned
+    }
     QWidget* editor = view->window()->focusWidget();
     ASSERT_TRUE(editor && view->viewport()->isAncestorOf(editor)) << "no cell editor for " << texts[i].toStdString();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);

@@ -109,6 +109,45 @@ void fitLines(QLabel* lb, const QString& formSheet) {
               [lb] { return lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height(); });
 }
 
+// The next cell after (row, column) in the order the user sees (rows top
+// down, shown columns left to right, or all of it backwards) that the user
+// may edit; an invalid index when there is none up to the grid's end.
+QModelIndex nextEditableCell(const QTableView* tv, int row, int column, bool backwards) {
+  const QAbstractItemModel* m = tv->model();
+  const QHeaderView* h = tv->horizontalHeader();
+  const int columns = m->columnCount();
+  int r = row, v = h->visualIndex(column);
+  for (;;) {
+    v += backwards ? -1 : 1;
+    if (v >= columns) { v = 0; ++r; }
+    if (v < 0) { v = columns - 1; --r; }
+    if (r < 0 || r >= m->rowCount()) return {};
+    const int c = h->logicalIndex(v);
+    if (tv->isColumnHidden(c) || tv->isRowHidden(r)) continue;
+    const QModelIndex at = m->index(r, c);
+    if (at.flags() & Qt::ItemIsEditable) return at;
+  }
+}
+
+// Tab and Backtab out of a cell editor: when the cell the view moves to
+// cannot be edited, the editor opens in the next cell that can, so what the
+// user types next is never lost.
+void tabToEditableCells(QTableView* tv, QAbstractItemDelegate* delegate) {
+  QObject::connect(
+      delegate, &QAbstractItemDelegate::closeEditor, tv,
+      [tv](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+        if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) return;
+        const QModelIndex at = tv->currentIndex();
+        if (!at.isValid() || (at.flags() & Qt::ItemIsEditable)) return;
+        const QModelIndex next =
+            nextEditableCell(tv, at.row(), at.column(), hint == QAbstractItemDelegate::EditPreviousItem);
+        if (!next.isValid()) return;
+        tv->setCurrentIndex(next);
+        tv->edit(next);
+      },
+      Qt::QueuedConnection);  // after the view has moved on
+}
+
 }  // namespace
 
 FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form) {
@@ -220,6 +259,7 @@ void FormBinding::bind(Control* c, QWidget* w) {
     if (auto* tv = qobject_cast<QTableView*>(w)) {
       b.model = new GridModel(*grid, [this](std::function<void()> f) { dispatch(f); }, tv);
       tv->setModel(b.model);
+      tabToEditableCells(tv, tv->itemDelegate());
       tv->horizontalHeader()->setSectionsMovable(true);
       tv->horizontalHeader()->setSectionsClickable(true);
       // A form may ask for its own row height (the dynamic property "rowHeight").
@@ -345,7 +385,9 @@ void FormBinding::apply(Binding& b) {
             !qobject_cast<PickListDelegate*>(tv->itemDelegateForColumn(i))) {
           QStringList items;
           for (const std::string& item : grid->column(i).items) items << q(item);
-          tv->setItemDelegateForColumn(i, new PickListDelegate(items, tv));
+          auto* pick = new PickListDelegate(items, tv);
+          tv->setItemDelegateForColumn(i, pick);
+          tabToEditableCells(tv, pick);
         }
         tv->setColumnHidden(i, !grid->column(i).visible);
         // A width the form sets reaches the view once; after that the user's
