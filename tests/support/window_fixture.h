@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,14 @@ inline void typeText(QWidget* edit, const QString& text) {
   le->selectAll();
   QTest::keyClicks(le, text);
   QTest::keyClick(le, Qt::Key_Return);
+}
+
+// Whether a line edit shows its whole text: the text's width in the field's
+// own font fits in the room its frame and margins leave.
+inline bool showsWholeText(QLineEdit* field) {
+  const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+  const int room = field->width() - 2 * frame - 4;
+  return QFontMetrics(field->font()).horizontalAdvance(field->text()) + 2 <= room;
 }
 
 // Edits grid cells as a user does: a double click on the cell at `row`,
