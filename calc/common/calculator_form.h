@@ -12,6 +12,7 @@
 
 #include "calc/common/form.h"
 #include "calc/common/integrity.h"
+#include "calc/common/sections.h"
 #include "calc/common/services.h"
 #include "calc/common/sheet.h"
 
@@ -123,6 +124,12 @@ class CalculatorForm : public Form {
   [[noreturn]] void fail(Control& offending, const std::string& message);
   // The same for a check that no single input fails (a ratio of two inputs).
   [[noreturn]] void fail(const std::string& message);
+  // The section of `type` with the sizes of the two size fields, read
+  // leniently and checked first to last: a diameter or long side above 0, an
+  // ellipse's straight length or a rectangle's short side above 0, and an
+  // area that is a number; each failure is the silent abort on its field.
+  // A circle has no straight part; a rectangle keeps its long side first.
+  Section checkSection(SectionType type, Edit& first, Edit& second);
   // The four-grade integrity of `field`'s text; out of range or broken rock is
   // the silent abort on that field (the out-of-range message after `prefix`),
   // a text that is no number throws ConversionError.

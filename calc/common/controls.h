@@ -22,6 +22,7 @@ inline constexpr Color Red = 0xFFFF0000;
 inline constexpr Color Magenta = 0xFFFF00FF;
 inline constexpr Color Green = 0xFF008000;
 inline constexpr Color Blue = 0xFF0000FF;
+inline constexpr Color OrangeRed = 0xFFFF4500;
 }  // namespace colors
 
 class Form;
@@ -76,6 +77,10 @@ class Label : public Control {
   Label(Form* owner, std::string name, std::string text = {});
   const std::string& text() const { return text_; }
   void setText(std::string t);
+  // A user's double click: runs onDblClick while the label is enabled and
+  // visible (a disabled label takes no mouse events).
+  void dblClick();
+  std::function<void()> onDblClick;
 
  private:
   std::string text_;
@@ -264,6 +269,9 @@ class Grid : public Control {
   // Appends a row; cells beyond the column count are dropped, missing ones are empty.
   void addRow(const std::vector<std::string>& cells);
   std::vector<std::string> row(int r) const;
+  // The same into `cells`, whose strings keep their room: for code that reads
+  // the same rows again and again.
+  void readRow(int r, std::vector<std::string>& cells) const;
   void setRow(int r, const std::vector<std::string>& cells);
   Color rowColor(int r) const { return rowColors_.at(static_cast<size_t>(r)); }
   void setRowColor(int r, Color c);

@@ -317,12 +317,7 @@ void TZKW_FRM_GBZJ3::layerFail(int layer, const std::string& what) {
   Abort();
 }
 
-std::string TZKW_FRM_GBZJ3::shareText(double percent) const {
-  if (!std::isfinite(percent)) return "-";
-  const int item = precisionItem();
-  if (item >= kTens) return FormatFixed(std::trunc(percent), 7, 0) + "%";
-  return FormatFixed(percent, 7, 2 - item) + "%";
-}
+std::string TZKW_FRM_GBZJ3::shareText(double percent) const { return ShareByPrecision(percent, precisionItem()); }
 
 void TZKW_FRM_GBZJ3::cbt_computeClick() {
   popbox_jingdu.hide();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -255,6 +256,9 @@ void FormBinding::bind(Control* c, QWidget* w) {
         dispatch([track, v] { track->setValue(v); });
       });
     }
+  } else if (dynamic_cast<Label*>(c)) {
+    // A label that answers a double click (the event filter asks the label).
+    if (qobject_cast<QLabel*>(w)) w->installEventFilter(this);
   } else if (auto* grid = dynamic_cast<Grid*>(c)) {
     if (auto* tv = qobject_cast<QTableView*>(w)) {
       b.model = new GridModel(*grid, [this](std::function<void()> f) { dispatch(f); }, tv);
@@ -295,6 +299,18 @@ void FormBinding::bind(Control* c, QWidget* w) {
     }
   }
   bindings_.push_back(std::move(b));
+}
+
+bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    for (const auto& b : bindings_) {
+      if (b.widget != watched) continue;
+      if (auto* label = dynamic_cast<Label*>(b.control); label && label->onDblClick)
+        dispatch([label] { label->dblClick(); });
+      break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void FormBinding::refresh() {
