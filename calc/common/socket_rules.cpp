@@ -26,9 +26,9 @@ SocketDepth ParseSocketDepth(std::string_view text, double base, char letter) {
   auto p = text.find(letter);
   if (p != std::string_view::npos) {
     r.multiple = true;
-    // An unreadable multiple names the whole text the user typed ("d", "xd").
-    if (!TryStrToFloat(text.substr(0, p), r.factor))
-      throw ConversionError("\"" + std::string(text) + "\" 不是有效的数字");
+    // An unreadable multiple: the error names the whole text the user typed
+    // ("d", "xd"), which holds the letter and so is no number either.
+    if (!TryStrToFloat(text.substr(0, p), r.factor)) r.factor = StrToFloat(text);
     r.hr = r.factor * base;
     r.valid = true;
     return r;

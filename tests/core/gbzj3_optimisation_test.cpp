@@ -287,6 +287,23 @@ TEST_F(Gbzj3OptimisationTest, TakingBackASquareRowFillsTheInputPage) {
   EXPECT_FALSE(f.cbt_View.visible());
 }
 
+// A rectangle's depth "2.0b" comes back as twice its short side, whichever
+// side the input page lists first.
+TEST_F(Gbzj3OptimisationTest, TakingBackARectangleMeasuresItsDepthOnTheShortSide) {
+  single();
+  range(0, "3", "3");
+  range(3, "2000", "2000");
+  range(4, "800", "800");
+  start();
+  ASSERT_EQ(raw.rowCount(), 1);
+  ASSERT_EQ(cell(raw, kHr, 0), "2.0b");
+  run([&] { raw.onCellDblClick(3, 0); });
+  EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
+  EXPECT_EQ(f.cbe_dd.text(), "2000");
+  EXPECT_EQ(f.cbe_tyzd.text(), "800");
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "1.60");
+}
+
 TEST_F(Gbzj3OptimisationTest, ExpandShowsEveryColumnAndFoldTheMainOnes) {
   auto shown = [&] {
     std::string s;

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,14 @@ inline void typeText(QWidget* edit, const QString& text) {
   QTest::keyClick(le, Qt::Key_Return);
 }
 
+// Whether a line edit shows its whole text: the text's width in the field's
+// own font fits in the room its frame and margins leave.
+inline bool showsWholeText(QLineEdit* field) {
+  const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+  const int room = field->width() - 2 * frame - 4;
+  return QFontMetrics(field->font()).horizontalAdvance(field->text()) + 2 <= room;
+}
+
 // Edits grid cells as a user does: a double click on the cell at `row`,
 // `column`, then the first text typed over what the cell held; each further
 // text goes into the cell that Tab moves the editor to; Enter commits the last.
@@ -61,7 +70,10 @@ inline void typeIntoCells(QTableView* view, int row, int column, const QStringLi
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
   for (qsizetype i = 0; i < texts.size(); ++i) {
-    if (i > 0) QTest::keyClick(view->window()->focusWidget(), Qt::Key_Tab);
+    if (i > 0) {
+      QTest::keyClick(view->window()->focusWidget(), Qt::Key_Tab);
+      QCoreApplication::processEvents();  // the next key comes after the loop has turned
+    }
     QWidget* editor = view->window()->focusWidget();
     ASSERT_TRUE(editor && view->viewport()->isAncestorOf(editor)) << "no cell editor for " << texts[i].toStdString();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
