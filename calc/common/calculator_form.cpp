@@ -1,7 +1,10 @@
 #include "calc/common/calculator_form.h"
 
+#include <cmath>
+
 #include "calc/common/number.h"
 #include "calc/common/optimisation.h"
+#include "calc/common/socket_rules.h"
 
 namespace vk {
 
@@ -215,6 +218,32 @@ void CalculatorForm::fail(const std::string& message) {
     lb_YHxingxi.setText(kRunAborted);
   }
   Abort();
+}
+
+Section CalculatorForm::checkedSection(SectionType type, Edit& first, Edit& second) {
+  Section s;
+  s.type = type;
+  s.d = LenientToFloat(first.text());
+  s.c = LenientToFloat(second.text());
+  if (s.type != SectionType::Rectangular) {
+    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(first, "桩身直径数据有错");
+    status.clearText();
+    first.setFontColor(colors::Black);
+    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+      fail(second, "椭圆直段长度数据有错");
+    status.clearText();
+    second.setFontColor(colors::Black);
+    if (s.circular()) s.c = 0;
+  } else {
+    if (!(s.d > 0)) fail(first, "矩形长边尺寸数据有错");
+    status.clearText();
+    first.setFontColor(colors::Black);
+    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(second, "矩形短边尺寸数据有错");
+    status.clearText();
+    second.setFontColor(colors::Black);
+    OrderRectangleSides(s.d, s.c, first, second);
+  }
+  return s;
 }
 
 IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view outOfRangePrefix) {

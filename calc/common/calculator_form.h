@@ -12,6 +12,7 @@
 
 #include "calc/common/form.h"
 #include "calc/common/integrity.h"
+#include "calc/common/sections.h"
 #include "calc/common/services.h"
 #include "calc/common/sheet.h"
 
@@ -123,6 +124,12 @@ class CalculatorForm : public Form {
   [[noreturn]] void fail(Control& offending, const std::string& message);
   // The same for a check that no single input fails (a ratio of two inputs).
   [[noreturn]] void fail(const std::string& message);
+  // The section of the two size fields (d and c, or a and b), read
+  // leniently and checked: a diameter or a side not above 0 (or one that
+  // makes the area too large to hold) is the silent abort with its message
+  // on its field; a rectangle keeps its long side first, written back into
+  // the fields. A circle's straight length is 0 whatever its field holds.
+  Section checkedSection(SectionType type, Edit& first, Edit& second);
   // The four-grade integrity of `field`'s text; out of range or broken rock is
   // the silent abort on that field (the out-of-range message after `prefix`),
   // a text that is no number throws ConversionError.

@@ -23,6 +23,20 @@ int TypeIndex(double n) {
 
 }  // namespace
 
+std::vector<OptionRow> SectionRangeRows(OptionInput section, std::string shortSideMinimum) {
+  using K = RangeKind;
+  return {
+      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', std::move(section)},
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
+      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
+      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
+       {}},
+      {"矩形桩短边尺寸 b(mm)", std::move(shortSideMinimum), "2000", "500", "矩形桩短边取值范围", K::Real,
+       "矩形短边不能为负值", 1, 1, 'd', {}},
+      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  };
+}
+
 SectionEnumeration::Loop SectionEnumeration::Loop::ChosenBy(int selector, std::vector<int> rows) {
   Loop l(-1);
   l.selector = selector;

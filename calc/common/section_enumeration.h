@@ -94,6 +94,12 @@ class SectionEnumeration {
   std::array<Loops, 4> loops_;
 };
 
+// The range rows of the section type and its sizes, the first six rows of
+// every optimisation page that enumerates sections: type 1 to 4, then d, c,
+// a, b and the square's side with their refusals of negative values.
+// `section` takes the combination's section into the input page.
+std::vector<OptionRow> SectionRangeRows(OptionInput section, std::string shortSideMinimum = "1000");
+
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);
 // The item of a three-item section list ("圆桩", "椭圆桩", "矩形桩") a type

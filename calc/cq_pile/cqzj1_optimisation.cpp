@@ -106,15 +106,8 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
   };
 
   using K = RangeKind;
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1500", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionRangeRows(section, "1500");
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
        'd', depth},
@@ -127,7 +120,7 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
       {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
        OptionInput::GradeItem(f.cbb_hnt)},
       {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3, 'd', processItem},
-  };
+  });
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 

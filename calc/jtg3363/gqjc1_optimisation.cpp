@@ -123,15 +123,8 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   integrityIndex.lowest = std::numeric_limits<double>::denorm_min();
   integrityIndex.highest = 1.0;
   integrityIndex.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionRangeRows(section);
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
       {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
        'd', depth},
@@ -142,7 +135,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
        OptionInput::ItemFromOne(f.cbb_chazhiyiju)},
       {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5, 'd', grade},
       integrityIndex,
-  };
+  });
   // Row 12: 0 leaves the overburden out, 1 takes in the soil layers standing in the grid.
   SwitchRow overburden{"覆盖层是否考虑", "0", "不考虑0/考虑1"};
   overburden.rangeMessage = "是否考虑覆盖层标记只能是0或1";

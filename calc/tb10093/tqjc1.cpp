@@ -119,34 +119,13 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   RailwayPile v;
   v.precision = precisionItem();
 
-  // 1. The sizes and R, read leniently.
-  Section s;
-  s.d = LenientToFloat(cbe_dd.text());
-  s.c = LenientToFloat(cbe_tyzd.text());
+  // 1. R, read leniently.
   v.r = LenientToFloat(edt_frk.text());
 
-  // 2. The section.
+  // 2. The section, the long side of a rectangle first.
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
-  s.type = static_cast<SectionType>(type);
-  if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
-      fail(cbe_tyzd, "椭圆直段长度数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    if (s.circular()) s.c = 0;
-  } else {
-    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
-  }
+  const Section s = checkedSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
   v.type = ShownType(s);
   v.area = SectionArea(s);
   v.perimeter = SectionPerimeter(s);

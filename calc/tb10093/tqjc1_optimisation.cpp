@@ -115,15 +115,8 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   };
 
   using K = RangeKind;
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionRangeRows(section);
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
        'd', depth},
@@ -132,7 +125,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
       {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2, 'd', method},
       {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer, {}, 1, 3,
        'd', condition},
-  };
+  });
   d.screenings = {{"筛选 [P](kN)", "10000", "11000", "输入0不起控制作用", {kP}}};
 
   auto cell = [](std::function<std::string(const OptimisationCombination&)> text) {
