@@ -4,9 +4,32 @@
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace vk {
+
+namespace {
+
+std::vector<std::string> Hundreds(int from, int to) {
+  std::vector<std::string> out;
+  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
+  return out;
+}
+
+}  // namespace
+
+void ShowSectionFields(SectionType type, Label& firstLabel, Label& secondLabel, ComboEdit& second) {
+  const bool rectangle = type == SectionType::Rectangular || type == SectionType::Square;
+  const bool circle = type == SectionType::Circular;
+  firstLabel.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
+  secondLabel.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
+  secondLabel.setEnabled(!circle);
+  second.setEnabled(!circle);
+  second.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
+  second.setText(circle ? "0" : rectangle ? "1000" : "500");
+}
 
 double SectionArea(const Section& s) {
   switch (s.type) {

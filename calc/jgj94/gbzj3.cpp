@@ -54,12 +54,6 @@ std::vector<WarningPanel::Line> WarningLines() {
   };
 }
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
 }  // namespace
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
@@ -121,22 +115,7 @@ void TZKW_FRM_GBZJ3::cbb_jmlxChange() {
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
   const bool circular = type == 0;
-  if (type == 2) {
-    lb_dd.setText("矩形长边尺寸    a (mm)");
-    lb_tyzd.setText("矩形短边尺寸    b (mm)");
-  } else {
-    lb_dd.setText("桩  身   直   径    d (mm)");
-    lb_tyzd.setText("椭圆直段长度    c (mm)");
-  }
-  lb_tyzd.setEnabled(!circular);
-  cbe_tyzd.setEnabled(!circular);
-  if (type == 2) {
-    cbe_tyzd.setItems(Hundreds(1000, 2000));
-    cbe_tyzd.setText("1000");
-  } else {
-    cbe_tyzd.setItems(Hundreds(100, 1200));
-    cbe_tyzd.setText(circular ? "0" : "500");
-  }
+  ShowSectionFields(static_cast<SectionType>(type), lb_dd, lb_tyzd, cbe_tyzd);
   resetResults(true, true, true, true, true, true);
   cbb_deqcheck.setEnabled(!circular);
   cbb_JmApU.setEnabled(!circular);

@@ -28,12 +28,6 @@ CalculatorConfig Config() {
   return c;
 }
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
 // A share with two decimals and "%", "-" when Ra is 0.
 std::string ShareCell(double share) { return std::isfinite(share) ? FormatFixed(share, 7, 2) + "%" : "-"; }
 std::string ShareBar(double share) { return std::isfinite(share) ? FormatGeneral(share) : "-"; }
@@ -127,13 +121,7 @@ void TZKW_FRM_GQJC1::resetResults() { resetOutputs({&edt_ra, &edt_percent}); }
 void TZKW_FRM_GQJC1::cbb_jmlxChange() {
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
-  const bool rectangle = type == 2;
-  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
-  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
-  lb_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
-  cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
+  ShowSectionFields(static_cast<SectionType>(type), lb_dd, lb_tyzd, cbe_tyzd);
   resetResults();
 }
 
