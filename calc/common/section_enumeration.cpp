@@ -37,6 +37,17 @@ std::vector<OptionRow> SectionRangeRows(OptionInput section, std::string shortSi
   };
 }
 
+FileField SectionSizeFields(int sectionColumn, int firstColumn, int secondColumn) {
+  return FileField::Custom([sectionColumn, firstColumn, secondColumn](const Grid& g, int r) {
+    const std::string_view word = g.cellView(sectionColumn, r);
+    const std::string dash = PadCentre("-", 8) + Spaces(2);
+    auto size = [&](int col) { return PadLeft(g.cellView(col, r), 6) + Spaces(4); };
+    if (word == SectionWord(SectionType::Circular)) return size(firstColumn) + dash + dash + dash;
+    if (word == SectionWord(SectionType::Elliptical)) return size(firstColumn) + size(secondColumn) + dash + dash;
+    return dash + dash + size(firstColumn) + size(secondColumn);
+  });
+}
+
 SectionEnumeration::Loop SectionEnumeration::Loop::ChosenBy(int selector, std::vector<int> rows) {
   Loop l(-1);
   l.selector = selector;

@@ -100,6 +100,12 @@ class SectionEnumeration {
 // `section` takes the combination's section into the input page.
 std::vector<OptionRow> SectionRangeRows(OptionInput section, std::string shortSideMinimum = "1000");
 
+// The four size fields of a result file row (d, c, a, b), written whole:
+// the sizes the row's section has right-aligned in 6 columns and 4 blanks,
+// the others "-" centred in 8 and 2 blanks. `firstColumn` holds d or a,
+// `secondColumn` c or b, `sectionColumn` the section word.
+FileField SectionSizeFields(int sectionColumn, int firstColumn, int secondColumn);
+
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);
 // The item of a three-item section list ("圆桩", "椭圆桩", "矩形桩") a type

@@ -253,15 +253,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  // A size of the section: right-aligned where the section has it, else "-".
-  auto size = [](int sizeColumn, std::vector<std::string> words) {
-    return FF::Custom([sizeColumn, words](const Grid& g, int r) {
-      const std::string_view word = g.cellView(kSection, r);
-      if (std::find(words.begin(), words.end(), word) != words.end())
-        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
-      return PadCentre("-", 8) + Spaces(2);
-    });
-  };
+
   // The soil columns: "-" centred when the overburden was left out, numbers right-aligned.
   auto soil = [](int soilColumn, int width) {
     return FF::Custom([soilColumn, width](const Grid& g, int r) {
@@ -269,8 +261,6 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
       return PadLeft(g.cellView(soilColumn, r), width) + Spaces(10 - width);
     });
   };
-  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
-                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
   d.file.tableWidth = 200;
   d.file.titleLead = 87;
   d.file.headerLines = {
@@ -281,10 +271,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   };
   d.file.fields = {FF::Number(8, C, 2),
                    FF::Cell(kSection, 8, C, 2),
-                   size(kDa, {circle, ellipse}),
-                   size(kCb, {ellipse}),
-                   size(kDa, {rectangle, square}),
-                   size(kCb, {rectangle, square}),
+                   SectionSizeFields(kSection, kDa, kCb),
                    FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kFrkCol, 6, R, 4),
                    FF::Cell(kWeatheringCol, 7, R, 3),

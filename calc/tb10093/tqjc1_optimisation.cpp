@@ -200,14 +200,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  清底情况    C1(C)  "
       "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
   };
-  auto sizes = FF::Custom([](const Grid& g, int r) {
-    const std::string_view word = g.cellView(kSection, r);
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    auto size = [&](int col) { return PadLeft(g.cellView(col, r), 6) + Spaces(4); };
-    if (word == "圆  桩") return size(kDa) + dash + dash + dash;
-    if (word == "椭圆桩") return size(kDa) + size(kCb) + dash + dash;
-    return dash + dash + size(kDa) + size(kCb);
-  });
+  const FileField sizes = SectionSizeFields(kSection, kDa, kCb);
   auto driven = [](const Grid& g, int r) { return g.cellView(kMethodCol, r) == kMethodWords[0]; };
   auto coefficient = FF::Custom([driven](const Grid& g, int r) {
     return PadCentre(g.cellView(driven(g, r) ? kCCol : kC1, r), 8) + Spaces(2);
