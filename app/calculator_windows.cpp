@@ -5,6 +5,7 @@
 
 #include "app/launcher.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "calc/gd_foundation/gdjc1.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj2.h"
@@ -13,6 +14,7 @@
 #include "calc/jts167/gkzj1.h"
 #include "calc/tb10093/tqjc1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
+#include "ui_TZKW_FRM_GDJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
 #include "ui_TZKW_FRM_GBZJ2.h"
@@ -51,6 +53,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
       Window<TZKW_FRM_GQJC1, Ui::TZKW_FRM_GQJC1>("TZKW_FRM_GQJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_GDJC1, Ui::TZKW_FRM_GDJC1>("TZKW_FRM_GDJC1", CalculatorWindow::kProvincialBlue),
   };
   return all;
 }
@@ -67,6 +70,12 @@ ui::CalculatorWindow* createCalculatorWindow(const QString& className) {
   for (const Registration& r : Registrations())
     if (className == QLatin1String(r.className)) return r.create();
   return nullptr;
+}
+
+QStringList calculatorWindowNames() {
+  QStringList names;
+  for (const Registration& r : Registrations()) names << QString::fromUtf8(r.className);
+  return names;
 }
 
 ui::CalculatorWindow* createCalculatorWindow(std::type_index calculator) {

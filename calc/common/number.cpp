@@ -94,9 +94,10 @@ void Expand(double a, Digits& x, int significant = 1100) {
 // Keeps the digits up to index `last` and rounds half away from zero on the
 // magnitude: the exact expansion is available, so the first dropped digit
 // alone decides (5 followed by anything, including nothing, rounds up).
-void RoundAt(Digits& x, int last) {
+// With `towardZero` the dropped digits are simply cut off.
+void RoundAt(Digits& x, int last, bool towardZero = false) {
   if (last + 1 >= x.len) return;  // nothing to drop
-  const bool up = x.d[last + 1] >= '5';
+  const bool up = !towardZero && x.d[last + 1] >= '5';
   x.len = last + 1;
   if (!up) return;
   int i = last;
@@ -202,22 +203,78 @@ bool ConvertNumber(std::string_view number, double& value) {
   return true;
 }
 
+// The text as an error box quotes it: at most its first 40 characters (then
+// "…"), control characters such as NUL written as "\xNN" so that nothing
+// after them is lost and nothing invisible is shown.
+std::string QuotedText(std::string_view text) {
+  constexpr int kMaxCharacters = 40;
+  std::string out;
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (characters == kMaxCharacters) {
+      out += "…";
+      break;
+    }
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    len = std::min(len, text.size() - i);
+    if (lead < 0x20 || lead == 0x7F) {
+      static const char hex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += hex[lead >> 4];
+      out += hex[lead & 15];
+    } else {
+      out.append(text.substr(i, len));
+    }
+    i += len;
+    ++characters;
+  }
+  return out;
+}
+
 [[noreturn]] void ThrowNotANumber(std::string_view text, const char* what) {
   std::string message = "\"";
-  message += text;
+  message += QuotedText(text);
   message += "\" ";
   message += what;
   throw ConversionError(message);
 }
 
+// Whether a text written for a finite value would read back as a number: the
+// rounding carry of a value near the largest double can pass it.
+bool ReadsBack(const std::string& text) {
+  double v = 0;
+  return TryStrToFloat(text, v);
+}
+
+std::string FormatFixedRounded(double value, int precision, int decimals, bool towardZero);
+std::string FormatGeneralRounded(double value, bool towardZero);
+
 }  // namespace
 
+// Every number written reads back: a value whose rounding would carry past
+// the largest double is cut instead of rounded.
 std::string FormatFixed(double value, int precision, int decimals) {
+  std::string text = FormatFixedRounded(value, precision, decimals, false);
+  if (std::fabs(value) > 1e308 && std::isfinite(value) && !ReadsBack(text))
+    text = FormatFixedRounded(value, precision, decimals, true);
+  return text;
+}
+
+std::string FormatGeneral(double value) {
+  std::string text = FormatGeneralRounded(value, false);
+  if (std::fabs(value) > 1e308 && std::isfinite(value) && !ReadsBack(text)) text = FormatGeneralRounded(value, true);
+  return text;
+}
+
+namespace {
+
+std::string FormatFixedRounded(double value, int precision, int decimals, bool towardZero) {
   if (!std::isfinite(value)) return NonFinite(value);
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  if (decimals == 0 && magnitude < 4503599627370496.0) {
+  if (decimals == 0 && !towardZero && magnitude < 4503599627370496.0) {
     // A whole number: the fraction is exact below 2^52, so half away from
     // zero is decided on it directly.
     const double whole = std::floor(magnitude);
@@ -237,7 +294,7 @@ std::string FormatFixed(double value, int precision, int decimals) {
   int first = FirstNonZero(x);
   if (first >= 0) {
     // Whichever rounding keeps fewer digits: p significant or n decimals.
-    RoundAt(x, std::min(first + precision - 1, x.point - 1 + decimals));
+    RoundAt(x, std::min(first + precision - 1, x.point - 1 + decimals), towardZero);
     first = FirstNonZero(x);
   }
   std::string out;
@@ -266,14 +323,14 @@ std::string FormatFixed(double value, int precision, int decimals) {
   return out;
 }
 
-std::string FormatGeneral(double value) {
+std::string FormatGeneralRounded(double value, bool towardZero) {
   constexpr int kSignificant = 15;
   if (!std::isfinite(value)) return NonFinite(value);
   Digits x;
   Expand(std::fabs(value), x, kSignificant + 1);
   int first = FirstNonZero(x);
   if (first < 0) return "0";
-  RoundAt(x, first + kSignificant - 1);
+  RoundAt(x, first + kSignificant - 1, towardZero);
   first = FirstNonZero(x);
   // The rounded value decides the notation: 9.999999999999999e-6 rounds to
   // 1e-5 and is written "0.00001".
@@ -295,6 +352,8 @@ std::string FormatGeneral(double value) {
   }
   return out;
 }
+
+}  // namespace
 
 std::string FormatByPrecision(double value, int item, int precision) {
   switch (item) {

@@ -84,8 +84,8 @@ std::string SideLengthText(const SideLength& s, const std::string& typedText) {
 }
 
 double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount,
-                         TieGoesTo tie) {
-  const bool tieTyped = tie == TieGoesTo::Typed && typed == determined;
+                         CoefficientTie tie) {
+  const bool tieTyped = tie == CoefficientTie::Typed && typed == determined;
   const bool take = mode == CoefficientSource::Typed ||
                     (mode == CoefficientSource::Larger && (typed > determined || tieTyped)) ||
                     (mode == CoefficientSource::Smaller && (typed < determined || tieTyped));
@@ -95,27 +95,27 @@ double ChooseCoefficient(CoefficientSource mode, double typed, double determined
 }
 
 std::vector<Grid::Column> ResearchLayerColumns() {
-  // header, width, visible, read-only
+  // header, width, visible, read-only, centred; the layer number stays in front
   return {
-      {"岩层", 35, true, true},
-      {"嵌岩 lr(m)", 70, true, false},
-      {"岩石强度frk (MPa)", 130, true, false},
-      {"人工指定 ζs", 90, false, false},
-      {"人工指定 ζp", 90, false, false},
-      {"hr(m)[插值用]", 64, false, true},
-      {"深径比[插值用]", 64, false, true},
-      {"frk(MPa)[插值用]", 120, false, true},
-      {"插值侧阻 ζs", 64, false, true},
-      {"插值端阻 ζp", 64, false, true},
-      {"计算侧阻 ζs", 64, false, true},
-      {"计算端阻 ζp", 64, false, true},
-      {"侧阻计算用 lr", 64, false, true},
-      {"承载力计算用 frk", 120, false, true},
-      {"总阻力 Qrk(kN)", 110, false, true},
-      {"端阻力 Qrp(kN)", 110, false, true},
-      {"      ∑Qrsi(kN)", 110, false, true},
-      {"侧阻力 Qrsi(kN)", 110, false, true},
-      {"     Qrsi/Qrk", 64, false, true},
+      {"岩层", 35, true, true, true, Grid::ColumnKind::Text, {}, true},
+      {"嵌岩 lr(m)", 70, true, false, true},
+      {"岩石强度frk (MPa)", 130, true, false, true},
+      {"人工指定 ζs", 90, false, false, true},
+      {"人工指定 ζp", 90, false, false, true},
+      {"hr(m)[插值用]", 64, false, true, true},
+      {"深径比[插值用]", 64, false, true, true},
+      {"frk(MPa)[插值用]", 120, false, true, true},
+      {"插值侧阻 ζs", 64, false, true, true},
+      {"插值端阻 ζp", 64, false, true, true},
+      {"计算侧阻 ζs", 64, false, true, true},
+      {"计算端阻 ζp", 64, false, true, true},
+      {"侧阻计算用 lr", 64, false, true, true},
+      {"承载力计算用 frk", 120, false, true, true},
+      {"总阻力 Qrk(kN)", 110, false, true, true},
+      {"端阻力 Qrp(kN)", 110, false, true, true},
+      {"      ∑Qrsi(kN)", 110, false, true, true},
+      {"侧阻力 Qrsi(kN)", 110, false, true, true},
+      {"     Qrsi/Qrk", 64, false, true, true},
       {"侧阻占比图例", 64, false, true, false, Grid::ColumnKind::ShareBar},
       {"       备        注", 150, false, true},
   };

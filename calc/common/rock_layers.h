@@ -70,14 +70,13 @@ std::vector<SideLength> CapFromBottom(const std::vector<RockLayer>& layers, doub
 SideLength CapFromTop(const std::vector<RockLayer>& layers, std::size_t i, double cap);
 std::string SideLengthText(const SideLength& s, const std::string& typedText);
 
-// Which value the larger-of-both and smaller-of-both modes take when typed
-// and determined are equal: the codes differ on it.
-enum class TieGoesTo { Determined, Typed };
-
+// Who takes a tie between a typed and a determined coefficient in the larger
+// and smaller modes.
+enum class CoefficientTie { Determined, Typed };
 // A determined coefficient against a typed one by the source mode; returns
 // the coefficient used and counts a typed value that was taken.
 double ChooseCoefficient(CoefficientSource mode, double typed, double determined, int& beyondCodeCount,
-                         TieGoesTo tie = TieGoesTo::Determined);
+                         CoefficientTie tie = CoefficientTie::Determined);
 
 // The research rock layer grid: 21 columns, the typed ones 1 to 4.
 namespace layer_columns {

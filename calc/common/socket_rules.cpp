@@ -13,7 +13,9 @@ SocketDepth ParseSocketDepth(std::string_view text, double base, char letter) {
   auto p = text.find(letter);
   if (p != std::string_view::npos) {
     r.multiple = true;
-    r.factor = StrToFloat(text.substr(0, p));
+    // An unreadable multiple names the whole text the user typed ("d", "xd").
+    if (!TryStrToFloat(text.substr(0, p), r.factor))
+      throw ConversionError("\"" + std::string(text) + "\" 不是有效的数字");
     r.hr = r.factor * base;
     r.valid = true;
     return r;

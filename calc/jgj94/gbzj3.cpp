@@ -194,9 +194,10 @@ void TZKW_FRM_GBZJ3::ckb_duanzhuzhejianChange() {
 }
 
 void TZKW_FRM_GBZJ3::cbe_duanzhuzhejianChange() {
-  const double r = StrToFloat(cbe_duanzhuzhejian.text());
+  double r = 0;
+  const bool number = TryStrToFloat(cbe_duanzhuzhejian.text(), r);
   cbe_duanzhuzhejian.setFontColor(colors::Red);
-  if (!(r >= 0 && r <= 1)) {
+  if (!number || !(r >= 0 && r <= 1)) {
     status.error("端阻折减系数有错");
     return;
   }
@@ -355,8 +356,9 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   const bool beyondBox = ckb_chaoguifan.checked();
   double reduction = 1;
   if (beyondBox && ckb_duanzhuzhejian.checked()) {
-    reduction = LenientToFloat(cbe_duanzhuzhejian.text());
-    if (!(reduction >= 0 && reduction <= 1)) fail(cbe_duanzhuzhejian, "端阻折减系数有错");
+    // A text that is not a number is no factor either (never read as 0).
+    const bool number = TryStrToFloat(cbe_duanzhuzhejian.text(), reduction);
+    if (!number || !(reduction >= 0 && reduction <= 1)) fail(cbe_duanzhuzhejian, "端阻折减系数有错");
   }
 
   // Layers: lengths first.

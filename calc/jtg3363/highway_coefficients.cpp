@@ -120,8 +120,8 @@ LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& 
     if (choice.mode != CoefficientSource::Automatic) {
       if (!ReadTyped(n, cells, r)) return r;
       // A tie goes to the typed value, which counts.
-      r.c1 = ChooseCoefficient(choice.mode, r.typedC1, k.c1, r.beyondCode, TieGoesTo::Typed);
-      r.c2 = ChooseCoefficient(choice.mode, r.typedC2, k.c2, r.beyondCode, TieGoesTo::Typed);
+      r.c1 = ChooseCoefficient(choice.mode, r.typedC1, k.c1, r.beyondCode, CoefficientTie::Typed);
+      r.c2 = ChooseCoefficient(choice.mode, r.typedC2, k.c2, r.beyondCode, CoefficientTie::Typed);
     }
   }
   if (shallow) {

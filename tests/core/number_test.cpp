@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <random>
@@ -239,12 +240,39 @@ TEST(NumberConversion, StrictAndLenient) {
 }
 
 TEST(NumberConversion, ErrorQuotesTheText) {
-  try {
-    StrToFloat("12,5");
-    FAIL() << "no exception";
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "\"12,5\" 不是有效的数字");
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"12,5", "\"12,5\" 不是有效的数字"},
+      // What follows a NUL or another control character is still named.
+      {std::string("1\0" "2", 3), "\"1\\x002\" 不是有效的数字"},
+      {"10\x1f" "20", "\"10\\x1F20\" 不是有效的数字"},
+      // A long paste is quoted by its first 40 characters, Chinese ones whole.
+      {std::string(39, '9') + "桩桩桩", "\"" + std::string(39, '9') + "桩…\" 不是有效的数字"},
+  };
+  for (const auto& c : cases) {
+    try {
+      StrToFloat(c.text);
+      ADD_FAILURE() << "no exception for " << c.text;
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
   }
+}
+
+// Whatever the program writes it can read back, also at the largest double,
+// where rounding to the shown digits would carry past it.
+TEST(NumberFormats, TheLargestNumbersReadBack) {
+  for (double v : {DBL_MAX, -DBL_MAX, 1.7976931348623e308, 1e308, DBL_MIN, 5e-324}) {
+    for (const std::string& text : {FormatGeneral(v), FormatFixed(v, 10, 0), FormatFixed(v, 7, 2), FormatFixed(v, 15, 2)}) {
+      double back = 0;
+      EXPECT_TRUE(vk::TryStrToFloat(text, back)) << text;
+    }
+  }
+  EXPECT_EQ(FormatGeneral(DBL_MAX), "1.79769313486231E308");
+  EXPECT_EQ(FormatFixed(DBL_MAX, 10, 0), "1.797693134E308");
+  EXPECT_EQ(FormatGeneral(1e308), "1E308");
 }
 
 struct IntCase {

@@ -109,27 +109,27 @@ TEST(RockLayerSourceTest, TakesTheTypedValueByMode) {
   }
 }
 
-TEST(RockLayerSourceTest, ATieGoesWhereTheCodeSays) {
+TEST(RockLayerSourceTest, ATieGoesWhereTheRuleSays) {
   using vk::CoefficientSource;
-  using vk::TieGoesTo;
-  const struct {
+  using vk::CoefficientTie;
+  struct Case {
     CoefficientSource mode;
-    double typed, determined;
-    TieGoesTo tie;
+    CoefficientTie tie;
+    double typed, determined, used;
     int counted;
-  } cases[] = {
-      {CoefficientSource::Larger, 0.05, 0.05, TieGoesTo::Typed, 1},
-      {CoefficientSource::Smaller, 0.05, 0.05, TieGoesTo::Typed, 1},
-      {CoefficientSource::Larger, 0.05, 0.05, TieGoesTo::Determined, 0},
-      {CoefficientSource::Smaller, 0.05, 0.05, TieGoesTo::Determined, 0},
-      {CoefficientSource::Automatic, 0.05, 0.05, TieGoesTo::Typed, 0},
-      {CoefficientSource::Larger, 0.04, 0.05, TieGoesTo::Typed, 0},
-      {CoefficientSource::Smaller, 0.06, 0.05, TieGoesTo::Typed, 0},
   };
-  for (const auto& c : cases) {
+  const Case cases[] = {
+      {CoefficientSource::Larger, CoefficientTie::Typed, 0.336, 0.336, 0.336, 1},
+      {CoefficientSource::Smaller, CoefficientTie::Typed, 0.05, 0.05, 0.05, 1},
+      {CoefficientSource::Larger, CoefficientTie::Typed, 0.3, 0.336, 0.336, 0},
+      {CoefficientSource::Smaller, CoefficientTie::Typed, 0.4, 0.336, 0.336, 0},
+      {CoefficientSource::Automatic, CoefficientTie::Typed, 0.336, 0.336, 0.336, 0},
+      {CoefficientSource::Larger, CoefficientTie::Determined, 0.336, 0.336, 0.336, 0},
+  };
+  for (const Case& c : cases) {
     int count = 0;
-    EXPECT_EQ(vk::ChooseCoefficient(c.mode, c.typed, c.determined, count, c.tie), c.counted ? c.typed : c.determined);
-    EXPECT_EQ(count, c.counted) << static_cast<int>(c.mode) << " " << static_cast<int>(c.tie);
+    EXPECT_EQ(vk::ChooseCoefficient(c.mode, c.typed, c.determined, count, c.tie), c.used) << static_cast<int>(c.mode);
+    EXPECT_EQ(count, c.counted) << static_cast<int>(c.mode) << " " << c.typed;
   }
 }
 

@@ -59,22 +59,21 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 void GridModel::sync() {
-  if (grid_.dataRevision() != seenData_ && grid_.columnCount() == seenColumns_ && grid_.rowCount() == seenRows_ &&
-      seenRows_ > 0 && seenColumns_ > 0) {
-    // Same shape, new texts: the view keeps its editor, selection and scroll
-    // (a reset here would pull the editor away while it commits its edit).
-    seenData_ = grid_.dataRevision();
-    emit dataChanged(index(0, 0), index(seenRows_ - 1, seenColumns_ - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, seenColumns_ - 1);
-  } else if (grid_.dataRevision() != seenData_ || grid_.columnCount() != seenColumns_) {
+  const int rows = grid_.rowCount(), columns = grid_.columnCount();
+  if (columns != seenColumns_ || rows != seenRows_) {
+    // A new shape (a run's rows, a screening, new columns): the view starts over.
     beginResetModel();
     seenData_ = grid_.dataRevision();
-    seenColumns_ = grid_.columnCount();
-    seenRows_ = grid_.rowCount();
+    seenColumns_ = columns;
+    seenRows_ = rows;
     endResetModel();
-  } else if (grid_.revision() != seenAll_ && grid_.columnCount() > 0) {
-    emit headerDataChanged(Qt::Horizontal, 0, grid_.columnCount() - 1);
+  } else if (grid_.dataRevision() != seenData_) {
+    // Same shape, new texts or colours (an edit, a sort): the view keeps its
+    // current cell, its open editor and its column widths.
+    seenData_ = grid_.dataRevision();
+    if (rows > 0 && columns > 0) emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
   }
+  if (grid_.revision() != seenAll_ && columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
   seenAll_ = grid_.revision();
 }
 

@@ -1,0 +1,456 @@
+#include "calc/gd_foundation/gdjc1.h"
+
+#include <cmath>
+
+#include "calc/common/checks.h"
+#include "calc/common/integrity.h"
+#include "calc/common/interpolation.h"
+#include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
+
+namespace vk {
+
+namespace {
+
+namespace col = layered_columns;
+
+constexpr const char* kTypedHint = "提示：指定的系数需自行确定其合理性";
+constexpr const char* kFactorMessage = "钻冲孔桩折减系数有错";
+constexpr const char* kClause5 = "单桩竖向承载力特征值计算依据：第10.2.5条";
+constexpr const char* kClause4 = "单桩竖向承载力特征值计算依据：第10.2.4条";
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_GDJC1";
+  c.codeTag = "DBJ15-31-2016";
+  c.sheetFontSize = 14;
+  c.useTable({150,
+               "嵌岩桩计算书",
+               {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  桩身周长  嵌岩深度  桩侧阻力  "
+                "桩侧阻力  桩端阻力  桩端阻力  桩承载力  计算结果 ",
+                " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)    μ(m)     hr(m)    Rra(kN)  "
+                "占百分比   Rpa(kN)  占百分比   Ra(kN)   合规判定 "},
+               " 注: 采用《建筑地基基础设计规范》(DBJ 15-31-2016)公式计算",
+               58});
+  return c;
+}
+
+std::vector<std::string> Hundreds(int from, int to) {
+  std::vector<std::string> out;
+  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
+  return out;
+}
+
+// The end and side coefficients of an integrity grade word; false for any other text.
+bool CoefficientsOfGrade(const std::string& word, double& c1, double& c2) {
+  if (word == "完整" || word == "较完整") {
+    c1 = 0.6;
+    c2 = 0.06;
+  } else if (word == "较破碎") {
+    c1 = 0.5;
+    c2 = 0.05;
+  } else if (word == "破碎" || word == "极破碎") {
+    c1 = 0.4;
+    c2 = 0.04;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The coefficients of an integrity index 0 < Kv <= 1 by the five-grade bands,
+// interpolated inside the two middle bands.
+void CoefficientsOfIndex(double kv, double& c1, double& c2, IntegrityGrade& grade) {
+  grade = FiveGradeBand(kv);
+  switch (grade) {
+    case IntegrityGrade::Intact:
+      c1 = 0.6;
+      c2 = 0.06;
+      break;
+    case IntegrityGrade::FairlyIntact:
+      c1 = LinearInterp(0.55, 0.5, 0.75, 0.6, kv);
+      c2 = LinearInterp(0.55, 0.05, 0.75, 0.06, kv);
+      break;
+    case IntegrityGrade::Fractured:
+      c1 = LinearInterp(0.35, 0.4, 0.55, 0.5, kv);
+      c2 = LinearInterp(0.35, 0.04, 0.55, 0.05, kv);
+      break;
+    default:
+      c1 = 0.4;
+      c2 = 0.04;
+      break;
+  }
+}
+
+}  // namespace
+
+TZKW_FRM_GDJC1::TZKW_FRM_GDJC1() : CalculatorForm(Config()) {
+  for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+  lb_cxm.setFontColor(0xFF8A2BE2);
+  lb_tyzd.setEnabled(false);
+  cbe_tyzd.setEnabled(false);
+  rocks.choiceChanged();
+
+  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  cbb_qiangduzhi.onChange = [this] { cbb_qiangduzhiChange(); };
+  cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
+  cbb_wanzhengchengdu.onChange = [this] { cbb_wanzhengchengduChange(); };
+  ckb_dixiashui.onChange = [this] { ckb_dixiashuiChange(); };
+  cbe_zhuanchongkong.onChange = [this] { cbe_zhuanchongkongChange(); };
+  ckb_ruanzhiyan.onChange = [this] { ckb_ruanzhiyanChange(); };
+}
+
+RockLayerGridConfig TZKW_FRM_GDJC1::rockGridConfig() {
+  RockLayerGridConfig c;
+  c.gridName = "StringGrid_QB2";
+  c.columns = LayeredRockColumns(
+      {"岩层", "嵌岩 lr(m)", " 风化程度", " 完整程度", "完整性指数", "frk (MPa)", "端阻系数 C1", "侧阻系数 C2",
+       "计算采用 C1", "计算采用 C2", "端阻 qpa(kPa)", "侧阻 qra(kPa)", "   Ra (kN)", "   Rpa (kN)", " ∑Rria (kN)",
+       "   Rria (kN)", "   Rria/Ra", "侧阻占比图例", "       备        注", "", "插值系数C1", "插值系数C2"},
+      {38, 74, 70, 70, 78, 76, 88, 88, 88, 88, 96, 96, 80, 80, 80, 80, 80, 96, 200, 64, 64, 88},
+      {"完整", "较完整", "较破碎", "破碎", "极破碎"}, true);
+  c.firstRow = {"1", "1.00", "中风化", "较完整", "0.75", "25.00", "0.50", "0.04", "", "", "8400.00", "840.00"};
+  c.roles = LayeredRockRoles();
+  c.derivedColumns = LayeredDerivedColumns();
+  c.columnShows = [this](GridChange, bool expanded) { return layerColumnShows(expanded); };
+  c.reset = [this] { resetResults(); };
+  return c;
+}
+
+// The columns follow the strength input mode, the coefficient source mode,
+// the interpolation basis and the expand state; the weathering column enters
+// no result and is never shown, nor are the three bookkeeping columns.
+ColumnShows TZKW_FRM_GDJC1::layerColumnShows(bool expanded) const {
+  std::string p(col::kCount, '.');
+  auto show = [&p](int c, bool on = true) { p[static_cast<std::size_t>(c)] = on ? '1' : '.'; };
+  show(col::kLayer);
+  show(col::kLr);
+  if (typedResistances()) {
+    show(col::kEnd);
+    show(col::kSide);
+  } else {
+    const CoefficientSource mode = coefficientSource();
+    const bool automatic = mode != CoefficientSource::Typed;
+    show(col::kGrade, automatic && !byIndex());
+    show(col::kKv, automatic && byIndex());
+    show(col::kFrk);
+    show(col::kTypedC1, mode != CoefficientSource::Automatic);
+    show(col::kTypedC2, mode != CoefficientSource::Automatic);
+    for (int c = col::kC1; c <= col::kSide; ++c) show(c, expanded);
+  }
+  for (int c = col::kTotal; c <= col::kRemark; ++c) show(c, expanded);
+  return ColumnShowsFrom(p);
+}
+
+// ---- Input change handlers ----
+
+void TZKW_FRM_GDJC1::resetResults() { resetOutputs({&edt_Quk, &edt_ra, &edt_percent}); }
+
+void TZKW_FRM_GDJC1::cbe_ddChange() {
+  resetResults();
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_GDJC1::cbe_tyzdChange() {
+  resetResults();
+  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
+}
+
+void TZKW_FRM_GDJC1::cbb_jmlxChange() {
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  const bool rectangle = type == 2;
+  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
+  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
+  lb_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
+  cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
+  resetResults();
+}
+
+void TZKW_FRM_GDJC1::applyCoefficientControls() {
+  const bool automatic = coefficientSource() != CoefficientSource::Typed;
+  for (Control* c : {static_cast<Control*>(&lb_wanzhengchengdu), static_cast<Control*>(&cbb_wanzhengchengdu),
+                     static_cast<Control*>(&ckb_dixiashui), static_cast<Control*>(&ckb_ruanzhiyan)})
+    c->setEnabled(automatic);
+  const bool factor = automatic && ckb_dixiashui.checked();
+  lb_zhuanchongkong.setEnabled(factor);
+  cbe_zhuanchongkong.setEnabled(factor);
+}
+
+void TZKW_FRM_GDJC1::cbb_qiangduzhiChange() {
+  if (typedResistances()) {
+    for (Control* c : {static_cast<Control*>(&lb_chezhuxishu), static_cast<Control*>(&cbb_chezhuxishu),
+                       static_cast<Control*>(&lb_wanzhengchengdu), static_cast<Control*>(&cbb_wanzhengchengdu),
+                       static_cast<Control*>(&ckb_dixiashui), static_cast<Control*>(&lb_zhuanchongkong),
+                       static_cast<Control*>(&cbe_zhuanchongkong), static_cast<Control*>(&ckb_ruanzhiyan)})
+      c->setEnabled(false);
+    lb_guifan2.setText(kClause5);
+  } else {
+    lb_chezhuxishu.setEnabled(true);
+    cbb_chezhuxishu.setEnabled(true);
+    lb_guifan2.setText(kClause4);
+    applyCoefficientControls();
+  }
+  rocks.choiceChanged();
+  resetResults();
+}
+
+void TZKW_FRM_GDJC1::cbb_chezhuxishuChange() {
+  const CoefficientSource mode = coefficientSource();
+  rocks.choiceChanged();
+  applyCoefficientControls();
+  if (mode == CoefficientSource::Automatic) {
+    lb_chezhuxishu.setFontColor(colors::Black);
+    status.show({}, colors::Black);
+  } else {
+    lb_chezhuxishu.setFontColor(colors::Red);
+    status.warning(kTypedHint);
+  }
+  resetResults();
+}
+
+void TZKW_FRM_GDJC1::cbb_wanzhengchengduChange() {
+  rocks.choiceChanged();
+  cbb_wanzhengchengdu.setEnabled(true);
+  resetResults();
+}
+
+void TZKW_FRM_GDJC1::ckb_dixiashuiChange() {
+  lb_zhuanchongkong.setEnabled(ckb_dixiashui.checked());
+  cbe_zhuanchongkong.setEnabled(ckb_dixiashui.checked());
+  resetResults();
+}
+
+void TZKW_FRM_GDJC1::ckb_ruanzhiyanChange() { resetResults(); }
+
+// The factor changes the results like every other input; a text that is no
+// factor is refused here, as the calculation refuses it.
+void TZKW_FRM_GDJC1::cbe_zhuanchongkongChange() {
+  resetResults();
+  double f = 0;
+  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || f < 0 || f > 1) {
+    status.error(kFactorMessage);
+    cbe_zhuanchongkong.setFontColor(colors::Red);
+    Abort();
+  }
+  status.show({}, colors::Black);
+  cbe_zhuanchongkong.setFontColor(colors::Black);
+}
+
+// ---- The calculation ----
+
+void TZKW_FRM_GDJC1::layerFail(int layer, const std::string& what) { fail("第" + std::to_string(layer) + what); }
+
+// A note keeps the colour the status label has.
+void TZKW_FRM_GDJC1::note(const std::string& text) { status.show(text, status.color()); }
+
+double TZKW_FRM_GDJC1::readFactor() {
+  double f = 0;
+  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || f < 0 || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
+  status.show({}, colors::Black);
+  cbe_zhuanchongkong.setFontColor(colors::Black);
+  return f;
+}
+
+void TZKW_FRM_GDJC1::cbt_computeClick() {
+  popbox_jingdu.hide();
+  resetResults();
+  Values v;
+  Grid& g = StringGrid_QB2;
+  v.precision = precisionItem();
+
+  // The section.
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  Section& s = v.section;
+  s.type = static_cast<SectionType>(type);
+  s.d = LenientToFloat(cbe_dd.text());
+  s.c = LenientToFloat(cbe_tyzd.text());
+  if (s.type != SectionType::Rectangular) {
+    if (!(s.d > 0) || !std::isfinite(SectionArea({SectionType::Circular, s.d, 0}))) fail(cbe_dd, "桩身直径数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+      fail(cbe_tyzd, "椭圆直段长度数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    // A circle has no straight part, whatever the disabled field holds.
+    if (s.circular()) s.c = 0;
+  } else {
+    if (!(s.d > 0) || !std::isfinite(s.d * s.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
+  }
+  v.dText = cbe_dd.text();
+  v.cText = cbe_tyzd.text();
+  v.area = SectionArea(s);
+  v.perimeter = SectionPerimeter(s);
+
+  // The layers' lengths.
+  const int n = rocks.layerCount();
+  rocks.clearDerived();
+  v.layers.resize(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    const double lr = rocks.readLayer(r).lr;
+    if (lr < 0) layerFail(r + 1, "层岩石嵌岩深度<0");
+    if (lr == 0) {
+      note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
+      g.setCell(col::kLr, r, "0.00");
+    }
+    v.hr += lr;
+  }
+
+  v.typedResistances = typedResistances();
+  v.source = coefficientSource();
+  v.byIndex = byIndex();
+  v.drilled = ckb_dixiashui.checked();
+  v.softRock = ckb_ruanzhiyan.checked();
+  v.factorText = cbe_zhuanchongkong.text();
+  const std::string nth = "第";
+  for (int r = 0; r < n; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    const std::string layer = std::to_string(r + 1);
+    const RockLayerInput in = rocks.readLayer(r);
+    LayerValues& lv = v.layers[i];
+    lv.lr = in.lr;
+    if (v.typedResistances) {
+      lv.qpa = in.endResistance;
+      if (lv.qpa < 0) layerFail(r + 1, "层岩石端阻qpk<0");
+      if (lv.qpa == 0) {
+        note(nth + layer + "层岩石端阻未输入，隐含取0.00");
+        g.setCell(col::kEnd, r, "0.00");
+      }
+      lv.qra = in.sideResistance;
+      if (lv.qra < 0) layerFail(r + 1, "层岩石侧阻qsrk<0");
+      if (lv.qra == 0) {
+        note(nth + layer + "层岩石侧阻未输入，隐含取0.00");
+        g.setCell(col::kSide, r, "0.00");
+      }
+      lb_guifan2.setText(kClause5);
+    } else {
+      lv.frk = in.frk;
+      if (!(lv.frk > 0)) fail("岩石单轴抗压强度值错");
+      const std::string hardness = RockHardnessClass(lv.frk);
+      g.setCell(col::kHardness, r, hardness);
+
+      double c1 = 0, c2 = 0, c1a = 0, c2a = 0;
+      // A typed coefficient out of [0, 1] stops the calculation; one outside
+      // the recommended range is a hint.
+      auto checkTyped = [&](double typed, const char* what, const char* range, double low, double high) {
+        if (typed < 0 || typed > 1) layerFail(r + 1, std::string("层岩石") + what + "有错");
+        if (typed < low || typed > high)
+          status.warning("提示：第" + layer + "层岩石" + what + "不在规范建议值" + range + "之内");
+      };
+      if (v.source == CoefficientSource::Typed) {
+        c1 = in.typedEnd;
+        c2 = in.typedSide;
+        if (c1 < 0 || c1 > 1) layerFail(r + 1, "层岩石端阻系数C1有错");
+        if (c1 == 0) {
+          note(nth + layer + "层岩石端阻系数未输入，隐含取0.00");
+          g.setCell(col::kTypedC1, r, "0.00");
+        } else {
+          checkTyped(c1, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
+        }
+        if (c2 < 0 || c2 > 1) layerFail(r + 1, "层岩石侧阻系数C2有错");
+        if (c2 == 0) {
+          note(nth + layer + "层岩石侧阻系数未输入，隐含取0.00");
+          g.setCell(col::kTypedC2, r, "0.00");
+        } else {
+          checkTyped(c2, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
+        }
+        v.beyondCodeCount = 1;
+      } else {
+        if (!v.byIndex) {
+          if (!CoefficientsOfGrade(in.grade, c1a, c2a)) layerFail(r + 1, "层岩体完整程度未明确");
+          g.setCell(col::kRemark, r, hardness + "," + "岩体" + in.grade);
+        } else {
+          if (in.kv <= 0 || in.kv > 1) layerFail(r + 1, "层岩体完整性指数有错");
+          IntegrityGrade grade{};
+          CoefficientsOfIndex(in.kv, c1a, c2a, grade);
+          g.setCell(col::kRemark, r, hardness + "," + "岩体" + IntegrityWord(grade));
+        }
+        const double factor = readFactor();
+        if (v.drilled) {
+          c1a *= factor;
+          c2a *= factor;
+        }
+        if (v.softRock && (hardness == "软岩" || hardness == "较软岩")) {
+          c1a *= 0.8;
+          c2a *= 0.8;
+        }
+        c1 = c1a;
+        c2 = c2a;
+        if (v.source != CoefficientSource::Automatic) {
+          checkTyped(in.typedEnd, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
+          checkTyped(in.typedSide, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
+          c1 = ChooseCoefficient(v.source, in.typedEnd, c1a, v.beyondCodeCount, CoefficientTie::Typed);
+          c2 = ChooseCoefficient(v.source, in.typedSide, c2a, v.beyondCodeCount, CoefficientTie::Typed);
+        }
+      }
+      lv.qpa = c1 * lv.frk * 1000;
+      if (v.hr < 0.5) {
+        c2 = 0;
+        lv.qra = 0;
+        status.info("桩身嵌岩深度<0.5m，不计侧阻力");
+      } else {
+        lv.qra = lv.frk * c2 * 1000;
+      }
+      g.setCell(col::kC1, r, FormatGeneral(c1));
+      g.setCell(col::kC2, r, FormatGeneral(c2));
+      g.setCell(col::kEnd, r, FormatGeneral(lv.qpa));
+      g.setCell(col::kSide, r, FormatGeneral(lv.qra));
+      g.setCell(col::kAutoC1, r, FormatGeneral(c1a));
+      g.setCell(col::kAutoC2, r, FormatGeneral(c2a));
+      lb_guifan2.setText(kClause4);
+    }
+
+    lv.rria = lv.qra * lv.lr * v.perimeter / 1000;
+    v.sumRria += lv.rria;
+    lv.sum = v.sumRria;
+    g.setCell(col::kTotal, r, "");
+    g.setCell(col::kTip, r, "");
+    g.setCell(col::kSideSum, r, FormatGeneral(lv.sum));
+    g.setCell(col::kLayerSide, r, FormatGeneral(lv.rria));
+    if (r == n - 1) {
+      v.rpa = lv.qpa * v.area / 1000000;
+      v.ra = v.rpa + v.sumRria;
+      g.setCell(col::kTotal, r, FormatGeneral(v.ra));
+      g.setCell(col::kTip, r, FormatGeneral(v.rpa));
+    }
+  }
+
+  // The layers' shares of the capacity; none without a capacity.
+  for (int r = 0; r < n; ++r) {
+    const double share = LenientToFloat(g.cellView(col::kLayerSide, r)) * 100 / v.ra;
+    const bool finite = std::isfinite(share);
+    g.setCell(col::kShareText, r, finite ? FormatFixed(share, 7, 2) + "%" : "-");
+    g.setCell(col::kShareBar, r, finite ? FormatGeneral(share) : "-");
+  }
+  v.tipShare = v.rpa * 100 / v.ra;
+  v.sideShare = v.sumRria * 100 / v.ra;
+
+  v.judgement = v.beyondCodeCount == 0 ? Compliant() : BeyondCode();
+  PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
+  edt_Quk.setText(byPrecision(v.rpa));
+  edt_ra.setText(byPrecision(v.ra));
+  edt_percent.setText(std::isfinite(v.tipShare)
+                          ? FormatFixed(v.tipShare, 7, sheet::ShareDecimals(v.precision)) + "%"
+                          : "-");
+  v_ = std::move(v);
+
+  if (optimisationMode == 1) return;
+  appendPile(sheetLines(pileCounter + 1));
+}
+
+}  // namespace vk

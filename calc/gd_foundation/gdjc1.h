@@ -1,0 +1,130 @@
+#pragma once
+// Guangdong foundation code calculator (DBJ 15-31-2016): the characteristic
+// vertical capacity Ra = Rpa + ΣRria of a pile socketed through one to nine
+// rock layers, from typed unit resistances (clause 10.2.5) or from the rock
+// strength with end and side coefficients C1 and C2 (clause 10.2.4) that are
+// typed, interpolated from the rock mass integrity, or the larger or smaller
+// of both. Every result is judged "合规" or "超规".
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
+#include "calc/common/rock_layer_grid.h"
+#include "calc/common/rock_layers.h"
+#include "calc/common/sections.h"
+#include "calc/common/verdict.h"
+
+namespace vk {
+
+class TZKW_FRM_GDJC1 : public CalculatorForm {
+ public:
+  TZKW_FRM_GDJC1();
+
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // Pile parameters.
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
+  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
+  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
+                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
+                      "1200"}};
+
+  // Rock parameters.
+  GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
+  RockLayerGrid rocks{*this, rockGridConfig()};
+  Label& lb_yanchengshu = rocks.lb_yanchengshu;
+  ComboBox& cbb_yanchengshu = rocks.cbb_yanchengshu;
+  Button& cbt_kuozhanbiaoge = rocks.cbt_kuozhanbiaoge;
+  Grid& StringGrid_QB2 = rocks.grid;
+  Label lb_qiangduquzhi{this, "lb_qiangduquzhi", "岩石强度取值"};
+  ComboBox cbb_qiangduzhi{this, "cbb_qiangduzhi", {"基岩桩侧、桩端阻力特征值", "岩样天然湿度单轴抗压强度"}, 1};
+  Label lb_chezhuxishu{this, "lb_chezhuxishu", "侧阻端阻系数"};
+  ComboBox cbb_chezhuxishu{this, "cbb_chezhuxishu",
+                           {kCoefficientSourceItems.begin(), kCoefficientSourceItems.end()}, 1};
+  Label lb_wanzhengchengdu{this, "lb_wanzhengchengdu", "系数插值依据"};
+  ComboBox cbb_wanzhengchengdu{this, "cbb_wanzhengchengdu", {"岩体完整程度", "岩体完整性指数"}, 0};
+  CheckBox ckb_dixiashui{this, "ckb_dixiashui", "钻冲孔桩", true};
+  Label lb_zhuanchongkong{this, "lb_zhuanchongkong", "折减系数"};
+  ComboEdit cbe_zhuanchongkong{this, "cbe_zhuanchongkong", "0.70", {"0.70", "0.75", "0.80", "0.85", "0.90"}};
+  CheckBox ckb_ruanzhiyan{this, "ckb_ruanzhiyan", "软化系数≤0.6的软质岩，桩端岩石长时间暴露", true};
+
+  // Results.
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_kesair{this, "lb_kesair", "桩端总端阻力特征值  Rpa(kN)"};
+  Edit edt_Quk{this, "edt_Quk"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_rc{this, "lb_rc", "其中桩端总端阻力所占百分比"};
+  Edit edt_percent{this, "edt_percent"};
+  Label lb_guifan1{this, "lb_guifan1", "《建筑地基基础设计规范》(DBJ15-31-2016)"};
+  Label lb_guifan2{this, "lb_guifan2", "单桩竖向承载力特征值计算依据：第10.2.4、10.2.5条"};
+
+  void cbt_computeClick() override;
+  void cbb_jmlxChange();
+  void cbe_ddChange();
+  void cbe_tyzdChange();
+  void cbb_qiangduzhiChange();
+  void cbb_chezhuxishuChange();
+  void cbb_wanzhengchengduChange();
+  void ckb_dixiashuiChange();
+  void cbe_zhuanchongkongChange();
+  void ckb_ruanzhiyanChange();
+
+  // The input change reset of this window.
+  void resetResults();
+
+  bool typedResistances() const { return cbb_qiangduzhi.itemIndex() == 0; }
+  CoefficientSource coefficientSource() const { return static_cast<CoefficientSource>(cbb_chezhuxishu.itemIndex()); }
+  bool byIndex() const { return cbb_wanzhengchengdu.itemIndex() == 1; }
+
+  // What one layer of the last calculation used.
+  struct LayerValues {
+    double lr = 0, frk = 0;
+    double qpa = 0, qra = 0;    // kPa
+    double rria = 0, sum = 0;   // kN: the layer's side resistance, the running sum
+  };
+  // The working values of the last calculation, which the sheets print.
+  struct Values {
+    Section section;
+    std::string dText, cText;  // the size fields after a possible exchange
+    int precision = 2;  // the display precision item
+    bool typedResistances = false;
+    CoefficientSource source = CoefficientSource::Automatic;
+    bool byIndex = false;
+    bool drilled = false, softRock = false;
+    std::string factorText;
+    double area = 0, perimeter = 0;  // mm², mm
+    double hr = 0;                   // m
+    std::vector<LayerValues> layers;
+    double sumRria = 0, rpa = 0, ra = 0;
+    double tipShare = 0, sideShare = 0;  // percent; not finite without a capacity
+    int beyondCodeCount = 0;
+    Judgement judgement;
+  };
+  const Values& values() const { return v_; }
+
+  PileLines sheetLines(int pileNumber) const;
+
+ private:
+  RockLayerGridConfig rockGridConfig();
+  ColumnShows layerColumnShows(bool expanded) const;
+  void applyCoefficientControls();
+  [[noreturn]] void layerFail(int layer, const std::string& what);
+  void note(const std::string& text);
+  // Reads the drilled-pile factor: a number in [0, 1], or the silent abort.
+  double readFactor();
+
+  Values v_;
+
+ public:
+  static OptimisationDescription optimisationDescription(TZKW_FRM_GDJC1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+};
+
+}  // namespace vk

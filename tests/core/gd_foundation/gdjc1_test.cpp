@@ -1,0 +1,349 @@
+// The Guangdong foundation code calculator driven through its controls: the
+// layered calculation with its coefficients, checks, notes and verdict, the
+// input handlers and the columns of the rock layer grid.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/common/number.h"
+#include "calc/gd_foundation/gdjc1.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+using vk::TZKW_FRM_GDJC1;
+namespace colors = vk::colors;
+namespace col = vk::layered_columns;
+
+struct Gdjc1Driver {
+  vk::test::FakePlatform platform;
+  TZKW_FRM_GDJC1 f;
+
+  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
+  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
+  void tick(vk::CheckBox& c, bool on) { f.dispatch([&] { c.setChecked(on); }); }
+  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
+  void compute() { click(f.cbt_compute); }
+  // A user's edit of a layer cell; `layer` counts from 1.
+  void cell(int column, int layer, const std::string& text) {
+    f.dispatch([&] {
+      f.StringGrid_QB2.setCell(column, layer - 1, text);
+      f.StringGrid_QB2.onCellEdited(column, layer - 1);
+    });
+  }
+  std::string grid(int column, int layer = 1) const { return f.StringGrid_QB2.cell(column, layer - 1); }
+  std::string status() const { return f.lb_shuoming.text(); }
+  std::string shown() const {
+    std::string s;
+    for (int c = 0; c < col::kCount; ++c) s += f.StringGrid_QB2.column(c).visible ? '1' : '.';
+    return s;
+  }
+};
+
+class Gdjc1Test : public ::testing::Test, public Gdjc1Driver {};
+
+TEST_F(Gdjc1Test, TheDefaultPileIsTheWorkedExample) {
+  compute();
+  EXPECT_EQ(grid(col::kC1), "0.336");
+  EXPECT_EQ(grid(col::kC2), "0.0336");
+  EXPECT_EQ(grid(col::kAutoC1), "0.336");
+  EXPECT_EQ(grid(col::kEnd), "8400");
+  EXPECT_EQ(grid(col::kSide), "840");
+  EXPECT_EQ(grid(col::kHardness), "较软岩");
+  EXPECT_EQ(grid(col::kRemark), "较软岩,岩体较完整");
+  EXPECT_EQ(vk::FormatFixed(f.values().ra, 10, 2), "9236.28");
+  EXPECT_EQ(vk::FormatFixed(f.values().rpa, 10, 2), "6597.34");
+  EXPECT_EQ(vk::FormatFixed(f.values().sumRria, 10, 2), "2638.94");
+  EXPECT_EQ(grid(col::kShareText), "28.57%");
+  EXPECT_EQ(f.edt_Quk.text(), "6597");
+  EXPECT_EQ(f.edt_ra.text(), "9236");
+  EXPECT_EQ(f.edt_percent.text(), "71%");
+  for (const vk::Edit* e : {&f.edt_Quk, &f.edt_ra, &f.edt_percent}) EXPECT_EQ(e->fontColor(), colors::Green);
+  EXPECT_STREQ(f.values().judgement.text(), "合规");
+  EXPECT_EQ(f.lb_guifan2.text(), "单桩竖向承载力特征值计算依据：第10.2.4条");
+  EXPECT_EQ(status(), "");
+  EXPECT_FALSE(f.cbt_compute.visible());
+  EXPECT_TRUE(f.cbt_View.visible());
+  EXPECT_EQ(f.pileCounter, 1);
+}
+
+// Coefficients of one layer without reductions, by the grade or the index.
+TEST_F(Gdjc1Test, CoefficientsByGradeAndIndexBands) {
+  tick(f.ckb_dixiashui, false);
+  tick(f.ckb_ruanzhiyan, false);
+  struct Case {
+    int basis;
+    const char* cell;
+    const char *c1, *c2, *remark;
+  };
+  const Case cases[] = {
+      {0, "完整", "0.6", "0.06", "较软岩,岩体完整"},
+      {0, "较破碎", "0.5", "0.05", "较软岩,岩体较破碎"},
+      {0, "极破碎", "0.4", "0.04", "较软岩,岩体极破碎"},
+      {1, "0.65", "0.55", "0.055", "较软岩,岩体较完整"},
+      {1, "0.75", "0.6", "0.06", "较软岩,岩体较完整"},
+      {1, "0.7500011", "0.6", "0.06", "较软岩,岩体完整"},
+      {1, "0.45", "0.45", "0.045", "较软岩,岩体较破碎"},
+      // The lower bound of 较破碎 is 0.35001.
+      {1, "0.3500015", "0.4", "0.04", "较软岩,岩体破碎"},
+      {1, "0.3500005", "0.4", "0.04", "较软岩,岩体破碎"},
+      {1, "0.35", "0.4", "0.04", "较软岩,岩体破碎"},
+      {1, "0.1", "0.4", "0.04", "较软岩,岩体极破碎"},
+  };
+  for (const Case& c : cases) {
+    choose(f.cbb_wanzhengchengdu, c.basis);
+    cell(c.basis == 0 ? col::kGrade : col::kKv, 1, c.cell);
+    compute();
+    EXPECT_EQ(grid(col::kC1), c.c1) << c.cell;
+    EXPECT_EQ(grid(col::kC2), c.c2) << c.cell;
+    EXPECT_EQ(grid(col::kRemark), c.remark) << c.cell;
+  }
+}
+
+TEST_F(Gdjc1Test, ReductionsFollowTheBoxesAndTheHardness) {
+  struct Case {
+    const char* frk;
+    bool drilled, soft;
+    const char* c1;
+  };
+  // The soft-rock factor holds for 软岩 and 较软岩 only.
+  const Case cases[] = {{"25", true, true, "0.336"}, {"35", true, true, "0.42"}, {"10", false, true, "0.48"},
+                        {"4", false, true, "0.6"},   {"25", false, false, "0.6"}};
+  for (const Case& c : cases) {
+    cell(col::kFrk, 1, c.frk);
+    tick(f.ckb_dixiashui, c.drilled);
+    tick(f.ckb_ruanzhiyan, c.soft);
+    compute();
+    EXPECT_EQ(grid(col::kC1), c.c1) << c.frk << c.drilled << c.soft;
+  }
+}
+
+TEST_F(Gdjc1Test, AShallowSocketCountsNoSideResistance) {
+  cell(col::kLr, 1, "0.49");
+  compute();
+  EXPECT_EQ(grid(col::kC2), "0");
+  EXPECT_EQ(grid(col::kSide), "0");
+  EXPECT_EQ(grid(col::kLayerSide), "0");
+  EXPECT_EQ(status(), "桩身嵌岩深度<0.5m，不计侧阻力");
+  EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Black);
+  cell(col::kLr, 1, "0.50");
+  compute();
+  EXPECT_EQ(grid(col::kSide), "840");
+  EXPECT_EQ(status(), "");
+}
+
+TEST_F(Gdjc1Test, TypedAndAutomaticCoefficientsWithTheTieCountedAsTyped) {
+  struct Case {
+    int mode;
+    const char *c1, *c2;
+    const char *usedC1, *usedC2, *verdict, *status;
+  };
+  const Case cases[] = {
+      // Larger: a tie takes the typed value and counts; a smaller typed C2 leaves the automatic one.
+      {2, "0.336", "0.03", "0.336", "0.0336", "超规", "提示：第1层岩石侧阻系数C2不在规范建议值0.04～0.06之内"},
+      {2, "", "", "0.336", "0.0336", "合规", "提示：第1层岩石侧阻系数C2不在规范建议值0.04～0.06之内"},
+      {2, "0.5", "0.05", "0.5", "0.05", "超规", ""},
+      // Smaller: empty cells read 0 and are taken.
+      {3, "", "", "0", "0", "超规", "提示：第1层岩石侧阻系数C2不在规范建议值0.04～0.06之内"},
+      {3, "0.5", "0.05", "0.336", "0.0336", "合规", ""},
+      // Manual: always beyond the code.
+      {0, "0.5", "0.05", "0.5", "0.05", "超规", ""},
+      {0, "0.7", "0.05", "0.7", "0.05", "超规", "提示：第1层岩石端阻系数C1不在规范建议值0.4～0.6之内"},
+  };
+  for (const Case& c : cases) {
+    choose(f.cbb_chezhuxishu, c.mode);
+    cell(col::kTypedC1, 1, c.c1);
+    cell(col::kTypedC2, 1, c.c2);
+    compute();
+    EXPECT_EQ(grid(col::kC1), c.usedC1) << c.mode << " " << c.c1;
+    EXPECT_EQ(grid(col::kC2), c.usedC2) << c.mode << " " << c.c1;
+    EXPECT_STREQ(f.values().judgement.text(), c.verdict) << c.mode << " " << c.c1;
+    EXPECT_EQ(f.edt_ra.fontColor(), std::string(c.verdict) == "合规" ? colors::Green : colors::Red);
+    EXPECT_EQ(status(), c.status) << c.mode << " " << c.c1;
+  }
+}
+
+TEST_F(Gdjc1Test, NoCapacityShowsNoShares) {
+  choose(f.cbb_chezhuxishu, 3);
+  cell(col::kTypedC1, 1, "");
+  cell(col::kTypedC2, 1, "");
+  compute();
+  EXPECT_EQ(f.edt_ra.text(), "0");
+  EXPECT_EQ(f.edt_percent.text(), "-");
+  EXPECT_EQ(grid(col::kShareText), "-");
+  for (const auto* sheet : {&f.meo_jisuanjieguo_Doc.lines(), &f.meo_jisuanjieguo_Xls.lines()})
+    for (const std::string& line : *sheet) {
+      EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+      EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+    }
+}
+
+TEST_F(Gdjc1Test, ManualModeNotesEmptyCellsAndRefusesOutOfRange) {
+  choose(f.cbb_chezhuxishu, 0);
+  cell(col::kTypedC1, 1, "");
+  compute();
+  EXPECT_EQ(grid(col::kTypedC1), "0.00");
+  EXPECT_EQ(status(), "第1层岩石端阻系数未输入，隐含取0.00");
+  EXPECT_EQ(grid(col::kAutoC1), "0");
+  cell(col::kTypedC1, 1, "1.2");
+  compute();
+  EXPECT_EQ(status(), "第1层岩石端阻系数C1有错");
+  EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
+  EXPECT_EQ(f.edt_ra.text(), "");
+  cell(col::kTypedC1, 1, "0.5");
+  cell(col::kTypedC2, 1, "-0.1");
+  compute();
+  EXPECT_EQ(status(), "第1层岩石侧阻系数C2有错");
+}
+
+TEST_F(Gdjc1Test, LayerChecksStopTheCalculation) {
+  struct Case {
+    std::function<void(Gdjc1Driver&)> setUp;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](Gdjc1Driver& d) { d.cell(col::kGrade, 1, "坏"); }, "第1层岩体完整程度未明确"},
+      {[](Gdjc1Driver& d) { d.cell(col::kGrade, 1, ""); }, "第1层岩体完整程度未明确"},
+      {[](Gdjc1Driver& d) {
+         d.choose(d.f.cbb_wanzhengchengdu, 1);
+         d.cell(col::kKv, 1, "0");
+       },
+       "第1层岩体完整性指数有错"},
+      {[](Gdjc1Driver& d) {
+         d.choose(d.f.cbb_wanzhengchengdu, 1);
+         d.cell(col::kKv, 1, "1.01");
+       },
+       "第1层岩体完整性指数有错"},
+      {[](Gdjc1Driver& d) { d.cell(col::kLr, 1, "-1"); }, "第1层岩石嵌岩深度<0"},
+      {[](Gdjc1Driver& d) { d.cell(col::kFrk, 1, "0"); }, "岩石单轴抗压强度值错"},
+      // Three layers of which two are empty but for their number.
+      {[](Gdjc1Driver& d) { d.choose(d.f.cbb_yanchengshu, 2); }, "岩石单轴抗压强度值错"},
+      {[](Gdjc1Driver& d) { d.type(d.f.cbe_dd, "0"); }, "桩身直径数据有错"},
+  };
+  for (const Case& c : cases) {
+    Gdjc1Driver d;
+    c.setUp(d);
+    d.compute();
+    EXPECT_EQ(d.status(), c.message);
+    EXPECT_EQ(d.f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+    EXPECT_EQ(d.f.edt_ra.text(), "");
+    EXPECT_EQ(d.f.pileCounter, 0);
+  }
+}
+
+TEST_F(Gdjc1Test, TypedResistancesTakeEmptyCellsAsZero) {
+  choose(f.cbb_qiangduzhi, 0);
+  EXPECT_EQ(f.lb_guifan2.text(), "单桩竖向承载力特征值计算依据：第10.2.5条");
+  for (vk::Control* c : {static_cast<vk::Control*>(&f.cbb_chezhuxishu), static_cast<vk::Control*>(&f.ckb_dixiashui),
+                         static_cast<vk::Control*>(&f.cbe_zhuanchongkong), static_cast<vk::Control*>(&f.ckb_ruanzhiyan)})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  compute();
+  EXPECT_EQ(f.edt_ra.text(), "9236");
+  EXPECT_EQ(grid(col::kC1), "");
+  EXPECT_EQ(grid(col::kHardness), "");
+  cell(col::kEnd, 1, "");
+  compute();
+  EXPECT_EQ(grid(col::kEnd), "0.00");
+  EXPECT_EQ(status(), "第1层岩石端阻未输入，隐含取0.00");
+  EXPECT_EQ(f.edt_Quk.text(), "0");
+  EXPECT_EQ(f.edt_ra.text(), "2639");
+  cell(col::kSide, 1, "-5");
+  compute();
+  EXPECT_EQ(status(), "第1层岩石侧阻qsrk<0");
+}
+
+TEST_F(Gdjc1Test, ARectangleKeepsItsLongerSideFirst) {
+  choose(f.cbb_jmlx, 2);
+  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
+  EXPECT_EQ(f.lb_dd.text(), "矩形长边尺寸    a (mm)");
+  type(f.cbe_tyzd, "1500");
+  compute();
+  EXPECT_EQ(f.cbe_dd.text(), "1500");
+  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
+  EXPECT_DOUBLE_EQ(f.values().area, 1500.0 * 1000);
+  EXPECT_DOUBLE_EQ(f.values().perimeter, 2 * (1500.0 + 1000));
+  choose(f.cbb_jmlx, 1);
+  EXPECT_EQ(f.cbe_tyzd.text(), "500");
+  choose(f.cbb_jmlx, 0);
+  EXPECT_EQ(f.cbe_tyzd.text(), "0");
+  EXPECT_FALSE(f.cbe_tyzd.enabled());
+}
+
+// The factor is an input like the others, read once and refused when it is no factor.
+TEST_F(Gdjc1Test, TheDrilledPileFactorIsCheckedWhenTypedAndWhenRead) {
+  compute();
+  type(f.cbe_zhuanchongkong, "1.2");
+  EXPECT_EQ(status(), "钻冲孔桩折减系数有错");
+  EXPECT_EQ(f.cbe_zhuanchongkong.fontColor(), colors::Red);
+  EXPECT_EQ(f.edt_ra.text(), "");
+  EXPECT_TRUE(f.cbt_compute.visible());
+  type(f.cbe_zhuanchongkong, "0.85");
+  EXPECT_EQ(status(), "");
+  EXPECT_EQ(f.cbe_zhuanchongkong.fontColor(), colors::Black);
+  type(f.cbe_zhuanchongkong, "0.7x");
+  EXPECT_EQ(status(), "钻冲孔桩折减系数有错");
+  compute();
+  EXPECT_EQ(status(), "钻冲孔桩折减系数有错");
+  EXPECT_EQ(f.edt_ra.text(), "");
+  EXPECT_EQ(f.pileCounter, 1);
+  // Without the box the factor reduces nothing, but is still checked.
+  tick(f.ckb_dixiashui, false);
+  EXPECT_FALSE(f.cbe_zhuanchongkong.enabled());
+  compute();
+  EXPECT_EQ(status(), "钻冲孔桩折减系数有错");
+  type(f.cbe_zhuanchongkong, "0.9");
+  compute();
+  EXPECT_EQ(grid(col::kC1), "0.48");
+}
+
+TEST_F(Gdjc1Test, ModeChangesSetControlsAndHints) {
+  choose(f.cbb_chezhuxishu, 0);
+  EXPECT_EQ(status(), "提示：指定的系数需自行确定其合理性");
+  EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Magenta);
+  EXPECT_EQ(f.lb_chezhuxishu.fontColor(), colors::Red);
+  for (vk::Control* c : {static_cast<vk::Control*>(&f.cbb_wanzhengchengdu), static_cast<vk::Control*>(&f.ckb_dixiashui),
+                         static_cast<vk::Control*>(&f.cbe_zhuanchongkong), static_cast<vk::Control*>(&f.ckb_ruanzhiyan)})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  choose(f.cbb_chezhuxishu, 1);
+  EXPECT_EQ(status(), "");
+  EXPECT_TRUE(f.lb_shuoming.visible());
+  EXPECT_FALSE(f.img_Logo.visible());
+  EXPECT_EQ(f.lb_chezhuxishu.fontColor(), colors::Black);
+  EXPECT_TRUE(f.cbe_zhuanchongkong.enabled());
+  tick(f.ckb_dixiashui, false);
+  EXPECT_FALSE(f.lb_zhuanchongkong.enabled());
+  tick(f.ckb_dixiashui, true);
+  EXPECT_TRUE(f.lb_zhuanchongkong.enabled());
+}
+
+TEST_F(Gdjc1Test, ColumnsFollowTheModesAndTheExpandState) {
+  struct Case {
+    int strength, source, basis;
+    const char *folded, *expanded;
+  };
+  //                                    0         1         2
+  //                                    0123456789012345678901
+  const Case cases[] = {
+      {1, 1, 0, "11.1.1................", "11.1.1..11111111111..."},
+      {1, 1, 1, "11..11................", "11..11..11111111111..."},
+      {1, 0, 0, "11...111..............", "11...11111111111111..."},
+      {1, 2, 1, "11..1111..............", "11..111111111111111..."},
+      {0, 1, 0, "11........11..........", "11........111111111..."},
+  };
+  EXPECT_EQ(shown(), cases[0].folded);
+  for (const Case& c : cases) {
+    choose(f.cbb_qiangduzhi, 1);
+    choose(f.cbb_chezhuxishu, c.source);
+    choose(f.cbb_wanzhengchengdu, c.basis);
+    choose(f.cbb_qiangduzhi, c.strength);
+    EXPECT_EQ(shown(), c.folded) << c.strength << c.source << c.basis;
+    click(f.cbt_kuozhanbiaoge);
+    EXPECT_EQ(shown(), c.expanded) << c.strength << c.source << c.basis;
+    click(f.cbt_kuozhanbiaoge);
+    EXPECT_EQ(f.cbt_kuozhanbiaoge.text(), "展开");
+  }
+}
+
+}  // namespace
