@@ -5,7 +5,10 @@
 
 #include "app/launcher.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "calc/cq_pile/cqzj2.h"
 #include "calc/gd_foundation/gdjc1.h"
+#include "calc/gz_pile/gzzj1.h"
+#include "calc/gz_pile/gzzj3.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj2.h"
@@ -14,6 +17,7 @@
 #include "calc/jts167/gkzj1.h"
 #include "calc/tb10093/tqjc1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
+#include "ui_TZKW_FRM_CQZJ2.h"
 #include "ui_TZKW_FRM_GDJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
@@ -21,6 +25,8 @@
 #include "ui_TZKW_FRM_GBZJ3.h"
 #include "ui_TZKW_FRM_GKZJ1.h"
 #include "ui_TZKW_FRM_GQJC1.h"
+#include "ui_TZKW_FRM_GZZJ1.h"
+#include "ui_TZKW_FRM_GZZJ3.h"
 #include "ui_TZKW_FRM_TQJC1.h"
 
 namespace vk {
@@ -53,6 +59,9 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
       Window<TZKW_FRM_GQJC1, Ui::TZKW_FRM_GQJC1>("TZKW_FRM_GQJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_GZZJ1, Ui::TZKW_FRM_GZZJ1>("TZKW_FRM_GZZJ1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_GZZJ3, Ui::TZKW_FRM_GZZJ3>("TZKW_FRM_GZZJ3", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_CQZJ2, Ui::TZKW_FRM_CQZJ2>("TZKW_FRM_CQZJ2", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GDJC1, Ui::TZKW_FRM_GDJC1>("TZKW_FRM_GDJC1", CalculatorWindow::kProvincialBlue),
   };
   return all;

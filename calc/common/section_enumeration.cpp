@@ -23,31 +23,6 @@ int TypeIndex(double n) {
 
 }  // namespace
 
-std::vector<OptionRow> SectionRangeRows(OptionInput section, std::string shortSideMinimum) {
-  using K = RangeKind;
-  return {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', std::move(section)},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", std::move(shortSideMinimum), "2000", "500", "矩形桩短边取值范围", K::Real,
-       "矩形短边不能为负值", 1, 1, 'd', {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
-  };
-}
-
-FileField SectionSizeFields(int sectionColumn, int firstColumn, int secondColumn) {
-  return FileField::Custom([sectionColumn, firstColumn, secondColumn](const Grid& g, int r) {
-    const std::string_view word = g.cellView(sectionColumn, r);
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    auto size = [&](int col) { return PadLeft(g.cellView(col, r), 6) + Spaces(4); };
-    if (word == SectionWord(SectionType::Circular)) return size(firstColumn) + dash + dash + dash;
-    if (word == SectionWord(SectionType::Elliptical)) return size(firstColumn) + size(secondColumn) + dash + dash;
-    return dash + dash + size(firstColumn) + size(secondColumn);
-  });
-}
-
 SectionEnumeration::Loop SectionEnumeration::Loop::ChosenBy(int selector, std::vector<int> rows) {
   Loop l(-1);
   l.selector = selector;
@@ -239,6 +214,34 @@ void RenumberPiles(Grid& grid, int column) {
   const int digits = static_cast<int>(std::to_string(total).size());
   for (std::size_t r = 0; r < total; ++r)
     grid.setCell(column, static_cast<int>(r), "ZH-" + PadLeft(std::to_string(r + 1), "0", digits));
+}
+
+std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum) {
+  using K = RangeKind;
+  return {
+      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', std::move(section)},
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
+      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
+      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
+       {}},
+      {"矩形桩短边尺寸 b(mm)", std::move(shortSideMinimum), "2000", "500", "矩形桩短边取值范围", K::Real,
+       "矩形短边不能为负值", 1, 1, 'd', {}},
+      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  };
+}
+
+std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {
+  auto size = [sectionColumn](int sizeColumn, std::vector<SectionType> types) {
+    return FileField::Custom([=](const Grid& g, int r) {
+      const std::optional<SectionType> t = SectionTypeOfWord(g.cellView(sectionColumn, r));
+      if (t && std::find(types.begin(), types.end(), *t) != types.end())
+        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
+      return PadCentre("-", 8) + Spaces(2);
+    });
+  };
+  using T = SectionType;
+  return {size(daColumn, {T::Circular, T::Elliptical}), size(cbColumn, {T::Elliptical}),
+          size(daColumn, {T::Rectangular, T::Square}), size(cbColumn, {T::Rectangular, T::Square})};
 }
 
 }  // namespace vk

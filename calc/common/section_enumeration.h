@@ -94,17 +94,16 @@ class SectionEnumeration {
   std::array<Loops, 4> loops_;
 };
 
-// The range rows of the section type and its sizes, the first six rows of
-// every optimisation page that enumerates sections: type 1 to 4, then d, c,
-// a, b and the square's side with their refusals of negative values.
-// `section` takes the combination's section into the input page.
-std::vector<OptionRow> SectionRangeRows(OptionInput section, std::string shortSideMinimum = "1000");
+// The six option rows a page over the four section types opens with, in this
+// order: the type (1 circular .. 4 square), d, c, a, b and the square's side,
+// with their ranges and messages. `section` writes a combination's type and
+// sizes; `shortSideMinimum` is the first b of the range.
+std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum = "1000");
 
-// The four size fields of a result file row (d, c, a, b), written whole:
-// the sizes the row's section has right-aligned in 6 columns and 4 blanks,
-// the others "-" centred in 8 and 2 blanks. `firstColumn` holds d or a,
-// `secondColumn` c or b, `sectionColumn` the section word.
-FileField SectionSizeFields(int sectionColumn, int firstColumn, int secondColumn);
+// The four size fields d, c, a and b of a result file line: the size where
+// the row's section (its word in `sectionColumn`) has it, right-aligned in 6
+// and 4 blanks, else a "-" centred in 8 and 2 blanks.
+std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn);
 
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);

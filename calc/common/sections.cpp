@@ -10,16 +10,6 @@
 
 namespace vk {
 
-namespace {
-
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
-}  // namespace
-
 void ShowSectionFields(SectionType type, Label& firstLabel, Label& secondLabel, ComboEdit& second) {
   const bool rectangle = type == SectionType::Rectangular || type == SectionType::Square;
   const bool circle = type == SectionType::Circular;
@@ -27,7 +17,7 @@ void ShowSectionFields(SectionType type, Label& firstLabel, Label& secondLabel, 
   secondLabel.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
   secondLabel.setEnabled(!circle);
   second.setEnabled(!circle);
-  second.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
+  second.setItems(rectangle ? HundredSteps(1000, 2000) : HundredSteps(100, 1200));
   second.setText(circle ? "0" : rectangle ? "1000" : "500");
 }
 

@@ -80,7 +80,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   };
 
   using K = RangeKind;
-  d.options = SectionRangeRows(section);
+  d.options = SectionOptionRows(section);
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
       {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
@@ -222,7 +222,6 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-
   d.file.tableWidth = 300;
   d.file.headerLines = {
       std::string(" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  等效直径  "
@@ -235,10 +234,10 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
           "强度等级    ψc      Rc(kN)   程    度  合规判定 ",
   };
 
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   SectionSizeFields(kSection, kDa, kCb),
-                   FF::Cell(kHr, 6, R, 4),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kFrkCol, 6, R, 4),
                    FF::Cell(kProcessCol, 8, C, 2),
                    FF::Cell(kMethodCol, 8, C, 2),
@@ -261,7 +260,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                    FF::Cell(kPsi, 8, C, 2),
                    FF::Cell(kRc, 7, R, 3),
                    FF::Cell(kHardness, 8, C, 2),
-                   FF::Cell(kVerdict, 8, C, 1)};
+                   FF::Cell(kVerdict, 8, C, 1)});
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
   return d;
 }

@@ -123,7 +123,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   integrityIndex.lowest = std::numeric_limits<double>::denorm_min();
   integrityIndex.highest = 1.0;
   integrityIndex.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = SectionRangeRows(section);
+  d.options = SectionOptionRows(section);
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
       {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
@@ -269,9 +269,9 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  程    度  或 指 数     c1     "
       "   c2      Rsa(kN)  占百分比   Rpa(kN)  占百分比   Rra(kN)   Rsk(kN)  占百分比   Ra(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   SectionSizeFields(kSection, kDa, kCb),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  for (FileField& size : SectionSizeFileFields(kSection, kDa, kCb)) d.file.fields.push_back(std::move(size));
+  d.file.fields.insert(d.file.fields.end(), {
                    FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kFrkCol, 6, R, 4),
                    FF::Cell(kWeatheringCol, 7, R, 3),
@@ -285,7 +285,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
                    FF::Cell(kSocket, 7, R, 3),
                    soil(kSoil, 7),
                    soil(kSoilShare, 6),
-                   FF::Cell(kRa, 7, R, 2)};
+                   FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
   // The soil appendix describes the run: the switch, the soil count and the soil layers as the run began.
   d.file.keepAppendix = [&f]() -> std::function<std::vector<std::string>()> {

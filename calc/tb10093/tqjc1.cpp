@@ -22,12 +22,6 @@ CalculatorConfig Config() {
   return c;
 }
 
-std::vector<std::string> DepthItems(const char* letter) {
-  std::vector<std::string> items;
-  for (const char* m : {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0"}) items.push_back(std::string(m) + letter);
-  for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
-  return items;
-}
 
 constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
 constexpr const char* kDepthMessage = "嵌岩深度数据有错";
@@ -99,7 +93,7 @@ void TZKW_FRM_TQJC1::cbb_jmlxChange() {
   if (type < 0 || type > 2) return;
   const bool rectangle = type == 2;
   ShowSectionFields(static_cast<SectionType>(type), lb_dd, lb_tyzd, cbe_tyzd);
-  cbe_hr.setItems(DepthItems(rectangle ? "b" : "d"));
+  cbe_hr.setItems(SocketDepthItems(rectangle ? 'b' : 'd'));
   cbe_hr.setText(cbe_hr.items()[0]);
   resetResults();
 }

@@ -1,7 +1,8 @@
-// The optimisation page of the Chongqing socket resistance calculator: each
-// section type enumerated over its own sizes, the socket depth, the strength
-// basis and, by basis, frk or fuk, the grade and (circles on frk only) the
-// process; 13 result columns screened on Ra and Rc and sorted on d, Ra, Rc.
+// The optimisation page of both Chongqing pile calculators: each section type
+// enumerated over its own sizes, the socket depth, the strength basis and, by
+// basis, frk or fuk, the grade and (circles on frk only) the process; 13
+// result columns screened on Ra and Rc and sorted on d, Ra, Rc. The soil
+// friction calculator adds its own columns, switches and screenings.
 #include <algorithm>
 #include <memory>
 
@@ -9,17 +10,14 @@
 #include "calc/common/section_enumeration.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
+#include "calc/cq_pile/cq_pile_optimisation.h"
 #include "calc/cq_pile/cqzj1.h"
 
 namespace vk {
 
 namespace {
 
-// Option rows of the range grid.
-enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kBasis, kFrk, kFuk, kGrade, kProcess };
-// Result columns.
-enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStrength, kProcessCol, kFactor, kGradeCol,
-                    kRemark };
+using namespace cq_optimisation;
 // Section type numbers of the range grid: 1 circular .. 4 square.
 constexpr int kCircle = 1;
 
@@ -32,6 +30,10 @@ const char* TypeWord(int type) {
 }  // namespace
 
 OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
+  return CqPileOptimisation(f, [&f]() -> Grid& { return f.youHua.Grid2_Youhuajieguo; });
+}
+
+OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()> rawGrid) {
   OptimisationDescription d;
   d.itemWidth = 170;
   d.boundWidth = 54;
@@ -54,12 +56,13 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
   // every calculation that reads it and once more when the run ends. A run
   // that a calculation refuses keeps its rows with their running numbers.
   auto slopeAtStart = std::make_shared<bool>(false);
-  d.enumerate = [&f, sections, slopeAtStart](OptimisationCombination& c, const std::function<void()>& visit) {
+  d.enumerate = [&f, sections, slopeAtStart, rawGrid](OptimisationCombination& c,
+                                                       const std::function<void()>& visit) {
     *slopeAtStart = f.ckb_ystj.checked();
     try {
       sections.enumerate(c, visit);
     } catch (...) {
-      Grid& g = f.youHua.Grid2_Youhuajieguo;
+      Grid& g = rawGrid();
       for (int r = 0; r < g.rowCount(); ++r) g.setCell(kNumber, r, std::to_string(r + 1));
       f.ckb_ystj.setChecked(*slopeAtStart);
       throw;
@@ -106,7 +109,7 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
   };
 
   using K = RangeKind;
-  d.options = SectionRangeRows(section, "1500");
+  d.options = SectionOptionRows(section, "1500");
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
@@ -193,17 +196,18 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
     } else {
       f.cbb_czgy.setItemIndex(0);
     }
-    // The row is not computed again: its results are not on show.
-    for (Edit* e : {&f.edt_kesair, &f.edt_ra, &f.edt_rc}) e->clear();
-    f.cbt_compute.setEnabled(true);
-    f.cbt_compute.show();
-    f.cbt_View.hide();
-  })};
+  }),
+                // Last: the row is not computed again, so its results are not on show.
+                TakeBack::Row([&f](const std::vector<std::string>&) {
+                  for (Edit* e : f.resultFields()) e->clear();
+                  f.cbt_compute.setEnabled(true);
+                  f.cbt_compute.show();
+                  f.cbt_View.hide();
+                })};
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
-                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
+  const std::string circle = SectionWord(SectionType::Circular);
   const std::string dash = PadCentre("-", 8) + Spaces(2);
   // A cell of the row where `when` holds, else a dash field.
   auto either = [dash](int cellColumn, int width, FieldAlign align, int gap,
@@ -213,11 +217,6 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
       const std::string_view text = g.cellView(cellColumn, r);
       return (align == FieldAlign::Centre ? PadCentre(text, width) : PadLeft(text, width)) + Spaces(gap);
     });
-  };
-  auto sectionIs = [](std::vector<std::string> words) {
-    return [words](const Grid& g, int r) {
-      return std::find(words.begin(), words.end(), g.cellView(kSection, r)) != words.end();
-    };
   };
   auto basisIs = [](const char* b) { return [b](const Grid& g, int r) { return g.cellView(kBasisCol, r) == b; }; };
   // ζr belongs to circles on the rock strength basis; every other row shows β.
@@ -231,13 +230,10 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   类    别  frk(MPa)  fuk(MPa)  工    艺  "
       "  ζr        β      Ra(kN)   强度等级   Rc(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   either(kDa, 6, R, 4, sectionIs({circle, ellipse})),
-                   either(kCb, 6, R, 4, sectionIs({ellipse})),
-                   either(kDa, 6, R, 4, sectionIs({rectangle, square})),
-                   either(kCb, 6, R, 4, sectionIs({rectangle, square})),
-                   FF::Cell(kHr, 6, R, 4),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kBasisCol, 8, C, 2),
                    either(kStrength, 6, R, 4, basisIs("1")),
                    either(kStrength, 6, R, 4, basisIs("2")),
@@ -246,7 +242,7 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
                    either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }),
                    FF::Cell(kRa, 7, R, 3),
                    FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kRc, 7, R, 2)};
+                   FF::Cell(kRc, 7, R, 2)});
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   return d;
 }
