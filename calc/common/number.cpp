@@ -303,7 +303,7 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  if (decimals == 0 && magnitude < 4503599627370496.0) {
+  if (decimals == 0 && !towardZero && magnitude < 4503599627370496.0) {
     // A whole number: the fraction is exact below 2^52, so half away from
     // zero is decided on it directly.
     const double whole = std::floor(magnitude);
