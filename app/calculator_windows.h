@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <typeindex>
 
 #include "calc/common/ui/calculator_window.h"
@@ -15,6 +16,8 @@ void registerCalculatorWindows(Launcher& launcher);
 // A new window of the calculator registered under `className` (or of the
 // calculator class `calculator`); nullptr when none is registered.
 ui::CalculatorWindow* createCalculatorWindow(const QString& className);
+// The window class names of every registered calculator.
+QStringList calculatorWindowNames();
 ui::CalculatorWindow* createCalculatorWindow(std::type_index calculator);
 
 template <class Calculator>

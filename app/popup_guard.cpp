@@ -48,11 +48,16 @@ bool PopupGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress: {
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget) pending_ = visiblePopupsExcept(widget->window());
+      if (widget) {
+        pending_ = visiblePopupsExcept(widget->window());
+        if (!pressing_) visibleAtPress_ = visiblePopupsExcept(nullptr);
+        pressing_ = true;
+      }
       break;
     }
     case QEvent::MouseButtonRelease:
     case QEvent::NonClientAreaMouseButtonRelease:
+      pressing_ = false;
       if (!pending_.isEmpty()) {
         // After the release has been delivered, and so after any click
         // handler that it runs.
@@ -68,9 +73,13 @@ bool PopupGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowDeactivate: {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget && widget->isWindow() && !isWatched(widget)) {
-        // Which window takes the focus is known only once the change is done.
-        QTimer::singleShot(0, this, [this] {
-          if (!isWatched(QApplication::activeWindow())) hideAll(visiblePopupsExcept(nullptr));
+        // Which window takes the focus is known only once the change is done,
+        // and by then a quick click into the new window may have shown a
+        // pop-up of its own: only those up before the change (before the
+        // press, when one is going on) are hidden.
+        const QList<QPointer<QWidget>> up = pressing_ ? visibleAtPress_ : visiblePopupsExcept(nullptr);
+        QTimer::singleShot(0, this, [this, up] {
+          if (!isWatched(QApplication::activeWindow())) hideAll(up);
         });
       }
       break;

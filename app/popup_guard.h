@@ -35,6 +35,9 @@ class PopupGuard : public QObject {
   QList<QPointer<QWidget>> popups_;
   // Pop-ups to hide when the current press is over.
   QList<QPointer<QWidget>> pending_;
+  // While a mouse button is down: the pop-ups that were up when it went down.
+  bool pressing_ = false;
+  QList<QPointer<QWidget>> visibleAtPress_;
 };
 
 }  // namespace vk

@@ -244,6 +244,7 @@ class Grid : public Control {
     bool centred = false;  // cell texts centred instead of left-aligned
     ColumnKind kind = ColumnKind::Text;
     std::vector<std::string> items = {};  // the words of a pick list
+    bool locked = false;                  // stays where it is when the user moves the other columns
   };
   Grid(Form* owner, std::string name, std::vector<Column> columns = {});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -23,13 +24,57 @@ struct Digits {
   int point = 0;  // digits before the decimal point (at least 1)
 };
 
-void Expand(double a, Digits& x) {
+// Whole numbers below 2^53 are their own exact expansion.
+bool ExpandWhole(double a, Digits& x) {
+  if (!(a < 9007199254740992.0) || a != std::floor(a)) return false;
+  const auto result = std::to_chars(x.d, x.d + sizeof x.d, static_cast<std::uint64_t>(a));
+  x.len = static_cast<int>(result.ptr - x.d);
+  x.point = x.len;
+  return true;
+}
+
+// The first 17 significant digits of the exact expansion, from a correctly
+// rounded 20-digit one: rounding to nearest moves its 17th digit only when a
+// carry runs through the last three, which then read "000"; those (and
+// values that end there exactly) are left to the full expansion. The digits
+// after the 17th are not exact, so callers may look at 17 digits at most.
+bool ExpandSeventeen(double a, Digits& x) {
+  char buf[40];
+  const auto result = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 19);
+  if (result.ec != std::errc()) return false;
+  // d.ddddddddddddddddddde[+-]x
+  if (buf[18] == '0' && buf[19] == '0' && buf[20] == '0') return false;
+  int exponent = 0;
+  std::from_chars(buf + 22 + (buf[22] == '+' ? 1 : 0), result.ptr, exponent);
+  int lead = 0;  // zeros between the point and the first digit, plus the integer zero
+  if (exponent < 0) {
+    lead = -exponent;
+    std::memset(x.d, '0', static_cast<std::size_t>(lead));
+    x.point = 1;
+  } else {
+    x.point = exponent + 1;
+  }
+  x.d[lead] = buf[0];
+  std::memcpy(x.d + lead + 1, buf + 2, 19);
+  x.len = lead + 20;
+  if (x.point > x.len) {  // beyond the 20th digit only zeros are ever read
+    std::memset(x.d + x.len, '0', static_cast<std::size_t>(x.point - x.len));
+    x.len = x.point;
+  }
+  return true;
+}
+
+// `significant`: how many significant digits the caller reads at most (the
+// rounding digit included); up to 17 a short expansion serves.
+void Expand(double a, Digits& x, int significant = 1100) {
   if (a == 0.0) {
     x.d[0] = '0';
     x.len = 1;
     x.point = 1;
     return;
   }
+  if (ExpandWhole(a, x)) return;
+  if (significant <= 17 && ExpandSeventeen(a, x)) return;
   int exponent = 0;
   std::frexp(a, &exponent);  // a = m * 2^exponent, 0.5 <= m < 1
   const int fractionalBits = std::clamp(53 - exponent, 0, 1074);
@@ -310,23 +355,25 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
   if (!std::isfinite(value)) return NonFinite(value);
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
-  if (decimals == 0 && std::fabs(value) < 9007199254740992.0) {
-    // Whole numbers below 2^53: llround rounds half away from zero on the
-    // exact value, as the digit expansion below does, only faster.
-    const long long n = std::llround(value);
-    if (n == 0) return "0";
+  const double magnitude = std::fabs(value);
+  if (decimals == 0 && magnitude < 4503599627370496.0) {
+    // A whole number: the fraction is exact below 2^52, so half away from
+    // zero is decided on it directly.
+    const double whole = std::floor(magnitude);
+    const double rounded = magnitude - whole >= 0.5 ? whole + 1 : whole;
+    const auto n = static_cast<std::uint64_t>(rounded);
     char buf[24];
-    const auto result = std::to_chars(buf, buf + sizeof buf, n < 0 ? -n : n);
-    if (result.ptr - buf <= precision) {
+    const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    if (end - buf <= precision) {
       std::string out;
-      if (n < 0) out += '-';
-      out.append(buf, result.ptr);
+      if (value < 0 && n != 0) out += '-';
+      out.append(buf, end);
       return out;
     }
   }
   if (std::string out; ShortFixed(value, precision, decimals, out)) return out;
   Digits x;
-  Expand(std::fabs(value), x);
+  Expand(magnitude, x, precision + 1);
   int first = FirstNonZero(x);
   if (first >= 0) {
     // Whichever rounding keeps fewer digits: p significant or n decimals.
@@ -370,7 +417,7 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
     return std::string(buf, result.ptr);
   }
   Digits x;
-  Expand(std::fabs(value), x);
+  Expand(std::fabs(value), x, kSignificant + 1);
   int first = FirstNonZero(x);
   if (first < 0) return "0";
   RoundAt(x, first + kSignificant - 1, towardZero);

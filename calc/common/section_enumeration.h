@@ -94,6 +94,17 @@ class SectionEnumeration {
   std::array<Loops, 4> loops_;
 };
 
+// The six option rows a page over the four section types opens with, in this
+// order: the type (1 circular .. 4 square), d, c, a, b and the square's side,
+// with their ranges and messages. `section` writes a combination's type and
+// sizes; `shortSideMinimum` is the first b of the range.
+std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum = "1000");
+
+// The four size fields d, c, a and b of a result file line: the size where
+// the row's section (its word in `sectionColumn`) has it, right-aligned in 6
+// and 4 blanks, else a "-" centred in 8 and 2 blanks.
+std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn);
+
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);
 // The item of a three-item section list ("圆桩", "椭圆桩", "矩形桩") a type

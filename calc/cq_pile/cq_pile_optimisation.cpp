@@ -109,15 +109,8 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
   };
 
   using K = RangeKind;
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1500", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionOptionRows(section, "1500");
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
        'd', depth},
@@ -130,7 +123,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
       {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
        OptionInput::GradeItem(f.cbb_hnt)},
       {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3, 'd', processItem},
-  };
+  });
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
@@ -214,8 +207,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
-                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
+  const std::string circle = SectionWord(SectionType::Circular);
   const std::string dash = PadCentre("-", 8) + Spaces(2);
   // A cell of the row where `when` holds, else a dash field.
   auto either = [dash](int cellColumn, int width, FieldAlign align, int gap,
@@ -225,11 +217,6 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
       const std::string_view text = g.cellView(cellColumn, r);
       return (align == FieldAlign::Centre ? PadCentre(text, width) : PadLeft(text, width)) + Spaces(gap);
     });
-  };
-  auto sectionIs = [](std::vector<std::string> words) {
-    return [words](const Grid& g, int r) {
-      return std::find(words.begin(), words.end(), g.cellView(kSection, r)) != words.end();
-    };
   };
   auto basisIs = [](const char* b) { return [b](const Grid& g, int r) { return g.cellView(kBasisCol, r) == b; }; };
   // ζr belongs to circles on the rock strength basis; every other row shows β.
@@ -243,13 +230,10 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   类    别  frk(MPa)  fuk(MPa)  工    艺  "
       "  ζr        β      Ra(kN)   强度等级   Rc(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   either(kDa, 6, R, 4, sectionIs({circle, ellipse})),
-                   either(kCb, 6, R, 4, sectionIs({ellipse})),
-                   either(kDa, 6, R, 4, sectionIs({rectangle, square})),
-                   either(kCb, 6, R, 4, sectionIs({rectangle, square})),
-                   FF::Cell(kHr, 6, R, 4),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kBasisCol, 8, C, 2),
                    either(kStrength, 6, R, 4, basisIs("1")),
                    either(kStrength, 6, R, 4, basisIs("2")),
@@ -258,7 +242,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
                    either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }),
                    FF::Cell(kRa, 7, R, 3),
                    FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kRc, 7, R, 2)};
+                   FF::Cell(kRc, 7, R, 2)});
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   return d;
 }

@@ -54,12 +54,6 @@ std::vector<WarningPanel::Line> WarningLines() {
   };
 }
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
 }  // namespace
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
@@ -131,10 +125,10 @@ void TZKW_FRM_GBZJ3::cbb_jmlxChange() {
   lb_tyzd.setEnabled(!circular);
   cbe_tyzd.setEnabled(!circular);
   if (type == 2) {
-    cbe_tyzd.setItems(Hundreds(1000, 2000));
+    cbe_tyzd.setItems(HundredSteps(1000, 2000));
     cbe_tyzd.setText("1000");
   } else {
-    cbe_tyzd.setItems(Hundreds(100, 1200));
+    cbe_tyzd.setItems(HundredSteps(100, 1200));
     cbe_tyzd.setText(circular ? "0" : "500");
   }
   resetResults(true, true, true, true, true, true);
@@ -215,9 +209,10 @@ void TZKW_FRM_GBZJ3::ckb_duanzhuzhejianChange() {
 }
 
 void TZKW_FRM_GBZJ3::cbe_duanzhuzhejianChange() {
-  const double r = StrToFloat(cbe_duanzhuzhejian.text());
+  double r = 0;
+  const bool number = TryStrToFloat(cbe_duanzhuzhejian.text(), r);
   cbe_duanzhuzhejian.setFontColor(colors::Red);
-  if (!(r >= 0 && r <= 1)) {
+  if (!number || !(r >= 0 && r <= 1)) {
     status.error("端阻折减系数有错");
     return;
   }
@@ -376,8 +371,9 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   const bool beyondBox = ckb_chaoguifan.checked();
   double reduction = 1;
   if (beyondBox && ckb_duanzhuzhejian.checked()) {
-    reduction = LenientToFloat(cbe_duanzhuzhejian.text());
-    if (!(reduction >= 0 && reduction <= 1)) fail(cbe_duanzhuzhejian, "端阻折减系数有错");
+    // A text that is not a number is no factor either (never read as 0).
+    const bool number = TryStrToFloat(cbe_duanzhuzhejian.text(), reduction);
+    if (!number || !(reduction >= 0 && reduction <= 1)) fail(cbe_duanzhuzhejian, "端阻折减系数有错");
   }
 
   // Layers: lengths first.

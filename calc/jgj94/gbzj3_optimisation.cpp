@@ -80,15 +80,8 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   };
 
   using K = RangeKind;
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionOptionRows(section);
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
       {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
        'd', depth},
@@ -101,7 +94,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
       {"等效直径算法", "1", "2", "1", "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
        K::Integer, {}, 1, 8, 'd', {}},
       {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2, 'd', {}},
-  };
+  });
   d.screenings = {{"筛选 Ra、Raz(kN)", "12000", "13000", "筛选条件一，输入0不起控制作用", {kRa, kRaz}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
@@ -229,17 +222,6 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  // A size of the section: right-aligned where the section has it, else "-".
-  auto size = [](int sizeColumn, std::vector<std::string> words) {
-    return FF::Custom([sizeColumn, words](const Grid& g, int r) {
-      const std::string_view word = g.cellView(kSection, r);
-      if (std::find(words.begin(), words.end(), word) != words.end())
-        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
-      return PadCentre("-", 8) + Spaces(2);
-    });
-  };
-  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
-                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
   d.file.tableWidth = 300;
   d.file.headerLines = {
       std::string(" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  等效直径  "
@@ -252,13 +234,10 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
           "强度等级    ψc      Rc(kN)   程    度  合规判定 ",
   };
 
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   size(kDa, {circle, ellipse}),
-                   size(kCb, {ellipse}),
-                   size(kDa, {rectangle, square}),
-                   size(kCb, {rectangle, square}),
-                   FF::Cell(kHr, 6, R, 4),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kFrkCol, 6, R, 4),
                    FF::Cell(kProcessCol, 8, C, 2),
                    FF::Cell(kMethodCol, 8, C, 2),
@@ -281,7 +260,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                    FF::Cell(kPsi, 8, C, 2),
                    FF::Cell(kRc, 7, R, 3),
                    FF::Cell(kHardness, 8, C, 2),
-                   FF::Cell(kVerdict, 8, C, 1)};
+                   FF::Cell(kVerdict, 8, C, 1)});
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
   return d;
 }

@@ -115,15 +115,8 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   };
 
   using K = RangeKind;
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionOptionRows(section);
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
        'd', depth},
@@ -132,7 +125,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
       {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2, 'd', method},
       {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer, {}, 1, 3,
        'd', condition},
-  };
+  });
   d.screenings = {{"筛选 [P](kN)", "10000", "11000", "输入0不起控制作用", {kP}}};
 
   auto cell = [](std::function<std::string(const OptimisationCombination&)> text) {
@@ -207,14 +200,6 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  清底情况    C1(C)  "
       "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
   };
-  auto sizes = FF::Custom([](const Grid& g, int r) {
-    const std::string_view word = g.cellView(kSection, r);
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    auto size = [&](int col) { return PadLeft(g.cellView(col, r), 6) + Spaces(4); };
-    if (word == "圆  桩") return size(kDa) + dash + dash + dash;
-    if (word == "椭圆桩") return size(kDa) + size(kCb) + dash + dash;
-    return dash + dash + size(kDa) + size(kCb);
-  });
   auto driven = [](const Grid& g, int r) { return g.cellView(kMethodCol, r) == kMethodWords[0]; };
   auto coefficient = FF::Custom([driven](const Grid& g, int r) {
     return PadCentre(g.cellView(driven(g, r) ? kCCol : kC1, r), 8) + Spaces(2);
@@ -224,10 +209,12 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
     return PadCentre(g.cellView(kC2, r), 8) + Spaces(2) + PadLeft(g.cellView(kPs, r), 7) + Spaces(3) +
            PadLeft(g.cellView(kSideShare, r), 6) + Spaces(4);
   });
-  d.file.fields = {FF::Number(8, C, 2),          FF::Cell(kSection, 8, C, 2), sizes,
-                   FF::Cell(kHr, 6, R, 4),       FF::Cell(kRCol, 6, R, 4),    FF::Cell(kMethodCol, 8, C, 2),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),       FF::Cell(kRCol, 6, R, 4),    FF::Cell(kMethodCol, 8, C, 2),
                    FF::Cell(kConditionCol, 8, C, 2), coefficient,            FF::Cell(kPp, 7, R, 3),
-                   FF::Cell(kEndShare, 6, R, 4), side,                        FF::Cell(kP, 7, R, 2)};
+                   FF::Cell(kEndShare, 6, R, 4), side,                        FF::Cell(kP, 7, R, 2)});
   d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
   (void)kRemark;
   return d;

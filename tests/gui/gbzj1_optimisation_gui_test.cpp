@@ -42,15 +42,15 @@ TEST_F(Gbzj1OptimisationWindowTest, RunScreenSortAndSave) {
   EXPECT_FALSE(w<QPushButton>("cbt_YHcompute")->isEnabled());
   EXPECT_TRUE(raw->isColumnHidden(4));
 
-  // An edit of a range cell through the view offers "计算" again.
-  ranges->model()->setData(ranges->model()->index(0, 3), "1000");
+  // An edit of a range cell offers "计算" again.
+  vk::test::typeIntoCells(ranges, 0, 3, {"1000"});
+  EXPECT_EQ(cellText(ranges, 0, 3), "1000");
   EXPECT_TRUE(w<QPushButton>("cbt_YHcompute")->isEnabled());
 
-  // Ra 0..0 and Rc 7000..9000 through the view's editor path.
-  ranges->model()->setData(ranges->model()->index(6, 1), "0");
-  ranges->model()->setData(ranges->model()->index(6, 2), "0");
-  ranges->model()->setData(ranges->model()->index(7, 1), "7000");
-  ranges->model()->setData(ranges->model()->index(7, 2), "9000");
+  // Ra 0..0 and Rc 7000..9000, typed cell after cell.
+  vk::test::typeIntoCells(ranges, 6, 1, {"0", "0"});
+  vk::test::typeIntoCells(ranges, 7, 1, {"7000", "9000"});
+  EXPECT_EQ(cellText(ranges, 7, 2), "9000");
   click("cbt_YHsaixuan");
   EXPECT_TRUE(raw->isHidden());
   EXPECT_FALSE(screened->isHidden());
@@ -79,6 +79,60 @@ TEST_F(Gbzj1OptimisationWindowTest, RunScreenSortAndSave) {
   click("cbt_zhangkai");
   EXPECT_FALSE(screened->isColumnHidden(4));
   EXPECT_EQ(w<QPushButton>("cbt_zhangkai")->text(), "折叠");
+}
+
+// A committed cell keeps the view's current cell, so Tab opens the next
+// cell's editor and what is typed next lands there.
+TEST_F(Gbzj1OptimisationWindowTest, TabMovesTheEditorToTheNextRangeCell) {
+  click("cbt_YouHua");
+  auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
+  vk::test::typeIntoCells(ranges, 0, 1, {"1200", "1800", "600"});
+  EXPECT_EQ(cellText(ranges, 0, 1), "1200");
+  EXPECT_EQ(cellText(ranges, 0, 2), "1800");
+  EXPECT_EQ(cellText(ranges, 0, 3), "600");
+  EXPECT_EQ(ranges->currentIndex(), ranges->model()->index(0, 3));
+  click("cbt_YHcompute");
+  // d 1200 and 1800 (the default 1000 … 2000 by 500 gives three diameters, 162 rows).
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  ASSERT_EQ(raw->model()->rowCount(), 162 / 3 * 2);
+  EXPECT_EQ(cellText(raw, 0, 1), "1200");
+  EXPECT_EQ(cellText(raw, 107, 1), "1800");
+}
+
+// The widths a user drags stay through sorts, screenings and runs, and a
+// sorting header click shows the top row's cell of its column selected.
+TEST_F(Gbzj1OptimisationWindowTest, UserColumnWidthsStayAndAHeaderClickSelectsTheTopRow) {
+  click("cbt_YouHua");
+  click("cbt_YHcompute");
+  auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  auto* screened = w<QTableView>("Grid3_Youhuasaixuan");
+  const int wide = raw->columnWidth(1) + 40;
+  dragColumnEdge(raw, 1, 40);
+  ASSERT_EQ(raw->columnWidth(1), wide);
+
+  clickHeader(raw, 2);
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "Ra升序排列完成");
+  EXPECT_EQ(raw->columnWidth(1), wide);
+  EXPECT_EQ(raw->currentIndex(), raw->model()->index(0, 2));
+  EXPECT_TRUE(raw->selectionModel()->isSelected(raw->model()->index(0, 2)));
+  clickHeader(raw, 0);  // not sortable: the window's reply, and still the top row
+  EXPECT_EQ(raw->currentIndex(), raw->model()->index(0, 0));
+  EXPECT_TRUE(raw->selectionModel()->isSelected(raw->model()->index(0, 0)));
+
+  vk::test::typeIntoCells(ranges, 0, 3, {"1000"});
+  click("cbt_YHcompute");
+  EXPECT_EQ(raw->model()->rowCount(), 162 / 3 * 2);
+  EXPECT_EQ(raw->columnWidth(1), wide);
+
+  vk::test::typeIntoCells(ranges, 7, 1, {"7000", "9000"});
+  click("cbt_YHsaixuan");
+  ASSERT_FALSE(screened->isHidden());
+  const int screenedWide = screened->columnWidth(3) + 30;
+  dragColumnEdge(screened, 3, 30);
+  clickHeader(screened, 3);
+  EXPECT_EQ(screened->columnWidth(3), screenedWide);
+  EXPECT_EQ(raw->columnWidth(1), wide);
 }
 
 TEST_F(Gbzj1OptimisationWindowTest, DoubleClickTakesARowBack) {

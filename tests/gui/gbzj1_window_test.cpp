@@ -76,6 +76,31 @@ TEST_F(Gbzj1WindowTest, BadInputShowsTheRedMessageAndTheExitButtonCloses) {
   window = nullptr;
 }
 
+// Socket depths typed as the user typed them: a capital "D" is no multiple of
+// d, and an unreadable multiple is named whole in the error box.
+TEST_F(Gbzj1WindowTest, TypedSocketDepthsAreReadAsTyped) {
+  struct Case {
+    const char* typed;
+    const char* status;  // the status label after "计算"
+    const char* error;   // the error box, if any
+  };
+  for (const Case& c : {Case{"1.5D", "嵌岩深度数据有错", ""}, Case{"d", "", "\"d\" 不是有效的数字"},
+                        Case{"x.5d", "", "\"x.5d\" 不是有效的数字"}}) {
+    dialogs.errors.clear();
+    typeInto(w<QComboBox>("cbe_hr"), c.typed);
+    click("cbt_compute");
+    EXPECT_EQ(w<QComboBox>("cbe_hr")->currentText(), c.typed);
+    EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), c.status) << c.typed;
+    EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), "") << c.typed;
+    if (*c.error) {
+      ASSERT_EQ(dialogs.errors.size(), 1u) << c.typed;
+      EXPECT_EQ(dialogs.errors[0], c.error);
+    } else {
+      EXPECT_TRUE(dialogs.errors.empty()) << c.typed;
+    }
+  }
+}
+
 TEST_F(Gbzj1WindowTest, PrecisionPopupChoiceAppendsAPile) {
   click("cbt_JingDu");
   auto* popup = w<QComboBox>("popbox_jingdu");

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +64,43 @@ TEST_F(Gbzj2WindowTest, ComputeShowsTheSplitAndSavesTheTable) {
   EXPECT_TRUE(bytes.startsWith(QByteArray(83, '=') + " 嵌岩桩计算书 "));
   EXPECT_TRUE(bytes.contains("\r\n   ZH1      圆  桩     1000      1.0d     25.00    泥浆护壁   1.0000    0.0533"));
   EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// Whether a field shows its whole text: the text's width in the field's own
+// font fits in the room its frame and margins leave.
+bool ShowsWhole(QLineEdit* field) {
+  const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+  const int room = field->width() - 2 * frame - 4;
+  return QFontMetrics(field->font()).horizontalAdvance(field->text()) + 2 <= room;
+}
+
+// The widest results: five-digit capacities with two decimals in 95-pixel fields.
+TEST_F(Gbzj2WindowTest, ResultFieldsShowTheirWidestValuesWhole) {
+  typeInto(w<QComboBox>("cbe_dd"), "2000");
+  typeInto(w<QLineEdit>("edt_frk"), "30");
+  // Each choice runs a calculation and closes the pop-up: "≈" opens it again.
+  auto* popup = w<QComboBox>("popbox_jingdu");
+  for (int i = 0; i < 2; ++i) {
+    click("cbt_JingDu");
+    popup->setFocus();
+    QTest::keyClick(popup, Qt::Key_Up);
+  }
+  ASSERT_EQ(popup->currentText(), "两位小数");
+  auto* qrk = w<QLineEdit>("edt_Qrk");
+  ASSERT_EQ(qrk->text().size(), 8) << qrk->text().toStdString();  // ddddd.dd
+  for (auto* field : w<QWidget>("gpb_scjg")->findChildren<QLineEdit*>()) {
+    EXPECT_FALSE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(ShowsWhole(field)) << field->objectName().toStdString() << " " << field->text().toStdString();
+    EXPECT_TRUE(field->font().bold()) << field->objectName().toStdString();
+  }
+  shoot("gbzj2_two_decimals.png");
+  // A short value is shown in the form's own size again.
+  click("cbt_JingDu");
+  popup->setFocus();
+  QTest::keyClick(popup, Qt::Key_End);
+  ASSERT_EQ(popup->currentText(), "百位取整");
+  EXPECT_EQ(w<QLineEdit>("edt_kesais")->font().pixelSize(), 18);
+  EXPECT_TRUE(ShowsWhole(qrk));
 }
 
 TEST_F(Gbzj2WindowTest, OptimisationRunFillsTheRawGrid) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -18,13 +19,7 @@
 
 namespace {
 
-class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ3> {
- protected:
-  void editCell(int column, int row, const QString& text) {
-    auto* grid = w<QTableView>("StringGrid_GBZJ3");
-    grid->model()->setData(grid->model()->index(row, column), text, Qt::EditRole);
-  }
-};
+class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ3> {};
 
 TEST_F(Gbzj3WindowTest, OpensOnTheWarningPanel) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
@@ -56,8 +51,9 @@ TEST_F(Gbzj3WindowTest, LayeredRectangleThroughTheWidgets) {
   typeInto(w<QComboBox>("cbe_tyzd"), "1200");
   choose("cbb_yanchengshu", 1);
   EXPECT_EQ(w<QTableView>("StringGrid_GBZJ3")->model()->rowCount(), 2);
-  editCell(1, 1, "2.00");
-  editCell(2, 1, "40");
+  // Length and strength of the second layer, one Tab apart.
+  vk::test::typeIntoCells(w<QTableView>("StringGrid_GBZJ3"), 1, 1, {"2.00", "40"});
+  EXPECT_EQ(cellText(w<QTableView>("StringGrid_GBZJ3"), 1, 2), "40");
   click("cbt_kuozhanbiaoge");
   EXPECT_EQ(w<QPushButton>("cbt_kuozhanbiaoge")->text(), "折叠");
   click("cbt_compute");
@@ -73,6 +69,90 @@ TEST_F(Gbzj3WindowTest, LayeredRectangleThroughTheWidgets) {
   EXPECT_FALSE(w<QPushButton>("cbt_View")->isHidden());
   EXPECT_TRUE(dialogs.errors.empty());
   shoot("gbzj3_input_page.png");
+}
+
+// A tip reduction factor that is not a number is refused like one outside
+// 0 … 1, on typing and again by "计算" (never read as 0).
+TEST_F(Gbzj3WindowTest, ATipReductionFactorThatIsNoNumberIsRefused) {
+  click("cbt_tongyi");
+  QTest::mouseClick(w<QCheckBox>("ckb_chaoguifan"), Qt::LeftButton);
+  QTest::mouseClick(w<QCheckBox>("ckb_duanzhuzhejian"), Qt::LeftButton);
+  auto* factor = w<QComboBox>("cbe_duanzhuzhejian");
+  ASSERT_TRUE(factor->isEnabled());
+  for (const char* typed : {"abc", "0.5x", "1.5"}) {
+    typeInto(factor, typed);
+    EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "端阻折减系数有错") << typed;
+    click("cbt_compute");
+    EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "端阻折减系数有错") << typed;
+    EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), "") << typed;
+    EXPECT_EQ(factor->palette().color(QPalette::Text), QColor(255, 0, 0)) << typed;
+  }
+  EXPECT_TRUE(dialogs.errors.empty());
+  typeInto(factor, "0.50");
+  click("cbt_compute");
+  EXPECT_FALSE(w<QLineEdit>("edt_ra")->text().isEmpty());
+}
+
+// The longest hints take two lines of the status label; both are shown whole.
+TEST_F(Gbzj3WindowTest, LongHintsShowBothLinesWhole) {
+  click("cbt_tongyi");
+  auto* status = w<QLabel>("lb_shuoming");
+  auto* layers = w<QComboBox>("cbb_yanchengshu");
+  layers->setFocus();
+  QTest::keyClick(layers, Qt::Key_Down);
+  EXPECT_EQ(status->text(), "提示：规范不支持多层基岩嵌岩桩计算，计算结果仅供研究");
+  for (const char* strength : {"cbb_qiangduzhi", "cbb_qiangduquzhi_czljs"}) {
+    auto* choice = w<QComboBox>(strength);
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_TRUE(status->text().startsWith("提示：规范未明确支持多层不同强度基岩嵌岩桩")) << strength;
+    EXPECT_LE(status->heightForWidth(status->width()), status->height()) << strength;
+    EXPECT_GE(QFontInfo(status->font()).pixelSize(), 9) << strength;
+  }
+  shoot("gbzj3_long_hint.png");
+}
+
+// The rock layer grid centres its cells but the remark, keeps the layer
+// number in front however the user moves the columns, and the two long lists
+// drop down with five and six rows.
+TEST_F(Gbzj3WindowTest, RockLayerGridAndListsAsTheUserMeetsThem) {
+  click("cbt_tongyi");
+  auto* grid = w<QTableView>("StringGrid_GBZJ3");
+  EXPECT_EQ(grid->geometry().topLeft(), QPoint(8, 260));
+  click("cbt_kuozhanbiaoge");
+  for (int c = 0; c < grid->model()->columnCount(); ++c) {
+    const int align = grid->model()->index(0, c).data(Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ(align == Qt::AlignCenter, c <= 18) << c;
+  }
+
+  // Column 1 dragged in front of the layer number: the number stays first.
+  dragColumn(grid, 1, -grid->columnWidth(0) - grid->columnWidth(1) / 2);
+  EXPECT_EQ(grid->horizontalHeader()->logicalIndex(0), 0);
+  EXPECT_EQ(grid->horizontalHeader()->visualIndex(0), 0);
+  // Column 0 dragged to the right goes back; other columns may move.
+  dragColumn(grid, 0, grid->columnWidth(1) + grid->columnWidth(2));
+  EXPECT_EQ(grid->horizontalHeader()->visualIndex(0), 0);
+  dragColumn(grid, 2, -grid->columnWidth(1) - grid->columnWidth(2) / 2);
+  EXPECT_EQ(grid->horizontalHeader()->visualIndex(2), 1);
+  EXPECT_EQ(grid->horizontalHeader()->visualIndex(0), 0);
+
+  struct List {
+    const char* name;
+    int rows;
+  };
+  auto* section = w<QComboBox>("cbb_jmlx");  // the method list waits for a non-circular section
+  section->setFocus();
+  QTest::keyClick(section, Qt::Key_Down);
+  for (const List& l : {List{"cbb_yanchengshu", 5}, List{"cbb_deqcheck", 6}}) {
+    auto* list = w<QComboBox>(l.name);
+    ASSERT_TRUE(list->isEnabled()) << l.name;
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::qWait(10);
+    ASSERT_TRUE(list->view()->isVisible()) << l.name;
+    QAbstractItemView* view = list->view();
+    EXPECT_EQ(view->viewport()->height() / view->sizeHintForRow(0), l.rows) << l.name;
+    list->hidePopup();
+  }
 }
 
 TEST_F(Gbzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {

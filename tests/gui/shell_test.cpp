@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QWheelEvent>
 #include <functional>
 #include <map>
@@ -349,6 +350,40 @@ TEST_F(ShellTest, CalculatorAboutBoxIsSharedAndToggledByPressesOnItsButton) {
   flush();
   EXPECT_EQ(calculatorAbout.box(), box);
   EXPECT_TRUE(isShown(box));
+}
+
+// A click into another window of the program activates that window first;
+// when the click is quick, the press and release are handled before the event
+// loop turns again. What the click shows stays shown.
+TEST_F(ShellTest, AQuickClickIntoAnotherWindowShowsItsAboutBox) {
+  QWidget* calculator = launcher.launch(QStringLiteral("TZKW_FRM_GBJC1"));
+  auto activate = [](QWidget* w) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  };
+  // The About page dot clicked while the calculator is the active window
+  // (the box was shown and hidden once before).
+  choosePage(5);
+  choosePage(0);
+  ASSERT_FALSE(aboutShown());
+  activate(calculator);
+  window->activateWindow();
+  QCoreApplication::processEvents();  // the activation arrives with the click
+  ASSERT_EQ(QApplication::activeWindow(), window.get());
+  vk::PageDots* dots = window->pageDots();
+  click(dots, dots->dotRect(5).center());
+  flush();
+  EXPECT_TRUE(aboutShown());
+
+  // The calculator's "©" clicked while the main window is the active one.
+  choosePage(0);
+  activate(window.get());
+  calculator->activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), calculator);
+  click(static_cast<DummyCalculator*>(calculator)->copyright);
+  flush();
+  EXPECT_TRUE(isShown(calculatorAbout.box()));
 }
 
 TEST_F(ShellTest, AboutBoxesDifferInNameUpdateButtonAndPrivacyLabel) {

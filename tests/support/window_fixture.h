@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -20,6 +22,50 @@
 #include "tests/support/fakes.h"
 
 namespace vk::test {
+
+// Types into a line edit or an editable combo box and commits with Enter.
+// Keys carry the ASCII characters; the others (Chinese words) arrive as an
+// input method commits them.
+inline void typeText(QWidget* edit, const QString& text) {
+  auto* le = qobject_cast<QLineEdit*>(edit);
+  if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
+  le->setFocus();
+  le->selectAll();
+  QString keys;
+  for (const QChar ch : text) {
+    if (ch.unicode() < 0x80) {
+      keys += ch;
+      continue;
+    }
+    QTest::keyClicks(le, keys);
+    keys.clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QString(ch));
+    QCoreApplication::sendEvent(le, &commit);
+  }
+  QTest::keyClicks(le, keys);
+  QTest::keyClick(le, Qt::Key_Return);
+}
+
+// Edits grid cells as a user does: a double click on the cell at `row`,
+// `column`, then the first text typed over what the cell held; each further
+// text goes into the cell that Tab moves the editor to; Enter commits the last.
+inline void typeIntoCells(QTableView* view, int row, int column, const QStringList& texts) {
+  const QModelIndex at = view->model()->index(row, column);
+  view->scrollTo(at);
+  const QPoint centre = view->visualRect(at).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    if (i > 0) QTest::keyClick(view->window()->focusWidget(), Qt::Key_Tab);
+    QWidget* editor = view->window()->focusWidget();
+    ASSERT_TRUE(editor && view->viewport()->isAncestorOf(editor)) << "no cell editor for " << texts[i].toStdString();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, texts[i]);
+  }
+  QTest::keyClick(view->window()->focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();  // the view commits an Enter from its event loop
+}
 
 // The window of calculator `Calculator`, opened as the launcher opens it.
 template <class Calculator>
@@ -36,6 +82,9 @@ class CalculatorWindowTest : public ::testing::Test {
     window = createCalculatorWindow<Calculator>();
     ASSERT_NE(window, nullptr);
     window->show();
+    // Active, so that the widgets typed into hold the keyboard focus as a user's do.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }
   void TearDown() override {
     delete window;
@@ -50,14 +99,7 @@ class CalculatorWindowTest : public ::testing::Test {
     return found;
   }
   // Types into a line edit or an editable combo box and commits with Enter.
-  void typeInto(QWidget* edit, const QString& text) {
-    auto* le = qobject_cast<QLineEdit*>(edit);
-    if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
-    le->setFocus();
-    le->selectAll();
-    QTest::keyClicks(le, text);
-    QTest::keyClick(le, Qt::Key_Return);
-  }
+  void typeInto(QWidget* edit, const QString& text) { typeText(edit, text); }
   void choose(const char* combo, int item) {
     auto* cb = w<QComboBox>(combo);
     cb->setCurrentIndex(item);
@@ -69,6 +111,31 @@ class CalculatorWindowTest : public ::testing::Test {
     QHeaderView* h = view->horizontalHeader();
     const QPoint at(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2);
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+  }
+  // Drags the right edge of logical column `logical`'s header section by `by` pixels.
+  static void dragColumnEdge(QTableView* view, int logical, int by) {
+    QHeaderView* h = view->horizontalHeader();
+    const int edge = h->sectionViewportPosition(logical) + h->sectionSize(logical) - 1;
+    const int y = h->height() / 2;
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge + by, y), h->viewport()->mapToGlobal(QPointF(edge + by, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h->viewport(), &move);
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(edge + by, y));
+  }
+  // Drags the header section of logical column `logical` by `by` pixels, as a
+  // user moves a column.
+  static void dragColumn(QTableView* view, int logical, int by) {
+    QHeaderView* h = view->horizontalHeader();
+    const QPoint from(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, h->height() / 2);
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+      const QPointF at(from.x() + by * step / 4, from.y());
+      QMouseEvent move(QEvent::MouseMove, at, h->viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QCoreApplication::sendEvent(h->viewport(), &move);
+    }
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, from + QPoint(by, 0));
   }
   static QString cellText(QTableView* view, int row, int column) {
     return view->model()->index(row, column).data().toString();

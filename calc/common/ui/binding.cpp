@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextCursor>
 #include <QWidget>
@@ -50,6 +52,58 @@ QPalette::ColorRole textRole(QWidget* w) {
   if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) return QPalette::WindowText;
   if (qobject_cast<QAbstractButton*>(w)) return QPalette::ButtonText;
   return QPalette::WindowText;
+}
+
+// The width a line edit leaves for its text, as its own painting computes it.
+int textRoom(QLineEdit* le) {
+  QStyleOptionFrame opt;
+  opt.initFrom(le);
+  opt.rect = le->rect();
+  opt.lineWidth = le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, le) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  QRect r = le->style()->subElementRect(QStyle::SE_LineEditContents, &opt, le);
+  r = r.marginsRemoved(le->textMargins());
+  constexpr int kInnerMargin = 2;  // QLineEdit's own margin on either side of the text
+  return r.width() - 2 * kInnerMargin;
+}
+
+// A result field shows its whole text: when the text is wider than the field
+// at the form's font, the font shrinks until it fits (never grows past it).
+void fitText(QLineEdit* le, const QString& formSheet) {
+  if (le->styleSheet() != formSheet) le->setStyleSheet(formSheet);
+  le->ensurePolished();
+  const QString text = le->text();
+  QFont f = le->font();
+  const int room = textRoom(le);
+  auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text) + 2 <= room; };
+  if (text.isEmpty() || fits(f)) return;
+  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  while (px > 6) {
+    --px;
+    f.setPixelSize(px);
+    if (fits(f)) break;
+  }
+  QString sheet = formSheet.trimmed();
+  if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
+  le->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
+}
+
+// A wrapped label (a status label's long hint) shows all its lines: when they
+// are taller than the label at the form's font, the font shrinks until they fit.
+void fitLines(QLabel* lb, const QString& formSheet) {
+  if (lb->styleSheet() != formSheet) lb->setStyleSheet(formSheet);
+  lb->ensurePolished();
+  if (lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height()) return;
+  QFont f = lb->font();
+  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  QString sheet = formSheet.trimmed();
+  if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
+  while (px > 6) {
+    --px;
+    lb->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
+    if (lb->heightForWidth(lb->width()) <= lb->height()) break;
+  }
 }
 
 }  // namespace
@@ -98,7 +152,7 @@ GridModel* FormBinding::model(std::string_view gridName) const {
 }
 
 void FormBinding::bind(Control* c, QWidget* w) {
-  Binding b{c, w, 0, w->palette(), nullptr};
+  Binding b{c, w, 0, w->palette(), nullptr, {}, w->styleSheet()};
 
   if (auto* edit = dynamic_cast<Edit*>(c)) {
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
@@ -109,6 +163,9 @@ void FormBinding::bind(Control* c, QWidget* w) {
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
       cb->setEditable(true);
       cb->setInsertPolicy(QComboBox::NoInsert);
+      // What the user types is what the form reads: no completion from the
+      // list, no change of case (an editable combo box completes by default).
+      cb->setCompleter(nullptr);
       connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, edit, cb] {
         std::string t = cb->currentText().toStdString();
         dispatch([edit, t] { edit->setText(t); });
@@ -120,6 +177,16 @@ void FormBinding::bind(Control* c, QWidget* w) {
     }
   } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
     if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      // A list that the form gives its own number of visible items drops down
+      // as a plain list of that many rows; the style would otherwise show
+      // every item over the box.
+      constexpr int kQtVisibleItems = 10;  // what a combo box shows unless its form says otherwise
+      if (cb->maxVisibleItems() != kQtVisibleItems && !cb->styleSheet().contains(QLatin1Char('{'))) {
+        QString sheet = cb->styleSheet().trimmed();
+        if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
+        cb->setStyleSheet(sheet + QStringLiteral(" combobox-popup: 0;"));
+        b.styleSheet = cb->styleSheet();
+      }
       connect(cb, &QComboBox::activated, this, [this, combo](int i) {
         dispatch([combo, i] { combo->setItemIndex(i); });
       });
@@ -158,10 +225,25 @@ void FormBinding::bind(Control* c, QWidget* w) {
       const QVariant rowHeight = tv->property("rowHeight");
       tv->verticalHeader()->setDefaultSectionSize(rowHeight.isValid() ? rowHeight.toInt()
                                                                       : tv->fontMetrics().height() + 6);
-      connect(tv->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int logical) {
+      connect(tv->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid, tv](int logical) {
         dispatch([grid, logical] {
           if (grid->onHeaderClick) grid->onHeaderClick(logical);
         });
+        // The form may pick a row after a header click: the clicked column's
+        // cell in that row becomes the current, selected cell.
+        const int row = grid->selectedRow();
+        if (row >= 0 && row < tv->model()->rowCount() && tv->selectionModel()) {
+          const QModelIndex at = tv->model()->index(row, logical);
+          tv->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+          tv->scrollTo(at);
+        }
+      });
+      // A locked column goes back to its place when the user moves it or
+      // moves another column in front of it.
+      connect(tv->horizontalHeader(), &QHeaderView::sectionMoved, this, [grid, tv] {
+        QHeaderView* h = tv->horizontalHeader();
+        for (int c = 0; c < grid->columnCount() && c < h->count(); ++c)
+          if (grid->column(c).locked && h->visualIndex(c) != c) h->moveSection(h->visualIndex(c), c);
       });
       connect(tv, &QTableView::doubleClicked, this, [this, grid](const QModelIndex& idx) {
         dispatch([grid, idx] {
@@ -206,6 +288,7 @@ void FormBinding::apply(Binding& b) {
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
       if (le->text() != q(edit->text())) le->setText(q(edit->text()));
       le->setReadOnly(edit->readOnly());
+      if (le->isReadOnly()) fitText(le, b.styleSheet);
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
       if (auto* ce = dynamic_cast<ComboEdit*>(c)) setItemsIfDifferent(cb, ce->items());
       QSignalBlocker inner(cb->lineEdit());
@@ -224,15 +307,18 @@ void FormBinding::apply(Binding& b) {
     if (auto* ab = qobject_cast<QAbstractButton*>(w)) ab->setText(q(button->text()));
   } else if (auto* label = dynamic_cast<Label*>(c)) {
     // Captions keep their lines apart with a carriage return; labels break at line feeds.
-    if (auto* lb = qobject_cast<QLabel*>(w)) lb->setText(q(label->text()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    else if (auto* gb = qobject_cast<QGroupBox*>(w)) gb->setTitle(q(label->text()));
+    if (auto* lb = qobject_cast<QLabel*>(w)) {
+      lb->setText(q(label->text()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+      if (lb->wordWrap()) fitLines(lb, b.styleSheet);
+    } else if (auto* gb = qobject_cast<QGroupBox*>(w)) gb->setTitle(q(label->text()));
   } else if (auto* track = dynamic_cast<TrackBar*>(c)) {
     if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(track->value());
   } else if (auto* memo = dynamic_cast<Memo*>(c)) {
     if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
-      QFont f = pt->font();
-      f.setPointSizeF(memo->fontSize());
-      pt->setFont(f);
+      // The memo's own style sheet: a font size the window's style sheet
+      // would otherwise override.
+      const QString size = QStringLiteral("font-size: %1pt;").arg(memo->fontSize());
+      if (pt->styleSheet() != size) pt->setStyleSheet(size);
       QString text;
       for (size_t i = 0; i < memo->lines().size(); ++i) {
         if (i) text += QLatin1Char('\n');
@@ -261,7 +347,14 @@ void FormBinding::apply(Binding& b) {
           tv->setItemDelegateForColumn(i, new PickListDelegate(items, tv));
         }
         tv->setColumnHidden(i, !grid->column(i).visible);
-        if (tv->columnWidth(i) != grid->column(i).width) tv->setColumnWidth(i, grid->column(i).width);
+        // A width the form sets reaches the view once; after that the user's
+        // own widths stay through sorts, screenings and runs.
+        const size_t k = static_cast<size_t>(i);
+        if (b.columnWidths.size() <= k) b.columnWidths.resize(k + 1, -1);
+        if (b.columnWidths[k] != grid->column(i).width) {
+          b.columnWidths[k] = grid->column(i).width;
+          tv->setColumnWidth(i, grid->column(i).width);
+        }
       }
     }
   }

@@ -42,6 +42,8 @@ class FormBinding : public QObject {
     std::uint64_t seen = 0;
     QPalette palette;  // the widget's own palette, for colors::Default
     GridModel* model = nullptr;
+    std::vector<int> columnWidths;  // the form's widths last given to a grid view
+    QString styleSheet;             // the widget's own style sheet from its form
   };
   void bind(Control* c, QWidget* w);
   void showProgress();

@@ -9,6 +9,7 @@ GridModel::GridModel(Grid& grid, std::function<void(std::function<void()>)> disp
   seenData_ = grid_.dataRevision();
   seenAll_ = grid_.revision();
   seenColumns_ = grid_.columnCount();
+  seenRows_ = grid_.rowCount();
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rowCount(); }
@@ -58,14 +59,21 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 void GridModel::sync() {
-  if (grid_.dataRevision() != seenData_ || grid_.columnCount() != seenColumns_) {
+  const int rows = grid_.rowCount(), columns = grid_.columnCount();
+  if (columns != seenColumns_ || rows != seenRows_) {
+    // A new shape (a run's rows, a screening, new columns): the view starts over.
     beginResetModel();
     seenData_ = grid_.dataRevision();
-    seenColumns_ = grid_.columnCount();
+    seenColumns_ = columns;
+    seenRows_ = rows;
     endResetModel();
-  } else if (grid_.revision() != seenAll_ && grid_.columnCount() > 0) {
-    emit headerDataChanged(Qt::Horizontal, 0, grid_.columnCount() - 1);
+  } else if (grid_.dataRevision() != seenData_) {
+    // Same shape, new texts or colours (an edit, a sort): the view keeps its
+    // current cell, its open editor and its column widths.
+    seenData_ = grid_.dataRevision();
+    if (rows > 0 && columns > 0) emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
   }
+  if (grid_.revision() != seenAll_ && columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
   seenAll_ = grid_.revision();
 }
 

@@ -31,6 +31,7 @@ class GridModel : public QAbstractTableModel {
   std::uint64_t seenData_ = 0;
   std::uint64_t seenAll_ = 0;
   int seenColumns_ = 0;
+  int seenRows_ = 0;
 };
 
 }  // namespace vk::ui

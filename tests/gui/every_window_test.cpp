@@ -1,0 +1,100 @@
+// What every registered calculator window does alike, driven through its
+// real widgets: typed texts stay as typed, the sheet font follows the track
+// bar. A window registered later is covered without a line here.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+class EveryWindowTest : public ::testing::TestWithParam<QString> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    oldHome_ = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    store = std::make_unique<vk::QtDocumentStore>();
+    fakes_.emplace(vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
+    window = vk::createCalculatorWindow(GetParam());
+    ASSERT_NE(window, nullptr);
+    window->show();
+    // Active, so that the widgets typed into hold the keyboard focus as a user's do.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The research windows open on a warning panel.
+    if (auto* agree = window->findChild<QPushButton*>("cbt_tongyi")) QTest::mouseClick(agree, Qt::LeftButton);
+  }
+  void TearDown() override {
+    delete static_cast<QWidget*>(window);
+    fakes_.reset();
+    qputenv("HOME", oldHome_);
+  }
+
+  QTemporaryDir home;
+  vk::test::FakeDialogs dialogs;
+  vk::test::FakeClock clock;
+  std::unique_ptr<vk::QtDocumentStore> store;
+  vk::ui::CalculatorWindow* window = nullptr;
+
+ private:
+  QByteArray oldHome_;
+  std::optional<vk::test::ScopedPlatform> fakes_;
+};
+
+// A text an editable combo box's list would complete or change the case of:
+// an item's letters in the other case, or an item cut short by one character.
+QString partOf(const QString& item) {
+  QString swapped;
+  for (QChar ch : item) swapped += ch.isUpper() ? ch.toLower() : ch.toUpper();
+  return swapped != item ? swapped : item.left(item.size() - 1);
+}
+
+TEST_P(EveryWindowTest, EditableComboBoxesCommitTheTypedText) {
+  int tried = 0;
+  for (auto* cb : window->findChildren<QComboBox*>()) {
+    auto* edit = dynamic_cast<vk::Edit*>(window->form().find(cb->objectName().toStdString()));
+    if (!edit || !cb->isEditable() || !cb->isEnabled()) continue;
+    for (int i : {0, cb->count() - 1}) {
+      if (i < 0 || cb->itemText(i).size() < 2) continue;
+      const QString typed = partOf(cb->itemText(i));
+      vk::test::typeText(cb, typed);
+      EXPECT_EQ(cb->currentText().toStdString(), typed.toStdString()) << cb->objectName().toStdString() << " item " << i;
+      EXPECT_EQ(edit->text(), typed.toStdString()) << cb->objectName().toStdString() << " item " << i;
+      ++tried;
+    }
+  }
+  EXPECT_GT(tried, 0);
+}
+
+TEST_P(EveryWindowTest, TheTrackBarSetsTheSheetFontSize) {
+  auto* slider = window->findChild<QSlider*>("tcb_meoFontSize");
+  auto* text = window->findChild<QPlainTextEdit*>("meo_jisuanjieguo_Doc");
+  auto* table = window->findChild<QPlainTextEdit*>("meo_jisuanjieguo_Xls");
+  ASSERT_TRUE(slider && text && table);
+  const int opened = slider->value();
+  EXPECT_TRUE(opened == 12 || opened == 14) << opened;
+  for (auto* memo : {text, table}) EXPECT_EQ(memo->font().pointSizeF(), opened);
+
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_Right);
+  QTest::keyClick(slider, Qt::Key_Right);
+  ASSERT_EQ(slider->value(), opened + 2);
+  for (auto* memo : {text, table}) {
+    EXPECT_EQ(memo->font().pointSizeF(), opened + 2);
+    EXPECT_EQ(memo->font().family().toStdString(), vk::ui::CalculatorWindow::sheetFontFamily().toStdString());
+  }
+  QTest::keyClick(slider, Qt::Key_Home);
+  EXPECT_EQ(text->font().pointSizeF(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryWindowTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+}  // namespace
