@@ -24,86 +24,62 @@ struct Digits {
   int point = 0;  // digits before the decimal point (at least 1)
 };
 
-// Only the digits up to the one that decides a rounding are needed, and far
-// fewer than the whole expansion are cheap to make: `decimals` asks for the
-// decimals up to that digit. The expansion is cut three digits further and
-// rounded there; a rounding that carried into the digits asked for turned
-// the three extra digits to "000", and only then is the whole expansion made.
-// Either way the digits asked for are those of the exact expansion.
-constexpr int kSpareDigits = 3;
-
-__extension__ typedef unsigned __int128 Wide;
-
-// The digits of a up to `decimals` decimals, cut off (not rounded): with a =
-// m / 2^shift, the whole part of m·10^decimals / 2^shift, exact in 128 bits
-// for the sizes and decimals the program writes. False where it does not fit.
-bool ExpandCut(double a, Digits& x, int decimals) {
-  static constexpr std::uint64_t kPow10[] = {1,
-                                             10,
-                                             100,
-                                             1000,
-                                             10000,
-                                             100000,
-                                             1000000,
-                                             10000000,
-                                             100000000,
-                                             1000000000,
-                                             10000000000,
-                                             100000000000,
-                                             1000000000000,
-                                             10000000000000,
-                                             100000000000000,
-                                             1000000000000000,
-                                             10000000000000000,
-                                             100000000000000000,
-                                             1000000000000000000,
-                                             10000000000000000000u};
-  if (decimals < 0 || decimals > 19) return false;
-  int exponent = 0;
-  const double mantissa = std::frexp(a, &exponent);  // a = mantissa · 2^exponent
-  const int shift = 53 - exponent;
-  if (shift < 0 || shift > 120) return false;
-  const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
-  const Wide q = (static_cast<Wide>(m) * kPow10[decimals]) >> shift;
-  // Two 64-bit halves of 19 decimal digits each: one wide division only.
-  std::uint64_t low = static_cast<std::uint64_t>(q % kPow10[19]);
-  std::uint64_t high = static_cast<std::uint64_t>(q / kPow10[19]);
-  char buf[48];
-  int n = 0;
-  if (high == 0) {
-    do {
-      buf[n++] = static_cast<char>('0' + low % 10);
-      low /= 10;
-    } while (low != 0);
-  } else {
-    for (int i = 0; i < 19; ++i, low /= 10) buf[n++] = static_cast<char>('0' + low % 10);
-    do {
-      buf[n++] = static_cast<char>('0' + high % 10);
-      high /= 10;
-    } while (high != 0);
-  }
-  while (n < decimals + 1) buf[n++] = '0';  // at least one digit before the point
-  for (int i = 0; i < n; ++i) x.d[i] = buf[n - 1 - i];
-  x.len = n;
-  x.point = n - decimals;
+// Whole numbers below 2^53 are their own exact expansion.
+bool ExpandWhole(double a, Digits& x) {
+  if (!(a < 9007199254740992.0) || a != std::floor(a)) return false;
+  const auto result = std::to_chars(x.d, x.d + sizeof x.d, static_cast<std::uint64_t>(a));
+  x.len = static_cast<int>(result.ptr - x.d);
+  x.point = x.len;
   return true;
 }
 
-void Expand(double a, Digits& x, int decimals = 1074) {
+// The first 17 significant digits of the exact expansion, from a correctly
+// rounded 20-digit one: rounding to nearest moves its 17th digit only when a
+// carry runs through the last three, which then read "000"; those (and
+// values that end there exactly) are left to the full expansion. The digits
+// after the 17th are not exact, so callers may look at 17 digits at most.
+bool ExpandSeventeen(double a, Digits& x) {
+  char buf[40];
+  const auto result = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 19);
+  if (result.ec != std::errc()) return false;
+  // d.ddddddddddddddddddde[+-]x
+  if (buf[18] == '0' && buf[19] == '0' && buf[20] == '0') return false;
+  int exponent = 0;
+  std::from_chars(buf + 22 + (buf[22] == '+' ? 1 : 0), result.ptr, exponent);
+  int lead = 0;  // zeros between the point and the first digit, plus the integer zero
+  if (exponent < 0) {
+    lead = -exponent;
+    std::memset(x.d, '0', static_cast<std::size_t>(lead));
+    x.point = 1;
+  } else {
+    x.point = exponent + 1;
+  }
+  x.d[lead] = buf[0];
+  std::memcpy(x.d + lead + 1, buf + 2, 19);
+  x.len = lead + 20;
+  if (x.point > x.len) {  // beyond the 20th digit only zeros are ever read
+    std::memset(x.d + x.len, '0', static_cast<std::size_t>(x.point - x.len));
+    x.len = x.point;
+  }
+  return true;
+}
+
+// `significant`: how many significant digits the caller reads at most (the
+// rounding digit included); up to 17 a short expansion serves.
+void Expand(double a, Digits& x, int significant = 1100) {
   if (a == 0.0) {
     x.d[0] = '0';
     x.len = 1;
     x.point = 1;
     return;
   }
-  if (ExpandCut(a, x, decimals)) return;
+  if (ExpandWhole(a, x)) return;
+  if (significant <= 17 && ExpandSeventeen(a, x)) return;
   int exponent = 0;
   std::frexp(a, &exponent);  // a = m * 2^exponent, 0.5 <= m < 1
   const int fractionalBits = std::clamp(53 - exponent, 0, 1074);
-  const int cut = std::max(decimals, 0) + kSpareDigits;
-  auto result = std::to_chars(x.d, x.d + sizeof x.d - 1, a, std::chars_format::fixed, std::min(cut, fractionalBits));
-  if (cut < fractionalBits && std::memcmp(result.ptr - kSpareDigits, "000", kSpareDigits) == 0)
-    result = std::to_chars(x.d, x.d + sizeof x.d - 1, a, std::chars_format::fixed, fractionalBits);
+  const auto result =
+      std::to_chars(x.d, x.d + sizeof x.d - 1, a, std::chars_format::fixed, fractionalBits);
   x.len = static_cast<int>(result.ptr - x.d);
   const auto* dot = static_cast<const char*>(std::memchr(x.d, '.', static_cast<std::size_t>(x.len)));
   if (dot == nullptr) {
@@ -297,23 +273,24 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
   if (!std::isfinite(value)) return NonFinite(value);
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
-  // Whole numbers that keep all their digits: std::round rounds half away
-  // from zero on the exact value, and the result is written as it is.
-  if (decimals == 0 && !towardZero && std::fabs(value) < 1e15) {
-    static constexpr double kLimit[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double whole = std::round(std::fabs(value));
-    if (whole < kLimit[std::min(precision, 15)]) {
-      char buf[24];
-      char* p = buf;
-      if (value < 0 && whole != 0) *p++ = '-';
-      p = std::to_chars(p, buf + sizeof buf, static_cast<std::uint64_t>(whole)).ptr;
-      return std::string(buf, p);
+  const double magnitude = std::fabs(value);
+  if (decimals == 0 && magnitude < 4503599627370496.0) {
+    // A whole number: the fraction is exact below 2^52, so half away from
+    // zero is decided on it directly.
+    const double whole = std::floor(magnitude);
+    const double rounded = magnitude - whole >= 0.5 ? whole + 1 : whole;
+    const auto n = static_cast<std::uint64_t>(rounded);
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    if (end - buf <= precision) {
+      std::string out;
+      if (value < 0 && n != 0) out += '-';
+      out.append(buf, end);
+      return out;
     }
   }
   Digits x;
-  // The rounding never keeps more than n decimals; one more decides it.
-  Expand(std::fabs(value), x, decimals + 1);
+  Expand(magnitude, x, precision + 1);
   int first = FirstNonZero(x);
   if (first >= 0) {
     // Whichever rounding keeps fewer digits: p significant or n decimals.
@@ -350,12 +327,7 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
   constexpr int kSignificant = 15;
   if (!std::isfinite(value)) return NonFinite(value);
   Digits x;
-  // Decimals up to the digit after the 15th significant one: the leading
-  // digit's power of ten is at least (exponent - 1)·log10(2) - 1.
-  int binaryExponent = 0;
-  std::frexp(value, &binaryExponent);
-  const int leading = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) - 1;
-  Expand(std::fabs(value), x, std::max(kSignificant - leading, 0));
+  Expand(std::fabs(value), x, kSignificant + 1);
   int first = FirstNonZero(x);
   if (first < 0) return "0";
   RoundAt(x, first + kSignificant - 1, towardZero);

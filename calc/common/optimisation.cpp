@@ -350,8 +350,15 @@ void OptimisationPage::cbt_YHcomputeClick() {
       ranges.push_back(range);
     }
     if (negativeRow < 0)
-      for (std::size_t i = 0; i < d_.switches.size(); ++i)
-        switchValues.push_back(StrToInt(g1.cellView(kMinCol, switchGridRow(static_cast<int>(i)))) > 0);
+      for (std::size_t i = 0; i < d_.switches.size(); ++i) {
+        const long long v = StrToInt(g1.cellView(kMinCol, switchGridRow(static_cast<int>(i))));
+        if (!d_.switches[i].rangeMessage.empty() && v != 0 && v != 1) {
+          negativeRow = switchGridRow(static_cast<int>(i));
+          refusal = d_.switches[i].rangeMessage;
+          break;
+        }
+        switchValues.push_back(v > 0);
+      }
   } catch (...) {
     unreadable = std::current_exception();
   }
@@ -401,8 +408,10 @@ void OptimisationPage::cbt_YHcomputeClick() {
     Abort();
   }
 
-  for (std::size_t i = 0; i < d_.switches.size(); ++i)
+  for (std::size_t i = 0; i < d_.switches.size(); ++i) {
     if (d_.switches[i].box) d_.switches[i].box->setChecked(switchValues[i]);
+    if (d_.switches[i].apply) d_.switches[i].apply(switchValues[i]);
+  }
   appendix_ = d_.file.keepAppendix ? d_.file.keepAppendix() : nullptr;
 
   form_.img_Logo.hide();

@@ -113,6 +113,11 @@ struct OptionRow {
 struct SwitchRow {
   std::string item, minimum, note;
   CheckBox* box = nullptr;
+  // A switch that is no tick box: its value must be 0 or 1 (otherwise the
+  // run ends with `rangeMessage`, like a range row's check) and `apply`
+  // gets it once before the run.
+  std::function<void(bool on)> apply = {};
+  std::string rangeMessage = {};
 };
 
 // A screening row of the range grid: lower and upper bound of the result

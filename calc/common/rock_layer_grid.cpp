@@ -120,7 +120,22 @@ void RockLayerGrid::clearDerived() {
 
 RockLayerInput RockLayerGrid::readLayer(int row) const {
   const RockLayerRoles& k = config_.roles;
-  auto text = [&](int column) { return column < 0 || row >= grid.rowCount() ? std::string() : grid.cell(column, row); };
+  // The row split once: an optimisation run reads it for every combination.
+  std::vector<std::string_view> cells;
+  cells.reserve(static_cast<std::size_t>(grid.columnCount()));
+  if (row >= 0 && row < grid.rowCount()) {
+    std::string_view rest = grid.packedRow(row);
+    for (auto p = rest.find(Grid::kCellSeparator); p != std::string_view::npos; p = rest.find(Grid::kCellSeparator)) {
+      cells.push_back(rest.substr(0, p));
+      rest.remove_prefix(p + 1);
+    }
+    cells.push_back(rest);
+  }
+  auto text = [&](int column) {
+    return column < 0 || column >= static_cast<int>(cells.size()) || column >= grid.columnCount()
+               ? std::string()
+               : std::string(cells[static_cast<std::size_t>(column)]);
+  };
   RockLayerInput l;
   l.number = row + 1;
   l.lrText = text(k.lr);

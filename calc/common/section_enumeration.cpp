@@ -209,7 +209,14 @@ double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::stri
   return StrToFloat(depthCell.substr(0, p)) * StrToFloat(round ? firstCell : secondCell) / 1000;
 }
 
-std::vector<OptionRow> SectionOptionRows(OptionInput section, const char* shortSideMinimum) {
+void RenumberPiles(Grid& grid, int column) {
+  const auto total = static_cast<std::size_t>(grid.rowCount());
+  const int digits = static_cast<int>(std::to_string(total).size());
+  for (std::size_t r = 0; r < total; ++r)
+    grid.setCell(column, static_cast<int>(r), "ZH-" + PadLeft(std::to_string(r + 1), "0", digits));
+}
+
+std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum) {
   using K = RangeKind;
   return {
       {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', std::move(section)},
@@ -217,28 +224,24 @@ std::vector<OptionRow> SectionOptionRows(OptionInput section, const char* shortS
       {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
       {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
        {}},
-      {"矩形桩短边尺寸 b(mm)", shortSideMinimum, "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1,
-       'd', {}},
+      {"矩形桩短边尺寸 b(mm)", std::move(shortSideMinimum), "2000", "500", "矩形桩短边取值范围", K::Real,
+       "矩形短边不能为负值", 1, 1, 'd', {}},
       {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
   };
 }
 
-FileField SectionSizeFields(int sectionColumn, int firstColumn, int secondColumn) {
-  return FileField::Custom([sectionColumn, firstColumn, secondColumn](const Grid& g, int r) {
-    const std::string_view word = g.cellView(sectionColumn, r);
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    auto size = [&](int c) { return PadLeft(g.cellView(c, r), 6) + Spaces(4); };
-    if (word == "圆  桩") return size(firstColumn) + dash + dash + dash;
-    if (word == "椭圆桩") return size(firstColumn) + size(secondColumn) + dash + dash;
-    return dash + dash + size(firstColumn) + size(secondColumn);
-  });
-}
-
-void RenumberPiles(Grid& grid, int column) {
-  const auto total = static_cast<std::size_t>(grid.rowCount());
-  const int digits = static_cast<int>(std::to_string(total).size());
-  for (std::size_t r = 0; r < total; ++r)
-    grid.setCell(column, static_cast<int>(r), "ZH-" + PadLeft(std::to_string(r + 1), "0", digits));
+std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {
+  auto size = [sectionColumn](int sizeColumn, std::vector<SectionType> types) {
+    return FileField::Custom([=](const Grid& g, int r) {
+      const std::optional<SectionType> t = SectionTypeOfWord(g.cellView(sectionColumn, r));
+      if (t && std::find(types.begin(), types.end(), *t) != types.end())
+        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
+      return PadCentre("-", 8) + Spaces(2);
+    });
+  };
+  using T = SectionType;
+  return {size(daColumn, {T::Circular, T::Elliptical}), size(cbColumn, {T::Elliptical}),
+          size(daColumn, {T::Rectangular, T::Square}), size(cbColumn, {T::Rectangular, T::Square})};
 }
 
 }  // namespace vk

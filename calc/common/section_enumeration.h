@@ -94,6 +94,17 @@ class SectionEnumeration {
   std::array<Loops, 4> loops_;
 };
 
+// The six option rows a page over the four section types opens with, in this
+// order: the type (1 circular .. 4 square), d, c, a, b and the square's side,
+// with their ranges and messages. `section` writes a combination's type and
+// sizes; `shortSideMinimum` is the first b of the range.
+std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum = "1000");
+
+// The four size fields d, c, a and b of a result file line: the size where
+// the row's section (its word in `sectionColumn`) has it, right-aligned in 6
+// and 4 blanks, else a "-" centred in 8 and 2 blanks.
+std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn);
+
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);
 // The item of a three-item section list ("圆桩", "椭圆桩", "矩形桩") a type
@@ -110,16 +121,6 @@ bool TakeBackSection(std::string_view word, const std::function<void(int item)>&
 // others) or millimetres.
 double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::string_view firstCell,
                          std::string_view secondCell);
-
-// The first six option rows of a page with a section type row: the type
-// (1 circle … 4 square, taken by `section`), then d, c, a, b and the square's
-// side with their texts, defaults and sign checks.
-std::vector<OptionRow> SectionOptionRows(OptionInput section, const char* shortSideMinimum = "1000");
-
-// The four size fields of a result file row (d, c, a, b) by the section word
-// in `sectionColumn`: the sizes a section has right-aligned in 6 columns and
-// four blanks, the others a "-" centred in 8 and two blanks.
-FileField SectionSizeFields(int sectionColumn, int firstColumn, int secondColumn);
 
 // Writes the pile numbers of a completed run: "ZH-" and the row number
 // zero-padded to the digit count of the row total, in column `column`.

@@ -8,6 +8,19 @@
 
 namespace vk {
 
+std::vector<std::string> SocketDepthItems(char letter) {
+  std::vector<std::string> items;
+  for (const char* k : {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0"}) items.push_back(std::string(k) + letter);
+  for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
+  return items;
+}
+
+std::vector<std::string> HundredSteps(int from, int to) {
+  std::vector<std::string> items;
+  for (int v = from; v <= to; v += 100) items.push_back(std::to_string(v));
+  return items;
+}
+
 SocketDepth ParseSocketDepth(std::string_view text, double base, char letter) {
   SocketDepth r;
   auto p = text.find(letter);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vk {
 
@@ -20,6 +21,12 @@ struct SocketDepth {
 // unguarded: a text that is not a number there throws ConversionError. Only
 // the lower-case letter counts ("1.5D" is a millimetre text, and not a number).
 SocketDepth ParseSocketDepth(std::string_view text, double base, char letter = 'd');
+
+// The socket depth list of a section: the multiples "1.0d" … "4.0d" in half
+// steps (with the letter of the size they multiply), then 1000 … 3000 mm.
+std::vector<std::string> SocketDepthItems(char letter);
+// Size list items from `from` to `to` mm in steps of 100 ("100", "200", …).
+std::vector<std::string> HundredSteps(int from, int to);
 
 // "极软岩" .. "坚硬岩" for frk in MPa; "" for frk <= 0.
 const char* RockHardnessClass(double frk);

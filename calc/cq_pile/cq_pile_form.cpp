@@ -15,20 +15,7 @@ constexpr const char* kClause539 = "单桩竖向承载力计算依据: 第 5.3.9
 constexpr const char* kTipProcess = "干作业成孔且清底干净";
 constexpr const char* kHandDug = "人工挖孔";
 
-std::vector<std::string> Steps(int from, int to, int step) {
-  std::vector<std::string> items;
-  for (int v = from; v <= to; v += step) items.push_back(std::to_string(v));
-  return items;
-}
-
 }  // namespace
-
-std::vector<std::string> CqPileForm::DepthItems(char letter) {
-  std::vector<std::string> items;
-  for (const char* k : {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0"}) items.push_back(std::string(k) + letter);
-  for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
-  return items;
-}
 
 CalculatorConfig CqPileForm::SheetConfig(std::string className) {
   CalculatorConfig c;
@@ -182,7 +169,7 @@ void CqPileForm::cbb_jmlxChange() {
       for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) e->clear();
       refillProcesses();
       lb_frk_ystj.setEnabled(false);
-      cbe_tyzd.setItems(Steps(100, 1200, 100));
+      cbe_tyzd.setItems(HundredSteps(100, 1200));
       cbe_tyzd.setText("0");
       break;
     case 1:
@@ -201,10 +188,10 @@ void CqPileForm::cbb_jmlxChange() {
       lb_frk_ystj.setEnabled(!tip);
       refillProcesses();
       if (ellipse) {
-        cbe_tyzd.setItems(Steps(100, 1200, 100));
+        cbe_tyzd.setItems(HundredSteps(100, 1200));
         cbe_tyzd.setText("500");
       } else {
-        cbe_tyzd.setItems(Steps(1000, 2000, 100));
+        cbe_tyzd.setItems(HundredSteps(1000, 2000));
         cbe_tyzd.setText("1000");
       }
       break;
@@ -213,7 +200,7 @@ void CqPileForm::cbb_jmlxChange() {
       return;
   }
   const char letter = cbb_jmlx.itemIndex() == 2 ? 'b' : 'd';
-  cbe_hr.setItems(DepthItems(letter));
+  cbe_hr.setItems(SocketDepthItems(letter));
   cbe_hr.setText(std::string("1.0") + letter);
   resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
 }

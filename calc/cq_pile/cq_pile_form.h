@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/socket_rules.h"
 #include "calc/cq_pile/cq_capacity.h"
 
 namespace vk {
@@ -28,7 +29,7 @@ class CqPileForm : public CalculatorForm {
   ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
                      {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度    hr (mm)"};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", DepthItems('d')};
+  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
   Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
   ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
@@ -58,8 +59,6 @@ class CqPileForm : public CalculatorForm {
   static constexpr const char* kZetaRCaption = "嵌岩段侧阻和端阻综合系数 ζr";
   static constexpr const char* kFactorCaption = "考虑嵌固力影响后承载力系数";
 
-  // The socket depth list of a section: multiples of d (or of b) and millimetres.
-  static std::vector<std::string> DepthItems(char letter);
 
   // Handlers.
   void cbb_jmlxChange();

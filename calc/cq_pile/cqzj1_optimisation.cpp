@@ -202,8 +202,7 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
-                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
+  const std::string circle = SectionWord(SectionType::Circular);
   const std::string dash = PadCentre("-", 8) + Spaces(2);
   // A cell of the row where `when` holds, else a dash field.
   auto either = [dash](int cellColumn, int width, FieldAlign align, int gap,
@@ -213,11 +212,6 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
       const std::string_view text = g.cellView(cellColumn, r);
       return (align == FieldAlign::Centre ? PadCentre(text, width) : PadLeft(text, width)) + Spaces(gap);
     });
-  };
-  auto sectionIs = [](std::vector<std::string> words) {
-    return [words](const Grid& g, int r) {
-      return std::find(words.begin(), words.end(), g.cellView(kSection, r)) != words.end();
-    };
   };
   auto basisIs = [](const char* b) { return [b](const Grid& g, int r) { return g.cellView(kBasisCol, r) == b; }; };
   // ζr belongs to circles on the rock strength basis; every other row shows β.
@@ -231,13 +225,10 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   类    别  frk(MPa)  fuk(MPa)  工    艺  "
       "  ζr        β      Ra(kN)   强度等级   Rc(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   either(kDa, 6, R, 4, sectionIs({circle, ellipse})),
-                   either(kCb, 6, R, 4, sectionIs({ellipse})),
-                   either(kDa, 6, R, 4, sectionIs({rectangle, square})),
-                   either(kCb, 6, R, 4, sectionIs({rectangle, square})),
-                   FF::Cell(kHr, 6, R, 4),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kBasisCol, 8, C, 2),
                    either(kStrength, 6, R, 4, basisIs("1")),
                    either(kStrength, 6, R, 4, basisIs("2")),
@@ -246,7 +237,7 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
                    either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }),
                    FF::Cell(kRa, 7, R, 3),
                    FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kRc, 7, R, 2)};
+                   FF::Cell(kRc, 7, R, 2)});
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   return d;
 }

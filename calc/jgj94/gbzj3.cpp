@@ -54,12 +54,6 @@ std::vector<WarningPanel::Line> WarningLines() {
   };
 }
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
 }  // namespace
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
@@ -131,10 +125,10 @@ void TZKW_FRM_GBZJ3::cbb_jmlxChange() {
   lb_tyzd.setEnabled(!circular);
   cbe_tyzd.setEnabled(!circular);
   if (type == 2) {
-    cbe_tyzd.setItems(Hundreds(1000, 2000));
+    cbe_tyzd.setItems(HundredSteps(1000, 2000));
     cbe_tyzd.setText("1000");
   } else {
-    cbe_tyzd.setItems(Hundreds(100, 1200));
+    cbe_tyzd.setItems(HundredSteps(100, 1200));
     cbe_tyzd.setText(circular ? "0" : "500");
   }
   resetResults(true, true, true, true, true, true);

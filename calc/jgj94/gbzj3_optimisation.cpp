@@ -222,17 +222,6 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  // A size of the section: right-aligned where the section has it, else "-".
-  auto size = [](int sizeColumn, std::vector<std::string> words) {
-    return FF::Custom([sizeColumn, words](const Grid& g, int r) {
-      const std::string_view word = g.cellView(kSection, r);
-      if (std::find(words.begin(), words.end(), word) != words.end())
-        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
-      return PadCentre("-", 8) + Spaces(2);
-    });
-  };
-  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
-                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
   d.file.tableWidth = 300;
   d.file.headerLines = {
       std::string(" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  等效直径  "
@@ -245,13 +234,10 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
           "强度等级    ψc      Rc(kN)   程    度  合规判定 ",
   };
 
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   size(kDa, {circle, ellipse}),
-                   size(kCb, {ellipse}),
-                   size(kDa, {rectangle, square}),
-                   size(kCb, {rectangle, square}),
-                   FF::Cell(kHr, 6, R, 4),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kFrkCol, 6, R, 4),
                    FF::Cell(kProcessCol, 8, C, 2),
                    FF::Cell(kMethodCol, 8, C, 2),
@@ -274,7 +260,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                    FF::Cell(kPsi, 8, C, 2),
                    FF::Cell(kRc, 7, R, 3),
                    FF::Cell(kHardness, 8, C, 2),
-                   FF::Cell(kVerdict, 8, C, 1)};
+                   FF::Cell(kVerdict, 8, C, 1)});
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
   return d;
 }

@@ -152,11 +152,12 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)   Qsr(kN)  占百分比   Qpr(kN)  "
       "占百分比   Qrk(kN)   Ra(kN)  ",
   };
-  const FileField sizes = SectionSizeFields(kSection, kDa, kCb);
-  d.file.fields = {FF::Number(8, C, 2),         FF::Cell(kSection, 8, C, 2),   sizes,
-                   FF::Cell(kHr, 6, R, 4),      FF::Cell(kFrkCol, 6, R, 4),    FF::Cell(kQsr, 7, R, 3),
-                   FF::Cell(kSideShare, 6, R, 4), FF::Cell(kQpr, 7, R, 3),     FF::Cell(kTipShare, 6, R, 4),
-                   FF::Cell(kQu, 7, R, 3),      FF::Cell(kRa, 7, R, 2)};
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  for (FileField& f : SectionSizeFileFields(kSection, kDa, kCb)) d.file.fields.push_back(std::move(f));
+  d.file.fields.insert(d.file.fields.end(),
+                       {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kQsr, 7, R, 3),
+                        FF::Cell(kSideShare, 6, R, 4), FF::Cell(kQpr, 7, R, 3), FF::Cell(kTipShare, 6, R, 4),
+                        FF::Cell(kQu, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算";
   (void)kRemark;
   return d;

@@ -22,18 +22,6 @@ CalculatorConfig Config() {
   return c;
 }
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
-std::vector<std::string> DepthItems(const char* letter) {
-  std::vector<std::string> items;
-  for (const char* m : {"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0"}) items.push_back(std::string(m) + letter);
-  for (const char* mm : {"1000", "1500", "2000", "2500", "3000"}) items.emplace_back(mm);
-  return items;
-}
 
 constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
 constexpr const char* kDepthMessage = "嵌岩深度数据有错";
@@ -108,9 +96,9 @@ void TZKW_FRM_TQJC1::cbb_jmlxChange() {
   lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
   lb_tyzd.setEnabled(type != 0);
   cbe_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
+  cbe_tyzd.setItems(rectangle ? HundredSteps(1000, 2000) : HundredSteps(100, 1200));
   cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
-  cbe_hr.setItems(DepthItems(rectangle ? "b" : "d"));
+  cbe_hr.setItems(SocketDepthItems(rectangle ? 'b' : 'd'));
   cbe_hr.setText(cbe_hr.items()[0]);
   resetResults();
 }

@@ -200,7 +200,6 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  清底情况    C1(C)  "
       "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
   };
-  const FileField sizes = SectionSizeFields(kSection, kDa, kCb);
   auto driven = [](const Grid& g, int r) { return g.cellView(kMethodCol, r) == kMethodWords[0]; };
   auto coefficient = FF::Custom([driven](const Grid& g, int r) {
     return PadCentre(g.cellView(driven(g, r) ? kCCol : kC1, r), 8) + Spaces(2);
@@ -210,10 +209,12 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
     return PadCentre(g.cellView(kC2, r), 8) + Spaces(2) + PadLeft(g.cellView(kPs, r), 7) + Spaces(3) +
            PadLeft(g.cellView(kSideShare, r), 6) + Spaces(4);
   });
-  d.file.fields = {FF::Number(8, C, 2),          FF::Cell(kSection, 8, C, 2), sizes,
-                   FF::Cell(kHr, 6, R, 4),       FF::Cell(kRCol, 6, R, 4),    FF::Cell(kMethodCol, 8, C, 2),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),       FF::Cell(kRCol, 6, R, 4),    FF::Cell(kMethodCol, 8, C, 2),
                    FF::Cell(kConditionCol, 8, C, 2), coefficient,            FF::Cell(kPp, 7, R, 3),
-                   FF::Cell(kEndShare, 6, R, 4), side,                        FF::Cell(kP, 7, R, 2)};
+                   FF::Cell(kEndShare, 6, R, 4), side,                        FF::Cell(kP, 7, R, 2)});
   d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
   (void)kRemark;
   return d;

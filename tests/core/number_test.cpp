@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace vk {
@@ -66,6 +68,66 @@ struct PrecisionCase {
   int precision;
   const char* expected[5];  // items 0..4
 };
+
+// FormatFixed's rule worked on the full decimal expansion of the double,
+// for values whose whole part fits the significant digits.
+std::string ExactFixed(double value, int precision, int decimals) {
+  char buf[1200];
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 1074).ptr;
+  std::string digits(buf, end);
+  const auto dot = digits.find('.');
+  std::string d = digits.substr(0, dot) + digits.substr(dot + 1);
+  int point = static_cast<int>(dot);
+  const auto first = static_cast<int>(d.find_first_not_of('0'));
+  int last = std::min(first + precision - 1, point - 1 + decimals);
+  if (d[static_cast<std::size_t>(last) + 1] >= '5') {
+    int i = last;
+    while (i >= 0 && d[static_cast<std::size_t>(i)] == '9') d[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      d.insert(0, "1");
+      ++point;
+      ++last;
+    } else {
+      ++d[static_cast<std::size_t>(i)];
+    }
+  }
+  d.resize(static_cast<std::size_t>(last) + 1);
+  if (static_cast<int>(d.size()) < point + decimals) d.append(static_cast<std::size_t>(point + decimals) - d.size(), '0');
+  std::string whole = d.substr(0, static_cast<std::size_t>(point));
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  std::string out = whole;
+  if (decimals > 0) out += "." + d.substr(static_cast<std::size_t>(point), static_cast<std::size_t>(decimals));
+  if (value < 0 && out.find_first_not_of("0.") != std::string::npos) out.insert(0, "-");
+  return out;
+}
+
+TEST(FormatFixed, AgreesWithTheFullExpansion) {
+  std::mt19937_64 random(20261212);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> scale(-6, 9);
+  const int precisions[] = {7, 10, 15};
+  for (int i = 0; i < 200000; ++i) {
+    double v = mantissa(random) * std::pow(10.0, scale(random));
+    if (i % 5 == 0) v = std::round(v * 1000) / 1000;  // many values near a decimal, as results are
+    if (i % 7 == 0) v = std::round(v * 200) / 200;    // and halves that are ties in binary
+    const int p = precisions[i % 3];
+    const int n = i % 4;
+    if (std::fabs(v) >= std::pow(10.0, p)) continue;
+    ASSERT_EQ(FormatFixed(v, p, n), ExactFixed(v, p, n)) << std::hexfloat << v << " " << p << " " << n;
+  }
+  // FormatGeneral keeps 15 significant digits of the same expansion.
+  for (int i = 0; i < 50000; ++i) {
+    const double v = mantissa(random) * std::pow(10.0, scale(random));
+    if (std::fabs(v) < 1e-4) continue;
+    const int whole = std::fabs(v) < 1 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
+    std::string fixed = ExactFixed(v, 15, 15 - whole + (whole == 0 ? 5 : 0));
+    if (fixed.find('.') != std::string::npos) {
+      fixed.erase(fixed.find_last_not_of('0') + 1);
+      if (fixed.back() == '.') fixed.pop_back();
+    }
+    ASSERT_EQ(FormatGeneral(v), fixed) << std::hexfloat << v;
+  }
+}
 
 TEST(FormatByPrecision, AllFiveItems) {
   const PrecisionCase cases[] = {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -22,12 +24,26 @@
 namespace vk::test {
 
 // Types into a line edit or an editable combo box and commits with Enter.
+// Keys carry the ASCII characters; the others (Chinese words) arrive as an
+// input method commits them.
 inline void typeText(QWidget* edit, const QString& text) {
   auto* le = qobject_cast<QLineEdit*>(edit);
   if (!le) le = qobject_cast<QComboBox*>(edit)->lineEdit();
   le->setFocus();
   le->selectAll();
-  QTest::keyClicks(le, text);
+  QString keys;
+  for (const QChar ch : text) {
+    if (ch.unicode() < 0x80) {
+      keys += ch;
+      continue;
+    }
+    QTest::keyClicks(le, keys);
+    keys.clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QString(ch));
+    QCoreApplication::sendEvent(le, &commit);
+  }
+  QTest::keyClicks(le, keys);
   QTest::keyClick(le, Qt::Key_Return);
 }
 

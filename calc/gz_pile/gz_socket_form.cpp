@@ -1,0 +1,203 @@
+#include "calc/gz_pile/gz_socket_form.h"
+
+#include <cmath>
+
+#include "calc/common/checks.h"
+#include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
+
+namespace vk {
+
+namespace {
+
+constexpr const char* kDepthMessage = "嵌岩深度数据有错";
+constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
+
+GzIntegrity IntegrityOf(const IntegrityReading& r) {
+  switch (r.grade) {
+    case IntegrityGrade::Intact: return GzIntegrity::Intact;
+    case IntegrityGrade::FairlyIntact: return GzIntegrity::FairlyIntact;
+    default: return r.byIndex ? GzIntegrity::FracturedByIndex : GzIntegrity::Fractured;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> GzSocketForm::ProcessItems() {
+  std::vector<std::string> items;
+  for (const PilingProcess& p : kProcessesGZ) items.emplace_back(p.item);
+  return items;
+}
+
+CalculatorConfig GzSocketForm::Config(std::string className, std::vector<std::string> tableHeader,
+                                      std::vector<std::string> tableFooter) {
+  CalculatorConfig c;
+  c.className = std::move(className);
+  c.codeTag = "DBJ52T088-2018";
+  c.disableComputeAfterCalculation = false;
+  c.tableHeader = std::move(tableHeader);
+  c.tableFooter = std::move(tableFooter);
+  return c;
+}
+
+GzSocketForm::GzSocketForm(CalculatorConfig config) : CalculatorForm(std::move(config)) {
+  for (Edit* e : {&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+  lb_tyzd.setEnabled(false);
+  cbe_tyzd.setEnabled(false);
+
+  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  cbe_hr.onChange = [this] { cbe_hrChange(); };
+  edt_frk.onChange = [this] { edt_frkChange(); };
+  cbe_yswzcd.onChange = [this] { cbe_yswzcdChange(); };
+  cbb_hnt.onChange = [this] { cbb_hntChange(); };
+  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
+}
+
+// ---- input change handlers ----
+
+void GzSocketForm::cbe_ddChange() {
+  resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+// A rectangle's short side is checked with the straight length's message.
+void GzSocketForm::cbe_tyzdChange() {
+  resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
+  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
+}
+
+void GzSocketForm::cbe_hrChange() { resetOutputs({&edt_sjbeq, &edt_kesair, &edt_ra}); }
+
+void GzSocketForm::edt_frkChange() {
+  resetOutputs({&edt_kesair, &edt_ra});
+  checkInput(edt_frk, NotNegative, kStrengthMessage);
+}
+
+void GzSocketForm::cbe_yswzcdChange() { resetOutputs({&edt_kesair, &edt_ra}); }
+
+void GzSocketForm::cbb_hntChange() { resetOutputs({&edt_rc}); }
+
+void GzSocketForm::cbb_czgyChange() { processChanged(); }
+
+void GzSocketForm::processChanged() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
+
+void GzSocketForm::cbb_jmlxChange() {
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
+  const char letter = type == 2 ? 'b' : 'd';
+  cbe_hr.setItems(SocketDepthItems(letter));
+  cbe_hr.setText(cbe_hr.items().front());
+  const bool rectangle = type == 2;
+  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : kDiameterCaption);
+  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : kStraightCaption);
+  lb_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setEnabled(type != 0);
+  if (type == 0) {
+    cbe_tyzd.setItems(HundredSteps(100, 1200));
+    cbe_tyzd.setText("0");
+  } else if (type == 1) {
+    cbe_tyzd.setItems(HundredSteps(100, 1200));
+    cbe_tyzd.setText(cbe_tyzd.items()[4]);
+  } else {
+    cbe_tyzd.setItems(HundredSteps(1000, 2000));
+    cbe_tyzd.setText(cbe_tyzd.items()[0]);
+  }
+}
+
+// ---- the calculation ----
+
+double GzSocketForm::checkedDepth(GzSocketPile& p) {
+  const bool rectangle = p.section.type == SectionType::Rectangular;
+  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), rectangle ? p.section.c : p.section.d,
+                                             rectangle ? 'b' : 'd');
+  const bool negative = depth.multiple ? depth.factor < 0 : depth.hr < 0;
+  if (!depth.valid || negative || !std::isfinite(depth.hr)) fail(cbe_hr, kDepthMessage);
+  status.clearText();
+  cbe_hr.setFontColor(colors::Black);
+  p.multiple = depth.multiple;
+  return depth.hr;
+}
+
+void GzSocketForm::cbt_computeClick() {
+  GzSocketPile p;
+  Section& s = p.section;
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  s.type = static_cast<SectionType>(type);
+  s.d = LenientToFloat(cbe_dd.text());
+  s.c = type == 0 ? 0 : LenientToFloat(cbe_tyzd.text());
+  p.frk = LenientToFloat(edt_frk.text());
+
+  // The section's sizes; a size so large that the area overflows is refused as the size itself.
+  auto check = [this](bool ok, Control& field, const char* message) {
+    if (!ok) fail(field, message);
+    status.clearText();
+    field.setFontColor(colors::Black);
+  };
+  if (s.type == SectionType::Rectangular) {
+    check(s.d > 0, cbe_dd, "矩形长边尺寸数据有错");
+    check(s.c > 0 && std::isfinite(s.d * s.c), cbe_tyzd, "矩形短边尺寸数据有错");
+    // The long side first, written back into the inputs (equal sides too).
+    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
+  } else {
+    check(s.d > 0 && std::isfinite(CircleArea(s.d)), cbe_dd, "桩身直径数据有错");
+    if (s.type == SectionType::Elliptical)
+      check(s.c > 0 && std::isfinite(SectionArea(s)), cbe_tyzd, "椭圆直段长度数据有错");
+  }
+  p.hr = checkedDepth(p);
+
+  p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : equivalentMethod());
+  afterGeometry(p);
+  p.hardness = RockHardnessClass(p.frk);
+
+  // The integrity: a grade word, or an index that falls in a grade's band.
+  const IntegrityReading reading = readIntegrity(cbe_yswzcd, p.hardness + ",");
+  p.integrity = IntegrityOf(reading);
+  p.integrityByIndex = reading.byIndex;
+  p.kv = reading.kv;
+  status.info(p.hardness + ",岩体" + IntegrityWord(reading.grade));
+  cbe_yswzcd.setFontColor(colors::Black);
+
+  if (IsFractured(p.integrity)) {
+    switch (FracturedDepthGZ(s.type, p.geometry, p.hr)) {
+      case GzFracturedDepth::ShallowerThan1m: fail(cbe_hr, "较破碎岩体上嵌入深度小于1m");
+      case GzFracturedDepth::ShallowerThanDiameter: fail(cbe_hr, "较破碎岩体上嵌入深度小于1倍桩径");
+      case GzFracturedDepth::ShallowerThanEquivalent:
+        status.warning("提示：较破碎岩体上嵌入深度小于1倍折算直径");
+        break;
+      case GzFracturedDepth::Enough: cbe_hr.setFontColor(colors::Black); break;
+    }
+  }
+
+  if (!(p.frk > 0)) fail(edt_frk, kStrengthMessage);
+  p.processIndex = cbb_czgy.itemIndex();
+  p.gradeIndex = cbb_hnt.itemIndex();
+  p.result = SocketResistanceGZ(p.geometry, p.frk, p.integrity, p.kv, p.processIndex, p.gradeIndex);
+  if (!std::isfinite(p.result.qrk)) fail(edt_frk, kStrengthMessage);
+
+  beforeResultFields();
+  edt_ddeq.setText(deqText_(p.geometry.deq, 0, [](double v) { return FormatFixed(v, 7, 0); }));
+  edt_sjbeq.setText(ratioText_(p.geometry.r, 0, [](double v) { return FormatFixed(v, 7, 2); }));
+  edt_kesair.setText(FormatFixed(p.result.zetaR, 7, 4));
+  edt_ra.setText(byPrecision(p.result.ra));
+  edt_rc.setText(byPrecision(p.result.rc));
+
+  p.dText = cbe_dd.text();
+  p.cText = cbe_tyzd.text();
+  p.hrText = cbe_hr.text();
+  p.integrityText = cbe_yswzcd.text();
+  p.precision = precisionItem();
+  p.number = pileCounter + 1;
+  pile_ = p;
+  if (optimisationMode != 0) return;
+  appendPile(sheetLines(pile_));
+  if (hidePrecisionAfterSheets) popbox_jingdu.hide();
+}
+
+}  // namespace vk

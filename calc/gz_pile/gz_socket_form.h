@@ -1,0 +1,141 @@
+#pragma once
+// What the single-layer socket calculators of DBJ 52/T088-2018 share: the
+// inputs (section type and sizes, socket depth, concrete grade, piling
+// process, rock strength, integrity grade or index), their change handlers,
+// the calculation with its checks in the code's order, the five result
+// fields and the optimisation page over the same inputs. The research
+// calculator adds the equivalent diameter method and the verdict through the
+// hooks.
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
+#include "calc/common/socket_rules.h"
+#include "calc/gz_pile/socket_sheets.h"
+
+namespace vk {
+
+// The text of the last value formatted: an optimisation writes the same
+// value many times over (an outer loop's value under all the inner ones),
+// and formatting is the dearest part of a combination. `key` tells apart
+// values formatted otherwise.
+class TextOfLast {
+ public:
+  template <class Format>
+  const std::string& operator()(double v, int key, Format format) {
+    if (!valid_ || v != value_ || key != key_) {
+      text_ = format(v);
+      value_ = v;
+      key_ = key;
+      valid_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  bool valid_ = false;
+  double value_ = 0;
+  int key_ = 0;
+  std::string text_;
+};
+
+class GzSocketForm : public CalculatorForm {
+ public:
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // "基桩参数"
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
+  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  Label lb_dd{this, "lb_dd", kDiameterCaption};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_tyzd{this, "lb_tyzd", kStraightCaption};
+  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
+                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
+                      "1200"}};
+  Label lb_hr{this, "lb_hr", "桩身嵌岩深度   hr (mm)"};
+  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
+  Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
+  ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
+  Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
+  ComboBox cbb_czgy{this, "cbb_czgy", ProcessItems(), 1};
+
+  // "基岩参数"
+  GroupBox gpb_jycs{this, "gpb_jycs", "基岩参数"};
+  Label lb_frk{this, "lb_frk", "岩石单轴抗压强度  frk (MPa)"};
+  Edit edt_frk{this, "edt_frk", "25"};
+  Label lb_yswzcd{this, "lb_yswzcd", "岩体完整程度(或完整性指数)"};
+  ComboEdit cbe_yswzcd{this, "cbe_yswzcd", "较完整", {"完整", "较完整", "较破碎", "0.80", "0.70", "0.60", "0.50", "0.40"}};
+
+  // "计算结果"
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_ddeq{this, "lb_ddeq", "按面积相等折算直径 deq(mm)"};
+  Edit edt_ddeq{this, "edt_ddeq"};
+  Label lb_sjbeq{this, "lb_sjbeq", "承载力计算采用深径比 hr/deq"};
+  Edit edt_sjbeq{this, "edt_sjbeq"};
+  Label lb_kesair{this, "lb_kesair", "嵌岩段侧阻和端阻综合系数 ζr"};
+  Edit edt_kesair{this, "edt_kesair"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值 Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_rc{this, "lb_rc", "单桩正截面受压承载力 Rc(kN)"};
+  Edit edt_rc{this, "edt_rc"};
+  Label lb_guifan1{this, "lb_guifan1", "《贵州省建筑桩基设计与施工技术规程》"};
+  Label lb_guifan2{this, "lb_guifan2", "(DBJ52/T088-2018)"};
+
+  static constexpr const char* kDiameterCaption = "桩  身   直   径    d (mm)";
+  static constexpr const char* kStraightCaption = "椭圆直段长度    c (mm)";
+
+  static std::vector<std::string> ProcessItems();
+
+  // Handlers.
+  void cbb_jmlxChange();
+  void cbe_ddChange();
+  void cbe_tyzdChange();
+  void cbe_hrChange();
+  void edt_frkChange();
+  void cbe_yswzcdChange();
+  void cbb_hntChange();
+  void cbb_czgyChange();
+  void cbt_computeClick() override;
+
+  SectionType sectionType() const { return static_cast<SectionType>(cbb_jmlx.itemIndex()); }
+
+  // The pile of the last calculation that completed.
+  const GzSocketPile& pile() const { return pile_; }
+
+  // The optimisation page over section, sizes, depth, frk, integrity, grade
+  // and process. The research calculator passes its method list and its
+  // beyond-code flag: the methods run inside the sizes of non-circular
+  // sections, and the verdict fills the last column and colours the row.
+  static OptimisationDescription SocketOptimisation(GzSocketForm& f, ComboBox* methods = nullptr,
+                                                    const int* beyondCodeFlag = nullptr);
+
+ protected:
+  explicit GzSocketForm(CalculatorConfig config);
+  // The configuration both windows share: the code, and the table sheet's frame.
+  static CalculatorConfig Config(std::string className, std::vector<std::string> tableHeader,
+                                 std::vector<std::string> tableFooter);
+
+  // Hooks of the research calculator.
+  // The equivalent diameter method the calculation uses for a non-circular section (0: equal area).
+  virtual int equivalentMethod() const { return 0; }
+  // The geometry is known: the research calculator sets its verdict here.
+  virtual void afterGeometry(const GzSocketPile&) {}
+  // The results are known, before the fields are written.
+  virtual void beforeResultFields() {}
+  // The lines of one pile in both sheets.
+  virtual PileLines sheetLines(const GzSocketPile& p) const { return GzSocketSheet(p).lines(); }
+  // The fields the process list's change clears.
+  virtual void processChanged();
+  // Whether a calculation that wrote the sheets hides the precision pop-up.
+  bool hidePrecisionAfterSheets = true;
+
+ private:
+  double checkedDepth(GzSocketPile& p);
+  GzSocketPile pile_;
+  TextOfLast deqText_, ratioText_;
+};
+
+}  // namespace vk

@@ -1,0 +1,252 @@
+// The optimisation page of the single-layer socket calculators of DBJ
+// 52/T088-2018: each section type over its own sizes (and, in the research
+// calculator, the equivalent diameter methods), then the socket depth, frk,
+// the integrity as grades or as indices, the concrete grade and the process;
+// 18 result columns screened on Ra and Rc and sorted on d|a, Ra and Rc.
+#include <algorithm>
+#include <memory>
+
+#include "calc/common/equivalent_diameter.h"
+#include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
+#include "calc/common/text.h"
+#include "calc/common/verdict.h"
+#include "calc/gz_pile/gz_socket_form.h"
+
+namespace vk {
+
+namespace {
+
+// Option rows of the range grid; the method row only in the research calculator.
+enum Row : int {
+  kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kForm, kGrade, kIndex, kConcrete, kProcess, kMethod
+};
+// Result columns.
+enum Column : int {
+  kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kFrkCol, kFormCol, kIntegrityCol, kProcessCol, kMethodCol, kDeq,
+  kRatio, kZeta, kGradeCol, kPsiC, kLast
+};
+
+
+
+}  // namespace
+
+OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboBox* methods,
+                                                         const int* beyondCodeFlag) {
+  const bool research = methods != nullptr;
+  OptimisationDescription d;
+  d.itemWidth = 160;
+  d.boundWidth = 54;
+  d.noteWidth = research ? 550 : 300;
+
+  // Each section over its own sizes, the research calculator's methods just
+  // inside them; the integrity loop runs over the grades or the indices by
+  // the form chosen for it.
+  using Loop = SectionEnumeration::Loop;
+  const Loop integrity = Loop::ChosenBy(kForm, {kGrade, kIndex});
+  auto loops = [&](std::vector<Loop> sizes, bool withMethod) {
+    if (research && withMethod) sizes.push_back(kMethod);
+    for (Loop l : {Loop(kDepth), Loop(kFrk), Loop(kForm), integrity, Loop(kConcrete), Loop(kProcess)})
+      sizes.push_back(l);
+    return sizes;
+  };
+  const SectionEnumeration sections(
+      {kType, kD, kC, kA, kB, kSide},
+      {{loops({kD}, false), loops({kD, kC}, true), loops({kA, kB}, true), loops({kSide}, true)}});
+  sections.install(d);
+  // A run that a calculation refuses keeps its rows with their running numbers.
+  d.enumerate = [&f, sections](OptimisationCombination& c, const std::function<void()>& visit) {
+    try {
+      sections.enumerate(c, visit);
+    } catch (...) {
+      Grid& g = *f.findAs<Grid>("Grid2_Youhuajieguo");
+      for (int r = 0; r < g.rowCount(); ++r) g.setCell(kNumber, r, std::to_string(r + 1));
+      throw;
+    }
+  };
+
+  auto form = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kForm)); };
+  auto circular = [sections](const OptimisationCombination& c) {
+    return sections.type(c) == SectionType::Circular;
+  };
+
+  // The section type, then its sizes.
+  OptionInput section;
+  auto general = [](double v) { return FormatGeneral(v); };
+  section.assign = [&f, sections, general, first = std::make_shared<TextOfLast>(),
+                    second = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
+    const SectionType t = sections.type(c);
+    f.cbb_jmlx.setItemIndex(SectionItem(t));
+    f.cbe_dd.setText((*first)(sections.first(c), 0, general));
+    f.cbe_tyzd.setText(t == SectionType::Circular ? std::string("0") : (*second)(sections.second(c), 0, general));
+  };
+  OptionInput depth;
+  depth.assign = [&f, sections, last = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
+    const bool multiple = c.multiple(kDepth);
+    const char letter = sections.depthLetter(c);
+    f.cbe_hr.setText((*last)(c.value(kDepth), multiple ? letter : 0, [multiple, letter](double v) {
+      return multiple ? FormatFixed(v, 15, 1) + letter : FormatGeneral(v);
+    }));
+  };
+  // The integrity as a grade word or as an index with two decimals.
+  OptionInput grade;
+  grade.assign = [&f, form](const OptimisationCombination& c) {
+    if (form(c) != 1) return;
+    const auto g = static_cast<IntegrityGrade>(std::clamp(static_cast<int>(c.value(kGrade)), 1, 3) - 1);
+    f.cbe_yswzcd.setText(IntegrityWord(g));
+  };
+  OptionInput index;
+  index.assign = [&f, form, last = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
+    if (form(c) == 2) f.cbe_yswzcd.setText((*last)(c.value(kIndex), 0, [](double v) { return FormatFixed(v, 15, 2); }));
+  };
+
+  using K = RangeKind;
+  d.options = SectionOptionRows(section);
+  d.options.insert(d.options.end(), {
+      // A negative depth is left to the calculation's own check.
+      {"嵌岩深度 hr(mm)", research ? "2.0d" : "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
+       K::SocketDepth, {}, 1, 1, 'd', depth},
+      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2)},
+      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd', {}},
+      {"岩体完整程度", "1", research ? "2" : "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd', grade},
+      {"岩体完整性指数", research ? "0.56" : "0.46", "0.66", "0.10", "取值范围[0.35,1.00]", K::Real,
+       "岩体完整性指数不能小于0.35", 1, 1, 'd', index, 0.349999L, 1.0, "岩体完整性指数不能大于1"},
+      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
+       OptionInput::GradeItem(f.cbb_hnt)},
+      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4, 'd',
+       OptionInput::ItemFromOne(f.cbb_czgy)},
+  });
+  if (research) {
+    // Circular piles have no method: the list keeps whatever it holds.
+    OptionInput method;
+    method.assign = [methods, circular](const OptimisationCombination& c) {
+      if (!circular(c)) methods->setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
+    };
+    d.options.push_back({"等效直径算法", "1", "2", "1",
+                         "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8", K::Integer, {}, 1,
+                         8, 'd', method});
+    d.rowColor = [beyondCodeFlag](const OptimisationCombination&) {
+      return *beyondCodeFlag == 1 ? colors::Red : colors::Default;
+    };
+  }
+  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
+                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
+
+  auto computed = [](auto fn) { return ResultCell::Computed(fn); };
+  auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, std::move(cell)};
+  };
+  d.columns = {
+      column("桩编号", ResultCell::PileNumber(), false),
+      column("截面类型", computed([sections](const OptimisationCombination& c, std::string& out) {
+               out += SectionWord(sections.type(c));
+             }),
+             false),
+      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
+      column("c|b(mm)", computed([&f, circular](const OptimisationCombination& c, std::string& out) {
+               out += circular(c) ? std::string("-") : f.cbe_tyzd.text();
+             }),
+             false),
+      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
+      column("Rc(kN)", ResultCell::TextOf(f.edt_rc), false),
+      column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),
+      column("frk(MPa)", ResultCell::TextOf(f.edt_frk), true),
+      column("插值依据", computed([form](const OptimisationCombination& c, std::string& out) {
+               out += form(c) == 2 ? "2" : "1";
+             }),
+             true),
+      column("完整程度", ResultCell::TextOf(f.cbe_yswzcd), true),
+      column("成桩工艺", computed([&f](const OptimisationCombination&, std::string& out) {
+               const int i = f.cbb_czgy.itemIndex();
+               if (i >= 0 && i < static_cast<int>(kProcessesGZ.size())) out += kProcessesGZ[static_cast<std::size_t>(i)].tableWord;
+             }),
+             true),
+      column("等效算法", computed([&f, methods, circular](const OptimisationCombination& c, std::string& out) {
+               if (!methods)
+                 out += kEquivalentMethodWords[0];
+               else if (circular(c))
+                 out += "-";
+               else
+                 out += kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(methods->itemIndex(), 0, 7))];
+             }),
+             true),
+      column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
+      column("hr/deq", ResultCell::TextOf(f.edt_sjbeq), true),
+      column("ζr", ResultCell::TextOf(f.edt_kesair), true),
+      column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
+      // The ψc the calculation applied (0.60 from C40 whatever the process).
+      column("ψc", computed([&f, last = std::make_shared<TextOfLast>()](const OptimisationCombination&,
+                                                                         std::string& out) {
+               out += (*last)(f.pile().result.psiC, 0, [](double v) { return FormatFixed(v, 3, 2); });
+             }),
+             true),
+      research ? column("合规判定", computed([beyondCodeFlag](const OptimisationCombination&, std::string& out) {
+                          out += VerdictText(*beyondCodeFlag == 1 ? Verdict::BeyondCode : Verdict::Compliant);
+                        }),
+                        true)
+               : column("备注", ResultCell::Empty(), true, 64),
+  };
+
+  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
+  d.otherColumnReply = "仅支持d、Ra、Rc排序";
+
+  // A row back into the input page: nothing is computed, the results are not on show.
+  d.takeBack = {TakeBack::Row([&f, methods](const std::vector<std::string>& cells) {
+    auto cell = [&cells](int c) {
+      return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
+    };
+    TakeBackSection(
+        cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa),
+        cell(kCb));
+    f.cbe_hr.setText(cell(kHr));
+    f.edt_frk.setText(cell(kFrkCol));
+    const std::string concrete = cell(kGradeCol);
+    if (concrete.size() >= 3)
+      f.cbb_hnt.setItemIndex(static_cast<int>((StrToInt(concrete.substr(1, 2)) - 25) / 5));
+    for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
+      if (cell(kProcessCol) == kProcessesGZ[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+    if (methods)
+      for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+        if (cell(kMethodCol) == kEquivalentMethodWords[i]) methods->setItemIndex(static_cast<int>(i));
+    f.cbe_yswzcd.setText(cell(kIntegrityCol));
+    for (Edit* e : {&f.edt_ddeq, &f.edt_sjbeq, &f.edt_kesair, &f.edt_ra, &f.edt_rc}) e->clear();
+    f.cbt_compute.setEnabled(true);
+    f.cbt_compute.show();
+    f.cbt_View.hide();
+  })};
+
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  const int width = research ? 190 : 180;
+  d.file.tableWidth = width;
+  d.file.titleLead = research ? 83 : 78;
+  d.file.headerLines = {
+      std::string(" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  完整程度  成    桩  "
+                  "等效直径  等效直径  深 径 比  综合系数  桩承载力  桩混凝土  工艺系数  桩身强度 ") +
+          (research ? " 计算结果 " : ""),
+      std::string(" 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   frk(MPa)  或 指 数  工    艺  "
+                  "算    法   deq(mm)   hr/deq     ζr      Ra(kN)   强度等级    ψc      Rc(kN)  ") +
+          (research ? " 合规判定 " : ""),
+  };
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
+                   FF::Cell(kFrkCol, 6, R, 4),
+                   FF::Cell(kIntegrityCol, 8, C, 2),
+                   FF::Cell(kProcessCol, 8, C, 2),
+                   FF::Cell(kMethodCol, 8, C, 2),
+                   FF::Cell(kDeq, 6, R, 4),
+                   FF::Cell(kRatio, 8, C, 2),
+                   FF::Cell(kZeta, 7, R, 3),
+                   FF::Cell(kRa, 7, R, 3),
+                   FF::Cell(kGradeCol, 8, C, 2),
+                   FF::Cell(kPsiC, 8, C, 2),
+                   FF::Cell(kRc, 7, R, research ? 3 : 2)});
+  if (research) d.file.fields.push_back(FF::Cell(kLast, 8, C, 1));
+  d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
+  return d;
+}
+
+}  // namespace vk

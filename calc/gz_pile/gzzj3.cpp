@@ -1,0 +1,72 @@
+#include "calc/gz_pile/gzzj3.h"
+
+namespace vk {
+
+namespace {
+
+std::vector<WarningPanel::Line> WarningLines() {
+  return {
+      {"Label3", "1、非圆桩等效直径算法"},
+      {"Label4", "    （1）周长相等折算"},
+      {"Label5", "    （2）最大（小）回转半径折算"},
+      {"Label6", "    （3）取桩截面长（短）边尺寸"},
+      {"Label7", "    （4）最大（小）折算直径包络"},
+      {"Label8", "2、非圆桩采用上述算法折算的等"},
+      {"Label9", "      效直径计算深径比、虚拟圆截"},
+      {"Label13", "      面面积"},
+  };
+}
+
+}  // namespace
+
+TZKW_FRM_GZZJ3::TZKW_FRM_GZZJ3()
+    : GzSocketForm(Config("TZKW_FRM_GZZJ3", GzResearchSheet::TableHeader(), GzResearchSheet::TableFooter())),
+      alert(*this, WarningLines()) {
+  lb_ddeq.setText("按特定算法等效直径 deq(mm)");
+  cbb_deqcheck.setEnabled(false);
+  // The run hides the precision pop-up when it starts, not when it has written the sheets.
+  hidePrecisionAfterSheets = false;
+  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
+  cbb_deqcheck.onChange = [this] { cbb_deqcheckChange(); };
+}
+
+void TZKW_FRM_GZZJ3::cbb_jmlxChange() {
+  GzSocketForm::cbb_jmlxChange();
+  const bool circular = cbb_jmlx.itemIndex() == 0;
+  // The chosen method stays chosen; a circle only holds it, disabled.
+  cbb_deqcheck.setEnabled(!circular);
+  lb_deqcheck.setFontColor(!circular && beyondCodeMethodChosen() ? colors::Red : colors::Black);
+}
+
+void TZKW_FRM_GZZJ3::cbb_deqcheckChange() {
+  const bool circular = cbb_jmlx.itemIndex() == 0;
+  if (circular)
+    status.show({}, colors::Black);
+  else if (beyondCodeMethodChosen())
+    status.error("超规选项，谨慎抉择，结果仅供研究");
+  else
+    status.info("规范推荐算法");
+  lb_deqcheck.setFontColor(!circular && beyondCodeMethodChosen() ? colors::Red : colors::Black);
+  resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra});
+}
+
+void TZKW_FRM_GZZJ3::processChanged() { resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}); }
+
+void TZKW_FRM_GZZJ3::cbt_computeClick() {
+  popbox_jingdu.hide();
+  GzSocketForm::cbt_computeClick();
+}
+
+void TZKW_FRM_GZZJ3::afterGeometry(const GzSocketPile& p) {
+  beyondCodeFlag = p.section.type != SectionType::Circular && beyondCodeMethodChosen() ? 1 : 0;
+}
+
+void TZKW_FRM_GZZJ3::beforeResultFields() {
+  PaintJudgement({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra}, beyondCodeFlag == 0 ? Compliant() : BeyondCode());
+}
+
+PileLines TZKW_FRM_GZZJ3::sheetLines(const GzSocketPile& p) const {
+  return GzResearchSheet({p, cbb_deqcheck.itemIndex(), verdict()}).lines();
+}
+
+}  // namespace vk

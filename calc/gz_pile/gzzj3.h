@@ -1,0 +1,46 @@
+#pragma once
+// Research calculator of the Guizhou pile code DBJ 52/T088-2018: the socket
+// resistance calculator with the equivalent diameter of an elliptical or
+// rectangular section chosen among eight methods, of which only the equal
+// area one is the code's own. Every result is judged "合规" or "超规"; the
+// window opens on a warning panel.
+#include "calc/common/equivalent_diameter.h"
+#include "calc/common/verdict.h"
+#include "calc/common/warning_panel.h"
+#include "calc/gz_pile/gz_socket_form.h"
+#include "calc/gz_pile/research_sheets.h"
+
+namespace vk {
+
+class TZKW_FRM_GZZJ3 : public GzSocketForm {
+ public:
+  TZKW_FRM_GZZJ3();
+
+  WarningPanel alert;
+
+  Label lb_deqcheck{this, "lb_deqcheck", "等效直径算法"};
+  ComboBox cbb_deqcheck{this, "cbb_deqcheck", {kEquivalentMethodItems.begin(), kEquivalentMethodItems.end()}, 0};
+
+  void cbb_jmlxChange();
+  void cbb_deqcheckChange();
+  void cbt_computeClick() override;
+
+  // 1 when the last calculation that reached its geometry rests on a method
+  // beyond the code (B to H for an elliptical or rectangular pile), else 0.
+  int beyondCodeFlag = 0;
+  Verdict verdict() const { return beyondCodeFlag == 0 ? Verdict::Compliant : Verdict::BeyondCode; }
+
+  OptimisationPage youHua{*this, SocketOptimisation(*this, &cbb_deqcheck, &beyondCodeFlag)};
+
+ protected:
+  int equivalentMethod() const override { return cbb_deqcheck.itemIndex(); }
+  void afterGeometry(const GzSocketPile& p) override;
+  void beforeResultFields() override;
+  PileLines sheetLines(const GzSocketPile& p) const override;
+  void processChanged() override;
+
+ private:
+  bool beyondCodeMethodChosen() const { return cbb_deqcheck.itemIndex() > 0; }
+};
+
+}  // namespace vk

@@ -1,0 +1,363 @@
+#include "calc/jtg3363/gqjc1.h"
+
+#include <cmath>
+
+#include "calc/common/checks.h"
+#include "calc/common/number.h"
+#include "calc/common/sections.h"
+#include "calc/common/socket_rules.h"
+
+namespace vk {
+
+namespace {
+
+namespace rc = layered_columns;
+namespace sc = soil_columns;
+
+constexpr const char* kTypedHint = "提示：指定的系数需自行确定其合理性";
+constexpr const char* kIndexHint = "提示 ： 根据完整性指数在规范发挥系数下限区间插值";
+constexpr int kDefaultWidth = 64;  // the grid's own column width
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_GQJC1";
+  c.codeTag = "JTG3363-2019";
+  c.sheetFontSize = 14;
+  c.tableHeader = HighwayTableHeader();
+  c.tableFooter = HighwayTableFooter();
+  return c;
+}
+
+std::vector<std::string> Hundreds(int from, int to) {
+  std::vector<std::string> out;
+  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
+  return out;
+}
+
+// A share with two decimals and "%", "-" when Ra is 0.
+std::string ShareCell(double share) { return std::isfinite(share) ? FormatFixed(share, 7, 2) + "%" : "-"; }
+std::string ShareBar(double share) { return std::isfinite(share) ? FormatGeneral(share) : "-"; }
+
+}  // namespace
+
+std::vector<Grid::Column> TZKW_FRM_GQJC1::RockGridColumns() {
+  return LayeredRockColumns({"岩层", "嵌岩hi(m)", " 风化程度", " 完整程度", "完整性指数", "frki (MPa)", "端阻系数 c1",
+                             "侧阻系数c2", "计算采用 c1", "计算采用c2", "端阻 qpa(kPa)", "侧阻 qra(kPa)", "   Ra (kN)",
+                             "   Rra (kN)", " ∑Rria (kN)", "   Rria (kN)", "   Rria/Ra", "侧阻占比图例",
+                             "       备        注", "", "插值系数C1", "插值系数C2"},
+                            {40, 70, 70, 70, 78, 70, 86, 86, 86, 86, kDefaultWidth, kDefaultWidth, 80, 80, 80, 80, 80,
+                             kDefaultWidth, 200, kDefaultWidth, 88, 88},
+                            {"完整", "较完整", "较破碎", "破碎", "极破碎"}, false);
+}
+
+std::vector<Grid::Column> TZKW_FRM_GQJC1::SoilGridColumns() {
+  using K = Grid::ColumnKind;
+  return {
+      {"土层", 40, true, true},
+      {"土厚 li(m)", 70, true, false},
+      {" qik (KPa)", 70, true, false},
+      {"侧阻力发挥系数 ζs", 126, false, true},
+      {" ∑Rsik (kN)", 80, false, true},
+      {"  Rsik (kN)", 80, false, true},
+      {"   Rsik/Ra", 80, false, true},
+      {"土侧阻占比图例", 116, false, true, false, K::ShareBar},
+      {"       备        注", 200, false, true},
+  };
+}
+
+RockLayerGridConfig TZKW_FRM_GQJC1::rockGridConfig() {
+  RockLayerGridConfig c;
+  c.gridName = "StringGrid_YC1";
+  c.countCaption = "嵌岩段岩层数";
+  c.columns = RockGridColumns();
+  c.firstRow = {"1", "1.00", "中风化", "较完整", "0.75", "25.00", "0.50", "0.04"};
+  c.roles = LayeredRockRoles();
+  c.derivedColumns = LayeredDerivedColumns();
+  c.columnShows = [this](GridChange, bool) { return rockColumnShows(); };
+  c.reset = [this] { resetResults(); };
+  c.afterExpandFold = [this](bool expanded) { soilExpandFold(expanded); };
+  return c;
+}
+
+// Which rock columns show for the mode, the basis and the expand state.
+ColumnShows TZKW_FRM_GQJC1::rockColumnShows() const {
+  const CoefficientSource m = mode();
+  const bool typed = m == CoefficientSource::Typed;
+  const bool grade = basis() == HighwayBasis::Grade;
+  const bool expanded = rocks.expanded();
+  ColumnShows shows(rc::kCount, ColumnShow::Hide);
+  auto set = [&shows](int col, bool show) { shows[static_cast<std::size_t>(col)] = show ? ColumnShow::Show : ColumnShow::Hide; };
+  set(rc::kLayer, true);
+  set(rc::kLr, true);
+  set(rc::kWeathering, !typed);
+  set(rc::kGrade, !typed && grade);
+  set(rc::kKv, !typed && !grade);
+  set(rc::kFrk, true);
+  set(rc::kTypedC1, m != CoefficientSource::Automatic);
+  set(rc::kTypedC2, m != CoefficientSource::Automatic);
+  for (int col = rc::kC1; col <= rc::kRemark; ++col) set(col, expanded);
+  return shows;
+}
+
+TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()) {
+  for (Edit* e : {&edt_ra, &edt_percent}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+  lb_cxm.setFontColor(0xFF8A2BE2);
+  lb_tyzd.setEnabled(false);
+  cbe_tyzd.setEnabled(false);
+  StringGrid_TC1.addRow({"1", "5.00", "200.00"});
+  rocks.applyColumns(GridChange::Choice);
+
+  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  cbb_tuchengshu.onChange = [this] { cbb_tuchengshuChange(); };
+  ckb_zhuankongzhuang.onChange = [this] { ckb_zhuankongzhuangChange(); };
+  StringGrid_TC1.onCellEdited = [this](int c, int r) { StringGrid_TC1EditingDone(c, r); };
+  cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
+  cbb_chazhiyiju.onChange = [this] { cbb_chazhiyijuChange(); };
+}
+
+// ---- Input change handlers ----
+
+void TZKW_FRM_GQJC1::resetResults() { resetOutputs({&edt_ra, &edt_percent}); }
+
+void TZKW_FRM_GQJC1::cbb_jmlxChange() {
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  const bool rectangle = type == 2;
+  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
+  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
+  lb_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
+  cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
+  resetResults();
+}
+
+void TZKW_FRM_GQJC1::cbe_ddChange() {
+  resetResults();
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_GQJC1::cbe_tyzdChange() {
+  resetResults();
+  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
+}
+
+void TZKW_FRM_GQJC1::cbb_tuchengshuChange() {
+  const int n = soilCount();
+  if (n == 0) {
+    StringGrid_TC1.setEnabled(false);
+    StringGrid_TC1.hide();
+    StringGrid_YC1.setBounds({8, 184, 352, 202});
+  } else {
+    StringGrid_TC1.setEnabled(true);
+    StringGrid_TC1.show();
+    StringGrid_YC1.setBounds({8, 286, 352, 100});
+    // Rows that stay keep their cells; new ones come numbered.
+    StringGrid_TC1.setRowCount(n + 1);
+    for (int r = 0; r <= n; ++r) StringGrid_TC1.setCell(sc::kNumber, r, std::to_string(r + 1));
+    StringGrid_TC1.setRowCount(n);
+  }
+  resetResults();
+}
+
+void TZKW_FRM_GQJC1::ckb_zhuankongzhuangChange() { resetResults(); }
+
+void TZKW_FRM_GQJC1::StringGrid_TC1EditingDone(int, int) { resetResults(); }
+
+void TZKW_FRM_GQJC1::cbb_chezhuxishuChange() {
+  const bool automatic = mode() == CoefficientSource::Automatic;
+  const bool typed = mode() == CoefficientSource::Typed;
+  rocks.choiceChanged();
+  for (Control* c : {static_cast<Control*>(&lb_chazhiyiju), static_cast<Control*>(&cbb_chazhiyiju),
+                     static_cast<Control*>(&ckb_zhuankongzhuang)})
+    c->setEnabled(!typed);
+  lb_chezhuxishu.setFontColor(automatic ? colors::Black : colors::Magenta);
+  if (automatic)
+    status.show({}, colors::Black);
+  else
+    status.warning(kTypedHint);
+  resetResults();
+}
+
+void TZKW_FRM_GQJC1::cbb_chazhiyijuChange() {
+  rocks.choiceChanged();
+  cbb_chazhiyiju.setEnabled(true);
+  resetResults();
+}
+
+// The soil grid follows the rock grid's expand/fold; rows beyond the soil
+// count go, as the grid redraws.
+void TZKW_FRM_GQJC1::soilExpandFold(bool expanded) {
+  for (int col = sc::kZetaS; col <= sc::kRemark; ++col) StringGrid_TC1.setColumnVisible(col, expanded);
+  if (StringGrid_TC1.rowCount() > soilCount()) StringGrid_TC1.setRowCount(soilCount());
+}
+
+// ---- The calculation ----
+
+// The derived cells of every layer row, one row at a time: the layers the
+// calculation handled get theirs (the shares once Ra is known), the others
+// stay empty.
+void TZKW_FRM_GQJC1::writeRockCells(const HighwayResult& r, std::size_t layers) {
+  Grid& g = StringGrid_YC1;
+  const bool automatic = mode() != CoefficientSource::Typed;
+  const bool complete = r.stop.empty();
+  if (g.rowCount() < static_cast<int>(layers)) g.setRowCount(static_cast<int>(layers));
+  for (std::size_t i = 0; i < layers; ++i) {
+    const int row = static_cast<int>(i);
+    std::vector<std::string> cells = g.row(row);
+    auto set = [&cells](int col, std::string text) { cells[static_cast<std::size_t>(col)] = std::move(text); };
+    for (int col : {rc::kC1, rc::kC2}) set(col, {});
+    for (int col = rc::kTotal; col < rc::kCount; ++col) set(col, {});
+    if (i < r.rock.size()) {
+      const HighwayRockResult& l = r.rock[i];
+      set(rc::kHardness, l.hardness);
+      set(rc::kC1, FormatGeneral(l.k.c1));
+      set(rc::kC2, FormatGeneral(l.k.c2));
+      set(rc::kEnd, FormatGeneral(l.qpa));
+      set(rc::kSide, FormatGeneral(l.qra));
+      set(rc::kAutoC1, FormatGeneral(l.k.autoC1));
+      set(rc::kAutoC2, FormatGeneral(l.k.autoC2));
+      if (automatic) set(rc::kRemark, l.k.note);
+      set(rc::kSideSum, FormatGeneral(l.sumRria));
+      set(rc::kLayerSide, FormatGeneral(l.rria));
+      if (i + 1 == layers) {
+        set(rc::kTotal, FormatGeneral(r.socketTotal));
+        set(rc::kTip, FormatGeneral(r.tip));
+      }
+      if (complete) {
+        set(rc::kShareText, ShareCell(l.share));
+        set(rc::kShareBar, ShareBar(l.share));
+      }
+    }
+    g.setRow(row, cells);
+  }
+}
+
+void TZKW_FRM_GQJC1::writeSoilCells(const HighwayResult& r, std::size_t soils) {
+  Grid& g = StringGrid_TC1;
+  const bool complete = r.stop.empty();
+  for (std::size_t j = 0; j < soils; ++j) {
+    const int row = static_cast<int>(j);
+    std::vector<std::string> cells = g.row(row);
+    for (int col = sc::kZetaS; col <= sc::kRemark; ++col) cells[static_cast<std::size_t>(col)].clear();
+    if (j < r.soil.size()) {
+      const HighwaySoilResult& s = r.soil[j];
+      cells[sc::kZetaS] = FormatGeneral(r.zetaS);
+      cells[sc::kSumRsik] = FormatGeneral(s.sumRsik);
+      cells[sc::kRsik] = FormatGeneral(s.rsik);
+      if (complete) {
+        cells[sc::kShareText] = ShareCell(s.share);
+        cells[sc::kShareBar] = ShareBar(s.share);
+      }
+    }
+    g.setRow(row, cells);
+  }
+}
+
+void TZKW_FRM_GQJC1::writeDerivedCells(const HighwayResult& r, const HighwayInputs& in) {
+  writeRockCells(r, in.rock.size());
+  // The soil rows are cleared and written once every rock layer has been handled.
+  if (r.rock.size() == in.rock.size()) writeSoilCells(r, in.soil.size());
+}
+
+void TZKW_FRM_GQJC1::flushDerivedCells() {
+  if (!derivedPending_) return;
+  derivedPending_ = false;
+  writeDerivedCells(pile_.result, pile_.inputs);
+}
+
+void TZKW_FRM_GQJC1::cbt_computeClick() {
+  resetResults();
+  HighwayPile p;
+  p.precision = precisionItem();
+  HighwayInputs& in = p.inputs;
+
+  // The section.
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  Section& s = in.section;
+  s.type = static_cast<SectionType>(type);
+  s.d = LenientToFloat(cbe_dd.text());
+  s.c = LenientToFloat(cbe_tyzd.text());
+  if (s.type != SectionType::Rectangular) {
+    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+      fail(cbe_tyzd, "椭圆直段长度数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    if (s.circular()) s.c = 0;
+  } else {
+    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    status.clearText();
+    cbe_dd.setFontColor(colors::Black);
+    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    status.clearText();
+    cbe_tyzd.setFontColor(colors::Black);
+    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
+  }
+
+  // The layers as typed.
+  in.mode = mode();
+  in.basis = basis();
+  in.drilled = ckb_zhuankongzhuang.checked();
+  for (RockLayerInput& l : rocks.readLayers())
+    in.rock.push_back({StringGrid_YC1.cell(rc::kLayer, l.number - 1), std::move(l.lrText), std::move(l.weathering),
+                       std::move(l.grade), std::move(l.kvText), std::move(l.frkText), std::move(l.typedEndText),
+                       std::move(l.typedSideText)});
+  const int soils = std::min(soilCount(), StringGrid_TC1.rowCount());
+  for (int r = 0; r < soils; ++r)
+    in.soil.push_back({StringGrid_TC1.cell(sc::kNumber, r), StringGrid_TC1.cell(sc::kLi, r), StringGrid_TC1.cell(sc::kQik, r)});
+
+  HighwayResult& res = p.result;
+  res = HighwayCapacity(in);
+  for (const StatusMessage& m : res.messages) status.show(m.text, m.color);
+  // A running optimisation draws nothing until it ends: the derived cells of
+  // its last combination are written then (flushDerivedCells).
+  derivedPending_ = optimisationMode == 1 && res.stop.empty();
+  if (!derivedPending_) writeDerivedCells(res, in);
+  if (!res.stop.empty()) fail(res.stop);
+
+  // Colours by the beyond-code count.
+  if (res.beyondCode == 0) {
+    edt_ra.setFontColor(colors::Green);
+    edt_percent.setFontColor(colors::Green);
+  } else {
+    edt_ra.setFontColor(colors::Magenta);
+    edt_percent.setFontColor(colors::Magenta);
+    if (in.basis == HighwayBasis::Index && in.mode != CoefficientSource::Typed)
+      status.warning(kIndexHint);
+    else
+      status.show(status.text(), colors::Magenta);
+  }
+
+  // The result fields by the display precision.
+  edt_ra.setText(FormatByPrecision(res.ra, p.precision, 7));
+  if (!std::isfinite(res.tipShare))
+    edt_percent.setText("-");
+  else if (p.precision >= kTens)
+    edt_percent.setText(FormatFixed(std::trunc(res.tipShare), 7, 0) + "%");
+  else
+    edt_percent.setText(FormatFixed(res.tipShare, 7, 2 - p.precision) + "%");
+
+  p.shownType = ShownType(s);
+  p.ddText = cbe_dd.text();
+  p.tyzdText = cbe_tyzd.text();
+  p.soilCountText = cbb_tuchengshu.text();
+  p.rockCountText = cbb_yanchengshu.text();
+  p.modeText = cbb_chezhuxishu.text();
+  p.basisText = cbb_chazhiyiju.text();
+  pile_ = std::move(p);
+
+  if (optimisationMode == 1) return;
+  appendPile(HighwaySheetLines(pile_, pileCounter + 1));
+  popbox_jingdu.hide();
+}
+
+}  // namespace vk

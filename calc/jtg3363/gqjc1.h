@@ -1,0 +1,111 @@
+#pragma once
+// Highway bridge code calculator (JTG 3363-2019): the characteristic value Ra
+// of the axial compressive capacity of one rock-socketed pile from 1 to 9
+// rock layers with the coefficients c1 and c2 and 0 to 9 overburden soil
+// layers, for circular, elliptical and rectangular sections.
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
+#include "calc/common/rock_layer_grid.h"
+#include "calc/jtg3363/highway_sheets.h"
+
+namespace vk {
+
+// The overburden soil grid's columns.
+namespace soil_columns {
+inline constexpr int kNumber = 0, kLi = 1, kQik = 2, kZetaS = 3, kSumRsik = 4, kRsik = 5, kShareText = 6,
+                     kShareBar = 7, kRemark = 8, kCount = 9;
+}
+
+class TZKW_FRM_GQJC1 : public CalculatorForm {
+ public:
+  TZKW_FRM_GQJC1();
+
+  // The 22 columns of the rock layer grid and the 9 of the overburden soil grid.
+  static std::vector<Grid::Column> RockGridColumns();
+  static std::vector<Grid::Column> SoilGridColumns();
+
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // Pile parameters.
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
+  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
+  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
+                     {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1100", "1200"}};
+
+  // Rock and soil parameters.
+  GroupBox gpb_yscs{this, "gpb_yscs", "岩土参数"};
+  Label lb_tuchengshu{this, "lb_tuchengshu", "覆盖层土层数"};
+  ComboBox cbb_tuchengshu{this, "cbb_tuchengshu", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, 1};
+  // The rock layer count, the expand/fold button and the rock layer grid.
+  RockLayerGrid rocks{*this, rockGridConfig()};
+  Label& lb_yanchengshu = rocks.lb_yanchengshu;
+  ComboBox& cbb_yanchengshu = rocks.cbb_yanchengshu;
+  Button& cbt_kuozhanbiaoge = rocks.cbt_kuozhanbiaoge;
+  Grid& StringGrid_YC1 = rocks.grid;
+  Label lb_chezhuxishu{this, "lb_chezhuxishu", "侧阻端阻系数"};
+  ComboBox cbb_chezhuxishu{this, "cbb_chezhuxishu", {"人工指定系数", "程序自动插值", "自动插值与人工指定取大值",
+                                                     "自动插值与人工指定取小值"},
+                           1};
+  Label lb_chazhiyiju{this, "lb_chazhiyiju", "系数插值依据"};
+  ComboBox cbb_chazhiyiju{this, "cbb_chazhiyiju", {"岩体完整程度", "岩体完整性指数"}, 0};
+  CheckBox ckb_zhuankongzhuang{this, "ckb_zhuankongzhuang", "钻孔桩", true};
+  Grid StringGrid_TC1{this, "StringGrid_TC1", SoilGridColumns()};
+
+  // Results.
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_rc{this, "lb_rc", "其中桩端总端阻力所占百分比"};
+  Edit edt_percent{this, "edt_percent"};
+  Label lb_guifan1{this, "lb_guifan1", "《公路桥涵地基与基础设计规范》(JTG3363-2019)"};
+  Label lb_guifan2{this, "lb_guifan2", "单桩轴向受压承载力特征值计算依据：第6.3.7条"};
+
+  // The calculation and the input change handlers.
+  void cbt_computeClick() override;
+  void cbb_jmlxChange();
+  void cbe_ddChange();
+  void cbe_tyzdChange();
+  void cbb_tuchengshuChange();
+  void ckb_zhuankongzhuangChange();
+  void StringGrid_TC1EditingDone(int column, int row);
+  void cbb_chezhuxishuChange();
+  void cbb_chazhiyijuChange();
+
+  CoefficientSource mode() const { return static_cast<CoefficientSource>(cbb_chezhuxishu.itemIndex()); }
+  HighwayBasis basis() const { return static_cast<HighwayBasis>(cbb_chazhiyiju.itemIndex() == 1 ? 1 : 0); }
+  int soilCount() const { return cbb_tuchengshu.itemIndex() < 0 ? 0 : cbb_tuchengshu.itemIndex(); }
+
+  // What the last calculation that passed its checks used, as its sheets print it.
+  const HighwayPile& pile() const { return pile_; }
+
+  // The input change reset of this window.
+  void resetResults();
+  // Writes the derived grid cells an optimisation run left unwritten.
+  void flushDerivedCells();
+
+ private:
+  RockLayerGridConfig rockGridConfig();
+  ColumnShows rockColumnShows() const;
+  void soilExpandFold(bool expanded);
+  void writeRockCells(const HighwayResult& r, std::size_t layers);
+  void writeSoilCells(const HighwayResult& r, std::size_t soils);
+
+  void writeDerivedCells(const HighwayResult& r, const HighwayInputs& in);
+
+  HighwayPile pile_;
+  bool derivedPending_ = false;
+
+ public:
+  static OptimisationDescription optimisationDescription(TZKW_FRM_GQJC1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+};
+
+}  // namespace vk

@@ -1,0 +1,333 @@
+// The highway bridge code calculator's optimisation page: circular,
+// elliptical, rectangular and square piles over their sizes, one rock layer
+// with automatic coefficients over depth, strength, weathering and the grade
+// or the index, with or without the overburden soil; twenty result columns
+// and files with the soil appendix of the run.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+#include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
+#include "calc/common/text.h"
+#include "calc/jtg3363/gqjc1.h"
+
+namespace vk {
+
+namespace {
+
+namespace rc = layered_columns;
+namespace sc = soil_columns;
+
+// Option rows of the range grid; the overburden switch follows them.
+enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kWeathering, kBasis, kGrade, kIndex };
+// Result columns.
+enum Column : int {
+  kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kWeatheringCol, kBasisCol, kIntegrity, kC1, kC2, kSide_, kSideShare,
+  kTip, kTipShare, kSocket, kSoil, kSoilShare, kRemark
+};
+
+const char* const kGradeWords[] = {"完整", "较完整", "较破碎", "破碎", "极破碎"};
+
+SectionEnumeration Sections() {
+  const auto integrity = SectionEnumeration::Loop::ChosenBy(kBasis, {kGrade, kIndex});
+  return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
+                            {{{kD, kDepth, kFrk, kWeathering, kBasis, integrity},
+                              {kD, kC, kDepth, kFrk, kWeathering, kBasis, integrity},
+                              {kA, kB, kDepth, kFrk, kWeathering, kBasis, integrity},
+                              {kSide, kDepth, kFrk, kWeathering, kBasis, integrity}}});
+}
+
+std::string Whole(double v) { return FormatFixed(v, 15, 0); }
+
+// Fixed texts of the values a run writes, each made once: the inner loops
+// write the same depths, strengths and coefficients again and again.
+class FixedText {
+ public:
+  explicit FixedText(int decimals) : decimals_(decimals) {}
+  const std::string& operator()(double v) {
+    if (texts_.size() > 4096) texts_.clear();
+    auto [at, made] = texts_.try_emplace(v);
+    if (made) at->second = FormatFixed(v, 15, decimals_);
+    return at->second;
+  }
+
+ private:
+  int decimals_;
+  std::unordered_map<double, std::string> texts_;
+};
+
+// What the run keeps for its rows: whether the overburden takes part.
+struct RunState {
+  bool overburden = false;
+};
+
+const char* const kAppendixRule = "*        -------------------------------------   *";
+
+}  // namespace
+
+OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& f) {
+  OptimisationDescription d;
+  const SectionEnumeration sections = Sections();
+  sections.install(d);
+  auto run = std::make_shared<RunState>();
+  // One layer with automatic coefficients for the whole run.
+  d.onRunStart = [&f] {
+    f.cbb_yanchengshu.setItemIndex(0);
+    f.cbb_chezhuxishu.setItemIndex(1);
+  };
+  // A run that reached its end numbers its rows as piles.
+  // The grids show the last combination.
+  d.afterRun = [&f](Grid& raw) {
+    RenumberPiles(raw, kNumber);
+    f.flushDerivedCells();
+  };
+  d.itemWidth = 160;
+  d.boundWidth = 54;
+  d.noteWidth = 300;
+
+  Grid& rock = f.StringGrid_YC1;
+  OptionInput section;
+  section.assign = [&f, sections](const OptimisationCombination& c) {
+    f.cbb_jmlx.setItemIndex(SectionItem(sections.type(c)));
+    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
+    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
+  };
+  OptionInput depth;
+  depth.assign = [&rock, sections, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
+    rock.setCell(rc::kLr, 0, (*text)(sections.depthMetres(c, kDepth)));
+  };
+  OptionInput strength;
+  strength.assign = [&rock, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
+    rock.setCell(rc::kFrk, 0, (*text)(c.value(kFrk)));
+  };
+  OptionInput weathering;
+  weathering.assign = [&rock](const OptimisationCombination& c) {
+    rock.setCell(rc::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(kWeathering)) - 1]);
+  };
+  // The grade or the index, whichever the basis reads; the other cell keeps what it holds.
+  OptionInput grade;
+  grade.assign = [&rock](const OptimisationCombination& c) {
+    if (c.value(kBasis) == 1) rock.setCell(rc::kGrade, 0, kGradeWords[static_cast<int>(c.value(kGrade)) - 1]);
+  };
+  OptionInput index;
+  index.assign = [&rock, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
+    if (c.value(kBasis) == 2) rock.setCell(rc::kKv, 0, (*text)(c.value(kIndex)));
+  };
+
+  using K = RangeKind;
+  OptionRow integrityIndex{"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围(0.00,1.00]", K::Real,
+                           "岩体完整性指数不能为负值或0", 1, 1, 'd', index};
+  integrityIndex.lowest = std::numeric_limits<double>::denorm_min();
+  integrityIndex.highest = 1.0;
+  integrityIndex.aboveMessage = "岩体完整性指数不能大于1";
+  d.options = {
+      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
+      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
+      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
+       {}},
+      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
+       {}},
+      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+      // A negative depth is left to the calculation, which names the layer.
+      {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
+       'd', depth},
+      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', strength},
+      {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2, 'd', weathering},
+      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
+       OptionInput::ItemFromOne(f.cbb_chazhiyiju)},
+      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5, 'd', grade},
+      integrityIndex,
+  };
+  // Row 12: 0 leaves the overburden out, 1 takes in the soil layers standing in the grid.
+  SwitchRow overburden{"覆盖层是否考虑", "0", "不考虑0/考虑1"};
+  overburden.rangeMessage = "是否考虑覆盖层标记只能是0或1";
+  overburden.apply = [&f, run](bool on) {
+    run->overburden = on;
+    f.cbb_tuchengshu.setItemIndex(on ? std::min(f.StringGrid_TC1.rowCount(), 9) : 0);
+  };
+  d.switches = {overburden};
+  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
+
+  // The values of the combination just computed.
+  auto result = [&f]() -> const HighwayResult& { return f.pile().result; };
+  auto soilSide = [run, result] { return run->overburden ? result().sumRsik : 0.0; };
+  auto capacity = [result, soilSide] { return result().socketTotal + soilSide(); };
+  auto share = [](double part, double whole) {
+    return whole != 0 && std::isfinite(whole) ? Whole(100 * part / whole) : std::string("-");
+  };
+  auto computed = [](auto fn) { return ResultCell::Computed(fn); };
+  auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, std::move(cell)};
+  };
+  auto rockCell = [&rock](int col) {
+    return ResultCell::Computed([&rock, col](const OptimisationCombination&, std::string& out) { out += rock.cellView(col, 0); });
+  };
+  auto force = [](auto value) {
+    return ResultCell::Computed([value](const OptimisationCombination&, std::string& out) { out += Whole(value()); });
+  };
+  auto percent = [](auto text) {
+    return ResultCell::Computed([text](const OptimisationCombination&, std::string& out) {
+      const std::string t = text();
+      out += t;
+      if (t != "-") out += "%";
+    });
+  };
+  d.columns = {
+      column("桩编号", computed([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
+             false),
+      column("截面类型", computed([sections](const OptimisationCombination& c, std::string& out) {
+               out += SectionWord(sections.type(c));
+             }),
+             false),
+      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
+      column("c|b(mm)", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.cbb_jmlx.itemIndex() == 0 ? std::string("-") : f.cbe_tyzd.text();
+             }),
+             false),
+      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
+      column("hr(m)", rockCell(rc::kLr), true),
+      column("frk(MPa)", rockCell(rc::kFrk), true),
+      column("风化程度", rockCell(rc::kWeathering), true),
+      column("插值依据", computed([](const OptimisationCombination& c, std::string& out) {
+               out += std::to_string(static_cast<int>(c.value(kBasis)));
+             }),
+             true),
+      column("完整程度", computed([&rock](const OptimisationCombination& c, std::string& out) {
+               out += rock.cellView(c.value(kBasis) == 1 ? rc::kGrade : rc::kKv, 0);
+             }),
+             true),
+      column("系数 c1", computed([result, text = std::make_shared<FixedText>(3)](const OptimisationCombination&,
+                                                                                 std::string& out) {
+               out += (*text)(result().rock.front().k.c1);
+             }),
+             true),
+      column("系数 c2", computed([result, text = std::make_shared<FixedText>(3)](const OptimisationCombination&,
+                                                                                 std::string& out) {
+               out += (*text)(result().rock.front().k.c2);
+             }),
+             true),
+      column("Qsr(kN)", force([result] { return result().sumRria; }), true),
+      column("侧阻占比", percent([run, result, soilSide, capacity, share]() -> std::string {
+               const double r = capacity();
+               if (r == 0 || !std::isfinite(r)) return "-";
+               if (!run->overburden) return Whole((1 - result().tip / r) * 100);
+               // The three shares of a row add up to 100 as written.
+               const double p = StrToFloat(share(result().tip, r)), s = StrToFloat(share(soilSide(), r));
+               return Whole((100 - p) - s);
+             }),
+             true),
+      column("Qpr(kN)", force([result] { return result().tip; }), true),
+      column("端阻占比", percent([result, capacity, share] { return share(result().tip, capacity()); }), true),
+      column("Qrk(kN)", force([result] { return result().socketTotal; }), true),
+      column("Rsk(kN)", computed([run, soilSide](const OptimisationCombination&, std::string& out) {
+               out += run->overburden ? Whole(soilSide()) : std::string("-");
+             }),
+             true),
+      column("土侧阻占比", percent([run, soilSide, capacity, share]() -> std::string {
+               return run->overburden ? share(soilSide(), capacity()) : std::string("-");
+             }),
+             true),
+      column("备注", ResultCell::Empty(), true),
+  };
+  d.columns.back().centred = false;
+
+  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
+  d.otherColumnReply = "仅支持d、Ra排序";
+
+  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
+    auto cell = [&cells](int c) {
+      return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
+    };
+    TakeBackSection(cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
+                    cell(kDa), cell(kCb));
+    f.cbb_yanchengshu.setItemIndex(0);
+    f.cbb_chezhuxishu.setItemIndex(1);
+    f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(cell(kBasisCol))) - 1);
+    Grid& g = f.StringGrid_YC1;
+    g.setCell(rc::kLr, 0, cell(kHr));
+    g.setCell(rc::kWeathering, 0, cell(kWeatheringCol));
+    g.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, cell(kIntegrity));
+    g.setCell(rc::kFrk, 0, cell(kFrkCol));
+    f.cbb_tuchengshu.setItemIndex(cell(kSoil) == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
+    // Nothing is computed: the results of the row are not on show.
+    f.resetResults();
+  })};
+
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  // A size of the section: right-aligned where the section has it, else "-".
+  auto size = [](int sizeColumn, std::vector<std::string> words) {
+    return FF::Custom([sizeColumn, words](const Grid& g, int r) {
+      const std::string_view word = g.cellView(kSection, r);
+      if (std::find(words.begin(), words.end(), word) != words.end())
+        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
+      return PadCentre("-", 8) + Spaces(2);
+    });
+  };
+  // The soil columns: "-" centred when the overburden was left out, numbers right-aligned.
+  auto soil = [](int soilColumn, int width) {
+    return FF::Custom([soilColumn, width](const Grid& g, int r) {
+      if (g.cellView(kSoil, r) == "-") return PadCentre(g.cellView(soilColumn, r), 8) + Spaces(2);
+      return PadLeft(g.cellView(soilColumn, r), width) + Spaces(10 - width);
+    });
+  };
+  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
+                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
+  d.file.tableWidth = 200;
+  d.file.titleLead = 87;
+  d.file.headerLines = {
+      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  岩石风化  完整程度  端阻系数  "
+      "侧阻系数  嵌岩侧阻  嵌岩侧阻  嵌岩端阻  嵌岩端阻  嵌岩阻力  土侧阻力  土侧阻力  桩承载力 ",
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  程    度  或 指 数     c1     "
+      "   c2      Rsa(kN)  占百分比   Rpa(kN)  占百分比   Rra(kN)   Rsk(kN)  占百分比   Ra(kN)  ",
+  };
+  d.file.fields = {FF::Number(8, C, 2),
+                   FF::Cell(kSection, 8, C, 2),
+                   size(kDa, {circle, ellipse}),
+                   size(kCb, {ellipse}),
+                   size(kDa, {rectangle, square}),
+                   size(kCb, {rectangle, square}),
+                   FF::Cell(kHr, 6, R, 4),
+                   FF::Cell(kFrkCol, 6, R, 4),
+                   FF::Cell(kWeatheringCol, 7, R, 3),
+                   FF::Cell(kIntegrity, 8, C, 2),
+                   FF::Cell(kC1, 8, C, 2),
+                   FF::Cell(kC2, 8, C, 2),
+                   FF::Cell(kSide_, 7, R, 3),
+                   FF::Cell(kSideShare, 6, R, 4),
+                   FF::Cell(kTip, 7, R, 3),
+                   FF::Cell(kTipShare, 6, R, 4),
+                   FF::Cell(kSocket, 7, R, 3),
+                   soil(kSoil, 7),
+                   soil(kSoilShare, 6),
+                   FF::Cell(kRa, 7, R, 2)};
+  d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
+  // The soil appendix describes the run: the switch, the soil count and the soil layers as the run began.
+  d.file.keepAppendix = [&f]() -> std::function<std::vector<std::string>()> {
+    const Grid& g1 = f.youHua.Grid1_Youhuaxuanxiang;
+    if (g1.cellView(1, f.youHua.switchGridRow(0)) != "1") return [] { return std::vector<std::string>{}; };
+    std::vector<std::string> lines = {std::string(50, '*'), "*  附录：桩侧土体侧阻力参数                      *",
+                                      kAppendixRule,        "*        土层    土层    土层厚度    土层侧阻    *",
+                                      "*        数 n    序号      li(m)      qik(kPa)   *", kAppendixRule};
+    const Grid& soilGrid = f.StringGrid_TC1;
+    const int n = std::min(f.soilCount(), soilGrid.rowCount());
+    for (int r = 0; r < n; ++r)
+      lines.push_back(sheet::Row({{"*", 1, FieldAlign::AsIs, 8},
+                                  {f.cbb_tuchengshu.text(), 3, R, 5},
+                                  {soilGrid.cell(sc::kNumber, r), 3, R, 5},
+                                  {soilGrid.cell(sc::kLi, r), 7, R, 5},
+                                  {soilGrid.cell(sc::kQik, r), 7, R, 5},
+                                  {"*", 1, FieldAlign::AsIs, 0}}));
+    lines.push_back(kAppendixRule);
+    lines.push_back(std::string(50, '*'));
+    return [lines] { return lines; };
+  };
+  return d;
+}
+
+}  // namespace vk

@@ -1,0 +1,33 @@
+#pragma once
+// The two calculation sheets of the highway bridge code calculator: one row
+// of the 190-column table and one pile block of the text sheet per pile.
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/jtg3363/highway_capacity.h"
+
+namespace vk {
+
+// What one calculation used, as its sheets print it.
+struct HighwayPile {
+  HighwayInputs inputs;
+  HighwayResult result;
+  SectionType shownType = SectionType::Circular;  // a rectangle with equal sides is a square
+  std::string ddText, tyzdText;                   // the size fields after the calculation
+  std::string soilCountText, rockCountText;
+  std::string modeText, basisText;
+  int precision = 2;
+};
+
+std::vector<std::string> HighwayTableHeader();
+std::vector<std::string> HighwayTableFooter();
+
+// A force by the display precision (10 significant digits) and a share with
+// its "%", "-" when it has no value.
+std::string HighwaySheetForce(double kN, int precision);
+std::string HighwaySheetShare(double percent, int precision);
+
+PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber);
+
+}  // namespace vk

@@ -1,0 +1,298 @@
+// The highway bridge code calculator's optimisation page: the default run,
+// the checks of its rows, the overburden switch (also with no soil layer
+// left), take-back, screening and sorting, and both files with and without
+// the soil appendix of the run.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "calc/common/number.h"
+#include "calc/jtg3363/gqjc1.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+using vk::TZKW_FRM_GQJC1;
+namespace colors = vk::colors;
+namespace rc = vk::layered_columns;
+namespace sc = vk::soil_columns;
+
+enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kWeathering, kBasis, kGrade, kIndex, kOverburden,
+                 kScreen = 14 };
+enum Column : int { kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kWeatheringCol, kBasisCol, kIntegrity, kC1, kC2,
+                    kRsa, kRsaShare, kRpa, kRpaShare, kRra, kRsk, kRskShare, kRemark };
+
+class Gqjc1OptimisationTest : public ::testing::Test {
+ protected:
+  vk::test::FakePlatform platform;
+  TZKW_FRM_GQJC1 f;
+  vk::OptimisationPage& page = f.youHua;
+  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
+  vk::Grid& raw = page.Grid2_Youhuajieguo;
+  vk::Grid& screened = page.Grid3_Youhuasaixuan;
+
+  void SetUp() override { run([&] { f.cbt_YouHua.click(); }); }
+  void run(const std::function<void()>& event) { f.dispatch(event); }
+  void range(int row, const char* minimum, const char* maximum = nullptr, const char* step = nullptr) {
+    run([&] {
+      ranges.setCell(1, row, minimum);
+      if (maximum) ranges.setCell(2, row, maximum);
+      if (step) ranges.setCell(3, row, step);
+      ranges.onCellEdited(1, row);
+    });
+  }
+  void start() { run([&] { page.cbt_YHcompute.click(); }); }
+  void save() { run([&] { page.cbt_YHsave.click(); }); }
+  // A circle and an ellipse of 1500 mm in 1 m of medium-weathered, fairly intact rock of 35 MPa.
+  void twoPiles() {
+    range(kType, "1", "2");
+    range(kD, "1500", "1500");
+    range(kC, "500", "500");
+    range(kDepth, "1000", "1000", "1000");
+    range(kFrk, "35", "35");
+    range(kWeathering, "2", "2");
+    range(kBasis, "1", "1");
+    range(kGrade, "2", "2");
+  }
+  const vk::test::MemoryDocumentStore::File& rawFile() {
+    return platform.documents.file("嵌岩桩优化计算原始结果(依据JTG3363-2019)_表格.txt");
+  }
+};
+
+TEST_F(Gqjc1OptimisationTest, DefaultRun) {
+  EXPECT_EQ(ranges.row(12), (std::vector<std::string>{"覆盖层是否考虑", "0", "", "", "不考虑0/考虑1"}));
+  EXPECT_EQ(ranges.row(kScreen), (std::vector<std::string>{"筛选 Ra(kN)", "10000", "11000", "", "输入0不起控制作用"}));
+  start();
+  ASSERT_EQ(raw.rowCount(), 2304);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：2304 根");
+  EXPECT_FALSE(page.cbt_YHcompute.enabled());
+  EXPECT_TRUE(page.cbt_YHsaixuan.enabled());
+  EXPECT_TRUE(page.cbt_YHsave.enabled());
+  std::map<std::string, int> perSection;
+  for (int r = 0; r < raw.rowCount(); ++r) ++perSection[raw.cell(kSection, r)];
+  EXPECT_EQ(perSection, (std::map<std::string, int>{{"圆  桩", 288}, {"椭圆桩", 864}, {"矩形桩", 864}, {"方  桩", 288}}));
+
+  using Cells = std::vector<std::string>;
+  // 0.6·0.8 and 0.05·0.8 on a drilled pile in slightly weathered rock.
+  EXPECT_EQ(raw.row(0), (Cells{"ZH-0001", "圆  桩", "1000", "-", "17593", "1.00", "35.00", "微风化", "1", "完整", "0.480",
+                               "0.040", "4398", "25%", "13195", "75%", "17593", "-", "-", ""}));
+  // The index 0.40 lies in the fractured band: 0.425·0.8 and 0.0325·0.8.
+  EXPECT_EQ(raw.row(3), (Cells{"ZH-0004", "圆  桩", "1000", "-", "12205", "1.00", "35.00", "微风化", "2", "0.40", "0.340",
+                               "0.026", "2859", "23%", "9346", "77%", "12205", "-", "-", ""}));
+  EXPECT_EQ(raw.row(2303), (Cells{"ZH-2304", "方  桩", "2000", "2000", "115200", "6.00", "40.00", "中风化", "2", "0.80",
+                                  "0.360", "0.030", "57600", "50%", "57600", "50%", "115200", "-", "-", ""}));
+  // The rock layer grid shows the last combination.
+  EXPECT_EQ(f.StringGrid_YC1.cell(rc::kC1, 0), "0.36");
+  EXPECT_EQ(f.StringGrid_YC1.cell(rc::kTotal, 0), "115200");
+  EXPECT_EQ(f.StringGrid_YC1.cell(rc::kShareText, 0), "50.00%");
+  // The run leaves one layer, automatic coefficients and no soil in the input page.
+  EXPECT_EQ(f.cbb_chezhuxishu.itemIndex(), 1);
+  EXPECT_EQ(f.cbb_tuchengshu.itemIndex(), 0);
+}
+
+TEST_F(Gqjc1OptimisationTest, RowChecksStopBeforeAnyCombination) {
+  const struct {
+    int row;
+    const char *minimum, *maximum;
+    const char* message;
+  } cases[] = {
+      {kC, "-5", "100", "椭圆直段不能为负值"},  // read although only circles are enumerated
+      {kFrk, "35", "-1", "岩石单轴抗压强度不能为负值"},
+      {kIndex, "0", "0.8", "岩体完整性指数不能为负值或0"},  // read although only grades are enumerated
+      {kIndex, "0.4", "1.2", "岩体完整性指数不能大于1"},
+      {kOverburden, "2", nullptr, "是否考虑覆盖层标记只能是0或1"},
+  };
+  for (const auto& c : cases) {
+    TZKW_FRM_GQJC1 g;
+    g.dispatch([&] { g.cbt_YouHua.click(); });
+    vk::Grid& r = g.youHua.Grid1_Youhuaxuanxiang;
+    g.dispatch([&] {
+      r.setCell(1, kType, "1");
+      r.setCell(2, kType, "1");
+      r.setCell(1, kBasis, "1");
+      r.setCell(2, kBasis, "1");
+      r.setCell(1, c.row, c.minimum);
+      if (c.maximum) r.setCell(2, c.row, c.maximum);
+    });
+    g.dispatch([&] { g.youHua.cbt_YHcompute.click(); });
+    EXPECT_EQ(g.lb_YHxingxi.text(), c.message);
+    EXPECT_EQ(g.lb_YHxingxi.fontColor(), colors::Red);
+    EXPECT_EQ(g.youHua.Grid2_Youhuajieguo.rowCount(), 0);
+    EXPECT_TRUE(g.youHua.cbt_YHcompute.enabled());
+  }
+}
+
+TEST_F(Gqjc1OptimisationTest, SectionsDepthsAndClamps) {
+  // Types 5 to 7 clamp to 4: squares only. Millimetre depths.
+  range(kType, "5", "7");
+  range(kSide, "1000", "1000");
+  range(kDepth, "1000", "3000", "1000");
+  range(kFrk, "35", "35");
+  range(kWeathering, "1", "1");
+  range(kBasis, "1", "1");
+  range(kGrade, "1", "1");
+  start();
+  ASSERT_EQ(raw.rowCount(), 3);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(raw.cell(kSection, r), "方  桩");
+  EXPECT_EQ(raw.cell(kHr, 0), "1.00");
+  EXPECT_EQ(raw.cell(kHr, 2), "3.00");
+
+  // Multiples of the short side of a rectangle; b not shorter than a is swapped.
+  range(kType, "3", "3");
+  range(kA, "3000", "3000");
+  range(kB, "800", "800");
+  range(kDepth, "1.5d", "2.5d", "0.5d");
+  start();
+  ASSERT_EQ(raw.rowCount(), 3);
+  EXPECT_EQ(raw.cell(kHr, 0), "1.20");
+  EXPECT_EQ(raw.cell(kHr, 1), "1.60");
+  EXPECT_EQ(raw.cell(kHr, 2), "2.00");
+  range(kA, "2000", "2000");
+  range(kB, "2500", "3000", "500");
+  range(kDepth, "1.0d", "1.0d");
+  start();
+  ASSERT_EQ(raw.rowCount(), 2);
+  EXPECT_EQ(raw.cell(kDa, 0), "2500");
+  EXPECT_EQ(raw.cell(kCb, 0), "2000");
+  EXPECT_EQ(raw.cell(kDa, 1), "3000");
+  EXPECT_EQ(raw.cell(kCb, 1), "2000");
+}
+
+TEST_F(Gqjc1OptimisationTest, OverburdenTakesTheGridsSoilLayers) {
+  run([&] { f.cbt_YHfanhui.click(); });
+  run([&] { f.cbb_tuchengshu.setItemIndex(3); });
+  run([&] { f.cbb_tuchengshu.setItemIndex(0); });  // the three rows stay, hidden
+  run([&] { f.cbt_YouHua.click(); });
+  twoPiles();
+  range(kOverburden, "1");
+  start();
+  ASSERT_EQ(raw.rowCount(), 2);
+  EXPECT_EQ(f.cbb_tuchengshu.itemIndex(), 3);
+  // Only the first soil row holds values: 0.5·ζs 0.45·4712.39·5·200/1000.
+  EXPECT_EQ(raw.cell(kRsk, 0), "1060");
+  // The three shares of a row add up to 100 as written: 17 + 79 + 4.
+  EXPECT_EQ(raw.cell(kRsaShare, 0), "17%");
+  EXPECT_EQ(raw.cell(kRpaShare, 0), "79%");
+  EXPECT_EQ(raw.cell(kRskShare, 0), "4%");
+  EXPECT_EQ(raw.cell(kRa, 0), "28274");
+
+  // Taking a row back: the basis and the soil as the row says.
+  run([&] { raw.onCellDblClick(1, 0); });
+  EXPECT_TRUE(f.MainFormLayer.visible());
+  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_EQ(f.cbe_dd.text(), "1500");
+  EXPECT_EQ(f.cbb_tuchengshu.itemIndex(), 3);
+  EXPECT_EQ(f.StringGrid_YC1.cell(rc::kGrade, 0), "较完整");
+  EXPECT_EQ(f.edt_ra.text(), "");
+  EXPECT_TRUE(f.cbt_compute.visible());
+}
+
+TEST_F(Gqjc1OptimisationTest, OverburdenWithNoSoilLayerLeft) {
+  // Soil count 0 and a fold: the grid's rows are gone.
+  run([&] { f.cbt_YHfanhui.click(); });
+  run([&] { f.cbb_tuchengshu.setItemIndex(0); });
+  run([&] { f.cbt_kuozhanbiaoge.click(); });
+  run([&] { f.cbt_kuozhanbiaoge.click(); });
+  ASSERT_EQ(f.StringGrid_TC1.rowCount(), 0);
+  run([&] { f.cbt_YouHua.click(); });
+  twoPiles();
+  range(kOverburden, "1");
+  start();
+  ASSERT_EQ(raw.rowCount(), 2);
+  EXPECT_TRUE(platform.dialogs.errors.empty());
+  EXPECT_EQ(raw.cell(kRsk, 0), "0");
+  EXPECT_EQ(raw.cell(kRskShare, 0), "0%");
+  EXPECT_EQ(raw.cell(kRpaShare, 0), "82%");
+  EXPECT_EQ(raw.cell(kRsaShare, 0), "18%");
+  save();
+  const auto& lines = rawFile().lines;
+  ASSERT_GE(lines.size(), 9u);
+  // The appendix box without a layer line.
+  EXPECT_EQ(lines[lines.size() - 3], "*        -------------------------------------   *");
+  EXPECT_EQ(lines[lines.size() - 4], "*        数 n    序号      li(m)      qik(kPa)   *");
+}
+
+TEST_F(Gqjc1OptimisationTest, FilesByteForByte) {
+  twoPiles();
+  range(kOverburden, "1");
+  start();
+  save();
+  const std::string rule(200, '-');
+  const std::string expected =
+      std::string(87, '=') + " 嵌岩桩优化计算原始结果 " + std::string(89, '=') + "\r\n" + rule + "\r\n" +
+      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  岩石风化  完整程度  端阻系数  侧阻系数  "
+      "嵌岩侧阻  嵌岩侧阻  嵌岩端阻  嵌岩端阻  嵌岩阻力  土侧阻力  土侧阻力  桩承载力 \r\n"
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  程    度  或 指 数     c1        c2  "
+      "    Rsa(kN)  占百分比   Rpa(kN)  占百分比   Rra(kN)   Rsk(kN)  占百分比   Ra(kN)  \r\n" +
+      rule + "\r\n" +
+      "   ZH-1     圆  桩     1500        -         -         -       1.00     35.00     中风化    较完整     0.360     0.030  "
+      "    4948      17%      22266      79%      27214      1060       4%      28274  \r\n"
+      "   ZH-2     椭圆桩     1500       500        -         -       1.00     35.00     中风化    较完整     0.360     0.030  "
+      "    5998      16%      31716      81%      37714      1285       3%      38999  \r\n" +
+      rule + "\r\n" + " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算\r\n" + std::string(200, '=') +
+      "\r\n计算时间：2026/12/12 9:05:07\r\n\r\n" + std::string(50, '*') + "\r\n" +
+      "*  附录：桩侧土体侧阻力参数                      *\r\n"
+      "*        -------------------------------------   *\r\n"
+      "*        土层    土层    土层厚度    土层侧阻    *\r\n"
+      "*        数 n    序号      li(m)      qik(kPa)   *\r\n"
+      "*        -------------------------------------   *\r\n"
+      "*          1       1        5.00      200.00     *\r\n"
+      "*        -------------------------------------   *\r\n" +
+      std::string(50, '*') + "\r\n";
+  EXPECT_EQ(rawFile().bytes, expected);
+  EXPECT_FALSE(page.cbt_YHsave.enabled());
+
+  // The appendix is the run's: soil typed and a switch changed afterwards do not enter it.
+  run([&] { f.StringGrid_TC1.setCell(sc::kLi, 0, "9.00"); });
+  range(kOverburden, "0");
+  run([&] { page.Grid2_YouhuajieguoHeaderClick(kRa); });  // a sort offers "存盘" again
+  save();
+  EXPECT_NE(rawFile().bytes.find("*          1       1        5.00      200.00     *\r\n"), std::string::npos);
+
+  // Left out: the soil fields are "-" centred, and no appendix after the empty line.
+  range(kOverburden, "0");
+  start();
+  save();
+  const std::string& bytes = rawFile().bytes;
+  EXPECT_NE(bytes.find("      27214       -         -       27214  \r\n"), std::string::npos) << bytes;
+  const std::string end = "\r\n计算时间：2026/12/12 9:05:07\r\n\r\n";
+  EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
+
+  // "01" takes the soil in for the run but describes no appendix.
+  range(kOverburden, "01");
+  start();
+  save();
+  EXPECT_EQ(raw.cell(kRsk, 0), "1909");  // the 9.00 m typed after the first run
+  EXPECT_EQ(rawFile().bytes.find("附录"), std::string::npos);
+}
+
+TEST_F(Gqjc1OptimisationTest, ScreenSortAndTheScreenedFile) {
+  start();
+  range(kScreen, "0", "0");
+  run([&] { page.cbt_YHsaixuanClick(); });
+  EXPECT_EQ(screened.rowCount(), 2304);
+  // A maximum below the minimum is raised to it.
+  int at12000 = 0;
+  for (int r = 0; r < raw.rowCount(); ++r) at12000 += vk::StrToFloat(raw.cell(kRa, r)) == 12000;
+  range(kScreen, "12000", "11000");
+  run([&] { page.cbt_YHsaixuanClick(); });
+  EXPECT_EQ(screened.rowCount(), at12000);
+  range(kScreen, "10000", "11000");
+  run([&] { page.cbt_YHsaixuanClick(); });
+  ASSERT_GT(screened.rowCount(), 1);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "筛选完成，桩数：" + std::to_string(screened.rowCount()) + " 根");
+
+  run([&] { page.Grid3_YouhuasaixuanHeaderClick(kCb); });
+  EXPECT_EQ(f.lb_YHxingxi.text(), "仅支持d、Ra排序");
+  run([&] { page.Grid3_YouhuasaixuanHeaderClick(kDa); });
+  EXPECT_EQ(f.lb_YHxingxi.text(), "d升序排列完成");
+  EXPECT_EQ(screened.column(kDa).header, "d|a(mm)▲");
+  save();
+  const auto& file = platform.documents.file("嵌岩桩优化计算筛选结果(依据JTG3363-2019)_表格.txt");
+  ASSERT_EQ(file.lines.size(), static_cast<std::size_t>(screened.rowCount()) + 10);
+  EXPECT_EQ(file.lines[0], std::string(87, '=') + " 嵌岩桩优化计算筛选结果 " + std::string(89, '='));
+  EXPECT_EQ(file.lines[5].substr(0, 10), screened.rowCount() >= 10 ? "   ZH-01  " : "   ZH-1   ");
+}
+
+}  // namespace

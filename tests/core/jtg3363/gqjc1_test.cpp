@@ -1,0 +1,266 @@
+// The highway bridge code calculator through its controls: the worked pile at
+// several precisions, the soil grid and the layout it moves, the section
+// handler, the coefficient modes with their columns and colours, the stops,
+// and the sheets of one calculation.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "calc/common/number.h"
+#include "calc/jtg3363/gqjc1.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+using vk::TZKW_FRM_GQJC1;
+namespace colors = vk::colors;
+namespace rc = vk::layered_columns;
+namespace sc = vk::soil_columns;
+
+class Gqjc1Test : public ::testing::Test {
+ protected:
+  vk::test::FakePlatform platform;
+  TZKW_FRM_GQJC1 f;
+  vk::Grid& rock = f.StringGrid_YC1;
+  vk::Grid& soil = f.StringGrid_TC1;
+
+  void run(const std::function<void()>& event) { f.dispatch(event); }
+  void compute() { run([&] { f.cbt_compute.click(); }); }
+  void choose(vk::ComboBox& c, int item) { run([&] { c.setItemIndex(item); }); }
+  void type(vk::Edit& e, const char* text) { run([&] { e.setText(text); }); }
+  void edit(vk::Grid& g, int column, int row, const char* text) {
+    run([&] {
+      g.setCell(column, row, text);
+      g.onCellEdited(column, row);
+    });
+  }
+  std::vector<bool> shown(const vk::Grid& g) {
+    std::vector<bool> v;
+    for (int c = 0; c < g.columnCount(); ++c) v.push_back(g.column(c).visible);
+    return v;
+  }
+};
+
+TEST_F(Gqjc1Test, WorkedPileAtEveryPrecision) {
+  auto typed = [](std::vector<std::string> row, std::size_t n) {
+    row.resize(n);
+    return row;
+  };
+  EXPECT_EQ(typed(rock.row(0), 8), (std::vector<std::string>{"1", "1.00", "中风化", "较完整", "0.75", "25.00", "0.50", "0.04"}));
+  EXPECT_EQ(typed(soil.row(0), 3), (std::vector<std::string>{"1", "5.00", "200.00"}));
+  compute();
+  EXPECT_EQ(f.edt_ra.text(), "10367");
+  EXPECT_EQ(f.edt_percent.text(), "68%");
+  EXPECT_EQ(f.edt_ra.fontColor(), colors::Green);
+  EXPECT_TRUE(f.status.text().empty());
+  EXPECT_EQ(rock.cell(rc::kC1, 0), "0.36");
+  EXPECT_EQ(rock.cell(rc::kC2, 0), "0.03");
+  EXPECT_EQ(rock.cell(rc::kEnd, 0), "9000");
+  EXPECT_EQ(rock.cell(rc::kSide, 0), "750");
+  EXPECT_EQ(rock.cell(rc::kShareText, 0), "22.73%");
+  EXPECT_EQ(rock.cell(rc::kRemark, 0), "较软岩,岩体较完整");
+  EXPECT_EQ(rock.cell(rc::kHardness, 0), "较软岩");
+  EXPECT_EQ(vk::FormatFixed(vk::StrToFloat(rock.cell(rc::kTotal, 0)), 10, 2), "9424.78");
+  EXPECT_EQ(vk::FormatFixed(vk::StrToFloat(rock.cell(rc::kTip, 0)), 10, 2), "7068.58");
+  EXPECT_EQ(soil.cell(sc::kZetaS, 0), "0.6");
+  EXPECT_EQ(vk::FormatFixed(vk::StrToFloat(soil.cell(sc::kRsik, 0)), 10, 2), "942.48");
+  EXPECT_EQ(soil.cell(sc::kShareText, 0), "9.09%");
+  EXPECT_EQ(f.pileCounter, 1);
+  EXPECT_FALSE(f.cbt_compute.visible());
+  EXPECT_TRUE(f.cbt_View.visible());
+
+  const struct {
+    int item;
+    const char *ra, *share;
+  } cases[] = {{0, "10367.26", "68.18%"}, {1, "10367.3", "68.2%"}, {3, "10360", "68%"}, {4, "10300", "68%"}};
+  for (const auto& c : cases) {
+    run([&] { f.cbt_JingDu.click(); });
+    choose(f.popbox_jingdu, c.item);
+    EXPECT_EQ(f.edt_ra.text(), c.ra) << c.item;
+    EXPECT_EQ(f.edt_percent.text(), c.share) << c.item;
+  }
+  EXPECT_EQ(f.pileCounter, 5);
+  EXPECT_EQ(f.meo_jisuanjieguo_Xls.count(), 5 + 5 + 4);
+
+  // An edit of a grid cell clears the results and offers "计算" again.
+  edit(soil, sc::kQik, 0, "abc");
+  EXPECT_EQ(f.edt_ra.text(), "");
+  EXPECT_TRUE(f.cbt_compute.visible());
+  compute();
+  EXPECT_EQ(f.edt_ra.text(), "9400");  // the soil reads 0: the socket alone, in hundreds
+}
+
+TEST_F(Gqjc1Test, SoilCountMovesTheRockGridAndKeepsRows) {
+  choose(f.cbb_tuchengshu, 0);
+  EXPECT_FALSE(soil.visible());
+  EXPECT_FALSE(soil.enabled());
+  EXPECT_EQ(rock.bounds(), (vk::Control::Bounds{8, 184, 352, 202}));
+  choose(f.popbox_jingdu, 0);
+  compute();
+  EXPECT_EQ(f.edt_ra.text(), "9424.78");
+  EXPECT_EQ(f.edt_percent.text(), "75.00%");
+
+  choose(f.cbb_tuchengshu, 3);
+  EXPECT_TRUE(soil.visible());
+  EXPECT_EQ(rock.bounds(), (vk::Control::Bounds{8, 286, 352, 100}));
+  ASSERT_EQ(soil.rowCount(), 3);
+  edit(soil, sc::kLi, 2, "7.00");
+  choose(f.cbb_tuchengshu, 1);
+  ASSERT_EQ(soil.rowCount(), 1);
+  choose(f.cbb_tuchengshu, 3);
+  EXPECT_EQ(soil.cell(sc::kLi, 0), "5.00");
+  EXPECT_EQ(soil.cell(sc::kQik, 0), "200.00");
+  EXPECT_EQ(soil.cell(sc::kNumber, 1), "2");
+  EXPECT_EQ(soil.cell(sc::kNumber, 2), "3");
+  EXPECT_EQ(soil.cell(sc::kLi, 2), "");
+
+  edit(soil, sc::kLi, 0, "-1");
+  compute();
+  EXPECT_EQ(f.status.text(), "第1层土厚度错");
+  EXPECT_EQ(f.status.color(), colors::Red);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  EXPECT_EQ(f.edt_ra.text(), "");
+  EXPECT_EQ(f.pileCounter, 1);
+  // The rock layer was handled before the soil stopped the calculation.
+  EXPECT_EQ(rock.cell(rc::kC1, 0), "0.36");
+}
+
+TEST_F(Gqjc1Test, SectionTypesAndTheirChecks) {
+  choose(f.cbb_jmlx, 1);
+  EXPECT_TRUE(f.cbe_tyzd.enabled());
+  EXPECT_EQ(f.cbe_tyzd.text(), "500");
+  choose(f.cbb_jmlx, 2);
+  EXPECT_EQ(f.lb_dd.text(), "矩形长边尺寸    a (mm)");
+  EXPECT_EQ(f.lb_tyzd.text(), "矩形短边尺寸    b (mm)");
+  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
+  type(f.cbe_tyzd, "-5");
+  EXPECT_EQ(f.status.text(), "椭圆直段长度数据有错");
+  EXPECT_EQ(f.cbe_tyzd.fontColor(), colors::Red);
+  type(f.cbe_tyzd, "1200");
+  compute();
+  EXPECT_EQ(f.cbe_dd.text(), "1200");
+  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
+  type(f.cbe_dd, "1500");
+  type(f.cbe_tyzd, "1500");
+  compute();
+  EXPECT_EQ(f.pile().shownType, vk::SectionType::Square);
+  EXPECT_NE(f.meo_jisuanjieguo_Doc.lines().end(),
+            std::find(f.meo_jisuanjieguo_Doc.lines().begin(), f.meo_jisuanjieguo_Doc.lines().end(),
+                      "  4.1 桩身截面类型:                      方桩"));
+
+  choose(f.cbb_jmlx, 0);
+  EXPECT_FALSE(f.cbe_tyzd.enabled());
+  EXPECT_EQ(f.cbe_tyzd.text(), "0");
+  type(f.cbe_dd, "abc");
+  EXPECT_EQ(f.status.text(), "桩身直径数据有错");
+  type(f.cbe_dd, "1000");
+  run([&] { f.cbe_tyzd.setText("xyz"); });  // a circle does not read it
+  compute();
+  EXPECT_EQ(f.edt_ra.text(), "10367");
+
+  choose(f.cbb_jmlx, 1);
+  type(f.cbe_tyzd, "0");
+  compute();
+  EXPECT_EQ(f.status.text(), "椭圆直段长度数据有错");
+  EXPECT_EQ(f.edt_ra.text(), "");
+}
+
+TEST_F(Gqjc1Test, ModesShowTheirColumnsAndJudge) {
+  using V = std::vector<bool>;
+  const bool o = true, _ = false;
+  // Folded, automatic by grade: the layer, hi, weathering, grade, frk.
+  EXPECT_EQ(shown(rock), (V{o, o, o, o, _, o, _, _, _, _, _, _, _, _, _, _, _, _, _, _, _, _}));
+  choose(f.cbb_chezhuxishu, 0);
+  EXPECT_EQ(shown(rock), (V{o, o, _, _, _, o, o, o, _, _, _, _, _, _, _, _, _, _, _, _, _, _}));
+  EXPECT_FALSE(f.cbb_chazhiyiju.enabled());
+  EXPECT_FALSE(f.ckb_zhuankongzhuang.enabled());
+  EXPECT_EQ(f.lb_chezhuxishu.fontColor(), colors::Magenta);
+  EXPECT_EQ(f.status.text(), "提示：指定的系数需自行确定其合理性");
+  run([&] { f.cbt_kuozhanbiaoge.click(); });
+  EXPECT_EQ(f.cbt_kuozhanbiaoge.text(), "折叠");
+  EXPECT_EQ(shown(rock), (V{o, o, _, _, _, o, o, o, o, o, o, o, o, o, o, o, o, o, o, _, _, _}));
+  EXPECT_TRUE(soil.column(sc::kZetaS).visible);
+
+  // Typed 0.38 is hinted; the result rests on typed values: magenta, "超规".
+  edit(rock, rc::kTypedC1, 0, "0.38");
+  compute();
+  EXPECT_EQ(f.status.text(), "提示：第1层岩石端阻系数c1不在规范建议值0.4～0.6之内");
+  EXPECT_EQ(f.status.color(), colors::Magenta);
+  EXPECT_EQ(f.edt_ra.fontColor(), colors::Magenta);
+  EXPECT_EQ(rock.cell(rc::kAutoC1, 0), "0");
+  EXPECT_EQ(rock.cell(rc::kRemark, 0), "");
+  const std::string& row = f.meo_jisuanjieguo_Xls.line(5);
+  EXPECT_EQ(row.substr(row.rfind("  超规   ")), "  超规   ");
+
+  run([&] { f.cbt_kuozhanbiaoge.click(); });
+  EXPECT_EQ(shown(rock), (V{o, o, _, _, _, o, o, o, _, _, _, _, _, _, _, _, _, _, _, _, _, _}));
+  EXPECT_FALSE(soil.column(sc::kZetaS).visible);
+
+  // The larger of both by the index: typed cells survived the trip; the index hint.
+  choose(f.cbb_chezhuxishu, 2);
+  choose(f.cbb_chazhiyiju, 1);
+  EXPECT_EQ(shown(rock), (V{o, o, o, _, o, o, o, o, _, _, _, _, _, _, _, _, _, _, _, _, _, _}));
+  EXPECT_EQ(rock.cell(rc::kTypedC1, 0), "0.38");
+  edit(rock, rc::kTypedC1, 0, "0.60");
+  compute();
+  EXPECT_EQ(f.status.text(), "提示 ： 根据完整性指数在规范发挥系数下限区间插值");
+  EXPECT_EQ(f.edt_ra.fontColor(), colors::Magenta);
+  EXPECT_EQ(rock.cell(rc::kC1, 0), "0.6");
+
+  // Back to automatic: black, empty, green results.
+  choose(f.cbb_chezhuxishu, 1);
+  EXPECT_EQ(f.status.text(), "");
+  EXPECT_EQ(f.lb_chezhuxishu.fontColor(), colors::Black);
+  compute();
+  EXPECT_EQ(f.edt_ra.fontColor(), colors::Green);
+}
+
+TEST_F(Gqjc1Test, LayerStops) {
+  choose(f.cbb_yanchengshu, 1);
+  ASSERT_EQ(rock.rowCount(), 2);
+  EXPECT_EQ(rock.cell(rc::kLayer, 1), "2");
+  const struct {
+    int column;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {rc::kLr, "-0.5", "第2层岩石嵌岩深度<0"},
+      {rc::kFrk, "", "第2层岩石单轴抗压强度值错"},
+      {rc::kFrk, "1.5", "第2层岩石单轴抗压强度值小于2MPa"},
+  };
+  for (const auto& c : cases) {
+    edit(rock, rc::kFrk, 1, "30");
+    edit(rock, rc::kLr, 1, "1.0");
+    edit(rock, c.column, 1, c.text);
+    compute();
+    EXPECT_EQ(f.status.text(), c.message);
+    EXPECT_EQ(f.status.color(), colors::Red);
+    EXPECT_EQ(f.edt_ra.text(), "");
+  }
+  // The grade of the second layer is empty: the first layer's cells stay written.
+  edit(rock, rc::kFrk, 1, "30");
+  compute();
+  EXPECT_EQ(f.status.text(), "第2层岩体完整程度未明确");
+  EXPECT_EQ(rock.cell(rc::kC1, 0), "0.36");
+  EXPECT_EQ(rock.cell(rc::kC1, 1), "");
+
+  // A total socket below 0.5 m: no rock side resistance, the black note.
+  choose(f.cbb_yanchengshu, 0);
+  edit(rock, rc::kLr, 0, "0.40");
+  compute();
+  EXPECT_EQ(f.status.text(), "桩身嵌岩深度<0.5m，不计嵌岩段侧阻力");
+  EXPECT_EQ(f.status.color(), colors::Black);
+  EXPECT_EQ(rock.cell(rc::kC1, 0), "0.27");
+  EXPECT_EQ(rock.cell(rc::kC2, 0), "0");
+}
+
+TEST_F(Gqjc1Test, OptimisationModeWritesNoSheet) {
+  run([&] { f.cbt_YouHua.click(); });
+  compute();
+  EXPECT_EQ(f.edt_ra.text(), "10367");
+  EXPECT_EQ(f.pileCounter, 0);
+  EXPECT_EQ(f.meo_jisuanjieguo_Doc.count(), 0);
+  EXPECT_TRUE(f.cbt_compute.visible());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The Guizhou research calculator's real window: the warning panel, a
+// beyond-code method on screen, the red optimisation rows, the chooser.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "app/calculator_windows.h"
+#include "app/launcher.h"
+#include "app/method_chooser.h"
+#include "calc/gz_pile/gzzj3.h"
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+class Gzzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ3> {
+ protected:
+  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
+  QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
+  QColor labelColour(const char* name) { return w<QLabel>(name)->palette().color(QPalette::WindowText); }
+};
+
+TEST_F(Gzzj3WindowTest, PanelThenABeyondCodeCalculation) {
+  EXPECT_EQ(window->size(), QSize(370, 800));
+  EXPECT_FALSE(w<QWidget>("AlertLayer")->isHidden());
+  EXPECT_TRUE(w<QWidget>("MainFormLayer")->isHidden());
+  EXPECT_EQ(w<QLabel>("Label9")->text(), "      效直径计算深径比、虚拟圆截");
+  shoot("gzzj3_panel.png");
+  click("cbt_tongyi");
+  EXPECT_TRUE(w<QWidget>("AlertLayer")->isHidden());
+  EXPECT_FALSE(w<QComboBox>("cbb_deqcheck")->isEnabled());
+
+  choose("cbb_jmlx", 1);
+  EXPECT_TRUE(w<QComboBox>("cbb_deqcheck")->isEnabled());
+  typeInto(w<QComboBox>("cbe_hr"), "3000");
+  typeInto(w<QLineEdit>("edt_frk"), "40");
+  choose("cbe_yswzcd", 0);
+  choose("cbb_czgy", 2);
+  choose("cbb_hnt", 7);
+  choose("cbb_deqcheck", 2);
+  EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "超规选项，谨慎抉择，结果仅供研究");
+  EXPECT_EQ(labelColour("lb_deqcheck"), QColor(255, 0, 0));
+  click("cbt_compute");
+  EXPECT_EQ(text("edt_ddeq"), "1546");
+  EXPECT_EQ(text("edt_sjbeq"), "1.94");
+  EXPECT_EQ(text("edt_kesair"), "1.0289");
+  EXPECT_EQ(text("edt_ra"), "26451");
+  EXPECT_EQ(textColour("edt_ra"), QColor(255, 0, 0));
+  EXPECT_EQ(textColour("edt_rc"), QColor(0, 128, 0));
+  shoot("gzzj3_beyond_code.png");
+
+  click("cbt_View");
+  click("cbt_PageBook");
+  shoot("gzzj3_table_sheet.png");
+  EXPECT_TRUE(w<QPushButton>("cbt_Save")->isEnabled());
+}
+
+TEST_F(Gzzj3WindowTest, DisagreeingClosesTheWindow) {
+  click("cbt_butongyi");
+  EXPECT_TRUE(window->form().closeRequested());
+}
+
+TEST_F(Gzzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {
+  click("cbt_tongyi");
+  click("cbt_YouHua");
+  click("cbt_YHcompute");
+  auto* grid = w<QTableView>("Grid2_Youhuajieguo");
+  ASSERT_EQ(grid->model()->rowCount(), 2880);
+  click("cbt_zhangkai");
+  // The first ellipse by perimeter is beyond the code.
+  QCoreApplication::processEvents();
+  grid->scrollTo(grid->model()->index(250, 17), QAbstractItemView::PositionAtTop);
+  EXPECT_EQ(cellText(grid, 256, 17), "超规");
+  EXPECT_EQ(grid->model()->index(256, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+  EXPECT_NE(grid->model()->index(0, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+  shoot("gzzj3_optimisation.png");
+}
+
+// The Guizhou chooser's third method opens this calculator once, on its panel.
+TEST_F(Gzzj3WindowTest, ChooserOpensTheCalculatorOnce) {
+  vk::Launcher launcher;
+  vk::registerMethodChoosers(launcher);
+  vk::registerCalculatorWindows(launcher);
+  QWidget* chooser = launcher.launch("TZKW_FRM_GZZJ0");
+  ASSERT_NE(chooser, nullptr);
+  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi3");
+  ASSERT_NE(method, nullptr);
+  QTest::mouseClick(method, Qt::LeftButton);
+  QWidget* calc = launcher.openWindow("TZKW_FRM_GZZJ3");
+  ASSERT_NE(calc, nullptr);
+  EXPECT_FALSE(calc->findChild<QWidget*>("AlertLayer")->isHidden());
+  QTest::mouseClick(method, Qt::LeftButton);
+  EXPECT_EQ(launcher.openWindow("TZKW_FRM_GZZJ3"), calc);
+  launcher.closeAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
