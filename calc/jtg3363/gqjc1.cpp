@@ -280,28 +280,8 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   // The section.
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
-  Section& s = in.section;
-  s.type = static_cast<SectionType>(type);
-  s.d = LenientToFloat(cbe_dd.text());
-  s.c = LenientToFloat(cbe_tyzd.text());
-  if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
-      fail(cbe_tyzd, "椭圆直段长度数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    if (s.circular()) s.c = 0;
-  } else {
-    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
-  }
+  in.section = checkSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
+  const Section& s = in.section;
 
   // The layers as typed.
   in.mode = mode();
