@@ -5,6 +5,7 @@
 
 #include "app/launcher.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "calc/cq_pile/cqzj2.h"
 #include "calc/gd_foundation/gdjc1.h"
 #include "calc/gz_pile/gzzj1.h"
 #include "calc/gz_pile/gzzj3.h"
@@ -12,11 +13,12 @@
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj2.h"
 #include "calc/jgj94/gbzj3.h"
-#include "calc/jgjt72/gbkc1.h"
 #include "calc/jtg3363/gqjc1.h"
 #include "calc/jts167/gkzj1.h"
 #include "calc/tb10093/tqjc1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
+#include "ui_TZKW_FRM_CQZJ2.h"
+#include "calc/jgjt72/gbkc1.h"
 #include "ui_TZKW_FRM_GBKC1.h"
 #include "ui_TZKW_FRM_GDJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
@@ -62,6 +64,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZZJ1, Ui::TZKW_FRM_GZZJ1>("TZKW_FRM_GZZJ1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZZJ3, Ui::TZKW_FRM_GZZJ3>("TZKW_FRM_GZZJ3", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_CQZJ2, Ui::TZKW_FRM_CQZJ2>("TZKW_FRM_CQZJ2", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GDJC1, Ui::TZKW_FRM_GDJC1>("TZKW_FRM_GDJC1", CalculatorWindow::kProvincialBlue),
   };
   return all;

@@ -91,7 +91,9 @@ void CheckBox::setChecked(bool c) {
 
 RadioButton::RadioButton(Form* owner, std::string name, std::string text, std::string group, bool checked)
     : Control(owner, std::move(name)), text_(std::move(text)), group_(std::move(group)), owner_(owner),
-      checked_(checked) {}
+      checked_(checked) {
+  if (owner) owner->addRadio(this);
+}
 void RadioButton::setChecked(bool c) {
   if (checked_ == c) return;
   checked_ = c;

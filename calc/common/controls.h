@@ -22,6 +22,7 @@ inline constexpr Color Red = 0xFFFF0000;
 inline constexpr Color Magenta = 0xFFFF00FF;
 inline constexpr Color Green = 0xFF008000;
 inline constexpr Color Blue = 0xFF0000FF;
+inline constexpr Color OrangeRed = 0xFFFF4500;
 }  // namespace colors
 
 class Form;

@@ -43,10 +43,8 @@ void Form::close() {
 }
 
 void Form::radioChecked(RadioButton* rb) {
-  for (Control* c : controls_) {
-    auto* other = dynamic_cast<RadioButton*>(c);
-    if (other && other != rb && other->checked() && other->group() == rb->group()) other->setChecked(false);
-  }
+  for (RadioButton* other : radios_)
+    if (other != rb && other->checked() && other->group() == rb->group()) other->setChecked(false);
 }
 
 void StatusLabel::show(std::string text, Color color) {

@@ -54,10 +54,13 @@ class Form {
 
   // Unchecks the other radio buttons of `rb`'s group.
   void radioChecked(RadioButton* rb);
+  // Radio buttons register here too, so that a check looks only at its peers.
+  void addRadio(RadioButton* rb) { radios_.push_back(rb); }
 
  private:
   std::string className_;
   std::vector<Control*> controls_;
+  std::vector<RadioButton*> radios_;
   std::uint64_t revision_ = 0;
   int dispatchDepth_ = 0;
   bool closeRequested_ = false;

@@ -188,6 +188,35 @@ std::size_t ScanNumber(std::string_view text) {
 // not fit a double: too large, or a non-zero number that would read as 0.
 bool ConvertNumber(std::string_view number, double& value) {
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);  // from_chars takes only '-'
+  {
+    // Up to 15 digits with or without a point, most of what the fields hold:
+    // the digits make a whole number that is exact in a double, and one
+    // division by an exact power of ten rounds correctly, as the general
+    // parser does.
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !number.empty() && number.front() == '-';
+    const std::string_view text = negative ? number.substr(1) : number;
+    long long whole = 0;
+    int digits = 0, decimals = -1;
+    bool plain = !text.empty() && text.size() <= 16;
+    for (std::size_t i = 0; plain && i < text.size(); ++i) {
+      const char c = text[i];
+      if (c >= '0' && c <= '9') {
+        whole = whole * 10 + (c - '0');
+        ++digits;
+        if (decimals >= 0) ++decimals;
+      } else if (c == '.' && decimals < 0) {
+        decimals = 0;
+      } else {
+        plain = false;
+      }
+    }
+    if (plain && digits > 0 && digits <= 15) {
+      const double magnitude = static_cast<double>(whole) / kPowers[decimals > 0 ? decimals : 0];
+      value = negative ? -magnitude : magnitude;
+      return true;
+    }
+  }
   double parsed = 0.0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
   if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
@@ -326,6 +355,13 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
 std::string FormatGeneralRounded(double value, bool towardZero) {
   constexpr int kSignificant = 15;
   if (!std::isfinite(value)) return NonFinite(value);
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    // A whole number of at most 15 digits is written as it is.
+    if (value == 0) return "0";
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+    return std::string(buf, result.ptr);
+  }
   Digits x;
   Expand(std::fabs(value), x, kSignificant + 1);
   int first = FirstNonZero(x);

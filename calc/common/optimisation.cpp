@@ -176,6 +176,13 @@ OptionInput OptionInput::ItemFromOne(ComboBox& combo) {
   return in;
 }
 
+TakeBack TakeBack::Switch(int column, CheckBox& box) {
+  return {column, [&box](std::string_view cell) {
+            if (cell == "0") box.setChecked(false);
+            if (cell == "1") box.setChecked(true);
+          }};
+}
+
 TakeBack TakeBack::Text(int column, Edit& edit) {
   return {column, [&edit](std::string_view cell) { edit.setText(std::string(cell)); }};
 }
@@ -564,6 +571,8 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
 
 double OptimisationPage::cellValue(const Grid& grid, int column, int row) const {
   std::string_view text = grid.cellView(column, row);
+  // A ratio without a divisor shows "-": below every number.
+  if (text == "-") return -HUGE_VAL;
   for (const SortColumn& sc : d_.sortable)
     if (sc.column == column && sc.percent) text = text.substr(0, text.find('%'));
   return StrToFloat(text);
@@ -600,7 +609,8 @@ void OptimisationPage::cbt_YHsaixuanClick() {
     for (const Bounds& b : bounds) {
       for (int col : *b.columns) {
         const double v = cellValue(raw, col, r);
-        if (!(b.lower <= v && v <= b.upper)) keep = false;
+        // A "-" cell passes only an interval that bounds nothing.
+        if (v == -HUGE_VAL ? b.lower > 0 || b.upper < 1e15 : !(b.lower <= v && v <= b.upper)) keep = false;
       }
       if (!keep) break;
     }

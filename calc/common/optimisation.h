@@ -180,6 +180,8 @@ struct TakeBack {
   }
 
   static TakeBack Text(int column, Edit& edit);
+  // "0" unticks the box, "1" ticks it, anything else leaves it alone.
+  static TakeBack Switch(int column, CheckBox& box);
   // "C35" selects item (35 - 25) / 5.
   static TakeBack Grade(int column, ComboBox& combo);
   // The item whose word the cell holds; any other text leaves the list alone.

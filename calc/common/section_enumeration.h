@@ -122,6 +122,7 @@ bool TakeBackSection(std::string_view word, const std::function<void(int item)>&
 double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::string_view firstCell,
                          std::string_view secondCell);
 
+
 // Writes the pile numbers of a completed run: "ZH-" and the row number
 // zero-padded to the digit count of the row total, in column `column`.
 void RenumberPiles(Grid& grid, int column);

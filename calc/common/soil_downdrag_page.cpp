@@ -79,6 +79,7 @@ void SoilDowndragPage::cbt_FmzlfanhuiClick() {
 }
 
 void SoilDowndragPage::invalidate() {
+  ++changes_;
   lb_FQgn.setText({});
   cbt_FmzlComputer.setEnabled(true);
 }
@@ -105,12 +106,40 @@ void SoilDowndragPage::message(const std::string& text) {
   lb_FMZxinxi.setText(text);
 }
 
+void SoilDowndragPage::inputKey(double mu, std::string& key) const {
+  const Grid& g = Grid1_Fumozhulijisuan;
+  key.assign(reinterpret_cast<const char*>(&mu), sizeof mu);
+  for (const std::string* t : {&cbe_Junbuhezai.text(), &edt_Dimianbiaogao.text(), &edt_Zhuangdingbiaogao.text()}) {
+    key += '\t';
+    key += *t;
+  }
+  for (int i = 0; i < layerCount() && i < g.rowCount(); ++i)
+    for (int c = kLayer; c <= kQsik; ++c) {
+      key += c == kLayer ? '\n' : '\t';
+      key += g.cellView(c, i);
+    }
+}
+
 void SoilDowndragPage::cbt_FmzlComputerClick() {
   Grid& g = Grid1_Fumozhulijisuan;
   const int m = layerCount();
+  if (g.rowCount() >= m && last_.valid && last_.changes == changes_) {
+    const double mu = config_.perimeter ? config_.perimeter() : 0;
+    inputKey(mu, key_);
+    if (key_ == last_.key) {
+      lb_FMZxinxi.setFontColor(lastMessageColor_);
+      lb_FMZxinxi.setText(last_.message);
+      cbe_Junbuhezai.setFontColor(lastLoadColor_);
+      lb_FQgn.setText(last_.resultLine);
+      cbt_FmzlComputer.setEnabled(false);
+      return;
+    }
+  }
+  last_ = {};
   double p = LenientToFloat(cbe_Junbuhezai.text());
   const double eg = LenientToFloat(edt_Dimianbiaogao.text());
   const double ep = LenientToFloat(edt_Zhuangdingbiaogao.text());
+  read_ = {p, eg, ep};
 
   if (g.rowCount() < m) g.setRowCount(m);
   std::vector<std::vector<std::string>> rows(static_cast<size_t>(m));
@@ -274,12 +303,19 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
     r[kShareBar] = share.bar;
     g.setRow(i, r);
   }
-  total_ = qgn;
+  shownTotal_ = StrToFloat(SoilFixed2(qgn));
   lb_FQgn.setText("Qgn=" + SoilFixed2(qgn) + "kN");
   cbt_FmzlComputer.setEnabled(false);
+  inputKey(mu, last_.key);
+  last_.message = lb_FMZxinxi.text();
+  lastMessageColor_ = lb_FMZxinxi.fontColor();
+  lastLoadColor_ = cbe_Junbuhezai.fontColor();
+  last_.resultLine = lb_FQgn.text();
+  last_.changes = changes_;
+  last_.valid = true;
 }
 
-double SoilDowndragPage::total() const { return StrToFloat(SoilFixed2(total_)); }
+double SoilDowndragPage::total() const { return shownTotal_; }
 
 void SoilDowndragPage::cbt_fmzlzhankaiClick() {
   Grid& g = Grid1_Fumozhulijisuan;

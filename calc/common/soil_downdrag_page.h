@@ -8,6 +8,7 @@
 // The page owns its controls and registers them in the window's form; the
 // window decides the pile perimeter, what the tick box and "返回" invalidate
 // on the input page, and which reference table is shown.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -64,6 +65,12 @@ class SoilDowndragPage {
     kColumnCount = 30
   };
 
+  // p, Eg and Ep as the last computation read them (p before a negative one
+  // is replaced by 0), for a sheet that prints what was computed.
+  struct ReadInputs {
+    double load = 0, ground = 0, pileTop = 0;
+  };
+
   SoilDowndragPage(Form& form, Layout& inputPage, SoilDowndragPageConfig config);
   SoilDowndragPage(const SoilDowndragPage&) = delete;
   SoilDowndragPage& operator=(const SoilDowndragPage&) = delete;
@@ -72,7 +79,8 @@ class SoilDowndragPage {
   Form& form_;
   Layout& inputPage_;
   SoilDowndragPageConfig config_;
-  double total_ = 0;  // Qgn of the last computation, unrounded
+  double shownTotal_ = 0;  // Qgn of the last computation with the two decimals it is shown with
+  ReadInputs read_;
 
  public:
   // On the input page.
@@ -124,10 +132,18 @@ class SoilDowndragPage {
   // the page's result label shows it. (The running-sum cell of the last row
   // reads 0.00 when that layer has no pile, so it is not the total.)
   double total() const;
+  const ReadInputs& lastInputs() const { return read_; }
 
  private:
   void invalidate();
   void message(const std::string& text);
+  // Writes the inputs a computation reads into `key`, as one text.
+  void inputKey(double mu, std::string& key) const;
+  std::string key_;  // reused, so that comparing costs no allocation
+
+  std::uint64_t changes_ = 0;  // counts the changes of the page
+  LastComputation last_;
+  Color lastMessageColor_ = colors::Black, lastLoadColor_ = colors::Black;
 };
 
 }  // namespace vk

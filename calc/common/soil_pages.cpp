@@ -21,7 +21,8 @@ std::vector<std::string> LayerCountItems() {
 std::string SoilFixed2(double value) { return FormatFixed(value, 15, 2); }
 
 LayerShare ShareOfTotal(double q, double total) {
-  const double share = total == 0 ? 0 : q * 100 / total;
+  if (total == 0) return {"-", "0"};  // no share of nothing
+  const double share = q * 100 / total;
   return {SoilFixed2(share) + "%", FormatGeneral(share)};
 }
 

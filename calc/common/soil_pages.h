@@ -1,6 +1,7 @@
 #pragma once
 // What the two soil pages share: the read-only reference table shown beside
 // the layer grid, and the small helpers of their computations.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,24 @@ std::string SoilFixed2(double value);
 
 // A layer's share of the page total, q the layer's two-decimal text read back
 // and total the unrounded total: the share text with "%" and the plain number
-// of the bar column. A total of 0 gives every layer 0.
+// of the bar column. A total of 0 gives every layer the text "-" and an empty bar.
 struct LayerShare {
   std::string text;
   std::string bar;
 };
 LayerShare ShareOfTotal(double q, double total);
+
+// What a page's last computation read and showed besides its grid. An
+// optimisation run computes a page for every combination; when nothing it
+// reads has changed and the page was not touched in between (its change
+// count is the same), the grid already holds the result and only the labels
+// are shown again.
+struct LastComputation {
+  bool valid = false;
+  std::uint64_t changes = 0;  // the page's change count when it was made
+  std::string key;            // the inputs it read, as one text
+  std::string message;        // its last message, if any
+  std::string resultLine;
+};
 
 }  // namespace vk

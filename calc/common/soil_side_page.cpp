@@ -50,6 +50,7 @@ void SoilSidePage::cbt_ZmzlfanhuiClick() {
 }
 
 void SoilSidePage::invalidate() {
+  ++changes_;
   lb_Qsk.setText({});
   cbt_ZmzlComputer.setEnabled(true);
 }
@@ -71,6 +72,18 @@ void SoilSidePage::Grid1_ZhengmozhulijisuanEditingDone(int column, int) {
 void SoilSidePage::message(const std::string& text) {
   lb_ZMZxinxi.setFontColor(colors::Red);
   lb_ZMZxinxi.setText(text);
+  last_.message = text;
+}
+
+void SoilSidePage::inputKey(double mu, std::string& key) const {
+  const Grid& g = Grid1_Zhengmozhulijisuan;
+  key.assign(reinterpret_cast<const char*>(&mu), sizeof mu);
+  for (int i = 0; i < layerCount() && i < g.rowCount(); ++i) {
+    key += '\n';
+    key += g.cellView(kThickness, i);
+    key += '\t';
+    key += g.cellView(kQsik, i);
+  }
 }
 
 void SoilSidePage::cbt_ZmzlComputerClick() {
@@ -78,6 +91,18 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   const int n = layerCount();
   if (config_.clearMessageOnCompute) lb_ZMZxinxi.setText({});
   const double mu = config_.perimeter ? config_.perimeter() : 0;
+  if (g.rowCount() >= n && last_.valid && last_.changes == changes_) {
+    inputKey(mu, key_);
+    if (key_ == last_.key) {
+      if (!last_.message.empty()) message(last_.message);
+      if (lastNegativeResistance_ && config_.onNegativeResistance) config_.onNegativeResistance();
+      lb_Qsk.setText(last_.resultLine);
+      cbt_ZmzlComputer.setEnabled(false);
+      return;
+    }
+  }
+  last_ = {};
+  lastNegativeResistance_ = false;
   if (g.rowCount() < n) g.setRowCount(n);
   for (int i = 0; i < n; ++i)
     for (int c = kPerimeter; c < kColumnCount; ++c) g.setCell(c, i, {});
@@ -93,6 +118,7 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
     }
     if (qsik < 0) {
       message("第" + layer + "层土侧阻力错");
+      lastNegativeResistance_ = true;
       if (config_.onNegativeResistance) config_.onNegativeResistance();
       if (config_.negativeAsZero) qsik = 0;
     }
@@ -109,6 +135,10 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   }
   lb_Qsk.setText("Qsk=" + SoilFixed2(sum) + "kN");
   cbt_ZmzlComputer.setEnabled(false);
+  last_.resultLine = lb_Qsk.text();
+  inputKey(mu, last_.key);
+  last_.changes = changes_;
+  last_.valid = true;
 }
 
 void SoilSidePage::cbt_ZhengZhankaiClick() {

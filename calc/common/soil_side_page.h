@@ -7,6 +7,7 @@
 // window decides the pile perimeter, how a negative layer value counts, what
 // the page's tick box and "返回" invalidate on the input page, and which
 // reference table is shown.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -101,6 +102,13 @@ class SoilSidePage {
  private:
   void invalidate();
   void message(const std::string& text);
+  // Writes the inputs a computation reads into `key`, as one text.
+  void inputKey(double mu, std::string& key) const;
+  std::string key_;  // reused, so that comparing costs no allocation
+
+  std::uint64_t changes_ = 0;  // counts the changes of the page
+  LastComputation last_;
+  bool lastNegativeResistance_ = false;  // the last computation met a negative qsik
 };
 
 }  // namespace vk

@@ -17,19 +17,21 @@ constexpr const char* kHandDug = "人工挖孔";
 
 }  // namespace
 
-CalculatorConfig CqPileForm::SheetConfig(std::string className) {
+CalculatorConfig CqPileForm::SheetConfig(std::string className, int moreWidth, const std::array<std::string, 2>& more) {
   CalculatorConfig c;
   c.className = std::move(className);
   c.codeTag = "DBJ50-200-2014";
   c.disableComputeAfterCalculation = false;
   sheet::TableFrame table;
-  table.width = 220;
+  table.width = 220 + moreWidth;
   table.headings = {
       " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  嵌岩深度  单轴强度  极限强度  成    桩  "
       "深 径 比  综合系数  深 宽 比  截面比值  综合系数  嵌岩阻力  安全系数  桩承载力  桩混凝土  工艺系数  桩身强度 ",
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   hr(mm)   frk(MPa)  fuk(MPa)  工    艺  "
       "  hr/d      ζr       hr/b    c/d(b/a)     β      Qrk(kN)      K      Ra(kN)   强度等级    ψc      Rc(kN)  ",
   };
+  table.headings[0] += more[0];
+  table.headings[1] += more[1];
   table.codeNote = " 注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   c.useTable(table);
   return c;
@@ -61,33 +63,51 @@ CqPileForm::CqPileForm(CalculatorConfig config) : CalculatorForm(std::move(confi
 
 // ---- input change handlers ----
 
+void CqPileForm::resetResults(std::initializer_list<Edit*> cleared) {
+  resetOutputs(cleared);
+  for (Edit* e : cleared) {
+    if (e == &edt_ra)
+      for (Edit* d : raDependents) d->clear();
+    if (e == &edt_rc)
+      for (Edit* d : rcDependents) d->clear();
+  }
+}
+
+void CqPileForm::clearRaResults() {
+  edt_kesair.clear();
+  edt_ra.clear();
+  for (Edit* d : raDependents) d->clear();
+}
+
 void CqPileForm::cbe_ddChange() {
-  resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
+  sectionChanged();
+  resetResults({&edt_kesair, &edt_ra, &edt_rc});
   checkInput(cbe_dd, Positive, "桩身直径数据有错");
 }
 
 void CqPileForm::cbe_tyzdChange() {
-  resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
+  sectionChanged();
+  resetResults({&edt_kesair, &edt_ra, &edt_rc});
   checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
 }
 
-void CqPileForm::cbe_hrChange() { resetOutputs({&edt_kesair, &edt_ra}); }
+void CqPileForm::cbe_hrChange() { resetResults({&edt_kesair, &edt_ra}); }
 
-void CqPileForm::cbb_hntChange() { resetOutputs({&edt_rc}); }
+void CqPileForm::cbb_hntChange() { resetResults({&edt_rc}); }
 
-void CqPileForm::cbb_czgyChange() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
+void CqPileForm::cbb_czgyChange() { resetResults({&edt_kesair, &edt_ra, &edt_rc}); }
 
 void CqPileForm::edt_frkChange() {
-  resetOutputs({&edt_kesair, &edt_ra});
+  resetResults({&edt_kesair, &edt_ra});
   checkInput(edt_frk, NotNegative, "岩石单轴抗压强度值有错");
 }
 
 void CqPileForm::edt_fukChange() {
-  resetOutputs({&edt_kesair, &edt_ra});
+  resetResults({&edt_kesair, &edt_ra});
   checkInput(edt_fuk, NotNegative, "桩端地基极限承载力值有错");
 }
 
-void CqPileForm::ckb_ystjChange() { resetOutputs({&edt_kesair, &edt_ra}); }
+void CqPileForm::ckb_ystjChange() { resetResults({&edt_kesair, &edt_ra}); }
 
 // ---- section type and strength basis ----
 
@@ -113,8 +133,7 @@ void CqPileForm::applyTipBasis() {
   lb_frk_ystj.setEnabled(false);
   lb_kesair.setText(kFactorCaption);
   lb_tiaowen.setText(kClause538);
-  edt_kesair.clear();
-  edt_ra.clear();
+  clearRaResults();
   refillProcesses();
 }
 
@@ -127,8 +146,7 @@ void CqPileForm::applyRockBasis(bool refill) {
   lb_frk_ystj.setEnabled(!circular);
   lb_kesair.setText(circular ? kZetaRCaption : kFactorCaption);
   lb_tiaowen.setText(circular ? kClause537 : kClause539);
-  edt_kesair.clear();
-  edt_ra.clear();
+  clearRaResults();
   if (refill) refillProcesses();
 }
 
@@ -166,7 +184,9 @@ void CqPileForm::cbb_jmlxChange() {
         lb_kesair.setText(kZetaRCaption);
         lb_tiaowen.setText(kClause537);
       }
-      for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) e->clear();
+      clearRaResults();
+      edt_rc.clear();
+      for (Edit* d : rcDependents) d->clear();
       refillProcesses();
       lb_frk_ystj.setEnabled(false);
       cbe_tyzd.setItems(HundredSteps(100, 1200));
@@ -202,7 +222,20 @@ void CqPileForm::cbb_jmlxChange() {
   const char letter = cbb_jmlx.itemIndex() == 2 ? 'b' : 'd';
   cbe_hr.setItems(SocketDepthItems(letter));
   cbe_hr.setText(std::string("1.0") + letter);
-  resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
+  resetResults({&edt_kesair, &edt_ra, &edt_rc});
+  sectionChanged();
+}
+
+void CqPileForm::backFromOptimisation() {
+  cbt_YHfanhuiClick();
+  if (pileCounter == 0) {
+    cbt_View.hide();
+    cbt_compute.show();
+    cbt_compute.setEnabled(true);
+  } else {
+    cbt_View.show();
+    cbt_compute.hide();
+  }
 }
 
 // ---- the calculation ----

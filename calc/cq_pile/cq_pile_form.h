@@ -5,10 +5,13 @@
 // capacity fuk), the slope condition box, their change handlers, the three
 // section calculations with their checks, and the lines of both sheets.
 // The soil friction calculator adds its soil terms through the hooks.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 #include "calc/cq_pile/cq_capacity.h"
 
@@ -93,19 +96,49 @@ class CqPileForm : public CalculatorForm {
 
   // The table row and text block of pile `pileNumber`.
   PileLines sheetLines(int pileNumber) const;
+
+  // "返回" of the optimisation page: besides the pages, "结果" or "计算" by
+  // whether the sheets hold a pile.
+  void backFromOptimisation();
+
+  // Every result field of the input page: what a row taken back from the
+  // optimisation page empties.
+  virtual std::vector<Edit*> resultFields() { return {&edt_kesair, &edt_ra, &edt_rc}; }
   // The table sheet's process word of the last calculation (10 columns).
   std::string processWord() const;
 
  protected:
   explicit CqPileForm(CalculatorConfig config);
-  static CalculatorConfig SheetConfig(std::string className);
+  // The table sheet's frame: the socket resistance columns, then `more`
+  // (two heading lines) of `moreWidth` columns.
+  static CalculatorConfig SheetConfig(std::string className, int moreWidth = 0,
+                                      const std::array<std::string, 2>& more = {});
 
   // Hooks of the soil friction calculator: Qsk for Ra, and what it adds once
   // Rc is known (load limits and their messages).
   virtual double soilSideResistance() { return 0; }
   virtual void afterShaftStrength(Values&) {}
+  // A section size or the section type changed (before any check of it).
+  virtual void sectionChanged() {}
+
+  // What the soil friction calculator adds to the lines of one pile.
+  struct SheetAdditions {
+    std::vector<sheet::Field> tableCells;             // after Rc
+    std::vector<std::string> afterProcess;            // after "2.3"
+    std::vector<std::string> afterClauses;            // before the (5.4.5) line
+    std::optional<std::vector<std::string>> sideResistance;  // in place of the "4.4" line
+    std::vector<std::string> afterShaftStrength;      // after the Rc line
+    std::vector<std::string> summary;                 // a third summary table
+  };
+  virtual SheetAdditions sheetAdditions(const std::string& pile) const { (void)pile; return {}; }
+
+  // Fields that empty together with Ra and with Rc: the results derived from them.
+  std::vector<Edit*> raDependents, rcDependents;
+  // The input change reset of `cleared` and of the results derived from them.
+  void resetResults(std::initializer_list<Edit*> cleared);
 
  private:
+  void clearRaResults();
   void refillProcesses();
   void applyTipBasis();
   void applyRockBasis(bool refill);

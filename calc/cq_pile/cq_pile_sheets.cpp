@@ -51,8 +51,9 @@ PileLines CqPileForm::sheetLines(int pileNumber) const {
   const int item = precisionItem();
   auto result = [&](double x, int narrowGap) { return sheet::ResultField(byPrecision(x, 10), item, narrowGap); };
 
+  const SheetAdditions more = sheetAdditions(pile);
   PileLines out;
-  out.tableRow = sheet::Row({
+  std::vector<Field> cells{
       {pile, 6, FieldAlign::Left, 2},
       {word, 8, C, 2},
       Either(!rectangle, cbe_dd.text(), 6, 4),
@@ -74,8 +75,10 @@ PileLines CqPileForm::sheetLines(int pileNumber) const {
       result(r.ra, 3),
       {cbb_hnt.text(), 6, R, 4},
       {F(r.psiC, 3, 2), 6, R, 4},
-      result(r.rc, 2),
-  }, 3);
+      result(r.rc, more.tableCells.empty() ? 2 : 3),
+  };
+  cells.insert(cells.end(), more.tableCells.begin(), more.tableCells.end());
+  out.tableRow = sheet::Row(cells, 3);
 
   std::vector<std::string> sizeLines{ValueLine(rectangle ? "      矩形长边尺寸a:               " : "      桩身直径d:                   ",
                                                cbe_dd.text(), " mm")};
@@ -97,7 +100,9 @@ PileLines CqPileForm::sheetLines(int pileNumber) const {
   if (rock && !circle)
     add({"      是否桩中心距边坡水平距离大于边坡高", "          度、位于斜坡上桩基嵌岩段桩边距",
          std::string("          斜坡边最小水平距离不小于5m:      ") + (in.slopeConditionMet ? "是" : "否")});
-  add({ValueLine("  2.3 基桩成桩工艺:", cbb_czgy.text(), 26), "3.采用规范及公式", "  3.1 采用规范: ",
+  add({ValueLine("  2.3 基桩成桩工艺:", cbb_czgy.text(), 26)});
+  addAll(more.afterProcess);
+  add({"3.采用规范及公式", "  3.1 采用规范: ",
        "            《建筑桩基础设计与施工验收规范》", "                   (DBJ 50-200-2014)", "  3.2 规范公式: ",
        "               Ra=Quk/K               (5.2.2)", "              Quk=Qsk+Qrk             (5.3.4)",
        "              Qsk=μ∑ψsi.qsik.li    (5.3.6)"});
@@ -114,6 +119,7 @@ PileLines CqPileForm::sheetLines(int pileNumber) const {
          "          hr＜0.5d 或 0.5b 时", "              Qrk=frk.Ap            (5.3.9-3)", "          hr≥0.5d 或 0.5b 时",
          "              Qrk=1.2βfrk.Ap       (5.3.9-4)"});
   }
+  addAll(more.afterClauses);
   add({"        1.2Qgn+γ0.N≤ψc.fc.A        (5.4.5)", "4.承载力计算",
        ValueLine("  4.1 桩身截面类型:", v_.square ? "方桩" : sectionText, 26)});
   addAll(sizeLines);
@@ -130,16 +136,17 @@ PileLines CqPileForm::sheetLines(int pileNumber) const {
   else
     add({ValueLine("      考虑嵌固力影响后承载力综合系数β:", F(r.factor, 5, 4), 6)});
   const std::string rule = "      " + sheet::Rule(39);
-  add({ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(r.qrk, 10, 2), " kN"),
-       "  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN",
-       ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(r.quk, 10, 2), " kN"),
+  add({ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(r.qrk, 10, 2), " kN")});
+  addAll(more.sideResistance.value_or(std::vector<std::string>{"  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN"}));
+  add({ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(r.quk, 10, 2), " kN"),
        "      安全系数K:                         " + K,
        ValueLine("      单桩竖向承载力特征值Ra:      ", F(r.ra, 10, 2), " kN"),
        ValueLine("  4.6 基桩成桩工艺:", cbb_czgy.text(), 26),
        ValueLine("      基桩成桩工艺系数ψc:         ", F(r.psiC, 3, 2)),
        ValueLine("      桩身混凝土强度设计值fc:      ", F(r.fc, 6, 2), " MPa"),
-       ValueLine("      桩身正截面受压承载力设计值Rc:", F(r.rc, 10, 2), " kN"),
-       "5.基桩主要数据汇总",
+       ValueLine("      桩身正截面受压承载力设计值Rc:", F(r.rc, 10, 2), " kN")});
+  addAll(more.afterShaftStrength);
+  add({"5.基桩主要数据汇总",
        rule,
        rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
        rectangle ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
@@ -157,9 +164,9 @@ PileLines CqPileForm::sheetLines(int pileNumber) const {
                    {F(rock ? in.frk : in.fuk, 6, 2), 8, C, 2},
                    {byPrecision(r.ra, 10), 8, C, 2},
                    {byPrecision(r.rc, 10), 8, C, 1}},
-                  6),
-       rule,
-       config().blockRule});
+                  6)});
+  addAll(more.summary);
+  add({rule, config().blockRule});
   return out;
 }
 

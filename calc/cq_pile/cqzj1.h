@@ -11,10 +11,6 @@ class TZKW_FRM_CQZJ1 : public CqPileForm {
  public:
   TZKW_FRM_CQZJ1();
 
-  // "返回" of the optimisation page: besides the pages, "结果" or "计算" by
-  // whether the sheets hold a pile.
-  void backFromOptimisation();
-
   // The optimisation page: its rows, loops, columns and files for this calculator.
   static OptimisationDescription optimisationDescription(TZKW_FRM_CQZJ1& f);
   OptimisationPage youHua{*this, optimisationDescription(*this)};

@@ -2,10 +2,9 @@
 // the socket resistance calculator, two switch rows for the soil pages,
 // results screened on Ra, Ra' and Rc and sorted on d, Ra, Rc, Ra' and Ra'/Ra,
 // and result files that end with a box describing the soil pages of the run.
-#include <array>
-
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
+#include "calc/common/soil_sheets.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj1_1.h"
 
@@ -32,94 +31,6 @@ enum Column : int {
   kDowndragSwitch,
   kSideSwitch
 };
-
-// The soil pages as a run found them, for the appendix of its files.
-struct SoilSnapshot {
-  bool downdrag = false, side = false;
-  std::string m, n, ground, pileTop, load;
-  std::vector<std::array<std::string, 5>> downdragLayers;  // layer, Ei, γ, ξn, qsik
-  std::vector<std::array<std::string, 3>> sideLayers;      // layer, li, qsik
-};
-
-SoilSnapshot TakeSnapshot(const TZKW_FRM_GBZJ1_1& f) {
-  SoilSnapshot s;
-  s.downdrag = f.downdrag.used();
-  s.side = f.side.used();
-  s.m = f.downdrag.cbb_Tuchengshu.text();
-  s.n = f.side.cbb_ZhengTuchengshu.text();
-  s.ground = f.downdrag.edt_Dimianbiaogao.text();
-  s.pileTop = f.downdrag.edt_Zhuangdingbiaogao.text();
-  s.load = f.downdrag.cbe_Junbuhezai.text();
-  const Grid& dg = f.downdrag.Grid1_Fumozhulijisuan;
-  for (int i = 0; i < f.downdrag.layerCount(); ++i)
-    s.downdragLayers.push_back({dg.cell(0, i), dg.cell(2, i), dg.cell(3, i), dg.cell(4, i), dg.cell(5, i)});
-  const Grid& sg = f.side.Grid1_Zhengmozhulijisuan;
-  for (int i = 0; i < f.side.layerCount(); ++i) s.sideLayers.push_back({sg.cell(0, i), sg.cell(1, i), sg.cell(2, i)});
-  return s;
-}
-
-std::vector<std::string> AppendixLines(const SoilSnapshot& s) {
-  const bool wide = s.downdrag;
-  auto R = [](std::string_view text, int width) { return PadLeft(text, width); };
-  std::vector<std::string> out;
-  out.push_back(Repeat("*", wide ? 65 : 50));
-  out.push_back(wide ? "*  附录：桩侧土体参数                                           *"
-                     : "*  附录：桩侧土体参数                            *");
-  if (s.downdrag) {
-    const std::string dash = "*        -----------------------------------------------------  *";
-    out.push_back("*    1、 桩侧土体负摩阻力参数                                   *");
-    out.push_back(dash);
-    out.push_back("*        土层    地面标高    桩顶标高       地面大面积荷载      *");
-    out.push_back("*        数 m      Eg(m)       Ep(m)             p(kPa)         *");
-    out.push_back(dash);
-    out.push_back("*" + Spaces(8) + R(s.m, 3) + Spaces(4) + R(FormatFixed(StrToFloat(s.ground), 15, 3), 8) + Spaces(4) +
-                  R(FormatFixed(StrToFloat(s.pileTop), 15, 3), 8) + Spaces(5) +
-                  R(FormatFixed(StrToFloat(s.load), 15, 2), 13) + Spaces(10) + "*");
-    out.push_back(dash);
-    out.push_back("*        土层    层底标高    土体重度    负摩阻力    土层侧阻   *");
-    out.push_back("*        序号      Ei(m)    γi(kN/m3)   系数ξni    qsik(kPa)  *");
-    out.push_back(dash);
-    for (const auto& l : s.downdragLayers)
-      out.push_back("*" + Spaces(8) + R(l[0], 3) + Spaces(5) + R(l[1], 8) + Spaces(4) + R(l[2], 7) + Spaces(5) +
-                    R(l[3], 6) + Spaces(6) + R(l[4], 7) + Spaces(4) + "*");
-    out.push_back(dash);
-  } else {
-    out.push_back("*    1、 桩侧土负摩阻力不考虑。                  *");
-  }
-  if (s.side) {
-    const std::string dash = wide ? "*        -------------------------------------                  *"
-                                  : "*        -------------------------------------   *";
-    if (wide) {
-      out.push_back("*    2、 桩侧土体侧阻力参数                                     *");
-      out.push_back(dash);
-      out.push_back("*        土层    土层    土层厚度    土层侧阻                   *");
-      out.push_back("*        数 n    序号      li(m)     qsik(kPa)                  *");
-    } else {
-      out.push_back("*    2、 桩侧土体侧阻力参数                      *");
-      out.push_back(dash);
-      out.push_back("*        土层    土层    土层厚度    土层侧阻    *");
-      out.push_back("*        数 n    序号      li(m)     qsik(kPa)   *");
-    }
-    out.push_back(dash);
-    for (const auto& l : s.sideLayers)
-      out.push_back("*" + Spaces(8) + R(s.n, 3) + Spaces(5) + R(l[0], 3) + Spaces(5) + R(l[1], 7) + Spaces(5) +
-                    R(l[2], 7) + Spaces(wide ? 20 : 5) + "*");
-    out.push_back(dash);
-  } else {
-    out.push_back(wide ? "*    2、 桩侧土体侧阻力不考虑。                                 *"
-                       : "*    2、 桩侧土体侧阻力不考虑。                  *");
-  }
-  out.push_back(Repeat("*", wide ? 65 : 50));
-  return out;
-}
-
-// "0" unticks the box, "1" ticks it, anything else leaves it alone.
-TakeBack SwitchBack(int column, CheckBox& box) {
-  return {column, [&box](std::string_view cell) {
-            if (cell == "0") box.setChecked(false);
-            if (cell == "1") box.setChecked(true);
-          }};
-}
 
 }  // namespace
 
@@ -179,8 +90,8 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
   d.otherColumnReply = "仅支持d、Ra、Rc、Ra'、Ra'/Ra排序";
 
   d.takeBack = f.socketTakeBacks(kD, kHr, kFrk, kGrade, kProcess);
-  d.takeBack.push_back(SwitchBack(kDowndragSwitch, f.downdrag.ckb_fumozhuli));
-  d.takeBack.push_back(SwitchBack(kSideSwitch, f.side.ckb_zhengmozhuli));
+  d.takeBack.push_back(TakeBack::Switch(kDowndragSwitch, f.downdrag.ckb_fumozhuli));
+  d.takeBack.push_back(TakeBack::Switch(kSideSwitch, f.side.ckb_zhengmozhuli));
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
@@ -197,7 +108,9 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
                    FF::Cell(kQgn, 7, R, 3),   FF::Cell(kRaNet, 7, R, 3),        FF::Cell(kRaNetPercent, 7, R, 3),
                    FF::Cell(kGrade, 6, R, 4), FF::Cell(kPsi, 6, R, 4),          FF::Cell(kRc, 7, R, 2)};
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
-  d.file.keepAppendix = [&f] { return [snapshot = TakeSnapshot(f)] { return AppendixLines(snapshot); }; };
+  d.file.keepAppendix = [&f] {
+    return [snapshot = soil_sheet::TakeSnapshot(f.downdrag, f.side)] { return soil_sheet::AppendixLines(snapshot); };
+  };
   (void)kRemark;
   return d;
 }

@@ -3,6 +3,7 @@
 // their pages are used.
 #include "calc/common/number.h"
 #include "calc/common/sheet.h"
+#include "calc/common/soil_sheets.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj1_1.h"
@@ -18,12 +19,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
   const std::string percent = FormatFixed(v.raNetPercent, 10, sheet::ShareDecimals(item)) + "%";
   auto F = FormatFixed;
-  auto cell = [](const Grid& g, int c, int r) { return std::string(g.cellView(c, r)); };
   const auto Right = FieldAlign::Right, Ctr = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
-  const Grid& dg = downdrag.Grid1_Fumozhulijisuan;
-  const Grid& sg = side.Grid1_Zhengmozhulijisuan;
-  const int m = downdrag.layerCount();
-  const int n = side.layerCount();
 
   PileLines out;
   out.tableRow = sheet::Row({{pile, 6, L, 2},
@@ -50,43 +46,17 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add(sheet::TitledRule("嵌岩桩计算书", 50));
   for (auto& line : inputSheetLines(pile, v.frk, v.depthIsMultiple)) add(std::move(line));
 
-  const std::string inputRule = Spaces(6) + sheet::Rule(42);
-  if (v.downdragUsed) {
-    add("  2.4 桩侧土体负摩阻力参数");
-    add(ValueLine("      地面大面积荷载p:             ", F(StrToFloat(downdrag.cbe_Junbuhezai.text()), 10, 2), " kPa"));
-    add(ValueLine("      地面标高Eg:                  ", F(StrToFloat(downdrag.edt_Dimianbiaogao.text()), 10, 3), " m"));
-    add(ValueLine("      桩顶标高Ep:                  ", F(StrToFloat(downdrag.edt_Zhuangdingbiaogao.text()), 10, 3),
-                  " m"));
-    add(ValueLine("      考虑负摩阻力土层数m:         ", downdrag.cbb_Tuchengshu.text()));
-    add(inputRule);
-    add("      土  层底标高  土体重度  负摩阻力  土层侧阻");
-    add("      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)");
-    add(inputRule);
-    for (int i = 0; i < m; ++i)
-      add(sheet::Row({{cell(dg, 0, i), 2, Right, 2},
-                      {cell(dg, 2, i), 8, Right, 2},
-                      {cell(dg, 3, i), 7, Right, 3},
-                      {cell(dg, 4, i), 6, Right, 4},
-                      {cell(dg, 5, i), 7, Right, 1}},
-                     6));
-    add(inputRule);
-  } else {
+  auto addAll = [&b](const std::vector<std::string>& lines) { b.insert(b.end(), lines.begin(), lines.end()); };
+  if (v.downdragUsed)
+    addAll(soil_sheet::DowndragInputs(downdrag, StrToFloat(downdrag.cbe_Junbuhezai.text()),
+                                      StrToFloat(downdrag.edt_Dimianbiaogao.text()),
+                                      StrToFloat(downdrag.edt_Zhuangdingbiaogao.text())));
+  else
     add("  2.4 桩侧土负摩阻力不考虑。");
-  }
-  const std::string sideInputRule = Spaces(6) + sheet::Rule(22);
-  if (v.sideUsed) {
-    add("  2.5 桩侧土体侧阻力参数");
-    add(ValueLine("      考虑侧阻力土层数n:           ", side.cbb_ZhengTuchengshu.text()));
-    add(sideInputRule);
-    add("      土  土层厚度  土层侧阻");
-    add("      层    li(m)  qsik(kPa)");
-    add(sideInputRule);
-    for (int i = 0; i < n; ++i)
-      add(sheet::Row({{cell(sg, 0, i), 2, Right, 2}, {cell(sg, 1, i), 7, Right, 2}, {cell(sg, 2, i), 8, Right, 1}}, 6));
-    add(sideInputRule);
-  } else {
+  if (v.sideUsed)
+    addAll(soil_sheet::SideInputs(side));
+  else
     add("  2.5 桩侧土体侧阻力不考虑。");
-  }
 
   add("3.采用规范及公式");
   add("  3.1 采用规范: 《建筑桩基技术规范》");
@@ -116,80 +86,17 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add(ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)));
   add(ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"));
 
-  if (v.sideUsed) {
-    const std::string rule = Spaces(6) + sheet::Rule(32);
-    add("  4.4 桩侧土侧阻力");
-    add(rule);
-    add("      土  土层厚度  土层侧阻  桩身周长");
-    add("      层    li(m)   qsik(kPa)   μ(m) ");
-    add(rule);
-    for (int i = 0; i < n; ++i)
-      add(sheet::Row({{cell(sg, 0, i), 2, Right, 2},
-                      {cell(sg, 1, i), 7, Right, 2},
-                      {cell(sg, 2, i), 8, Right, 2},
-                      {cell(sg, 3, i), 8, Right, 1}},
-                     6));
-    add(rule);
-    add("      土  分层侧阻  合计侧阻  侧阻比例");
-    add("      层  Qsik(kN)   ∑Qsik   Qsik/Qsk");
-    add(rule);
-    for (int i = 0; i < n; ++i)
-      add(sheet::Row({{cell(sg, 0, i), 2, Right, 2},
-                      {cell(sg, 4, i), 7, Right, 2},
-                      {cell(sg, 5, i), 8, Right, 2},
-                      {cell(sg, 6, i), 8, Right, 1}},
-                     6));
-    add(rule);
-    add(ValueLine("      土的总极限侧阻力标准值Qsk:   ", F(v.qsk, 10, 2), " kN"));
-  } else {
+  if (v.sideUsed)
+    addAll(soil_sheet::SideResistance(side, v.qsk));
+  else
     add("  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN");
-  }
   add(ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"));
   add("      安全系数K:                         2.00");
   add(ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"));
 
   if (v.downdragUsed) {
     add("  4.6 桩侧土负摩阻力");
-    struct Table {
-      const char* header1;
-      const char* header2;
-      int a, b, c;  // grid columns; -1: the shape table
-    };
-    static const Table kTables[] = {
-        {"      土     层底标高     土层厚度     层顶应力", "      层       Ei(m)      △zi(m)    σisu'(kPa)", 2, 7, 8},
-        {"      土     自重应力     层底应力     平均应力", "      层    σris'(kPa) σisd'(kPa)  σisv'(kPa)", 9, 10, 11},
-        {"      土     桩侧土厚     层顶应力     自重应力", "      层       li(m)    σipu'(kPa)  σrip'(kPa)", 12, 13,
-         14},
-        {"      土     层底应力     平均应力     负摩阻力", "      层    σisd'(kPa)  σisv'(kPa)   系数ξni", 15, 16, 4},
-        {"      土     顶负摩阻     底负摩阻     土层侧阻", "      层      qsinpu       qsinpd      qsik(kPa)", 17, 18,
-         5},
-        {"      土     顶计算用     底计算用     应力极值", "      层      qsinpu       qsinpd      qsinpmax", 19, 20,
-         21},
-        {"      土     极值初始     平均负摩     桩身周长", "      层     位置y(m)     阻qsinpv       μ(m) ", 22, 23,
-         6},
-        {"      土     下拉荷载     合计荷载     层荷比例", "      层     Qgin(kN)    ∑Qgin(kN)    Qgin/Qgn", 24, 25,
-         26},
-        {"      土         计算下拉荷载采用的桩侧土      ", "      层            负摩阻应力分布图形         ", -1, -1,
-         -1},
-    };
-    const std::string rule = Spaces(6) + sheet::Rule(41);
-    add(rule);
-    for (const Table& t : kTables) {
-      add(t.header1);
-      add(t.header2);
-      add(rule);
-      for (int i = 0; i < m; ++i) {
-        if (t.a < 0)
-          add(sheet::Row({{cell(dg, 0, i), 2, Right, 9}, {cell(dg, 28, i), 24, Ctr, 6}}, 6));
-        else
-          add(sheet::Row({{cell(dg, 0, i), 2, Right, 5},
-                          {cell(dg, t.a, i), 8, Right, 5},
-                          {cell(dg, t.b, i), 7, Right, 6},
-                          {cell(dg, t.c, i), 7, Right, 1}},
-                         6));
-      }
-      add(rule);
-    }
+    addAll(soil_sheet::DowndragTables(downdrag));
     add(ValueLine("      桩侧土体引起的下拉荷载Qgn:   ", F(v.qgn, 10, 2), " kN"));
     add(ValueLine("  4.7 单桩竖向净承载力特征值Ra':   ", F(v.raNet, 10, 2), " kN"));
     add(ValueLine("      单桩净承载力特征值占比Ra'/Ra:", F(v.raNetPercent, 10, 2), 9, "%"));

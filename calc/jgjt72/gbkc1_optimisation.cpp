@@ -153,7 +153,8 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
       "占百分比   Qrk(kN)   Ra(kN)  ",
   };
   d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  for (FileField& f : SectionSizeFileFields(kSection, kDa, kCb)) d.file.fields.push_back(std::move(f));
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
   d.file.fields.insert(d.file.fields.end(),
                        {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kQsr, 7, R, 3),
                         FF::Cell(kSideShare, 6, R, 4), FF::Cell(kQpr, 7, R, 3), FF::Cell(kTipShare, 6, R, 4),

@@ -61,6 +61,67 @@ TEST(FormatFixed, RoundsOnExactValueToCoarserOfDigitsAndDecimals) {
   }
 }
 
+// Half away from zero at `decimals` on the exact decimal expansion of the
+// double, written out digit by digit: the rule every fixed format follows.
+std::string ExactFixed(double value, int decimals) {
+  static char buf[1200];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 1074);
+  std::string digits(buf, r.ptr);
+  const auto dot = digits.find('.');
+  std::string kept = digits.substr(0, dot) + digits.substr(dot + 1, static_cast<std::size_t>(decimals));
+  if (digits[dot + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0)
+      ++kept[static_cast<std::size_t>(i)];
+    else
+      kept.insert(kept.begin(), '1');
+  }
+  const std::size_t integers = kept.size() - static_cast<std::size_t>(decimals);
+  std::string out = kept.substr(0, integers);
+  while (out.size() > 1 && out[0] == '0') out.erase(0, 1);
+  if (decimals > 0) out += "." + kept.substr(integers);
+  if (value < 0 && out.find_first_not_of("0.") != std::string::npos) out.insert(out.begin(), '-');
+  return out;
+}
+
+TEST(FormatFixed, AgreesWithTheExactExpansionOnManyValues) {
+  std::mt19937_64 random(20261212);
+  std::uniform_real_distribution<double> exponent(-3, 10);  // 15 digits hold every decimal
+  std::uniform_int_distribution<int> decimals(0, 4), ticks(0, 4096);
+  for (int i = 0; i < 200000; ++i) {
+    const int n = decimals(random);
+    // Alternately any value and one on a binary grid, where ties are exact.
+    double v = std::pow(10.0, exponent(random));
+    if (i % 2) v = std::floor(v) + ticks(random) / 4096.0;
+    if (i % 3 == 0) v = -v;
+    ASSERT_EQ(FormatFixed(v, 15, n), ExactFixed(v, n)) << v << " " << n;
+  }
+  for (double v : {0.125, 2.5, -2.5, 1.005, 0.995, 99.995, 9.9999999999, 0.0049999999999999, 1234567.125}) {
+    for (int n = 0; n <= 4; ++n) EXPECT_EQ(FormatFixed(v, 15, n), ExactFixed(v, n)) << v << " " << n;
+  }
+}
+
+// Short decimal texts, the fields' usual content, read as the general
+// parser reads them, to the last bit.
+TEST(StrToFloat, ShortDecimalsReadExactlyAsTheGeneralParserReadsThem) {
+  std::mt19937_64 random(1212);
+  std::uniform_int_distribution<int> length(1, 16), digit(0, 9), coin(0, 3);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = coin(random) == 0 ? "-" : "";
+    const int n = length(random);
+    const int point = coin(random) == 0 ? -1 : std::uniform_int_distribution<int>(0, n)(random);
+    for (int k = 0; k < n; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(StrToFloat(text), expected) << text;
+    ASSERT_EQ(LenientToFloat(text + "kN"), expected) << text;
+  }
+}
+
 // ---- display precision items ----
 
 struct PrecisionCase {

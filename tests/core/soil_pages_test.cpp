@@ -83,11 +83,11 @@ TEST_F(SoilSideTest, ShareOfARoundedLayerOverTheUnroundedSum) {
   EXPECT_EQ(p().lb_Qsk.text(), "Qsk=0.01kN");
 }
 
-TEST_F(SoilSideTest, ShareIsZeroWhenTheSumIsZero) {
+TEST_F(SoilSideTest, ShareIsADashWhenTheSumIsZero) {
   w->cbe_dd.setText("abc");  // an unreadable diameter reads as 0
   compute();
   EXPECT_EQ(cell(3, 0), "0.00");
-  EXPECT_EQ(cell(6, 0), "0.00%");
+  EXPECT_EQ(cell(6, 0), "-");
   EXPECT_EQ(cell(7, 0), "0");
   EXPECT_EQ(p().lb_Qsk.text(), "Qsk=0.00kN");
 }
@@ -352,8 +352,8 @@ TEST_F(SoilDowndragTest, NoPileInAnyLayer) {
   inputs("10", "0", "-20");
   layers({{"-5", "18", "0.3", "20"}, {"-10", "18", "0.3", "20"}});
   compute();
-  EXPECT_EQ(cell(26, 0), "0.00%");
-  EXPECT_EQ(cell(26, 1), "0.00%");
+  EXPECT_EQ(cell(26, 0), "-");
+  EXPECT_EQ(cell(26, 1), "-");
   EXPECT_EQ(cell(27, 1), "0");
   EXPECT_EQ(p().lb_FQgn.text(), "Qgn=0.00kN");
   EXPECT_EQ(p().total(), 0);
@@ -460,6 +460,50 @@ TEST_F(SoilDowndragTest, ExpandAndFoldKeepTheNameColumnHidden) {
   EXPECT_EQ(shown(), 5);
   EXPECT_TRUE(grid().column(2).visible);
   EXPECT_FALSE(grid().column(6).visible);
+}
+
+// The window's calculation computes a page whatever its "计算" says: a
+// compute with nothing changed shows what the last one showed; a layer count
+// lowered and raised again empties the rows it drops, so the next compute
+// fills them anew.
+TEST_F(SoilDowndragTest, ComputingAgainShowsTheSameResult) {
+  inputs("-5", "-0.300", "-0.900");
+  layers({{"-10.000", "17.00", "0.30", "25.00"}, {"", "", "", ""}});
+  compute();
+  const auto first = std::vector<std::vector<std::string>>{grid().row(0), grid().row(1)};
+  const std::string message = p().lb_FMZxinxi.text();
+  EXPECT_EQ(message, "第2层层底标高高于上一层底标高");
+  w->dispatch([&] { p().lb_FQgn.setText("x"); });
+  w->dispatch([&] { p().cbt_FmzlComputerClick(); });
+  EXPECT_EQ((std::vector<std::vector<std::string>>{grid().row(0), grid().row(1)}), first);
+  EXPECT_EQ(p().lb_FMZxinxi.text(), message);
+  EXPECT_EQ(p().lb_FMZxinxi.fontColor(), colors::Red);
+  EXPECT_EQ(p().cbe_Junbuhezai.fontColor(), colors::Red);
+  EXPECT_EQ(p().lb_FQgn.text(), "Qgn=" + first[0][25] + "kN");
+
+  w->dispatch([&] { p().cbb_Tuchengshu.setItemIndex(0); });
+  w->dispatch([&] { p().cbb_Tuchengshu.setItemIndex(1); });
+  ASSERT_EQ(cell(7, 1), "");
+  w->dispatch([&] { p().cbt_FmzlComputerClick(); });
+  EXPECT_EQ(grid().row(1), first[1]);
+}
+
+TEST_F(SoilSideTest, ComputingAgainShowsTheSameResult) {
+  layers(2);
+  edit(1, 1, "2");
+  edit(2, 1, "-10");
+  compute();
+  const std::string total = p().lb_Qsk.text();
+  EXPECT_EQ(p().lb_ZMZxinxi.text(), "第2层土侧阻力错");
+  w->dispatch([&] { p().lb_ZMZxinxi.setText({}); });
+  w->dispatch([&] { p().cbt_ZmzlComputerClick(); });
+  EXPECT_EQ(p().lb_ZMZxinxi.text(), "第2层土侧阻力错");
+  EXPECT_EQ(p().lb_Qsk.text(), total);
+  // A cell written without an edit event still counts.
+  grid().setCell(2, 1, "10");
+  w->dispatch([&] { p().cbt_ZmzlComputerClick(); });
+  EXPECT_EQ(cell(4, 1), "62.83");
+  EXPECT_EQ(p().lb_ZMZxinxi.text(), "");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The optimisation page of the Chongqing socket resistance calculator: each
-// section type enumerated over its own sizes, the socket depth, the strength
-// basis and, by basis, frk or fuk, the grade and (circles on frk only) the
-// process; 13 result columns screened on Ra and Rc and sorted on d, Ra, Rc.
+// The optimisation page of both Chongqing pile calculators: each section type
+// enumerated over its own sizes, the socket depth, the strength basis and, by
+// basis, frk or fuk, the grade and (circles on frk only) the process; 13
+// result columns screened on Ra and Rc and sorted on d, Ra, Rc. The soil
+// friction calculator adds its own columns, switches and screenings.
 #include <algorithm>
 #include <memory>
 
@@ -9,17 +10,14 @@
 #include "calc/common/section_enumeration.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
+#include "calc/cq_pile/cq_pile_optimisation.h"
 #include "calc/cq_pile/cqzj1.h"
 
 namespace vk {
 
 namespace {
 
-// Option rows of the range grid.
-enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kBasis, kFrk, kFuk, kGrade, kProcess };
-// Result columns.
-enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStrength, kProcessCol, kFactor, kGradeCol,
-                    kRemark };
+using namespace cq_optimisation;
 // Section type numbers of the range grid: 1 circular .. 4 square.
 constexpr int kCircle = 1;
 
@@ -32,6 +30,10 @@ const char* TypeWord(int type) {
 }  // namespace
 
 OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
+  return CqPileOptimisation(f, [&f]() -> Grid& { return f.youHua.Grid2_Youhuajieguo; });
+}
+
+OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()> rawGrid) {
   OptimisationDescription d;
   d.itemWidth = 170;
   d.boundWidth = 54;
@@ -54,12 +56,13 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
   // every calculation that reads it and once more when the run ends. A run
   // that a calculation refuses keeps its rows with their running numbers.
   auto slopeAtStart = std::make_shared<bool>(false);
-  d.enumerate = [&f, sections, slopeAtStart](OptimisationCombination& c, const std::function<void()>& visit) {
+  d.enumerate = [&f, sections, slopeAtStart, rawGrid](OptimisationCombination& c,
+                                                       const std::function<void()>& visit) {
     *slopeAtStart = f.ckb_ystj.checked();
     try {
       sections.enumerate(c, visit);
     } catch (...) {
-      Grid& g = f.youHua.Grid2_Youhuajieguo;
+      Grid& g = rawGrid();
       for (int r = 0; r < g.rowCount(); ++r) g.setCell(kNumber, r, std::to_string(r + 1));
       f.ckb_ystj.setChecked(*slopeAtStart);
       throw;
@@ -193,12 +196,14 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
     } else {
       f.cbb_czgy.setItemIndex(0);
     }
-    // The row is not computed again: its results are not on show.
-    for (Edit* e : {&f.edt_kesair, &f.edt_ra, &f.edt_rc}) e->clear();
-    f.cbt_compute.setEnabled(true);
-    f.cbt_compute.show();
-    f.cbt_View.hide();
-  })};
+  }),
+                // Last: the row is not computed again, so its results are not on show.
+                TakeBack::Row([&f](const std::vector<std::string>&) {
+                  for (Edit* e : f.resultFields()) e->clear();
+                  f.cbt_compute.setEnabled(true);
+                  f.cbt_compute.show();
+                  f.cbt_View.hide();
+                })};
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;

@@ -1,0 +1,25 @@
+#pragma once
+// The optimisation page both Chongqing pile calculators share: its option
+// rows, loops, the first 13 result columns, screening on Ra and Rc, the
+// sorts on d, Ra and Rc, the take-back and the result file's columns. The
+// soil friction calculator extends the description with what it adds.
+#include <functional>
+
+#include "calc/common/optimisation.h"
+#include "calc/cq_pile/cq_pile_form.h"
+
+namespace vk {
+
+namespace cq_optimisation {
+// Option rows of the range grid.
+enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kBasis, kFrk, kFuk, kGrade, kProcess };
+// Result columns.
+enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStrength, kProcessCol, kFactor, kGradeCol,
+                    kRemark };
+}  // namespace cq_optimisation
+
+// `rawGrid` is the page's raw result grid (the page is built from this description).
+// The last take-back entry empties the result fields; extensions go before it.
+OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()> rawGrid);
+
+}  // namespace vk

@@ -1,0 +1,64 @@
+#pragma once
+// Soil friction calculator of the Chongqing pile code DBJ 50-200-2014: the
+// socket resistance calculator's piles with the soil side resistance Qsk of
+// its side resistance page in Ra, the downdrag load Qgn of its negative skin
+// friction page, and the vertical load limits [Nk] = Min(Ra, 1.5Ra - Qgn) and
+// [N] = Rc - 1.2Qgn with their verdict; with its optimisation page.
+#include <string>
+
+#include "calc/common/optimisation.h"
+#include "calc/common/soil_downdrag_page.h"
+#include "calc/common/soil_side_page.h"
+#include "calc/cq_pile/cq_pile_form.h"
+
+namespace vk {
+
+class TZKW_FRM_CQZJ2 : public CqPileForm {
+ public:
+  TZKW_FRM_CQZJ2();
+
+  // "土层参数": the switches and page buttons belong to the pages.
+  GroupBox gpb_tuchengchanshu{this, "gpb_tuchengchanshu", "土层参数"};
+  // Results added to "计算结果".
+  Label lb_Qgn{this, "lb_Qgn", "单桩下拉荷载标准值 Qgn(kN)"};
+  Edit edt_Qgn{this, "edt_Qgn"};
+  Label lb_Nkxianzhi{this, "lb_Nkxianzhi", "竖向荷载标准值限值 [Nk](kN)"};
+  Edit edt_Nkxianzhi{this, "edt_Nkxianzhi"};
+  Label lb_Nxianzhi{this, "lb_Nxianzhi", "竖向荷载设计值限值 [N] (kN)"};
+  Edit edt_Nxianzhi{this, "edt_Nxianzhi"};
+  Label lb_Hezaixianzhigongshi{this, "lb_Hezaixianzhigongshi", "竖向荷载限值: [Nk]=Min(Ra,1.5Ra-Qgn) [N]=Rc-1.2Qgn"};
+
+  SoilSidePage side;
+  SoilDowndragPage downdrag;
+
+  // What the load limits are, from the signs of the unrounded limits.
+  static const char* Verdict(double nk, double n);
+
+  // The soil values of the last calculation, which the sheets print.
+  struct SoilValues {
+    bool sideUsed = false, downdragUsed = false;
+    double qgn = 0, nk = 0, n = 0;
+    SoilDowndragPage::ReadInputs downdragInputs;  // p, Eg, Ep as the page read them
+  };
+  const SoilValues& soilValues() const { return soil_; }
+
+  std::vector<Edit*> resultFields() override;
+
+ protected:
+  double soilSideResistance() override;
+  void afterShaftStrength(Values& v) override;
+  void sectionChanged() override;
+  SheetAdditions sheetAdditions(const std::string& pile) const override;
+
+ private:
+  double pilePerimeter() const;
+  SoilValues soil_;
+
+ public:
+  // The optimisation page: the socket resistance calculator's rows and
+  // columns with the soil switches, the load limits and the soil appendix.
+  static OptimisationDescription optimisationDescription(TZKW_FRM_CQZJ2& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+};
+
+}  // namespace vk

@@ -1,0 +1,97 @@
+// The optimisation page of the Chongqing soil friction calculator: the socket
+// resistance calculator's page with two switch rows for the soil pages, the
+// downdrag load and the load limits with their ratios in 20 result columns,
+// four screening intervals, seven sortable columns and a soil appendix at the
+// end of its files.
+#include "calc/common/number.h"
+#include "calc/common/soil_sheets.h"
+#include "calc/common/text.h"
+#include "calc/cq_pile/cq_pile_optimisation.h"
+#include "calc/cq_pile/cqzj2.h"
+
+namespace vk {
+
+namespace {
+
+using namespace cq_optimisation;
+
+// Result columns after the socket resistance calculator's first twelve.
+enum SoilColumn : int { kQgn = 12, kNk, kNkPercent, kN, kNPercent, kSoilRemark, kDowndragSwitch, kSideSwitch };
+
+// 100·limit/capacity of the displayed texts, whole per cent; "-" without a capacity.
+ResultCell PercentOf(const Edit& limit, const Edit& capacity) {
+  return ResultCell::Computed([&limit, &capacity](const OptimisationCombination&, std::string& out) {
+    const double whole = LenientToFloat(capacity.text());
+    if (whole == 0) {
+      out += "-";
+      return;
+    }
+    out += FormatFixed(100 * LenientToFloat(limit.text()) / whole, 15, 0);
+    out += "%";
+  });
+}
+
+ResultCell Flag(const CheckBox& box) {
+  return ResultCell::Computed([&box](const OptimisationCombination&, std::string& out) { out += box.checked() ? "1" : "0"; });
+}
+
+}  // namespace
+
+OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& f) {
+  OptimisationDescription d = CqPileOptimisation(f, [&f]() -> Grid& { return f.youHua.Grid2_Youhuajieguo; });
+
+  d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1", &f.downdrag.ckb_fumozhuli},
+                {"土侧阻力是否考虑", "0", "不考虑0/考虑1", &f.side.ckb_zhengmozhuli}};
+  d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
+                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}},
+                  {"筛选 [Nk](kN)", "12000", "14000", "筛选条件三，输入0不起控制作用", {kNk}},
+                  {"筛选 [N](kN)", "6000", "8000", "筛选条件四，输入0不起控制作用", {kN}}};
+
+  // The remark moves behind the load limit columns; the switch flags are
+  // kept for the take-back and never shown.
+  ResultColumn remark = d.columns.back();
+  d.columns.pop_back();
+  auto shown = [](const char* header, int width, ResultCell cell) {
+    return ResultColumn{header, width, width, false, std::move(cell)};
+  };
+  auto hidden = [](const char* header, ResultCell cell) {
+    ResultColumn c{header, 0, 0, true, std::move(cell)};
+    c.hidden = true;
+    return c;
+  };
+  d.columns.push_back(shown("Qgn(kN)", 70, ResultCell::TextOf(f.edt_Qgn)));
+  d.columns.push_back(shown("[Nk](kN)", 80, ResultCell::TextOf(f.edt_Nkxianzhi)));
+  d.columns.push_back(shown("[Nk]/Ra", 70, PercentOf(f.edt_Nkxianzhi, f.edt_ra)));
+  d.columns.push_back(shown("[N](kN)", 70, ResultCell::TextOf(f.edt_Nxianzhi)));
+  d.columns.push_back(shown("[N]/Rc", 70, PercentOf(f.edt_Nxianzhi, f.edt_rc)));
+  d.columns.push_back(std::move(remark));
+  d.columns.push_back(hidden("IdQgn", Flag(f.downdrag.ckb_fumozhuli)));
+  d.columns.push_back(hidden("IdFsk", Flag(f.side.ckb_zhengmozhuli)));
+
+  d.sortable.push_back({kNk, "[Nk]", false});
+  d.sortable.push_back({kNkPercent, "[Nk]/Ra", true});
+  d.sortable.push_back({kN, "[N]", false});
+  d.sortable.push_back({kNPercent, "[N]/Rc", true});
+  d.otherColumnReply = "仅支持d、Ra、Rc、[Nk]、[N]及比率排序";
+
+  // The switches of the row go back before the result fields are emptied.
+  d.takeBack.insert(d.takeBack.end() - 1, {TakeBack::Switch(kDowndragSwitch, f.downdrag.ckb_fumozhuli),
+                                           TakeBack::Switch(kSideSwitch, f.side.ckb_zhengmozhuli)});
+
+  using FF = FileField;
+  const auto R = FieldAlign::Right;
+  d.file.tableWidth = 210;
+  d.file.headerLines[0] += " 下拉荷载  荷载限值  荷载比率  荷载限值  荷载比率 ";
+  d.file.headerLines[1] += "  Qgn(kN)  [Nk](kN)   [Nk]/Ra   [N](kN)   [N]/Rc  ";
+  d.file.fields.back().gap = 3;  // Rc is no longer the last field
+  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kQgn, 7, R, 3), FF::Cell(kNk, 7, R, 3),
+                                             FF::Cell(kNkPercent, 7, R, 3), FF::Cell(kN, 7, R, 3),
+                                             FF::Cell(kNPercent, 7, R, 2)});
+  d.file.keepAppendix = [&f] {
+    return [snapshot = soil_sheet::TakeSnapshot(f.downdrag, f.side)] { return soil_sheet::AppendixLines(snapshot); };
+  };
+  (void)kSoilRemark;
+  return d;
+}
+
+}  // namespace vk

@@ -1,0 +1,117 @@
+// The sheets of the Chongqing soil friction calculator: the 250-column table
+// row with Qgn, [Nk] and [N], and the pile block with the soil parameters,
+// the layer tables of both pages, the load limits and the verdict.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "calc/common/text.h"
+#include "calc/cq_pile/cqzj2.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+using vk::TZKW_FRM_CQZJ2;
+
+class Cqzj2SheetsTest : public ::testing::Test {
+ protected:
+  vk::test::FakePlatform platform;
+  TZKW_FRM_CQZJ2 f;
+
+  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
+  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
+  void tick(vk::CheckBox& b) { f.dispatch([&] { b.setChecked(true); }); }
+  void compute() { f.dispatch([&] { f.cbt_compute.click(); }); }
+  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
+  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
+
+  // The lines from `first` on, as many as `expected` holds.
+  void expectLinesFrom(const std::string& first, const std::vector<std::string>& expected) {
+    const auto at = std::find(doc().begin(), doc().end(), first);
+    ASSERT_NE(at, doc().end()) << first;
+    ASSERT_GE(static_cast<std::size_t>(doc().end() - at), expected.size());
+    EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(expected.size())), expected);
+  }
+};
+
+TEST_F(Cqzj2SheetsTest, BothPagesPrintTheirLayersLimitsAndVerdict) {
+  tick(f.side.ckb_zhengmozhuli);
+  tick(f.downdrag.ckb_fumozhuli);
+  compute();
+  const std::string& row = xls()[5];
+  EXPECT_EQ(vk::DisplayWidth(row), 250);
+  EXPECT_EQ(row.substr(row.size() - 36), "7862       604      9039      7137  ");
+  EXPECT_EQ(xls()[0].substr(0, 119), std::string(118, '=') + " ");
+
+  expectLinesFrom("  2.4 桩侧土体负摩阻力参数",
+                  {"  2.4 桩侧土体负摩阻力参数", "      地面大面积荷载p:                  10.00 kPa",
+                   "      地面标高Eg:                      -0.300 m", "      桩顶标高Ep:                      -0.900 m",
+                   "      考虑负摩阻力土层数m:                  1", "      ------------------------------------------",
+                   "      土  层底标高  土体重度  负摩阻力  土层侧阻", "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)",
+                   "      ------------------------------------------", "       1   -10.000    17.00     0.30      25.00 ",
+                   "      ------------------------------------------", "  2.5 桩侧土体侧阻力参数",
+                   "      考虑侧阻力土层数n:                    1", "      ----------------------",
+                   "      土  土层厚度  土层侧阻", "      层    li(m)  qsik(kPa)", "      ----------------------",
+                   "       1   10.000     40.00 ", "      ----------------------", "3.采用规范及公式"});
+  expectLinesFrom("              Nk≤Ra                (5.4.2-1)",
+                  {"              Nk≤Ra                (5.4.2-1)", "              Qgn+Nk≤1.5Ra         (5.4.2-2)",
+                   "                    n                        ", "              Qgn=μ∑qsin.li       (5.4.3-1)",
+                   "                    i=1                      ", "              qsin=ξni.σi'        (5.4.3-2)",
+                   "              σi'=p+σri'                   ", "            i-1                              ",
+                   "      σri'=∑γe.△ze+(1/2)γi.△zi         ", "            e=1                              ",
+                   "        1.2Qgn+γ0.N≤ψc.fc.A        (5.4.5)"});
+  expectLinesFrom("  4.4 桩侧土侧阻力",
+                  {"  4.4 桩侧土侧阻力", "      --------------------------------", "      土  土层厚度  土层侧阻  桩身周长",
+                   "      层    li(m)   qsik(kPa)   μ(m) ", "      --------------------------------",
+                   "       1   10.000     40.00      3.14 ", "      --------------------------------",
+                   "      土  分层侧阻  合计侧阻  侧阻比例", "      层  Qsik(kN)   ∑Qsik   Qsik/Qsk",
+                   "      --------------------------------", "       1  1256.64   1256.64   100.00% ",
+                   "      --------------------------------", "      土的总极限侧阻力标准值Qsk:      1256.64 kN",
+                   "  4.5 桩竖向极限承载力标准值Quk:     18077.25 kN"});
+  expectLinesFrom("      层       li(m)    σipu'(kPa)  σrip'(kPa)",
+                  {"      层       li(m)    σipu'(kPa)  σrip'(kPa)", "      -----------------------------------------",
+                   "       1         9.10       20.20       154.70 "});
+  expectLinesFrom("      层            负摩阻应力分布图形         ",
+                  {"      层            负摩阻应力分布图形         ", "      -----------------------------------------",
+                   "       1                 梯形+矩形             ", "      -----------------------------------------",
+                   "      桩侧土体引起的下拉荷载Qgn:       604.23 kN", "  4.8 单桩竖向荷载标准值限值[Nk]:     9038.63 kN",
+                   "      限值与承载力特征值比[Nk]/Ra:    100.00%", "  4.9 结构重要性系数γ0:                  1.0",
+                   "      单桩竖向荷载设计值限值[N]:      7136.76 kN", "      限值与桩身承载力设计值比[N]/Rc:  90.78%",
+                   "5.基桩主要数据汇总"});
+  // The nine downdrag tables, each with its one layer row.
+  EXPECT_EQ(std::count(doc().begin(), doc().end(), "      -----------------------------------------"), 1 + 9 * 2);
+  expectLinesFrom("      下拉荷载  标准荷载  设计荷载  竖向荷载 ",
+                  {"      下拉荷载  标准荷载  设计荷载  竖向荷载 ", "       Qgn(kN)  限值[Nk]  限值 [N]  限值判定 ",
+                   "      ---------------------------------------", "         604      9039      7137      正常   ",
+                   "      ---------------------------------------", std::string(50, '=')});
+}
+
+// The ground load and elevations are printed as the page computed with them:
+// a negative load as typed (the page computes with 0 and says so), an empty
+// one as the 0 it was read as.
+TEST_F(Cqzj2SheetsTest, GroundInputsAsThePageReadThem) {
+  tick(f.downdrag.ckb_fumozhuli);
+  type(f.downdrag.cbe_Junbuhezai, "-5");
+  type(f.downdrag.edt_Dimianbiaogao, "");
+  compute();
+  EXPECT_EQ(f.downdrag.lb_FMZxinxi.text(), "地面大面积荷载p<0,取0计算");
+  expectLinesFrom("  2.4 桩侧土体负摩阻力参数", {"  2.4 桩侧土体负摩阻力参数", "      地面大面积荷载p:                  -5.00 kPa",
+                                             "      地面标高Eg:                       0.000 m"});
+  EXPECT_TRUE(platform.dialogs.errors.empty());
+}
+
+// Cells 23 to 25 and the third summary table follow the display precision;
+// the 4.8 line keeps two decimals.
+TEST_F(Cqzj2SheetsTest, TruncatedPrecisionInTheTableOnly) {
+  tick(f.downdrag.ckb_fumozhuli);
+  f.dispatch([&] {
+    f.cbt_JingDu.click();
+    f.popbox_jingdu.setItemIndex(3);  // "十位取整", chosen while the pop-up is open: computes
+  });
+  const std::string& row = xls()[5];
+  EXPECT_EQ(row.substr(row.size() - 25), "600      8410      7130  ");
+  expectLinesFrom("  4.8 单桩竖向荷载标准值限值[Nk]:     8410.31 kN", {"  4.8 单桩竖向荷载标准值限值[Nk]:     8410.31 kN"});
+  EXPECT_EQ(doc()[doc().size() - 4], "         600      8410      7130      正常   ");
+}
+
+}  // namespace
