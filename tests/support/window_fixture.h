@@ -19,11 +19,7 @@
 #include <optional>
 
 #include "app/calculator_windows.h"
-#include "app/launcher.h"
-#include "app/main_window.h"
-#include "app/page_dots.h"
 #include "platform/qt_documents.h"
-#include "platform/qt_shell.h"
 #include "tests/support/fakes.h"
 
 namespace vk::test {
@@ -177,30 +173,5 @@ class CalculatorWindowTest : public ::testing::Test {
   QByteArray oldHome_;
   std::optional<ScopedPlatform> fakes_;
 };
-
-// Clicks launch button `button` on page `page` of a main window twice: the
-// first click opens calculator `Calculator`, the second opens no other.
-template <class Calculator>
-void ExpectLaunchedOnce(int page, const char* button, const char* className) {
-  struct NoLinks final : UrlOpener {
-    void open(const QString&) override {}
-  } links;
-  Launcher launcher;
-  registerCalculatorWindows(launcher);
-  TZKW_FRM main(launcher, links);
-  main.show();
-  PageDots* dots = main.pageDots();
-  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(page).center());
-  QCoreApplication::processEvents();
-  auto* b = main.findChild<QWidget*>(QString::fromUtf8(button));
-  ASSERT_NE(b, nullptr) << button;
-  QTest::mouseClick(b, Qt::LeftButton);
-  QWidget* first = launcher.openWindow(QString::fromUtf8(className));
-  EXPECT_NE(dynamic_cast<ui::CalculatorWindowOf<Calculator>*>(first), nullptr) << className;
-  QTest::mouseClick(b, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow(QString::fromUtf8(className)), first);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 }  // namespace vk::test

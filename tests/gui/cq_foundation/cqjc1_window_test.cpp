@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "calc/cq_foundation/cqjc1.h"
+#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(Cqjc1WindowTest, BothModesEverySectionAndBothSheetsSaved) {
 }
 
 TEST(Cqjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectLaunchedOnce<vk::TZKW_FRM_CQJC1>(2, "bt_DB_CQJC", "TZKW_FRM_CQJC1");
+  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_CQJC1>("bt_DB_CQJC", "TZKW_FRM_CQJC1", 2);
 }
 
 }  // namespace

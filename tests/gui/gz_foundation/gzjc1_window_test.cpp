@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "calc/gz_foundation/gzjc1.h"
+#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(Gzjc1WindowTest, ComputeUnderWaterAndSaveBothSheets) {
 }
 
 TEST(Gzjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectLaunchedOnce<vk::TZKW_FRM_GZJC1>(2, "bt_DB_GZJC", "TZKW_FRM_GZJC1");
+  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GZJC1>("bt_DB_GZJC", "TZKW_FRM_GZJC1", 2);
 }
 
 }  // namespace
