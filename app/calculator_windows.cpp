@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "app/launcher.h"
+#include "calc/cq_foundation/cqjc1.h"
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/cq_pile/cqzj2.h"
+#include "calc/gb50007/gbjc1.h"
 #include "calc/gd_foundation/gdjc1.h"
+#include "calc/gz_foundation/gzjc1.h"
 #include "calc/gz_pile/gzzj1.h"
 #include "calc/gz_pile/gzzj3.h"
 #include "calc/jgj94/gbzj1.h"
@@ -16,8 +19,12 @@
 #include "calc/jtg3363/gqjc1.h"
 #include "calc/jts167/gkzj1.h"
 #include "calc/tb10093/tqjc1.h"
+#include "ui_TZKW_FRM_CQJC1.h"
 #include "ui_TZKW_FRM_CQZJ1.h"
 #include "ui_TZKW_FRM_CQZJ2.h"
+#include "calc/jgjt72/gbkc1.h"
+#include "ui_TZKW_FRM_GBKC1.h"
+#include "ui_TZKW_FRM_GBJC1.h"
 #include "ui_TZKW_FRM_GDJC1.h"
 #include "ui_TZKW_FRM_GBZJ1.h"
 #include "ui_TZKW_FRM_GBZJ1_1.h"
@@ -25,6 +32,7 @@
 #include "ui_TZKW_FRM_GBZJ3.h"
 #include "ui_TZKW_FRM_GKZJ1.h"
 #include "ui_TZKW_FRM_GQJC1.h"
+#include "ui_TZKW_FRM_GZJC1.h"
 #include "ui_TZKW_FRM_GZZJ1.h"
 #include "ui_TZKW_FRM_GZZJ3.h"
 #include "ui_TZKW_FRM_TQJC1.h"
@@ -55,10 +63,14 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_GBZJ1_1, Ui::TZKW_FRM_GBZJ1_1>("TZKW_FRM_GBZJ1_1"),
       Window<TZKW_FRM_GBZJ2, Ui::TZKW_FRM_GBZJ2>("TZKW_FRM_GBZJ2"),
       Window<TZKW_FRM_GBZJ3, Ui::TZKW_FRM_GBZJ3>("TZKW_FRM_GBZJ3"),
+      Window<TZKW_FRM_GBKC1, Ui::TZKW_FRM_GBKC1>("TZKW_FRM_GBKC1"),
       Window<TZKW_FRM_GKZJ1, Ui::TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
       Window<TZKW_FRM_TQJC1, Ui::TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
+      Window<TZKW_FRM_GBJC1, Ui::TZKW_FRM_GBJC1>("TZKW_FRM_GBJC1"),
       Window<TZKW_FRM_GQJC1, Ui::TZKW_FRM_GQJC1>("TZKW_FRM_GQJC1"),
       Window<TZKW_FRM_CQZJ1, Ui::TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_CQJC1, Ui::TZKW_FRM_CQJC1>("TZKW_FRM_CQJC1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_GZJC1, Ui::TZKW_FRM_GZJC1>("TZKW_FRM_GZJC1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZZJ1, Ui::TZKW_FRM_GZZJ1>("TZKW_FRM_GZZJ1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZZJ3, Ui::TZKW_FRM_GZZJ3>("TZKW_FRM_GZZJ3", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_CQZJ2, Ui::TZKW_FRM_CQZJ2>("TZKW_FRM_CQZJ2", CalculatorWindow::kProvincialBlue),

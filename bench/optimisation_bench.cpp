@@ -1,27 +1,18 @@
 // The optimisation page of the socket resistance calculator at a million rows:
 // a run through the real path (range grid, assignments, change handlers, the
 // compute handler, row append), a header sort and a screening.
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
 #include <memory>
 
+#include "bench/optimisation_run.h"
 #include "calc/jgj94/gbzj1.h"
-#include "tests/support/fakes.h"
 
 namespace {
 
 using vk::TZKW_FRM_GBZJ1;
 
-void SetRange(TZKW_FRM_GBZJ1& f, int row, const char* lo, const char* hi, const char* step) {
-  vk::Grid& g = f.youHua.Grid1_Youhuaxuanxiang;
-  g.setCell(1, row, lo);
-  g.setCell(2, row, hi);
-  g.setCell(3, row, step);
-}
-
 // 100 diameters x 10 depths x 250 strengths x 2 grades x 2 processes.
 void MillionRanges(TZKW_FRM_GBZJ1& f) {
+  using vk::bench::SetRange;
   SetRange(f, 0, "1000", "1990", "10");
   SetRange(f, 1, "1.0d", "1.9d", "0.1d");
   SetRange(f, 2, "10", "259", "1");
@@ -29,37 +20,7 @@ void MillionRanges(TZKW_FRM_GBZJ1& f) {
   SetRange(f, 4, "1", "2", "1");
 }
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
-
-void RunOnce(TZKW_FRM_GBZJ1& f) {
-  f.youHua.cbt_YHcompute.setEnabled(true);
-  f.dispatch([&] { f.youHua.cbt_YHcompute.click(); });
-}
-
-void BM_Run(benchmark::State& state) {
-  vk::test::FakePlatform platform;
-  auto f = std::make_unique<TZKW_FRM_GBZJ1>();
-  f->dispatch([&] { f->cbt_YouHua.click(); });
-  MillionRanges(*f);
-  double bytesPerRow = 0;
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    f->youHua.Grid2_Youhuajieguo.clearRows();
-    const std::size_t before = HeapInUse();
-    state.ResumeTiming();
-    RunOnce(*f);
-    state.PauseTiming();
-    rows = f->youHua.Grid2_Youhuajieguo.rowCount();
-    bytesPerRow = static_cast<double>(HeapInUse() - before) / static_cast<double>(rows);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * rows);
-  state.counters["rows"] = static_cast<double>(rows);
-  state.counters["bytes_per_row"] = bytesPerRow;
-  state.counters["combinations_per_s"] =
-      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
-}
+void BM_Run(benchmark::State& state) { vk::bench::RunOptimisation<TZKW_FRM_GBZJ1>(state, MillionRanges); }
 BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A form holding a million raw rows, made once for the grid benchmarks.
@@ -69,7 +30,7 @@ TZKW_FRM_GBZJ1& MillionRowForm() {
     auto form = std::make_unique<TZKW_FRM_GBZJ1>();
     form->dispatch([&] { form->cbt_YouHua.click(); });
     MillionRanges(*form);
-    RunOnce(*form);
+    form->dispatch([&] { form->youHua.cbt_YHcompute.click(); });
     return form;
   }();
   return *f;

@@ -1,7 +1,11 @@
 #include "calc/common/calculator_form.h"
 
+#include <cmath>
+
 #include "calc/common/number.h"
+#include "calc/common/socket_rules.h"
 #include "calc/common/optimisation.h"
+#include "calc/common/socket_rules.h"
 
 namespace vk {
 
@@ -217,10 +221,41 @@ void CalculatorForm::fail(const std::string& message) {
   Abort();
 }
 
+Section CalculatorForm::checkSection(SectionType type, Edit& first, Edit& second) {
+  Section s;
+  s.type = type;
+  s.d = LenientToFloat(first.text());
+  s.c = LenientToFloat(second.text());
+  if (s.type != SectionType::Rectangular) {
+    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(first, "桩身直径数据有错");
+    status.clearText();
+    first.setFontColor(colors::Black);
+    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+      fail(second, "椭圆直段长度数据有错");
+    status.clearText();
+    second.setFontColor(colors::Black);
+    if (s.circular()) s.c = 0;
+  } else {
+    if (!(s.d > 0)) fail(first, "矩形长边尺寸数据有错");
+    status.clearText();
+    first.setFontColor(colors::Black);
+    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(second, "矩形短边尺寸数据有错");
+    status.clearText();
+    second.setFontColor(colors::Black);
+    OrderRectangleSides(s.d, s.c, first, second);
+  }
+  return s;
+}
+
 IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view outOfRangePrefix) {
   const IntegrityReading r = ReadIntegrity(field.text());
   if (!r.ok()) fail(field, IntegrityFailureMessage(r, outOfRangePrefix));
   return r;
+}
+
+std::optional<Section> CalculatorForm::readSection(int item, Edit& first, Edit& second) {
+  if (item < 0 || item > 2) return std::nullopt;
+  return checkSection(static_cast<SectionType>(item), first, second);
 }
 
 void CalculatorForm::appendPile(const PileLines& pile) {

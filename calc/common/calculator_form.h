@@ -6,12 +6,14 @@
 // inputs and result fields and implements cbt_computeClick.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/common/form.h"
 #include "calc/common/integrity.h"
+#include "calc/common/sections.h"
 #include "calc/common/services.h"
 #include "calc/common/sheet.h"
 
@@ -123,10 +125,23 @@ class CalculatorForm : public Form {
   [[noreturn]] void fail(Control& offending, const std::string& message);
   // The same for a check that no single input fails (a ratio of two inputs).
   [[noreturn]] void fail(const std::string& message);
+  // The section of `type` with the sizes of the two size fields, read
+  // leniently and checked first to last: a diameter or long side above 0, an
+  // ellipse's straight length or a rectangle's short side above 0, and an
+  // area that is a number; each failure is the silent abort on its field.
+  // A circle has no straight part; a rectangle keeps its long side first.
+  Section checkSection(SectionType type, Edit& first, Edit& second);
   // The four-grade integrity of `field`'s text; out of range or broken rock is
   // the silent abort on that field (the out-of-range message after `prefix`),
   // a text that is no number throws ConversionError.
   IntegrityReading readIntegrity(Edit& field, std::string_view outOfRangePrefix);
+  // The section of section item `item` (0 circle, 1 ellipse, 2 rectangle)
+  // with its sizes read leniently from `first` (d or a) and `second` (c or
+  // b). Each size is checked in turn, its message cleared and its text made
+  // black when it passes; the first bad one (not above 0, or so large that
+  // the area overflows) is the silent abort with its section's message. A
+  // rectangle's sides are ordered in the fields. No item chosen: nullopt.
+  std::optional<Section> readSection(int item, Edit& first, Edit& second);
   // Appends one pile to both sheets and updates the buttons and save state.
   void appendPile(const PileLines& pile);
   // Shows the result page's state after a calculation that wrote the sheets.

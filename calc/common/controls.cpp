@@ -40,6 +40,9 @@ Label::Label(Form* owner, std::string name, std::string text)
 void Label::setText(std::string t) {
   if (text_ != t) { text_ = std::move(t); touch(); }
 }
+void Label::dblClick() {
+  if (enabled() && visible() && onDblClick) onDblClick();
+}
 
 Edit::Edit(Form* owner, std::string name, std::string text)
     : Control(owner, std::move(name)), text_(std::move(text)) {}
@@ -240,23 +243,27 @@ void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view
 
 std::vector<std::string> Grid::row(int r) const {
   std::vector<std::string> cells;
-  cells.reserve(columns_.size());
+  readRow(r, cells);
+  return cells;
+}
+
+void Grid::readRow(int r, std::vector<std::string>& cells) const {
+  cells.resize(columns_.size());
   std::string_view rest = r >= 0 && r < rowCount() ? std::string_view(rows_[static_cast<size_t>(r)]) : std::string_view();
   bool more = r >= 0 && r < rowCount();
-  for (int c = 0; c < columnCount(); ++c) {
+  for (std::size_t c = 0; c < cells.size(); ++c) {
     if (!more) {
-      cells.emplace_back();
+      cells[c].clear();
       continue;
     }
     const auto p = rest.find(kCellSeparator);
-    cells.emplace_back(rest.substr(0, p));
+    cells[c].assign(rest.substr(0, p));
     if (p == std::string_view::npos) {
       more = false;
     } else {
       rest.remove_prefix(p + 1);
     }
   }
-  return cells;
 }
 
 void Grid::setRow(int r, const std::vector<std::string>& cells) {

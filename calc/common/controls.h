@@ -79,6 +79,10 @@ class Label : public Control {
   Label(Form* owner, std::string name, std::string text = {});
   const std::string& text() const { return text_; }
   void setText(std::string t);
+  // A user's double click: runs onDblClick while the label is enabled and
+  // visible (a disabled label takes no mouse events).
+  void dblClick();
+  std::function<void()> onDblClick;
 
  private:
   std::string text_;
@@ -267,6 +271,9 @@ class Grid : public Control {
   // Appends a row; cells beyond the column count are dropped, missing ones are empty.
   void addRow(const std::vector<std::string>& cells);
   std::vector<std::string> row(int r) const;
+  // The same into `cells`, whose strings keep their room: for code that reads
+  // the same rows again and again.
+  void readRow(int r, std::vector<std::string>& cells) const;
   // Every cell of row r in one pass (views into the grid, valid until it changes).
   void cellViews(int r, std::vector<std::string_view>& out) const;
   // Empties the given columns of row r in one pass.

@@ -303,7 +303,7 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  if (decimals == 0 && magnitude < 4503599627370496.0) {
+  if (decimals == 0 && !towardZero && magnitude < 4503599627370496.0) {
     // A whole number: the fraction is exact below 2^52, so half away from
     // zero is decided on it directly.
     const double whole = std::floor(magnitude);
@@ -390,6 +390,12 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
 }
 
 }  // namespace
+
+std::string ShareByPrecision(double percent, int item) {
+  if (!std::isfinite(percent)) return "-";
+  if (item >= kTens) return FormatFixed(std::trunc(percent), 7, 0) + "%";
+  return FormatFixed(percent, 7, 2 - item) + "%";
+}
 
 std::string FormatByPrecision(double value, int item, int precision) {
   switch (item) {

@@ -31,6 +31,10 @@ inline constexpr const char* kPrecisionItems[] = {"两位小数", "一位小数"
 // Items 0..2: F(p, 2 / 1 / 0). Items 3 and 4: the value truncated toward zero
 // to tens or hundreds, then F(p, 0). Result fields use p = 7, sheets p = 10.
 std::string FormatByPrecision(double value, int item, int precision = 7);
+// A share in percent as a result field shows it, "%" included: 2, 1 or 0
+// decimals under items 0..2, the whole part (truncated) under items 3 and 4;
+// "-" for a share without a value (a zero divisor).
+std::string ShareByPrecision(double percent, int item);
 
 // Strict conversion: the whole text (blanks around it allowed) must be a
 // decimal number with optional sign, fraction and exponent; otherwise, or when

@@ -329,6 +329,11 @@ void OptimisationPage::cbt_YHcomputeClick() {
             refusal = row.negativeMessage;
             break;
           }
+          if (row.floor && (a < *row.floor || b < *row.floor)) {
+            negativeRow = r;
+            refusal = row.belowFloorMessage;
+            break;
+          }
           if (row.highest && (a > *row.highest || b > *row.highest)) {
             negativeRow = r;
             refusal = row.aboveMessage;
@@ -528,6 +533,7 @@ void OptimisationPage::assign(const OptimisationCombination& c) {
   for (std::size_t i = 0; i < d_.options.size(); ++i) {
     const OptionInput& in = d_.options[i].input;
     const std::size_t k = c.index_[i];
+    if (in.when && !in.when(c)) continue;
     if (in.assign) {
       in.assign(c);
     } else if (in.edit && in.text) {

@@ -77,6 +77,15 @@ struct OptionInput {
   // For an input that no single control takes (a section with several sizes):
   // runs for every combination instead of the two above.
   std::function<void(const OptimisationCombination&)> assign;
+  // When set, the value is written only into the combinations it accepts (a
+  // qpa row counts only under the strength mode that types qpa).
+  std::function<bool(const OptimisationCombination&)> when;
+
+  // The same input, written only where `accepts` says so.
+  OptionInput onlyWhen(std::function<bool(const OptimisationCombination&)> accepts) && {
+    when = std::move(accepts);
+    return std::move(*this);
+  }
 
   // The value in the general number format ("1000", "1200.5").
   static OptionInput General(Edit& edit);
@@ -104,6 +113,11 @@ struct OptionRow {
   long double lowest = 0;
   std::optional<double> highest = std::nullopt;
   std::string aboveMessage = {};
+  // A second lower bound, tested after `lowest` and before `highest`, with
+  // its own message (an index row refuses negative values in one set of
+  // words and values below its last band in another).
+  std::optional<double> floor = std::nullopt;
+  std::string belowFloorMessage = {};
 };
 
 // A switch row of the range grid, between the option rows and the blank

@@ -30,6 +30,12 @@ SectionEnumeration::Loop SectionEnumeration::Loop::ChosenBy(int selector, std::v
   return l;
 }
 
+SectionEnumeration::Loop SectionEnumeration::Loop::When(int gate, double value, Loop inner) {
+  inner.gate = gate;
+  inner.gateValue = value;
+  return inner;
+}
+
 int SectionEnumeration::Loop::rowFor(double selectorValue) const {
   if (selector < 0) return row;
   if (rows.empty()) return -1;
@@ -82,7 +88,8 @@ void SectionEnumeration::run(OptimisationCombination& c, const Loops& loops, std
     return;
   }
   const Loop& loop = loops[k];
-  const int row = loop.rowFor(loop.selector >= 0 ? c.value(loop.selector) : 0);
+  const bool open = loop.gate < 0 || c.value(loop.gate) == loop.gateValue;
+  const int row = open ? loop.rowFor(loop.selector >= 0 ? c.value(loop.selector) : 0) : -1;
   if (row < 0) {
     run(c, loops, k + 1, visit);
     return;
@@ -110,10 +117,11 @@ long double SectionEnumeration::total(const std::vector<long double>& counts,
   std::function<long double(const Loops&, std::size_t)> count = [&](const Loops& loops, std::size_t k) -> long double {
     if (k == loops.size()) return 1;
     const Loop& loop = loops[k];
-    const int row = loop.rowFor(loop.selector >= 0 ? chosen[static_cast<std::size_t>(loop.selector)] : 0);
+    const bool open = loop.gate < 0 || chosen[static_cast<std::size_t>(loop.gate)] == loop.gateValue;
+    const int row = open ? loop.rowFor(loop.selector >= 0 ? chosen[static_cast<std::size_t>(loop.selector)] : 0) : -1;
     if (row < 0) return count(loops, k + 1);
     const bool selects = std::any_of(loops.begin() + static_cast<std::ptrdiff_t>(k) + 1, loops.end(),
-                                     [row](const Loop& l) { return l.selector == row; });
+                                     [row](const Loop& l) { return l.selector == row || l.gate == row; });
     if (!selects) return counts[static_cast<std::size_t>(row)] * count(loops, k + 1);
     long double n = 0;
     for (double v : values(row)) {

@@ -43,10 +43,16 @@ class SectionEnumeration {
   struct Loop {
     Loop(int r) : row(r) {}  // NOLINT: a plain row number reads best in the loop lists
     static Loop ChosenBy(int selector, std::vector<int> rows);
+    // `inner`, but only while row `gate` holds `value`; otherwise no loop
+    // (the basis of an automatic factor counts only under the strength
+    // mode that uses it).
+    static Loop When(int gate, double value, Loop inner);
 
     int row = -1;
     int selector = -1;
     std::vector<int> rows;
+    int gate = -1;
+    double gateValue = 0;
 
     // The row this loop runs over, given the selector's current value.
     int rowFor(double selectorValue) const;
@@ -121,6 +127,7 @@ bool TakeBackSection(std::string_view word, const std::function<void(int item)>&
 // others) or millimetres.
 double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::string_view firstCell,
                          std::string_view secondCell);
+
 
 // Writes the pile numbers of a completed run: "ZH-" and the row number
 // zero-padded to the digit count of the row total, in column `column`.

@@ -76,6 +76,20 @@ std::string ValueLine(std::string_view label, std::string_view value, int width,
   return line;
 }
 
+std::string SectionTypeLine(std::string_view lead, SectionType type) {
+  static constexpr const char* kWords[] = {"圆桩", "椭圆桩", "矩形桩", "方桩"};
+  return ValueLine(std::string(lead) + "桩身截面类型:", kWords[static_cast<int>(type)], 26);
+}
+
+std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second) {
+  if (type == SectionType::Rectangular || type == SectionType::Square)
+    return {ValueLine("      矩形长边尺寸a:               ", first, " mm"),
+            ValueLine("      矩形短边尺寸b:               ", second, " mm")};
+  std::vector<std::string> lines{ValueLine("      桩身直径d:                   ", first, " mm")};
+  if (type == SectionType::Elliptical) lines.push_back(ValueLine("      椭圆直段长度c:               ", second, " mm"));
+  return lines;
+}
+
 std::vector<std::string> TableFrame::header() const {
   std::vector<std::string> lines{titleLead < 0 ? TitledRule(title, width) : TitledRule(title, width, titleLead),
                                  Rule(width)};

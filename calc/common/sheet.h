@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/common/sections.h"
+
 namespace vk {
 
 enum class FieldAlign {
@@ -59,6 +61,14 @@ int ShareDecimals(int precisionItem);
 // given (" kN", " m^2", "%"): "      单桩竖向承载力特征值Ra:          4205.15 kN".
 std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit = {});
 std::string ValueLine(std::string_view label, std::string_view value, int width, std::string_view unit = {});
+
+// "桩身截面类型:" after `lead` ("      " or "  4.1 ") and the section's word
+// right-aligned in 26 columns: "圆桩", "椭圆桩", "矩形桩" or "方桩".
+std::string SectionTypeLine(std::string_view lead, SectionType type);
+// The typed sizes of a section, one line each with " mm": the diameter d
+// (and the straight length c of an ellipse), or the sides a and b of a
+// rectangle or square.
+std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second);
 
 // The frame of a table sheet or result file: a titled rule, a rule, the
 // column headings and a rule above the rows; a rule, the code note and a

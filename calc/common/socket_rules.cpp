@@ -26,9 +26,9 @@ SocketDepth ParseSocketDepth(std::string_view text, double base, char letter) {
   auto p = text.find(letter);
   if (p != std::string_view::npos) {
     r.multiple = true;
-    // An unreadable multiple names the whole text the user typed ("d", "xd").
-    if (!TryStrToFloat(text.substr(0, p), r.factor))
-      throw ConversionError("\"" + std::string(text) + "\" 不是有效的数字");
+    // An unreadable multiple: the error names the whole text the user typed
+    // ("d", "xd"), which holds the letter and so is no number either.
+    if (!TryStrToFloat(text.substr(0, p), r.factor)) r.factor = StrToFloat(text);
     r.hr = r.factor * base;
     r.valid = true;
     return r;
@@ -94,7 +94,8 @@ double ConcreteFc(int gradeIndex) {
   return gradeIndex >= 0 && gradeIndex < 8 ? fc[gradeIndex] : 0;
 }
 
-SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int processIndex, int gradeIndex) {
+SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int processIndex, int gradeIndex,
+                                       std::span<const PilingProcess> processes) {
   SocketResistance r;
   r.typedRatio = hr / d;
   double hrUsed = hr;
@@ -103,8 +104,8 @@ SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int proc
     hrUsed = sc.limit * d;
     r.clamped = true;
   }
-  if (processIndex < 0 || processIndex >= static_cast<int>(kProcessesJGJ94.size())) processIndex = 1;
-  const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(processIndex)];
+  if (processIndex < 0 || processIndex >= static_cast<int>(processes.size())) processIndex = 1;
+  const PilingProcess& process = processes[static_cast<size_t>(processIndex)];
   r.processFactor = process.factor;
   r.psiC = process.psiC;
   r.zetaR = process.factor * sc.zeta;

@@ -3,6 +3,7 @@
 // rock hardness class, the socket coefficient ζr of JGJ 94-2008 with its
 // depth-ratio clamp, the piling processes and the concrete strength table.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,11 @@ struct SocketResistance {
   double fc = 0;     // MPa
   double rc = 0;     // kN
 };
-// An index outside the process list reads as the second process.
-SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int processIndex, int gradeIndex);
+// `processes` is the code's process list (JGJ 94's own by default; other codes
+// take the same coefficient with factors and ψc of their own). An index
+// outside the list reads as the second process.
+SocketResistance SocketResistanceJGJ94(double d, double hr, double frk, int processIndex, int gradeIndex,
+                                       std::span<const PilingProcess> processes = kProcessesJGJ94);
 
 // π at the precision of the 80-bit extended type; areas are computed in it
 // and then kept as doubles.

@@ -1,9 +1,7 @@
 #include "calc/cq_pile/cq_pile_form.h"
 
-#include "calc/common/checks.h"
-#include "calc/common/number.h"
+#include "calc/common/chongqing_sheets.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
 
 namespace vk {
 
@@ -12,8 +10,27 @@ namespace {
 constexpr const char* kClause537 = "单桩竖向承载力计算依据: 第 5.3.7 条";
 constexpr const char* kClause538 = "单桩竖向承载力计算依据: 第 5.3.8 条";
 constexpr const char* kClause539 = "单桩竖向承载力计算依据: 第 5.3.9 条";
-constexpr const char* kTipProcess = "干作业成孔且清底干净";
 constexpr const char* kHandDug = "人工挖孔";
+
+// The pile code's name and formulas in the text sheet.
+const ChongqingCodeTexts& PileCodeTexts() {
+  static const ChongqingCodeTexts texts{
+      {"            《建筑桩基础设计与施工验收规范》", "                   (DBJ 50-200-2014)"},
+      {"               Ra=Quk/K               (5.2.2)", "              Quk=Qsk+Qrk             (5.3.4)",
+       "              Qsk=μ∑ψsi.qsik.li    (5.3.6)"},
+      {"              Qrk=ζr.frk.Ap          (5.3.7)"},
+      {"          hr＜0.5d 或 0.5b 时", "              Qrk=fuk.Ap            (5.3.8-1)", "          hr≥0.5d 或 0.5b 时",
+       "              Qrk=1.2βfuk.Ap       (5.3.8-2)"},
+      {"       1、桩中心距边坡水平距离大于边坡高", "          度、位于斜坡上桩基嵌岩段桩边距",
+       "          斜坡边最小水平距离不小于5m:   ", "          hr＜0.5d 或 0.5b 时",
+       "              Qrk=α0.frk.Ap        (5.3.9-1)", "          hr≥0.5d 或 0.5b 时",
+       "              Qrk=1.2α0.βfrk.Ap   (5.3.9-2)", "       2、嵌岩段岩石条件不满足第1款：   ",
+       "          hr＜0.5d 或 0.5b 时", "              Qrk=frk.Ap            (5.3.9-3)", "          hr≥0.5d 或 0.5b 时",
+       "              Qrk=1.2βfrk.Ap       (5.3.9-4)"},
+      "        1.2Qgn+γ0.N≤ψc.fc.A        (5.4.5)",
+  };
+  return texts;
+}
 
 }  // namespace
 
@@ -22,29 +39,13 @@ CalculatorConfig CqPileForm::SheetConfig(std::string className, int moreWidth, c
   c.className = std::move(className);
   c.codeTag = "DBJ50-200-2014";
   c.disableComputeAfterCalculation = false;
-  sheet::TableFrame table;
-  table.width = 220 + moreWidth;
-  table.headings = {
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  嵌岩深度  单轴强度  极限强度  成    桩  "
-      "深 径 比  综合系数  深 宽 比  截面比值  综合系数  嵌岩阻力  安全系数  桩承载力  桩混凝土  工艺系数  桩身强度 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   hr(mm)   frk(MPa)  fuk(MPa)  工    艺  "
-      "  hr/d      ζr       hr/b    c/d(b/a)     β      Qrk(kN)      K      Ra(kN)   强度等级    ψc      Rc(kN)  ",
-  };
-  table.headings[0] += more[0];
-  table.headings[1] += more[1];
-  table.codeNote = " 注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
-  c.useTable(table);
+  c.useTable(ChongqingTableFrame(" 注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算", moreWidth, more));
   return c;
 }
 
-CqPileForm::CqPileForm(CalculatorConfig config) : CalculatorForm(std::move(config)) {
-  for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
-  edt_fuk.setEnabled(false);
+CqPileForm::CqPileForm(CalculatorConfig config)
+    : ChongqingSocketForm(std::move(config), PileCodeTexts(), "《建筑桩基础设计与施工验收规范》(DBJ50-200-2014)",
+                          "单桩竖向承载力计算依据: 第 5.3.7、5.3.8、5.3.9 条") {
   ckb_ystj.setEnabled(false);
   lb_frk_ystj.setEnabled(false);
 
@@ -52,59 +53,6 @@ CqPileForm::CqPileForm(CalculatorConfig config) : CalculatorForm(std::move(confi
   rdb_frk.onChange = [this] { rdb_frkChange(); };
   rdb_fuk.onChange = [this] { rdb_fukChange(); };
   ckb_ystj.onChange = [this] { ckb_ystjChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
-  cbe_hr.onChange = [this] { cbe_hrChange(); };
-  cbb_hnt.onChange = [this] { cbb_hntChange(); };
-  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
-  edt_frk.onChange = [this] { edt_frkChange(); };
-  edt_fuk.onChange = [this] { edt_fukChange(); };
-}
-
-// ---- input change handlers ----
-
-void CqPileForm::resetResults(std::initializer_list<Edit*> cleared) {
-  resetOutputs(cleared);
-  for (Edit* e : cleared) {
-    if (e == &edt_ra)
-      for (Edit* d : raDependents) d->clear();
-    if (e == &edt_rc)
-      for (Edit* d : rcDependents) d->clear();
-  }
-}
-
-void CqPileForm::clearRaResults() {
-  edt_kesair.clear();
-  edt_ra.clear();
-  for (Edit* d : raDependents) d->clear();
-}
-
-void CqPileForm::cbe_ddChange() {
-  sectionChanged();
-  resetResults({&edt_kesair, &edt_ra, &edt_rc});
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-void CqPileForm::cbe_tyzdChange() {
-  sectionChanged();
-  resetResults({&edt_kesair, &edt_ra, &edt_rc});
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
-}
-
-void CqPileForm::cbe_hrChange() { resetResults({&edt_kesair, &edt_ra}); }
-
-void CqPileForm::cbb_hntChange() { resetResults({&edt_rc}); }
-
-void CqPileForm::cbb_czgyChange() { resetResults({&edt_kesair, &edt_ra, &edt_rc}); }
-
-void CqPileForm::edt_frkChange() {
-  resetResults({&edt_kesair, &edt_ra});
-  checkInput(edt_frk, NotNegative, "岩石单轴抗压强度值有错");
-}
-
-void CqPileForm::edt_fukChange() {
-  resetResults({&edt_kesair, &edt_ra});
-  checkInput(edt_fuk, NotNegative, "桩端地基极限承载力值有错");
 }
 
 void CqPileForm::ckb_ystjChange() { resetResults({&edt_kesair, &edt_ra}); }
@@ -226,6 +174,8 @@ void CqPileForm::cbb_jmlxChange() {
   sectionChanged();
 }
 
+// ---- the calculation ----
+
 void CqPileForm::backFromOptimisation() {
   cbt_YHfanhuiClick();
   if (pileCounter == 0) {
@@ -238,124 +188,10 @@ void CqPileForm::backFromOptimisation() {
   }
 }
 
-// ---- the calculation ----
-
 void CqPileForm::cbt_computeClick() {
-  switch (cbb_jmlx.itemIndex()) {
-    case 0:
-      // Re-applies the circle's settings of the chosen basis.
-      rdb_fukChange();
-      ComputeCircularPile();
-      break;
-    case 1:
-      ComputeEllipticalPile();
-      break;
-    case 2:
-      ComputeRectangularPile();
-      break;
-    default:
-      return;
-  }
-  cbt_View.show();
-  cbt_compute.hide();
-  saveState = 3;
-  cbt_Save.setEnabled(true);
-  popbox_jingdu.hide();
-  cbt_sanchu.setEnabled(true);
-}
-
-double CqPileForm::checkedDepth(double base, char letter, bool& multiple) {
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), base, letter);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
-  multiple = depth.multiple;
-  return depth.hr;
-}
-
-void CqPileForm::ComputeCircularPile() {
-  Values v;
-  CqPileInput& in = v.input;
-  in.section = SectionType::Circular;
-  in.d = LenientToFloat(cbe_dd.text());
-  in.frk = LenientToFloat(edt_frk.text());
-  in.fuk = LenientToFloat(edt_fuk.text());
-  if (!(in.d > 0)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-  in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
-  finishCalculation(v);
-}
-
-void CqPileForm::ComputeEllipticalPile() {
-  Values v;
-  CqPileInput& in = v.input;
-  in.section = SectionType::Elliptical;
-  in.d = LenientToFloat(cbe_dd.text());
-  in.c = LenientToFloat(cbe_tyzd.text());
-  in.frk = LenientToFloat(edt_frk.text());
-  in.fuk = LenientToFloat(edt_fuk.text());
-  if (!(in.d > 0)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-  if (!(in.c > 0)) fail(cbe_tyzd, "椭圆直段长度数据有错");
-  status.clearText();
-  cbe_tyzd.setFontColor(colors::Black);
-  in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
-  if (!EllipseRatioInRange(in.c / in.d)) fail(cbe_tyzd, "超出范围，限制条件0.2≤c/d≤2.0");
-  status.clearText();
-  finishCalculation(v);
-}
-
-void CqPileForm::ComputeRectangularPile() {
-  Values v;
-  CqPileInput& in = v.input;
-  in.section = SectionType::Rectangular;
-  in.d = LenientToFloat(cbe_dd.text());
-  in.c = LenientToFloat(cbe_tyzd.text());
-  in.frk = LenientToFloat(edt_frk.text());
-  in.fuk = LenientToFloat(edt_fuk.text());
-  if (!(in.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-  if (!(in.c > 0)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-  status.clearText();
-  cbe_tyzd.setFontColor(colors::Black);
-  // The long side first, written back into the inputs (equal sides too).
-  OrderRectangleSides(in.d, in.c, cbe_dd, cbe_tyzd);
-  in.hr = checkedDepth(in.c, 'b', v.depthIsMultiple);
-  if (!RectangleRatioInRange(in.c / in.d)) fail(cbe_tyzd, "超出范围，限制条件0.5≤b/a≤1.0");
-  status.clearText();
-  v.square = in.d == in.c;
-  finishCalculation(v);
-}
-
-void CqPileForm::finishCalculation(Values& v) {
-  CqPileInput& in = v.input;
-  in.basis = basis();
-  in.slopeConditionMet = ckb_ystj.checked();
-  in.processIndex = cbb_czgy.itemIndex();
-  in.gradeIndex = cbb_hnt.itemIndex();
-  if (in.basis == StrengthBasis::RockStrength) {
-    if (in.frk > 0) status.info(RockHardnessClass(in.frk));
-    if (in.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
-  } else if (in.fuk <= 0) {
-    fail(edt_fuk, "桩端地基极限承载力值有错");
-  }
-  in.qsk = soilSideResistance();
-  v.result = CqPileCapacity(in);
-  const CqPileResult& r = v.result;
-
-  lb_kesair.setText(ShowsZetaR(in.section, in.basis) ? kZetaRCaption : kFactorCaption);
-  edt_kesair.setText(FormatFixed(r.factor, 7, 4));
-  afterShaftStrength(v);
-  edt_ra.setText(byPrecision(r.ra));
-  edt_rc.setText(byPrecision(r.rc));
-  v_ = v;
-
-  if (optimisationMode == 1) return;
-  appendPile(sheetLines(pileCounter + 1));
-  popbox_jingdu.hide();
+  // Re-applies the circle's settings of the chosen basis.
+  if (cbb_jmlx.itemIndex() == 0) rdb_fukChange();
+  if (computeChosenSection()) finishClick();
 }
 
 }  // namespace vk

@@ -1,111 +1,33 @@
 #pragma once
-// What both calculators of the Chongqing pile code DBJ 50-200-2014 share: the
-// section type (circular, elliptical, rectangular; a square is a rectangle
-// with equal sides), the strength basis (rock strength frk or tip bearing
-// capacity fuk), the slope condition box, their change handlers, the three
-// section calculations with their checks, and the lines of both sheets.
+// What both calculators of the Chongqing pile code DBJ 50-200-2014 share
+// beyond the Chongqing socket form: the slope condition box, the rock
+// strength basis for every section (with α0 for the non-circular ones), and
+// the handlers that set up the section type and the basis.
 // The soil friction calculator adds its soil terms through the hooks.
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/sheet.h"
-#include "calc/common/socket_rules.h"
-#include "calc/cq_pile/cq_capacity.h"
+#include "calc/common/chongqing_form.h"
 
 namespace vk {
 
-class CqPileForm : public CalculatorForm {
+class CqPileForm : public ChongqingSocketForm {
  public:
-  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
-
-  // "基桩参数"
-  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
-  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  Label lb_dd{this, "lb_dd", "桩  身   直   径      d (mm)"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度      c (mm)"};
-  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
-                     {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_hr{this, "lb_hr", "桩身嵌岩深度    hr (mm)"};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
-  Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
-  ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
-  Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
-  ComboBox cbb_czgy{this, "cbb_czgy", {"干作业成桩(清底干净)", "泥浆护壁成桩", "泥浆护壁成桩后注浆"}, 1};
-
-  // "基岩参数"
-  GroupBox gpb_ysqdqz{this, "gpb_ysqdqz", "基岩参数"};
-  RadioButton rdb_fuk{this, "rdb_fuk", "桩端地基极限承载力 fuk (MPa)", "basis", false};
-  Edit edt_fuk{this, "edt_fuk", "24"};
-  RadioButton rdb_frk{this, "rdb_frk", "岩石单轴抗压强度     frk (MPa)", "basis", true};
-  Edit edt_frk{this, "edt_frk", "25"};
   CheckBox ckb_ystj{this, "ckb_ystj", "", false};
   Label lb_frk_ystj{this, "lb_frk_ystj",
                     "桩中心距边坡水平距离大于边坡高度、位于斜坡上桩基嵌岩段桩边距斜坡边最小水平距离不小于5m"};
-
-  // "计算结果"
-  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
-  Label lb_kesair{this, "lb_kesair", kZetaRCaption};
-  Edit edt_kesair{this, "edt_kesair"};
-  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值 Ra(kN)"};
-  Edit edt_ra{this, "edt_ra"};
-  Label lb_rc{this, "lb_rc", "桩身正截面受压承载力 Rc(kN)"};
-  Edit edt_rc{this, "edt_rc"};
-  Label lb_guifan{this, "lb_guifan", "《建筑桩基础设计与施工验收规范》(DBJ50-200-2014)"};
-  Label lb_tiaowen{this, "lb_tiaowen", "单桩竖向承载力计算依据: 第 5.3.7、5.3.8、5.3.9 条"};
-
-  static constexpr const char* kZetaRCaption = "嵌岩段侧阻和端阻综合系数 ζr";
-  static constexpr const char* kFactorCaption = "考虑嵌固力影响后承载力系数";
-
 
   // Handlers.
   void cbb_jmlxChange();
   void rdb_frkChange();
   void rdb_fukChange();
   void ckb_ystjChange();
-  void cbe_ddChange();
-  void cbe_tyzdChange();
-  void cbe_hrChange();
-  void cbb_hntChange();
-  void cbb_czgyChange();
-  void edt_frkChange();
-  void edt_fukChange();
   void cbt_computeClick() override;
-
-  // The three calculations; each ends normally or by the silent abort.
-  void ComputeCircularPile();
-  void ComputeEllipticalPile();
-  void ComputeRectangularPile();
-
-  SectionType sectionType() const { return static_cast<SectionType>(cbb_jmlx.itemIndex()); }
-  StrengthBasis basis() const { return rdb_fuk.checked() ? StrengthBasis::TipBearing : StrengthBasis::RockStrength; }
-
-  // The working values of the last calculation, which the sheets print.
-  struct Values {
-    CqPileInput input;
-    CqPileResult result;
-    bool depthIsMultiple = false;
-    bool square = false;  // a rectangle with equal sides
-  };
-  const Values& values() const { return v_; }
-
-  // The table row and text block of pile `pileNumber`.
-  PileLines sheetLines(int pileNumber) const;
 
   // "返回" of the optimisation page: besides the pages, "结果" or "计算" by
   // whether the sheets hold a pile.
   void backFromOptimisation();
-
-  // Every result field of the input page: what a row taken back from the
-  // optimisation page empties.
-  virtual std::vector<Edit*> resultFields() { return {&edt_kesair, &edt_ra, &edt_rc}; }
-  // The table sheet's process word of the last calculation (10 columns).
-  std::string processWord() const;
 
  protected:
   explicit CqPileForm(CalculatorConfig config);
@@ -113,40 +35,12 @@ class CqPileForm : public CalculatorForm {
   // (two heading lines) of `moreWidth` columns.
   static CalculatorConfig SheetConfig(std::string className, int moreWidth = 0,
                                       const std::array<std::string, 2>& more = {});
-
-  // Hooks of the soil friction calculator: Qsk for Ra, and what it adds once
-  // Rc is known (load limits and their messages).
-  virtual double soilSideResistance() { return 0; }
-  virtual void afterShaftStrength(Values&) {}
-  // A section size or the section type changed (before any check of it).
-  virtual void sectionChanged() {}
-
-  // What the soil friction calculator adds to the lines of one pile.
-  struct SheetAdditions {
-    std::vector<sheet::Field> tableCells;             // after Rc
-    std::vector<std::string> afterProcess;            // after "2.3"
-    std::vector<std::string> afterClauses;            // before the (5.4.5) line
-    std::optional<std::vector<std::string>> sideResistance;  // in place of the "4.4" line
-    std::vector<std::string> afterShaftStrength;      // after the Rc line
-    std::vector<std::string> summary;                 // a third summary table
-  };
-  virtual SheetAdditions sheetAdditions(const std::string& pile) const { (void)pile; return {}; }
-
-  // Fields that empty together with Ra and with Rc: the results derived from them.
-  std::vector<Edit*> raDependents, rcDependents;
-  // The input change reset of `cleared` and of the results derived from them.
-  void resetResults(std::initializer_list<Edit*> cleared);
+  bool slopeConditionMet() const override { return ckb_ystj.checked(); }
 
  private:
-  void clearRaResults();
   void refillProcesses();
   void applyTipBasis();
   void applyRockBasis(bool refill);
-  // The checks and calculation shared by the three sections after their
-  // own size checks, ending in the fields and sheets.
-  void finishCalculation(Values& v);
-  double checkedDepth(double base, char letter, bool& multiple);
-  Values v_;
 };
 
 }  // namespace vk

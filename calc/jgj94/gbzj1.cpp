@@ -14,11 +14,7 @@ CalculatorConfig Config() {
   c.className = "TZKW_FRM_GBZJ1";
   c.codeTag = "JGJ94-2008";
   c.sheetFontSize = 12;
-  c.useTable({130,
-               "嵌岩桩计算书",
-               {" 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
-                " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  "},
-               "注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算"});
+  c.useTable(CircularSocketForm::SocketTableFrame("注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算"));
   return c;
 }
 
@@ -29,11 +25,6 @@ TZKW_FRM_GBZJ1::TZKW_FRM_GBZJ1() : Jgj94SocketForm(Config()) {
     e->setReadOnly(true);
     e->setFontColor(colors::Green);
   }
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_hr.onChange = [this] { cbe_hrChange(); };
-  edt_frk.onChange = [this] { edt_frkChange(); };
-  cbe_hnt.onChange = [this] { cbe_hntChange(); };
-  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
 void TZKW_FRM_GBZJ1::cbe_ddChange() {
@@ -56,26 +47,9 @@ void TZKW_FRM_GBZJ1::cbe_hntChange() { resetOutputs({&edt_rc}); }
 void TZKW_FRM_GBZJ1::cbb_czgyChange() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
 
 void TZKW_FRM_GBZJ1::cbt_computeClick() {
-  Values v;
   popbox_jingdu.hide();
-
-  static_cast<SocketInputs&>(v) = readSocketInputs();
-  const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
-  v.boundaryFlag = s.clamped ? 1 : 0;
-  v.processFactor = s.processFactor;
-  v.psiC = s.psiC;
-  v.zetaR = s.zetaR;
-  v.usedRatio = s.usedRatio;
-
+  const Values v = computeSocketPile();
   edt_kesair.setText(FormatFixed(v.zetaR, 7, 4));
-
-  v.ap = s.ap;
-  v.perimeter = CirclePerimeter(v.d) / 1000;
-  v.qrk = s.qrk;
-  v.quk = v.qrk;
-  v.ra = v.quk / 2;
-  v.fc = s.fc;
-  v.rc = s.rc;
 
   const Color resultColor = v.boundaryFlag ? colors::Magenta : colors::Green;
   edt_kesair.setFontColor(resultColor);

@@ -18,22 +18,14 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm {
   Edit edt_rc{this, "edt_rc"};
 
   void cbt_computeClick() override;
-  void cbe_ddChange();
-  void cbe_hrChange();
-  void edt_frkChange();
-  void cbe_hntChange();
-  void cbb_czgyChange();
+  void cbe_ddChange() override;
+  void cbe_hrChange() override;
+  void edt_frkChange() override;
+  void cbe_hntChange() override;
+  void cbb_czgyChange() override;
 
   // The working values of the last calculation, which the sheets print.
-  struct Values : SocketInputs {
-    double usedRatio = 0;
-    int boundaryFlag = 0;
-    double zetaR = 0;  // after the process factor
-    double ap = 0;     // mm²
-    double perimeter = 0;  // m
-    double qrk = 0, quk = 0, ra = 0;
-    double processFactor = 0, psiC = 0, fc = 0, rc = 0;
-  };
+  using Values = SocketPile;
   const Values& values() const { return v_; }
 
   // The table row and text block of pile `pileNumber` from the values.

@@ -111,11 +111,6 @@ TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
     e->setReadOnly(true);
     e->setFontColor(colors::Green);
   }
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_hr.onChange = [this] { cbe_hrChange(); };
-  edt_frk.onChange = [this] { edt_frkChange(); };
-  cbe_hnt.onChange = [this] { cbe_hntChange(); };
-  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
 double TZKW_FRM_GBZJ1_1::pilePerimeter() const { return CirclePerimeter(LenientToFloat(cbe_dd.text())) / 1000; }

@@ -33,11 +33,11 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm {
   SoilDowndragPage downdrag;
 
   void cbt_computeClick() override;
-  void cbe_ddChange();
-  void cbe_hrChange();
-  void edt_frkChange();
-  void cbe_hntChange();
-  void cbb_czgyChange();
+  void cbe_ddChange() override;
+  void cbe_hrChange() override;
+  void edt_frkChange() override;
+  void cbe_hntChange() override;
+  void cbb_czgyChange() override;
 
   // The working values of the last calculation, which the sheets print.
   struct Values : SocketInputs {

@@ -43,11 +43,6 @@ TZKW_FRM_GBZJ2::TZKW_FRM_GBZJ2() : Jgj94SocketForm(Config()) {
   }
   edt_raZW.setFontColor(colors::Blue);
   lb_raZW.setFontColor(colors::Blue);
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_hr.onChange = [this] { cbe_hrChange(); };
-  edt_frk.onChange = [this] { edt_frkChange(); };
-  cbe_hnt.onChange = [this] { cbe_hntChange(); };
-  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
   cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
 }
 

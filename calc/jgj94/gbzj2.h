@@ -31,11 +31,11 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm {
   Edit edt_rc{this, "edt_rc"};
 
   void cbt_computeClick() override;
-  void cbe_ddChange();
-  void cbe_hrChange();
-  void edt_frkChange();
-  void cbe_hntChange();
-  void cbb_czgyChange();
+  void cbe_ddChange() override;
+  void cbe_hrChange() override;
+  void edt_frkChange() override;
+  void cbe_hntChange() override;
+  void cbb_czgyChange() override;
   void cbb_chezhuxishuChange();
 
   // The working values of the last calculation, which the sheets print.

@@ -5,6 +5,7 @@
 #include "calc/common/checks.h"
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
+#include "calc/common/section_inputs.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/split_coefficients.h"
 #include "calc/common/text.h"
@@ -115,22 +116,9 @@ void TZKW_FRM_GBZJ3::cbb_jmlxChange() {
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
   const bool circular = type == 0;
-  if (type == 2) {
-    lb_dd.setText("矩形长边尺寸    a (mm)");
-    lb_tyzd.setText("矩形短边尺寸    b (mm)");
-  } else {
-    lb_dd.setText("桩  身   直   径    d (mm)");
-    lb_tyzd.setText("椭圆直段长度    c (mm)");
-  }
-  lb_tyzd.setEnabled(!circular);
-  cbe_tyzd.setEnabled(!circular);
-  if (type == 2) {
-    cbe_tyzd.setItems(HundredSteps(1000, 2000));
-    cbe_tyzd.setText("1000");
-  } else {
-    cbe_tyzd.setItems(HundredSteps(100, 1200));
-    cbe_tyzd.setText(circular ? "0" : "500");
-  }
+  static const SectionCaptions kCaptions{"桩  身   直   径    d (mm)", "椭圆直段长度    c (mm)",
+                                         "矩形长边尺寸    a (mm)", "矩形短边尺寸    b (mm)"};
+  ShowSectionSizes(type, kCaptions, lb_dd, lb_tyzd, cbe_tyzd, true);
   resetResults(true, true, true, true, true, true);
   cbb_deqcheck.setEnabled(!circular);
   cbb_JmApU.setEnabled(!circular);
@@ -317,12 +305,7 @@ void TZKW_FRM_GBZJ3::layerFail(int layer, const std::string& what) {
   Abort();
 }
 
-std::string TZKW_FRM_GBZJ3::shareText(double percent) const {
-  if (!std::isfinite(percent)) return "-";
-  const int item = precisionItem();
-  if (item >= kTens) return FormatFixed(std::trunc(percent), 7, 0) + "%";
-  return FormatFixed(percent, 7, 2 - item) + "%";
-}
+std::string TZKW_FRM_GBZJ3::shareText(double percent) const { return ShareByPrecision(percent, precisionItem()); }
 
 void TZKW_FRM_GBZJ3::cbt_computeClick() {
   popbox_jingdu.hide();

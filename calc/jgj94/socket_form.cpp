@@ -4,54 +4,11 @@
 
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
 
 namespace vk {
 
-Jgj94SocketForm::Jgj94SocketForm(CalculatorConfig config) : CalculatorForm(std::move(config)) {}
-
-Jgj94SocketForm::SocketInputs Jgj94SocketForm::readSocketInputs() {
-  SocketInputs in;
-  in.d = LenientToFloat(cbe_dd.text());
-  in.frk = LenientToFloat(edt_frk.text());
-  if (!(in.d > 0)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), in.d);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
-  in.hr = depth.hr;
-  in.depthIsMultiple = depth.multiple;
-  in.typedRatio = in.hr / in.d;
-
-  if (in.frk > 0) {
-    in.hardness = RockHardnessClass(in.frk);
-    status.info(in.hardness);
-  }
-  if (in.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
-
-  in.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
-  processIndex_ = in.processIndex;
-  return in;
-}
-
-std::vector<std::string> Jgj94SocketForm::inputSheetLines(const std::string& pile, double frk,
-                                                          bool depthIsMultiple) const {
-  return {
-      "1.基桩编号: " + pile,
-      "2.输入数据",
-      "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.text(), 10) + (depthIsMultiple ? "" : " mm"),
-      "      桩身混凝土强度等级:          " + PadLeft(cbe_hnt.text(), 10),
-      "  2.2 基岩参数",
-      "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(frk, 6, 2), 10) + " MPa",
-      "  2.3 基桩成桩工艺:" + PadLeft(cbb_czgy.text(), 26),
-  };
-}
+Jgj94SocketForm::Jgj94SocketForm(CalculatorConfig config)
+    : CircularSocketForm(std::move(config), kProcessesJGJ94, "《建筑桩基技术规范》(JGJ94-2008)") {}
 
 std::vector<OptionRow> Jgj94SocketForm::socketOptionRows() {
   return {
@@ -70,7 +27,7 @@ std::vector<OptionRow> Jgj94SocketForm::socketOptionRows() {
 
 ResultCell Jgj94SocketForm::processWordCell() const {
   return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
-    out += kProcessesJGJ94[static_cast<size_t>(processIndex_)].tableWord;
+    out += kProcessesJGJ94[static_cast<size_t>(processIndex())].tableWord;
   });
 }
 
@@ -79,7 +36,7 @@ ResultCell Jgj94SocketForm::psiCCell() const {
     static const std::array<std::string, 3> texts = {FormatFixed(kProcessesJGJ94[0].psiC, 10, 2),
                                                      FormatFixed(kProcessesJGJ94[1].psiC, 10, 2),
                                                      FormatFixed(kProcessesJGJ94[2].psiC, 10, 2)};
-    out += texts[static_cast<size_t>(processIndex_)];
+    out += texts[static_cast<size_t>(processIndex())];
   });
 }
 

@@ -28,12 +28,6 @@ CalculatorConfig Config() {
   return c;
 }
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
 // A share with two decimals and "%", "-" when Ra is 0.
 std::string ShareCell(double share) { return std::isfinite(share) ? FormatFixed(share, 7, 2) + "%" : "-"; }
 std::string ShareBar(double share) { return std::isfinite(share) ? FormatGeneral(share) : "-"; }
@@ -127,13 +121,7 @@ void TZKW_FRM_GQJC1::resetResults() { resetOutputs({&edt_ra, &edt_percent}); }
 void TZKW_FRM_GQJC1::cbb_jmlxChange() {
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
-  const bool rectangle = type == 2;
-  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
-  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
-  lb_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
-  cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
+  ShowSectionFields(static_cast<SectionType>(type), lb_dd, lb_tyzd, cbe_tyzd);
   resetResults();
 }
 
@@ -280,28 +268,8 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   // The section.
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
-  Section& s = in.section;
-  s.type = static_cast<SectionType>(type);
-  s.d = LenientToFloat(cbe_dd.text());
-  s.c = LenientToFloat(cbe_tyzd.text());
-  if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
-      fail(cbe_tyzd, "椭圆直段长度数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    if (s.circular()) s.c = 0;
-  } else {
-    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
-  }
+  in.section = checkSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
+  const Section& s = in.section;
 
   // The layers as typed.
   in.mode = mode();

@@ -123,15 +123,8 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   integrityIndex.lowest = std::numeric_limits<double>::denorm_min();
   integrityIndex.highest = 1.0;
   integrityIndex.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', section},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", "1000", "2000", "500", "矩形桩短边取值范围", K::Real, "矩形短边不能为负值", 1, 1, 'd',
-       {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
+  d.options = SectionOptionRows(section);
+  d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
       {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
        'd', depth},
@@ -142,7 +135,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
        OptionInput::ItemFromOne(f.cbb_chazhiyiju)},
       {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5, 'd', grade},
       integrityIndex,
-  };
+  });
   // Row 12: 0 leaves the overburden out, 1 takes in the soil layers standing in the grid.
   SwitchRow overburden{"覆盖层是否考虑", "0", "不考虑0/考虑1"};
   overburden.rangeMessage = "是否考虑覆盖层标记只能是0或1";
@@ -260,15 +253,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  // A size of the section: right-aligned where the section has it, else "-".
-  auto size = [](int sizeColumn, std::vector<std::string> words) {
-    return FF::Custom([sizeColumn, words](const Grid& g, int r) {
-      const std::string_view word = g.cellView(kSection, r);
-      if (std::find(words.begin(), words.end(), word) != words.end())
-        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
-      return PadCentre("-", 8) + Spaces(2);
-    });
-  };
+
   // The soil columns: "-" centred when the overburden was left out, numbers right-aligned.
   auto soil = [](int soilColumn, int width) {
     return FF::Custom([soilColumn, width](const Grid& g, int r) {
@@ -276,8 +261,6 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
       return PadLeft(g.cellView(soilColumn, r), width) + Spaces(10 - width);
     });
   };
-  const std::string circle = SectionWord(SectionType::Circular), ellipse = SectionWord(SectionType::Elliptical),
-                    rectangle = SectionWord(SectionType::Rectangular), square = SectionWord(SectionType::Square);
   d.file.tableWidth = 200;
   d.file.titleLead = 87;
   d.file.headerLines = {
@@ -286,12 +269,9 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  程    度  或 指 数     c1     "
       "   c2      Rsa(kN)  占百分比   Rpa(kN)  占百分比   Rra(kN)   Rsk(kN)  占百分比   Ra(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2),
-                   FF::Cell(kSection, 8, C, 2),
-                   size(kDa, {circle, ellipse}),
-                   size(kCb, {ellipse}),
-                   size(kDa, {rectangle, square}),
-                   size(kCb, {rectangle, square}),
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  for (FileField& size : SectionSizeFileFields(kSection, kDa, kCb)) d.file.fields.push_back(std::move(size));
+  d.file.fields.insert(d.file.fields.end(), {
                    FF::Cell(kHr, 6, R, 4),
                    FF::Cell(kFrkCol, 6, R, 4),
                    FF::Cell(kWeatheringCol, 7, R, 3),
@@ -305,7 +285,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
                    FF::Cell(kSocket, 7, R, 3),
                    soil(kSoil, 7),
                    soil(kSoilShare, 6),
-                   FF::Cell(kRa, 7, R, 2)};
+                   FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
   // The soil appendix describes the run: the switch, the soil count and the soil layers as the run began.
   d.file.keepAppendix = [&f]() -> std::function<std::vector<std::string>()> {

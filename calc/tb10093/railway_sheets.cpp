@@ -90,25 +90,9 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
   // Text block.
   auto& b = out.block;
   b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18), "1.基桩编号: " + pile, "2.输入数据", "  2.1 基桩参数"};
-  switch (p.type) {
-    case SectionType::Circular:
-      b.push_back("      桩身截面类型:                      圆桩");
-      break;
-    case SectionType::Elliptical:
-      b.push_back("      桩身截面类型:                    椭圆桩");
-      break;
-    default:
-      b.push_back("      桩身截面类型:                    矩形桩");
-      break;
-  }
-  if (rect) {
-    b.push_back("      矩形长边尺寸a:               " + PadLeft(p.ddText, 10) + " mm");
-    b.push_back("      矩形短边尺寸b:               " + PadLeft(p.tyzdText, 10) + " mm");
-  } else {
-    b.push_back("      桩身直径d:                   " + PadLeft(p.ddText, 10) + " mm");
-    if (p.type == SectionType::Elliptical)
-      b.push_back("      椭圆直段长度c:               " + PadLeft(p.tyzdText, 10) + " mm");
-  }
+  // The input lines call a square a rectangle, as it was entered.
+  b.push_back(sheet::SectionTypeLine("      ", rect ? SectionType::Rectangular : p.type));
+  for (std::string& line : sheet::SectionSizeLines(p.type, p.ddText, p.tyzdText)) b.push_back(std::move(line));
   if (driven)
     b.push_back("      桩身嵌岩深度h:           支承于岩石层上");
   else

@@ -4,6 +4,7 @@
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
+#include "calc/common/section_inputs.h"
 #include "calc/common/sections.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
@@ -92,12 +93,9 @@ void TZKW_FRM_TQJC1::cbb_jmlxChange() {
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
   const bool rectangle = type == 2;
-  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
-  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
-  lb_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setItems(rectangle ? HundredSteps(1000, 2000) : HundredSteps(100, 1200));
-  cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
+  static const SectionCaptions kCaptions{"桩  身   直   径    d (mm)", "椭圆直段长度    c (mm)",
+                                         "矩形长边尺寸    a (mm)", "矩形短边尺寸    b (mm)"};
+  ShowSectionSizes(type, kCaptions, lb_dd, lb_tyzd, cbe_tyzd, true);
   cbe_hr.setItems(SocketDepthItems(rectangle ? 'b' : 'd'));
   cbe_hr.setText(cbe_hr.items()[0]);
   resetResults();
@@ -107,34 +105,13 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   RailwayPile v;
   v.precision = precisionItem();
 
-  // 1. The sizes and R, read leniently.
-  Section s;
-  s.d = LenientToFloat(cbe_dd.text());
-  s.c = LenientToFloat(cbe_tyzd.text());
+  // 1. R, read leniently.
   v.r = LenientToFloat(edt_frk.text());
 
   // 2. The section.
   const int type = cbb_jmlx.itemIndex();
   if (type < 0 || type > 2) return;
-  s.type = static_cast<SectionType>(type);
-  if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(cbe_dd, "桩身直径数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
-      fail(cbe_tyzd, "椭圆直段长度数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    if (s.circular()) s.c = 0;
-  } else {
-    if (!(s.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
-  }
+  const Section s = checkSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
   v.type = ShownType(s);
   v.area = SectionArea(s);
   v.perimeter = SectionPerimeter(s);

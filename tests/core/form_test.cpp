@@ -140,6 +140,9 @@ TEST(ControlsTest, GridKeepsCellsRowsAndColours) {
   EXPECT_EQ(g.cell(0, 9), "");   // no such row
   g.setCell(1, 1, "中文");
   EXPECT_EQ(g.row(1), (std::vector<std::string>{"x", "中文", ""}));
+  g.setCell(2, 2, "");
+  g.setCell(1, 2, "qqq");
+  EXPECT_EQ(g.row(2), (std::vector<std::string>{"p", "qqq", ""}));
   g.setRowColor(2, vk::colors::Red);
   g.permuteRows({2, 0, 1});
   EXPECT_EQ(g.cell(0, 0), "p");

@@ -256,10 +256,19 @@ TEST_F(Gbzj1_1OptimisationTest, SortsOnTheFiveColumns) {
   EXPECT_EQ(raw.column(cPercent).header, vk::PadLeft("Ra'/Ra", 8));
   header(raw, cRaNet);
   EXPECT_EQ(f.lb_YHxingxi.text(), "Ra'降序排列完成");
+  EXPECT_EQ(raw.column(cRaNet).header, vk::PadLeft("Ra'(kN)▼", 8));
   header(raw, cQgn);
   EXPECT_EQ(f.lb_YHxingxi.text(), "仅支持d、Ra、Rc、Ra'、Ra'/Ra排序");
+  // A new run (after an edit offers "计算" again) starts unsorted: no column
+  // keeps a mark of either direction.
+  edit(0, 3, ranges.cell(3, 0));
+  ASSERT_TRUE(page.cbt_YHcompute.enabled());
   run();
-  for (int c : {cD, cRa, cRc, cRaNet, cPercent}) EXPECT_EQ(raw.column(c).header.find("▲"), std::string::npos);
+  ASSERT_TRUE(f.lb_YHxingxi.text().starts_with("计算完成")) << f.lb_YHxingxi.text();
+  for (int c : {cD, cRa, cRc, cRaNet, cPercent}) {
+    EXPECT_EQ(raw.column(c).header.find("▲"), std::string::npos) << c;
+    EXPECT_EQ(raw.column(c).header.find("▼"), std::string::npos) << c;
+  }
 }
 
 TEST_F(Gbzj1_1OptimisationTest, TakeBackSetsTheTickBoxes) {
@@ -390,7 +399,8 @@ TEST_P(Gbzj1_1OptSideBoxTest, SideLayersInTheBoxOfItsWidth) {
   ASSERT_GE(lines.size(), side.size() + 1);
   EXPECT_EQ(Strings(lines.end() - 1 - static_cast<long>(side.size()), lines.end() - 1), side);
   const int width = std::string(GetParam().downdrag) == "1" ? 65 : 50;
-  for (const auto& l : side) EXPECT_EQ(vk::DisplayWidth(l), width) << l;
+  for (auto l = lines.end() - 1 - static_cast<long>(side.size()); l != lines.end() - 1; ++l)
+    EXPECT_EQ(vk::DisplayWidth(*l), width) << *l;
 }
 
 INSTANTIATE_TEST_SUITE_P(

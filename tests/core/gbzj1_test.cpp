@@ -120,20 +120,21 @@ class Gbzj1AbortTest : public Gbzj1Test, public ::testing::WithParamInterface<Ab
 
 TEST_P(Gbzj1AbortTest, StopsAtTheFirstBadInput) {
   const auto& c = GetParam();
-  f.edt_kesair.setText("old");
   f.dispatch([&] {
     f.cbe_dd.setText(c.d);
     f.cbe_hr.setText(c.hr);
     f.edt_frk.setText(c.frk);
   });
+  // Texts in the result fields after the input change reset, which clears
+  // them: an aborted calculation leaves them as they were.
+  for (vk::Edit* field : {&f.edt_kesair, &f.edt_ra, &f.edt_rc}) field->setText("old");
   compute();
+  for (vk::Edit* field : {&f.edt_kesair, &f.edt_ra, &f.edt_rc}) EXPECT_EQ(field->text(), "old") << field->name();
   EXPECT_EQ(f.lb_shuoming.text(), c.message);
   EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
   EXPECT_EQ(f.find(c.offending)->fontColor(), colors::Red);
   EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
   EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Red);
-  EXPECT_EQ(f.edt_ra.text(), "");
-  EXPECT_EQ(f.edt_rc.text(), "");
   EXPECT_TRUE(doc().empty());
   EXPECT_TRUE(xls().empty());
   EXPECT_EQ(f.pileCounter, 0);

@@ -3,6 +3,7 @@
 // coefficient choice every combination uses, take-back and the result files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,20 +105,25 @@ TEST_F(Gbzj2OptimisationTest, EveryCombinationUsesTheCurrentSideCoefficient) {
 TEST_F(Gbzj2OptimisationTest, SharesComeFromTheDisplayedTexts) {
   setRange(kD, "1000", "1000", "500");
   setRange(kHr, "1.0d", "1.0d", "1.0d");
-  setRange(kFrk, "30", "30", "10");
   setRange(kGrade, "C25", "C25", "5");
   setRange(kProcess, "2", "2", "1");
   struct Case {
+    const char* frk;
     int precision;
     const char* qrs;
     const char* qrk;
     const char* side;
     const char* tip;
   };
-  // Qrs 4948.0, Qrp 14137.2, Qrk 19085.2: under hundreds 4900 / 19000 and
-  // 14100 / 19000, shares of truncated values that need not add up to 100.
-  for (const Case& c : {Case{2, "4948", "19085", "26%", "74%"}, Case{4, "4900", "19000", "26%", "74%"}}) {
-    SCOPED_TRACE(c.precision);
+  // frk 30: Qrs 4948.0, Qrp 14137.2, Qrk 19085.2; under hundreds 4900 / 19000
+  // and 14100 / 19000, shares of truncated values that need not add up to 100.
+  // frk 5: Qrs 863.94, Qrp 2866.70, Qrk 3730.64, computed shares 23.16% and
+  // 76.84%; under hundreds the user reads 800 / 3700 = 21.62% and
+  // 2800 / 3700 = 75.68%, and those are the shares written.
+  for (const Case& c : {Case{"30", 2, "4948", "19085", "26%", "74%"}, Case{"30", 4, "4900", "19000", "26%", "74%"},
+                        Case{"5", 2, "864", "3731", "23%", "77%"}, Case{"5", 4, "800", "3700", "22%", "76%"}}) {
+    SCOPED_TRACE(std::string(c.frk) + " " + std::to_string(c.precision));
+    setRange(kFrk, c.frk, c.frk, "10");
     f.popbox_jingdu.setItemIndex(c.precision);
     f.dispatch([&] { page.cbt_YHcompute.setEnabled(true); });
     run();
@@ -148,6 +154,13 @@ TEST_F(Gbzj2OptimisationTest, ATotalDisplayedAsZeroHasNoShare) {
 TEST_F(Gbzj2OptimisationTest, SortsOnlyOnDRaAndRc) {
   run();
   const Strings before = raw.row(0);
+  auto wholeRows = [&] {
+    std::vector<std::string> rows;
+    for (int r = 0; r < raw.rowCount(); ++r) rows.emplace_back(raw.packedRow(r));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  const std::vector<std::string> unsorted = wholeRows();
   f.dispatch([&] { raw.onHeaderClick(cZetaS); });
   EXPECT_EQ(message(), "仅支持d、Ra、Rc排序");
   EXPECT_EQ(raw.row(0), before);
@@ -155,8 +168,8 @@ TEST_F(Gbzj2OptimisationTest, SortsOnlyOnDRaAndRc) {
   EXPECT_EQ(message(), "Ra升序排列完成");
   for (int r = 1; r < raw.rowCount(); ++r)
     ASSERT_LE(std::stod(raw.cell(cRa, r - 1)), std::stod(raw.cell(cRa, r))) << r;
-  // Rows move whole, all 18 columns.
-  EXPECT_EQ(raw.row(0).size(), 18u);
+  // Rows move whole: the same rows, every cell with its own row.
+  EXPECT_EQ(wholeRows(), unsorted);
   f.dispatch([&] { raw.onHeaderClick(cRc); });
   EXPECT_EQ(message(), "Rc升序排列完成");
   f.dispatch([&] { raw.onHeaderClick(cRc); });
@@ -244,7 +257,9 @@ TEST_F(Gbzj2OptimisationTest, RawResultFileByteForByte) {
   std::string bytes;
   for (const auto& line : expected) bytes += line + "\r\n";
   EXPECT_EQ(file.bytes, bytes);
-  for (size_t i : {0, 1, 2, 4, 5, 6, 7, 9}) EXPECT_EQ(vk::DisplayWidth(expected[i]), 180) << i;
+  // The frame lines of the saved file, measured as written.
+  ASSERT_EQ(file.lines.size(), expected.size());
+  for (size_t i : {0, 1, 2, 4, 5, 6, 7, 9}) EXPECT_EQ(vk::DisplayWidth(file.lines[i]), 180) << i;
 }
 
 TEST_F(Gbzj2OptimisationTest, DefaultRunSavedAsScreenedAndRawFiles) {

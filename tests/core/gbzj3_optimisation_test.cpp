@@ -11,7 +11,7 @@
 #include "calc/common/number.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj3.h"
-#include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -21,27 +21,12 @@ namespace colors = vk::colors;
 enum Column : int { kNumber = 0, kSection = 1, kDa = 2, kCb = 3, kRa = 4, kRaz = 5, kHr = 6, kFrk = 7, kProcess = 8,
                     kMethod = 9, kBasis = 12, kRaRaz = 22, kRc = 25, kVerdict = 27 };
 
-class Gbzj3OptimisationTest : public ::testing::Test {
+class Gbzj3OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBZJ3> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ3 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
+  // The warning panel is agreed to before the page opens.
   void SetUp() override {
     run([&] { f.alert.cbt_tongyi.click(); });
     run([&] { f.cbt_YouHua.click(); });
-  }
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void range(int row, const char* minimum, const char* maximum, const char* step = nullptr) {
-    run([&] {
-      ranges.setCell(1, row, minimum);
-      ranges.setCell(2, row, maximum);
-      if (step) ranges.setCell(3, row, step);
-      ranges.onCellEdited(1, row);
-    });
   }
   // One value in every row but those set afterwards.
   void single() {
@@ -51,7 +36,6 @@ class Gbzj3OptimisationTest : public ::testing::Test {
     range(8, "C25", "C25");
     for (int row : {9, 10, 11}) range(row, "1", "1");
   }
-  void start() { run([&] { page.cbt_YHcompute.click(); }); }
   std::string cell(const vk::Grid& g, int column, int row) const { return g.cell(column, row); }
 };
 
@@ -301,6 +285,23 @@ TEST_F(Gbzj3OptimisationTest, TakingBackASquareRowFillsTheInputPage) {
   EXPECT_EQ(f.edt_ra.text(), "");
   EXPECT_TRUE(f.cbt_compute.visible());
   EXPECT_FALSE(f.cbt_View.visible());
+}
+
+// A rectangle's depth "2.0b" comes back as twice its short side, whichever
+// side the input page lists first.
+TEST_F(Gbzj3OptimisationTest, TakingBackARectangleMeasuresItsDepthOnTheShortSide) {
+  single();
+  range(0, "3", "3");
+  range(3, "2000", "2000");
+  range(4, "800", "800");
+  start();
+  ASSERT_EQ(raw.rowCount(), 1);
+  ASSERT_EQ(cell(raw, kHr, 0), "2.0b");
+  run([&] { raw.onCellDblClick(3, 0); });
+  EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
+  EXPECT_EQ(f.cbe_dd.text(), "2000");
+  EXPECT_EQ(f.cbe_tyzd.text(), "800");
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "1.60");
 }
 
 TEST_F(Gbzj3OptimisationTest, ExpandShowsEveryColumnAndFoldTheMainOnes) {

@@ -171,6 +171,68 @@ TEST_F(Gbzj3Test, CappedSideLengthIsTheOneEveryResistanceUses) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "       1     1.00    10.00      -        -   "), lines.end());
 }
 
+// Two layers of 10 and 40 MPa, the resistances computed with the weakest
+// strength (10): the tip resistance takes the bottom layer's resistance
+// strength fr = 10, while the combined-coefficient check is the code's own
+// and takes the bottom layer's own frk = 40 (d 1000, Ap = 0.785398 m²).
+TEST_F(Gbzj3Test, TipResistanceAndCombinedCheckTakeTheirOwnStrengths) {
+  layers({{"1.00", "10"}, {"1.00", "40"}});
+  choose(f.cbb_qiangduquzhi_czljs, 3);
+  compute();
+  auto fixed2 = [&](int column, int layer) { return vk::FormatFixed(vk::StrToFloat(grid(column, layer)), 10, 2); };
+  ASSERT_EQ(grid(col::kFr, 2), "10");
+  // Coefficients from the bottom strength 40 at hr/d 2: ζp 0.50.
+  EXPECT_EQ(fixed2(col::kQrp, 2), "3926.99");  // 0.50 · 10 · 785.398
+  // The bottom group is the 40 MPa layer alone, hr/d 1: ζr 0.81.
+  EXPECT_EQ(f.edt_kersair.text(), "0.8100");
+  EXPECT_EQ(f.edt_RaZW.text(), "12723");  // 0.81 · 40 · 785.398 / 2
+}
+
+// Under "十位取整" and "百位取整" the tip share drops its decimals; it is
+// never rounded up.
+TEST_F(Gbzj3Test, TipShareIsTruncatedUnderTensAndHundreds) {
+  const auto precision = [&](int item) {
+    click(f.cbt_JingDu);
+    choose(f.popbox_jingdu, item);
+  };
+  cell(col::kLr, 1, "0.50");
+  precision(0);
+  ASSERT_EQ(f.edt_percent.text(), "85.71%");
+  for (int item : {3, 4}) {
+    precision(item);
+    EXPECT_EQ(f.edt_percent.text(), "85%") << item;
+  }
+  precision(2);
+  EXPECT_EQ(f.edt_percent.text(), "86%");
+}
+
+// A single layer beyond its depth ratio limit takes the coefficients at the
+// limit, which counts as going beyond the code: with typed coefficients that
+// lose the comparison (modes 2 and 3, so only the limit is counted) the
+// result is magenta, never green.
+TEST_F(Gbzj3Test, ASingleLayerBeyondItsLimitIsBeyondTheCodeInTheComparingModes) {
+  struct Case {
+    int mode;
+    const char* typedZs;  // never chosen by the mode
+    const char* typedZp;
+  };
+  cell(col::kLr, 1, "5.00");
+  for (const Case& c : {Case{2, "0", "0"}, Case{3, "1.0000", "9.0000"}}) {
+    cell(col::kTypedZs, 1, c.typedZs);
+    cell(col::kTypedZp, 1, c.typedZp);
+    choose(f.cbb_chezhuxishu, c.mode);
+    compute();
+    EXPECT_NE(grid(col::kZpUsed, 1), c.typedZp) << c.mode;
+    EXPECT_EQ(f.values().judgement.text(), std::string("超规")) << c.mode;
+    EXPECT_EQ(f.edt_ra.fontColor(), colors::Magenta) << c.mode;
+    EXPECT_EQ(f.edt_percent.fontColor(), colors::Magenta) << c.mode;
+  }
+  // Within the limit the same choices are compliant.
+  cell(col::kLr, 1, "2.00");
+  compute();
+  EXPECT_EQ(f.edt_ra.fontColor(), colors::Green);
+}
+
 // ---- The pile group ----
 
 TEST_F(Gbzj3Test, SectionTypeChangeRelabelsAndEnablesTheFields) {

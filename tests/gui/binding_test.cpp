@@ -16,6 +16,7 @@
 #include "calc/common/number.h"
 #include "calc/common/ui/binding.h"
 #include "calc/common/ui/grid_model.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
@@ -154,7 +155,10 @@ TEST(FormBindingTest, EditableGridCellGoesThroughTheForm) {
   auto* model = w.table->model();
   EXPECT_TRUE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
   EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
-  model->setData(model->index(0, 0), "z", Qt::EditRole);
+  w.root.show();
+  w.root.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.root));
+  vk::test::typeIntoCells(w.table, 0, 0, {"z"});
   EXPECT_EQ(form.grid.cell(0, 0), "z");
   EXPECT_EQ(edits, 1);
   EXPECT_EQ(model->index(0, 0).data().toString(), "z");

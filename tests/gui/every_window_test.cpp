@@ -12,6 +12,9 @@
 
 #include "tests/support/window_fixture.h"
 
+// Test names and failures show a window's class name as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
 namespace {
 
 class EveryWindowTest : public ::testing::TestWithParam<QString> {
@@ -92,6 +95,28 @@ TEST_P(EveryWindowTest, TheTrackBarSetsTheSheetFontSize) {
   }
   QTest::keyClick(slider, Qt::Key_Home);
   EXPECT_EQ(text->font().pointSizeF(), 4);
+}
+
+// The default pile under "两位小数", the widest of the display precisions:
+// every result field shows its whole value.
+TEST_P(EveryWindowTest, ResultFieldsShowTheirValuesWholeWithTwoDecimals) {
+  auto* compute = window->findChild<QPushButton*>("cbt_compute");
+  auto* precision = window->findChild<QPushButton*>("cbt_JingDu");
+  auto* popup = window->findChild<QComboBox*>("popbox_jingdu");
+  ASSERT_TRUE(compute && precision && popup);
+  QTest::mouseClick(compute, Qt::LeftButton);
+  QTest::mouseClick(precision, Qt::LeftButton);
+  popup->setFocus();
+  QTest::keyClick(popup, Qt::Key_Home);
+  ASSERT_EQ(popup->currentText().toStdString(), "两位小数");
+  int shown = 0;
+  for (auto* field : window->findChildren<QLineEdit*>()) {
+    if (!field->isReadOnly() || !field->isVisible() || field->text().isEmpty()) continue;
+    EXPECT_TRUE(vk::test::showsWholeText(field)) << field->objectName().toStdString() << " "
+                                                  << field->text().toStdString();
+    ++shown;
+  }
+  EXPECT_GT(shown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindowTest, ::testing::ValuesIn(vk::calculatorWindowNames()),

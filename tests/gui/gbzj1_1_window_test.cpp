@@ -30,6 +30,20 @@ class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZ
   void tick(const char* name) { QTest::mouseClick(w<QCheckBox>(name), Qt::LeftButton, {}, QPoint(8, 12)); }
 };
 
+// A soil layer's thickness and qsik typed one Tab apart land in their cells,
+// and the page's calculation reads them.
+TEST_F(Gbzj1_1WindowTest, SoilLayerCellsTypedWithTab) {
+  tick("ckb_zhengmozhuli");
+  click("cbt_zhengmozhuli");
+  auto* grid = w<QTableView>("Grid1_Zhengmozhulijisuan");
+  vk::test::typeIntoCells(grid, 0, vk::SoilSidePage::kThickness, {"5.5", "60"});
+  EXPECT_EQ(cellText(grid, 0, vk::SoilSidePage::kThickness), "5.5");
+  EXPECT_EQ(cellText(grid, 0, vk::SoilSidePage::kQsik), "60");
+  click("cbt_ZmzlComputer");
+  // π · 1.0 m · 5.5 m · 60 kPa
+  EXPECT_EQ(w<QLabel>("lb_Qsk")->text(), "Qsk=1036.73kN");
+}
+
 TEST_F(Gbzj1_1WindowTest, SoilPagesThroughTheirTickBoxes) {
   EXPECT_EQ(window->size(), QSize(331, 793));
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
@@ -80,6 +94,7 @@ TEST_F(Gbzj1_1WindowTest, SoilPagesThroughTheirTickBoxes) {
   click("cbt_YouHua");
   click("cbt_YHcompute");
   EXPECT_EQ(w<QTableView>("Grid2_Youhuajieguo")->model()->rowCount(), 162);
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->geometry().topLeft(), QPoint(8, 760));
   shoot("gbzj1_1_optimisation_page.png");
 }
 

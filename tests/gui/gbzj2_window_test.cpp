@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,14 +65,6 @@ TEST_F(Gbzj2WindowTest, ComputeShowsTheSplitAndSavesTheTable) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-// Whether a field shows its whole text: the text's width in the field's own
-// font fits in the room its frame and margins leave.
-bool ShowsWhole(QLineEdit* field) {
-  const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-  const int room = field->width() - 2 * frame - 4;
-  return QFontMetrics(field->font()).horizontalAdvance(field->text()) + 2 <= room;
-}
-
 // The widest results: five-digit capacities with two decimals in 95-pixel fields.
 TEST_F(Gbzj2WindowTest, ResultFieldsShowTheirWidestValuesWhole) {
   typeInto(w<QComboBox>("cbe_dd"), "2000");
@@ -90,7 +81,7 @@ TEST_F(Gbzj2WindowTest, ResultFieldsShowTheirWidestValuesWhole) {
   ASSERT_EQ(qrk->text().size(), 8) << qrk->text().toStdString();  // ddddd.dd
   for (auto* field : w<QWidget>("gpb_scjg")->findChildren<QLineEdit*>()) {
     EXPECT_FALSE(field->text().isEmpty()) << field->objectName().toStdString();
-    EXPECT_TRUE(ShowsWhole(field)) << field->objectName().toStdString() << " " << field->text().toStdString();
+    EXPECT_TRUE(vk::test::showsWholeText(field)) << field->objectName().toStdString() << " " << field->text().toStdString();
     EXPECT_TRUE(field->font().bold()) << field->objectName().toStdString();
   }
   shoot("gbzj2_two_decimals.png");
@@ -100,7 +91,7 @@ TEST_F(Gbzj2WindowTest, ResultFieldsShowTheirWidestValuesWhole) {
   QTest::keyClick(popup, Qt::Key_End);
   ASSERT_EQ(popup->currentText(), "百位取整");
   EXPECT_EQ(w<QLineEdit>("edt_kesais")->font().pixelSize(), 18);
-  EXPECT_TRUE(ShowsWhole(qrk));
+  EXPECT_TRUE(vk::test::showsWholeText(qrk));
 }
 
 TEST_F(Gbzj2WindowTest, OptimisationRunFillsTheRawGrid) {

@@ -35,6 +35,14 @@ TEST_F(Gbzj3WindowTest, OpensOnTheWarningPanel) {
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
 }
 
+TEST_F(Gbzj3WindowTest, WarningPanelAndOutputLayout) {
+  for (const char* item : {"Label3", "Label4", "Label13", "Label14", "Label5", "Label6", "Label7", "Label15", "Label16",
+                           "Label17", "Label8", "Label9"})
+    EXPECT_EQ(w<QLabel>(item)->width(), 310) << item;
+  for (const char* button : {"cbt_tongyi", "cbt_butongyi"}) EXPECT_TRUE(w<QPushButton>(button)->font().bold()) << button;
+  EXPECT_EQ(w<QLabel>("lb_guifan1")->geometry(), QRect(8, 180, 360, 31));
+}
+
 TEST_F(Gbzj3WindowTest, DisagreeingClosesTheWindow) {
   QPointer<QWidget> guard(window);
   click("cbt_butongyi");
@@ -51,9 +59,15 @@ TEST_F(Gbzj3WindowTest, LayeredRectangleThroughTheWidgets) {
   typeInto(w<QComboBox>("cbe_tyzd"), "1200");
   choose("cbb_yanchengshu", 1);
   EXPECT_EQ(w<QTableView>("StringGrid_GBZJ3")->model()->rowCount(), 2);
-  // Length and strength of the second layer, one Tab apart.
-  vk::test::typeIntoCells(w<QTableView>("StringGrid_GBZJ3"), 1, 1, {"2.00", "40"});
-  EXPECT_EQ(cellText(w<QTableView>("StringGrid_GBZJ3"), 1, 2), "40");
+  // Length and strength of each layer, one Tab apart: from a layer's strength
+  // Tab skips the hidden coefficients and the next layer's number.
+  auto* layers = w<QTableView>("StringGrid_GBZJ3");
+  vk::test::typeIntoCells(layers, 0, 1, {"1.00", "25.00", "2.00", "40"});
+  EXPECT_EQ(cellText(layers, 0, 1), "1.00");
+  EXPECT_EQ(cellText(layers, 0, 2), "25.00");
+  EXPECT_EQ(cellText(layers, 1, 0), "2");
+  EXPECT_EQ(cellText(layers, 1, 1), "2.00");
+  EXPECT_EQ(cellText(layers, 1, 2), "40");
   click("cbt_kuozhanbiaoge");
   EXPECT_EQ(w<QPushButton>("cbt_kuozhanbiaoge")->text(), "折叠");
   click("cbt_compute");

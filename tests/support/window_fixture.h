@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +19,11 @@
 #include <optional>
 
 #include "app/calculator_windows.h"
+#include "app/launcher.h"
+#include "app/main_window.h"
+#include "app/page_dots.h"
 #include "platform/qt_documents.h"
+#include "platform/qt_shell.h"
 #include "tests/support/fakes.h"
 
 namespace vk::test {
@@ -47,6 +52,14 @@ inline void typeText(QWidget* edit, const QString& text) {
   QTest::keyClick(le, Qt::Key_Return);
 }
 
+// Whether a line edit shows its whole text: the text's width in the field's
+// own font fits in the room its frame and margins leave.
+inline bool showsWholeText(QLineEdit* field) {
+  const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+  const int room = field->width() - 2 * frame - 4;
+  return QFontMetrics(field->font()).horizontalAdvance(field->text()) + 2 <= room;
+}
+
 // Edits grid cells as a user does: a double click on the cell at `row`,
 // `column`, then the first text typed over what the cell held; each further
 // text goes into the cell that Tab moves the editor to; Enter commits the last.
@@ -57,7 +70,10 @@ inline void typeIntoCells(QTableView* view, int row, int column, const QStringLi
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
   for (qsizetype i = 0; i < texts.size(); ++i) {
-    if (i > 0) QTest::keyClick(view->window()->focusWidget(), Qt::Key_Tab);
+    if (i > 0) {
+      QTest::keyClick(view->window()->focusWidget(), Qt::Key_Tab);
+      QCoreApplication::processEvents();  // the next key comes after the loop has turned
+    }
     QWidget* editor = view->window()->focusWidget();
     ASSERT_TRUE(editor && view->viewport()->isAncestorOf(editor)) << "no cell editor for " << texts[i].toStdString();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
@@ -161,5 +177,30 @@ class CalculatorWindowTest : public ::testing::Test {
   QByteArray oldHome_;
   std::optional<ScopedPlatform> fakes_;
 };
+
+// Clicks launch button `button` on page `page` of a main window twice: the
+// first click opens calculator `Calculator`, the second opens no other.
+template <class Calculator>
+void ExpectLaunchedOnce(int page, const char* button, const char* className) {
+  struct NoLinks final : UrlOpener {
+    void open(const QString&) override {}
+  } links;
+  Launcher launcher;
+  registerCalculatorWindows(launcher);
+  TZKW_FRM main(launcher, links);
+  main.show();
+  PageDots* dots = main.pageDots();
+  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(page).center());
+  QCoreApplication::processEvents();
+  auto* b = main.findChild<QWidget*>(QString::fromUtf8(button));
+  ASSERT_NE(b, nullptr) << button;
+  QTest::mouseClick(b, Qt::LeftButton);
+  QWidget* first = launcher.openWindow(QString::fromUtf8(className));
+  EXPECT_NE(dynamic_cast<ui::CalculatorWindowOf<Calculator>*>(first), nullptr) << className;
+  QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_EQ(launcher.openWindow(QString::fromUtf8(className)), first);
+  launcher.closeAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 }  // namespace vk::test

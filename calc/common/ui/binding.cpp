@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,42 +69,84 @@ int textRoom(QLineEdit* le) {
   return r.width() - 2 * kInnerMargin;
 }
 
-// A result field shows its whole text: when the text is wider than the field
-// at the form's font, the font shrinks until it fits (never grows past it).
-void fitText(QLineEdit* le, const QString& formSheet) {
-  if (le->styleSheet() != formSheet) le->setStyleSheet(formSheet);
-  le->ensurePolished();
-  const QString text = le->text();
-  QFont f = le->font();
-  const int room = textRoom(le);
-  auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text) + 2 <= room; };
-  if (text.isEmpty() || fits(f)) return;
-  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-  while (px > 6) {
-    --px;
-    f.setPixelSize(px);
-    if (fits(f)) break;
-  }
+// A widget's own style sheet (plain declarations, as the forms write them)
+// with one more declaration, which wins over an earlier one of its property.
+QString withDeclaration(const QString& formSheet, const QString& declaration) {
   QString sheet = formSheet.trimmed();
   if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
-  le->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
+  return sheet + QLatin1Char(' ') + declaration;
+}
+QString withFontSize(const QString& formSheet, int px) {
+  return withDeclaration(formSheet, QStringLiteral("font-size: %1px;").arg(px));
+}
+
+// Shrinks the font of `w` from its form's size one pixel at a time until
+// `fits` holds (never below 6 pixels); the form's size when it fits already.
+void shrinkToFit(QWidget* w, const QString& formSheet, const std::function<bool()>& fits) {
+  if (w->styleSheet() != formSheet) w->setStyleSheet(formSheet);
+  w->ensurePolished();
+  if (fits()) return;
+  const QFont f = w->font();
+  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  while (px > 6) {
+    w->setStyleSheet(withFontSize(formSheet, --px));
+    if (fits()) break;
+  }
+}
+
+// A result field shows its whole text: when the text is wider than the field
+// at the form's font, the font shrinks until it fits.
+void fitText(QLineEdit* le, const QString& formSheet) {
+  const int room = textRoom(le);
+  shrinkToFit(le, formSheet, [le, room] {
+    return le->text().isEmpty() || QFontMetrics(le->font()).horizontalAdvance(le->text()) + 2 <= room;
+  });
 }
 
 // A wrapped label (a status label's long hint) shows all its lines: when they
 // are taller than the label at the form's font, the font shrinks until they fit.
 void fitLines(QLabel* lb, const QString& formSheet) {
-  if (lb->styleSheet() != formSheet) lb->setStyleSheet(formSheet);
-  lb->ensurePolished();
-  if (lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height()) return;
-  QFont f = lb->font();
-  int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-  QString sheet = formSheet.trimmed();
-  if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
-  while (px > 6) {
-    --px;
-    lb->setStyleSheet(sheet + QStringLiteral(" font-size: %1px;").arg(px));
-    if (lb->heightForWidth(lb->width()) <= lb->height()) break;
+  shrinkToFit(lb, formSheet,
+              [lb] { return lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height(); });
+}
+
+// The next cell after (row, column) in the order the user sees (rows top
+// down, shown columns left to right, or all of it backwards) that the user
+// may edit; an invalid index when there is none up to the grid's end.
+QModelIndex nextEditableCell(const QTableView* tv, int row, int column, bool backwards) {
+  const QAbstractItemModel* m = tv->model();
+  const QHeaderView* h = tv->horizontalHeader();
+  const int columns = m->columnCount();
+  int r = row, v = h->visualIndex(column);
+  for (;;) {
+    v += backwards ? -1 : 1;
+    if (v >= columns) { v = 0; ++r; }
+    if (v < 0) { v = columns - 1; --r; }
+    if (r < 0 || r >= m->rowCount()) return {};
+    const int c = h->logicalIndex(v);
+    if (tv->isColumnHidden(c) || tv->isRowHidden(r)) continue;
+    const QModelIndex at = m->index(r, c);
+    if (at.flags() & Qt::ItemIsEditable) return at;
   }
+}
+
+// Tab and Backtab out of a cell editor: when the cell the view moves to
+// cannot be edited, the editor opens in the next cell that can, so what the
+// user types next is never lost.
+void tabToEditableCells(QTableView* tv, QAbstractItemDelegate* delegate) {
+  QObject::connect(
+      delegate, &QAbstractItemDelegate::closeEditor, tv,
+      [tv](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+        if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) return;
+        const QModelIndex at = tv->currentIndex();
+        if (!at.isValid() || (at.flags() & Qt::ItemIsEditable)) return;
+        const QModelIndex next =
+            nextEditableCell(tv, at.row(), at.column(), hint == QAbstractItemDelegate::EditPreviousItem);
+        if (!next.isValid()) return;
+        tv->setCurrentIndex(next);
+        tv->edit(next);
+      },
+      Qt::QueuedConnection);  // after the view has moved on
 }
 
 }  // namespace
@@ -182,9 +225,7 @@ void FormBinding::bind(Control* c, QWidget* w) {
       // every item over the box.
       constexpr int kQtVisibleItems = 10;  // what a combo box shows unless its form says otherwise
       if (cb->maxVisibleItems() != kQtVisibleItems && !cb->styleSheet().contains(QLatin1Char('{'))) {
-        QString sheet = cb->styleSheet().trimmed();
-        if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
-        cb->setStyleSheet(sheet + QStringLiteral(" combobox-popup: 0;"));
+        cb->setStyleSheet(withDeclaration(cb->styleSheet(), QStringLiteral("combobox-popup: 0;")));
         b.styleSheet = cb->styleSheet();
       }
       connect(cb, &QComboBox::activated, this, [this, combo](int i) {
@@ -215,10 +256,14 @@ void FormBinding::bind(Control* c, QWidget* w) {
         dispatch([track, v] { track->setValue(v); });
       });
     }
+  } else if (dynamic_cast<Label*>(c)) {
+    // A label that answers a double click (the event filter asks the label).
+    if (qobject_cast<QLabel*>(w)) w->installEventFilter(this);
   } else if (auto* grid = dynamic_cast<Grid*>(c)) {
     if (auto* tv = qobject_cast<QTableView*>(w)) {
       b.model = new GridModel(*grid, [this](std::function<void()> f) { dispatch(f); }, tv);
       tv->setModel(b.model);
+      tabToEditableCells(tv, tv->itemDelegate());
       tv->horizontalHeader()->setSectionsMovable(true);
       tv->horizontalHeader()->setSectionsClickable(true);
       // A form may ask for its own row height (the dynamic property "rowHeight").
@@ -254,6 +299,18 @@ void FormBinding::bind(Control* c, QWidget* w) {
     }
   }
   bindings_.push_back(std::move(b));
+}
+
+bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    for (const auto& b : bindings_) {
+      if (b.widget != watched) continue;
+      if (auto* label = dynamic_cast<Label*>(b.control); label && label->onDblClick)
+        dispatch([label] { label->dblClick(); });
+      break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void FormBinding::refresh() {
@@ -344,7 +401,9 @@ void FormBinding::apply(Binding& b) {
             !qobject_cast<PickListDelegate*>(tv->itemDelegateForColumn(i))) {
           QStringList items;
           for (const std::string& item : grid->column(i).items) items << q(item);
-          tv->setItemDelegateForColumn(i, new PickListDelegate(items, tv));
+          auto* pick = new PickListDelegate(items, tv);
+          tv->setItemDelegateForColumn(i, pick);
+          tabToEditableCells(tv, pick);
         }
         tv->setColumnHidden(i, !grid->column(i).visible);
         // A width the form sets reaches the view once; after that the user's

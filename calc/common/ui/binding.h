@@ -35,6 +35,9 @@ class FormBinding : public QObject {
   GridModel* model(std::string_view gridName) const;
   int boundCount() const { return static_cast<int>(bindings_.size()); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   struct Binding {
     Control* control;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calc/cq_pile/cq_capacity.h"
+#include "calc/common/chongqing_capacity.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "calc/common/number.h"
 #include "calc/common/text.h"
 #include "calc/tb10093/tqjc1.h"
-#include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -20,26 +20,8 @@ enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kR, kMethod, kCondition, 
 enum Column : int { kNumber, kSection, kDa, kCb, kP, kHr, kRCol, kMethodCol, kConditionCol, kCCol, kC1, kC2, kPp,
                     kEndShare, kPs, kSideShare, kRemark };
 
-class Tqjc1OptimisationTest : public ::testing::Test {
+class Tqjc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_TQJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_TQJC1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { run([&] { f.cbt_YouHua.click(); }); }
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void range(int row, const char* minimum, const char* maximum, const char* step = nullptr) {
-    run([&] {
-      ranges.setCell(1, row, minimum);
-      ranges.setCell(2, row, maximum);
-      if (step) ranges.setCell(3, row, step);
-      ranges.onCellEdited(1, row);
-    });
-  }
-  void start() { run([&] { page.cbt_YHcompute.click(); }); }
   // One pile of every section type, bored on fair rock and driven on cracked rock.
   void fourShapes() {
     range(kD, "1000", "1000");

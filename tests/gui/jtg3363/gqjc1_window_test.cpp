@@ -14,13 +14,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/calculator_windows.h"
-#include "app/launcher.h"
-#include "app/main_window.h"
-#include "app/page_dots.h"
-#include "app/shell_service.h"
 #include "calc/jtg3363/gqjc1.h"
-#include "platform/qt_shell.h"
+#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -187,29 +182,8 @@ TEST_F(Gqjc1WindowTest, OptimisationRunSortsSavesAndTakesBack) {
   EXPECT_EQ(w<QComboBox>("cbb_jmlx")->currentIndex(), item);
 }
 
-class NoLinks final : public vk::UrlOpener {
- public:
-  void open(const QString&) override {}
-};
-
 TEST(Gqjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::Launcher launcher;
-  vk::registerCalculatorWindows(launcher);
-  NoLinks links;
-  vk::TZKW_FRM main(launcher, links);
-  main.show();
-  vk::PageDots* dots = main.pageDots();
-  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(1).center());
-  QCoreApplication::processEvents();
-  auto* button = main.findChild<QWidget*>(QStringLiteral("bt_HY_GQJC"));
-  ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  QWidget* first = launcher.openWindow(QStringLiteral("TZKW_FRM_GQJC1"));
-  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GQJC1>*>(first), nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow(QStringLiteral("TZKW_FRM_GQJC1")), first);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GQJC1>("bt_HY_GQJC", "TZKW_FRM_GQJC1", 1);
 }
 
 }  // namespace

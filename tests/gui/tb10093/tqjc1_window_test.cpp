@@ -13,13 +13,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/calculator_windows.h"
-#include "app/launcher.h"
-#include "app/main_window.h"
-#include "app/page_dots.h"
-#include "app/shell_service.h"
-#include "platform/qt_shell.h"
 #include "calc/tb10093/tqjc1.h"
+#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -162,29 +157,8 @@ TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   EXPECT_EQ(field("edt_frk"), cellText(raw, 0, 6));
 }
 
-class NoLinks final : public vk::UrlOpener {
- public:
-  void open(const QString&) override {}
-};
-
 TEST(Tqjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::Launcher launcher;
-  vk::registerCalculatorWindows(launcher);
-  NoLinks links;
-  vk::TZKW_FRM main(launcher, links);
-  main.show();
-  vk::PageDots* dots = main.pageDots();
-  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(1).center());
-  QCoreApplication::processEvents();
-  auto* button = main.findChild<QWidget*>(QStringLiteral("bt_HY_TQJC"));
-  ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  QWidget* first = launcher.openWindow(QStringLiteral("TZKW_FRM_TQJC1"));
-  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_TQJC1>*>(first), nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow(QStringLiteral("TZKW_FRM_TQJC1")), first);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_TQJC1>("bt_HY_TQJC", "TZKW_FRM_TQJC1");
 }
 
 }  // namespace

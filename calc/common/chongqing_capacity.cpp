@@ -1,4 +1,4 @@
-#include "calc/cq_pile/cq_capacity.h"
+#include "calc/common/chongqing_capacity.h"
 
 #include <algorithm>
 

@@ -1,13 +1,15 @@
 #pragma once
-// The socket capacity of one pile by the Chongqing pile code DBJ 50-200-2014,
-// on plain values whose checks have passed:
+// The socket capacity of one pile by the Chongqing codes, on plain values
+// whose checks have passed. The pile code DBJ 50-200-2014 and the foundation
+// code DBJ 50-047-2016 compute the same (the foundation code takes the rock
+// strength basis for circular piles only and so never the slope condition):
 //  - circular pile, rock strength basis: Qrk = ζr·frk·Ap (ζr from the JGJ 94
 //    socket coefficient table times the process factor), K = 2;
 //  - any section, tip bearing basis: Qrk = F·fuk·Ap, K = 3;
 //  - elliptical and rectangular piles, rock strength basis:
 //    Qrk = α0·F·frk·Ap, K = 3 (α0 the slope condition factor).
 // F is the embedment capacity factor of the section's table. Ra = (Qsk + Qrk)/K;
-// the socket resistance calculator passes Qsk = 0. Rc = ψc·fc·Ap.
+// the calculators without soil layers pass Qsk = 0. Rc = ψc·fc·Ap.
 #include <string>
 
 #include "calc/common/sections.h"

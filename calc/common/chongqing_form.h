@@ -1,0 +1,138 @@
+#pragma once
+// What the calculators of the Chongqing codes (the pile code DBJ 50-200-2014
+// and the foundation code DBJ 50-047-2016) share: the section type (circular,
+// elliptical, rectangular; a square is a rectangle with equal sides), the
+// strength basis (rock strength frk or tip bearing capacity fuk), the input
+// change handlers, the three section calculations with their checks, and the
+// lines of both sheets in the code's words. Each calculator sets up its
+// section list and basis itself and adds its own controls through the hooks.
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/chongqing_capacity.h"
+#include "calc/common/chongqing_sheets.h"
+#include "calc/common/socket_rules.h"
+
+namespace vk {
+
+class ChongqingSocketForm : public CalculatorForm {
+ public:
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // "基桩参数"
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
+  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  Label lb_dd{this, "lb_dd", "桩  身   直   径      d (mm)"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度      c (mm)"};
+  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
+                     {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_hr{this, "lb_hr", "桩身嵌岩深度    hr (mm)"};
+  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
+  Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
+  ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
+  Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
+  ComboBox cbb_czgy{this, "cbb_czgy", {"干作业成桩(清底干净)", "泥浆护壁成桩", "泥浆护壁成桩后注浆"}, 1};
+
+  // "基岩参数"
+  GroupBox gpb_ysqdqz{this, "gpb_ysqdqz", "基岩参数"};
+  RadioButton rdb_fuk{this, "rdb_fuk", "桩端地基极限承载力 fuk (MPa)", "basis", false};
+  Edit edt_fuk{this, "edt_fuk", "24"};
+  RadioButton rdb_frk{this, "rdb_frk", "岩石单轴抗压强度     frk (MPa)", "basis", true};
+  Edit edt_frk{this, "edt_frk", "25"};
+
+  // "计算结果"
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_kesair{this, "lb_kesair", kZetaRCaption};
+  Edit edt_kesair{this, "edt_kesair"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值 Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_rc{this, "lb_rc", "桩身正截面受压承载力 Rc(kN)"};
+  Edit edt_rc{this, "edt_rc"};
+  Label lb_guifan{this, "lb_guifan"};
+  Label lb_tiaowen{this, "lb_tiaowen"};
+
+  static constexpr const char* kZetaRCaption = "嵌岩段侧阻和端阻综合系数 ζr";
+  static constexpr const char* kFactorCaption = "考虑嵌固力影响后承载力系数";
+  // The single process of the tip bearing basis.
+  static constexpr const char* kTipProcess = "干作业成孔且清底干净";
+
+
+  // Input change handlers.
+  void cbe_ddChange();
+  void cbe_tyzdChange();
+  void cbe_hrChange();
+  void cbb_hntChange();
+  void cbb_czgyChange();
+  void edt_frkChange();
+  void edt_fukChange();
+
+  // The three calculations; each ends normally or by the silent abort.
+  void ComputeCircularPile();
+  void ComputeEllipticalPile();
+  void ComputeRectangularPile();
+
+  SectionType sectionType() const { return static_cast<SectionType>(cbb_jmlx.itemIndex()); }
+  StrengthBasis basis() const { return rdb_fuk.checked() ? StrengthBasis::TipBearing : StrengthBasis::RockStrength; }
+
+  // The working values of the last calculation, which the sheets print.
+  struct Values {
+    CqPileInput input;
+    CqPileResult result;
+    bool depthIsMultiple = false;
+    bool square = false;  // a rectangle with equal sides
+  };
+  const Values& values() const { return v_; }
+
+  // The table row and text block of pile `pileNumber`.
+  PileLines sheetLines(int pileNumber) const;
+
+  // Every result field of the input page: what a row taken back from the
+  // optimisation page empties.
+  virtual std::vector<Edit*> resultFields() { return {&edt_kesair, &edt_ra, &edt_rc}; }
+  // The table sheet's process word of the last calculation (10 columns).
+  std::string processWord() const;
+
+ protected:
+  ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts, std::string codeLabel,
+                      std::string clauseLabel);
+
+  // Runs the calculation of the chosen section; false when none is chosen.
+  bool computeChosenSection();
+  // What a finished calculation shows besides its fields and sheets.
+  void finishClick();
+
+  // Hooks: the slope condition box of the pile code, Qsk for Ra, and what a
+  // calculator adds once Rc is known (load limits and their messages).
+  virtual bool slopeConditionMet() const { return false; }
+  virtual double soilSideResistance() { return 0; }
+  virtual void afterShaftStrength(Values&) {}
+  // A section size or the section type changed (before any check of it).
+  virtual void sectionChanged() {}
+  // What a calculator adds to the lines of one pile (soil terms and load limits).
+  using SheetAdditions = ChongqingSheetAdditions;
+  virtual SheetAdditions sheetAdditions(const std::string& pile) const {
+    (void)pile;
+    return {};
+  }
+
+  // Fields that empty together with Ra and with Rc: the results derived from them.
+  std::vector<Edit*> raDependents, rcDependents;
+  // The input change reset of `cleared` and of the results derived from them.
+  void resetResults(std::initializer_list<Edit*> cleared);
+  // Empties ζr (or F), Ra and the results derived from Ra.
+  void clearRaResults();
+
+ private:
+  // The checks and calculation shared by the three sections after their
+  // own size checks, ending in the fields and sheets.
+  void finishCalculation(Values& v);
+  double checkedDepth(double base, char letter, bool& multiple);
+  const ChongqingCodeTexts& codeTexts_;
+  Values v_;
+};
+
+}  // namespace vk

@@ -1,0 +1,177 @@
+#include "calc/common/circular_socket_form.h"
+
+#include "calc/common/number.h"
+#include "calc/common/sheet.h"
+#include "calc/common/text.h"
+
+namespace vk {
+
+namespace {
+
+std::vector<std::string> ProcessItems(std::span<const PilingProcess> processes) {
+  std::vector<std::string> items;
+  for (const PilingProcess& p : processes) items.emplace_back(p.item);
+  return items;
+}
+
+}  // namespace
+
+CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes,
+                                       std::string codeLabel)
+    : CalculatorForm(std::move(config)),
+      cbb_czgy(this, "cbb_czgy", ProcessItems(processes), 1),
+      lb_guifan(this, "lb_guifan", std::move(codeLabel)),
+      processes_(processes) {
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_hr.onChange = [this] { cbe_hrChange(); };
+  edt_frk.onChange = [this] { edt_frkChange(); };
+  cbe_hnt.onChange = [this] { cbe_hntChange(); };
+  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
+}
+
+sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
+  return {130,
+          "嵌岩桩计算书",
+          {" 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
+           " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  "},
+          std::move(codeNote)};
+}
+
+CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
+  SocketInputs in;
+  in.d = LenientToFloat(cbe_dd.text());
+  in.frk = LenientToFloat(edt_frk.text());
+  if (!(in.d > 0)) fail(cbe_dd, "桩身直径数据有错");
+  status.clearText();
+  cbe_dd.setFontColor(colors::Black);
+
+  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), in.d);
+  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
+  status.clearText();
+  cbe_hr.setFontColor(colors::Black);
+  in.hr = depth.hr;
+  in.depthIsMultiple = depth.multiple;
+  in.typedRatio = in.hr / in.d;
+
+  if (in.frk > 0) {
+    in.hardness = RockHardnessClass(in.frk);
+    status.info(in.hardness);
+  }
+  if (in.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
+
+  in.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
+  processIndex_ = in.processIndex;
+  return in;
+}
+
+CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile() {
+  SocketPile v;
+  static_cast<SocketInputs&>(v) = readSocketInputs();
+  const SocketResistance s =
+      SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes_);
+  v.boundaryFlag = s.clamped ? 1 : 0;
+  v.processFactor = s.processFactor;
+  v.psiC = s.psiC;
+  v.zetaR = s.zetaR;
+  v.usedRatio = s.usedRatio;
+  v.ap = s.ap;
+  v.perimeter = CirclePerimeter(v.d) / 1000;
+  v.qrk = s.qrk;
+  v.quk = v.qrk;
+  v.ra = v.quk / 2;
+  v.fc = s.fc;
+  v.rc = s.rc;
+  return v;
+}
+
+std::vector<std::string> CircularSocketForm::inputSheetLines(const std::string& pile, double frk,
+                                                             bool depthIsMultiple) const {
+  return {
+      "1.基桩编号: " + pile,
+      "2.输入数据",
+      "  2.1 基桩参数",
+      "      桩身截面类型:                      圆桩",
+      "      桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
+      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.text(), 10) + (depthIsMultiple ? "" : " mm"),
+      "      桩身混凝土强度等级:          " + PadLeft(cbe_hnt.text(), 10),
+      "  2.2 基岩参数",
+      "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(frk, 6, 2), 10) + " MPa",
+      "  2.3 基桩成桩工艺:" + PadLeft(cbb_czgy.text(), 26),
+  };
+}
+
+PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumber,
+                                              const std::vector<std::string>& codeLines) const {
+  using sheet::ValueLine;
+  const std::string pile = "ZH" + std::to_string(pileNumber);
+  const std::string word = processes_[static_cast<size_t>(v.processIndex)].tableWord;
+  const int item = precisionItem();
+  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
+  auto F = FormatFixed;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
+
+  PileLines out;
+  out.tableRow = sheet::Row({{pile, 6, L, 2},
+                             {"圆  桩", 8, C, 2},
+                             {cbe_dd.text(), 6, R, 4},
+                             {cbe_hr.text(), 6, R, 4},
+                             {F(v.frk, 6, 2), 6, R, 4},
+                             {word, 8, W, 2},
+                             {F(v.typedRatio, 6, 2), 6, R, 4},
+                             {F(v.zetaR, 5, 4), 7, R, 3},
+                             result(v.qrk, 3),
+                             result(v.ra, 3),
+                             {cbe_hnt.text(), 6, R, 4},
+                             {F(v.psiC, 3, 2), 6, R, 4},
+                             result(v.rc, 2)},
+                            3);
+
+  const std::string rule = Spaces(6) + sheet::Rule(39);
+  auto& b = out.block;
+  b = {sheet::TitledRule("嵌岩桩计算书", 50)};
+  const auto inputs = inputSheetLines(pile, v.frk, v.depthIsMultiple);
+  b.insert(b.end(), inputs.begin(), inputs.end());
+  b.push_back("3.采用规范及公式");
+  b.insert(b.end(), codeLines.begin(), codeLines.end());
+  b.insert(b.end(), {
+      "4.承载力计算",
+      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.text(), " mm"),
+      ValueLine("      桩身截面面积Ap(Aps):         ", F(v.ap / 1e6, 6, 2), " m^2"),
+      ValueLine("      桩身截面周长μ:              ", F(v.perimeter, 6, 2), " m"),
+      ValueLine("  4.2 岩石坚硬程度:              ", v.hardness, 12),
+      ValueLine("  4.3 嵌岩深径比hr/d:              ", F(v.typedRatio, 6, 2)),
+  });
+  if (v.boundaryFlag) b.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", F(v.usedRatio, 6, 2)));
+  b.insert(b.end(), {
+      ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)),
+      ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"),
+      "  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN",
+      ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"),
+      "      安全系数K:                         2.00",
+      ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
+      ValueLine("  4.6 基桩成桩工艺:", cbb_czgy.text(), 26),
+      ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)),
+      ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"),
+      ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"),
+      "5.基桩主要数据汇总",
+      rule,
+      "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
+      "      编    号  类    型    d(mm)    hr(mm)  ",
+      rule,
+      sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, C, 2}, {cbe_dd.text(), 8, C, 2}, {cbe_hr.text(), 8, C, 1}}, 8),
+      rule,
+      "      岩石强度  桩承载力  桩混凝土  桩身强度 ",
+      "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
+      rule,
+      sheet::Row({{F(v.frk, 6, 2), 8, C, 2},
+                  {byPrecision(v.ra, 10), 8, C, 2},
+                  {cbe_hnt.text(), 8, C, 2},
+                  {byPrecision(v.rc, 10), 8, C, 1}},
+                 6),
+      rule,
+      config().blockRule,
+  });
+  return out;
+}
+
+}  // namespace vk

@@ -1,0 +1,82 @@
+#pragma once
+// What the single-rock-layer calculators of a circular pile on the JGJ 94
+// socket coefficient share (JGJ 94-2008 and the codes that adopt its table):
+// the inputs (diameter, socket depth, rock strength, concrete grade, piling
+// process from the code's own list), their checks in the order d, depth,
+// frk, the socket resistance with its depth-ratio clamp, and the lines of
+// both sheets, in which only section 3 (the code and its formulas) differs.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/socket_rules.h"
+
+namespace vk {
+
+class CircularSocketForm : public CalculatorForm {
+ public:
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  ComboEdit cbe_hr{this, "cbe_hr", "1.0d",
+                   {"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"}};
+  Edit edt_frk{this, "edt_frk", "25"};
+  ComboBox cbe_hnt{this, "cbe_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
+  ComboBox cbb_czgy;
+  Label lb_guifan;
+
+  // Input change handlers, bound to their inputs by this form.
+  virtual void cbe_ddChange() = 0;
+  virtual void cbe_hrChange() = 0;
+  virtual void edt_frkChange() = 0;
+  virtual void cbe_hntChange() = 0;
+  virtual void cbb_czgyChange() = 0;
+
+  // The 130-column table frame with the code's note.
+  static sheet::TableFrame SocketTableFrame(std::string codeNote);
+
+  // The process the last calculation used (index into the process list).
+  int processIndex() const { return processIndex_; }
+  std::span<const PilingProcess> processes() const { return processes_; }
+
+  // What the checked inputs give; each calculator's working values start with these.
+  struct SocketInputs {
+    double d = 0, frk = 0, hr = 0;
+    bool depthIsMultiple = false;
+    double typedRatio = 0;  // hr / d as typed, before any clamp
+    std::string hardness;   // the rock hardness class word
+    int processIndex = 1;
+  };
+  // The socket resistance of one pile, whose sheets print these values.
+  struct SocketPile : SocketInputs {
+    double usedRatio = 0;
+    int boundaryFlag = 0;  // the depth ratio was clamped
+    double zetaR = 0;      // after the process factor
+    double ap = 0;         // mm²
+    double perimeter = 0;  // m
+    double qrk = 0, quk = 0, ra = 0;
+    double processFactor = 0, psiC = 0, fc = 0, rc = 0;
+  };
+
+ protected:
+  CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes, std::string codeLabel);
+
+  // Reads d and frk leniently and checks d, the socket depth and frk in this
+  // order, aborting at the first bad one; shows the rock hardness class.
+  SocketInputs readSocketInputs();
+  // The checked inputs and the socket resistance on them, K = 2.
+  SocketPile computeSocketPile();
+
+  // The pile block's lines from "1.基桩编号" to "2.3 基桩成桩工艺".
+  std::vector<std::string> inputSheetLines(const std::string& pile, double frk, bool depthIsMultiple) const;
+  // The table row and pile block of a socket pile; `codeLines` stand between
+  // "3.采用规范及公式" and "4.承载力计算".
+  PileLines socketPileLines(const SocketPile& v, int pileNumber, const std::vector<std::string>& codeLines) const;
+
+ private:
+  std::span<const PilingProcess> processes_;
+  int processIndex_ = 1;
+};
+
+}  // namespace vk

@@ -1,0 +1,27 @@
+#pragma once
+// Calculator of the Chongqing building foundation code DBJ 50-047-2016:
+// circular piles by rock strength (ζr of JGJ 94, K = 2), or circular,
+// elliptical and rectangular piles by the tip bearing capacity fuk with the
+// embedment capacity factor (K = 3); shaft strength Rc. No optimisation page.
+#include "calc/common/chongqing_form.h"
+
+namespace vk {
+
+class TZKW_FRM_CQJC1 : public ChongqingSocketForm {
+ public:
+  TZKW_FRM_CQJC1();
+
+  // Strength mode and section type setup.
+  void rdb_frkChange();
+  void rdb_fukChange();
+  void cbb_jmlxChange();
+  void cbt_computeClick() override;
+
+ private:
+  void applyRockMode();
+  void applyTipMode();
+  // Empties the process list and fills it anew with the mode's processes.
+  void refillProcesses();
+};
+
+}  // namespace vk

@@ -1,0 +1,299 @@
+#include "calc/gb50007/gbjc1.h"
+
+#include <cmath>
+
+#include "calc/common/checks.h"
+#include "calc/common/interpolation.h"
+#include "calc/common/number.h"
+#include "calc/common/section_inputs.h"
+#include "calc/common/sections.h"
+#include "calc/common/socket_rules.h"
+
+namespace vk {
+
+namespace {
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_GBJC1";
+  c.codeTag = "GB50007-2011";
+  c.sheetFontSize = 14;
+  c.tableHeader = FoundationTableHeader();
+  c.tableFooter = FoundationTableFooter();
+  return c;
+}
+
+constexpr const char* kQpaMessage = "桩端岩石承载力特征值有错";
+constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
+constexpr const char* kFactorMessage = "折减系数有错";
+constexpr const char* kSoftRockHint = "提示：不适用于软质岩";
+constexpr const char* kFactorHint = "提示：请注意折减系数的合理性";
+constexpr const char* kFracturedHint = "提示：不适用于较破碎岩体";
+
+// The guidance of the three grade words of the integrity list.
+constexpr const char* kGradeGuidance[] = {"完整岩体，折减系数可取0.5", "较完整岩体，折减系数可取0.2～0.5",
+                                          "较破碎岩体，折减系数可取0.1～0.2"};
+
+// ψr of a four-grade integrity reading: 0.5 for intact rock, 0.2 for fairly
+// intact and 0.1 for fractured rock by word; by index straight lines from
+// 0.2 at 0.55 to 0.5 at 0.75 and from 0.1 at 0.35 to 0.2 at 0.55.
+double ReductionFactor(const IntegrityReading& r) {
+  switch (r.grade) {
+    case IntegrityGrade::Intact:
+      return 0.5;
+    case IntegrityGrade::FairlyIntact:
+      return r.byIndex ? LinearInterp(0.55, 0.2, 0.75, 0.5, r.kv) : 0.2;
+    default:
+      return r.byIndex ? LinearInterp(0.35, 0.1, 0.55, 0.2, r.kv) : 0.1;
+  }
+}
+
+}  // namespace
+
+TZKW_FRM_GBJC1::TZKW_FRM_GBJC1() : CalculatorForm(Config()) {
+  for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+  lb_tyzd.setEnabled(false);
+  cbe_tyzd.setEnabled(false);
+  edt_qpaSR.setEnabled(false);
+  cbe_rengongxishu.setEnabled(false);
+
+  cbe_jmlx.onChange = [this] { cbe_jmlxChange(); };
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  rdb_qpa.onChange = [this] { rdb_qpaChange(); };
+  rdb_frk.onChange = [this] { rdb_frkChange(); };
+  edt_qpaSR.onChange = [this] { edt_qpaSRChange(); };
+  edt_frk.onChange = [this] { edt_frkChange(); };
+  rdb_zhidongzhishu.onChange = [this] { rdb_zhidongzhishuChange(); };
+  rdb_rengongxishu.onChange = [this] { rdb_rengongxishuChange(); };
+  cbe_zhishu.onChange = [this] { cbe_zhishuChange(); };
+  cbe_rengongxishu.onChange = [this] { cbe_rengongxishuChange(); };
+}
+
+void TZKW_FRM_GBJC1::resetResults() { resetOutputs({&edt_Psair, &edt_qpaSC, &edt_ra}); }
+
+void TZKW_FRM_GBJC1::cbe_jmlxChange() {
+  resetResults();
+  static const SectionCaptions kCaptions{"桩  身   直   径 d (mm)", "椭圆直段长度 c (mm)", "矩形长边尺寸 a (mm)",
+                                         "矩形短边尺寸 b (mm)"};
+  // A circle keeps the list the second field last had.
+  ShowSectionSizes(cbe_jmlx.itemIndex(), kCaptions, lb_dd, lb_tyzd, cbe_tyzd, false);
+}
+
+void TZKW_FRM_GBJC1::cbe_ddChange() {
+  resetResults();
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_GBJC1::cbe_tyzdChange() {
+  resetResults();
+  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
+}
+
+void TZKW_FRM_GBJC1::edt_qpaSRChange() {
+  resetResults();
+  checkInput(edt_qpaSR, NotNegative, kQpaMessage);
+}
+
+void TZKW_FRM_GBJC1::edt_frkChange() {
+  resetResults();
+  double frk = 0;
+  if (!TryStrToFloat(edt_frk.text(), frk) || frk < 0) {
+    status.error(kStrengthMessage);
+    edt_frk.setFontColor(colors::Red);
+  } else if (frk <= 30) {
+    status.warning(kSoftRockHint);
+    edt_frk.setFontColor(colors::Magenta);
+  } else {
+    status.clearText();
+    edt_frk.setFontColor(colors::Black);
+  }
+}
+
+void TZKW_FRM_GBJC1::cbe_rengongxishuChange() {
+  resetResults();
+  double psi = 0;
+  if (!TryStrToFloat(cbe_rengongxishu.text(), psi) || psi < 0 || psi > 1) {
+    status.error(kFactorMessage);
+    cbe_rengongxishu.setFontColor(colors::Red);
+  } else if (psi <= 0.5) {
+    status.clearText();
+    cbe_rengongxishu.setFontColor(colors::Black);
+  } else {
+    status.warning(kFactorHint);
+    cbe_rengongxishu.setFontColor(colors::Magenta);
+  }
+}
+
+// Guidance only: the calculation alone reads the integrity.
+void TZKW_FRM_GBJC1::cbe_zhishuChange() {
+  resetResults();
+  const auto& items = cbe_zhishu.items();
+  for (int i = 0; i < 3 && i < static_cast<int>(items.size()); ++i)
+    if (cbe_zhishu.text() == items[static_cast<size_t>(i)]) status.info(kGradeGuidance[i]);
+}
+
+void TZKW_FRM_GBJC1::showFactorMode() {
+  const bool automatic = rdb_zhidongzhishu.checked();
+  cbe_zhishu.setEnabled(automatic);
+  cbe_rengongxishu.setEnabled(!automatic);
+}
+
+void TZKW_FRM_GBJC1::showStrengthMode() {
+  const bool frk = rdb_frk.checked();
+  edt_qpaSR.setEnabled(!frk);
+  for (Control* c : std::initializer_list<Control*>{&edt_frk, &lb_zhejianxishu, &rdb_zhidongzhishu, &rdb_rengongxishu})
+    c->setEnabled(frk);
+  if (frk) {
+    showFactorMode();
+  } else {
+    cbe_zhishu.setEnabled(false);
+    cbe_rengongxishu.setEnabled(false);
+  }
+}
+
+void TZKW_FRM_GBJC1::rdb_qpaChange() {
+  resetResults();
+  if (rdb_qpa.checked()) showStrengthMode();
+}
+
+void TZKW_FRM_GBJC1::rdb_frkChange() {
+  resetResults();
+  if (rdb_frk.checked()) showStrengthMode();
+}
+
+void TZKW_FRM_GBJC1::rdb_zhidongzhishuChange() {
+  resetResults();
+  cbe_zhishu.setEnabled(rdb_zhidongzhishu.checked());
+  cbe_rengongxishu.setEnabled(!rdb_zhidongzhishu.checked());
+}
+
+void TZKW_FRM_GBJC1::rdb_rengongxishuChange() {
+  resetResults();
+  cbe_rengongxishu.setEnabled(rdb_rengongxishu.checked());
+  cbe_zhishu.setEnabled(!rdb_rengongxishu.checked());
+}
+
+void TZKW_FRM_GBJC1::cbt_computeClick() {
+  // 1 to 3. The results go; the section.
+  for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) e->clear();
+  FoundationPile v;
+  v.precision = precisionItem();
+  const std::optional<Section> section = readSection(cbe_jmlx.itemIndex(), cbe_dd, cbe_tyzd);
+  if (!section) return;
+  const Section s = *section;
+  v.section = s.type;
+  v.square = ShownType(s) == SectionType::Square;
+  v.area = SectionArea(s);
+  v.perimeter = SectionPerimeter(s);
+
+  // A capacity too large for a number is refused by the strength that made it.
+  auto capacityOf = [&](double qpa, Edit& source, const char* message) {
+    const double ra = qpa * v.area / 1000000;
+    if (!std::isfinite(ra)) fail(source, message);
+    return ra;
+  };
+
+  Color resultColor = colors::Green;
+  std::string psiText;
+  v.qpaMode = rdb_qpa.checked();
+  if (v.qpaMode) {
+    // 4. qpa typed.
+    v.qpa = LenientToFloat(edt_qpaSR.text());
+    if (!(v.qpa > 0)) fail(edt_qpaSR, kQpaMessage);
+    v.ra = capacityOf(v.qpa, edt_qpaSR, kQpaMessage);
+    edt_Psair.setEnabled(false);
+    psiText = "-";
+  } else {
+    // 5, 6. The rock strength and its hardness class.
+    v.frk = LenientToFloat(edt_frk.text());
+    if (v.frk < 0) fail(edt_frk, kStrengthMessage);
+    bool softRock = false, fracturedRock = false, factorHint = false;
+    if (v.frk <= 30) {
+      status.warning(kSoftRockHint);
+      edt_frk.setFontColor(colors::Magenta);
+      softRock = true;
+    } else {
+      status.clearText();
+      edt_frk.setFontColor(colors::Black);
+    }
+    v.hardness = RockHardnessClass(v.frk);
+
+    // 7. ψr.
+    v.automaticFactor = rdb_zhidongzhishu.checked();
+    if (v.automaticFactor) {
+      const IntegrityReading r = readIntegrity(cbe_zhishu, v.hardness + ",");
+      v.psi = ReductionFactor(r);
+      v.gradeWord = IntegrityWord(r.grade);
+      if (r.grade == IntegrityGrade::Fractured) {
+        cbe_zhishu.setFontColor(colors::Magenta);
+        status.warning(kFracturedHint);
+        fracturedRock = true;
+      } else {
+        cbe_zhishu.setFontColor(colors::Black);
+        status.info(v.hardness + ",岩体" + v.gradeWord);
+      }
+    } else {
+      v.psi = LenientToFloat(cbe_rengongxishu.text());
+      if (v.psi < 0 || v.psi > 1) {
+        // Refused on the input page alone: an optimisation run never types ψr.
+        cbe_rengongxishu.setFontColor(colors::Red);
+        status.error(kFactorMessage);
+        Abort();
+      }
+      if (v.psi <= 0.5) {
+        status.clearText();
+        cbe_rengongxishu.setFontColor(colors::Black);
+        status.info(v.hardness);
+      } else {
+        status.warning(kFactorHint);
+        cbe_rengongxishu.setFontColor(colors::Magenta);
+        factorHint = true;
+      }
+    }
+
+    // 8. qpa, and the capacity before anything is shown.
+    v.qpa = (1000 * v.psi) * v.frk;
+    if (!std::isfinite(v.qpa)) fail(edt_frk, kStrengthMessage);
+    v.ra = capacityOf(v.qpa, edt_frk, kStrengthMessage);
+
+    // 9, 10. Colours and messages by the hints; ψr with 4 decimals.
+    edt_Psair.setEnabled(true);
+    if (factorHint) {
+      status.warning(kFactorHint);
+    } else if (softRock && fracturedRock) {
+      status.warning("提示 ： 不适用于软质岩、较破碎岩体");
+    } else if (softRock) {
+      status.warning("提示 ： 不适用于软质岩");
+    } else if (fracturedRock) {
+      status.warning("提示 ： 不适用于较破碎岩体");
+    }
+    if (factorHint || softRock || fracturedRock) resultColor = colors::Magenta;
+    psiText = FormatFixed(v.psi, 7, 4);
+  }
+
+  // 11, 12. The result fields.
+  for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) e->setFontColor(resultColor);
+  edt_Psair.setText(psiText);
+  edt_qpaSC.setText(byPrecision(v.qpa));
+  edt_ra.setText(byPrecision(v.ra));
+
+  v.ddText = cbe_dd.text();
+  v.tyzdText = cbe_tyzd.text();
+  v.qpaText = edt_qpaSR.text();
+  v.frkText = edt_frk.text();
+  v.zhishuText = cbe_zhishu.text();
+  v.factorText = cbe_rengongxishu.text();
+  pile_ = v;
+
+  // 13. The sheets, outside an optimisation run.
+  if (optimisationMode == 1) return;
+  const PileLines lines = FoundationSheetLines(pile_, pileCounter + 1);
+  appendPile(lines);
+  popbox_jingdu.hide();
+}
+
+}  // namespace vk

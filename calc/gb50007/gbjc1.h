@@ -1,0 +1,86 @@
+#pragma once
+// National foundation code calculator (GB 50007-2011): the characteristic
+// vertical bearing capacity Ra = qpa·Ap of a rock-socketed pile by its tip,
+// with qpa typed or derived from the rock strength as ψr·frk, ψr typed or
+// interpolated by the rock mass integrity.
+#include <string>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
+#include "calc/gb50007/gbjc1_sheets.h"
+
+namespace vk {
+
+class TZKW_FRM_GBJC1 : public CalculatorForm {
+ public:
+  TZKW_FRM_GBJC1();
+
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // Pile parameters.
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
+  ComboBox cbe_jmlx{this, "cbe_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  Label lb_dd{this, "lb_dd", "桩  身   直   径 d (mm)"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度 c (mm)"};
+  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
+                     {"0", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+
+  // Rock parameters: the tip strength mode (rad1) and the reduction factor mode (rad2).
+  GroupBox gpb_ysqdqz{this, "gpb_ysqdqz", "基岩参数"};
+  RadioButton rdb_qpa{this, "rdb_qpa", "桩端岩石承载力特征值  qpa (kPa)", "rad1", false};
+  Edit edt_qpaSR{this, "edt_qpaSR", "3500"};
+  RadioButton rdb_frk{this, "rdb_frk", "岩石单轴抗压强度标准值frk(MPa)", "rad1", true};
+  Edit edt_frk{this, "edt_frk", "35"};
+  Label lb_zhejianxishu{this, "lb_zhejianxishu", "折减系数"};
+  RadioButton rdb_zhidongzhishu{this, "rdb_zhidongzhishu", "自动插值(根据岩体完整程度或完整性指数对经验系数插值)",
+                                "rad2", true};
+  ComboEdit cbe_zhishu{this, "cbe_zhishu", "较完整",
+                       {"完整", "较完整", "较破碎", "0.80", "0.75", "0.70", "0.65", "0.60", "0.55"}};
+  RadioButton rdb_rengongxishu{this, "rdb_rengongxishu", "人工输入", "rad2", false};
+  ComboEdit cbe_rengongxishu{this, "cbe_rengongxishu", "0.20", {"0.20", "0.25", "0.30", "0.35", "0.40", "0.45", "0.50"}};
+
+  // Results.
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_Psair{this, "lb_Psair", "推算承载力特征值折减系数ψr"};
+  Edit edt_Psair{this, "edt_Psair"};
+  Label lb_qpa{this, "lb_qpa", "岩石承载力特征值   qpa (kPa)"};
+  Edit edt_qpaSC{this, "edt_qpaSC"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_guifan{this, "lb_guifan", "《建筑地基基础设计规范》(GB50007-2011)"};
+  Label lb_tiaowen{this, "lb_tiaowen", "单桩竖向承载力计算依据: 公式 8.5.6-2"};
+
+  void cbt_computeClick() override;
+  void cbe_jmlxChange();
+  void cbe_ddChange();
+  void cbe_tyzdChange();
+  void rdb_qpaChange();
+  void rdb_frkChange();
+  void edt_qpaSRChange();
+  void edt_frkChange();
+  void rdb_zhidongzhishuChange();
+  void rdb_rengongxishuChange();
+  void cbe_zhishuChange();
+  void cbe_rengongxishuChange();
+
+  // What the last calculation that passed its checks used, as its sheets print it.
+  const FoundationPile& pile() const { return pile_; }
+
+ private:
+  // The input change reset of this window.
+  void resetResults();
+  // The controls' states of the two radio groups.
+  void showStrengthMode();
+  void showFactorMode();
+
+  FoundationPile pile_;
+
+ public:
+  static OptimisationDescription optimisationDescription(TZKW_FRM_GBJC1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+};
+
+}  // namespace vk

@@ -1,0 +1,201 @@
+// The national foundation code calculator's optimisation page: each section
+// type over its own sizes, then the tip strength mode with qpa or frk, and
+// under frk the basis of the automatic ψr with the integrity grade or index;
+// results screened on Ra and sorted on d|a and Ra.
+#include <memory>
+#include <string>
+
+#include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
+#include "calc/common/text.h"
+#include "calc/gb50007/gbjc1.h"
+
+namespace vk {
+
+namespace {
+
+// Option rows of the range grid.
+enum Row : int { kType, kD, kC, kA, kB, kSide, kMode, kQpa, kFrk, kBasis, kGrade, kIndex };
+// Result columns.
+enum Column : int { kNumber, kSection, kDa, kCb, kRa, kStrength, kBasisCol, kIntegrity, kPsi, kQpaCol, kModeCol,
+                    kRemark };
+
+// Numbers of the range grid: strength mode 1 qpa, 2 frk; basis 1 grade, 2 index.
+constexpr double kQpaMode = 1, kFrkMode = 2, kByGrade = 1, kByIndex = 2;
+
+const char* const kGradeWords[] = {"完整", "较完整", "较破碎"};
+
+}  // namespace
+
+OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& f) {
+  OptimisationDescription d;
+  d.itemWidth = 160;
+  d.boundWidth = 54;
+  d.noteWidth = 410;
+
+  // Under qpa only the qpa row; under frk the frk row, the basis and, by the
+  // basis, the grade or the index.
+  using Loop = SectionEnumeration::Loop;
+  const Loop strength = Loop::ChosenBy(kMode, {kQpa, kFrk});
+  const Loop basis = Loop::When(kMode, kFrkMode, kBasis);
+  const Loop integrity = Loop::When(kMode, kFrkMode, Loop::ChosenBy(kBasis, {kGrade, kIndex}));
+  const SectionEnumeration sections({kType, kD, kC, kA, kB, kSide},
+                                    {{{kD, kMode, strength, basis, integrity},
+                                      {kD, kC, kMode, strength, basis, integrity},
+                                      {kA, kB, kMode, strength, basis, integrity},
+                                      {kSide, kMode, strength, basis, integrity}}});
+  sections.install(d);
+  // Plain running numbers while the run lasts; "ZH-" numbers once it is complete.
+  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+
+  auto mode = [](const OptimisationCombination& c) { return c.value(kMode); };
+  auto byIndex = [](const OptimisationCombination& c) { return c.value(kBasis) == kByIndex; };
+
+  // The sizes change only in the outer loops: their texts are made once per
+  // size, but written for every combination, since the calculation may have
+  // swapped a rectangle's sides in the fields.
+  struct SizeTexts {
+    double first = -1, second = -1;
+    std::string firstText, secondText;
+  };
+  auto sizes = std::make_shared<SizeTexts>();
+  OptionInput section;
+  section.assign = [&f, sections, sizes](const OptimisationCombination& c) {
+    const SectionType t = sections.type(c);
+    const double first = sections.first(c), second = t == SectionType::Circular ? 0 : sections.second(c);
+    if (first != sizes->first) *sizes = {first, sizes->second, FormatGeneral(first), sizes->secondText};
+    if (second != sizes->second) *sizes = {sizes->first, second, sizes->firstText, FormatGeneral(second)};
+    f.cbe_jmlx.setItemIndex(SectionItem(t));
+    f.cbe_dd.setText(sizes->firstText);
+    f.cbe_tyzd.setText(sizes->secondText);
+  };
+  OptionInput strengthMode;
+  strengthMode.assign = [&f, mode](const OptimisationCombination& c) {
+    (mode(c) == kQpaMode ? f.rdb_qpa : f.rdb_frk).setChecked(true);
+  };
+  auto underQpa = [mode](const OptimisationCombination& c) { return mode(c) == kQpaMode; };
+  auto underFrk = [mode](const OptimisationCombination& c) { return mode(c) == kFrkMode; };
+  // A run computes ψr automatically only.
+  OptionInput automatic;
+  automatic.assign = [&f](const OptimisationCombination&) { f.rdb_zhidongzhishu.setChecked(true); };
+  OptionInput grade;
+  grade.edit = &f.cbe_zhishu;
+  grade.text = [](double v, bool) { return std::string(kGradeWords[static_cast<int>(v) - 1]); };
+
+  using K = RangeKind;
+  d.options = SectionOptionRows(section);
+  d.options.insert(d.options.end(), {
+      {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer, {}, 1, 2,
+       'd', strengthMode},
+      {"承载力特征值 qpa(kPa)", "3500", "4500", "500", "桩端岩石承载力特征值取值应大于0", K::Real,
+       "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_qpaSR, 0).onlyWhen(underQpa)},
+      {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2).onlyWhen(underFrk)},
+      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
+       std::move(automatic).onlyWhen(underFrk)},
+      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd',
+       std::move(grade).onlyWhen([underFrk, byIndex](const OptimisationCombination& c) {
+         return underFrk(c) && !byIndex(c);
+       })},
+      {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围[0.35,1.00)", K::Real, "岩体完整性指数不能为负值", 1, 1, 'd',
+       OptionInput::Fixed(f.cbe_zhishu, 2).onlyWhen([underFrk, byIndex](const OptimisationCombination& c) {
+         return underFrk(c) && byIndex(c);
+       }),
+       0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom, "程序不支持完整性指数小于0.35的岩体"},
+  });
+  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
+
+  // Cells append their texts straight to the row being built.
+  using Write = std::function<void(const OptimisationCombination&, std::string&)>;
+  auto cell = [](Write write) { return ResultCell::Computed(std::move(write)); };
+  // A column that shows `write`'s text under frk and "-" under qpa.
+  auto frkCell = [mode](Write write) {
+    return ResultCell::Computed([write = std::move(write), mode](const OptimisationCombination& c, std::string& out) {
+      if (mode(c) == kQpaMode)
+        out += '-';
+      else
+        write(c, out);
+    });
+  };
+  auto column = [](const char* header, ResultCell content, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, std::move(content)};
+  };
+  auto digit = [](double v) { return static_cast<char>('0' + static_cast<int>(v)); };
+  d.columns = {
+      column("桩编号", cell([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
+             false),
+      column("截面类型", cell([sections](const OptimisationCombination& c, std::string& out) {
+               out += SectionWord(sections.type(c));
+             }), false),
+      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
+      column("c|b(mm)", cell([&f, sections](const OptimisationCombination& c, std::string& out) {
+               if (sections.type(c) == SectionType::Circular)
+                 out += '-';
+               else
+                 out += f.cbe_tyzd.text();
+             }), false),
+      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
+      column("qpa|frk", cell([&f, mode](const OptimisationCombination& c, std::string& out) {
+               out += mode(c) == kQpaMode ? f.edt_qpaSR.text() : f.edt_frk.text();
+             }), true),
+      column("插值依据", frkCell([digit](const OptimisationCombination& c, std::string& out) {
+               out += digit(c.value(kBasis));
+             }), true),
+      column("完整程度", frkCell([&f](const OptimisationCombination&, std::string& out) { out += f.cbe_zhishu.text(); }),
+             true),
+      column("ψr", frkCell([&f](const OptimisationCombination&, std::string& out) { out += f.edt_Psair.text(); }), true),
+      column("qpa(kPa)", ResultCell::TextOf(f.edt_qpaSC), true),
+      column("强度类别", cell([digit, mode](const OptimisationCombination& c, std::string& out) { out += digit(mode(c)); }),
+             true),
+      {"备注", 70, 120, true, ResultCell::Empty()},
+  };
+
+  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
+  d.otherColumnReply = "仅支持d、Ra排序";
+
+  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
+    TakeBackSection(cells[kSection], [&f](int item) { f.cbe_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
+                    cells[kDa], cells[kCb]);
+    if (cells[kModeCol] == "1") {
+      f.rdb_qpa.setChecked(true);
+      f.edt_qpaSR.setText(cells[kStrength]);
+    } else if (cells[kModeCol] == "2") {
+      f.rdb_frk.setChecked(true);
+      f.edt_frk.setText(cells[kStrength]);
+      f.rdb_zhidongzhishu.setChecked(true);
+      f.cbe_zhishu.setText(cells[kIntegrity]);
+    }
+  })};
+
+  // The result files: the sizes a section lacks and the values a mode lacks as a centred "-".
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  d.file.tableWidth = 130;
+  d.file.titleLead = 53;
+  d.file.headerLines = {
+      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  岩石强度  桩端强度  单轴强度  岩石强度  折减系数  "
+      "桩端阻力  桩承载力 ",
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   类    别  qpa(kPa)  frk(MPa)  或 指 数    ψr     "
+      "qpa(kPa)    Ra(kN) ",
+  };
+  auto strengths = FF::Custom([](const Grid& g, int r) {
+    const std::string dash = PadCentre("-", 8) + Spaces(2);
+    const std::string_view m = g.cellView(kModeCol, r);
+    if (m == "1") return PadLeft(g.cellView(kStrength, r), 6) + Spaces(4) + dash + dash + dash;
+    if (m == "2")
+      return dash + PadLeft(g.cellView(kStrength, r), 7) + Spaces(3) + PadCentre(g.cellView(kIntegrity, r), 8) +
+             Spaces(2) + PadCentre(g.cellView(kPsi, r), 8) + Spaces(2);
+    return Repeat(dash, 4);
+  });
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizeFields = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizeFields.begin(), sizeFields.end());
+  d.file.fields.insert(d.file.fields.end(),
+                       {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
+  d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(GB 50007-2011)公式计算";
+  (void)kRemark;
+  (void)kByGrade;
+  return d;
+}
+
+}  // namespace vk

@@ -1,0 +1,76 @@
+#include "calc/gz_foundation/gzjc1.h"
+
+#include "calc/common/checks.h"
+#include "calc/common/number.h"
+
+namespace vk {
+
+const std::array<PilingProcess, 4> kProcessesGZJC = {{
+    {"干作业成桩(清底干净)", 1.2, 0.7, "干 作 业"},
+    {"泥浆护壁成桩", 1.0, 0.7, "泥浆护壁"},
+    {"泥浆护壁成桩后注浆", 1.2, 0.7, "后 注 浆"},
+    {"水下灌注桩", 1.0, 0.6, "水下灌注"},
+}};
+
+namespace {
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_GZJC1";
+  c.codeTag = "DBJ52T045-2018";
+  c.sheetFontSize = 12;
+  c.hasOptimisation = false;
+  c.disableComputeAfterCalculation = false;
+  c.useTable(CircularSocketForm::SocketTableFrame("注: 采用《贵州建筑地基基础设计规范》(DBJ 52/T045-2018)公式计算"));
+  return c;
+}
+
+}  // namespace
+
+TZKW_FRM_GZJC1::TZKW_FRM_GZJC1()
+    : CircularSocketForm(Config(), kProcessesGZJC, "《贵州建筑地基基础设计规范》(DBJ52/45-2018)") {
+  for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+}
+
+void TZKW_FRM_GZJC1::cbe_ddChange() {
+  resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_GZJC1::cbe_hrChange() { resetOutputs({&edt_kesair, &edt_ra}); }
+
+void TZKW_FRM_GZJC1::edt_frkChange() {
+  resetOutputs({&edt_kesair, &edt_ra});
+  checkInput(edt_frk, NotNegative, "岩石单轴抗压强度值有错");
+}
+
+void TZKW_FRM_GZJC1::cbe_hntChange() { resetOutputs({&edt_rc}); }
+
+void TZKW_FRM_GZJC1::cbb_czgyChange() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
+
+void TZKW_FRM_GZJC1::cbt_computeClick() {
+  const SocketPile v = computeSocketPile();
+  edt_kesair.setText(FormatFixed(v.zetaR, 7, 4));
+  edt_ra.setText(byPrecision(v.ra));
+  edt_rc.setText(byPrecision(v.rc));
+  v_ = v;
+  appendPile(sheetLines(pileCounter + 1));
+  popbox_jingdu.hide();
+}
+
+PileLines TZKW_FRM_GZJC1::sheetLines(int pileNumber) const {
+  static const std::vector<std::string> codeLines = {
+      "  3.1 采用规范: ",
+      "                 《贵州建筑地基基础设计规范》",
+      "                      (DBJ 52/T045-2018)",
+      "  3.2 规范公式:  ",
+      "      Ra=1/2ζr.frk.Ap+μp∑qsia.Li (8.5.9-3)",
+      "                       Q≤ψc.Ap.fc  (8.5.10)",
+  };
+  return socketPileLines(v_, pileNumber, codeLines);
+}
+
+}  // namespace vk

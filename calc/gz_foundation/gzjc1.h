@@ -1,0 +1,41 @@
+#pragma once
+// Calculator of the Guizhou building foundation code DBJ 52/T045-2018: a
+// circular pile in one rock layer, Ra = ζr·frk·Ap/2 with the JGJ 94 socket
+// coefficient and the code's own four piling processes, and the shaft
+// strength Rc = ψc·fc·Ap. No optimisation page.
+#include <array>
+
+#include "calc/common/circular_socket_form.h"
+
+namespace vk {
+
+// The code's piling processes: the JGJ 94 factors, ψc 0.7, and 0.6 under water.
+extern const std::array<PilingProcess, 4> kProcessesGZJC;
+
+class TZKW_FRM_GZJC1 : public CircularSocketForm {
+ public:
+  TZKW_FRM_GZJC1();
+
+  Label lb_kesair{this, "lb_kesair", "侧阻和端阻综合系数 ζr"};
+  Edit edt_kesair{this, "edt_kesair"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力 Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_rc{this, "lb_rc", "桩  身  承  载  力 Rc(kN)"};
+  Edit edt_rc{this, "edt_rc"};
+
+  void cbt_computeClick() override;
+  void cbe_ddChange() override;
+  void cbe_hrChange() override;
+  void edt_frkChange() override;
+  void cbe_hntChange() override;
+  void cbb_czgyChange() override;
+
+  // The working values of the last calculation, which the sheets print.
+  const SocketPile& values() const { return v_; }
+  PileLines sheetLines(int pileNumber) const;
+
+ private:
+  SocketPile v_;
+};
+
+}  // namespace vk

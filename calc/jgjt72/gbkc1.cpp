@@ -1,0 +1,401 @@
+#include "calc/jgjt72/gbkc1.h"
+
+#include <cmath>
+
+#include "calc/common/checks.h"
+#include "calc/common/number.h"
+#include "calc/common/sheet.h"
+#include "calc/common/socket_rules.h"
+
+namespace vk {
+
+namespace {
+
+namespace col = kc1_columns;
+using jgjt72::Basis;
+
+constexpr const char* kTypedHint = "提示：指定的值需自行确定其合理性";
+
+CalculatorConfig Config() {
+  CalculatorConfig c;
+  c.className = "TZKW_FRM_GBKC1";
+  c.codeTag = "JGJT72-2017";
+  c.sheetFontSize = 14;
+  c.useTable({160,
+              "嵌岩桩计算书",
+              {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  桩身周长  嵌岩深度  极限侧阻  "
+               "极限侧阻  极限端阻  极限端阻  嵌岩阻力  桩承载力  计算结果 ",
+               " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   μr(m)     hr(m)    Qsr(kN)  "
+               "占百分比   Qpr(kN)  占百分比   Qrk(kN)   Ra(kN)   合规判定 "},
+              "注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算",
+              58});
+  return c;
+}
+
+std::vector<Grid::Column> LayerColumns() {
+  using K = Grid::ColumnKind;
+  const std::vector<std::string> grades = {"完整", "较完整", "较破碎", "破碎", "极破碎"};
+  // header, width, visible, read-only, centred, kind, pick list
+  return {
+      {"岩层", 40, true, true, true},
+      {"嵌岩 lr(m)", 70, true, false, true},
+      {" 风化程度", 70, false, false, true, K::PickList, kWeatheringWords},
+      {" 完整程度", 70, false, false, true, K::PickList, grades},
+      {"完整性指数", 78, false, false, true},
+      {"   frk(MPa)", 80, true, false, true},
+      {"指定端阻qpr(kPa)", 120, false, false, true},
+      {"指定侧阻qsir(kPa)", 120, false, false, true},
+      {"插值端阻qpr(kPa)", 120, false, true, true},
+      {"插值侧阻qsir(kPa)", 120, false, true, true},
+      {"计算端阻qpr(kPa)", 120, false, true, true},
+      {"计算侧阻qsir(kPa)", 120, false, true, true},
+      {"   Qu(kN)", 80, false, true, true},
+      {"   Qrk(kN)", 80, false, true, true},
+      {" ∑Qsir(kN)", 80, false, true, true},
+      {"   Qsir(kN)", 80, false, true, true},
+      {"   Qsir/Qu", 80, false, true, true},
+      {"侧阻占比图例", 64, false, true, false, K::ShareBar},
+      {"       备        注", 200, false, true, false},
+      {"", 64, false, true, false},
+  };
+}
+
+// The columns shown for a resistance source, basis and fold state.
+std::array<bool, col::kCount> VisibleColumns(CoefficientSource source, Basis basis, bool expanded) {
+  std::array<bool, col::kCount> v{};
+  v[col::kLayer] = v[col::kLr] = true;
+  const bool typed = source != CoefficientSource::Automatic;
+  const bool derived = source != CoefficientSource::Typed;
+  if (derived) {
+    v[col::kWeathering] = basis != Basis::Strength;
+    v[col::kGrade] = basis == Basis::WeatheringGrade;
+    v[col::kKv] = basis == Basis::WeatheringIndex;
+    v[col::kFrk] = basis == Basis::Strength;
+  }
+  v[col::kTypedQpr] = v[col::kTypedQsir] = typed;
+  if (expanded) {
+    v[col::kQprDerived] = v[col::kQsirDerived] = derived;
+    for (int c = col::kQprUsed; c <= col::kNote; ++c) v[static_cast<std::size_t>(c)] = true;
+  }
+  return v;
+}
+
+std::vector<std::string> Hundreds(int from, int to) {
+  std::vector<std::string> out;
+  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
+  return out;
+}
+
+}  // namespace
+
+TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
+  lb_cxm.setFontColor(0xFF8A2BE2);
+  for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
+    e->setReadOnly(true);
+    e->setFontColor(colors::Green);
+  }
+  lb_tyzd.setEnabled(false);
+  cbe_tyzd.setEnabled(false);
+  cbb_chazhiyiju.setEnabled(false);
+  lb_duanzhuxishu.setEnabled(false);
+  cbe_duanzhuxishu.setEnabled(false);
+  lb_chezhuduanzhuquzhi.setFontColor(colors::Black);
+  lb_chazhiyiju.setFontColor(colors::Black);
+
+  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  cbb_chezhuduanzhuquzhi.onChange = [this] { cbb_chezhuduanzhuquzhiChange(); };
+  cbb_chazhiyiju.onChange = [this] { cbb_chazhiyijuChange(); };
+  lb_chazhiyiju.onDblClick = [this] { lb_chazhiyijuDblClick(); };
+  ckb_duanzhuxishu.onChange = [this] { ckb_duanzhuxishuChange(); };
+  cbe_duanzhuxishu.onChange = [this] { cbe_duanzhuxishuChange(); };
+}
+
+RockLayerGridConfig TZKW_FRM_GBKC1::rockGridConfig() {
+  RockLayerGridConfig c;
+  c.gridName = "StringGrid_KC1";
+  c.countCaption = "嵌岩段岩层数";
+  c.columns = LayerColumns();
+  c.firstRow = {"1", "1.00", "中风化", "较完整", "0.65", "25.00", "9000.00", "800.00"};
+  c.roles.lr = col::kLr;
+  c.roles.weathering = col::kWeathering;
+  c.roles.grade = col::kGrade;
+  c.roles.kv = col::kKv;
+  c.roles.frk = col::kFrk;
+  c.roles.typedEnd = col::kTypedQpr;
+  c.roles.typedSide = col::kTypedQsir;
+  for (int k = col::kQprDerived; k < col::kCount; ++k) c.derivedColumns.push_back(k);
+  // Every change leads to the set of the source mode, basis and fold state.
+  c.columnShows = [this](GridChange, bool expandedNow) {
+    const auto shown = VisibleColumns(source(), basis(), expandedNow);
+    ColumnShows shows(col::kCount);
+    for (std::size_t k = 0; k < shows.size(); ++k) shows[k] = shown[k] ? ColumnShow::Show : ColumnShow::Hide;
+    return shows;
+  };
+  c.reset = [this] { resetResults(); };
+  return c;
+}
+
+// ---- Input change handlers ----
+
+void TZKW_FRM_GBKC1::cbb_jmlxChange() {
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  const bool rectangle = type == 2;
+  lb_dd.setText(rectangle ? "矩形长边尺寸 a (mm)" : "桩  身   直   径 d (mm)");
+  lb_tyzd.setText(rectangle ? "矩形短边尺寸 b (mm)" : "椭圆直段长度 c (mm)");
+  lb_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setEnabled(type != 0);
+  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
+  cbe_tyzd.setText(type == 0 ? "0" : type == 1 ? "500" : "1000");
+  resetResults();
+}
+
+void TZKW_FRM_GBKC1::cbe_ddChange() {
+  resetResults();
+  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+}
+
+void TZKW_FRM_GBKC1::cbe_tyzdChange() {
+  resetResults();
+  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
+}
+
+void TZKW_FRM_GBKC1::enableFactorControls() {
+  ckb_duanzhuxishu.setEnabled(true);
+  lb_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
+  cbe_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
+}
+
+void TZKW_FRM_GBKC1::cbb_chezhuduanzhuquzhiChange() {
+  const int m = cbb_chezhuduanzhuquzhi.itemIndex();
+  if (m < 0 || m > 3) return;
+  rocks.choiceChanged();
+  if (m == 0) {
+    for (Control* c : {static_cast<Control*>(&lb_chazhiyiju), static_cast<Control*>(&cbb_chazhiyiju),
+                       static_cast<Control*>(&ckb_duanzhuxishu), static_cast<Control*>(&lb_duanzhuxishu),
+                       static_cast<Control*>(&cbe_duanzhuxishu)})
+      c->setEnabled(false);
+    lb_chezhuduanzhuquzhi.setFontColor(colors::Magenta);
+    status.warning(kTypedHint);
+  } else {
+    // The basis chooser itself stays as it was: only a double click on its label unlocks it.
+    lb_chazhiyiju.setEnabled(true);
+    enableFactorControls();
+    if (m == 1) {
+      lb_chezhuduanzhuquzhi.setFontColor(colors::Black);
+      status.show({}, colors::Black);
+    } else {
+      lb_chezhuduanzhuquzhi.setFontColor(colors::Magenta);
+      status.warning(kTypedHint);
+    }
+  }
+  resetResults();
+}
+
+void TZKW_FRM_GBKC1::cbb_chazhiyijuChange() {
+  rocks.choiceChanged();
+  lb_chazhiyiju.setFontColor(basis() == Basis::Strength ? colors::Black : colors::Red);
+  lb_chazhiyiju.setEnabled(true);
+  enableFactorControls();
+  resetResults();
+}
+
+void TZKW_FRM_GBKC1::lb_chazhiyijuDblClick() { cbb_chazhiyiju.setEnabled(!cbb_chazhiyiju.enabled()); }
+
+void TZKW_FRM_GBKC1::ckb_duanzhuxishuChange() {
+  lb_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
+  cbe_duanzhuxishu.setEnabled(ckb_duanzhuxishu.checked());
+  resetResults();
+}
+
+// A refused factor shows its message and red field; the calculation refuses it again.
+void TZKW_FRM_GBKC1::cbe_duanzhuxishuChange() {
+  resetResults();
+  double f = 0;
+  const bool number = TryStrToFloat(cbe_duanzhuxishu.text(), f);
+  const jgjt72::FactorReading reading = number ? jgjt72::ReadEndFactor(f) : jgjt72::FactorReading::Refused;
+  if (reading == jgjt72::FactorReading::Refused) {
+    status.error(jgjt72::kFactorError);
+    cbe_duanzhuxishu.setFontColor(colors::Red);
+    return;
+  }
+  if (reading == jgjt72::FactorReading::Hinted)
+    status.warning(jgjt72::kFactorHint);
+  else
+    status.clearText();
+  cbe_duanzhuxishu.setFontColor(colors::Black);
+}
+
+void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
+  for (int c = 0; c < col::kHardness; ++c) StringGrid_KC1.setColumnVisible(c, show);
+}
+
+// ---- The calculation ----
+
+void TZKW_FRM_GBKC1::cbt_computeClick() {
+  resetResults();
+  Values v;
+  Grid& g = StringGrid_KC1;
+
+  // Section.
+  const int type = cbb_jmlx.itemIndex();
+  if (type < 0 || type > 2) return;
+  v.section = checkSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
+  const Section& s = v.section;
+  v.perimeter = SectionPerimeter(s);
+  v.ap = SectionArea(s);
+
+  const int n = layerCount();
+  if (n < 1) return;
+  if (g.rowCount() < n) g.setRowCount(n);
+  // Each layer row is read once and worked on whole: its derived cells
+  // emptied, then written layer by layer. The grid gets the rows as they
+  // stand when the calculation ends, also when a check stops it.
+  std::vector<std::vector<std::string>>& rows = rows_;
+  if (rows.size() < static_cast<std::size_t>(n)) rows.resize(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+    g.readRow(r, row);
+    for (int c = col::kQprDerived; c < col::kCount; ++c) row[static_cast<std::size_t>(c)].clear();
+  }
+  auto writeRows = [&] {
+    for (int r = 0; r < n; ++r) g.setRow(r, rows[static_cast<std::size_t>(r)]);
+  };
+  auto stop = [&](Control* field, const std::string& message) {
+    writeRows();
+    if (field) fail(*field, message);
+    fail(message);
+  };
+
+  // Socket lengths first, all layers.
+  std::vector<double>& lengths = lengths_;
+  lengths.assign(static_cast<std::size_t>(n), 0);
+  for (int r = 0; r < n; ++r) {
+    const double lr = LenientToFloat(rows[static_cast<std::size_t>(r)][col::kLr]);
+    if (lr < 0) stop(nullptr, "第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
+    lengths[static_cast<std::size_t>(r)] = lr;
+    v.hr += lr;
+  }
+
+  v.source = source();
+  v.basis = basis();
+  v.factorOn = ckb_duanzhuxishu.checked();
+  v.ranges.assign(static_cast<std::size_t>(n), {});
+  for (int r = 0; r < n; ++r) {
+    const int layer = r + 1;
+    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+    auto at = [&row](int c) -> std::string& { return row[static_cast<std::size_t>(c)]; };
+    const double lr = lengths[static_cast<std::size_t>(r)];
+    // Only the modes with typed values read them.
+    const bool typedRead = v.source != CoefficientSource::Automatic;
+    const double typedQpr = typedRead ? LenientToFloat(at(col::kTypedQpr)) : 0;
+    const double typedQsir = typedRead ? LenientToFloat(at(col::kTypedQsir)) : 0;
+    double qpr = 0, qsir = 0;
+    bool derivedQprUsed = false, derivedQsirUsed = false;
+    if (v.source == CoefficientSource::Typed) {
+      const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
+      if (!refused.empty()) stop(nullptr, refused);
+      qpr = typedQpr;
+      qsir = typedQsir;
+      v.beyondCodeCount = 1;
+      at(col::kHardness) = "-";
+    } else {
+      jgjt72::LayerRock rock;
+      if (v.basis == Basis::Strength) {
+        rock.frk = LenientToFloat(at(col::kFrk));
+      } else {
+        rock.weathering = at(col::kWeathering);
+        rock.grade = at(col::kGrade);
+        rock.kv = LenientToFloat(at(col::kKv));
+      }
+      jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
+      if (!d.ok()) stop(nullptr, d.failure);
+      if (d.hardRockCapped) status.error(jgjt72::kHardRockNote);
+      if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
+      at(col::kNote) = d.note;
+      at(col::kHardness) = d.hardness;
+      v.ranges[static_cast<std::size_t>(r)] = d.range;
+      if (v.factorOn) {
+        const double f = LenientToFloat(cbe_duanzhuxishu.text());
+        const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(f);
+        if (reading == jgjt72::FactorReading::Refused) stop(&cbe_duanzhuxishu, jgjt72::kFactorError);
+        if (reading == jgjt72::FactorReading::Hinted) status.warning(jgjt72::kFactorHint);
+        cbe_duanzhuxishu.setFontColor(colors::Black);
+        d.qpr *= f;
+      }
+      if (v.source != CoefficientSource::Automatic) {
+        // Typed values are refused below 0 in every mode that reads them.
+        const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
+        if (!refused.empty()) stop(nullptr, refused);
+      }
+      qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
+      qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
+      at(col::kQprDerived) = FormatGeneral(d.qpr);
+      at(col::kQsirDerived) = FormatGeneral(d.qsir);
+      derivedQprUsed = qpr == d.qpr;
+      derivedQsirUsed = qsir == d.qsir;
+    }
+    // Used values mostly are the derived ones: their texts are made once.
+    at(col::kQprUsed) = derivedQprUsed ? at(col::kQprDerived) : FormatGeneral(qpr);
+    at(col::kQsirUsed) = derivedQsirUsed ? at(col::kQsirDerived) : FormatGeneral(qsir);
+
+    const double qsi = qsir * lr * v.perimeter / 1000;
+    if (!std::isfinite(qsi)) stop(nullptr, "第" + std::to_string(layer) + "层岩石嵌岩深度<0");
+    v.qsr += qsi;
+    at(col::kQsir) = FormatGeneral(qsi);
+    at(col::kSumQsir) = r == 0 ? at(col::kQsir) : FormatGeneral(v.qsr);
+    if (layer == n) {
+      v.qpr = qpr * v.ap / 1000000;
+      v.qu = v.qpr + v.qsr;
+      at(col::kQu) = FormatGeneral(v.qu);
+      at(col::kQpr) = FormatGeneral(v.qpr);
+    }
+  }
+
+  // Shares of the layers in Qu; without a capacity there is no share.
+  for (int r = 0; r < n; ++r) {
+    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+    const double share = 100 * LenientToFloat(row[col::kQsir]) / v.qu;
+    const bool defined = std::isfinite(share);
+    row[col::kShareText] = defined ? FormatFixed(share, 7, 2) + "%" : "-";
+    row[col::kShareBar] = defined ? FormatGeneral(share) : "-";
+  }
+  writeRows();
+  v.ra = v.qu / 2;
+  const double tipShare = 100 * v.qpr / v.qu;
+
+  if (v.beyondCodeCount == 0)
+    v.judgement = Compliant();
+  else if (v.source == CoefficientSource::Typed ||
+           (v.source != CoefficientSource::Automatic && v.basis == Basis::Strength))
+    v.judgement = BeyondCode(colors::Magenta);
+  else
+    v.judgement = BeyondCode(colors::Red);
+  PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
+  edt_Quk.setText(byPrecision(v.qu));
+  edt_ra.setText(byPrecision(v.ra));
+  edt_percent.setText(ShareByPrecision(tipShare, precisionItem()));
+
+  if (optimisationMode == 1) {
+    v_ = std::move(v);
+    return;
+  }
+  // What the sheets print: the fields and grid rows as the calculation left them.
+  v.ddText = cbe_dd.text();
+  v.tyzdText = cbe_tyzd.text();
+  v.layerCountText = cbb_yanchengshu.text();
+  v.sourceText = cbb_chezhuduanzhuquzhi.text();
+  v.basisText = cbb_chazhiyiju.text();
+  v.factorText = cbe_duanzhuxishu.text();
+  v.rows.resize(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < col::kCount; ++c)
+      v.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  v_ = std::move(v);
+  appendPile(sheetLines(pileCounter + 1));
+  popbox_jingdu.hide();
+}
+
+}  // namespace vk

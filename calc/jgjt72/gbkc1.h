@@ -1,0 +1,129 @@
+#pragma once
+// Investigation standard calculator (JGJ/T 72-2017): the ultimate and the
+// characteristic vertical capacity of a pile socketed through one to nine
+// rock layers, Qu = μr·Σ qsir·hri + qpr·Ap and Ra = Qu / 2, with the layer
+// resistances interpolated from frk, typed, or taken beyond the code from
+// weathering and integrity. Every result is judged "合规" or "超规".
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
+#include "calc/common/rock_layer_grid.h"
+#include "calc/common/rock_layers.h"
+#include "calc/common/sections.h"
+#include "calc/common/verdict.h"
+#include "calc/jgjt72/rock_resistance.h"
+
+namespace vk {
+
+// The columns of the rock layer grid.
+namespace kc1_columns {
+inline constexpr int kLayer = 0, kLr = 1, kWeathering = 2, kGrade = 3, kKv = 4, kFrk = 5, kTypedQpr = 6,
+                     kTypedQsir = 7, kQprDerived = 8, kQsirDerived = 9, kQprUsed = 10, kQsirUsed = 11, kQu = 12,
+                     kQpr = 13, kSumQsir = 14, kQsir = 15, kShareText = 16, kShareBar = 17, kNote = 18,
+                     kHardness = 19, kCount = 20;
+}
+
+class TZKW_FRM_GBKC1 : public CalculatorForm {
+ public:
+  TZKW_FRM_GBKC1();
+
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // Pile parameters.
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
+  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  Label lb_dd{this, "lb_dd", "桩  身   直   径 d (mm)"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度 c (mm)"};
+  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
+                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
+                      "1200"}};
+
+  // Rock parameters.
+  GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
+  // The layer count, the expand/fold button and the rock layer grid.
+  RockLayerGrid rocks{*this, rockGridConfig()};
+  Label& lb_yanchengshu = rocks.lb_yanchengshu;
+  ComboBox& cbb_yanchengshu = rocks.cbb_yanchengshu;
+  Button& cbt_kuozhanbiaoge = rocks.cbt_kuozhanbiaoge;
+  Grid& StringGrid_KC1 = rocks.grid;
+  Label lb_chezhuduanzhuquzhi{this, "lb_chezhuduanzhuquzhi", "侧阻端阻取值"};
+  ComboBox cbb_chezhuduanzhuquzhi{this,
+                                  "cbb_chezhuduanzhuquzhi",
+                                  {"人工指定", "程序自动插值", "自动插值与人工指定取大值", "自动插值与人工指定取小值"},
+                                  1};
+  Label lb_chazhiyiju{this, "lb_chazhiyiju", "自动插值依据"};
+  ComboBox cbb_chazhiyiju{this,
+                          "cbb_chazhiyiju",
+                          {"岩石单轴极限抗压强度", "岩石风化程度+岩体完整程度(超规)", "岩石风化程度+岩体完整性指数(超规)"},
+                          0};
+  CheckBox ckb_duanzhuxishu{this, "ckb_duanzhuxishu", "残渣厚度小于50mm的钻孔、冲孔灌注桩和无残渣挖孔桩"};
+  Label lb_duanzhuxishu{this, "lb_duanzhuxishu", "极限端阻力值调整系数"};
+  ComboEdit cbe_duanzhuxishu{this, "cbe_duanzhuxishu", "1.1", {"1.0", "1.1", "1.2"}};
+
+  // Results.
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_kesair{this, "lb_kesair", "单桩竖向极限承载力值 Qu(kN)"};
+  Edit edt_Quk{this, "edt_Quk"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值 Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_rc{this, "lb_rc", "其中桩端端阻力所占百分比为"};
+  Edit edt_percent{this, "edt_percent"};
+  Label lb_guifan1{this, "lb_guifan1", "《高层建筑岩土工程勘察标准》(JGJ/T72-2017)"};
+  Label lb_guifan2{this, "lb_guifan2", "估算单桩竖向承载力依据：第8.3.12条"};
+
+  void cbt_computeClick() override;
+  void cbb_jmlxChange();
+  void cbe_ddChange();
+  void cbe_tyzdChange();
+  void cbb_chezhuduanzhuquzhiChange();
+  void cbb_chazhiyijuChange();
+  void lb_chazhiyijuDblClick();
+  void ckb_duanzhuxishuChange();
+  void cbe_duanzhuxishuChange();
+  void SetLayerColumnsVisible(bool show);
+
+  int layerCount() const { return rocks.layerCount(); }
+  CoefficientSource source() const { return static_cast<CoefficientSource>(cbb_chezhuduanzhuquzhi.itemIndex()); }
+  jgjt72::Basis basis() const { return static_cast<jgjt72::Basis>(cbb_chazhiyiju.itemIndex()); }
+  bool expanded() const { return rocks.expanded(); }
+
+  // What the last calculation that passed its checks used, as the sheets print it.
+  struct Values {
+    Section section;
+    std::string ddText, tyzdText;  // the size fields after the calculation
+    CoefficientSource source = CoefficientSource::Automatic;
+    jgjt72::Basis basis = jgjt72::Basis::Strength;
+    std::string layerCountText, sourceText, basisText;
+    bool factorOn = false;
+    std::string factorText;
+    double perimeter = 0, ap = 0;  // mm, mm²
+    double hr = 0, qsr = 0, qpr = 0, qu = 0, ra = 0;
+    std::vector<std::array<std::string, kc1_columns::kCount>> rows;  // the grid rows after the calculation
+    std::vector<std::string> ranges;  // strength range text of each layer
+    int beyondCodeCount = 0;
+    Judgement judgement;
+  };
+  const Values& values() const { return v_; }
+  PileLines sheetLines(int pileNumber) const;
+
+  static OptimisationDescription optimisationDescription(TZKW_FRM_GBKC1& f);
+  OptimisationPage youHua{*this, optimisationDescription(*this)};
+
+ private:
+  void resetResults() { resetOutputs({&edt_Quk, &edt_ra, &edt_percent}); }
+  RockLayerGridConfig rockGridConfig();
+  void enableFactorControls();
+
+  Values v_;
+  // The layer rows and lengths a calculation works on, kept for the next one.
+  std::vector<std::vector<std::string>> rows_;
+  std::vector<double> lengths_;
+};
+
+}  // namespace vk

@@ -1,0 +1,167 @@
+// The investigation standard calculator's optimisation page: section types
+// with their own sizes, the socket depth and frk of a single rock layer with
+// interpolated resistances; results screened on Ra and sorted on d|a and Ra.
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
+#include "calc/common/text.h"
+#include "calc/jgjt72/gbkc1.h"
+
+namespace vk {
+
+namespace {
+
+enum Row : int { kType, kD, kStraight, kA, kB, kSide, kDepth, kFrk };
+enum Column : int { kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kQsr, kSideShare, kQpr, kTipShare, kQu, kRemark };
+
+// A share of Qu without decimals, or "-" without a capacity.
+void AppendShare(std::string& out, double part, double whole) {
+  const double share = 100 * part / whole;
+  if (std::isfinite(share))
+    out += FormatFixed(share, 15, 0) + "%";
+  else
+    out += "-";
+}
+
+// The texts of the values a run writes, made once per value: the inner loops
+// write the same few values again and again.
+class TextCache {
+ public:
+  const std::string& operator()(double value, std::string (*make)(double)) {
+    for (const auto& [v, text] : entries_)
+      if (v == value) return text;
+    if (entries_.size() >= kSize) entries_.clear();
+    entries_.emplace_back(value, make(value));
+    return entries_.back().second;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 64;
+  std::vector<std::pair<double, std::string>> entries_;
+};
+
+std::string TwoDecimals(double v) { return FormatFixed(v, 15, 2); }
+
+}  // namespace
+
+OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& f) {
+  OptimisationDescription d;
+  d.itemWidth = 160;
+  d.boundWidth = 54;
+  d.noteWidth = 300;
+
+  const SectionEnumeration sections({kType, kD, kStraight, kA, kB, kSide},
+                                    {SectionEnumeration::Loops{kD, kDepth, kFrk},
+                                     SectionEnumeration::Loops{kD, kStraight, kDepth, kFrk},
+                                     SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
+                                     SectionEnumeration::Loops{kSide, kDepth, kFrk}});
+  sections.install(d);
+  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+  // One rock layer with resistances interpolated from frk, as a user would choose them.
+  d.onRunStart = [&f] {
+    f.cbb_yanchengshu.setItemIndex(0);
+    f.cbb_chezhuduanzhuquzhi.setItemIndex(1);
+    f.cbb_chazhiyiju.setItemIndex(0);
+  };
+
+  OptionInput section;
+  auto sizeTexts = std::make_shared<TextCache>();
+  section.assign = [&f, sections, sizeTexts](const OptimisationCombination& c) {
+    f.cbb_jmlx.setItemIndex(SectionItem(sections.type(c)));
+    f.cbe_dd.setText((*sizeTexts)(sections.first(c), FormatGeneral));
+    f.cbe_tyzd.setText((*sizeTexts)(sections.second(c), FormatGeneral));
+  };
+  // Depth and strength go straight into the first row of the layer grid,
+  // rounded to what the grid shows; the calculation reads them from there.
+  OptionInput depth;
+  auto depthTexts = std::make_shared<TextCache>();
+  depth.assign = [&f, sections, depthTexts](const OptimisationCombination& c) {
+    f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, (*depthTexts)(sections.depthMetres(c, kDepth), TwoDecimals));
+  };
+  OptionInput strength;
+  auto strengthTexts = std::make_shared<TextCache>();
+  strength.assign = [&f, strengthTexts](const OptimisationCombination& c) {
+    f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, (*strengthTexts)(c.value(kFrk), TwoDecimals));
+  };
+
+  using K = RangeKind;
+  d.options = SectionOptionRows(section);
+  d.options.insert(d.options.end(), {
+      // A negative depth is left to the calculation's own check.
+      {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
+       'd', depth},
+      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', strength},
+  });
+  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
+
+  auto cell = [](std::function<void(std::string&)> write) {
+    return ResultCell::Computed([write = std::move(write)](const OptimisationCombination&, std::string& out) { write(out); });
+  };
+  auto column = [](const char* header, ResultCell content, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, std::move(content)};
+  };
+  const Grid& layers = f.StringGrid_KC1;
+  d.columns = {
+      column("桩编号", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
+               out += std::to_string(c.rowNumber());
+             }), false),
+      column("截面类型", ResultCell::Computed([sections](const OptimisationCombination& c, std::string& out) {
+               out += SectionWord(sections.type(c));
+             }), false),
+      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
+      column("c|b(mm)", ResultCell::Computed([&f, sections](const OptimisationCombination& c, std::string& out) {
+               out += sections.type(c) == SectionType::Circular ? std::string_view("-") : f.cbe_tyzd.text();
+             }), false),
+      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
+      column("hr(m)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kLr, 0); }), true),
+      column("frk(MPa)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kFrk, 0); }), true),
+      column("Qsr(kN)", cell([&f](std::string& out) { out += FormatFixed(f.values().qsr, 15, 0); }), true),
+      column("侧阻占比", cell([&f](std::string& out) { AppendShare(out, f.values().qsr, f.values().qu); }), true),
+      column("Qpr(kN)", cell([&f](std::string& out) { out += FormatFixed(f.values().qpr, 15, 0); }), true),
+      column("端阻占比", cell([&f](std::string& out) { AppendShare(out, f.values().qpr, f.values().qu); }), true),
+      column("Qrk(kN)", cell([&f](std::string& out) { out += FormatFixed(f.values().qu, 15, 0); }), true),
+      {"备注", 64, 64, true, ResultCell::Empty(), std::nullopt, std::nullopt, false, false},
+  };
+
+  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
+  d.otherColumnReply = "仅支持d、Ra排序";
+
+  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
+    TakeBackSection(cells[kSection], [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
+                    cells[kDa], cells[kCb]);
+    f.cbb_yanchengshu.setItemIndex(0);
+    f.cbb_chezhuduanzhuquzhi.setItemIndex(1);
+    f.cbb_chazhiyiju.setItemIndex(0);
+    f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, cells[kHr]);
+    f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, cells[kFrkCol]);
+  })};
+
+  // The result files: the sizes a section lacks as a centred "-".
+  using FF = FileField;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  d.file.tableWidth = 140;
+  d.file.titleLead = 58;
+  d.file.headerLines = {
+      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  极限侧阻  极限侧阻  极限端阻  "
+      "极限端阻  嵌岩阻力  桩承载力 ",
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)   Qsr(kN)  占百分比   Qpr(kN)  "
+      "占百分比   Qrk(kN)   Ra(kN)  ",
+  };
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
+  d.file.fields.insert(d.file.fields.end(),
+                       {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kQsr, 7, R, 3),
+                        FF::Cell(kSideShare, 6, R, 4), FF::Cell(kQpr, 7, R, 3), FF::Cell(kTipShare, 6, R, 4),
+                        FF::Cell(kQu, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
+  d.file.codeNote = " 注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算";
+  (void)kRemark;
+  return d;
+}
+
+}  // namespace vk
