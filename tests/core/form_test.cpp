@@ -1,5 +1,5 @@
 // The control layer driven through a toy form: change handlers, the silent
-// abort, a conversion error reaching the error box, and D9's "same value
+// abort, a conversion error reaching the error box, and the rule that the "same value
 // fires nothing".
 #include <gtest/gtest.h>
 
