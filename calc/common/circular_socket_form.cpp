@@ -100,31 +100,62 @@ std::vector<std::string> CircularSocketForm::inputSheetLines(const std::string& 
   };
 }
 
+std::vector<sheet::Field> CircularSocketForm::tableRowLead(const std::string& pile, double frk,
+                                                          int processIndex) const {
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
+  return {{pile, 6, L, 2},
+          {"圆  桩", 8, C, 2},
+          {cbe_dd.text(), 6, R, 4},
+          {cbe_hr.text(), 6, R, 4},
+          {FormatFixed(frk, 6, 2), 6, R, 4},
+          {processes_[static_cast<size_t>(processIndex)].tableWord, 8, W, 2}};
+}
+
+std::vector<std::string> CircularSocketForm::blockGeometryLines(double apMm2, double perimeter,
+                                                                const std::string& hardness, double typedRatio,
+                                                                bool bounded, double usedRatio) const {
+  using sheet::ValueLine;
+  std::vector<std::string> lines = {
+      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.text(), " mm"),
+      ValueLine("      桩身截面面积Ap(Aps):         ", FormatFixed(apMm2 / 1e6, 6, 2), " m^2"),
+      ValueLine("      桩身截面周长μ:              ", FormatFixed(perimeter, 6, 2), " m"),
+      ValueLine("  4.2 岩石坚硬程度:              ", hardness, 12),
+      ValueLine("  4.3 嵌岩深径比hr/d:              ", FormatFixed(typedRatio, 6, 2)),
+  };
+  if (bounded) lines.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", FormatFixed(usedRatio, 6, 2)));
+  return lines;
+}
+
+std::vector<std::string> CircularSocketForm::summaryPileTable(const std::string& pile) const {
+  const auto C = FieldAlign::Centre, L = FieldAlign::Left;
+  const std::string rule = Spaces(6) + sheet::Rule(39);
+  return {rule,
+          "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
+          "      编    号  类    型    d(mm)    hr(mm)  ",
+          rule,
+          sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, C, 2}, {cbe_dd.text(), 8, C, 2}, {cbe_hr.text(), 8, C, 1}}, 8),
+          rule};
+}
+
 PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumber,
                                               const std::vector<std::string>& codeLines) const {
   using sheet::ValueLine;
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const std::string word = processes_[static_cast<size_t>(v.processIndex)].tableWord;
   const int item = precisionItem();
   auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
   auto F = FormatFixed;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
 
   PileLines out;
-  out.tableRow = sheet::Row({{pile, 6, L, 2},
-                             {"圆  桩", 8, C, 2},
-                             {cbe_dd.text(), 6, R, 4},
-                             {cbe_hr.text(), 6, R, 4},
-                             {F(v.frk, 6, 2), 6, R, 4},
-                             {word, 8, W, 2},
-                             {F(v.typedRatio, 6, 2), 6, R, 4},
-                             {F(v.zetaR, 5, 4), 7, R, 3},
-                             result(v.qrk, 3),
-                             result(v.ra, 3),
-                             {cbe_hnt.text(), 6, R, 4},
-                             {F(v.psiC, 3, 2), 6, R, 4},
-                             result(v.rc, 2)},
-                            3);
+  std::vector<sheet::Field> row = tableRowLead(pile, v.frk, v.processIndex);
+  row.insert(row.end(), {{F(v.typedRatio, 6, 2), 6, R, 4},
+                         {F(v.zetaR, 5, 4), 7, R, 3},
+                         result(v.qrk, 3),
+                         result(v.ra, 3),
+                         {cbe_hnt.text(), 6, R, 4},
+                         {F(v.psiC, 3, 2), 6, R, 4},
+                         result(v.rc, 2)});
+  out.tableRow = sheet::Row(row, 3);
 
   const std::string rule = Spaces(6) + sheet::Rule(39);
   auto& b = out.block;
@@ -133,15 +164,9 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
   b.insert(b.end(), inputs.begin(), inputs.end());
   b.push_back("3.采用规范及公式");
   b.insert(b.end(), codeLines.begin(), codeLines.end());
-  b.insert(b.end(), {
-      "4.承载力计算",
-      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.text(), " mm"),
-      ValueLine("      桩身截面面积Ap(Aps):         ", F(v.ap / 1e6, 6, 2), " m^2"),
-      ValueLine("      桩身截面周长μ:              ", F(v.perimeter, 6, 2), " m"),
-      ValueLine("  4.2 岩石坚硬程度:              ", v.hardness, 12),
-      ValueLine("  4.3 嵌岩深径比hr/d:              ", F(v.typedRatio, 6, 2)),
-  });
-  if (v.boundaryFlag) b.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", F(v.usedRatio, 6, 2)));
+  b.push_back("4.承载力计算");
+  const auto geometry = blockGeometryLines(v.ap, v.perimeter, v.hardness, v.typedRatio, v.boundaryFlag, v.usedRatio);
+  b.insert(b.end(), geometry.begin(), geometry.end());
   b.insert(b.end(), {
       ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)),
       ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"),
@@ -154,12 +179,10 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
       ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"),
       ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"),
       "5.基桩主要数据汇总",
-      rule,
-      "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
-      "      编    号  类    型    d(mm)    hr(mm)  ",
-      rule,
-      sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, C, 2}, {cbe_dd.text(), 8, C, 2}, {cbe_hr.text(), 8, C, 1}}, 8),
-      rule,
+  });
+  const auto summary = summaryPileTable(pile);
+  b.insert(b.end(), summary.begin(), summary.end());
+  b.insert(b.end(), {
       "      岩石强度  桩承载力  桩混凝土  桩身强度 ",
       "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
       rule,

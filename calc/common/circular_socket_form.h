@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 
 namespace vk {
@@ -73,6 +74,16 @@ class CircularSocketForm : public CalculatorForm {
   // The table row and pile block of a socket pile; `codeLines` stand between
   // "3.采用规范及公式" and "4.承载力计算".
   PileLines socketPileLines(const SocketPile& v, int pileNumber, const std::vector<std::string>& codeLines) const;
+
+  // Pieces every circular pile's sheets share. The table row's first fields:
+  // pile, section word, d, socket depth, frk and the process's table word.
+  std::vector<sheet::Field> tableRowLead(const std::string& pile, double frk, int processIndex) const;
+  // The block lines of d, area, perimeter, hardness and depth ratio (with the
+  // ratio used when the table's bound was reached).
+  std::vector<std::string> blockGeometryLines(double apMm2, double perimeter, const std::string& hardness,
+                                              double typedRatio, bool bounded, double usedRatio) const;
+  // "5.基桩主要数据汇总"'s first small table: pile, section, d and socket depth.
+  std::vector<std::string> summaryPileTable(const std::string& pile) const;
 
  private:
   std::span<const PilingProcess> processes_;

@@ -15,23 +15,17 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
   using sheet::ValueLine;
   const Values& v = v_;
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const std::string word = kProcessesJGJ94[static_cast<size_t>(v.processIndex)].tableWord;
   const int item = precisionItem();
   const int shareDecimals = sheet::ShareDecimals(item);
   auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
   // Shares with decimals take one more column too.
   auto share = [&](double x) { return sheet::ResultField(PercentText(x, 7, shareDecimals), item, 4, 6); };
   auto F = FormatFixed;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
 
   PileLines out;
-  out.tableRow = sheet::Row({{pile, 6, L, 2},
-                             {"圆  桩", 8, C, 2},
-                             {cbe_dd.text(), 6, R, 4},
-                             {cbe_hr.text(), 6, R, 4},
-                             {F(v.frk, 6, 2), 6, R, 4},
-                             {word, 8, W, 2},
-                             {F(v.typedRatio, 6, 4), 7, R, 3},
+  std::vector<sheet::Field> row = tableRowLead(pile, v.frk, v.processIndex);
+  row.insert(row.end(), {{F(v.typedRatio, 6, 4), 7, R, 3},
                              {F(v.zetaS, 5, 4), 7, R, 3},
                              result(v.qrs, 3),
                              share(v.sideShare),
@@ -42,8 +36,8 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
                              result(v.ra, 3),
                              {cbe_hnt.text(), 6, R, 4},
                              {F(v.psiC, 3, 2), 6, R, 4},
-                             result(v.rc, 2)},
-                            3);
+                             result(v.rc, 2)});
+  out.tableRow = sheet::Row(row, 3);
 
   const std::string rule = Spaces(6) + sheet::Rule(39);
   auto& b = out.block;
@@ -52,14 +46,8 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
   b.insert(b.end(), inputs.begin(), inputs.end());
   const auto& formulas = SplitFormulaSheetLines();
   b.insert(b.end(), formulas.begin(), formulas.end());
-  b.insert(b.end(), {
-      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.text(), " mm"),
-      ValueLine("      桩身截面面积Ap(Aps):         ", F(v.ap / 1e6, 6, 2), " m^2"),
-      ValueLine("      桩身截面周长μ:              ", F(v.perimeter, 6, 2), " m"),
-      ValueLine("  4.2 岩石坚硬程度:              ", v.hardness, 12),
-      ValueLine("  4.3 嵌岩深径比hr/d:              ", F(v.typedRatio, 6, 2)),
-  });
-  if (v.boundaryFlag) b.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", F(v.usedRatio, 6, 2)));
+  const auto geometry = blockGeometryLines(v.ap, v.perimeter, v.hardness, v.typedRatio, v.boundaryFlag, v.usedRatio);
+  b.insert(b.end(), geometry.begin(), geometry.end());
   b.insert(b.end(), {
       ValueLine("  4.4 嵌岩段侧阻力计算采用嵌岩深度:", F(v.hrUsed, 6, 0), " mm"),
       ValueLine("      嵌岩段侧阻力系数ζs:         ", F(v.zetaS, 5, 4)),
@@ -83,12 +71,10 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
       ValueLine("      综合系数法桩竖向承载力特征值:", F(v.raz, 10, 2), " kN"),
       ValueLine("      总极限阻力标准值百分比Qrk/Qrkz:", PercentText(v.checkRatio, 7, 2), 8),
       "5.基桩主要数据汇总",
-      rule,
-      "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
-      "      编    号  类    型    d(mm)    hr(mm)  ",
-      rule,
-      sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, C, 2}, {cbe_dd.text(), 8, C, 2}, {cbe_hr.text(), 8, C, 1}}, 8),
-      rule,
+  });
+  const auto summary = summaryPileTable(pile);
+  b.insert(b.end(), summary.begin(), summary.end());
+  b.insert(b.end(), {
       "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
       "      frk(MPa)   Qrs(kN)   Qrp(kN)   Qrk(kN) ",
       rule,
