@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "calc/common/form.h"
 
 namespace vk {
-
-namespace {
-constexpr char kCellSeparator = Grid::kCellSeparator;  // never typed, never written by the program
-}
 
 Control::Control(Form* owner, std::string name) : name_(std::move(name)) {
   if (owner) owner->add(this);
@@ -144,7 +141,7 @@ void Memo::setFontSize(double s) {
 }
 
 Grid::Grid(Form* owner, std::string name, std::vector<Column> columns)
-    : Control(owner, std::move(name)), columns_(std::move(columns)) {}
+    : Control(owner, std::move(name)), columns_(std::move(columns)), rows_(std::make_shared<Rows>()) {}
 
 void Grid::setColumns(std::vector<Column> columns) {
   columns_ = std::move(columns);
@@ -163,34 +160,171 @@ void Grid::setColumnWidth(int c, int w) {
   touch();
 }
 
+namespace {
+
+// A stored row is a sequence of cells, each its length in 7-bit groups (low
+// group first, the high bit on every byte but the last) and then its bytes.
+struct CellAt {
+  std::size_t lengthAt, textAt, size;  // textAt + size: the next cell
+};
+
+// The cell that starts at `at` in `row` (at < row.size()).
+inline CellAt ReadCell(std::string_view row, std::size_t at) {
+  std::size_t size = 0;
+  std::size_t i = at;
+  for (int shift = 0;; shift += 7) {
+    const auto b = static_cast<unsigned char>(row[i++]);
+    size |= static_cast<std::size_t>(b & 0x7F) << shift;
+    if (!(b & 0x80)) break;
+  }
+  return {at, i, size};
+}
+
+inline void AppendLength(std::string& row, std::size_t size) {
+  while (size >= 0x80) {
+    row.push_back(static_cast<char>((size & 0x7F) | 0x80));
+    size >>= 7;
+  }
+  row.push_back(static_cast<char>(size));
+}
+
+inline int LengthBytes(std::size_t size) {
+  int n = 1;
+  while (size >= 0x80) {
+    size >>= 7;
+    ++n;
+  }
+  return n;
+}
+
+// Where cell c of the row begins, empty cells appended as far as needed.
+std::size_t CellStart(std::string& row, int c) {
+  std::size_t at = 0;
+  for (int i = 0; i < c; ++i) {
+    if (at >= row.size()) {
+      row.append(static_cast<std::size_t>(c - i), '\0');
+      return row.size();
+    }
+    const CellAt cell = ReadCell(row, at);
+    at = cell.textAt + cell.size;
+  }
+  return at;
+}
+
+// Replaces cell c of `row` by `text` in place.
+void WriteCell(std::string& row, int c, std::string_view text) {
+  const std::size_t at = CellStart(row, c);
+  std::size_t end = at;
+  if (at < row.size()) {
+    const CellAt old = ReadCell(row, at);
+    end = old.textAt + old.size;
+    if (old.size == text.size() && old.textAt - at == 1) {
+      // The same length: only the bytes change.
+      if (!text.empty()) std::memcpy(row.data() + old.textAt, text.data(), text.size());
+      return;
+    }
+  }
+  char head[10];
+  std::size_t headSize = 0;
+  for (std::size_t size = text.size();; size >>= 7) {
+    head[headSize++] = static_cast<char>((size & 0x7F) | (size >= 0x80 ? 0x80 : 0));
+    if (size < 0x80) break;
+  }
+  const std::size_t size = row.size() - (end - at) + headSize + text.size();
+  if (size <= row.capacity()) {
+    row.replace(at, end - at, headSize + text.size(), '\0');
+    std::memcpy(row.data() + at, head, headSize);
+    if (!text.empty()) std::memcpy(row.data() + at + headSize, text.data(), text.size());
+  } else {
+    // Rows are kept at their exact size: millions of them must not carry the
+    // spare room a growing string reserves.
+    std::string grown;
+    grown.reserve(size);
+    grown.append(row, 0, at).append(head, headSize).append(text).append(row, end, std::string::npos);
+    row = std::move(grown);
+  }
+}
+
+}  // namespace
+
+void Grid::appendCell(std::string& row, std::string_view text) {
+  AppendLength(row, text.size());
+  row.append(text);
+}
+
+std::size_t Grid::beginCell(std::string& row) {
+  row.push_back('\0');
+  return row.size() - 1;
+}
+
+void Grid::endCell(std::string& row, std::size_t begun) {
+  const std::size_t size = row.size() - begun - 1;
+  if (size < 0x80) {
+    row[begun] = static_cast<char>(size);
+    return;
+  }
+  std::string head;
+  AppendLength(head, size);
+  row.replace(begun, 1, head);
+}
+
+// Makes this grid's rows its own: a grid that shows another's rows copies
+// the ones it shows, a grid whose rows another shows copies them all.
+void Grid::own() {
+  if (picks_.empty() && rows_.use_count() == 1) return;
+  auto rows = std::make_shared<Rows>();
+  rows->reserve(colors_.size());
+  for (int r = 0; r < rowCount(); ++r) rows->push_back(rowAt(r));
+  rows_ = std::move(rows);
+  picks_.clear();
+  picks_.shrink_to_fit();
+}
+
+std::string& Grid::ownRow(int r) {
+  own();
+  return (*rows_)[static_cast<size_t>(r)];
+}
+
 void Grid::setRowCount(int n) {
   n = std::max(n, 0);
   if (n == rowCount()) return;
-  rows_.resize(static_cast<size_t>(n));
-  rowColors_.resize(static_cast<size_t>(n), colors::Default);
   if (n == 0) {
-    rows_.shrink_to_fit();
-    rowColors_.shrink_to_fit();
+    // Nothing to keep: shared rows stay with the other grid.
+    if (rows_.use_count() == 1) {
+      rows_->clear();
+      rows_->shrink_to_fit();
+    } else {
+      rows_ = std::make_shared<Rows>();
+    }
+    picks_.clear();
+    picks_.shrink_to_fit();
+    colors_.clear();
+    colors_.shrink_to_fit();
+  } else {
+    own();
+    rows_->resize(static_cast<size_t>(n));
+    colors_.resize(static_cast<size_t>(n), colors::Default);
   }
   if (selectedRow_ >= n) selectedRow_ = -1;
   dataTouched();
 }
 
 void Grid::reserveRows(int n) {
-  rows_.reserve(static_cast<size_t>(std::max(n, 0)));
-  rowColors_.reserve(static_cast<size_t>(std::max(n, 0)));
+  own();
+  rows_->reserve(static_cast<size_t>(std::max(n, 0)));
+  colors_.reserve(static_cast<size_t>(std::max(n, 0)));
 }
 
 std::string_view Grid::cellView(int c, int r) const {
   if (r < 0 || r >= rowCount() || c < 0) return {};
-  std::string_view row = rows_[static_cast<size_t>(r)];
-  for (int i = 0; i < c; ++i) {
-    auto p = row.find(kCellSeparator);
-    if (p == std::string_view::npos) return {};
-    row.remove_prefix(p + 1);
+  const std::string_view row = rowAt(r);
+  std::size_t at = 0;
+  for (int i = 0;; ++i) {
+    if (at >= row.size()) return {};
+    const CellAt cell = ReadCell(row, at);
+    if (i == c) return row.substr(cell.textAt, cell.size);
+    at = cell.textAt + cell.size;
   }
-  auto p = row.find(kCellSeparator);
-  return p == std::string_view::npos ? row : row.substr(0, p);
 }
 
 std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r)); }
@@ -198,46 +332,38 @@ std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r));
 void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
   out.assign(columns_.size(), std::string_view());
   if (r < 0 || r >= rowCount()) return;
-  std::string_view rest = rows_[static_cast<size_t>(r)];
+  const std::string_view row = rowAt(r);
+  std::size_t at = 0;
   for (auto& cell : out) {
-    const size_t p = rest.find(kCellSeparator);
-    cell = rest.substr(0, p);
-    if (p == std::string_view::npos) break;
-    rest.remove_prefix(p + 1);
+    if (at >= row.size()) break;
+    const CellAt next = ReadCell(row, at);
+    cell = row.substr(next.textAt, next.size);
+    at = next.textAt + next.size;
   }
 }
-
-namespace {
-std::string Joined(const std::vector<std::string_view>& cells) {
-  std::size_t size = cells.empty() ? 0 : cells.size() - 1;
-  for (std::string_view c : cells) size += c.size();
-  std::string packed;
-  packed.reserve(size);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (i) packed.push_back(kCellSeparator);
-    packed += cells[i];
-  }
-  return packed;
-}
-}  // namespace
 
 void Grid::clearCells(int r, const std::vector<int>& columns) {
   if (r < 0 || r >= rowCount()) return;
-  std::vector<std::string_view> cells;
-  cellViews(r, cells);
-  for (int c : columns)
-    if (c >= 0 && c < columnCount()) cells[static_cast<size_t>(c)] = {};
-  rows_[static_cast<size_t>(r)] = Joined(cells);
+  std::string& row = ownRow(r);
+  for (int c : columns) {
+    if (c < 0 || c >= columnCount()) continue;
+    // A cell beyond the stored ones is empty already.
+    std::size_t at = 0;
+    int i = 0;
+    for (; i < c && at < row.size(); ++i) {
+      const CellAt cell = ReadCell(row, at);
+      at = cell.textAt + cell.size;
+    }
+    if (at < row.size()) WriteCell(row, c, {});
+  }
   dataTouched();
 }
 
 void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view>> written) {
   if (r < 0 || r >= rowCount()) return;
-  std::vector<std::string_view> cells;
-  cellViews(r, cells);
+  std::string& row = ownRow(r);
   for (const auto& [c, text] : written)
-    if (c >= 0 && c < columnCount()) cells[static_cast<size_t>(c)] = text;
-  rows_[static_cast<size_t>(r)] = Joined(cells);
+    if (c >= 0 && c < columnCount()) WriteCell(row, c, text);
   dataTouched();
 }
 
@@ -249,31 +375,27 @@ std::vector<std::string> Grid::row(int r) const {
 
 void Grid::readRow(int r, std::vector<std::string>& cells) const {
   cells.resize(columns_.size());
-  std::string_view rest = r >= 0 && r < rowCount() ? std::string_view(rows_[static_cast<size_t>(r)]) : std::string_view();
-  bool more = r >= 0 && r < rowCount();
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    if (!more) {
-      cells[c].clear();
+  const std::string_view row = r >= 0 && r < rowCount() ? std::string_view(rowAt(r)) : std::string_view();
+  std::size_t at = 0;
+  for (auto& cell : cells) {
+    if (at >= row.size()) {
+      cell.clear();
       continue;
     }
-    const auto p = rest.find(kCellSeparator);
-    cells[c].assign(rest.substr(0, p));
-    if (p == std::string_view::npos) {
-      more = false;
-    } else {
-      rest.remove_prefix(p + 1);
-    }
+    const CellAt next = ReadCell(row, at);
+    cell.assign(row.substr(next.textAt, next.size));
+    at = next.textAt + next.size;
   }
 }
 
 void Grid::setRow(int r, const std::vector<std::string>& cells) {
   std::string packed;
-  size_t n = std::min(cells.size(), columns_.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (i) packed.push_back(kCellSeparator);
-    packed += cells[i];
-  }
-  rows_.at(static_cast<size_t>(r)) = std::move(packed);
+  const std::size_t n = std::min(cells.size(), columns_.size());
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < n; ++i) size += static_cast<std::size_t>(LengthBytes(cells[i].size())) + cells[i].size();
+  packed.reserve(size);
+  for (std::size_t i = 0; i < n; ++i) appendCell(packed, cells[i]);
+  ownRow(r) = std::move(packed);
   dataTouched();
 }
 
@@ -281,42 +403,54 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
 // splitting and joining.
 void Grid::setCell(int c, int r, std::string_view text) {
   if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-  std::string& row = rows_[static_cast<size_t>(r)];
-  std::size_t begin = 0;
-  for (int i = 0; i < c; ++i) {
-    const auto p = row.find(kCellSeparator, begin);
-    if (p == std::string::npos) {
-      // Missing cells before this one become empty cells.
-      row.append(static_cast<std::size_t>(c - i), kCellSeparator);
-      begin = row.size();
-      break;
-    }
-    begin = p + 1;
-  }
-  const auto end = std::min(row.find(kCellSeparator, begin), row.size());
-  const std::size_t size = row.size() - (end - begin) + text.size();
-  if (size <= row.capacity()) {
-    row.replace(begin, end - begin, text);
-  } else {
-    // Rows are kept at their exact size: millions of them must not carry
-    // the spare room a growing string reserves.
-    std::string grown;
-    grown.reserve(size);
-    grown.append(row, 0, begin).append(text).append(row, end, std::string::npos);
-    row = std::move(grown);
-  }
+  WriteCell(ownRow(r), c, text);
   dataTouched();
 }
 
 void Grid::addRow(const std::vector<std::string>& cells) {
-  rows_.emplace_back();
-  rowColors_.push_back(colors::Default);
+  own();
+  rows_->emplace_back();
+  colors_.push_back(colors::Default);
   setRow(rowCount() - 1, cells);
 }
 
-void Grid::addPackedRow(std::string packed, Color color) {
-  rows_.push_back(std::move(packed));
-  rowColors_.push_back(color);
+void Grid::addStoredRow(std::string row, Color color) {
+  own();
+  rows_->push_back(std::move(row));
+  colors_.push_back(color);
+  dataTouched();
+}
+
+void Grid::addPackedRow(std::string_view joined, Color color) {
+  std::string row;
+  row.reserve(joined.size() + 1);
+  for (;;) {
+    const std::size_t p = joined.find(kCellSeparator);
+    appendCell(row, joined.substr(0, p));
+    if (p == std::string_view::npos) break;
+    joined.remove_prefix(p + 1);
+  }
+  addStoredRow(std::move(row), color);
+}
+
+void Grid::showRowsOf(const Grid& source, const std::vector<int>& rows) {
+  std::vector<std::uint32_t> picks;
+  std::vector<Color> colors;
+  picks.reserve(rows.size());
+  colors.reserve(rows.size());
+  for (int r : rows) {
+    const auto i = static_cast<size_t>(r);
+    picks.push_back(source.picks_.empty() ? static_cast<std::uint32_t>(i) : source.picks_[i]);
+    colors.push_back(source.colors_[i]);
+  }
+  if (picks.empty()) {
+    setRowCount(0);
+    return;
+  }
+  rows_ = source.rows_;
+  picks_ = std::move(picks);
+  colors_ = std::move(colors);
+  if (selectedRow_ >= rowCount()) selectedRow_ = -1;
   dataTouched();
 }
 
@@ -326,20 +460,30 @@ bool Grid::cellEditable(int c, int r) const {
 }
 
 void Grid::setRowColor(int r, Color c) {
-  rowColors_.at(static_cast<size_t>(r)) = c;
+  colors_.at(static_cast<size_t>(r)) = c;
   dataTouched();
 }
 
 void Grid::permuteRows(const std::vector<int>& order) {
-  assert(order.size() == rows_.size());
-  std::vector<std::string> rows(rows_.size());
-  std::vector<Color> colors(rows_.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    rows[i] = std::move(rows_[static_cast<size_t>(order[i])]);
-    colors[i] = rowColors_[static_cast<size_t>(order[i])];
+  assert(static_cast<int>(order.size()) == rowCount());
+  std::vector<Color> colors(colors_.size());
+  for (size_t i = 0; i < order.size(); ++i) colors[i] = colors_[static_cast<size_t>(order[i])];
+  colors_ = std::move(colors);
+  if (!picks_.empty()) {
+    // A grid showing another's rows reorders its references only.
+    std::vector<std::uint32_t> picks(picks_.size());
+    for (size_t i = 0; i < order.size(); ++i) picks[i] = picks_[static_cast<size_t>(order[i])];
+    picks_ = std::move(picks);
+  } else if (rows_.use_count() > 1) {
+    // Rows another grid shows stay where they are; this grid refers to them.
+    picks_.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i) picks_[i] = static_cast<std::uint32_t>(order[i]);
+  } else {
+    Rows& mine = *rows_;
+    Rows rows(mine.size());
+    for (size_t i = 0; i < order.size(); ++i) rows[i] = std::move(mine[static_cast<size_t>(order[i])]);
+    mine = std::move(rows);
   }
-  rows_ = std::move(rows);
-  rowColors_ = std::move(colors);
   dataTouched();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -233,7 +234,9 @@ class Memo : public Control {
 };
 
 // A string grid. Row 0 is an ordinary data row here; column headers are kept
-// apart. Rows are stored packed (one buffer per row) so that millions fit.
+// apart. Rows are stored packed (one buffer per row) so that millions fit;
+// each cell is stored with its length, so a cell holds any text at all
+// (control characters included) and never spills into its neighbours.
 class Grid : public Control {
  public:
   // How a view draws a column's cells.
@@ -261,7 +264,7 @@ class Grid : public Control {
   void setColumnVisible(int c, bool v);
   void setColumnWidth(int c, int w);
 
-  int rowCount() const { return static_cast<int>(rows_.size()); }
+  int rowCount() const { return static_cast<int>(colors_.size()); }
   // Grows with empty rows or drops rows from the end.
   void setRowCount(int n);
   void clearRows() { setRowCount(0); }
@@ -276,24 +279,39 @@ class Grid : public Control {
   void readRow(int r, std::vector<std::string>& cells) const;
   // Every cell of row r in one pass (views into the grid, valid until it changes).
   void cellViews(int r, std::vector<std::string_view>& out) const;
-  // Empties the given columns of row r in one pass.
+  // Empties the given columns of row r.
   void clearCells(int r, const std::vector<int>& columns);
-  // Writes several cells of row r in one pass; a later pair for the same column wins.
+  // Writes several cells of row r; a later pair for the same column wins.
   void setCells(int r, std::initializer_list<std::pair<int, std::string_view>> cells);
   void setRow(int r, const std::vector<std::string>& cells);
-  Color rowColor(int r) const { return rowColors_.at(static_cast<size_t>(r)); }
+  Color rowColor(int r) const { return colors_.at(static_cast<size_t>(r)); }
   void setRowColor(int r, Color c);
   // Reorders the rows: new row i is old row order[i]. `order` is a permutation.
   void permuteRows(const std::vector<int>& order);
-  // Rows removed from the end can be dropped cheaply; this is the bulk form.
+  // Room for n rows, so that appending them does not move the rows again.
   void reserveRows(int n);
 
-  // Bulk access for code that moves whole rows (an optimisation run appends
-  // millions): a packed row is its cells joined by kCellSeparator, at most one
-  // cell per column. No cell text may contain the separator.
+  // Bulk access for code that makes whole rows (an optimisation run appends
+  // millions). A stored row is its cells in order, each as its length (7 bits
+  // a byte, low bits first, the high bit set on every byte but the last)
+  // followed by its bytes; empty cells at the end may be left out. Build one
+  // with appendCell or beginCell/endCell and add it with addStoredRow.
+  static void appendCell(std::string& row, std::string_view text);
+  // For a writer that appends a cell's text straight to the row: beginCell
+  // notes where the cell starts, endCell writes its length there.
+  static std::size_t beginCell(std::string& row);
+  static void endCell(std::string& row, std::size_t begun);
+  void addStoredRow(std::string row, Color color = colors::Default);
+  // A row as stored: equal rows store equal bytes.
+  std::string_view packedRow(int r) const { return rowAt(r); }
+  // Appends a row given as its cells joined by kCellSeparator (texts made by
+  // the program, none of which holds the separator).
   static constexpr char kCellSeparator = '\x1f';
-  void addPackedRow(std::string packed, Color color = colors::Default);
-  std::string_view packedRow(int r) const { return rows_.at(static_cast<size_t>(r)); }
+  void addPackedRow(std::string_view joined, Color color = colors::Default);
+  // Shows the rows `rows` of `source` (in that order, with their colours) in
+  // place of this grid's rows without copying them: the two grids share the
+  // texts until either of them changes.
+  void showRowsOf(const Grid& source, const std::vector<int>& rows);
 
   // Whether a user may edit the cell: its column is not read-only and, when
   // set, `editableCell` agrees. Views ask this for each cell.
@@ -312,10 +330,21 @@ class Grid : public Control {
   std::function<void(int column, int row)> onCellEdited;  // after a user's edit of an editable cell
 
  private:
+  using Rows = std::vector<std::string>;
   void dataTouched() { ++dataRevision_; touch(); }
+  const std::string& rowAt(int r) const {
+    const auto i = static_cast<size_t>(r);
+    return (*rows_)[picks_.empty() ? i : picks_[i]];
+  }
+  // Row r of this grid's own rows, copied first where they are shared.
+  std::string& ownRow(int r);
+  void own();
   std::vector<Column> columns_;
-  std::vector<std::string> rows_;  // cells of a row joined by a unit separator
-  std::vector<Color> rowColors_;
+  // The stored rows, shared with another grid that shows some of them; when
+  // `picks_` is not empty, row r is (*rows_)[picks_[r]].
+  std::shared_ptr<Rows> rows_;
+  std::vector<std::uint32_t> picks_;
+  std::vector<Color> colors_;
   std::uint64_t dataRevision_ = 1;
   int selectedRow_ = -1;
 };

@@ -547,8 +547,9 @@ void OptimisationPage::assign(const OptimisationCombination& c) {
 void OptimisationPage::appendRow(const OptimisationCombination& c) {
   std::string& row = rowBuffer_;
   row.clear();
+  std::size_t filled = 0;  // the end of the last non-empty cell
   for (std::size_t i = 0; i < d_.columns.size(); ++i) {
-    if (i) row.push_back(Grid::kCellSeparator);
+    const std::size_t at = Grid::beginCell(row);
     const ResultCell& cell = d_.columns[i].cell;
     switch (cell.kind) {
       case ResultCell::Kind::PileNumber:
@@ -567,10 +568,12 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
       case ResultCell::Kind::Empty:
         break;
     }
+    Grid::endCell(row, at);
+    if (row.size() > at + 1) filled = row.size();
   }
   // Empty cells at the end cost nothing to leave out.
-  while (!row.empty() && row.back() == Grid::kCellSeparator) row.pop_back();
-  Grid2_Youhuajieguo.addPackedRow(std::string(row), d_.rowColor ? d_.rowColor(c) : colors::Default);
+  row.resize(filled);
+  Grid2_Youhuajieguo.addStoredRow(std::string(row), d_.rowColor ? d_.rowColor(c) : colors::Default);
 }
 
 // ---- screening ----
@@ -607,8 +610,7 @@ void OptimisationPage::cbt_YHsaixuanClick() {
   raw.hide();
   setStatus({}, form_.lb_YHxingxi.fontColor());
 
-  // Decide first, then copy into a grid of the right size: a million kept
-  // rows are appended without the grid growing step by step.
+  // The rows that pass every interval, in their order.
   std::vector<int> kept;
   for (int r = 0; r < raw.rowCount(); ++r) {
     bool keep = true;
@@ -622,8 +624,8 @@ void OptimisationPage::cbt_YHsaixuanClick() {
     }
     if (keep) kept.push_back(r);
   }
-  screened.reserveRows(static_cast<int>(kept.size()));
-  for (int r : kept) screened.addPackedRow(std::string(raw.packedRow(r)), raw.rowColor(r));
+  // The screened grid refers to the raw grid's rows instead of copying them.
+  screened.showRowsOf(raw, kept);
 
   if (screened.rowCount() == 0) {
     setStatus("无满足条件桩，调整区间再筛选", colors::Black);
