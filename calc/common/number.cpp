@@ -91,6 +91,50 @@ void Expand(double a, Digits& x, int significant = 1100) {
   --x.len;
 }
 
+// The shortest digits that read back as `a` (a > 0, finite), laid out as
+// Expand lays out its digits. They differ from the exact expansion by at
+// most half a unit in the last place of the double.
+bool ShortestDigits(double a, Digits& x) {
+  char buf[40];
+  const auto result = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+  if (result.ec != std::errc()) return false;
+  // d[.ddd]e[+-]xx
+  const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(result.ptr - buf)));
+  if (e == nullptr) return false;
+  int exponent = 0;
+  std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), result.ptr, exponent);
+  if (exponent < -400 || exponent > 400) return false;
+  int lead = 0;
+  if (exponent < 0) {
+    lead = -exponent;
+    std::memset(x.d, '0', static_cast<std::size_t>(lead));
+    x.point = 1;
+  } else {
+    x.point = exponent + 1;
+  }
+  int len = lead;
+  x.d[len++] = buf[0];
+  for (const char* p = buf + 2; p < e; ++p) x.d[len++] = *p;
+  x.len = len;
+  if (x.point > x.len) {
+    std::memset(x.d + x.len, '0', static_cast<std::size_t>(x.point - x.len));
+    x.len = x.point;
+  }
+  return true;
+}
+
+// Whether rounding the shortest digits at index `last` (half away from zero,
+// as RoundAt does) gives what rounding the exact value there gives. With at
+// most 15 significant digits kept, the double's half unit is below 0.12 of a
+// unit of the last kept digit, so the dropped digits decide unless they lie
+// near one half.
+bool ShortestRoundsLikeExact(const Digits& x, int first, int last) {
+  if (last - first + 1 > 15) return false;
+  int dropped = 0;  // the first three dropped digits
+  for (int i = last + 1; i <= last + 3; ++i) dropped = dropped * 10 + (i >= 0 && i < x.len ? x.d[i] - '0' : 0);
+  return dropped < 380 || dropped >= 620;
+}
+
 // Keeps the digits up to index `last` and rounds half away from zero on the
 // magnitude: the exact expansion is available, so the first dropped digit
 // alone decides (5 followed by anything, including nothing, rounds up).
@@ -319,10 +363,19 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
     }
   }
   Digits x;
-  Expand(magnitude, x, precision + 1);
-  int first = FirstNonZero(x);
+  int first = -1;
+  // Whichever rounding keeps fewer digits: p significant or n decimals. The
+  // shortest digits serve where they round as the exact ones do.
+  if (!towardZero && magnitude != 0 && ShortestDigits(magnitude, x)) {
+    first = FirstNonZero(x);
+    const int last = std::min(first + precision - 1, x.point - 1 + decimals);
+    if (!ShortestRoundsLikeExact(x, first, last)) first = -2;
+  }
+  if (first == -1 || first == -2) {
+    Expand(magnitude, x, precision + 1);
+    first = FirstNonZero(x);
+  }
   if (first >= 0) {
-    // Whichever rounding keeps fewer digits: p significant or n decimals.
     RoundAt(x, std::min(first + precision - 1, x.point - 1 + decimals), towardZero);
     first = FirstNonZero(x);
   }
@@ -363,8 +416,15 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
     return std::string(buf, result.ptr);
   }
   Digits x;
-  Expand(std::fabs(value), x, kSignificant + 1);
-  int first = FirstNonZero(x);
+  int first = -1;
+  if (!towardZero && ShortestDigits(std::fabs(value), x)) {
+    first = FirstNonZero(x);
+    if (!ShortestRoundsLikeExact(x, first, first + kSignificant - 1)) first = -1;
+  }
+  if (first < 0) {
+    Expand(std::fabs(value), x, kSignificant + 1);
+    first = FirstNonZero(x);
+  }
   if (first < 0) return "0";
   RoundAt(x, first + kSignificant - 1, towardZero);
   first = FirstNonZero(x);
