@@ -91,6 +91,42 @@ void Expand(double a, Digits& x, int significant = 1100) {
   --x.len;
 }
 
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The magnitude `a` scaled by 10^shift (0 <= shift <= 22, exact powers) and
+// rounded half away from zero to a whole number below 10^15, when the one
+// rounding of the product cannot have moved it across a half: the product is
+// off by at most 0.12, so a fraction within that of one half is left to the
+// exact digits.
+bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
+  const double m = a * kPowersOfTen[shift];
+  if (!(m < 1e15)) return false;
+  const double floor = std::floor(m);
+  const double fraction = m - floor;
+  if (fraction > 0.38 && fraction < 0.62) return false;
+  whole = static_cast<std::uint64_t>(floor) + (fraction >= 0.5 ? 1 : 0);
+  return true;
+}
+
+// Writes `whole` / 10^decimals with exactly `decimals` decimals.
+void AppendScaled(std::string& out, std::uint64_t whole, int decimals) {
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, whole).ptr;
+  const int len = static_cast<int>(end - buf);
+  if (len <= decimals) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(decimals - len), '0');
+    out.append(buf, end);
+    return;
+  }
+  out.append(buf, static_cast<std::size_t>(len - decimals));
+  if (decimals > 0) {
+    out += '.';
+    out.append(end - decimals, end);
+  }
+}
+
 // The shortest digits that read back as `a` (a > 0, finite), laid out as
 // Expand lays out its digits. They differ from the exact expansion by at
 // most half a unit in the last place of the double.
@@ -362,6 +398,18 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
       return out;
     }
   }
+  if (!towardZero && decimals <= 22 && precision >= 1 && precision <= 15) {
+    // Most values: scaled to whole units of the last decimal and rounded there,
+    // when that rounding keeps no more than p digits.
+    std::uint64_t whole = 0;
+    if (ScaledWhole(magnitude, decimals, whole) && whole < static_cast<std::uint64_t>(kPowersOfTen[precision]) &&
+        (whole == 0 || magnitude >= 1 || decimals <= precision)) {
+      std::string out;
+      if (value < 0 && whole != 0) out += '-';
+      AppendScaled(out, whole, decimals);
+      return out;
+    }
+  }
   Digits x;
   int first = -1;
   // Whichever rounding keeps fewer digits: p significant or n decimals. The
@@ -414,6 +462,32 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
     char buf[24];
     const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
     return std::string(buf, result.ptr);
+  }
+  const double magnitude = std::fabs(value);
+  if (!towardZero && magnitude >= 1e-5 && magnitude < 1e14) {
+    // Scaled so that 15 significant digits are whole, rounded there.
+    int e = 0;  // magnitude in [10^e, 10^(e+1))
+    while (e < 13 && magnitude >= kPowersOfTen[e + 1]) ++e;
+    int below = 0;  // for magnitudes below 1: magnitude in [10^-below, 10^(1-below))
+    if (magnitude < 1) {
+      below = 1;
+      while (magnitude * kPowersOfTen[below] < 1) ++below;
+      e = -below;
+    }
+    const int shift = kSignificant - 1 - e;  // 1 … 19
+    std::uint64_t whole = 0;
+    if (shift <= 22 && ScaledWhole(magnitude, shift, whole) && whole >= 100000000000000ULL &&
+        whole < 1000000000000000ULL) {
+      int decimals = shift;
+      while (decimals > 0 && whole % 10 == 0) {
+        whole /= 10;
+        --decimals;
+      }
+      std::string out;
+      if (value < 0) out += '-';
+      AppendScaled(out, whole, decimals);
+      return out;
+    }
   }
   Digits x;
   int first = -1;
