@@ -342,19 +342,51 @@ void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
   }
 }
 
+namespace {
+
+// Rewrites `row` in one pass: the columns in `mask` take `texts`, the others
+// keep their text; empty cells at the end are left out.
+void RewriteRow(std::string& row, std::uint64_t mask, const std::string_view* texts, std::string& scratch) {
+  scratch.clear();
+  std::size_t at = 0, filled = 0;
+  for (int c = 0; at < row.size() || (c < 64 && (mask >> c) != 0); ++c) {
+    std::string_view text;
+    if (at < row.size()) {
+      const CellAt old = ReadCell(row, at);
+      text = std::string_view(row).substr(old.textAt, old.size);
+      at = old.textAt + old.size;
+    }
+    if (c < 64 && ((mask >> c) & 1)) text = texts[c];
+    AppendLength(scratch, text.size());
+    scratch.append(text);
+    if (!text.empty()) filled = scratch.size();
+  }
+  scratch.resize(filled);
+  if (scratch.size() <= row.capacity()) {
+    row.assign(scratch);
+  } else {
+    // Rows are kept at their exact size (see WriteCell).
+    std::string grown;
+    grown.reserve(scratch.size());
+    grown.assign(scratch);
+    row = std::move(grown);
+  }
+}
+
+}  // namespace
+
 void Grid::clearCells(int r, const std::vector<int>& columns) {
   if (r < 0 || r >= rowCount()) return;
   std::string& row = ownRow(r);
-  for (int c : columns) {
-    if (c < 0 || c >= columnCount()) continue;
-    // A cell beyond the stored ones is empty already.
-    std::size_t at = 0;
-    int i = 0;
-    for (; i < c && at < row.size(); ++i) {
-      const CellAt cell = ReadCell(row, at);
-      at = cell.textAt + cell.size;
-    }
-    if (at < row.size()) WriteCell(row, c, {});
+  if (columnCount() > 64) {
+    for (int c : columns)
+      if (c >= 0 && c < columnCount()) WriteCell(row, c, {});
+  } else {
+    static constexpr std::string_view kNone[64] = {};
+    std::uint64_t mask = 0;
+    for (int c : columns)
+      if (c >= 0 && c < columnCount()) mask |= std::uint64_t{1} << c;
+    RewriteRow(row, mask, kNone, scratchRow_);
   }
   dataTouched();
 }
@@ -362,8 +394,19 @@ void Grid::clearCells(int r, const std::vector<int>& columns) {
 void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view>> written) {
   if (r < 0 || r >= rowCount()) return;
   std::string& row = ownRow(r);
-  for (const auto& [c, text] : written)
-    if (c >= 0 && c < columnCount()) WriteCell(row, c, text);
+  if (columnCount() > 64) {
+    for (const auto& [c, text] : written)
+      if (c >= 0 && c < columnCount()) WriteCell(row, c, text);
+  } else {
+    std::string_view texts[64];
+    std::uint64_t mask = 0;
+    for (const auto& [c, text] : written)
+      if (c >= 0 && c < columnCount()) {
+        texts[c] = text;
+        mask |= std::uint64_t{1} << c;
+      }
+    RewriteRow(row, mask, texts, scratchRow_);
+  }
   dataTouched();
 }
 

@@ -340,6 +340,7 @@ class Grid : public Control {
   std::string& ownRow(int r);
   void own();
   std::vector<Column> columns_;
+  std::string scratchRow_;
   // The stored rows, shared with another grid that shows some of them; when
   // `picks_` is not empty, row r is (*rows_)[picks_[r]].
   std::shared_ptr<Rows> rows_;

@@ -146,6 +146,10 @@ RockLayerInput RockLayerGrid::readLayer(int row) const {
   return l;
 }
 
+double RockLayerGrid::layerLength(int row) const {
+  return config_.roles.lr < 0 ? 0 : LenientToFloat(grid.cellView(config_.roles.lr, row));
+}
+
 std::vector<RockLayerInput> RockLayerGrid::readLayers() const {
   std::vector<RockLayerInput> out;
   const int n = layerCount();

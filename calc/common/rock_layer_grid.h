@@ -136,6 +136,8 @@ class RockLayerGrid {
   // The typed cells of the layer rows.
   std::vector<RockLayerInput> readLayers() const;
   RockLayerInput readLayer(int row) const;
+  // The socket length typed in a layer row, read as readLayer reads it.
+  double layerLength(int row) const;
 };
 
 }  // namespace vk

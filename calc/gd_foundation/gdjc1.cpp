@@ -303,7 +303,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   rocks.clearDerived();
   v.layers.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
-    const double lr = rocks.readLayer(r).lr;
+    const double lr = rocks.layerLength(r);
     if (lr < 0) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");

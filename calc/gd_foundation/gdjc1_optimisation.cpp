@@ -2,10 +2,12 @@
 // elliptical, rectangular and square piles, each over its own sizes, one
 // rock layer whose coefficients are interpolated from the integrity grade or
 // index; results screened on Ra and sorted on d|a and Ra.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,20 +61,41 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
 
   Grid& g = f.StringGrid_QB2;
+  // The texts of the values a run assigns, remembered per value: the inner
+  // loops assign the same few values over and over.
+  struct Remembered {
+    std::vector<double> values;
+    std::vector<std::string> texts;
+    const std::string& of(double v, std::string (*format)(double)) {
+      for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == v) return texts[i];
+      if (values.size() >= 64) {
+        values.clear();
+        texts.clear();
+      }
+      values.push_back(v);
+      texts.push_back(format(v));
+      return texts.back();
+    }
+  };
+  auto general = [](double v) { return FormatGeneral(v); };
+  auto twoDecimals = [](double v) { return FormatFixed(v, 15, 2); };
+  auto sizeTexts = std::make_shared<std::array<Remembered, 2>>();
+  auto cells = std::make_shared<std::array<Remembered, 3>>();
   OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
+  section.assign = [&f, sections, sizeTexts, general](const OptimisationCombination& c) {
     const SectionType type = sections.type(c);
     f.cbb_jmlx.setItemIndex(SectionItem(type));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
+    f.cbe_dd.setText((*sizeTexts)[0].of(sections.first(c), general));
+    f.cbe_tyzd.setText((*sizeTexts)[1].of(sections.second(c), general));
   };
   OptionInput depth;
-  depth.assign = [&g, sections](const OptimisationCombination& c) {
-    g.setCell(col::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
+  depth.assign = [&g, sections, cells, twoDecimals](const OptimisationCombination& c) {
+    g.setCell(col::kLr, 0, (*cells)[0].of(sections.depthMetres(c, kDepth), twoDecimals));
   };
   OptionInput strength;
-  strength.assign = [&g](const OptimisationCombination& c) {
-    g.setCell(col::kFrk, 0, FormatFixed(c.value(kFrk), 15, 2));
+  strength.assign = [&g, cells, twoDecimals](const OptimisationCombination& c) {
+    g.setCell(col::kFrk, 0, (*cells)[1].of(c.value(kFrk), twoDecimals));
   };
   // The basis first, then the integrity cell it reads.
   OptionInput grade;
@@ -80,8 +103,8 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
     if (static_cast<int>(c.value(kBasis)) == 1) g.setCell(col::kGrade, 0, kGradeWords[static_cast<int>(c.value(kGrade)) - 1]);
   };
   OptionInput index;
-  index.assign = [&g](const OptimisationCombination& c) {
-    if (static_cast<int>(c.value(kBasis)) == 2) g.setCell(col::kKv, 0, FormatFixed(c.value(kIndex), 15, 2));
+  index.assign = [&g, cells, twoDecimals](const OptimisationCombination& c) {
+    if (static_cast<int>(c.value(kBasis)) == 2) g.setCell(col::kKv, 0, (*cells)[2].of(c.value(kIndex), twoDecimals));
   };
 
   using K = RangeKind;
