@@ -8,11 +8,7 @@ namespace vk::bench {
 
 template <class Calculator>
 void CqTwoMillionRanges(Calculator& f) {
-  SetRange(f, 1, "1000", "1900", "100");   // d
-  SetRange(f, 2, "400", "1800", "200");    // c
-  SetRange(f, 3, "2000", "2900", "100");   // a
-  SetRange(f, 4, "1500", "1900", "100");   // b
-  SetRange(f, 5, "1000", "1900", "100");   // side
+  WideSectionSizes(f);
   SetRange(f, 6, "1.0d", "2.9d", "0.1d");  // depth
   SetRange(f, 8, "10", "159", "1");        // frk
   SetRange(f, 9, "10", "159", "1");        // fuk

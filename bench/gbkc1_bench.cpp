@@ -1,16 +1,14 @@
-// The investigation standard calculator's optimisation run at the default
-// ranges and at about two million combinations over all four section types.
+// The investigation standard calculator's optimisation page. Sizes: 10
+// circles, 40 ellipses, 25 rectangles, 10 squares (85); every size with 20
+// depths x 1,176 strengths: 1,999,200 rows.
 #include "bench/optimisation_run.h"
 #include "calc/jgjt72/gbkc1.h"
 
 namespace {
 
-using vk::TZKW_FRM_GBKC1;
 using vk::bench::SetRange;
 
-// Sizes: 10 circles, 40 ellipses, 25 rectangles, 10 squares (85); every size
-// with 20 depths x 1,176 strengths: 1,999,200 rows.
-void TwoMillionRanges(TZKW_FRM_GBKC1& f) {
+void TwoMillionRanges(vk::TZKW_FRM_GBKC1& f) {
   SetRange(f, 1, "1000", "1900", "100");   // d
   SetRange(f, 2, "500", "800", "100");     // c
   SetRange(f, 3, "2000", "2400", "100");   // a
@@ -20,12 +18,6 @@ void TwoMillionRanges(TZKW_FRM_GBKC1& f) {
   SetRange(f, 7, "5", "63.75", "0.05");    // frk
 }
 
-void BM_Gbkc1RunDefault(benchmark::State& state) { vk::bench::RunOptimisation<TZKW_FRM_GBKC1>(state); }
-BENCHMARK(BM_Gbkc1RunDefault)->Unit(benchmark::kMillisecond)->Iterations(50);
-
-void BM_Gbkc1RunTwoMillion(benchmark::State& state) {
-  vk::bench::RunOptimisation<TZKW_FRM_GBKC1>(state, TwoMillionRanges);
-}
-BENCHMARK(BM_Gbkc1RunTwoMillion)->Unit(benchmark::kMillisecond)->Iterations(2);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBKC1>("Gbkc1", TwoMillionRanges);
 
 }  // namespace

@@ -1,17 +1,13 @@
-// The optimisation run of the Guizhou socket resistance calculator: at the default ranges and at
-// two million combinations over all four section types.
+// The Guizhou socket calculator's optimisation page: two million
+// combinations over all four section types and the processes.
 #include "bench/optimisation_run.h"
 #include "calc/gz_pile/gzzj1.h"
 
 namespace {
 
-using vk::TZKW_FRM_GZZJ1;
 using vk::bench::SetRange;
 
-// 16,000 combinations per section size (20 depths, 10 strengths, 3 grades
-// and 7 indices, 2 concrete grades, 4 processes) over 10 circles, 50
-// ellipses, 55 rectangles and 10 squares: 2,000,000 rows.
-void TwoMillionRanges(TZKW_FRM_GZZJ1& f) {
+void TwoMillionRanges(vk::TZKW_FRM_GZZJ1& f) {
   SetRange(f, 1, "1000", "1900", "100");   // d
   SetRange(f, 2, "400", "1200", "200");    // c
   SetRange(f, 3, "2000", "3000", "100");   // a
@@ -23,12 +19,6 @@ void TwoMillionRanges(TZKW_FRM_GZZJ1& f) {
   SetRange(f, 12, "1", "4", "1");          // process
 }
 
-void BM_Gzzj1RunDefault(benchmark::State& state) { vk::bench::RunOptimisation<TZKW_FRM_GZZJ1>(state); }
-BENCHMARK(BM_Gzzj1RunDefault)->Unit(benchmark::kMillisecond)->Iterations(50);
-
-void BM_Gzzj1RunTwoMillion(benchmark::State& state) {
-  vk::bench::RunOptimisation<TZKW_FRM_GZZJ1>(state, TwoMillionRanges);
-}
-BENCHMARK(BM_Gzzj1RunTwoMillion)->Unit(benchmark::kMillisecond)->Iterations(2);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GZZJ1>("Gzzj1", TwoMillionRanges);
 
 }  // namespace

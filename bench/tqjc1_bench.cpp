@@ -1,18 +1,13 @@
-// The railway calculator's optimisation run at the default ranges and at
-// about two million combinations over all four section types.
+// The railway code calculator's optimisation page over all four section
+// types, both pile kinds and the three conditions.
 #include "bench/optimisation_run.h"
 #include "calc/tb10093/tqjc1.h"
 
 namespace {
 
-using vk::TZKW_FRM_TQJC1;
 using vk::bench::SetRange;
 
-// Sizes: 10 circles, 40 ellipses, 25 rectangles, 10 squares (85); every size
-// with 20 depths x 100 strengths of bored piles in 3 conditions (6,000 rows)
-// and 100 strengths of driven piles in 2 conditions (200 rows): 527,000 rows.
-// Four times the strengths would pass the limit, so the strengths step 0.25.
-void TwoMillionRanges(TZKW_FRM_TQJC1& f) {
+void TwoMillionRanges(vk::TZKW_FRM_TQJC1& f) {
   SetRange(f, 1, "1000", "1900", "100");   // d
   SetRange(f, 2, "500", "800", "100");     // c
   SetRange(f, 3, "2000", "2400", "100");   // a
@@ -24,12 +19,6 @@ void TwoMillionRanges(TZKW_FRM_TQJC1& f) {
   SetRange(f, 9, "1", "3", "1");           // condition
 }
 
-void BM_Tqjc1RunDefault(benchmark::State& state) { vk::bench::RunOptimisation<TZKW_FRM_TQJC1>(state); }
-BENCHMARK(BM_Tqjc1RunDefault)->Unit(benchmark::kMillisecond)->Iterations(50);
-
-void BM_Tqjc1RunTwoMillion(benchmark::State& state) {
-  vk::bench::RunOptimisation<TZKW_FRM_TQJC1>(state, TwoMillionRanges);
-}
-BENCHMARK(BM_Tqjc1RunTwoMillion)->Unit(benchmark::kMillisecond)->Iterations(2);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_TQJC1>("Tqjc1", TwoMillionRanges);
 
 }  // namespace

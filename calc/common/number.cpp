@@ -33,6 +33,27 @@ bool ExpandWhole(double a, Digits& x) {
   return true;
 }
 
+// Lays out the digits of first.rest × 10^exponent as Expand does: zeros
+// before the first digit of a value below 1, zeros up to the point after the
+// last digit of a large one (beyond the given digits only zeros are read).
+void LayOut(Digits& x, int exponent, char first, const char* rest, int restLength) {
+  int lead = 0;  // zeros between the point and the first digit, plus the integer zero
+  if (exponent < 0) {
+    lead = -exponent;
+    std::memset(x.d, '0', static_cast<std::size_t>(lead));
+    x.point = 1;
+  } else {
+    x.point = exponent + 1;
+  }
+  x.d[lead] = first;
+  std::memcpy(x.d + lead + 1, rest, static_cast<std::size_t>(restLength));
+  x.len = lead + 1 + restLength;
+  if (x.point > x.len) {
+    std::memset(x.d + x.len, '0', static_cast<std::size_t>(x.point - x.len));
+    x.len = x.point;
+  }
+}
+
 // The first 17 significant digits of the exact expansion, from a correctly
 // rounded 20-digit one: rounding to nearest moves its 17th digit only when a
 // carry runs through the last three, which then read "000"; those (and
@@ -46,21 +67,7 @@ bool ExpandSeventeen(double a, Digits& x) {
   if (buf[18] == '0' && buf[19] == '0' && buf[20] == '0') return false;
   int exponent = 0;
   std::from_chars(buf + 22 + (buf[22] == '+' ? 1 : 0), result.ptr, exponent);
-  int lead = 0;  // zeros between the point and the first digit, plus the integer zero
-  if (exponent < 0) {
-    lead = -exponent;
-    std::memset(x.d, '0', static_cast<std::size_t>(lead));
-    x.point = 1;
-  } else {
-    x.point = exponent + 1;
-  }
-  x.d[lead] = buf[0];
-  std::memcpy(x.d + lead + 1, buf + 2, 19);
-  x.len = lead + 20;
-  if (x.point > x.len) {  // beyond the 20th digit only zeros are ever read
-    std::memset(x.d + x.len, '0', static_cast<std::size_t>(x.point - x.len));
-    x.len = x.point;
-  }
+  LayOut(x, exponent, buf[0], buf + 2, 19);
   return true;
 }
 
@@ -140,22 +147,7 @@ bool ShortestDigits(double a, Digits& x) {
   int exponent = 0;
   std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), result.ptr, exponent);
   if (exponent < -400 || exponent > 400) return false;
-  int lead = 0;
-  if (exponent < 0) {
-    lead = -exponent;
-    std::memset(x.d, '0', static_cast<std::size_t>(lead));
-    x.point = 1;
-  } else {
-    x.point = exponent + 1;
-  }
-  int len = lead;
-  x.d[len++] = buf[0];
-  for (const char* p = buf + 2; p < e; ++p) x.d[len++] = *p;
-  x.len = len;
-  if (x.point > x.len) {
-    std::memset(x.d + x.len, '0', static_cast<std::size_t>(x.point - x.len));
-    x.len = x.point;
-  }
+  LayOut(x, exponent, buf[0], buf + 2, e > buf + 2 ? static_cast<int>(e - (buf + 2)) : 0);
   return true;
 }
 

@@ -449,20 +449,20 @@ void OptimisationPage::cbt_YHcomputeClick() {
 
   // The progress text is shown at most ten times a second; the clock is
   // read only every 4096 rows.
-  using Clock = std::chrono::steady_clock;
-  auto lastShown = Clock::now();
+  using SteadyClock = std::chrono::steady_clock;
+  auto lastShown = SteadyClock::now();
   try {
     enumerate(c, [&] {
       ++c.rowNumber_;
       assign(c);
       form_.cbt_computeClick();
       appendRow(c);
-      if ((c.rowNumber_ & 4095) == 0 && Clock::now() - lastShown >= std::chrono::milliseconds(100)) {
+      if ((c.rowNumber_ & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
         setStatus("计算完成 " + FormatGeneral(static_cast<double>(raw.rowCount()) * 100.0 /
                                               static_cast<double>(c.total_)) + " %",
                   form_.lb_YHxingxi.fontColor());
         form_.progress();
-        lastShown = Clock::now();
+        lastShown = SteadyClock::now();
       }
     });
   } catch (const SilentAbort&) {
@@ -749,7 +749,34 @@ void OptimisationPage::saveResult() {
   } else {
     return;
   }
-  platform().documents->write(name, fileLines(*grid, title), true);
+  // A large file takes a while: the status label shows how far the writing
+  // has come, at most ten times a second, and its own text again at the end.
+  const std::string shownBefore = form_.lb_YHxingxi.text();
+  const Color colourBefore = form_.lb_YHxingxi.fontColor();
+  bool progressShown = false;
+  LineSource lines = fileLines(*grid, title);
+  const double rows = static_cast<double>(grid->rowCount());
+  std::uint64_t written = 0;
+  using SteadyClock = std::chrono::steady_clock;
+  auto lastShown = SteadyClock::now();
+  LineSource withProgress = [&](std::string& line) {
+    if (!lines(line)) return false;
+    if ((++written & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
+      const double percent = std::min(static_cast<double>(written) * 100.0 / rows, 100.0);
+      setStatus("存盘完成 " + FormatGeneral(std::floor(percent)) + " %", colourBefore);
+      form_.progress();
+      progressShown = true;
+      lastShown = SteadyClock::now();
+    }
+    return true;
+  };
+  try {
+    platform().documents->write(name, withProgress, true);
+  } catch (...) {
+    if (progressShown) setStatus(shownBefore, colourBefore);
+    throw;
+  }
+  if (progressShown) setStatus(shownBefore, colourBefore);
   cbt_YHsave.setEnabled(false);
 }
 

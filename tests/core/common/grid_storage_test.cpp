@@ -1,0 +1,109 @@
+// What a grid cell holds: any text at all, and a grid that shows another
+// grid's rows keeps showing them whatever either grid does next.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/common/form.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(GridStorage, ACellHoldsAnyTextWithoutMovingItsNeighbours) {
+  const std::string texts[] = {
+      "10\x1f" "20",                  // the unit separator, as pasted into a range cell
+      "\x1f\x1f",                     // nothing but separators
+      std::string("a\0b", 3),         // an embedded NUL
+      "\x01\t\r\n\x7f",               // other control characters
+      "中文\x1e\x1f",                 // multibyte text next to them
+      std::string(127, 'x'),          // the longest length held in one byte
+      std::string(128, 'y'),          // the shortest one that needs two
+      std::string(20000, 'z') + "\x1f",
+      "",
+  };
+  vk::Form form("F");
+  vk::Grid g(&form, "g", {{"a"}, {"b"}, {"c"}});
+  g.setRowCount(1);
+  for (const std::string& text : texts) {
+    g.setRow(0, {"left", "old", "right"});
+    g.setCell(1, 0, text);
+    EXPECT_EQ(g.row(0), (Strings{"left", text, "right"})) << text.size();
+    EXPECT_EQ(g.cellView(1, 0), text);
+    // And back to a short text: a long length shrinks again.
+    g.setCells(0, {{1, "1"}, {2, text}});
+    EXPECT_EQ(g.row(0), (Strings{"left", "1", text})) << text.size();
+    g.clearCells(0, {2});
+    EXPECT_EQ(g.row(0), (Strings{"left", "1", ""}));
+    g.addRow({text, text, text});
+    EXPECT_EQ(g.row(1), (Strings{text, text, text}));
+    g.setRowCount(1);
+  }
+}
+
+TEST(GridStorage, RowsJoinedBySeparatorsArriveAsTheirCells) {
+  vk::Form form("F");
+  vk::Grid g(&form, "g", {{"a"}, {"b"}, {"c"}});
+  g.addPackedRow("ZH-1\x1f" "1000\x1f" "8412");
+  g.addPackedRow("ZH-2");
+  EXPECT_EQ(g.row(0), (Strings{"ZH-1", "1000", "8412"}));
+  EXPECT_EQ(g.row(1), (Strings{"ZH-2", "", ""}));
+}
+
+class SharedRows : public ::testing::Test {
+ protected:
+  vk::Form form{"F"};
+  vk::Grid raw{&form, "raw", {{"n"}, {"v"}}};
+  vk::Grid shown{&form, "shown", {{"n"}, {"v"}}};
+
+  void SetUp() override {
+    for (int i = 0; i < 4; ++i) raw.addRow({"r" + std::to_string(i), std::to_string(10 * i)});
+    raw.setRowColor(2, vk::colors::Red);
+    shown.showRowsOf(raw, {2, 0, 3});
+  }
+  static Strings column(const vk::Grid& g, int c) {
+    Strings out;
+    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
+    return out;
+  }
+};
+
+TEST_F(SharedRows, ShowsTheChosenRowsWithTheirColours) {
+  EXPECT_EQ(column(shown, 0), (Strings{"r2", "r0", "r3"}));
+  EXPECT_EQ(shown.rowColor(0), vk::colors::Red);
+  EXPECT_EQ(shown.rowColor(1), vk::colors::Default);
+  EXPECT_EQ(shown.packedRow(0), raw.packedRow(2));
+}
+
+TEST_F(SharedRows, EitherGridChangesAloneAfterwards) {
+  // Sorting either grid moves its own rows only.
+  raw.permuteRows({3, 2, 1, 0});
+  EXPECT_EQ(column(raw, 0), (Strings{"r3", "r2", "r1", "r0"}));
+  EXPECT_EQ(column(shown, 0), (Strings{"r2", "r0", "r3"}));
+  shown.permuteRows({2, 1, 0});
+  EXPECT_EQ(column(shown, 0), (Strings{"r3", "r0", "r2"}));
+  EXPECT_EQ(column(raw, 0), (Strings{"r3", "r2", "r1", "r0"}));
+  // Edits stay in the grid edited.
+  raw.setCell(1, 0, "x");
+  shown.setCells(1, {{1, "y"}});
+  EXPECT_EQ(column(raw, 1), (Strings{"x", "20", "10", "0"}));
+  EXPECT_EQ(column(shown, 1), (Strings{"30", "y", "20"}));
+  // A new run empties the raw grid; the screened rows stay until it is emptied too.
+  raw.clearRows();
+  raw.addRow({"new", "1"});
+  EXPECT_EQ(column(shown, 0), (Strings{"r3", "r0", "r2"}));
+  shown.clearRows();
+  EXPECT_EQ(shown.rowCount(), 0);
+  EXPECT_EQ(column(raw, 0), (Strings{"new"}));
+}
+
+TEST_F(SharedRows, ShowingNoRowsEmptiesTheGrid) {
+  shown.showRowsOf(raw, {});
+  EXPECT_EQ(shown.rowCount(), 0);
+  shown.addRow({"own", "1"});
+  EXPECT_EQ(raw.rowCount(), 4);
+  EXPECT_EQ(column(shown, 0), (Strings{"own"}));
+}
+
+}  // namespace
