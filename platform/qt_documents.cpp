@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace vk {
@@ -42,6 +43,44 @@ QByteArray encode(QStringEncoder& encoder, const QByteArray& encodingName, const
     i += len;
   }
   return bytes;
+}
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing beyond U+10FFFF) that does not begin with a byte-order mark: such a
+// line reads and encodes back to the very same bytes, so a UTF-8 file takes
+// it as it is.
+bool passesAsUtf8(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  while (p < end) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    int n = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - p <= n) return false;
+    if (p[1] < low || p[1] > high) return false;
+    for (int i = 2; i <= n; ++i)
+      if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    p += n + 1;
+  }
+  return true;
 }
 
 std::string describe(const QString& path, const QString& reason) {
@@ -84,13 +123,17 @@ void QtDocumentStore::write(const std::string& fileName, const LineSource& next,
       throw FileError(describe(path, reason));
     }
   };
+  const bool utf8 = QByteArray(encoder.name()) == "UTF-8";
   std::string line;
   bool first = true;
   try {
     while (next(line)) {
       if (!first) put(lineEnd);
       first = false;
-      put(encode(encoder, encoding_, QString::fromStdString(line)));
+      if (utf8 && passesAsUtf8(line))
+        put(QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())));
+      else
+        put(encode(encoder, encoding_, QString::fromStdString(line)));
     }
   } catch (...) {
     file.cancelWriting();

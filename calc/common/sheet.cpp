@@ -1,5 +1,7 @@
 #include "calc/common/sheet.h"
 
+#include <algorithm>
+
 #include "calc/common/number.h"
 #include "calc/common/text.h"
 
@@ -18,22 +20,24 @@ std::string TitledRule(std::string_view title, int width, int lead) {
   return Repeat("=", lead) + caption + Repeat("=", width - lead - DisplayWidth(caption));
 }
 
+// The padding goes straight into the line: a result file writes millions.
 void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap) {
+  const int missing = align == FieldAlign::AsIs ? 0 : std::max(width - DisplayWidth(text), 0);
+  int before = 0;
   switch (align) {
     case FieldAlign::Right:
-      out += PadLeft(text, width);
+      before = missing;
       break;
     case FieldAlign::Centre:
-      out += PadCentre(text, width);
+      before = missing - missing / 2;  // the odd column goes left
       break;
     case FieldAlign::Left:
-      out += PadRight(text, width);
-      break;
     case FieldAlign::AsIs:
-      out += text;
       break;
   }
-  out.append(static_cast<std::size_t>(gap > 0 ? gap : 0), ' ');
+  out.append(static_cast<std::size_t>(before), ' ');
+  out += text;
+  out.append(static_cast<std::size_t>(missing - before + (gap > 0 ? gap : 0)), ' ');
 }
 
 namespace {

@@ -95,7 +95,13 @@ int Utf16Length(std::string_view text) {
   return length;
 }
 
-int DisplayWidth(std::string_view text) { return Utf16Length(text) + WideCharCount(text); }
+int DisplayWidth(std::string_view text) {
+  // Plain ASCII, most of what numbers and codes are: one column a byte.
+  bool ascii = true;
+  for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return static_cast<int>(text.size());
+  return Utf16Length(text) + WideCharCount(text);
+}
 
 std::string Repeat(std::string_view piece, int count) {
   std::string out;

@@ -1,0 +1,42 @@
+// A UTF-8 result file holds each line exactly as Qt's own conversion of the
+// line's text writes it, whatever bytes the line holds.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "platform/qt_documents.h"
+
+namespace {
+
+TEST(Utf8ResultLines, EveryLineIsWrittenAsItsTextEncodesInUtf8) {
+  const std::vector<std::string> lines = {
+      "ZH-001    1000    8412",
+      "嵌岩桩优化计算原始结果 \U0001F600",
+      std::string("a\0b\x1f" "c", 5),      // NUL and the unit separator
+      "\xEF\xBB\xBF" "ZH",                  // begins with a byte-order mark
+      "\x80" "x",                           // a lone continuation byte
+      "\xE4\xB8",                           // a cut sequence at the end
+      "\xC0\xAF",                           // an overlong form
+      "\xED\xA0\x80",                       // a surrogate
+      "\xF4\x90\x80\x80",                   // beyond U+10FFFF
+      "\xF5\x80\x80\x80",                   // a byte that never starts a sequence
+      "\xF0\x9F\x98",                       // a four-byte sequence cut short
+      "",
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  vk::QtDocumentStore store(dir.path(), "UTF-8");
+  store.writeLines("lines.txt", lines, true);
+
+  QByteArray expected;
+  for (const std::string& line : lines) expected += QString::fromStdString(line).toUtf8() + "\r\n";
+  QFile f(dir.filePath("lines.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().toHex(' '), expected.toHex(' '));
+}
+
+}  // namespace
