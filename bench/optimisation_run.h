@@ -25,7 +25,11 @@
 
 namespace vk::bench {
 
-inline std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// Heap bytes in use, large blocks the allocator maps on their own included.
+inline std::size_t HeapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
 
 // Types one range row's minimum, maximum and step into the range grid.
 template <class Calculator>

@@ -140,6 +140,82 @@ void Memo::setFontSize(double s) {
   if (fontSize_ != s) { fontSize_ = s; touch(); }
 }
 
+// The rows of a grid: each row's bytes (its length, then its cells) in large
+// blocks that never move, found through one pointer per row. A result grid
+// of millions of rows costs its texts and a few bytes a row, with no
+// allocation per row; a row that changes is stored anew, and the space the
+// old versions leave is given back once it outweighs the rows in use.
+class Grid::Rows {
+ public:
+  std::size_t size() const { return rows_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    std::uint32_t n;
+    std::memcpy(&n, rows_[i], sizeof n);
+    return {rows_[i] + sizeof n, n};
+  }
+  void push_back(std::string_view bytes) { rows_.push_back(put(bytes)); }
+  void set(std::size_t i, std::string_view bytes) {
+    const std::size_t old = (*this)[i].size();
+    if (bytes.size() <= old && bytes.size() > 0) {
+      // A row no longer than before is written where it stands.
+      const auto n = static_cast<std::uint32_t>(bytes.size());
+      std::memcpy(rows_[i], &n, sizeof n);
+      std::memmove(rows_[i] + sizeof n, bytes.data(), n);
+      wasted_ += old - n;
+    } else {
+      wasted_ += sizeof(std::uint32_t) + old;
+      rows_[i] = put(bytes);
+    }
+    if (wasted_ > 4096 && wasted_ > stored_ / 2) compact();
+  }
+  void resize(std::size_t n) {
+    for (std::size_t i = n; i < rows_.size(); ++i) wasted_ += sizeof(std::uint32_t) + (*this)[i].size();
+    rows_.resize(n, const_cast<char*>(kEmpty));
+  }
+  void reserve(std::size_t n) { rows_.reserve(n); }
+  void permute(const std::vector<int>& order) {
+    std::vector<char*> rows(rows_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) rows[i] = rows_[static_cast<std::size_t>(order[i])];
+    rows_ = std::move(rows);
+  }
+
+ private:
+  static constexpr char kEmpty[sizeof(std::uint32_t)] = {};
+  char* put(std::string_view bytes) {
+    const std::uint32_t n = static_cast<std::uint32_t>(bytes.size());
+    if (n == 0) return const_cast<char*>(kEmpty);
+    const std::size_t need = sizeof n + n;
+    if (static_cast<std::size_t>(limit_ - cursor_) < need) {
+      // Blocks grow with the grid, from a kilobyte for a small input grid to
+      // a megabyte for a result grid.
+      next_ = std::min<std::size_t>(next_ * 2, std::size_t{1} << 20);
+      const std::size_t size = std::max(need, next_);
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+      cursor_ = blocks_.back().get();
+      limit_ = cursor_ + size;
+    }
+    char* at = cursor_;
+    std::memcpy(at, &n, sizeof n);
+    std::memcpy(at + sizeof n, bytes.data(), n);
+    cursor_ += need;
+    stored_ += need;
+    return at;
+  }
+  void compact() {
+    Rows fresh;
+    fresh.rows_.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) fresh.push_back((*this)[i]);
+    *this = std::move(fresh);
+  }
+
+  std::vector<char*> rows_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* cursor_ = nullptr;
+  char* limit_ = nullptr;
+  std::size_t next_ = 512;
+  std::size_t stored_ = 0, wasted_ = 0;
+};
+
 Grid::Grid(Form* owner, std::string name, std::vector<Column> columns)
     : Control(owner, std::move(name)), columns_(std::move(columns)), rows_(std::make_shared<Rows>()) {}
 
@@ -230,19 +306,8 @@ void WriteCell(std::string& row, int c, std::string_view text) {
     head[headSize++] = static_cast<char>((size & 0x7F) | (size >= 0x80 ? 0x80 : 0));
     if (size < 0x80) break;
   }
-  const std::size_t size = row.size() - (end - at) + headSize + text.size();
-  if (size <= row.capacity()) {
-    row.replace(at, end - at, headSize + text.size(), '\0');
-    std::memcpy(row.data() + at, head, headSize);
-    if (!text.empty()) std::memcpy(row.data() + at + headSize, text.data(), text.size());
-  } else {
-    // Rows are kept at their exact size: millions of them must not carry the
-    // spare room a growing string reserves.
-    std::string grown;
-    grown.reserve(size);
-    grown.append(row, 0, at).append(head, headSize).append(text).append(row, end, std::string::npos);
-    row = std::move(grown);
-  }
+  row.replace(at, end - at, head, headSize);
+  row.insert(at + headSize, text);
 }
 
 }  // namespace
@@ -268,6 +333,11 @@ void Grid::endCell(std::string& row, std::size_t begun) {
   row.replace(begun, 1, head);
 }
 
+std::string_view Grid::rowAt(int r) const {
+  const auto i = static_cast<size_t>(r);
+  return (*rows_)[picks_.empty() ? i : picks_[i]];
+}
+
 // Makes this grid's rows its own: a grid that shows another's rows copies
 // the ones it shows, a grid whose rows another shows copies them all.
 void Grid::own() {
@@ -280,9 +350,13 @@ void Grid::own() {
   picks_.shrink_to_fit();
 }
 
-std::string& Grid::ownRow(int r) {
+template <class Edit>
+void Grid::editRow(int r, Edit&& edit) {
   own();
-  return (*rows_)[static_cast<size_t>(r)];
+  std::string& row = editedRow_;
+  row.assign((*rows_)[static_cast<size_t>(r)]);
+  edit(row);
+  rows_->set(static_cast<size_t>(r), row);
 }
 
 void Grid::setRowCount(int n) {
@@ -290,12 +364,7 @@ void Grid::setRowCount(int n) {
   if (n == rowCount()) return;
   if (n == 0) {
     // Nothing to keep: shared rows stay with the other grid.
-    if (rows_.use_count() == 1) {
-      rows_->clear();
-      rows_->shrink_to_fit();
-    } else {
-      rows_ = std::make_shared<Rows>();
-    }
+    rows_ = std::make_shared<Rows>();
     picks_.clear();
     picks_.shrink_to_fit();
     colors_.clear();
@@ -362,51 +431,45 @@ void RewriteRow(std::string& row, std::uint64_t mask, const std::string_view* te
     if (!text.empty()) filled = scratch.size();
   }
   scratch.resize(filled);
-  if (scratch.size() <= row.capacity()) {
-    row.assign(scratch);
-  } else {
-    // Rows are kept at their exact size (see WriteCell).
-    std::string grown;
-    grown.reserve(scratch.size());
-    grown.assign(scratch);
-    row = std::move(grown);
-  }
+  row.swap(scratch);
 }
 
 }  // namespace
 
 void Grid::clearCells(int r, const std::vector<int>& columns) {
   if (r < 0 || r >= rowCount()) return;
-  std::string& row = ownRow(r);
-  if (columnCount() > 64) {
-    for (int c : columns)
-      if (c >= 0 && c < columnCount()) WriteCell(row, c, {});
-  } else {
-    static constexpr std::string_view kNone[64] = {};
-    std::uint64_t mask = 0;
-    for (int c : columns)
-      if (c >= 0 && c < columnCount()) mask |= std::uint64_t{1} << c;
-    RewriteRow(row, mask, kNone, scratchRow_);
-  }
+  editRow(r, [&](std::string& row) {
+    if (columnCount() > 64) {
+      for (int c : columns)
+        if (c >= 0 && c < columnCount()) WriteCell(row, c, {});
+    } else {
+      static constexpr std::string_view kNone[64] = {};
+      std::uint64_t mask = 0;
+      for (int c : columns)
+        if (c >= 0 && c < columnCount()) mask |= std::uint64_t{1} << c;
+      RewriteRow(row, mask, kNone, scratchRow_);
+    }
+  });
   dataTouched();
 }
 
 void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view>> written) {
   if (r < 0 || r >= rowCount()) return;
-  std::string& row = ownRow(r);
-  if (columnCount() > 64) {
-    for (const auto& [c, text] : written)
-      if (c >= 0 && c < columnCount()) WriteCell(row, c, text);
-  } else {
-    std::string_view texts[64];
-    std::uint64_t mask = 0;
-    for (const auto& [c, text] : written)
-      if (c >= 0 && c < columnCount()) {
-        texts[c] = text;
-        mask |= std::uint64_t{1} << c;
-      }
-    RewriteRow(row, mask, texts, scratchRow_);
-  }
+  editRow(r, [&](std::string& row) {
+    if (columnCount() > 64) {
+      for (const auto& [c, text] : written)
+        if (c >= 0 && c < columnCount()) WriteCell(row, c, text);
+    } else {
+      std::string_view texts[64];
+      std::uint64_t mask = 0;
+      for (const auto& [c, text] : written)
+        if (c >= 0 && c < columnCount()) {
+          texts[c] = text;
+          mask |= std::uint64_t{1} << c;
+        }
+      RewriteRow(row, mask, texts, scratchRow_);
+    }
+  });
   dataTouched();
 }
 
@@ -438,7 +501,8 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
   for (std::size_t i = 0; i < n; ++i) size += static_cast<std::size_t>(LengthBytes(cells[i].size())) + cells[i].size();
   packed.reserve(size);
   for (std::size_t i = 0; i < n; ++i) appendCell(packed, cells[i]);
-  ownRow(r) = std::move(packed);
+  own();
+  rows_->set(static_cast<size_t>(r), packed);
   dataTouched();
 }
 
@@ -446,20 +510,36 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
 // splitting and joining.
 void Grid::setCell(int c, int r, std::string_view text) {
   if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-  WriteCell(ownRow(r), c, text);
+  editRow(r, [&](std::string& row) { WriteCell(row, c, text); });
+  dataTouched();
+}
+
+void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>& text) {
+  if (c < 0 || c >= columnCount()) return;
+  auto rows = std::make_shared<Rows>();
+  rows->reserve(colors_.size());
+  std::string& row = editedRow_;
+  for (int r = 0; r < rowCount(); ++r) {
+    row.assign(rowAt(r));
+    WriteCell(row, c, text(r));
+    rows->push_back(row);
+  }
+  rows_ = std::move(rows);
+  picks_.clear();
+  picks_.shrink_to_fit();
   dataTouched();
 }
 
 void Grid::addRow(const std::vector<std::string>& cells) {
   own();
-  rows_->emplace_back();
+  rows_->push_back({});
   colors_.push_back(colors::Default);
   setRow(rowCount() - 1, cells);
 }
 
 void Grid::addStoredRow(std::string row, Color color) {
   own();
-  rows_->push_back(std::move(row));
+  rows_->push_back(row);
   colors_.push_back(color);
   dataTouched();
 }
@@ -522,10 +602,7 @@ void Grid::permuteRows(const std::vector<int>& order) {
     picks_.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) picks_[i] = static_cast<std::uint32_t>(order[i]);
   } else {
-    Rows& mine = *rows_;
-    Rows rows(mine.size());
-    for (size_t i = 0; i < order.size(); ++i) rows[i] = std::move(mine[static_cast<size_t>(order[i])]);
-    mine = std::move(rows);
+    rows_->permute(order);
   }
   dataTouched();
 }

@@ -286,6 +286,9 @@ class Grid : public Control {
   void setRow(int r, const std::vector<std::string>& cells);
   Color rowColor(int r) const { return colors_.at(static_cast<size_t>(r)); }
   void setRowColor(int r, Color c);
+  // Writes cell c of every row, `text` giving each row's text (a view that
+  // lasts until the next call): the rows are stored anew in one pass.
+  void setColumnCells(int c, const std::function<std::string_view(int row)>& text);
   // Reorders the rows: new row i is old row order[i]. `order` is a permutation.
   void permuteRows(const std::vector<int>& order);
   // Room for n rows, so that appending them does not move the rows again.
@@ -330,19 +333,18 @@ class Grid : public Control {
   std::function<void(int column, int row)> onCellEdited;  // after a user's edit of an editable cell
 
  private:
-  using Rows = std::vector<std::string>;
+  class Rows;  // the stored rows' bytes, in large blocks
   void dataTouched() { ++dataRevision_; touch(); }
-  const std::string& rowAt(int r) const {
-    const auto i = static_cast<size_t>(r);
-    return (*rows_)[picks_.empty() ? i : picks_[i]];
-  }
-  // Row r of this grid's own rows, copied first where they are shared.
-  std::string& ownRow(int r);
+  std::string_view rowAt(int r) const;
+  // Changes row r through `edit`, which gets the row's bytes to change in
+  // place; rows shared with another grid are copied first.
+  template <class Edit>
+  void editRow(int r, Edit&& edit);
   void own();
   std::vector<Column> columns_;
-  std::string scratchRow_;
+  std::string scratchRow_, editedRow_;
   // The stored rows, shared with another grid that shows some of them; when
-  // `picks_` is not empty, row r is (*rows_)[picks_[r]].
+  // `picks_` is not empty, row r is stored row picks_[r].
   std::shared_ptr<Rows> rows_;
   std::vector<std::uint32_t> picks_;
   std::vector<Color> colors_;

@@ -220,8 +220,11 @@ double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::stri
 void RenumberPiles(Grid& grid, int column) {
   const auto total = static_cast<std::size_t>(grid.rowCount());
   const int digits = static_cast<int>(std::to_string(total).size());
-  for (std::size_t r = 0; r < total; ++r)
-    grid.setCell(column, static_cast<int>(r), "ZH-" + PadLeft(std::to_string(r + 1), "0", digits));
+  std::string number;
+  grid.setColumnCells(column, [&](int r) -> std::string_view {
+    number = "ZH-" + PadLeft(std::to_string(r + 1), "0", digits);
+    return number;
+  });
 }
 
 std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum) {

@@ -42,6 +42,25 @@ TEST(GridStorage, ACellHoldsAnyTextWithoutMovingItsNeighbours) {
   }
 }
 
+// An input grid rewritten for every combination of a run: every row keeps
+// its own latest texts however often they change.
+TEST(GridStorage, RowsKeepTheirTextsThroughMillionsOfBytesOfRewrites) {
+  vk::Form form("F");
+  vk::Grid g(&form, "g", {{"a"}, {"b"}, {"c"}});
+  g.setRowCount(3);
+  g.setRow(2, {"fixed", "row", "2"});
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text(static_cast<std::size_t>(i % 300), static_cast<char>('a' + i % 26));
+    g.setCell(1, 0, text);
+    g.setCells(1, {{0, std::to_string(i)}, {2, text}});
+    if (i % 997 == 0) g.clearCells(1, {2});
+    ASSERT_EQ(g.cellView(1, 0), text) << i;
+    ASSERT_EQ(g.cell(0, 1), std::to_string(i)) << i;
+  }
+  EXPECT_EQ(g.row(2), (Strings{"fixed", "row", "2"}));
+  EXPECT_EQ(g.row(0), (Strings{"", std::string(19999 % 300, static_cast<char>('a' + 19999 % 26)), ""}));
+}
+
 TEST(GridStorage, RowsJoinedBySeparatorsArriveAsTheirCells) {
   vk::Form form("F");
   vk::Grid g(&form, "g", {{"a"}, {"b"}, {"c"}});
