@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
@@ -64,6 +65,24 @@ class OptimisationCombination {
   std::vector<std::size_t> index_;
   std::uint64_t rowNumber_ = 0;
   std::uint64_t total_ = 0;
+};
+
+// The texts of the values a run writes into inputs that no option row
+// takes (a section's sizes, a grid cell), made once per value: the inner
+// loops write the same few values again and again.
+class TextCache {
+ public:
+  const std::string& operator()(double value, std::string (*make)(double)) {
+    for (const auto& [v, text] : entries_)
+      if (v == value) return text;
+    if (entries_.size() >= kSize) entries_.clear();
+    entries_.emplace_back(value, make(value));
+    return entries_.back().second;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 64;
+  std::vector<std::pair<double, std::string>> entries_;
 };
 
 // Where an option row's value goes. The texts and items of every value are

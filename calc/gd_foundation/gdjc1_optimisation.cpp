@@ -61,41 +61,25 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
 
   Grid& g = f.StringGrid_QB2;
-  // The texts of the values a run assigns, remembered per value: the inner
-  // loops assign the same few values over and over.
-  struct Remembered {
-    std::vector<double> values;
-    std::vector<std::string> texts;
-    const std::string& of(double v, std::string (*format)(double)) {
-      for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i] == v) return texts[i];
-      if (values.size() >= 64) {
-        values.clear();
-        texts.clear();
-      }
-      values.push_back(v);
-      texts.push_back(format(v));
-      return texts.back();
-    }
-  };
+  // The texts of the values a run assigns, made once per value.
   auto general = [](double v) { return FormatGeneral(v); };
   auto twoDecimals = [](double v) { return FormatFixed(v, 15, 2); };
-  auto sizeTexts = std::make_shared<std::array<Remembered, 2>>();
-  auto cells = std::make_shared<std::array<Remembered, 3>>();
+  auto sizeTexts = std::make_shared<std::array<TextCache, 2>>();
+  auto cells = std::make_shared<std::array<TextCache, 3>>();
   OptionInput section;
   section.assign = [&f, sections, sizeTexts, general](const OptimisationCombination& c) {
     const SectionType type = sections.type(c);
     f.cbb_jmlx.setItemIndex(SectionItem(type));
-    f.cbe_dd.setText((*sizeTexts)[0].of(sections.first(c), general));
-    f.cbe_tyzd.setText((*sizeTexts)[1].of(sections.second(c), general));
+    f.cbe_dd.setText((*sizeTexts)[0](sections.first(c), general));
+    f.cbe_tyzd.setText((*sizeTexts)[1](sections.second(c), general));
   };
   OptionInput depth;
   depth.assign = [&g, sections, cells, twoDecimals](const OptimisationCombination& c) {
-    g.setCell(col::kLr, 0, (*cells)[0].of(sections.depthMetres(c, kDepth), twoDecimals));
+    g.setCell(col::kLr, 0, (*cells)[0](sections.depthMetres(c, kDepth), twoDecimals));
   };
   OptionInput strength;
   strength.assign = [&g, cells, twoDecimals](const OptimisationCombination& c) {
-    g.setCell(col::kFrk, 0, (*cells)[1].of(c.value(kFrk), twoDecimals));
+    g.setCell(col::kFrk, 0, (*cells)[1](c.value(kFrk), twoDecimals));
   };
   // The basis first, then the integrity cell it reads.
   OptionInput grade;
@@ -104,7 +88,7 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   };
   OptionInput index;
   index.assign = [&g, cells, twoDecimals](const OptimisationCombination& c) {
-    if (static_cast<int>(c.value(kBasis)) == 2) g.setCell(col::kKv, 0, (*cells)[2].of(c.value(kIndex), twoDecimals));
+    if (static_cast<int>(c.value(kBasis)) == 2) g.setCell(col::kKv, 0, (*cells)[2](c.value(kIndex), twoDecimals));
   };
 
   using K = RangeKind;

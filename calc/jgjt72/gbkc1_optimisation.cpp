@@ -27,23 +27,6 @@ void AppendShare(std::string& out, double part, double whole) {
     out += "-";
 }
 
-// The texts of the values a run writes, made once per value: the inner loops
-// write the same few values again and again.
-class TextCache {
- public:
-  const std::string& operator()(double value, std::string (*make)(double)) {
-    for (const auto& [v, text] : entries_)
-      if (v == value) return text;
-    if (entries_.size() >= kSize) entries_.clear();
-    entries_.emplace_back(value, make(value));
-    return entries_.back().second;
-  }
-
- private:
-  static constexpr std::size_t kSize = 64;
-  std::vector<std::pair<double, std::string>> entries_;
-};
-
 std::string TwoDecimals(double v) { return FormatFixed(v, 15, 2); }
 
 }  // namespace
