@@ -116,22 +116,28 @@ bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
   return true;
 }
 
-// Writes `whole` / 10^decimals with exactly `decimals` decimals.
-void AppendScaled(std::string& out, std::uint64_t whole, int decimals) {
-  char buf[24];
-  const auto end = std::to_chars(buf, buf + sizeof buf, whole).ptr;
-  const int len = static_cast<int>(end - buf);
+// Writes `whole` / 10^decimals with exactly `decimals` decimals (at most
+// 22) at `p`; returns the end.
+char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+  const int len = static_cast<int>(end - digits);
   if (len <= decimals) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(decimals - len), '0');
-    out.append(buf, end);
-    return;
+    *p++ = '0';
+    *p++ = '.';
+    std::memset(p, '0', static_cast<std::size_t>(decimals - len));
+    p += decimals - len;
+    std::memcpy(p, digits, static_cast<std::size_t>(len));
+    return p + len;
   }
-  out.append(buf, static_cast<std::size_t>(len - decimals));
+  std::memcpy(p, digits, static_cast<std::size_t>(len - decimals));
+  p += len - decimals;
   if (decimals > 0) {
-    out += '.';
-    out.append(end - decimals, end);
+    *p++ = '.';
+    std::memcpy(p, end - decimals, static_cast<std::size_t>(decimals));
+    p += decimals;
   }
+  return p;
 }
 
 // The shortest digits that read back as `a` (a > 0, finite), laid out as
@@ -396,10 +402,10 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
     std::uint64_t whole = 0;
     if (ScaledWhole(magnitude, decimals, whole) && whole < static_cast<std::uint64_t>(kPowersOfTen[precision]) &&
         (whole == 0 || magnitude >= 1 || decimals <= precision)) {
-      std::string out;
-      if (value < 0 && whole != 0) out += '-';
-      AppendScaled(out, whole, decimals);
-      return out;
+      char buf[64];
+      char* p = buf;
+      if (value < 0 && whole != 0) *p++ = '-';
+      return std::string(buf, WriteScaled(p, whole, decimals));
     }
   }
   Digits x;
@@ -475,10 +481,10 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
         whole /= 10;
         --decimals;
       }
-      std::string out;
-      if (value < 0) out += '-';
-      AppendScaled(out, whole, decimals);
-      return out;
+      char buf[64];
+      char* p = buf;
+      if (value < 0) *p++ = '-';
+      return std::string(buf, WriteScaled(p, whole, decimals));
     }
   }
   Digits x;
