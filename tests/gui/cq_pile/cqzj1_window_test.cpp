@@ -23,7 +23,6 @@ namespace {
 
 class Cqzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ1> {
  protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
   QByteArray saved(const char* name) {
     QFile file(documentPath(QString::fromUtf8(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;

@@ -21,10 +21,7 @@ namespace {
 
 class Gbjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBJC1> {
  protected:
-  QString field(const char* name) { return w<QLineEdit>(name)->text(); }
-  QString label(const char* name) { return w<QLabel>(name)->text(); }
   QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
-  void clickRadio(const char* name) { QTest::mouseClick(w<QRadioButton>(name), Qt::LeftButton, {}, QPoint(8, 16)); }
 };
 
 TEST_F(Gbjc1WindowTest, ComputeInBothModesAndSaveTheSheets) {
@@ -34,50 +31,50 @@ TEST_F(Gbjc1WindowTest, ComputeInBothModesAndSaveTheSheets) {
   EXPECT_FALSE(w<QComboBox>("cbe_rengongxishu")->isEnabled());
 
   click("cbt_compute");
-  EXPECT_EQ(field("edt_Psair"), "0.2000");
-  EXPECT_EQ(field("edt_qpaSC"), "7000");
-  EXPECT_EQ(field("edt_ra"), "5498");
+  EXPECT_EQ(text("edt_Psair"), "0.2000");
+  EXPECT_EQ(text("edt_qpaSC"), "7000");
+  EXPECT_EQ(text("edt_ra"), "5498");
   EXPECT_EQ(textColour("edt_ra"), QColor(0, 128, 0));
-  EXPECT_EQ(label("lb_shuoming"), "较硬岩,岩体较完整");
+  EXPECT_EQ(text("lb_shuoming"), "较硬岩,岩体较完整");
   EXPECT_TRUE(w<QLabel>("img_Logo")->isHidden());
 
   // A grade word typed, and an index in the fractured band: magenta results and the hint.
   typeInto(w<QComboBox>("cbe_zhishu"), "完整");
-  EXPECT_EQ(label("lb_shuoming"), "完整岩体，折减系数可取0.5");
+  EXPECT_EQ(text("lb_shuoming"), "完整岩体，折减系数可取0.5");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_Psair"), "0.5000");
+  EXPECT_EQ(text("edt_Psair"), "0.5000");
   typeInto(w<QComboBox>("cbe_zhishu"), "0.45");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("edt_ra"), "");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_Psair"), "0.1500");
-  EXPECT_EQ(label("lb_shuoming"), "提示 ： 不适用于较破碎岩体");
+  EXPECT_EQ(text("edt_Psair"), "0.1500");
+  EXPECT_EQ(text("lb_shuoming"), "提示 ： 不适用于较破碎岩体");
   EXPECT_EQ(textColour("edt_ra"), QColor(255, 0, 255));
 
   // The qpa mode takes the factor block away.
-  clickRadio("rdb_qpa");
+  click("rdb_qpa");
   EXPECT_TRUE(w<QRadioButton>("rdb_qpa")->isChecked());
   EXPECT_FALSE(w<QRadioButton>("rdb_frk")->isChecked());
   EXPECT_TRUE(w<QRadioButton>("rdb_zhidongzhishu")->isChecked());  // the other group keeps its choice
   EXPECT_FALSE(w<QComboBox>("cbe_zhishu")->isEnabled());
   EXPECT_FALSE(w<QLineEdit>("edt_frk")->isEnabled());
   typeInto(w<QLineEdit>("edt_qpaSR"), "-1");
-  EXPECT_EQ(label("lb_shuoming"), "桩端岩石承载力特征值有错");
+  EXPECT_EQ(text("lb_shuoming"), "桩端岩石承载力特征值有错");
   typeInto(w<QLineEdit>("edt_qpaSR"), "3500");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_Psair"), "-");
+  EXPECT_EQ(text("edt_Psair"), "-");
   EXPECT_FALSE(w<QLineEdit>("edt_Psair")->isEnabled());
-  EXPECT_EQ(field("edt_ra"), "2749");
+  EXPECT_EQ(text("edt_ra"), "2749");
   shoot("gbjc1_input_qpa.png");
 
   // Back to frk with a typed factor.
-  clickRadio("rdb_frk");
-  clickRadio("rdb_rengongxishu");
+  click("rdb_frk");
+  click("rdb_rengongxishu");
   EXPECT_TRUE(w<QComboBox>("cbe_rengongxishu")->isEnabled());
   EXPECT_FALSE(w<QComboBox>("cbe_zhishu")->isEnabled());
   typeInto(w<QComboBox>("cbe_rengongxishu"), "0.55");
-  EXPECT_EQ(label("lb_shuoming"), "提示：请注意折减系数的合理性");
+  EXPECT_EQ(text("lb_shuoming"), "提示：请注意折减系数的合理性");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_qpaSC"), "19250");
+  EXPECT_EQ(text("edt_qpaSC"), "19250");
   shoot("gbjc1_input.png");
 
   click("cbt_View");
@@ -107,18 +104,18 @@ TEST_F(Gbjc1WindowTest, SectionChooserRelabelsTheSizes) {
   EXPECT_EQ(w<QComboBox>("cbe_tyzd")->currentText(), "500");
   EXPECT_TRUE(w<QComboBox>("cbe_tyzd")->isEnabled());
   choose("cbe_jmlx", 2);
-  EXPECT_EQ(label("lb_dd"), "矩形长边尺寸 a (mm)");
-  EXPECT_EQ(label("lb_tyzd"), "矩形短边尺寸 b (mm)");
+  EXPECT_EQ(text("lb_dd"), "矩形长边尺寸 a (mm)");
+  EXPECT_EQ(text("lb_tyzd"), "矩形短边尺寸 b (mm)");
   typeInto(w<QComboBox>("cbe_dd"), "1000");
   typeInto(w<QComboBox>("cbe_tyzd"), "1500");
   click("cbt_compute");
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), "1500");
   EXPECT_EQ(w<QComboBox>("cbe_tyzd")->currentText(), "1000");
-  EXPECT_EQ(field("edt_ra"), "10500");
+  EXPECT_EQ(text("edt_ra"), "10500");
   choose("cbe_jmlx", 0);
   EXPECT_EQ(w<QComboBox>("cbe_tyzd")->currentText(), "0");
   EXPECT_FALSE(w<QComboBox>("cbe_tyzd")->isEnabled());
-  EXPECT_EQ(label("lb_dd"), "桩  身   直   径 d (mm)");
+  EXPECT_EQ(text("lb_dd"), "桩  身   直   径 d (mm)");
 }
 
 TEST_F(Gbjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
@@ -127,15 +124,15 @@ TEST_F(Gbjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
   ASSERT_EQ(raw->model()->rowCount(), 456);
   EXPECT_EQ(cellText(raw, 0, 0), "ZH-001");
-  EXPECT_EQ(label("lb_YHxingxi"), "计算完成，桩数：456 根");
+  EXPECT_EQ(text("lb_YHxingxi"), "计算完成，桩数：456 根");
   for (int c = 0; c < 12; ++c) EXPECT_EQ(raw->isColumnHidden(c), c > 4) << c;
 
   clickHeader(raw, 4);
   clickHeader(raw, 4);
-  EXPECT_EQ(label("lb_YHxingxi"), "Ra降序排列完成");
+  EXPECT_EQ(text("lb_YHxingxi"), "Ra降序排列完成");
   EXPECT_EQ(raw->model()->headerData(4, Qt::Horizontal).toString(), "Ra(kN)▼");
   clickHeader(raw, 1);
-  EXPECT_EQ(label("lb_YHxingxi"), "仅支持d、Ra排序");
+  EXPECT_EQ(text("lb_YHxingxi"), "仅支持d、Ra排序");
   click("cbt_zhangkai");
   EXPECT_FALSE(raw->isColumnHidden(8));
   shoot("gbjc1_optimisation.png");
@@ -155,11 +152,11 @@ TEST_F(Gbjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_TRUE(w<QRadioButton>("rdb_frk")->isChecked());
-  EXPECT_EQ(field("edt_frk"), cellText(raw, 0, 5));
+  EXPECT_EQ(text("edt_frk"), cellText(raw, 0, 5));
   EXPECT_EQ(w<QComboBox>("cbe_zhishu")->currentText(), cellText(raw, 0, 7));
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), cellText(raw, 0, 2));
   click("cbt_compute");
-  EXPECT_EQ(field("edt_ra"), cellText(raw, 0, 4));
+  EXPECT_EQ(text("edt_ra"), cellText(raw, 0, 4));
 }
 
 TEST(Gbjc1LaunchTest, MainWindowButtonOpensItOnce) {

@@ -18,7 +18,6 @@ namespace {
 
 class Gzjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZJC1> {
  protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
   QByteArray saved(const char* name) {
     QFile file(documentPath(QString::fromUtf8(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;

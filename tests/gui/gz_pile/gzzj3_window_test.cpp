@@ -20,7 +20,6 @@ namespace {
 
 class Gzzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ3> {
  protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
   QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
   QColor labelColour(const char* name) { return w<QLabel>(name)->palette().color(QPalette::WindowText); }
 };

@@ -106,7 +106,7 @@ TEST_F(Gbzj1WindowTest, PrecisionPopupChoiceAppendsAPile) {
   auto* popup = w<QComboBox>("popbox_jingdu");
   EXPECT_FALSE(popup->isHidden());
   EXPECT_EQ(popup->currentText(), "个位取整");
-  emit popup->activated(1);
+  choose("popbox_jingdu", 1);
   EXPECT_TRUE(popup->isHidden());
   EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), "8410.3");
   EXPECT_FALSE(w<QPushButton>("cbt_View")->isHidden());

@@ -47,8 +47,7 @@ TEST_F(Gbzj2WindowTest, ComputeShowsTheSplitAndSavesTheTable) {
   }
 
   // Choosing the table's side coefficient clears what depends on ζs.
-  side->setCurrentIndex(1);
-  emit side->activated(1);
+  choose("cbb_chezhuxishu", 1);
   EXPECT_EQ(w<QLineEdit>("edt_kesais")->text(), "");
   EXPECT_EQ(w<QLineEdit>("edt_Qrp")->text(), "12632");
   EXPECT_EQ(w<QLabel>("lb_Qrp")->text(), "端阻力 Qrp(kN)");

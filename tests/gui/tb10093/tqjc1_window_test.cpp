@@ -21,8 +21,6 @@ namespace {
 
 class Tqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_TQJC1> {
  protected:
-  QString field(const char* name) { return w<QLineEdit>(name)->text(); }
-  QString label(const char* name) { return w<QLabel>(name)->text(); }
   // Chooses a display precision from the "≈" pop-up, which computes again.
   void precision(int item) {
     click("cbt_JingDu");
@@ -36,13 +34,13 @@ TEST_F(Tqjc1WindowTest, TypeComputeAtEveryPrecisionAndSaveBothSheets) {
 
   // A partial value is refused as it is committed, and the results go.
   click("cbt_compute");
-  EXPECT_EQ(field("edt_ra"), "10210");
+  EXPECT_EQ(text("edt_ra"), "10210");
   typeInto(w<QComboBox>("cbe_dd"), "-");
-  EXPECT_EQ(label("lb_shuoming"), "桩身直径数据有错");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("lb_shuoming"), "桩身直径数据有错");
+  EXPECT_EQ(text("edt_ra"), "");
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
   typeInto(w<QComboBox>("cbe_dd"), "1200");
-  EXPECT_EQ(label("lb_shuoming"), "");
+  EXPECT_EQ(text("lb_shuoming"), "");
   typeInto(w<QLineEdit>("edt_frk"), "30");
 
   // d 1200, 1.0d, R 30: Pp 13571.68, Ps 4071.50, [P] 17643.18, share 76.92 %.
@@ -56,12 +54,12 @@ TEST_F(Tqjc1WindowTest, TypeComputeAtEveryPrecisionAndSaveBothSheets) {
                {4, "13500", "17600", "76%"}};
   for (const auto& c : cases) {
     precision(c.item);
-    EXPECT_EQ(field("edt_Pr"), c.pp) << c.item;
-    EXPECT_EQ(field("edt_ra"), c.p) << c.item;
-    EXPECT_EQ(field("edt_percent"), c.share) << c.item;
+    EXPECT_EQ(text("edt_Pr"), c.pp) << c.item;
+    EXPECT_EQ(text("edt_ra"), c.p) << c.item;
+    EXPECT_EQ(text("edt_percent"), c.share) << c.item;
     EXPECT_TRUE(w<QComboBox>("popbox_jingdu")->isHidden());
   }
-  EXPECT_EQ(label("lb_shuoming"), "较软岩");
+  EXPECT_EQ(text("lb_shuoming"), "较软岩");
 
   click("cbt_View");
   EXPECT_TRUE(w<QWidget>("JieGuo_DocLayer")->isVisible());
@@ -88,27 +86,27 @@ TEST_F(Tqjc1WindowTest, TypeComputeAtEveryPrecisionAndSaveBothSheets) {
 
 TEST_F(Tqjc1WindowTest, ChoosersRelabelAndMoveTheConditionChooser) {
   auto* condition = w<QComboBox>("cbb_ysjqdqk");
-  EXPECT_EQ(label("lb_ysjqdqk"), "岩石层情况");
+  EXPECT_EQ(text("lb_ysjqdqk"), "岩石层情况");
   EXPECT_EQ(condition->currentText(), "一般");
   EXPECT_EQ(condition->geometry(), QRect(272, 68, 88, 32));
-  EXPECT_EQ(label("lb_guifan2"), "容许承载力计算公式：6.2.2-3、6.2.2-4");
+  EXPECT_EQ(text("lb_guifan2"), "容许承载力计算公式：6.2.2-3、6.2.2-4");
 
   choose("cbb_czgy", 0);
-  EXPECT_EQ(label("lb_ysjqdqk"), "岩石状况");
+  EXPECT_EQ(text("lb_ysjqdqk"), "岩石状况");
   EXPECT_EQ(condition->geometry(), QRect(130, 68, 230, 32));
   EXPECT_EQ(condition->currentText(), "匀质无裂缝的岩石");
   EXPECT_FALSE(w<QComboBox>("cbe_hr")->isEnabled());
   EXPECT_EQ(w<QComboBox>("cbe_hr")->currentText(), "1.0d");
-  EXPECT_EQ(label("lb_guifan2"), "容许承载力计算公式：6.2.2-3");
+  EXPECT_EQ(text("lb_guifan2"), "容许承载力计算公式：6.2.2-3");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_percent"), "100%");
+  EXPECT_EQ(text("edt_percent"), "100%");
 
   choose("cbb_jmlx", 2);
-  EXPECT_EQ(label("lb_dd"), "矩形长边尺寸    a (mm)");
+  EXPECT_EQ(text("lb_dd"), "矩形长边尺寸    a (mm)");
   EXPECT_EQ(w<QComboBox>("cbe_tyzd")->currentText(), "1000");
   EXPECT_TRUE(w<QComboBox>("cbe_tyzd")->isEnabled());
   EXPECT_EQ(w<QComboBox>("cbe_hr")->currentText(), "1.0b");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("edt_ra"), "");
 
   choose("cbb_czgy", 1);
   EXPECT_EQ(condition->geometry(), QRect(272, 68, 88, 32));
@@ -120,7 +118,7 @@ TEST_F(Tqjc1WindowTest, ChoosersRelabelAndMoveTheConditionChooser) {
   // The calculation keeps the long side first, in the fields too.
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), "1500");
   EXPECT_EQ(w<QComboBox>("cbe_tyzd")->currentText(), "1200");
-  EXPECT_EQ(field("edt_ra"), "22860");
+  EXPECT_EQ(text("edt_ra"), "22860");
 }
 
 TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
@@ -129,14 +127,14 @@ TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
   ASSERT_EQ(raw->model()->rowCount(), 384);
   EXPECT_EQ(cellText(raw, 0, 0), "ZH-001");
-  EXPECT_EQ(label("lb_YHxingxi"), "计算完成，桩数：384 根");
+  EXPECT_EQ(text("lb_YHxingxi"), "计算完成，桩数：384 根");
   for (int c = 0; c < 17; ++c) EXPECT_EQ(raw->isColumnHidden(c), c > 4) << c;
 
   clickHeader(raw, 4);
-  EXPECT_EQ(label("lb_YHxingxi"), "[P]升序排列完成");
+  EXPECT_EQ(text("lb_YHxingxi"), "[P]升序排列完成");
   EXPECT_EQ(raw->model()->headerData(4, Qt::Horizontal).toString(), "[P](kN)▲");
   clickHeader(raw, 1);
-  EXPECT_EQ(label("lb_YHxingxi"), "仅支持d、[P]排序");
+  EXPECT_EQ(text("lb_YHxingxi"), "仅支持d、[P]排序");
 
   click("cbt_YHsave");
   QFile file(documentPath("嵌岩桩优化计算原始结果(依据TB10093-2017)_表格.txt"));
@@ -154,7 +152,7 @@ TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbb_czgy")->currentIndex(), 0);
   EXPECT_EQ(w<QComboBox>("cbe_hr")->currentText(), "0");
-  EXPECT_EQ(field("edt_frk"), cellText(raw, 0, 6));
+  EXPECT_EQ(text("edt_frk"), cellText(raw, 0, 6));
 }
 
 TEST(Tqjc1LaunchTest, MainWindowButtonOpensItOnce) {
