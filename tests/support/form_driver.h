@@ -204,6 +204,14 @@ class FormDriver {
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
   }
 
+  // A double click on a grid cell, scrolled into sight, after the click that makes it current.
+  static void doubleClickCell(QTableView* view, const QModelIndex& at) {
+    view->scrollTo(at);
+    const QPoint centre = view->visualRect(at).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+  }
+
   // Typed grid cells (see typeIntoCells) of the grid named `grid`.
   void typeCells(const char* grid, int row, int column, const QStringList& texts) const {
     typeIntoCells(w<QTableView>(grid), row, column, texts);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -46,6 +47,12 @@ class CalculatorWindowTest : public ::testing::Test, public FormDriver {
 
   // The path of a saved result file.
   QString documentPath(const QString& fileName) const { return QDir(store->folder()).filePath(fileName); }
+  // The bytes of a saved result file.
+  QByteArray saved(const char* fileName) const {
+    QFile file(documentPath(QString::fromUtf8(fileName)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName;
+    return file.readAll();
+  }
   // A picture of the window for a person to look at, never compared; only
   // when VENDRIK_SHOTS_DIR names a folder.
   void shoot(const char* file) {

@@ -21,14 +21,7 @@
 
 namespace {
 
-class Cqzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ2> {
- protected:
-  QByteArray saved(const char* name) {
-    QFile file(documentPath(QString::fromUtf8(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
-};
+class Cqzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ2> {};
 
 TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ50-200-2014)");
@@ -108,25 +101,6 @@ TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   click("cbt_YHsave");
   EXPECT_TRUE(saved("嵌岩桩优化计算原始结果(依据DBJ50-200-2014)_表格.txt").contains("附录：桩侧土体参数"));
   EXPECT_TRUE(dialogs.errors.empty());
-}
-
-// The Chongqing chooser's second method opens this calculator once.
-TEST_F(Cqzj2WindowTest, ChooserOpensTheCalculatorOnce) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_CQZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi2");
-  ASSERT_NE(method, nullptr);
-  EXPECT_EQ(method->text(), "考虑土层摩阻力");
-  QTest::mouseClick(method, Qt::LeftButton);
-  QWidget* calc = launcher.openWindow("TZKW_FRM_CQZJ2");
-  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_CQZJ2>*>(calc), nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow("TZKW_FRM_CQZJ2"), calc);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

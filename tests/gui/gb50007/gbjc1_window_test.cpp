@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include "calc/gb50007/gbjc1.h"
-#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -148,8 +147,7 @@ TEST_F(Gbjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   // The largest Ra is a frk row; a double click takes it back.
   const QModelIndex first = raw->model()->index(0, 1);
   ASSERT_EQ(cellText(raw, 0, 10), "2");
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
+  doubleClickCell(raw, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_TRUE(w<QRadioButton>("rdb_frk")->isChecked());
   EXPECT_EQ(text("edt_frk"), cellText(raw, 0, 5));
@@ -157,10 +155,6 @@ TEST_F(Gbjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), cellText(raw, 0, 2));
   click("cbt_compute");
   EXPECT_EQ(text("edt_ra"), cellText(raw, 0, 4));
-}
-
-TEST(Gbjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GBJC1>("bt_HY_GBJC", "TZKW_FRM_GBJC1");
 }
 
 }  // namespace

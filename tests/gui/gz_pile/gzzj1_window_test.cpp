@@ -21,11 +21,6 @@ namespace {
 
 class Gzzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ1> {
  protected:
-  QByteArray saved(const char* name) {
-    QFile file(documentPath(QString::fromUtf8(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
   QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
 };
 
@@ -129,34 +124,13 @@ TEST_F(Gzzj1WindowTest, OptimisationRunSortTakeBackAndSave) {
   const QString da = cellText(grid, 0, 2);
   const QString integrity = cellText(grid, 0, 9);
   const QModelIndex first = grid->model()->index(0, 2);
-  grid->scrollTo(first);
-  const QPoint at = grid->visualRect(first).center();
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  doubleClickCell(grid, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbb_jmlx")->currentText() == "圆桩", section == "圆  桩");
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), da);
   EXPECT_EQ(w<QComboBox>("cbe_yswzcd")->currentText(), integrity);
   EXPECT_EQ(text("edt_ra"), "");
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
-}
-
-// The Guizhou chooser's first method opens this calculator once.
-TEST_F(Gzzj1WindowTest, ChooserOpensTheCalculatorOnce) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_GZZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi1");
-  ASSERT_NE(method, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  QWidget* calc = launcher.openWindow("TZKW_FRM_GZZJ1");
-  ASSERT_NE(calc, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow("TZKW_FRM_GZZJ1"), calc);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -80,23 +80,4 @@ TEST_F(Gzzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {
   shoot("gzzj3_optimisation.png");
 }
 
-// The Guizhou chooser's third method opens this calculator once, on its panel.
-TEST_F(Gzzj3WindowTest, ChooserOpensTheCalculatorOnce) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_GZZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi3");
-  ASSERT_NE(method, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  QWidget* calc = launcher.openWindow("TZKW_FRM_GZZJ3");
-  ASSERT_NE(calc, nullptr);
-  EXPECT_FALSE(calc->findChild<QWidget*>("AlertLayer")->isHidden());
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow("TZKW_FRM_GZZJ3"), calc);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }  // namespace

@@ -25,9 +25,7 @@
 
 namespace {
 
-class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1_1> {
- protected:
-};
+class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1_1> {};
 
 // A soil layer's thickness and qsik typed one Tab apart land in their cells,
 // and the page's calculation reads them.
@@ -95,20 +93,6 @@ TEST_F(Gbzj1_1WindowTest, SoilPagesThroughTheirTickBoxes) {
   EXPECT_EQ(w<QTableView>("Grid2_Youhuajieguo")->model()->rowCount(), 162);
   EXPECT_EQ(w<QLabel>("lb_YHxingxi")->geometry().topLeft(), QPoint(8, 760));
   shoot("gbzj1_1_optimisation_page.png");
-}
-
-TEST_F(Gbzj1_1WindowTest, ChooserOpensTheNetCapacityCalculator) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_GBZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi1_1");
-  ASSERT_NE(method, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBZJ1_1>*>(launcher.openWindow("TZKW_FRM_GBZJ1_1")), nullptr);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -139,9 +139,7 @@ TEST_F(Gbzj1OptimisationWindowTest, DoubleClickTakesARowBack) {
   click("cbt_YouHua");
   click("cbt_YHcompute");
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
-  const QRect cell = raw->visualRect(raw->model()->index(1, 1));
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, cell.center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, cell.center());
+  doubleClickCell(raw, raw->model()->index(1, 1));
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_TRUE(w<QWidget>("YouHuaFormLayer")->isHidden());
   EXPECT_EQ(window->calculator().cbb_czgy.itemIndex(), 1);

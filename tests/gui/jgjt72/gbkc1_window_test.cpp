@@ -161,8 +161,7 @@ TEST_F(Gbkc1WindowTest, OptimisationRunSortSaveAndTakeBack) {
   // The smallest Ra after the sort, taken back with a double click.
   const QModelIndex first = raw->model()->index(0, 1);
   const QString section = cellText(raw, 0, 1), size = cellText(raw, 0, 2), depth = cellText(raw, 0, 5);
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
+  doubleClickCell(raw, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), size);
   EXPECT_EQ(cellText(layers(), 0, 1), depth);

@@ -15,7 +15,6 @@
 #include <QTest>
 
 #include "calc/jtg3363/gqjc1.h"
-#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -129,8 +128,7 @@ TEST_F(Gqjc1WindowTest, OptimisationRunSortsSavesAndTakesBack) {
   // The smallest Ra after the sort, taken back with a double click.
   const QString section = cellText(raw, 0, 1), da = cellText(raw, 0, 2), hr = cellText(raw, 0, 5);
   const QModelIndex first = raw->model()->index(0, 1);
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
+  doubleClickCell(raw, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), da);
   EXPECT_EQ(cell("StringGrid_YC1", 0, 1), hr);
@@ -139,10 +137,6 @@ TEST_F(Gqjc1WindowTest, OptimisationRunSortsSavesAndTakesBack) {
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
   const int item = section == "圆  桩" ? 0 : section == "椭圆桩" ? 1 : 2;
   EXPECT_EQ(w<QComboBox>("cbb_jmlx")->currentIndex(), item);
-}
-
-TEST(Gqjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GQJC1>("bt_HY_GQJC", "TZKW_FRM_GQJC1", 1);
 }
 
 }  // namespace

@@ -18,9 +18,7 @@
 
 namespace {
 
-class Gkzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GKZJ1> {
- protected:
-};
+class Gkzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GKZJ1> {};
 
 TEST_F(Gkzj1WindowTest, TypeComputeAndSaveTheTable) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JTS167-4-2012)");

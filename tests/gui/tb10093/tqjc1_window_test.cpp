@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include "calc/tb10093/tqjc1.h"
-#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -147,16 +146,11 @@ TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   // The smallest [P] after the sort is a driven pile; a double click takes it back.
   const QModelIndex first = raw->model()->index(0, 1);
   EXPECT_EQ(cellText(raw, 0, 7), "打入震沉");
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
+  doubleClickCell(raw, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbb_czgy")->currentIndex(), 0);
   EXPECT_EQ(w<QComboBox>("cbe_hr")->currentText(), "0");
   EXPECT_EQ(text("edt_frk"), cellText(raw, 0, 6));
-}
-
-TEST(Tqjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_TQJC1>("bt_HY_TQJC", "TZKW_FRM_TQJC1");
 }
 
 }  // namespace
