@@ -16,10 +16,12 @@
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/cq_pile/cqzj2.h"
 #include "calc/gb50007/gbjc1.h"
+#include "calc/gd_foundation/gdjc1.h"
 #include "calc/gz_foundation/gzjc1.h"
 #include "calc/gz_pile/gzzj1.h"
 #include "calc/gz_pile/gzzj3.h"
 #include "calc/jgj94/gbzj1_1.h"
+#include "calc/jgjt72/gbkc1.h"
 #include "calc/jtg3363/gqjc1.h"
 #include "calc/tb10093/tqjc1.h"
 #include "tests/support/launch_check.h"
@@ -99,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         MainButtonCase{"bt_HY_TQJC", "TZKW_FRM_TQJC1", 1, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_TQJC1>},
         MainButtonCase{"bt_DB_CQJC", "TZKW_FRM_CQJC1", 2, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_CQJC1>},
         MainButtonCase{"bt_HY_GBJC", "TZKW_FRM_GBJC1", 1, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GBJC1>},
-        MainButtonCase{"bt_HY_GQJC", "TZKW_FRM_GQJC1", 1, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GQJC1>}),
+        MainButtonCase{"bt_HY_GQJC", "TZKW_FRM_GQJC1", 1, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GQJC1>},
+        MainButtonCase{"bt_DB_GDJC", "TZKW_FRM_GDJC1", 2, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GDJC1>},
+        MainButtonCase{"bt_HY_GBKC", "TZKW_FRM_GBKC1", 1, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GBKC1>}),
     [](const auto& info) { return std::string(info.param.calculator); });
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The Guangdong foundation code calculator's real window: opened once from
-// its launch button, three rock layers typed into the grid by keyboard and
-// picked from the grade list, expanded and folded, computed and looked at.
+// The Guangdong foundation code calculator's real window: three rock layers
+// typed into the grid by keyboard and picked from the grade list, expanded
+// and folded, computed and looked at.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,11 +11,6 @@
 #include <QTest>
 
 #include "app/calculator_windows.h"
-#include "app/launcher.h"
-#include "app/main_window.h"
-#include "app/page_dots.h"
-#include "app/shell_service.h"
-#include "platform/qt_shell.h"
 #include "calc/gd_foundation/gdjc1.h"
 #include "tests/support/window_fixture.h"
 
@@ -110,31 +105,6 @@ TEST_F(Gdjc1WindowTest, TheFactorIsRefusedAsItIsCommitted) {
   EXPECT_FALSE(w<QComboBox>("cbe_zhuanchongkong")->isEnabled());
   EXPECT_EQ(shownColumns(), "11........11..........");
   shoot("gdjc1_input_typed_resistances.png");
-}
-
-class NoLinks final : public vk::UrlOpener {
- public:
-  void open(const QString&) override {}
-};
-
-TEST(Gdjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::Launcher launcher;
-  vk::registerCalculatorWindows(launcher);
-  NoLinks links;
-  vk::TZKW_FRM main(launcher, links);
-  main.show();
-  vk::PageDots* dots = main.pageDots();
-  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(2).center());
-  QCoreApplication::processEvents();
-  auto* button = main.findChild<QWidget*>(QStringLiteral("bt_DB_GDJC"));
-  ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  QWidget* first = launcher.openWindow(QStringLiteral("TZKW_FRM_GDJC1"));
-  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GDJC1>*>(first), nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow(QStringLiteral("TZKW_FRM_GDJC1")), first);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

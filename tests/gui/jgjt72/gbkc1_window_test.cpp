@@ -1,6 +1,5 @@
 // The investigation standard calculator's real window, driven as a user
-// would: opened from its launch button, layers typed into the grid cell by
-// cell, the basis unlocked by a double click on its label, computed, the
+// would: layers typed into the grid cell by cell, the basis unlocked by a double click on its label, computed, the
 // sheets shown and saved, the optimisation run, sorted, saved and taken back.
 #include <gtest/gtest.h>
 
@@ -16,12 +15,7 @@
 #include <QTest>
 
 #include "app/calculator_windows.h"
-#include "app/launcher.h"
-#include "app/main_window.h"
-#include "app/page_dots.h"
-#include "app/shell_service.h"
 #include "calc/jgjt72/gbkc1.h"
-#include "platform/qt_shell.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -170,31 +164,6 @@ TEST_F(Gbkc1WindowTest, OptimisationRunSortSaveAndTakeBack) {
   EXPECT_EQ(text("edt_ra"), "");
   click("cbt_compute");
   EXPECT_EQ(text("edt_ra"), cellText(raw, 0, 4));
-}
-
-class NoLinks final : public vk::UrlOpener {
- public:
-  void open(const QString&) override {}
-};
-
-TEST(Gbkc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::Launcher launcher;
-  vk::registerCalculatorWindows(launcher);
-  NoLinks links;
-  vk::TZKW_FRM main(launcher, links);
-  main.show();
-  vk::PageDots* dots = main.pageDots();
-  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(1).center());
-  QCoreApplication::processEvents();
-  auto* button = main.findChild<QWidget*>(QStringLiteral("bt_HY_GBKC"));
-  ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  QWidget* first = launcher.openWindow(QStringLiteral("TZKW_FRM_GBKC1"));
-  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBKC1>*>(first), nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow(QStringLiteral("TZKW_FRM_GBKC1")), first);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
