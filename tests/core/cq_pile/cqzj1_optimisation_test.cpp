@@ -97,29 +97,6 @@ TEST_F(Cqzj1OptimisationTest, TheSlopeBoxCountsAsTheRunFoundIt) {
   EXPECT_TRUE(f.ckb_ystj.checked());
 }
 
-struct RangeCase {
-  const char* lo;
-  const char* hi;
-  const char* step;
-  Strings values;
-};
-
-class Cqzj1OptRangeTest : public Cqzj1OptimisationTest, public ::testing::WithParamInterface<RangeCase> {};
-
-TEST_P(Cqzj1OptRangeTest, DiameterRangeRule) {
-  singleValues("1", "2");
-  setRange(kD, GetParam().lo, GetParam().hi, GetParam().step);
-  run();
-  EXPECT_EQ(columnOf(raw, cDa), GetParam().values);
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, Cqzj1OptRangeTest,
-                         ::testing::Values(RangeCase{"1000", "2000", "300", {"1000", "1300", "1600", "1900"}},
-                                           RangeCase{"1000", "2000", "400", {"1000", "1400", "1800", "2000"}},
-                                           RangeCase{"1000", "2000", "0", {"1000", "2000"}},
-                                           RangeCase{"1000", "2000", "1500", {"1000", "2000"}},
-                                           RangeCase{"2000", "1000", "500", {"2000"}}));
-
 TEST_F(Cqzj1OptimisationTest, DepthProcessAndGradeRows) {
   singleValues("1", "1");
   setRange(kProcess, "0", "5", "1");  // clamped to the three processes

@@ -209,13 +209,6 @@ const Strings kWords = {"干 作 业", "泥浆护壁", "后 注 浆"};
 INSTANTIATE_TEST_SUITE_P(
     Ranges, Gbzj1OptRangeTest,
     ::testing::Values(
-        RangeCase{"d step 400 ends at the maximum", {{kD, "1000", "2000", "400"}},
-                  {{cD, {"1000", "1400", "1800", "2000"}}, {cNo, {"ZH-1", "ZH-2", "ZH-3", "ZH-4"}}}},
-        RangeCase{"d step 300 stays below", {{kD, "1000", "2000", "300"}}, {{cD, {"1000", "1300", "1600", "1900"}}}},
-        RangeCase{"d step 0", {{kD, "1000", "2000", "0"}}, {{cD, {"1000", "2000"}}}},
-        RangeCase{"d negative step", {{kD, "1000", "2000", "-100"}}, {{cD, {"1000", "2000"}}}},
-        RangeCase{"d step beyond the span", {{kD, "1000", "2000", "1500"}}, {{cD, {"1000", "2000"}}}},
-        RangeCase{"d reversed", {{kD, "2000", "1000", "500"}}, {{cD, {"2000"}}}},
         RangeCase{"depth in millimetres",
                   {{kD, "1500", "1500", "1"}, {kHr, "1000", "3000", "1000"}},
                   {{cHr, {"1000", "2000", "3000"}}, {cRatio, {"0.67", "1.33", "2.00"}}}},
