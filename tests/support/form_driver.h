@@ -230,8 +230,13 @@ class FormDriver {
     ADD_FAILURE() << name << " shows no text";
     return {};
   }
-  // The colour a widget's text is drawn in.
-  QColor colour(const char* name) const { return w<QWidget>(name)->palette().color(QPalette::Text); }
+  // The colour a widget's text is drawn in: a field's text, a label's or a
+  // button's caption.
+  QColor colour(const char* name) const {
+    QWidget* widget = w<QWidget>(name);
+    const bool caption = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
+    return widget->palette().color(caption ? QPalette::WindowText : QPalette::Text);
+  }
   static QString cellText(QTableView* view, int row, int column) {
     return view->model()->index(row, column).data().toString();
   }

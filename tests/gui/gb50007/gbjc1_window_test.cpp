@@ -18,10 +18,7 @@
 
 namespace {
 
-class Gbjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBJC1> {
- protected:
-  QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
-};
+class Gbjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBJC1> {};
 
 TEST_F(Gbjc1WindowTest, ComputeInBothModesAndSaveTheSheets) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (GB50007-2011)");
@@ -33,7 +30,7 @@ TEST_F(Gbjc1WindowTest, ComputeInBothModesAndSaveTheSheets) {
   EXPECT_EQ(text("edt_Psair"), "0.2000");
   EXPECT_EQ(text("edt_qpaSC"), "7000");
   EXPECT_EQ(text("edt_ra"), "5498");
-  EXPECT_EQ(textColour("edt_ra"), QColor(0, 128, 0));
+  EXPECT_EQ(colour("edt_ra"), QColor(0, 128, 0));
   EXPECT_EQ(text("lb_shuoming"), "较硬岩,岩体较完整");
   EXPECT_TRUE(w<QLabel>("img_Logo")->isHidden());
 
@@ -47,7 +44,7 @@ TEST_F(Gbjc1WindowTest, ComputeInBothModesAndSaveTheSheets) {
   click("cbt_compute");
   EXPECT_EQ(text("edt_Psair"), "0.1500");
   EXPECT_EQ(text("lb_shuoming"), "提示 ： 不适用于较破碎岩体");
-  EXPECT_EQ(textColour("edt_ra"), QColor(255, 0, 255));
+  EXPECT_EQ(colour("edt_ra"), QColor(255, 0, 255));
 
   // The qpa mode takes the factor block away.
   click("rdb_qpa");

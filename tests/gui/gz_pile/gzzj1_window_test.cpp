@@ -19,10 +19,7 @@
 
 namespace {
 
-class Gzzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ1> {
- protected:
-  QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
-};
+class Gzzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ1> {};
 
 TEST_F(Gzzj1WindowTest, SectionsComputedAndBothSheetsSaved) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ52/T088-2018)");
@@ -90,12 +87,12 @@ TEST_F(Gzzj1WindowTest, BadInputsAreShownInRed) {
   choose("cbe_yswzcd", 2);
   click("cbt_compute");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "较破碎岩体上嵌入深度小于1倍桩径");
-  EXPECT_EQ(textColour("cbe_hr"), QColor(255, 0, 0));
+  EXPECT_EQ(colour("cbe_hr"), QColor(255, 0, 0));
   EXPECT_EQ(text("edt_ra"), "");
   typeInto(w<QComboBox>("cbe_yswzcd"), "破碎");
   click("cbt_compute");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "破碎、极破碎岩体不适用嵌岩桩");
-  EXPECT_EQ(textColour("cbe_yswzcd"), QColor(255, 0, 0));
+  EXPECT_EQ(colour("cbe_yswzcd"), QColor(255, 0, 0));
   typeInto(w<QLineEdit>("edt_frk"), "abc");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "岩石单轴抗压强度值有错");
   shoot("gzzj1_refused.png");

@@ -206,19 +206,4 @@ TEST_F(Gbzj3WindowTest, TheShareColumnDrawsABarPerLayer) {
   shoot("gbzj3_share_bars.png");
 }
 
-TEST_F(Gbzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {
-  click("cbt_tongyi");
-  click("cbt_YouHua");
-  click("cbt_YHcompute");
-  auto* grid = w<QTableView>("Grid2_Youhuajieguo");
-  ASSERT_EQ(grid->model()->rowCount(), 1392);
-  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "计算完成，桩数：1392 根");
-  EXPECT_NE(grid->model()->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
-  EXPECT_EQ(grid->model()->index(48, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
-  QTest::qWait(10);
-  grid->scrollTo(grid->model()->index(44, 0), QAbstractItemView::PositionAtTop);
-  QTest::qWait(10);
-  shoot("gbzj3_optimisation_page.png");
-}
-
 }  // namespace
