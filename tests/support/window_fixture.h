@@ -47,11 +47,17 @@ class CalculatorWindowTest : public ::testing::Test, public FormDriver {
 
   // The path of a saved result file.
   QString documentPath(const QString& fileName) const { return QDir(store->folder()).filePath(fileName); }
-  // The bytes of a saved result file.
-  QByteArray saved(const char* fileName) const {
+  // The bytes of a saved result file; whether it could be read.
+  bool saved(const char* fileName, QByteArray& bytes) const {
     QFile file(documentPath(QString::fromUtf8(fileName)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName;
-    return file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    bytes = file.readAll();
+    return true;
+  }
+  QByteArray saved(const char* fileName) const {
+    QByteArray bytes;
+    EXPECT_TRUE(saved(fileName, bytes)) << fileName;
+    return bytes;
   }
   // A picture of the window for a person to look at, never compared; only
   // when VENDRIK_SHOTS_DIR names a folder.

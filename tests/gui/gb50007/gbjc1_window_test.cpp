@@ -80,15 +80,13 @@ TEST_F(Gbjc1WindowTest, ComputeInBothModesAndSaveTheSheets) {
   click("cbt_PageBook");
   shoot("gbjc1_sheet_table.png");
   click("cbt_Save");
-  QFile text(documentPath("嵌岩桩计算书(依据GB50007-2011)_文本.txt"));
-  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-  const QByteArray doc = text.readAll();
+  QByteArray doc;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据GB50007-2011)_文本.txt", doc));
   EXPECT_TRUE(doc.startsWith("================== 嵌岩桩计算书 ==================\r\n1.基桩编号: ZH1\r\n"));
   EXPECT_TRUE(doc.contains("\r\n      人工指定的折减系数ψr:             0.55\r\n"));
   EXPECT_TRUE(doc.endsWith("==================================================\r\n计算时间：2026/12/12 9:05:07"));
-  QFile table(documentPath("嵌岩桩计算书(依据GB50007-2011)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray xls = table.readAll();
+  QByteArray xls;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据GB50007-2011)_表格.txt", xls));
   EXPECT_TRUE(xls.contains("\r\n   ZH4      圆  桩     1000        -         -         -       0.79        -         -  "
                            "      3500      2749  \r\n"));
   EXPECT_TRUE(xls.endsWith("计算时间：2026/12/12 9:05:07"));
@@ -134,9 +132,9 @@ TEST_F(Gbjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   shoot("gbjc1_optimisation.png");
 
   click("cbt_YHsave");
-  QFile file(documentPath("嵌岩桩优化计算原始结果(依据GB50007-2011)_表格.txt"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = file.readAll().split('\n');
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩优化计算原始结果(依据GB50007-2011)_表格.txt", bytes));
+  const QList<QByteArray> lines = bytes.split('\n');
   ASSERT_EQ(lines.size(), 456 + 10);
   EXPECT_TRUE(lines[5].startsWith("  ZH-001  "));
   EXPECT_FALSE(w<QPushButton>("cbt_YHsave")->isEnabled());

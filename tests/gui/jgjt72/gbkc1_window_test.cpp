@@ -77,9 +77,8 @@ TEST_F(Gbkc1WindowTest, ThreeLayersThroughTheGrid) {
   click("cbt_PageBook");
   shoot("gbkc1_result_page_table.png");
   click("cbt_Save");
-  QFile table(documentPath("嵌岩桩计算书(依据JGJT72-2017)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray xls = table.readAll();
+  QByteArray xls;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据JGJT72-2017)_表格.txt", xls));
   EXPECT_TRUE(xls.contains("\r\n   ZH2      圆  桩     1000  "));
   EXPECT_TRUE(xls.endsWith("计算时间：2026/12/12 9:05:07"));
 }
@@ -145,9 +144,9 @@ TEST_F(Gbkc1WindowTest, OptimisationRunSortSaveAndTakeBack) {
   EXPECT_TRUE(w<QPushButton>("cbt_YHcompute")->isEnabled());
 
   click("cbt_YHsave");
-  QFile file(documentPath("嵌岩桩优化计算原始结果(依据JGJT72-2017)_表格.txt"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = file.readAll().split('\n');
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩优化计算原始结果(依据JGJT72-2017)_表格.txt", bytes));
+  const QList<QByteArray> lines = bytes.split('\n');
   ASSERT_EQ(lines.size(), 5 + 144 + 4 + 1);
   EXPECT_TRUE(lines[5].startsWith("  ZH-001   "));
   EXPECT_FALSE(w<QPushButton>("cbt_YHsave")->isEnabled());

@@ -89,9 +89,8 @@ TEST_F(Gqjc1WindowTest, SoilAndRockLayersTypedAndComputed) {
   click("cbt_View");
   click("cbt_PageBook");
   click("cbt_Save");
-  QFile table(documentPath("嵌岩桩计算书(依据JTG3363-2019)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray xls = table.readAll();
+  QByteArray xls;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据JTG3363-2019)_表格.txt", xls));
   EXPECT_TRUE(xls.contains("   ZH1      圆  桩     1000  "));
   EXPECT_TRUE(xls.contains("超规   \r\n"));
   EXPECT_TRUE(xls.endsWith("计算时间：2026/12/12 9:05:07"));
@@ -118,9 +117,9 @@ TEST_F(Gqjc1WindowTest, OptimisationRunSortsSavesAndTakesBack) {
   shoot("gqjc1_optimisation_page.png");
 
   click("cbt_YHsave");
-  QFile file(documentPath("嵌岩桩优化计算原始结果(依据JTG3363-2019)_表格.txt"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = file.readAll().split('\n');
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩优化计算原始结果(依据JTG3363-2019)_表格.txt", bytes));
+  const QList<QByteArray> lines = bytes.split('\n');
   ASSERT_EQ(lines.size(), 2304 + 11);
   EXPECT_TRUE(lines[5].startsWith("  ZH-0001  "));
   EXPECT_FALSE(w<QPushButton>("cbt_YHsave")->isEnabled());

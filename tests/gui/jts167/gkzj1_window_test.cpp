@@ -38,9 +38,8 @@ TEST_F(Gkzj1WindowTest, TypeComputeAndSaveTheTable) {
   click("cbt_View");
   click("cbt_PageBook");
   click("cbt_Save");
-  QFile table(documentPath("嵌岩桩计算书(依据JTS167-4-2012)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray bytes = table.readAll();
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据JTS167-4-2012)_表格.txt", bytes));
   EXPECT_TRUE(bytes.contains("\r\n   ZH1      圆  桩     1200      2.5d     30.00       是       0.70"));
   EXPECT_TRUE(bytes.endsWith("计算时间：2026/12/12 9:05:07"));
   EXPECT_TRUE(dialogs.errors.empty());

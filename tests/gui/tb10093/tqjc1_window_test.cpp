@@ -65,16 +65,14 @@ TEST_F(Tqjc1WindowTest, TypeComputeAtEveryPrecisionAndSaveBothSheets) {
   click("cbt_Save");
   click("cbt_PageBook");
   click("cbt_Save");
-  QFile text(documentPath("嵌岩桩计算书(依据TB10093-2017)_文本.txt"));
-  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-  const QByteArray doc = text.readAll();
+  QByteArray doc;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据TB10093-2017)_文本.txt", doc));
   EXPECT_TRUE(doc.startsWith("================== 嵌岩桩计算书 ==================\r\n1.基桩编号: ZH1\r\n"));
   EXPECT_TRUE(doc.contains("\r\n      桩身直径d:                         1200 mm\r\n"));
   EXPECT_TRUE(doc.contains("1.基桩编号: ZH5\r\n"));
   EXPECT_TRUE(doc.endsWith("==================================================\r\n计算时间：2026/12/12 9:05:07"));
-  QFile table(documentPath("嵌岩桩计算书(依据TB10093-2017)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray xls = table.readAll();
+  QByteArray xls;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据TB10093-2017)_表格.txt", xls));
   // The fourth pile, computed under "个位取整": whole-number results in their narrower fields.
   const std::string row = "   ZH4      圆  桩     1200        -         -         -       1.13      3.77    钻(挖)孔    1.0d  "
                           "    30.00    一  般     0.40      13572      77%      0.03       4072      23%      17643  ";
@@ -136,9 +134,9 @@ TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   EXPECT_EQ(text("lb_YHxingxi"), "仅支持d、[P]排序");
 
   click("cbt_YHsave");
-  QFile file(documentPath("嵌岩桩优化计算原始结果(依据TB10093-2017)_表格.txt"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = file.readAll().split('\n');
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩优化计算原始结果(依据TB10093-2017)_表格.txt", bytes));
+  const QList<QByteArray> lines = bytes.split('\n');
   ASSERT_EQ(lines.size(), 384 + 10);
   EXPECT_TRUE(lines[5].startsWith("  ZH-001  "));
   EXPECT_FALSE(w<QPushButton>("cbt_YHsave")->isEnabled());
