@@ -15,7 +15,7 @@ namespace vk::test {
 
 template <class Calculator>
 class OptimisationPageTest : public ::testing::Test {
- public:  // open to the calculators' own helpers in tables of cases
+ protected:
   FakePlatform platform;
   Calculator f;
   OptimisationPage& page = f.youHua;

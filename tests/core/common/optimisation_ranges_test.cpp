@@ -23,75 +23,58 @@ using Strings = std::vector<std::string>;
 template <class Form>
 using Page = vk::test::OptimisationPageTest<Form>;
 
-// Every option row above `rows` down to its minimum.
-template <class Form>
-void Minimums(Page<Form>& p, int rows) {
-  for (int r = 0; r < rows; ++r) p.edit(r, 2, p.ranges.cell(1, r));
-}
-
-// A calculator's diameter row and column, and how its other rows are held to one value.
-struct Gbzj1 {
-  static constexpr const char* kName = "Gbzj1";
-  using Form = vk::TZKW_FRM_GBZJ1;
-  static constexpr int kRow = 0, kColumn = 1;
-  // d 1000, 1.0d, frk 30, C25, process 1.
-  static void narrow(Page<Form>& p) {
-    p.setRange(0, "1000", "1000", "500");
-    p.setRange(1, "1.0d", "1.0d", "1.0d");
-    p.setRange(2, "30", "30", "10");
-    p.setRange(3, "C25", "C25", "5");
-    p.setRange(4, "1", "1", "1");
-  }
-};
-struct Gbzj2 {
-  static constexpr const char* kName = "Gbzj2";
-  using Form = vk::TZKW_FRM_GBZJ2;
-  static constexpr int kRow = 0, kColumn = 1;
-  static void narrow(Page<Form>& p) { Minimums(p, 5); }
-};
-struct Cqzj1 {
-  static constexpr const char* kName = "Cqzj1";
-  using Form = vk::TZKW_FRM_CQZJ1;
-  static constexpr int kRow = 1, kColumn = 2;
-  // Circles on basis 2: d, c, a, b, side 1000, "2.0d", frk and fuk 35, C25, process 1.
-  static void narrow(Page<Form>& p) {
-    p.setRange(0, "1", "1", "1");
-    for (int r = 1; r <= 5; ++r) p.setRange(r, "1000", "1000", "500");
-    p.setRange(6, "2.0d", "2.0d", "1.0d");
-    p.setRange(7, "2", "2", "1");
-    p.setRange(8, "35", "35", "5");
-    p.setRange(9, "35", "35", "5");
-    p.setRange(10, "C25", "C25", "5");
-    p.setRange(11, "1", "1", "1");
-  }
-};
-struct Cqzj2 {
-  static constexpr const char* kName = "Cqzj2";
-  using Form = vk::TZKW_FRM_CQZJ2;
-  static constexpr int kRow = 1, kColumn = 2;
-  static void narrow(Page<Form>& p) { Minimums(p, 12); }
-};
-struct Gzzj1 {
-  static constexpr const char* kName = "Gzzj1";
-  using Form = vk::TZKW_FRM_GZZJ1;
-  static constexpr int kRow = 1, kColumn = 2;
-  static void narrow(Page<Form>& p) { Minimums(p, 13); }
-};
-struct Gkzj1 {
-  static constexpr const char* kName = "Gkzj1";
-  using Form = vk::TZKW_FRM_GKZJ1;
-  static constexpr int kRow = 0, kColumn = 1;
-  static void narrow(Page<Form>& p) { Minimums(p, 3); }
+struct RangeRow {
+  int row;
+  const char* lo;
+  const char* hi;
+  const char* step;
 };
 
-template <class Calculator>
-class DiameterRangeTest : public Page<typename Calculator::Form> {};
+// A calculator's diameter row and result column; its other option rows are
+// held to one value: the first `Minimums` rows at their minimum, then the
+// rows `narrowing` names as it names them.
+template <class F, int Row, int Column, int Minimums>
+struct Calculator {
+  using Form = F;
+  static constexpr int kRow = Row, kColumn = Column, kMinimums = Minimums;
+  static std::vector<RangeRow> narrowing() { return {}; }
+};
+// d 1000, 1.0d, frk 30, C25, process 1.
+struct Gbzj1 : Calculator<vk::TZKW_FRM_GBZJ1, 0, 1, 0> {
+  static std::vector<RangeRow> narrowing() {
+    return {{0, "1000", "1000", "500"}, {1, "1.0d", "1.0d", "1.0d"}, {2, "30", "30", "10"},
+            {3, "C25", "C25", "5"}, {4, "1", "1", "1"}};
+  }
+};
+// Circles on basis 2: d, c, a, b, side 1000, "2.0d", frk and fuk 35, C25, process 1.
+struct Cqzj1 : Calculator<vk::TZKW_FRM_CQZJ1, 1, 2, 0> {
+  static std::vector<RangeRow> narrowing() {
+    return {{0, "1", "1", "1"},          {1, "1000", "1000", "500"}, {2, "1000", "1000", "500"},
+            {3, "1000", "1000", "500"},  {4, "1000", "1000", "500"}, {5, "1000", "1000", "500"},
+            {6, "2.0d", "2.0d", "1.0d"}, {7, "2", "2", "1"},         {8, "35", "35", "5"},
+            {9, "35", "35", "5"},        {10, "C25", "C25", "5"},    {11, "1", "1", "1"}};
+  }
+};
+using Gbzj2 = Calculator<vk::TZKW_FRM_GBZJ2, 0, 1, 5>;
+using Cqzj2 = Calculator<vk::TZKW_FRM_CQZJ2, 1, 2, 12>;
+using Gzzj1 = Calculator<vk::TZKW_FRM_GZZJ1, 1, 2, 13>;
+using Gkzj1 = Calculator<vk::TZKW_FRM_GKZJ1, 0, 1, 3>;
+
+template <class C>
+class DiameterRangeTest : public Page<typename C::Form> {
+ protected:
+  void narrow() {
+    for (int r = 0; r < C::kMinimums; ++r) this->edit(r, 2, this->ranges.cell(1, r));
+    for (const RangeRow& e : C::narrowing()) this->setRange(e.row, e.lo, e.hi, e.step);
+  }
+};
 
 using Calculators = ::testing::Types<Gbzj1, Gbzj2, Cqzj1, Cqzj2, Gzzj1, Gkzj1>;
 struct CalculatorName {
   template <class T>
-  static std::string GetName(int) {
-    return T::kName;
+  static std::string GetName(int i) {
+    static const char* const names[] = {"Gbzj1", "Gbzj2", "Cqzj1", "Cqzj2", "Gzzj1", "Gkzj1"};
+    return names[i];
   }
 };
 TYPED_TEST_SUITE(DiameterRangeTest, Calculators, CalculatorName);
@@ -112,7 +95,7 @@ TYPED_TEST(DiameterRangeTest, TheStepRuleGivesTheDiameters) {
       {"step beyond the span", "1000", "2000", "1500", {"1000", "2000"}},
       {"reversed", "2000", "1000", "500", {"2000"}},
   };
-  TypeParam::narrow(*this);
+  this->narrow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     this->setRange(TypeParam::kRow, c.lo, c.hi, c.step);
