@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "calc/common/soil_side_page.h"
 #include "calc/jgj94/gbzj1.h"
+#include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj3.h"
 #include "tests/support/window_fixture.h"
 
@@ -74,6 +76,29 @@ TEST_F(RockGridModelTest, LayerCountsEditsAndACalculationKeepTheModelSound) {
   choose("cbb_yanchengshu", 8);  // the most layers
   EXPECT_EQ(layers->model()->rowCount(), 9);
   click("cbt_kuozhanbiaoge");
+  EXPECT_TRUE(watch.faults().isEmpty()) << watch.faults().join('\n').toStdString();
+}
+
+class SoilGridModelTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1_1> {};
+
+TEST_F(SoilGridModelTest, SoilLayerCountsTypedLayersAndThePageCalculationKeepTheModelSound) {
+  click("ckb_zhengmozhuli");
+  click("cbt_zhengmozhuli");
+  auto* layers = w<QTableView>("Grid1_Zhengmozhulijisuan");
+  ModelWatch watch;
+  watch.watch(layers);
+  watch.watch(w<QTableView>("Grid2_Zhengmozhulizhibiao"));
+
+  choose("cbb_ZhengTuchengshu", 2);  // three layers
+  ASSERT_EQ(layers->model()->rowCount(), 3);
+  vk::test::typeIntoCells(layers, 2, vk::SoilSidePage::kThickness, {"5.5", "60"});
+  click("cbt_ZhengZhankai");
+  click("cbt_ZmzlComputer");
+  EXPECT_EQ(cellText(layers, 2, vk::SoilSidePage::kQsik), "60");
+  choose("cbb_ZhengTuchengshu", 0);
+  EXPECT_EQ(layers->model()->rowCount(), 1);
+  click("cbt_ZmzlComputer");
+  click("cbt_ZhengZhankai");
   EXPECT_TRUE(watch.faults().isEmpty()) << watch.faults().join('\n').toStdString();
 }
 
