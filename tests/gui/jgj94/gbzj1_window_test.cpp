@@ -125,7 +125,8 @@ TEST_F(Gbzj1WindowTest, ChooserOpensTheRealCalculatorOnce) {
   QTest::mouseClick(method, Qt::LeftButton);
   auto* calc = dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBZJ1>*>(launcher.openWindow("TZKW_FRM_GBZJ1"));
   ASSERT_NE(calc, nullptr);
-  calc->calculator().dispatch([&] { calc->calculator().cbe_dd.setText("1500"); });
+  vk::test::typeText(calc->findChild<QComboBox*>("cbe_dd"), "1500");
+  ASSERT_EQ(calc->calculator().cbe_dd.text(), "1500");
   QTest::mouseClick(method, Qt::LeftButton);
   EXPECT_EQ(launcher.openWindow("TZKW_FRM_GBZJ1"), calc);
   QTest::mouseClick(calc->findChild<QPushButton*>("cbt_tuichu"), Qt::LeftButton);
