@@ -1,6 +1,5 @@
 #include "calc/gd_foundation/gdjc1.h"
 
-#include <array>
 #include <cmath>
 
 #include "calc/common/checks.h"
@@ -127,25 +126,7 @@ RockLayerGridConfig TZKW_FRM_GDJC1::rockGridConfig() {
 // the interpolation basis and the expand state; the weathering column enters
 // no result and is never shown, nor are the three bookkeeping columns.
 ColumnShows TZKW_FRM_GDJC1::layerColumnShows(bool expanded) const {
-  std::string p(col::kCount, '.');
-  auto show = [&p](int c, bool on = true) { p[static_cast<std::size_t>(c)] = on ? '1' : '.'; };
-  show(col::kLayer);
-  show(col::kLr);
-  if (typedResistances()) {
-    show(col::kEnd);
-    show(col::kSide);
-  } else {
-    const CoefficientSource mode = coefficientSource();
-    const bool automatic = mode != CoefficientSource::Typed;
-    show(col::kGrade, automatic && !byIndex());
-    show(col::kKv, automatic && byIndex());
-    show(col::kFrk);
-    show(col::kTypedC1, mode != CoefficientSource::Automatic);
-    show(col::kTypedC2, mode != CoefficientSource::Automatic);
-    for (int c = col::kC1; c <= col::kSide; ++c) show(c, expanded);
-  }
-  for (int c = col::kTotal; c <= col::kRemark; ++c) show(c, expanded);
-  return ColumnShowsFrom(p);
+  return LayeredColumnShows({typedResistances(), coefficientSource(), byIndex(), false}, expanded);
 }
 
 // ---- Input change handlers ----
@@ -325,7 +306,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     const RockLayerInput in = rocks.readLayer(r);
     LayerValues& lv = v.layers[i];
     lv.lr = in.lr;
-    std::array<std::string, 6> coefficients;
+    LayeredLayerCells cells;
     if (v.typedResistances) {
       lv.qpa = in.endResistance;
       if (lv.qpa < 0) layerFail(r + 1, "层岩石端阻qpk<0");
@@ -408,8 +389,13 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       } else {
         lv.qra = lv.frk * c2 * 1000;
       }
-      coefficients = {FormatGeneral(c1), FormatGeneral(c2), FormatGeneral(lv.qpa),
-                      FormatGeneral(lv.qra), FormatGeneral(c1a), FormatGeneral(c2a)};
+      cells.coefficients = true;
+      cells.c1 = FormatGeneral(c1);
+      cells.c2 = FormatGeneral(c2);
+      cells.end = FormatGeneral(lv.qpa);
+      cells.side = FormatGeneral(lv.qra);
+      cells.autoC1 = FormatGeneral(c1a);
+      cells.autoC2 = FormatGeneral(c2a);
       lb_guifan2.setText(kClause4);
     }
 
@@ -417,35 +403,21 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     lv.rria = lv.qra * lv.lr * v.perimeter / 1000;
     v.sumRria += lv.rria;
     lv.sum = v.sumRria;
-    std::string total, tip;
     if (r == n - 1) {
       v.rpa = lv.qpa * v.area / 1000000;
       v.ra = v.rpa + v.sumRria;
-      total = FormatGeneral(v.ra);
-      tip = FormatGeneral(v.rpa);
+      cells.total = FormatGeneral(v.ra);
+      cells.tip = FormatGeneral(v.rpa);
     }
-    const std::string sum = FormatGeneral(lv.sum), side = FormatGeneral(lv.rria);
-    if (v.typedResistances)
-      g.setCells(r, {{col::kTotal, total}, {col::kTip, tip}, {col::kSideSum, sum}, {col::kLayerSide, side}});
-    else
-      g.setCells(r, {{col::kC1, coefficients[0]},
-                     {col::kC2, coefficients[1]},
-                     {col::kEnd, coefficients[2]},
-                     {col::kSide, coefficients[3]},
-                     {col::kAutoC1, coefficients[4]},
-                     {col::kAutoC2, coefficients[5]},
-                     {col::kTotal, total},
-                     {col::kTip, tip},
-                     {col::kSideSum, sum},
-                     {col::kLayerSide, side}});
+    cells.sideSum = FormatGeneral(lv.sum);
+    cells.layerSide = FormatGeneral(lv.rria);
+    WriteLayeredLayer(g, r, cells);
   }
 
   // The layers' shares of the capacity; none without a capacity.
   for (int r = 0; r < n; ++r) {
     const double share = LenientToFloat(g.cellView(col::kLayerSide, r)) * 100 / v.ra;
-    const bool finite = std::isfinite(share);
-    const std::string text = finite ? FormatFixed(share, 7, 2) + "%" : "-", bar = finite ? FormatGeneral(share) : "-";
-    g.setCells(r, {{col::kShareText, text}, {col::kShareBar, bar}});
+    WriteLayeredShare(g, r, share);
   }
   v.tipShare = v.rpa * 100 / v.ra;
   v.sideShare = v.sumRria * 100 / v.ra;

@@ -1,6 +1,5 @@
 #include "calc/gz_pile/gzzj2.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -97,26 +96,7 @@ RockLayerGridConfig TZKW_FRM_GZZJ2::rockGridConfig() {
 // the interpolation basis and the expand state; the three bookkeeping
 // columns are never shown.
 ColumnShows TZKW_FRM_GZZJ2::layerColumnShows(bool expanded) const {
-  std::string p(col::kCount, '.');
-  auto show = [&p](int c, bool on = true) { p[static_cast<std::size_t>(c)] = on ? '1' : '.'; };
-  show(col::kLayer);
-  show(col::kLr);
-  if (typedResistances()) {
-    show(col::kEnd);
-    show(col::kSide);
-  } else {
-    const CoefficientSource mode = coefficientSource();
-    const bool automatic = mode != CoefficientSource::Typed;
-    show(col::kWeathering, automatic);
-    show(col::kGrade, automatic && !byIndex());
-    show(col::kKv, automatic && byIndex());
-    show(col::kFrk);
-    show(col::kTypedC1, mode != CoefficientSource::Automatic);
-    show(col::kTypedC2, mode != CoefficientSource::Automatic);
-    for (int c = col::kC1; c <= col::kSide; ++c) show(c, expanded);
-  }
-  for (int c = col::kTotal; c <= col::kRemark; ++c) show(c, expanded);
-  return ColumnShowsFrom(p);
+  return LayeredColumnShows({typedResistances(), coefficientSource(), byIndex(), true}, expanded);
 }
 
 // ---- Input change handlers ----
@@ -273,8 +253,10 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   const int n = rocks.layerCount();
   rocks.clearDerived();
   v.layers.resize(static_cast<std::size_t>(n));
+  // The cells are read once: a length written back as "0.00" reads as the 0 it was.
+  const std::vector<RockLayerInput> layers = rocks.readLayers();
   for (int r = 0; r < n; ++r) {
-    const double lr = rocks.readLayer(r).lr;
+    const double lr = layers[static_cast<std::size_t>(r)].lr;
     if (lr < 0) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
@@ -292,14 +274,14 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   for (int r = 0; r < n; ++r) {
     const int k = r + 1;
     const std::string layer = "第" + std::to_string(k);
-    const RockLayerInput in = rocks.readLayer(r);
+    const RockLayerInput& in = layers[static_cast<std::size_t>(r)];
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     lv.lr = in.lr;
     lv.kv = in.kv;
     lv.typedC1 = in.typedEnd;
     lv.typedC2 = in.typedSide;
     double sideLength = lv.lr;
-    std::array<std::string, 6> coefficients;
+    LayeredLayerCells cells;
     if (v.typedResistances) {
       lv.qpk = in.endResistance;
       if (lv.qpk < 0) layerFail(k, "层岩石端阻qpk<0");
@@ -371,43 +353,34 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
       } else {
         lv.qsrk = c2 * lv.frk * 1000;
       }
-      coefficients = {FormatGeneral(c1),      FormatGeneral(c2),  FormatGeneral(lv.qpk),
-                      FormatGeneral(lv.qsrk), FormatGeneral(c1a), FormatGeneral(c2a)};
+      cells.coefficients = true;
+      cells.c1 = FormatGeneral(c1);
+      cells.c2 = FormatGeneral(c2);
+      cells.end = FormatGeneral(lv.qpk);
+      cells.side = FormatGeneral(lv.qsrk);
+      cells.autoC1 = FormatGeneral(c1a);
+      cells.autoC2 = FormatGeneral(c2a);
     }
 
     // The layer's derived cells, written together (nothing between them can stop the calculation).
     lv.qsrik = lv.qsrk * sideLength * v.perimeter / 1000;
     v.sumQsrik += lv.qsrik;
     lv.sum = v.sumQsrik;
-    std::string total, tip;
     if (r == n - 1) {
       v.qpk = lv.qpk * v.area / 1000000;
       v.quk = v.qpk + v.sumQsrik;
-      total = FormatGeneral(v.quk);
-      tip = FormatGeneral(v.qpk);
+      cells.total = FormatGeneral(v.quk);
+      cells.tip = FormatGeneral(v.qpk);
     }
-    const std::string sum = FormatGeneral(lv.sum), side = FormatGeneral(lv.qsrik);
-    if (v.typedResistances)
-      g.setCells(r, {{col::kTotal, total}, {col::kTip, tip}, {col::kSideSum, sum}, {col::kLayerSide, side}});
-    else
-      g.setCells(r, {{col::kC1, coefficients[0]},
-                     {col::kC2, coefficients[1]},
-                     {col::kEnd, coefficients[2]},
-                     {col::kSide, coefficients[3]},
-                     {col::kAutoC1, coefficients[4]},
-                     {col::kAutoC2, coefficients[5]},
-                     {col::kTotal, total},
-                     {col::kTip, tip},
-                     {col::kSideSum, sum},
-                     {col::kLayerSide, side}});
+    cells.sideSum = FormatGeneral(lv.sum);
+    cells.layerSide = FormatGeneral(lv.qsrik);
+    WriteLayeredLayer(g, r, cells);
   }
 
   // The layers' shares of the capacity; none without a capacity.
   for (int r = 0; r < n; ++r) {
     const double share = v.layers[static_cast<std::size_t>(r)].qsrik * 100 / v.quk;
-    const bool finite = std::isfinite(share);
-    const std::string text = finite ? FormatFixed(share, 7, 2) + "%" : "-", bar = finite ? FormatGeneral(share) : "-";
-    g.setCells(r, {{col::kShareText, text}, {col::kShareBar, bar}});
+    WriteLayeredShare(g, r, share);
   }
   v.ra = v.quk / 2;
   v.tipShare = v.qpk * 100 / v.quk;

@@ -3,44 +3,21 @@
 // rock layer of either weathering grade whose coefficients are interpolated
 // from the integrity grade or index; results screened on Ra and sorted on
 // d|a and Ra.
-#include <cmath>
-#include <cstdint>
 #include <limits>
-#include <memory>
-#include <string_view>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/text.h"
+#include "calc/common/layered_rock_optimisation.h"
 #include "calc/gz_pile/gzzj2.h"
 
 namespace vk {
 
 namespace {
 
-namespace col = layered_columns;
+namespace res = layered_results;
 
-// Option rows of the range grid.
-enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kWeatheringRow, kBasis, kGrade, kIndex };
-// Result columns.
-enum Column : int {
-  kNumber, kSection, kDa, kCb, kRa, kLr, kFrkCol, kWeathering, kBasisCol, kIntegrity, kC1, kC2, kSideSum, kSideShare,
-  kQpk, kTipShare, kQuk, kRemark
-};
-
-constexpr const char* kGradeWords[] = {"完整", "较完整", "较破碎"};
-
-// The loops of each section type, outermost first; the basis picks the
-// integrity row of the innermost loop.
-SectionEnumeration Sections() {
-  const auto integrity = SectionEnumeration::Loop::ChosenBy(kBasis, {kGrade, kIndex});
-  return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
-                            {{{kD, kDepth, kFrk, kWeatheringRow, kBasis, integrity},
-                              {kD, kC, kDepth, kFrk, kWeatheringRow, kBasis, integrity},
-                              {kA, kB, kDepth, kFrk, kWeatheringRow, kBasis, integrity},
-                              {kSide, kDepth, kFrk, kWeatheringRow, kBasis, integrity}}});
-}
+// Option rows of the range grid after the six section rows.
+constexpr LayeredRockRows kRows{6, 7, 8, 9, 10, 11};
+constexpr int kTotal = 16;  // result column of Quk
 
 }  // namespace
 
@@ -49,157 +26,33 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 300;
-  const SectionEnumeration sections = Sections();
-  sections.install(d);
-  // One layer of rock strength with automatic coefficients for the whole run.
-  d.onRunStart = [&f] {
-    f.cbb_yanchengshu.setItemIndex(0);
-    f.cbb_qiangduzhi.setItemIndex(1);
-    f.cbb_chezhuxishu.setItemIndex(1);
-  };
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
-
-  Grid& g = f.StringGrid_QB2;
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    const SectionType type = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(type));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
-  };
-  OptionInput depth;
-  depth.assign = [&g, sections](const OptimisationCombination& c) {
-    g.setCell(col::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
-  };
-  OptionInput strength;
-  strength.assign = [&g](const OptimisationCombination& c) {
-    g.setCell(col::kFrk, 0, FormatFixed(c.value(kFrk), 15, 2));
-  };
-  OptionInput weathering;
-  weathering.assign = [&g](const OptimisationCombination& c) {
-    g.setCell(col::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(kWeatheringRow)) - 1]);
-  };
-  // The basis first, then the integrity cell it reads.
-  OptionInput grade;
-  grade.assign = [&g](const OptimisationCombination& c) {
-    if (static_cast<int>(c.value(kBasis)) == 1)
-      g.setCell(col::kGrade, 0, kGradeWords[static_cast<int>(c.value(kGrade)) - 1]);
-  };
-  OptionInput index;
-  index.assign = [&g](const OptimisationCombination& c) {
-    if (static_cast<int>(c.value(kBasis)) == 2) g.setCell(col::kKv, 0, FormatFixed(c.value(kIndex), 15, 2));
-  };
+  const LayeredRockPage page{f.cbb_jmlx,        f.cbe_dd,         f.cbe_tyzd,           f.cbb_yanchengshu,
+                             f.cbb_qiangduzhi,  f.cbb_chezhuxishu, f.cbb_wanzhengchengdu, f.StringGrid_QB2,
+                             f.edt_ra,          [&f] { f.resetResults(); }};
+  const SectionEnumeration sections = LayeredRockSections(kRows);
+  InstallLayeredRockPage(d, page, sections, kRows, {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", "Qrk(kN)"});
+  const LayeredRockInputs in = MakeLayeredRockInputs(page, sections, kRows, {"完整", "较完整", "较破碎"});
 
   using K = RangeKind;
   OptionRow kv{"岩体完整性指数", "0.46", "0.66", "0.10", "取值范围(0.00,1.00]", K::Real, "岩体完整性指数不能为负值或0",
-               1, 1, 'd', index};
+               1, 1, 'd', in.index};
   kv.lowest = std::numeric_limits<double>::denorm_min();
   kv.highest = 1.0;
   kv.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = SectionOptionRows(section);
+  d.options = SectionOptionRows(in.section);
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
       {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', depth},
+       'd', in.depth},
       {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', strength},
-      {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2, 'd', weathering},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', in.frk},
+      {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2, 'd', in.weathering},
       {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
        OptionInput::ItemFromOne(f.cbb_wanzhengchengdu)},
-      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd', grade},
+      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd', in.grade},
       kv,
   });
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
-
-  // Cells of the layer row as the calculation wrote them, read back; the
-  // row is split once for all the cells of a result row.
-  struct LayerRow {
-    std::uint64_t revision = 0;
-    std::vector<std::string_view> cells;
-  };
-  auto layerRow = std::make_shared<LayerRow>();
-  auto view = [&g, layerRow](int column) {
-    if (layerRow->revision != g.dataRevision()) {
-      g.cellViews(0, layerRow->cells);
-      layerRow->revision = g.dataRevision();
-    }
-    return layerRow->cells[static_cast<std::size_t>(column)];
-  };
-  auto number = [view](int column) { return StrToFloat(view(column)); };
-  auto text = [](auto fn) {
-    return ResultCell::Computed([fn](const OptimisationCombination& c, std::string& out) { out += fn(c); });
-  };
-  auto cellText = [view](int column) {
-    return ResultCell::Computed([view, column](const OptimisationCombination&, std::string& out) { out += view(column); });
-  };
-  auto fixed = [number](int column, int decimals) {
-    return ResultCell::Computed([number, column, decimals](const OptimisationCombination&, std::string& out) {
-      out += FormatFixed(number(column), 10, decimals);
-    });
-  };
-  // A share of Quk with no decimals, "-" without a capacity.
-  auto share = [number](bool side) {
-    return ResultCell::Computed([number, side](const OptimisationCombination&, std::string& out) {
-      const double quk = number(col::kTotal), qpk = number(col::kTip);
-      const double percent = side ? (1 - qpk / quk) * 100 : qpk * 100 / quk;
-      if (std::isfinite(percent)) {
-        out += FormatFixed(percent, 10, 0);
-        out += '%';
-      } else {
-        out += '-';
-      }
-    });
-  };
-  auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, std::move(cell)};
-  };
-  d.columns = {
-      column("桩编号", text([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
-      column("截面类型", text([sections](const OptimisationCombination& c) { return SectionWord(sections.type(c)); }),
-             false),
-      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", text([&f, sections](const OptimisationCombination& c) {
-               return sections.type(c) == SectionType::Circular ? std::string("-") : f.cbe_tyzd.text();
-             }),
-             false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("lr(m)", cellText(col::kLr), true),
-      column("frk(MPa)", cellText(col::kFrk), true),
-      column("风化程度", cellText(col::kWeathering), true),
-      column("插值依据", text([](const OptimisationCombination& c) { return std::to_string(static_cast<int>(c.value(kBasis))); }),
-             true),
-      column("完整程度", ResultCell::Computed([&f, view](const OptimisationCombination&, std::string& out) {
-               out += view(f.byIndex() ? col::kKv : col::kGrade);
-             }),
-             true),
-      column("系数 C1", fixed(col::kC1, 3), true),
-      column("系数 C2", fixed(col::kC2, 3), true),
-      column("Qsrk(kN)", fixed(col::kSideSum, 0), true),
-      column("侧阻占比", share(true), true),
-      column("Qpk(kN)", fixed(col::kTip, 0), true),
-      column("端阻占比", share(false), true),
-      column("Qrk(kN)", fixed(col::kTotal, 0), true),
-      column("备注", ResultCell::Empty(), true, 64),
-  };
-
-  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
-  d.otherColumnReply = "仅支持d、Ra排序";
-
-  // The row's inputs go back into the input page, with the strength mode
-  // that the run computed them in.
-  d.takeBack = {TakeBack::Row([&f, &g](const std::vector<std::string>& cells) {
-    TakeBackSection(cells[kSection], [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cells[kDa], cells[kCb]);
-    f.cbb_yanchengshu.setItemIndex(0);
-    f.cbb_qiangduzhi.setItemIndex(1);
-    f.cbb_chezhuxishu.setItemIndex(1);
-    f.cbb_wanzhengchengdu.setItemIndex(static_cast<int>(StrToInt(cells[kBasisCol])) - 1);
-    g.setCell(col::kLr, 0, cells[kLr]);
-    g.setCell(col::kWeathering, 0, cells[kWeathering]);
-    g.setCell(f.byIndex() ? col::kKv : col::kGrade, 0, cells[kIntegrity]);
-    g.setCell(col::kFrk, 0, cells[kFrkCol]);
-    f.resetResults();
-  })};
+  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {res::kRa}}};
 
   // The result file: one line per row, the sizes a section lacks as a centred "-".
   using FF = FileField;
@@ -212,16 +65,16 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     lr(m)   frk(MPa)  程    度  或 指 数     C1     "
       "   C2     Qsrk(kN)  占百分比   Qpk(kN)  占百分比   Qrk(kN)   Ra(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
+  d.file.fields = {FF::Number(8, C, 2), FF::Cell(res::kSection, 8, C, 2)};
+  const std::vector<FileField> sizes = SectionSizeFileFields(res::kSection, res::kDa, res::kCb);
   d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {
-                   FF::Cell(kLr, 6, R, 4),        FF::Cell(kFrkCol, 6, R, 4),   FF::Cell(kWeathering, 7, R, 3),
-                   FF::Cell(kIntegrity, 8, C, 2), FF::Cell(kC1, 8, C, 2),       FF::Cell(kC2, 8, C, 2),
-                   FF::Cell(kSideSum, 7, R, 3),   FF::Cell(kSideShare, 6, R, 4), FF::Cell(kQpk, 7, R, 3),
-                   FF::Cell(kTipShare, 6, R, 4),  FF::Cell(kQuk, 7, R, 3),      FF::Cell(kRa, 7, R, 2)});
+  d.file.fields.insert(d.file.fields.end(),
+                       {FF::Cell(res::kDepth, 6, R, 4), FF::Cell(res::kFrk, 6, R, 4), FF::Cell(res::kWeathering, 7, R, 3),
+                        FF::Cell(res::kIntegrity, 8, C, 2), FF::Cell(res::kC1, 8, C, 2), FF::Cell(res::kC2, 8, C, 2),
+                        FF::Cell(res::kSideSum, 7, R, 3), FF::Cell(res::kSideShare, 6, R, 4),
+                        FF::Cell(res::kTip, 7, R, 3), FF::Cell(res::kTipShare, 6, R, 4), FF::Cell(kTotal, 7, R, 3),
+                        FF::Cell(res::kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
-  (void)kRemark;
   return d;
 }
 
