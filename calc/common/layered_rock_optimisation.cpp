@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -17,6 +18,16 @@ namespace {
 namespace col = layered_columns;
 namespace res = layered_results;
 
+// Where each option row's values go: the section with its sizes, the depth
+// in metres and frk with two decimals into the grid's first row, the
+// weathering word, and the grade word (from grade 1) or the index with two
+// decimals, only under the basis that reads it.
+struct LayeredRockInputs {
+  OptionInput section, depth, frk, weathering, grade, index;
+};
+LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionEnumeration& sections,
+                                        const LayeredRockRows& rows, std::vector<std::string> gradeWords);
+
 }  // namespace
 
 SectionEnumeration LayeredRockSections(const LayeredRockRows& rows) {
@@ -30,6 +41,8 @@ SectionEnumeration LayeredRockSections(const LayeredRockRows& rows) {
   for (auto& l : loops) l.insert(l.end(), shared.begin(), shared.end());
   return SectionEnumeration({0, 1, 2, 3, 4, 5}, loops);
 }
+
+namespace {
 
 LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionEnumeration& sections,
                                         const LayeredRockRows& rows, std::vector<std::string> gradeWords) {
@@ -58,6 +71,35 @@ LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionE
     if (static_cast<int>(c.value(rows.basis)) == 2) g.setCell(col::kKv, 0, FormatFixed(c.value(rows.index), 15, 2));
   };
   return in;
+}
+
+}  // namespace
+
+std::vector<OptionRow> LayeredRockOptionRows(const LayeredRockPage& p, const SectionEnumeration& sections,
+                                             const LayeredRockRows& rows, const LayeredRockRanges& ranges) {
+  const LayeredRockInputs in = MakeLayeredRockInputs(p, sections, rows, ranges.gradeWords);
+  using K = RangeKind;
+  OptionRow kv{"岩体完整性指数",      ranges.indexMinimum,          ranges.indexMaximum, "0.10",
+               "取值范围(0.00,1.00]", K::Real,                      "岩体完整性指数不能为负值或0",
+               1,                     1,                            'd',
+               in.index};
+  kv.lowest = std::numeric_limits<double>::denorm_min();
+  kv.highest = 1.0;
+  kv.aboveMessage = "岩体完整性指数不能大于1";
+  std::vector<OptionRow> out = SectionOptionRows(in.section);
+  // A negative depth is left to the calculation, which names the layer.
+  out.push_back({"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
+                 {}, 1, 1, 'd', in.depth});
+  out.push_back({"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                 "岩石单轴抗压强度不能为负值", 1, 1, 'd', in.frk});
+  if (rows.weathering >= 0)
+    out.push_back({"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2, 'd', in.weathering});
+  out.push_back({"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
+                 OptionInput::ItemFromOne(p.basis)});
+  const int grades = static_cast<int>(ranges.gradeWords.size());
+  out.push_back({"岩体完整程度", "1", "3", "1", ranges.gradeNote, K::Integer, {}, 1, grades, 'd', in.grade});
+  out.push_back(kv);
+  return out;
 }
 
 void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p, const SectionEnumeration& sections,

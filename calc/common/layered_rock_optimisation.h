@@ -59,15 +59,17 @@ struct LayeredRockHeaders {
 // index the basis picks.
 SectionEnumeration LayeredRockSections(const LayeredRockRows& rows);
 
-// Where each option row's values go: the section with its sizes, the depth
-// in metres and frk with two decimals into the grid's first row, the
-// weathering word, the basis by item, and the grade word (`gradeWords`, from
-// grade 1) or the index with two decimals, only under the basis that reads it.
-struct LayeredRockInputs {
-  OptionInput section, depth, frk, weathering, grade, index;
+// The range grid's option rows: the six section rows, the depth, frk, the
+// weathering grade (1 微风化, 2 中风化) where the page has it, the basis
+// (1 grade, 2 index), the grade (1 to the number of `gradeWords`, explained
+// by `gradeNote`) and the index, with its default range.
+struct LayeredRockRanges {
+  std::vector<std::string> gradeWords;
+  std::string gradeNote;
+  std::string indexMinimum, indexMaximum;
 };
-LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionEnumeration& sections,
-                                        const LayeredRockRows& rows, std::vector<std::string> gradeWords);
+std::vector<OptionRow> LayeredRockOptionRows(const LayeredRockPage& p, const SectionEnumeration& sections,
+                                             const LayeredRockRows& rows, const LayeredRockRanges& ranges);
 
 // The run, result columns, sort and take-back of the page: one layer of
 // strength with automatic coefficients for the whole run, the piles

@@ -88,6 +88,17 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
   return ColumnShowsFrom(p);
 }
 
+void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance,
+                                        double automaticC1, double automaticC2) {
+  coefficients = true;
+  c1 = FormatGeneral(usedC1);
+  c2 = FormatGeneral(usedC2);
+  end = FormatGeneral(endResistance);
+  side = FormatGeneral(sideResistance);
+  autoC1 = FormatGeneral(automaticC1);
+  autoC2 = FormatGeneral(automaticC2);
+}
+
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
   namespace col = layered_columns;
   if (!c.coefficients) {

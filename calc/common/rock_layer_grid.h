@@ -119,6 +119,9 @@ struct LayeredLayerCells {
   bool coefficients = false;
   std::string c1, c2, end, side, autoC1, autoC2;
   std::string total, tip, sideSum, layerSide;
+  // The strength mode's six cells, each in the general number format.
+  void setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance, double automaticC1,
+                       double automaticC2);
 };
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& cells);
 // The layer's share of the total in percent: "35.27%" and the bar; "-" in

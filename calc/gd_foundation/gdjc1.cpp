@@ -389,13 +389,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       } else {
         lv.qra = lv.frk * c2 * 1000;
       }
-      cells.coefficients = true;
-      cells.c1 = FormatGeneral(c1);
-      cells.c2 = FormatGeneral(c2);
-      cells.end = FormatGeneral(lv.qpa);
-      cells.side = FormatGeneral(lv.qra);
-      cells.autoC1 = FormatGeneral(c1a);
-      cells.autoC2 = FormatGeneral(c2a);
+      cells.setCoefficients(c1, c2, lv.qpa, lv.qra, c1a, c2a);
       lb_guifan2.setText(kClause4);
     }
 

@@ -2,7 +2,6 @@
 // elliptical, rectangular and square piles, each over its own sizes, one
 // rock layer whose coefficients are interpolated from the integrity grade or
 // index; results screened on Ra and sorted on d|a and Ra.
-#include <limits>
 #include <vector>
 
 #include "calc/common/layered_rock_optimisation.h"
@@ -30,27 +29,9 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   const SectionEnumeration sections = LayeredRockSections(kRows);
   // The weathering grade enters no result of this code: its column is never shown.
   InstallLayeredRockPage(d, page, sections, kRows, {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", "", false});
-  const LayeredRockInputs in =
-      MakeLayeredRockInputs(page, sections, kRows, {"完整", "较完整", "较破碎", "破碎", "极破碎"});
-
-  using K = RangeKind;
-  OptionRow kv{"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围(0.00,1.00]", K::Real, "岩体完整性指数不能为负值或0",
-               1, 1, 'd', in.index};
-  kv.lowest = std::numeric_limits<double>::denorm_min();
-  kv.highest = 1.0;
-  kv.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = SectionOptionRows(in.section);
-  d.options.insert(d.options.end(), {
-      // A negative depth is left to the calculation, which names the layer.
-      {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', in.depth},
-      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', in.frk},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
-       OptionInput::ItemFromOne(f.cbb_wanzhengchengdu)},
-      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5, 'd', in.grade},
-      kv,
-  });
+  d.options = LayeredRockOptionRows(
+      page, sections, kRows,
+      {{"完整", "较完整", "较破碎", "破碎", "极破碎"}, "完整1/较完整2/较破碎3/破碎4/极破碎5", "0.40", "0.80"});
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "输入0不起控制作用", {res::kRa}}};
 
   // The result file: one line per row, the sizes a section lacks as a centred "-".

@@ -353,13 +353,7 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
       } else {
         lv.qsrk = c2 * lv.frk * 1000;
       }
-      cells.coefficients = true;
-      cells.c1 = FormatGeneral(c1);
-      cells.c2 = FormatGeneral(c2);
-      cells.end = FormatGeneral(lv.qpk);
-      cells.side = FormatGeneral(lv.qsrk);
-      cells.autoC1 = FormatGeneral(c1a);
-      cells.autoC2 = FormatGeneral(c2a);
+      cells.setCoefficients(c1, c2, lv.qpk, lv.qsrk, c1a, c2a);
     }
 
     // The layer's derived cells, written together (nothing between them can stop the calculation).

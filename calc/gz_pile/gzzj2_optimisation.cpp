@@ -3,7 +3,6 @@
 // rock layer of either weathering grade whose coefficients are interpolated
 // from the integrity grade or index; results screened on Ra and sorted on
 // d|a and Ra.
-#include <limits>
 #include <vector>
 
 #include "calc/common/layered_rock_optimisation.h"
@@ -31,27 +30,8 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
                              f.edt_ra,          [&f] { f.resetResults(); }};
   const SectionEnumeration sections = LayeredRockSections(kRows);
   InstallLayeredRockPage(d, page, sections, kRows, {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", "Qrk(kN)"});
-  const LayeredRockInputs in = MakeLayeredRockInputs(page, sections, kRows, {"完整", "较完整", "较破碎"});
-
-  using K = RangeKind;
-  OptionRow kv{"岩体完整性指数", "0.46", "0.66", "0.10", "取值范围(0.00,1.00]", K::Real, "岩体完整性指数不能为负值或0",
-               1, 1, 'd', in.index};
-  kv.lowest = std::numeric_limits<double>::denorm_min();
-  kv.highest = 1.0;
-  kv.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = SectionOptionRows(in.section);
-  d.options.insert(d.options.end(), {
-      // A negative depth is left to the calculation, which names the layer.
-      {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', in.depth},
-      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', in.frk},
-      {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2, 'd', in.weathering},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
-       OptionInput::ItemFromOne(f.cbb_wanzhengchengdu)},
-      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd', in.grade},
-      kv,
-  });
+  d.options =
+      LayeredRockOptionRows(page, sections, kRows, {{"完整", "较完整", "较破碎"}, "完整1/较完整2/较破碎3", "0.46", "0.66"});
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {res::kRa}}};
 
   // The result file: one line per row, the sizes a section lacks as a centred "-".
