@@ -30,32 +30,9 @@ class Gzzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ2
   QString field(const char* name) { return w<QLineEdit>(name)->text(); }
   QString status() { return w<QLabel>("lb_shuoming")->text(); }
   QString cell(int row, int column) { return cellText(grid(), row, column); }
-  // Clicks a cell and opens its editor with F2, as a user does.
-  QWidget* openEditor(int row, int column) {
-    QTableView* g = grid();
-    g->scrollTo(g->model()->index(row, column));
-    const QRect r = g->visualRect(g->model()->index(row, column));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::keyClick(g, Qt::Key_F2);
-    // The open editor lies over the cell.
-    for (QWidget* child : g->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-      if (child->isVisible() && child->geometry().intersects(r)) return child;
-    return nullptr;
-  }
-  // Picks the word `steps` items below the first of a pick-list cell.
-  void pickCell(int row, int column, int steps) {
-    auto* box = qobject_cast<QComboBox*>(openEditor(row, column));
-    ASSERT_NE(box, nullptr);
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
-  QString shownColumns() {
-    QString s;
-    for (int c = 0; c < grid()->model()->columnCount(); ++c) s += grid()->isColumnHidden(c) ? '.' : '1';
-    return s;
-  }
+  QWidget* openEditor(int row, int column) { return vk::test::openCellEditor(grid(), row, column); }
+  void pickCell(int row, int column, int steps) { vk::test::pickInCell(grid(), row, column, steps); }
+  QString shownColumns() { return vk::test::shownColumns(grid()); }
 };
 
 TEST_F(Gzzj2WindowTest, ThreeLayersTypedPickedExpandedAndComputed) {
