@@ -254,7 +254,7 @@ void TZKW_FRM_GDJC1::note(const std::string& text) { status.show(text, status.co
 
 double TZKW_FRM_GDJC1::readFactor() {
   double f = 0;
-  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || f < 0 || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
+  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || !NotNegative(f) || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
   status.show({}, colors::Black);
   cbe_zhuanchongkong.setFontColor(colors::Black);
   return f;
@@ -275,20 +275,20 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   s.d = LenientToFloat(cbe_dd.text());
   s.c = LenientToFloat(cbe_tyzd.text());
   if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(SectionArea({SectionType::Circular, s.d, 0}))) fail(cbe_dd, "桩身直径数据有错");
+    if (!Positive(s.d) || !std::isfinite(SectionArea({SectionType::Circular, s.d, 0}))) fail(cbe_dd, "桩身直径数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+    if (s.type == SectionType::Elliptical && !(Positive(s.c) && std::isfinite(SectionArea(s))))
       fail(cbe_tyzd, "椭圆直段长度数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     // A circle has no straight part, whatever the disabled field holds.
     if (s.circular()) s.c = 0;
   } else {
-    if (!(s.d > 0) || !std::isfinite(s.d * s.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    if (!Positive(s.d) || !std::isfinite(s.d * s.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    if (!Positive(s.c) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);

@@ -319,19 +319,19 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   v.section.d = LenientToFloat(cbe_dd.text());
   v.section.c = LenientToFloat(cbe_tyzd.text());
   if (v.section.type != SectionType::Rectangular) {
-    if (!(v.section.d > 0)) fail(cbe_dd, "桩身直径数据有错");
+    if (!Positive(v.section.d)) fail(cbe_dd, "桩身直径数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (v.section.type == SectionType::Elliptical && !(v.section.c > 0)) fail(cbe_tyzd, "椭圆直段长度数据有错");
+    if (v.section.type == SectionType::Elliptical && !Positive(v.section.c)) fail(cbe_tyzd, "椭圆直段长度数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     // A circle has no straight part, whatever the disabled field holds.
     if (v.section.circular()) v.section.c = 0;
   } else {
-    if (!(v.section.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    if (!Positive(v.section.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (!(v.section.c > 0)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    if (!Positive(v.section.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     OrderRectangleSides(v.section.d, v.section.c, cbe_dd, cbe_tyzd);
