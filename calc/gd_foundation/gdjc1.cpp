@@ -342,7 +342,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       lb_guifan2.setText(kClause5);
     } else {
       lv.frk = in.frk;
-      if (!(lv.frk > 0)) fail("岩石单轴抗压强度值错");
+      if (!Positive(lv.frk)) fail("岩石单轴抗压强度值错");
       const std::string hardness = RockHardnessClass(lv.frk);
       g.setCell(col::kHardness, r, hardness);
 

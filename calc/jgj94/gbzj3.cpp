@@ -394,7 +394,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // Hardness and the two strengths of each layer.
   for (int r = 0; r < n; ++r) {
     const RockLayer& l = rock[static_cast<std::size_t>(r)];
-    if (!(l.frk > 0)) layerFail(r + 1, "单轴抗压强度值错");
+    if (!Positive(l.frk)) layerFail(r + 1, "单轴抗压强度值错");
     v.layers[static_cast<std::size_t>(r)].frk = l.frk;
     v.layers[static_cast<std::size_t>(r)].hardness = RockHardnessClass(l.frk);
     g.setCell(col::kRemark, r, RockHardnessClass(l.frk));

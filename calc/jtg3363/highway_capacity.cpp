@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 
@@ -42,7 +43,7 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
     HighwayRockResult l;
     l.hi = hi[i];
     l.frk = LenientToFloat(row.frk);
-    if (!(l.frk > 0)) {
+    if (!Positive(l.frk)) {
       r.stop = Layer(i) + "岩石单轴抗压强度值错";
       return r;
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,7 +65,9 @@ class HostileInputTest : public ::testing::TestWithParam<QString> {
       const QAbstractItemModel* model = v->model();
       if (!model) continue;
       for (int r = 0; r < model->rowCount(); ++r)
-        for (int c = 0; c < model->columnCount(); ++c) look(v, model->index(r, c).data().toString());
+        for (int c = 0; c < model->columnCount(); ++c)
+          if (const QString text = model->index(r, c).data().toString(); bad.match(text).hasMatch())
+            look(v, QStringLiteral("row %1 column %2: %3").arg(r).arg(c).arg(text));
     }
     return found;
   }
@@ -154,6 +157,55 @@ TEST_P(HostileInputTest, NoInputMakesAResultInfiniteOrNotANumber) {
   }
   RecordProperty("refused", refused);
   RecordProperty("computed", computed);
+}
+
+// The same numbers in the optimisation page's range and screening rows: a
+// run, a screening and a sort by every column of both result grids end
+// neither in an error box nor with an infinite or not-a-number cell.
+TEST_P(HostileInputTest, OptimisationRunsScreeningsAndSortsStayFinite) {
+  auto* open = window->findChild<QPushButton*>("cbt_YouHua");
+  if (!open || !open->isVisible()) GTEST_SKIP() << "no optimisation page";
+  QTest::mouseClick(open, Qt::LeftButton);
+  auto* ranges = window->findChild<QTableView*>("Grid1_Youhuaxuanxiang");
+  auto* raw = window->findChild<QTableView*>("Grid2_Youhuajieguo");
+  auto* screened = window->findChild<QTableView*>("Grid3_Youhuasaixuan");
+  auto* run = window->findChild<QPushButton*>("cbt_YHcompute");
+  auto* screen = window->findChild<QPushButton*>("cbt_YHsaixuan");
+  ASSERT_TRUE(ranges && raw && screened && run && screen);
+
+  auto cell = [&](int r, int c) { return ranges->model()->index(r, c).data().toString(); };
+  auto clickHeaders = [](QTableView* view) {
+    if (!view->isVisible()) return;
+    QHeaderView* h = view->horizontalHeader();
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+      if (h->isSectionHidden(c)) continue;
+      const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+      QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    }
+  };
+  int tried = 0;
+  for (int r = 0; r < ranges->model()->rowCount(); ++r) {
+    const QString low = cell(r, 1), high = cell(r, 2);
+    if (!isNumber(low) || !isNumber(high)) continue;
+    for (const QString& value : {QStringLiteral("1e308"), QStringLiteral("1e-300")}) {
+      const std::string where = "row " + std::to_string(r) + " (" + cell(r, 0).toStdString() + ") = " + value.toStdString();
+      vk::test::typeIntoCells(ranges, r, 1, {value, value});
+      QTest::mouseClick(run, Qt::LeftButton);
+      QTest::mouseClick(screen, Qt::LeftButton);
+      clickHeaders(raw);
+      clickHeaders(screened);
+      // An integer row (a process, a section type) refuses a text that is no
+      // whole number with the conversion's error box, as it should.
+      for (const std::string& error : dialogs.errors)
+        if (error.find("不是有效的整数") == std::string::npos) ADD_FAILURE() << where << ": " << error;
+      dialogs.errors.clear();
+      const std::vector<std::string> shown = nonFiniteTexts();
+      if (!shown.empty()) ADD_FAILURE() << where << " shows " << shown.front();
+      ++tried;
+    }
+    vk::test::typeIntoCells(ranges, r, 1, {low, high});
+  }
+  EXPECT_GT(tried, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, HostileInputTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
