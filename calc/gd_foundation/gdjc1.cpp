@@ -304,7 +304,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   v.layers.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     const double lr = rocks.readLayer(r).lr;
-    if (lr < 0) layerFail(r + 1, "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
       g.setCell(col::kLr, r, "0.00");
@@ -328,13 +328,13 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     std::array<std::string, 6> coefficients;
     if (v.typedResistances) {
       lv.qpa = in.endResistance;
-      if (lv.qpa < 0) layerFail(r + 1, "层岩石端阻qpk<0");
+      if (!NotNegative(lv.qpa)) layerFail(r + 1, "层岩石端阻qpk<0");
       if (lv.qpa == 0) {
         note(nth + layer + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
       lv.qra = in.sideResistance;
-      if (lv.qra < 0) layerFail(r + 1, "层岩石侧阻qsrk<0");
+      if (!NotNegative(lv.qra)) layerFail(r + 1, "层岩石侧阻qsrk<0");
       if (lv.qra == 0) {
         note(nth + layer + "层岩石侧阻未输入，隐含取0.00");
         g.setCell(col::kSide, r, "0.00");

@@ -30,7 +30,7 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
   std::vector<double> hi(in.rock.size());
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     hi[i] = LenientToFloat(in.rock[i].hi);
-    if (hi[i] < 0) {
+    if (!NotNegative(hi[i])) {
       r.stop = Layer(i) + "岩石嵌岩深度<0";
       return r;
     }
@@ -81,11 +81,11 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
       HighwaySoilResult s;
       s.li = LenientToFloat(in.soil[j].li);
       s.qik = LenientToFloat(in.soil[j].qik);
-      if (s.li < 0) {
+      if (!NotNegative(s.li)) {
         r.stop = Layer(j) + "土厚度错";
         return r;
       }
-      if (s.qik < 0) {
+      if (!NotNegative(s.qik)) {
         r.stop = Layer(j) + "土侧阻力错";
         return r;
       }

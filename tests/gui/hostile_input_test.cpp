@@ -7,6 +7,7 @@
 // covered without a line here.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,35 +18,16 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "calc/common/controls.h"
+#include "tests/support/registered_window_fixture.h"
 #include "tests/support/window_fixture.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 
-class HostileInputTest : public ::testing::TestWithParam<QString> {
+class HostileInputTest : public vk::test::RegisteredWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    oldHome_ = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
-    store = std::make_unique<vk::QtDocumentStore>();
-    fakes_.emplace(vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
-    window = vk::createCalculatorWindow(GetParam());
-    ASSERT_NE(window, nullptr);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    if (auto* agree = window->findChild<QPushButton*>("cbt_tongyi")) QTest::mouseClick(agree, Qt::LeftButton);
-  }
-  void TearDown() override {
-    delete static_cast<QWidget*>(window);
-    fakes_.reset();
-    qputenv("HOME", oldHome_);
-  }
-
   // Every text the user can see anywhere in the window, hidden pages included,
   // that reads as infinity or not-a-number; of the sheets only the lines that
   // are not in `seenLines` (what they held before).
@@ -71,16 +53,6 @@ class HostileInputTest : public ::testing::TestWithParam<QString> {
     }
     return found;
   }
-
-  QTemporaryDir home;
-  vk::test::FakeDialogs dialogs;
-  vk::test::FakeClock clock;
-  std::unique_ptr<vk::QtDocumentStore> store;
-  vk::ui::CalculatorWindow* window = nullptr;
-
- private:
-  QByteArray oldHome_;
-  std::optional<vk::test::ScopedPlatform> fakes_;
 };
 
 bool isNumber(const QString& text) {
@@ -157,6 +129,97 @@ TEST_P(HostileInputTest, NoInputMakesAResultInfiniteOrNotANumber) {
   }
   RecordProperty("refused", refused);
   RecordProperty("computed", computed);
+
+  // The typed cells of the input page's grids (rock layers): each refused by
+  // its layer's message or computed, never shown as infinite.
+  for (auto* view : window->findChildren<QTableView*>()) {
+    if (!view->isVisible() || view->objectName().startsWith("Grid")) continue;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+      const QModelIndex at = view->model()->index(0, c);
+      const QString original = at.data().toString();
+      if (view->isColumnHidden(c) || !(at.flags() & Qt::ItemIsEditable) || !isNumber(original)) continue;
+      for (const QString& value : kHostile) {
+        const std::string where = view->objectName().toStdString() + " column " + std::to_string(c) + " = " +
+                                  value.toStdString();
+        vk::test::typeIntoCells(view, 0, c, {value});
+        QSet<QString> seenLines;
+        for (auto* m : window->findChildren<QPlainTextEdit*>())
+          for (const QString& line : m->toPlainText().split(QLatin1Char('\n'))) seenLines.insert(line);
+        if (compute->isVisible() && compute->isEnabled()) QTest::mouseClick(compute, Qt::LeftButton);
+        const std::vector<std::string> shown = nonFiniteTexts(seenLines);
+        if (!shown.empty()) ADD_FAILURE() << where << " shows " << shown.front();
+        vk::test::typeIntoCells(view, 0, c, {original});
+        ++computed;
+      }
+    }
+  }
+}
+
+// The soil side and downdrag pages: their fields and the typed cells of
+// their first layer, each with the hostile numbers, then the page's own
+// "计算" and the window's.
+TEST_P(HostileInputTest, SoilPagesStayFinite) {
+  int pages = 0;
+  for (const char* opener : {"cbt_zhengmozhuli", "cbt_fumozhuli"}) {
+    // The page counts once its box is ticked.
+    if (auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(opener).replace("cbt_", "ckb_"));
+        box && box->isVisible() && !box->isChecked())
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 12));
+    auto* open = window->findChild<QPushButton*>(opener);
+    if (!open || !open->isVisible() || !open->isEnabled()) continue;
+    ++pages;
+    QTest::mouseClick(open, Qt::LeftButton);
+    const bool side = QByteArray(opener) == "cbt_zhengmozhuli";
+    auto* pageCompute = window->findChild<QPushButton*>(side ? "cbt_ZmzlComputer" : "cbt_FmzlComputer");
+    auto* back = window->findChild<QPushButton*>(side ? "cbt_Zmzlfanhui" : "cbt_Fmzlfanhui");
+    auto* compute = window->findChild<QPushButton*>("cbt_compute");
+    auto* result = window->findChild<QLabel*>(side ? "lb_Qsk" : "lb_FQgn");
+    auto* note = window->findChild<QLabel*>(side ? "lb_ZMZxinxi" : "lb_FMZxinxi");
+    ASSERT_TRUE(pageCompute && back && compute && result && note);
+
+    auto tryValue = [&](const std::string& where, const std::function<void()>& type, const std::function<void()>& undo) {
+      type();
+      QTest::mouseClick(pageCompute, Qt::LeftButton);
+      // No result: then the page says why.
+      if (result->text().isEmpty())
+        EXPECT_FALSE(note->text().isEmpty()) << opener << " " << where << " refused without a message";
+      QTest::mouseClick(back, Qt::LeftButton);
+      QSet<QString> seenLines;
+      for (auto* m : window->findChildren<QPlainTextEdit*>())
+        for (const QString& line : m->toPlainText().split(QLatin1Char('\n'))) seenLines.insert(line);
+      if (compute->isVisible() && compute->isEnabled()) QTest::mouseClick(compute, Qt::LeftButton);
+      const std::vector<std::string> shown = nonFiniteTexts(seenLines);
+      if (!shown.empty()) ADD_FAILURE() << opener << " " << where << " shows " << shown.front();
+      QTest::mouseClick(open, Qt::LeftButton);
+      undo();
+    };
+    std::vector<QLineEdit*> fields;
+    for (auto* le : window->findChildren<QLineEdit*>())
+      if (le->isVisible() && !le->isReadOnly() && le->isEnabled() && isNumber(le->text()) &&
+          !qobject_cast<QTableView*>(le->parentWidget()))
+        fields.push_back(le);
+    for (QLineEdit* le : fields) {
+      auto* widget = qobject_cast<QComboBox*>(le->parentWidget()) ? le->parentWidget() : static_cast<QWidget*>(le);
+      const QString original = le->text();
+      for (const QString& value : kHostile)
+        tryValue(widget->objectName().toStdString() + " = " + value.toStdString(),
+                 [&] { vk::test::typeText(widget, value); }, [&] { vk::test::typeText(widget, original); });
+    }
+    for (auto* view : window->findChildren<QTableView*>()) {
+      if (!view->isVisible()) continue;
+      for (int c = 0; c < view->model()->columnCount(); ++c) {
+        const QModelIndex at = view->model()->index(0, c);
+        const QString original = at.data().toString();
+        if (view->isColumnHidden(c) || !(at.flags() & Qt::ItemIsEditable) || !isNumber(original)) continue;
+        for (const QString& value : kHostile)
+          tryValue(view->objectName().toStdString() + " column " + std::to_string(c) + " = " + value.toStdString(),
+                   [&] { vk::test::typeIntoCells(view, 0, c, {value}); },
+                   [&] { vk::test::typeIntoCells(view, 0, c, {original}); });
+      }
+    }
+    QTest::mouseClick(back, Qt::LeftButton);
+  }
+  if (pages == 0) GTEST_SKIP() << "no soil pages";
 }
 
 // The same numbers in the optimisation page's range and screening rows: a
