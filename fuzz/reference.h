@@ -84,6 +84,19 @@ inline double Lenient(std::string_view text) {
   return v;
 }
 
+// Whether `s` is well-formed UTF-8, as every text from a control is.
+inline bool ValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    for (std::size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += len;
+  }
+  return true;
+}
+
 // The exact decimal expansion of a finite |value|: all its digits and the
 // position of the decimal point in them (digits before it).
 struct Decimal {

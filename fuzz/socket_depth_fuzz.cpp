@@ -52,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (number && !Same(r.hr, expected)) std::abort();
   }
   if (!r.valid) return 0;
+  // An accepted depth is a number a calculation can carry, in both readings.
+  if (r.acceptable() && !(std::isfinite(r.hr) && r.hr >= 0 && std::fabs(r.hr) <= 1e50 && std::isfinite(r.factor)))
+    std::abort();
 
   // Written back as the optimisation page writes a depth, and read again.
   const std::string written = r.multiple ? vk::FormatFixed(r.factor, 15, 1) + "d" : vk::FormatGeneral(r.hr);
