@@ -14,11 +14,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 #include "calc/common/controls.h"
 #include "tests/support/registered_window_fixture.h"
@@ -79,52 +81,69 @@ TEST_P(HostileInputTest, NoInputMakesAResultInfiniteOrNotANumber) {
   auto* sheet = window->findChild<QPlainTextEdit*>("meo_jisuanjieguo_Doc");
   ASSERT_TRUE(sheet);
 
-  // The numeric inputs of the input page as the window opens.
-  struct Input {
-    QWidget* widget;
-    QString original;
-    QChar letter;
-  };
-  std::vector<Input> inputs;
-  for (auto* le : window->findChildren<QLineEdit*>()) {
-    if (!le->isVisible() || le->isReadOnly() || !le->isEnabled()) continue;
-    auto* cb = qobject_cast<QComboBox*>(le->parentWidget());
-    const QString text = le->text();
-    const QChar letter = depthLetter(cb);
-    if (!isNumber(text) && letter.isNull() && !text.isEmpty()) continue;
-    inputs.push_back({cb ? static_cast<QWidget*>(cb) : le, text, letter});
-  }
-  ASSERT_FALSE(inputs.empty());
+  // Every section type and every radio button choice shows its own inputs.
+  std::vector<std::pair<std::string, std::function<void()>>> modes = {{"as opened", [] {}}};
+  if (auto* type = window->findChild<QComboBox*>("cbb_jmlx"); type && type->isVisible())
+    for (int i = 1; i < type->count(); ++i)
+      modes.emplace_back(type->itemText(i).toStdString(), [type, i] {
+        type->setCurrentIndex(i);
+        emit type->activated(i);
+      });
+  for (auto* radio : window->findChildren<QRadioButton*>())
+    if (radio->isVisible() && radio->isEnabled())
+      modes.emplace_back(radio->objectName().toStdString(),
+                         [radio] { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2)); });
 
   int refused = 0, computed = 0;
-  for (const Input& in : inputs) {
-    QStringList values = kHostile;
-    if (!in.letter.isNull()) values << "1e308" + QString(in.letter) << "4.9e-324" + QString(in.letter);
-    for (const QString& value : values) {
-      const std::string where = in.widget->objectName().toStdString() + " = " + value.toStdString();
-      vk::test::typeText(in.widget, value);
-      const int linesBefore = sheet->blockCount();
-      QSet<QString> seenLines;
-      for (auto* m : window->findChildren<QPlainTextEdit*>())
-        for (const QString& line : m->toPlainText().split(QLatin1Char('\n'))) seenLines.insert(line);
-      const size_t errorsBefore = dialogs.errors.size() + dialogs.messages.size();
-      if (compute->isVisible() && compute->isEnabled()) QTest::mouseClick(compute, Qt::LeftButton);
-      const std::vector<std::string> shown = nonFiniteTexts(seenLines);
-      if (!shown.empty()) {
-        std::string all;
-        for (const std::string& text : shown) all += "\n    " + text;
-        ADD_FAILURE() << where << " shows" << all;
+  for (const auto& [mode, choose] : modes) {
+    choose();
+    // The numeric inputs the input page shows now.
+    struct Input {
+      QWidget* widget;
+      QString original;
+      QChar letter;
+    };
+    std::vector<Input> inputs;
+    for (auto* le : window->findChildren<QLineEdit*>()) {
+      if (!le->isVisible() || le->isReadOnly() || !le->isEnabled()) continue;
+      if (qobject_cast<QTableView*>(le->parentWidget()) || le->parentWidget()->inherits("QTableView")) continue;
+      auto* cb = qobject_cast<QComboBox*>(le->parentWidget());
+      const QString text = le->text();
+      const QChar letter = depthLetter(cb);
+      if (!isNumber(text) && letter.isNull() && !text.isEmpty()) continue;
+      inputs.push_back({cb ? static_cast<QWidget*>(cb) : le, text, letter});
+    }
+    ASSERT_FALSE(inputs.empty()) << mode;
+
+    for (const Input& in : inputs) {
+      QStringList values = kHostile;
+      if (!in.letter.isNull()) values << "1e308" + QString(in.letter) << "4.9e-324" + QString(in.letter);
+      for (const QString& value : values) {
+        const std::string where = mode + ": " + in.widget->objectName().toStdString() + " = " + value.toStdString();
+        vk::test::typeText(in.widget, value);
+        const int linesBefore = sheet->blockCount();
+        QSet<QString> seenLines;
+        for (auto* m : window->findChildren<QPlainTextEdit*>())
+          for (const QString& line : m->toPlainText().split(QLatin1Char('\n'))) seenLines.insert(line);
+        const size_t errorsBefore = dialogs.errors.size() + dialogs.messages.size();
+        if (compute->isVisible() && compute->isEnabled()) QTest::mouseClick(compute, Qt::LeftButton);
+        const std::vector<std::string> shown = nonFiniteTexts(seenLines);
+        if (!shown.empty()) {
+          std::string all;
+          for (const std::string& text : shown) all += "\n    " + text;
+          ADD_FAILURE() << where << " shows" << all;
+        }
+        if (sheet->blockCount() == linesBefore && dialogs.errors.size() + dialogs.messages.size() == errorsBefore) {
+          // Refused: by the input's own check, with its message.
+          ++refused;
+          EXPECT_TRUE(message->isVisible() && !message->text().isEmpty()) << where;
+          EXPECT_EQ(in.widget->palette().color(QPalette::Text), QColor(Qt::red))
+              << where << " refused with \"" << message->text().toStdString() << "\"";
+        } else {
+          ++computed;
+        }
+        vk::test::typeText(in.widget, in.original);
       }
-      if (sheet->blockCount() == linesBefore && dialogs.errors.size() + dialogs.messages.size() == errorsBefore) {
-        // Refused: by the input's own check, with its message.
-        ++refused;
-        EXPECT_TRUE(message->isVisible() && !message->text().isEmpty()) << where;
-        EXPECT_EQ(in.widget->palette().color(QPalette::Text), QColor(Qt::red))
-            << where << " refused with \"" << message->text().toStdString() << "\"";
-      } else {
-        ++computed;
-      }
-      vk::test::typeText(in.widget, in.original);
     }
   }
   RecordProperty("refused", refused);
