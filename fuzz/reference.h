@@ -187,7 +187,8 @@ inline std::string FixedFormat(double value, int p, int n, bool cut = false) {
     out = Scientific(d, first, p, negative);
   } else {
     out = negative ? "-" : "";
-    out += whole == 0 ? std::string("0") : d.digits.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(whole));
+    out += whole == 0 ? std::string("0")
+                      : d.digits.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(whole));
     if (n > 0) {
       out += '.';
       for (int i = d.point; i < d.point + n; ++i) out += At(d, i);
@@ -214,7 +215,8 @@ inline std::string GeneralFormat(double value, bool cut = false) {
     int end = first + 15;
     while (end > d.point && At(d, end - 1) == '0') --end;
     out = negative ? "-" : "";
-    out += exponent < 0 ? std::string("0") : d.digits.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(d.point - first));
+    out += exponent < 0 ? std::string("0")
+                        : d.digits.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(d.point - first));
     if (end > d.point) {
       out += '.';
       for (int i = d.point; i < end; ++i) out += At(d, i);

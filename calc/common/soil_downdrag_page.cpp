@@ -1,7 +1,6 @@
 #include "calc/common/soil_downdrag_page.h"
 
 #include "calc/common/checks.h"
-
 #include "calc/common/number.h"
 
 namespace vk {
@@ -174,6 +173,7 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
     if (!Carried(LenientToFloat(r[kXi]))) refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
     if (!Carried(LenientToFloat(r[kQsik]))) refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
   }
+  for (Edit* e : {&edt_Dimianbiaogao, &edt_Zhuangdingbiaogao}) e->setFontColor(colors::Black);
 
   double sigma = p;
   double top = eg;

@@ -1,7 +1,6 @@
 #include "calc/common/soil_side_page.h"
 
 #include "calc/common/checks.h"
-
 #include "calc/common/number.h"
 
 namespace vk {

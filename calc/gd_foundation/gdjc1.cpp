@@ -254,7 +254,8 @@ void TZKW_FRM_GDJC1::note(const std::string& text) { status.show(text, status.co
 
 double TZKW_FRM_GDJC1::readFactor() {
   double f = 0;
-  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || !NotNegative(f) || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
+  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || !NotNegative(f) || f > 1)
+    fail(cbe_zhuanchongkong, kFactorMessage);
   status.show({}, colors::Black);
   cbe_zhuanchongkong.setFontColor(colors::Black);
   return f;
@@ -275,7 +276,8 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   s.d = LenientToFloat(cbe_dd.text());
   s.c = LenientToFloat(cbe_tyzd.text());
   if (s.type != SectionType::Rectangular) {
-    if (!Positive(s.d) || !std::isfinite(SectionArea({SectionType::Circular, s.d, 0}))) fail(cbe_dd, "桩身直径数据有错");
+    if (!Positive(s.d) || !std::isfinite(SectionArea({SectionType::Circular, s.d, 0})))
+      fail(cbe_dd, "桩身直径数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
     if (s.type == SectionType::Elliptical && !(Positive(s.c) && std::isfinite(SectionArea(s))))

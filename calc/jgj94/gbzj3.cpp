@@ -322,7 +322,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     if (!Positive(v.section.d)) fail(cbe_dd, "桩身直径数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (v.section.type == SectionType::Elliptical && !Positive(v.section.c)) fail(cbe_tyzd, "椭圆直段长度数据有错");
+    if (v.section.type == SectionType::Elliptical && !Positive(v.section.c))
+      fail(cbe_tyzd, "椭圆直段长度数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     // A circle has no straight part, whatever the disabled field holds.

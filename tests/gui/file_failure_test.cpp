@@ -1,6 +1,8 @@
 // A result file that cannot be written: the error names the file and says
 // why in words a Chinese user can act on, never "Unknown error".
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +10,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "calc/common/services.h"
 #include "platform/qt_documents.h"
@@ -44,14 +44,9 @@ TEST(FileFailureReasonTest, SaysInChineseWhatTheUserCanChange) {
     const char* platformText;
     const char* reason;
   } cases[] = {
-      {ENOSPC, "", "磁盘空间不足"},
-      {EDQUOT, "", "磁盘空间不足"},
-      {EACCES, "Permission denied", "没有写入权限"},
-      {EPERM, "", "没有写入权限"},
-      {EROFS, "", "磁盘是只读的"},
-      {ENOTDIR, "", "路径中有一项不是文件夹"},
-      {ENOENT, "", "路径不存在"},
-      {EISDIR, "", "已有同名的文件夹"},
+      {ENOSPC, "", "磁盘空间不足"}, {EDQUOT, "", "磁盘空间不足"},     {EACCES, "Permission denied", "没有写入权限"},
+      {EPERM, "", "没有写入权限"},  {EROFS, "", "磁盘是只读的"},      {ENOTDIR, "", "路径中有一项不是文件夹"},
+      {ENOENT, "", "路径不存在"},   {EISDIR, "", "已有同名的文件夹"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(vk::FileFailureReason(c.code, c.platformText).toStdString(), c.reason) << c.code;

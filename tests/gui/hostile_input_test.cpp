@@ -37,7 +37,8 @@ class HostileInputTest : public vk::test::RegisteredWindowTest {
     static const QRegularExpression bad("(?<![A-Za-z])(inf|nan)", QRegularExpression::CaseInsensitiveOption);
     std::vector<std::string> found;
     auto look = [&](const QObject* w, const QString& text) {
-      if (bad.match(text).hasMatch()) found.push_back(w->objectName().toStdString() + ": " + text.simplified().left(100).toStdString());
+      if (bad.match(text).hasMatch())
+        found.push_back(w->objectName().toStdString() + ": " + text.simplified().left(100).toStdString());
     };
     for (auto* e : window->findChildren<QLineEdit*>()) look(e, e->text());
     for (auto* l : window->findChildren<QLabel*>()) look(l, l->text());
@@ -158,8 +159,8 @@ TEST_P(HostileInputTest, NoInputMakesAResultInfiniteOrNotANumber) {
       const QString original = at.data().toString();
       if (view->isColumnHidden(c) || !(at.flags() & Qt::ItemIsEditable) || !isNumber(original)) continue;
       for (const QString& value : kHostile) {
-        const std::string where = view->objectName().toStdString() + " column " + std::to_string(c) + " = " +
-                                  value.toStdString();
+        const std::string where =
+            view->objectName().toStdString() + " column " + std::to_string(c) + " = " + value.toStdString();
         vk::test::typeIntoCells(view, 0, c, {value});
         QSet<QString> seenLines;
         for (auto* m : window->findChildren<QPlainTextEdit*>())
@@ -196,7 +197,8 @@ TEST_P(HostileInputTest, SoilPagesStayFinite) {
     auto* note = window->findChild<QLabel*>(side ? "lb_ZMZxinxi" : "lb_FMZxinxi");
     ASSERT_TRUE(pageCompute && back && compute && result && note);
 
-    auto tryValue = [&](const std::string& where, const std::function<void()>& type, const std::function<void()>& undo) {
+    auto tryValue = [&](const std::string& where, const std::function<void()>& type,
+                        const std::function<void()>& undo) {
       type();
       QTest::mouseClick(pageCompute, Qt::LeftButton);
       // No result: then the page says why.
@@ -221,8 +223,9 @@ TEST_P(HostileInputTest, SoilPagesStayFinite) {
       auto* widget = qobject_cast<QComboBox*>(le->parentWidget()) ? le->parentWidget() : static_cast<QWidget*>(le);
       const QString original = le->text();
       for (const QString& value : kHostile)
-        tryValue(widget->objectName().toStdString() + " = " + value.toStdString(),
-                 [&] { vk::test::typeText(widget, value); }, [&] { vk::test::typeText(widget, original); });
+        tryValue(
+            widget->objectName().toStdString() + " = " + value.toStdString(),
+            [&] { vk::test::typeText(widget, value); }, [&] { vk::test::typeText(widget, original); });
     }
     for (auto* view : window->findChildren<QTableView*>()) {
       if (!view->isVisible()) continue;
@@ -231,9 +234,10 @@ TEST_P(HostileInputTest, SoilPagesStayFinite) {
         const QString original = at.data().toString();
         if (view->isColumnHidden(c) || !(at.flags() & Qt::ItemIsEditable) || !isNumber(original)) continue;
         for (const QString& value : kHostile)
-          tryValue(view->objectName().toStdString() + " column " + std::to_string(c) + " = " + value.toStdString(),
-                   [&] { vk::test::typeIntoCells(view, 0, c, {value}); },
-                   [&] { vk::test::typeIntoCells(view, 0, c, {original}); });
+          tryValue(
+              view->objectName().toStdString() + " column " + std::to_string(c) + " = " + value.toStdString(),
+              [&] { vk::test::typeIntoCells(view, 0, c, {value}); },
+              [&] { vk::test::typeIntoCells(view, 0, c, {original}); });
       }
     }
     QTest::mouseClick(back, Qt::LeftButton);
@@ -270,7 +274,8 @@ TEST_P(HostileInputTest, OptimisationRunsScreeningsAndSortsStayFinite) {
     const QString low = cell(r, 1), high = cell(r, 2);
     if (!isNumber(low) || !isNumber(high)) continue;
     for (const QString& value : {QStringLiteral("1e308"), QStringLiteral("1e-300")}) {
-      const std::string where = "row " + std::to_string(r) + " (" + cell(r, 0).toStdString() + ") = " + value.toStdString();
+      const std::string where =
+          "row " + std::to_string(r) + " (" + cell(r, 0).toStdString() + ") = " + value.toStdString();
       vk::test::typeIntoCells(ranges, r, 1, {value, value});
       QTest::mouseClick(run, Qt::LeftButton);
       QTest::mouseClick(screen, Qt::LeftButton);

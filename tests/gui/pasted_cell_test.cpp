@@ -29,7 +29,9 @@ TEST_F(PastedCellTest, AControlCharacterIsRefusedWithAnErrorBox) {
     QString pasted;
     const char* shown;
   } cases[] = {
-      {QStringLiteral("10\x1f" "20"), "10\\x1F20"},
+      {QStringLiteral("10\x1f"
+                      "20"),
+       "10\\x1F20"},
       {QStringLiteral("1000\t2000"), "1000\\x092000"},
       {QStringLiteral("800\n"), "800\\x0A"},
   };
@@ -49,7 +51,8 @@ TEST_F(PastedCellTest, AControlCharacterIsRefusedWithAnErrorBox) {
 
     ASSERT_EQ(dialogs.errors.size(), 1u) << c.shown;
     EXPECT_EQ(dialogs.errors[0], std::string("单元格中不能输入控制字符：\"") + c.shown + "\"");
-    for (int col = 0; col < row.size(); ++col) EXPECT_EQ(cellText(ranges, 0, col), row[col]) << c.shown << " column " << col;
+    for (int col = 0; col < row.size(); ++col)
+      EXPECT_EQ(cellText(ranges, 0, col), row[col]) << c.shown << " column " << col;
   }
   click("cbt_YHcompute");
   EXPECT_EQ(raw->model()->rowCount(), rowsBefore);

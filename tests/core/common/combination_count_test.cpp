@@ -35,8 +35,8 @@ TEST(CombinationCountTest, ARefusedRunSaysHowManyOrThatItExceedsTheLimit) {
     };
     f.dispatch([&] { f.cbt_YouHua.click(); });
     // Every other option row takes one value: the count is the d row's own.
-    const char* single[][3] = {{"1000", "1000", "500"}, {"1.0d", "1.0d", "1.0d"}, {"30", "30", "10"},
-                               {"C25", "C25", "5"}, {"1", "1", "1"}};
+    const char* single[][3] = {
+        {"1000", "1000", "500"}, {"1.0d", "1.0d", "1.0d"}, {"30", "30", "10"}, {"C25", "C25", "5"}, {"1", "1", "1"}};
     for (int row = 0; row < 5; ++row)
       for (int col = 1; col <= 3; ++col) edit(row, col, single[row][col - 1]);
     edit(0, 1, c.lo);
