@@ -195,20 +195,25 @@ TEST_P(HostileInputTest, SoilPagesStayFinite) {
     auto* compute = window->findChild<QPushButton*>("cbt_compute");
     auto* result = window->findChild<QLabel*>(side ? "lb_Qsk" : "lb_FQgn");
     auto* note = window->findChild<QLabel*>(side ? "lb_ZMZxinxi" : "lb_FMZxinxi");
-    ASSERT_TRUE(pageCompute && back && compute && result && note);
+    auto* message = window->findChild<QLabel*>("lb_shuoming");
+    ASSERT_TRUE(pageCompute && back && compute && result && note && message);
 
     auto tryValue = [&](const std::string& where, const std::function<void()>& type,
                         const std::function<void()>& undo) {
       type();
       QTest::mouseClick(pageCompute, Qt::LeftButton);
-      // No result: then the page says why.
-      if (result->text().isEmpty())
-        EXPECT_FALSE(note->text().isEmpty()) << opener << " " << where << " refused without a message";
+      // No result: then the page says why, and so does the window's own
+      // calculation, which stops with the same message.
+      const bool refused = result->text().isEmpty();
+      const QString why = note->text();
+      if (refused) EXPECT_FALSE(why.isEmpty()) << opener << " " << where << " refused without a message";
       QTest::mouseClick(back, Qt::LeftButton);
       QSet<QString> seenLines;
       for (auto* m : window->findChildren<QPlainTextEdit*>())
         for (const QString& line : m->toPlainText().split(QLatin1Char('\n'))) seenLines.insert(line);
       if (compute->isVisible() && compute->isEnabled()) QTest::mouseClick(compute, Qt::LeftButton);
+      if (refused)
+        EXPECT_EQ(message->text().toStdString(), why.toStdString()) << opener << " " << where;
       const std::vector<std::string> shown = nonFiniteTexts(seenLines);
       if (!shown.empty()) ADD_FAILURE() << opener << " " << where << " shows " << shown.front();
       QTest::mouseClick(open, Qt::LeftButton);
