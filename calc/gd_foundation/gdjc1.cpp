@@ -235,7 +235,8 @@ void TZKW_FRM_GDJC1::note(const std::string& text) { status.show(text, status.co
 
 double TZKW_FRM_GDJC1::readFactor() {
   double f = 0;
-  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || f < 0 || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
+  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || !NotNegative(f) || f > 1)
+    fail(cbe_zhuanchongkong, kFactorMessage);
   status.show({}, colors::Black);
   cbe_zhuanchongkong.setFontColor(colors::Black);
   return f;
@@ -256,20 +257,21 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   s.d = LenientToFloat(cbe_dd.text());
   s.c = LenientToFloat(cbe_tyzd.text());
   if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(SectionArea({SectionType::Circular, s.d, 0}))) fail(cbe_dd, "桩身直径数据有错");
+    if (!Positive(s.d) || !std::isfinite(SectionArea({SectionType::Circular, s.d, 0})))
+      fail(cbe_dd, "桩身直径数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+    if (s.type == SectionType::Elliptical && !(Positive(s.c) && std::isfinite(SectionArea(s))))
       fail(cbe_tyzd, "椭圆直段长度数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     // A circle has no straight part, whatever the disabled field holds.
     if (s.circular()) s.c = 0;
   } else {
-    if (!(s.d > 0) || !std::isfinite(s.d * s.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    if (!Positive(s.d) || !std::isfinite(s.d * s.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    if (!Positive(s.c) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
@@ -285,7 +287,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   v.layers.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     const double lr = rocks.readLayer(r).lr;
-    if (lr < 0) layerFail(r + 1, "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
       g.setCell(col::kLr, r, "0.00");
@@ -309,13 +311,13 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     LayeredLayerCells cells;
     if (v.typedResistances) {
       lv.qpa = in.endResistance;
-      if (lv.qpa < 0) layerFail(r + 1, "层岩石端阻qpk<0");
+      if (!NotNegative(lv.qpa)) layerFail(r + 1, "层岩石端阻qpk<0");
       if (lv.qpa == 0) {
         note(nth + layer + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
       lv.qra = in.sideResistance;
-      if (lv.qra < 0) layerFail(r + 1, "层岩石侧阻qsrk<0");
+      if (!NotNegative(lv.qra)) layerFail(r + 1, "层岩石侧阻qsrk<0");
       if (lv.qra == 0) {
         note(nth + layer + "层岩石侧阻未输入，隐含取0.00");
         g.setCell(col::kSide, r, "0.00");
@@ -323,7 +325,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       lb_guifan2.setText(kClause5);
     } else {
       lv.frk = in.frk;
-      if (!(lv.frk > 0)) fail("岩石单轴抗压强度值错");
+      if (!Positive(lv.frk)) fail("岩石单轴抗压强度值错");
       const std::string hardness = RockHardnessClass(lv.frk);
       g.setCell(col::kHardness, r, hardness);
 
