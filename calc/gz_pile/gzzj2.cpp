@@ -40,20 +40,28 @@ const SectionCaptions kCaptions{"桩  身   直   径    d (mm)", "椭圆直段�
 
 bool HardRock(const std::string& hardness) { return hardness == "较硬岩" || hardness == "坚硬岩"; }
 
-}  // namespace
+// The end and side coefficient ranges of one layer: the lower and upper C1
+// and C2 by the weathering grade ("微风化" or "中风化") and the hardness
+// class above "极软岩", "较软岩" between the "软岩" and the hard-rock ranges
+// by its strength.
+struct CoefficientBounds {
+  double c1Lower = 0, c1Upper = 0, c2Lower = 0, c2Upper = 0;
+};
 
-GzLayerCoefficientBounds GzCoefficientBounds(const std::string& weathering, const std::string& hardness, double frk) {
+CoefficientBounds BoundsOf(const std::string& weathering, const std::string& hardness, double frk) {
   const bool slight = weathering == "微风化";
-  const GzLayerCoefficientBounds hard = slight ? GzLayerCoefficientBounds{0.7, 1.0, 0.08, 0.12}
-                                               : GzLayerCoefficientBounds{0.5, 0.9, 0.07, 0.11};
-  const GzLayerCoefficientBounds soft = slight ? GzLayerCoefficientBounds{0.5, 0.9, 0.07, 0.11}
-                                               : GzLayerCoefficientBounds{0.4, 0.8, 0.06, 0.10};
+  const CoefficientBounds hard = slight ? CoefficientBounds{0.7, 1.0, 0.08, 0.12}
+                                               : CoefficientBounds{0.5, 0.9, 0.07, 0.11};
+  const CoefficientBounds soft = slight ? CoefficientBounds{0.5, 0.9, 0.07, 0.11}
+                                               : CoefficientBounds{0.4, 0.8, 0.06, 0.10};
   if (HardRock(hardness)) return hard;
   if (hardness != "较软岩") return soft;
   auto between = [frk](double s, double h) { return LinearInterp(15, s, 30, h, frk); };
   return {between(soft.c1Lower, hard.c1Lower), between(soft.c1Upper, hard.c1Upper),
           between(soft.c2Lower, hard.c2Lower), between(soft.c2Upper, hard.c2Upper)};
 }
+
+}  // namespace
 
 TZKW_FRM_GZZJ2::TZKW_FRM_GZZJ2() : CalculatorForm(Config()) {
   for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
@@ -174,7 +182,7 @@ void TZKW_FRM_GZZJ2::note(const std::string& text) { status.show(text, status.co
 void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness,
                                            double& c1, double& c2) {
   if (in.weathering != "中风化" && in.weathering != "微风化") layerFail(layer, "层岩石风化程度未明确");
-  const GzLayerCoefficientBounds b = GzCoefficientBounds(in.weathering, hardness, in.frk);
+  const CoefficientBounds b = BoundsOf(in.weathering, hardness, in.frk);
   const bool fairlySoft = hardness == "较软岩";
   // Broken rock carries no socketed pile; a fairly soft layer says so without its number.
   auto broken = [&] {

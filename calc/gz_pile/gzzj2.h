@@ -18,15 +18,6 @@
 
 namespace vk {
 
-// The end and side coefficient ranges of one layer: the lower and upper C1
-// and C2 by the weathering grade and the hardness class ("较软岩" between
-// the "软岩" and the hard-rock ranges by its strength).
-struct GzLayerCoefficientBounds {
-  double c1Lower = 0, c1Upper = 0, c2Lower = 0, c2Upper = 0;
-};
-// `weathering` is "微风化" or "中风化", `hardness` a class above "极软岩".
-GzLayerCoefficientBounds GzCoefficientBounds(const std::string& weathering, const std::string& hardness, double frk);
-
 class TZKW_FRM_GZZJ2 : public CalculatorForm {
  public:
   TZKW_FRM_GZZJ2();
