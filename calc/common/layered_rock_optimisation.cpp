@@ -79,10 +79,8 @@ std::vector<OptionRow> LayeredRockOptionRows(const LayeredRockPage& p, const Sec
                                              const LayeredRockRows& rows, const LayeredRockRanges& ranges) {
   const LayeredRockInputs in = MakeLayeredRockInputs(p, sections, rows, ranges.gradeWords);
   using K = RangeKind;
-  OptionRow kv{"岩体完整性指数",      ranges.indexMinimum,          ranges.indexMaximum, "0.10",
-               "取值范围(0.00,1.00]", K::Real,                      "岩体完整性指数不能为负值或0",
-               1,                     1,                            'd',
-               in.index};
+  OptionRow kv{"岩体完整性指数", ranges.indexMinimum, ranges.indexMaximum, "0.10", "取值范围(0.00,1.00]", K::Real,
+               "岩体完整性指数不能为负值或0", 1, 1, 'd', in.index};
   kv.lowest = std::numeric_limits<double>::denorm_min();
   kv.highest = 1.0;
   kv.aboveMessage = "岩体完整性指数不能大于1";
@@ -133,7 +131,8 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
     return ResultCell::Computed([fn](const OptimisationCombination& c, std::string& out) { out += fn(c); });
   };
   auto cellText = [view](int column) {
-    return ResultCell::Computed([view, column](const OptimisationCombination&, std::string& out) { out += view(column); });
+    return ResultCell::Computed(
+        [view, column](const OptimisationCombination&, std::string& out) { out += view(column); });
   };
   auto fixed = [number](int column, int decimals) {
     return ResultCell::Computed([number, column, decimals](const OptimisationCombination&, std::string& out) {

@@ -50,7 +50,7 @@ inline constexpr int kNumber = 0, kSection = 1, kDa = 2, kCb = 3, kRa = 4, kDept
 // The headers each window names its columns by.
 struct LayeredRockHeaders {
   std::string depth, c1, c2, sideSum, tip;
-  std::string total;         // empty: no column for the total after the tip share
+  std::string total;            // empty: no column for the total after the tip share
   bool weatheringShown = true;  // shown while expanded; otherwise never
 };
 

@@ -25,13 +25,13 @@ CalculatorConfig Config() {
   c.codeTag = "DBJ52T088-2018";
   c.sheetFontSize = 14;
   c.useTable({150,
-               "嵌岩桩计算书",
-               {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  桩身周长  嵌岩深度  桩侧阻力  "
-                "桩侧阻力  桩端阻力  桩端阻力  桩承载力  计算结果 ",
-                " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   μr(m)     lr(m)   Qsrk(kN)  "
-                "占百分比   Qpk(kN)  占百分比   Ra(kN)   合规判定 "},
-               " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算",
-               58});
+              "嵌岩桩计算书",
+              {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  桩身周长  嵌岩深度  桩侧阻力  "
+               "桩侧阻力  桩端阻力  桩端阻力  桩承载力  计算结果 ",
+               " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   μr(m)     lr(m)   Qsrk(kN)  "
+               "占百分比   Qpk(kN)  占百分比   Ra(kN)   合规判定 "},
+              " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算",
+              58});
   return c;
 }
 
@@ -40,20 +40,28 @@ const SectionCaptions kCaptions{"桩  身   直   径    d (mm)", "椭圆直段�
 
 bool HardRock(const std::string& hardness) { return hardness == "较硬岩" || hardness == "坚硬岩"; }
 
-}  // namespace
+// The end and side coefficient ranges of one layer: the lower and upper C1
+// and C2 by the weathering grade ("微风化" or "中风化") and the hardness
+// class above "极软岩", "较软岩" between the "软岩" and the hard-rock ranges
+// by its strength.
+struct CoefficientBounds {
+  double c1Lower = 0, c1Upper = 0, c2Lower = 0, c2Upper = 0;
+};
 
-GzLayerCoefficientBounds GzCoefficientBounds(const std::string& weathering, const std::string& hardness, double frk) {
+CoefficientBounds BoundsOf(const std::string& weathering, const std::string& hardness, double frk) {
   const bool slight = weathering == "微风化";
-  const GzLayerCoefficientBounds hard = slight ? GzLayerCoefficientBounds{0.7, 1.0, 0.08, 0.12}
-                                               : GzLayerCoefficientBounds{0.5, 0.9, 0.07, 0.11};
-  const GzLayerCoefficientBounds soft = slight ? GzLayerCoefficientBounds{0.5, 0.9, 0.07, 0.11}
-                                               : GzLayerCoefficientBounds{0.4, 0.8, 0.06, 0.10};
+  const CoefficientBounds hard =
+      slight ? CoefficientBounds{0.7, 1.0, 0.08, 0.12} : CoefficientBounds{0.5, 0.9, 0.07, 0.11};
+  const CoefficientBounds soft =
+      slight ? CoefficientBounds{0.5, 0.9, 0.07, 0.11} : CoefficientBounds{0.4, 0.8, 0.06, 0.10};
   if (HardRock(hardness)) return hard;
   if (hardness != "较软岩") return soft;
   auto between = [frk](double s, double h) { return LinearInterp(15, s, 30, h, frk); };
-  return {between(soft.c1Lower, hard.c1Lower), between(soft.c1Upper, hard.c1Upper),
-          between(soft.c2Lower, hard.c2Lower), between(soft.c2Upper, hard.c2Upper)};
+  return {between(soft.c1Lower, hard.c1Lower), between(soft.c1Upper, hard.c1Upper), between(soft.c2Lower, hard.c2Lower),
+          between(soft.c2Upper, hard.c2Upper)};
 }
+
+}  // namespace
 
 TZKW_FRM_GZZJ2::TZKW_FRM_GZZJ2() : CalculatorForm(Config()) {
   for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
@@ -78,12 +86,14 @@ TZKW_FRM_GZZJ2::TZKW_FRM_GZZJ2() : CalculatorForm(Config()) {
 RockLayerGridConfig TZKW_FRM_GZZJ2::rockGridConfig() {
   RockLayerGridConfig c;
   c.gridName = "StringGrid_QB2";
-  c.columns = LayeredRockColumns(
-      {"岩层", "嵌岩 lri(m)", " 风化程度", " 完整程度", "完整性指数", "   frk(MPa)", "端阻系数 C1", "侧阻系数 C2",
-       "计算采用 C1", "计算采用 C2", "端阻 qpk(kPa)", "侧阻 qsrk(kPa)", "   Quk(kN)", "   Qpk(kN)", " ∑Qsrik(kN)",
-       "   Qsrik(kN)", "   Qsrik/Quk", "侧阻占比图例", "       备        注", "坚硬程度", "插值系数C1", "插值系数C2"},
-      {40, 75, 70, 70, 78, 80, 88, 88, 88, 88, 96, 96, 80, 80, 80, 80, 85, 96, 200, 80, 80, 80},
-      {"完整", "较完整", "较破碎"}, true);
+  c.columns =
+      LayeredRockColumns({"岩层",          "嵌岩 lri(m)",    " 风化程度",    " 完整程度",           "完整性指数",
+                          "   frk(MPa)",   "端阻系数 C1",    "侧阻系数 C2",  "计算采用 C1",         "计算采用 C2",
+                          "端阻 qpk(kPa)", "侧阻 qsrk(kPa)", "   Quk(kN)",   "   Qpk(kN)",          " ∑Qsrik(kN)",
+                          "   Qsrik(kN)",  "   Qsrik/Quk",   "侧阻占比图例", "       备        注", "坚硬程度",
+                          "插值系数C1",    "插值系数C2"},
+                         {40, 75, 70, 70, 78, 80, 88, 88, 88, 88, 96, 96, 80, 80, 80, 80, 85, 96, 200, 80, 80, 80},
+                         {"完整", "较完整", "较破碎"}, true);
   c.firstRow = {"1", "1.00", "中风化", "较完整", "0.65", "25.00", "0.50", "0.04", "", "", "8000.00", "840.00"};
   c.roles = LayeredRockRoles();
   c.derivedColumns = LayeredDerivedColumns();
@@ -171,10 +181,10 @@ void TZKW_FRM_GZZJ2::layerFail(int layer, const std::string& what) { fail("第" 
 // A note keeps the colour the status label has.
 void TZKW_FRM_GZZJ2::note(const std::string& text) { status.show(text, status.color()); }
 
-void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness,
-                                           double& c1, double& c2) {
+void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness, double& c1,
+                                           double& c2) {
   if (in.weathering != "中风化" && in.weathering != "微风化") layerFail(layer, "层岩石风化程度未明确");
-  const GzLayerCoefficientBounds b = GzCoefficientBounds(in.weathering, hardness, in.frk);
+  const CoefficientBounds b = BoundsOf(in.weathering, hardness, in.frk);
   const bool fairlySoft = hardness == "较软岩";
   // Broken rock carries no socketed pile; a fairly soft layer says so without its number.
   auto broken = [&] {
@@ -230,8 +240,7 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, 
       broken();
     }
   }
-  StringGrid_QB2.setCell(col::kRemark, layer - 1,
-                         in.weathering + hardness + "," + "岩体" + IntegrityWord(band));
+  StringGrid_QB2.setCell(col::kRemark, layer - 1, in.weathering + hardness + "," + "岩体" + IntegrityWord(band));
 }
 
 void TZKW_FRM_GZZJ2::cbt_computeClick() {
@@ -385,9 +394,8 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   const int digits = v.precision <= 2 ? 7 : 10;  // truncated results may run longer
   edt_Quk.setText(byPrecision(v.quk, digits));
   edt_ra.setText(byPrecision(v.ra, digits));
-  edt_percent.setText(std::isfinite(v.tipShare)
-                          ? FormatFixed(v.tipShare, digits, sheet::ShareDecimals(v.precision)) + "%"
-                          : "-");
+  edt_percent.setText(
+      std::isfinite(v.tipShare) ? FormatFixed(v.tipShare, digits, sheet::ShareDecimals(v.precision)) + "%" : "-");
   v_ = std::move(v);
 
   if (optimisationMode != 0) return;

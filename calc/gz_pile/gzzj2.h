@@ -18,15 +18,6 @@
 
 namespace vk {
 
-// The end and side coefficient ranges of one layer: the lower and upper C1
-// and C2 by the weathering grade and the hardness class ("较软岩" between
-// the "软岩" and the hard-rock ranges by its strength).
-struct GzLayerCoefficientBounds {
-  double c1Lower = 0, c1Upper = 0, c2Lower = 0, c2Upper = 0;
-};
-// `weathering` is "微风化" or "中风化", `hardness` a class above "极软岩".
-GzLayerCoefficientBounds GzCoefficientBounds(const std::string& weathering, const std::string& hardness, double frk);
-
 class TZKW_FRM_GZZJ2 : public CalculatorForm {
  public:
   TZKW_FRM_GZZJ2();
@@ -38,12 +29,14 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
   ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
   Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  ComboEdit cbe_dd{
+      this, "cbe_dd", "1000", {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
   Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
-  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
-                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
-                      "1200"}};
+  ComboEdit cbe_tyzd{
+      this,
+      "cbe_tyzd",
+      "0",
+      {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100", "1200"}};
 
   // Rock parameters.
   GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
@@ -55,8 +48,8 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   Label lb_qiangduquzhi{this, "lb_qiangduquzhi", "岩石强度取值"};
   ComboBox cbb_qiangduzhi{this, "cbb_qiangduzhi", {"极限侧阻力、端阻力标准值", "岩石单轴抗压强度标准值"}, 1};
   Label lb_chezhuxishu{this, "lb_chezhuxishu", "侧阻端阻系数"};
-  ComboBox cbb_chezhuxishu{this, "cbb_chezhuxishu",
-                           {kCoefficientSourceItems.begin(), kCoefficientSourceItems.end()}, 1};
+  ComboBox cbb_chezhuxishu{
+      this, "cbb_chezhuxishu", {kCoefficientSourceItems.begin(), kCoefficientSourceItems.end()}, 1};
   Label lb_wanzhengchengdu{this, "lb_wanzhengchengdu", "系数插值依据"};
   ComboBox cbb_wanzhengchengdu{this, "cbb_wanzhengchengdu", {"岩体完整程度", "岩体完整性指数"}, 0};
   CheckBox ckb_dixiashui{this, "ckb_dixiashui", "地下水位以下和采用泥浆护壁钻、冲孔桩", true};
@@ -95,7 +88,7 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
     double lr = 0, frk = 0;
     double typedC1 = 0, typedC2 = 0;  // as read; 0 for an empty cell
     double kv = 0;
-    double qpk = 0, qsrk = 0;  // kPa
+    double qpk = 0, qsrk = 0;   // kPa
     double qsrik = 0, sum = 0;  // kN: the layer's side resistance, the running sum
   };
   // The working values of the last calculation, which the sheets print.
@@ -128,8 +121,7 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   // The automatic coefficients of one layer before the reductions, with the
   // remark naming the band they came from; a layer the rules do not cover
   // is the silent abort.
-  void automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness, double& c1,
-                             double& c2);
+  void automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness, double& c1, double& c2);
 
   Values v_;
 

@@ -25,13 +25,20 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 300;
-  const LayeredRockPage page{f.cbb_jmlx,        f.cbe_dd,         f.cbe_tyzd,           f.cbb_yanchengshu,
-                             f.cbb_qiangduzhi,  f.cbb_chezhuxishu, f.cbb_wanzhengchengdu, f.StringGrid_QB2,
-                             f.edt_ra,          [&f] { f.resetResults(); }};
+  const LayeredRockPage page{f.cbb_jmlx,
+                             f.cbe_dd,
+                             f.cbe_tyzd,
+                             f.cbb_yanchengshu,
+                             f.cbb_qiangduzhi,
+                             f.cbb_chezhuxishu,
+                             f.cbb_wanzhengchengdu,
+                             f.StringGrid_QB2,
+                             f.edt_ra,
+                             [&f] { f.resetResults(); }};
   const SectionEnumeration sections = LayeredRockSections(kRows);
   InstallLayeredRockPage(d, page, sections, kRows, {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", "Qrk(kN)"});
-  d.options =
-      LayeredRockOptionRows(page, sections, kRows, {{"完整", "较完整", "较破碎"}, "完整1/较完整2/较破碎3", "0.46", "0.66"});
+  d.options = LayeredRockOptionRows(page, sections, kRows,
+                                    {{"完整", "较完整", "较破碎"}, "完整1/较完整2/较破碎3", "0.46", "0.66"});
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {res::kRa}}};
 
   // The result file: one line per row, the sizes a section lacks as a centred "-".
@@ -48,12 +55,12 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
   d.file.fields = {FF::Number(8, C, 2), FF::Cell(res::kSection, 8, C, 2)};
   const std::vector<FileField> sizes = SectionSizeFileFields(res::kSection, res::kDa, res::kCb);
   d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(),
-                       {FF::Cell(res::kDepth, 6, R, 4), FF::Cell(res::kFrk, 6, R, 4), FF::Cell(res::kWeathering, 7, R, 3),
-                        FF::Cell(res::kIntegrity, 8, C, 2), FF::Cell(res::kC1, 8, C, 2), FF::Cell(res::kC2, 8, C, 2),
-                        FF::Cell(res::kSideSum, 7, R, 3), FF::Cell(res::kSideShare, 6, R, 4),
-                        FF::Cell(res::kTip, 7, R, 3), FF::Cell(res::kTipShare, 6, R, 4), FF::Cell(kTotal, 7, R, 3),
-                        FF::Cell(res::kRa, 7, R, 2)});
+  d.file.fields.insert(
+      d.file.fields.end(),
+      {FF::Cell(res::kDepth, 6, R, 4), FF::Cell(res::kFrk, 6, R, 4), FF::Cell(res::kWeathering, 7, R, 3),
+       FF::Cell(res::kIntegrity, 8, C, 2), FF::Cell(res::kC1, 8, C, 2), FF::Cell(res::kC2, 8, C, 2),
+       FF::Cell(res::kSideSum, 7, R, 3), FF::Cell(res::kSideShare, 6, R, 4), FF::Cell(res::kTip, 7, R, 3),
+       FF::Cell(res::kTipShare, 6, R, 4), FF::Cell(kTotal, 7, R, 3), FF::Cell(res::kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
   return d;
 }

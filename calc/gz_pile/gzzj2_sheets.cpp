@@ -94,12 +94,12 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   b.push_back("      嵌岩段岩层数:" + L(std::to_string(n), 26));
   b.push_back("      岩石强度取值:" + L(cbb_qiangduzhi.items()[v.typedResistances ? 0 : 1], 26));
   if (v.typedResistances) {
-    add({"      岩层参数:", dash10, "          岩  嵌岩长度  指定侧阻  指定端阻", "          层   lri(m)   qsrk(kPa) qpk(kPa)",
-         dash10});
+    add({"      岩层参数:", dash10, "          岩  嵌岩长度  指定侧阻  指定端阻",
+         "          层   lri(m)   qsrk(kPa) qpk(kPa)", dash10});
     for (int r = 0; r < n; ++r) {
       const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-      b.push_back(Spaces(10) + layerNumber(r) + L(F(lv.lr, 8, 2), 6) + Spaces(4) + L(F(lv.qsrk, 8, 2), 8) +
-                  Spaces(2) + L(F(lv.qpk, 8, 2), 8));
+      b.push_back(Spaces(10) + layerNumber(r) + L(F(lv.lr, 8, 2), 6) + Spaces(4) + L(F(lv.qsrk, 8, 2), 8) + Spaces(2) +
+                  L(F(lv.qpk, 8, 2), 8));
     }
     b.push_back(dash10);
   } else {
@@ -110,12 +110,13 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
            "      层   lri(m)  frk(MPa) 系数 C1  系数 C2 ", dash39});
       for (int r = 0; r < n; ++r)
         b.push_back(Spaces(6) + layerNumber(r) + L(typed(col::kLr, r), 6) + Spaces(3) + L(typed(col::kFrk, r), 6) +
-                    Spaces(3) + L(typed(col::kTypedC1, r), 6) + Spaces(3) + L(typed(col::kTypedC2, r), 6) +
-                    Spaces(2));
+                    Spaces(3) + L(typed(col::kTypedC1, r), 6) + Spaces(3) + L(typed(col::kTypedC2, r), 6) + Spaces(2));
       b.push_back(dash39);
     } else if (v.source == CoefficientSource::Automatic) {
-      add({"      自动插值依据:" + L(basis, 26), "      岩层参数:", dash39, "      岩  嵌岩长度 岩石风化 岩体完整 岩石强度",
-           v.byIndex ? "      层   lri(m)  程    度 性 指 数 frk(MPa)" : "      层   lri(m)  程    度 程    度 frk(MPa)",
+      add({"      自动插值依据:" + L(basis, 26), "      岩层参数:", dash39,
+           "      岩  嵌岩长度 岩石风化 岩体完整 岩石强度",
+           v.byIndex ? "      层   lri(m)  程    度 性 指 数 frk(MPa)"
+                     : "      层   lri(m)  程    度 程    度 frk(MPa)",
            dash39});
       for (int r = 0; r < n; ++r) {
         std::string line = Spaces(6) + layerNumber(r) + L(typed(col::kLr, r), 6) + Spaces(3) +
@@ -135,8 +136,8 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
       }
       add({dash32, "      岩  岩石强度  指定端阻  指定侧阻", "      层  frk(MPa)  系数 C1   系数 C2 ", dash32});
       for (int r = 0; r < n; ++r)
-        b.push_back(Spaces(6) + layerNumber(r) + L(typed(col::kFrk, r), 6) + Spaces(4) +
-                    L(typed(col::kTypedC1, r), 6) + Spaces(4) + L(typed(col::kTypedC2, r), 6) + Spaces(2));
+        b.push_back(Spaces(6) + layerNumber(r) + L(typed(col::kFrk, r), 6) + Spaces(4) + L(typed(col::kTypedC1, r), 6) +
+                    Spaces(4) + L(typed(col::kTypedC2, r), 6) + Spaces(2));
       b.push_back(dash32);
     }
     if (automatic) {
@@ -172,7 +173,8 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
     line += automatic ? L(num(col::kAutoC1, r), 6) + Spaces(3) + L(num(col::kAutoC2, r), 6) + Spaces(2) : noCoefficient;
     b.push_back(line);
   }
-  add({dash39, "      岩  计算采用 计算采用 总 阻 力 端 阻 力", "      层  系数 C1  系数 C2   Quk(kN)  Qpk(kN)", dash39});
+  add({dash39, "      岩  计算采用 计算采用 总 阻 力 端 阻 力", "      层  系数 C1  系数 C2   Quk(kN)  Qpk(kN)",
+       dash39});
   for (int r = 0; r < n; ++r) {
     std::string line = Spaces(6) + layerNumber(r);
     line += v.typedResistances ? noCoefficient + Spaces(1)
@@ -181,7 +183,8 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
     line += g.cellView(col::kTip, r).empty() ? C("-", 8) : L(num(col::kTip, r), 8);
     b.push_back(line);
   }
-  add({dash39, "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬", "      层    (kN)   Qsrik(kN) Rsia/Ra 程    度", dash39});
+  add({dash39, "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬", "      层    (kN)   Qsrik(kN) Rsia/Ra 程    度",
+       dash39});
   for (int r = 0; r < n; ++r)
     b.push_back(Spaces(6) + layerNumber(r) + L(num(col::kSideSum, r, 9), 8) + Spaces(1) +
                 L(num(col::kLayerSide, r, 9), 8) + Spaces(1) + L(cell(col::kShareText, r), 7) + Spaces(2) +
@@ -207,10 +210,12 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   b.push_back(dash39);
   b.push_back(Spaces(8) + PadRight(pile, 6) + Spaces(2) + C(word, 8) + Spaces(2) + C(v.dText, 8) + Spaces(2) +
               C(circular ? std::string("-") : v.cText, 8) + Spaces(1));
-  add({dash39, "      嵌岩深度  端 阻 力  侧 阻 力  总 阻 力 ", "        lr(m)    Qpk(kN)  Qsrk(kN)   Quk(kN) ", dash39});
+  add({dash39, "      嵌岩深度  端 阻 力  侧 阻 力  总 阻 力 ", "        lr(m)    Qpk(kN)  Qsrk(kN)   Quk(kN) ",
+       dash39});
   b.push_back(Spaces(6) + C(F(v.lr, 6, 2), 8) + Spaces(2) + C(P(v.qpk), 8) + Spaces(2) + C(P(v.sumQsrik), 8) +
               Spaces(2) + C(P(v.quk), 8) + Spaces(1));
-  add({dash39, "      桩承载力  端 阻 力  侧 阻 力  计算结果 ", "       Ra(kN)   占百分比  占百分比  合规判定 ", dash39});
+  add({dash39, "      桩承载力  端 阻 力  侧 阻 力  计算结果 ", "       Ra(kN)   占百分比  占百分比  合规判定 ",
+       dash39});
   b.push_back(Spaces(6) + C(P(v.ra), 8) + Spaces(2) + C(percent(v.tipShare), 8) + Spaces(2) +
               C(percent(v.sideShare), 8) + Spaces(2) + C(verdict, 8) + Spaces(1));
   b.push_back(dash39);

@@ -281,6 +281,11 @@ TEST_F(Gzzj2SheetsTest, SheetsAreSavedUnderTheGuizhouFileNames) {
   const auto& table = platform.documents.file("嵌岩桩计算书(依据DBJ52T088-2018)_表格.txt");
   EXPECT_EQ(text.lines, doc());
   EXPECT_EQ(table.lines, xls());
+  // Lines end with CR LF, all but the last.
+  EXPECT_FALSE(text.finalLineEnd);
+  EXPECT_FALSE(table.finalLineEnd);
+  EXPECT_TRUE(table.bytes.starts_with(xls()[0] + "\r\n" + xls()[1] + "\r\n"));
+  EXPECT_TRUE(table.bytes.ends_with(xls()[8] + "\r\n计算时间：2026/12/12 9:05:07"));
   EXPECT_EQ(f.saveState, 0);
 }
 
