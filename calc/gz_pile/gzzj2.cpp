@@ -266,7 +266,7 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   const std::vector<RockLayerInput> layers = rocks.readLayers();
   for (int r = 0; r < n; ++r) {
     const double lr = layers[static_cast<std::size_t>(r)].lr;
-    if (lr < 0) layerFail(r + 1, "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
       g.setCell(col::kLr, r, "0.00");
@@ -293,13 +293,13 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
     LayeredLayerCells cells;
     if (v.typedResistances) {
       lv.qpk = in.endResistance;
-      if (lv.qpk < 0) layerFail(k, "层岩石端阻qpk<0");
+      if (!NotNegative(lv.qpk)) layerFail(k, "层岩石端阻qpk<0");
       if (lv.qpk == 0) {
         note(layer + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
       lv.qsrk = in.sideResistance;
-      if (lv.qsrk < 0) layerFail(k, "层岩石侧阻qsrk<0");
+      if (!NotNegative(lv.qsrk)) layerFail(k, "层岩石侧阻qsrk<0");
       if (lv.qsrk == 0) {
         note(layer + "层岩石侧阻未输入，隐含取0.00");
         g.setCell(col::kSide, r, "0.00");
@@ -311,7 +311,7 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
       }
     } else {
       lv.frk = in.frk;
-      if (!(lv.frk > 0)) layerFail(k, "层岩石单轴抗压强度值错");
+      if (!Positive(lv.frk)) layerFail(k, "层岩石单轴抗压强度值错");
       if (lv.frk <= 5) fail("极软岩不适用");
       const std::string hardness = RockHardnessClass(lv.frk);
       g.setCell(col::kHardness, r, hardness);
