@@ -79,7 +79,7 @@ inline bool showsWholeText(QLineEdit* field) {
 }
 
 // The editor the view opened for the cell at `centre`, if any.
-inline QWidget* openCellEditor(QTableView* view, QPoint centre) {
+inline QWidget* editorOver(QTableView* view, QPoint centre) {
   QWidget* focused = view->window()->focusWidget();
   if (focused && view->viewport()->isAncestorOf(focused)) return focused;
   for (QWidget* child : view->viewport()->findChildren<QWidget*>())
@@ -97,7 +97,7 @@ inline QWidget* openCell(QTableView* view, int row, int column) {
   const QPoint centre = view->visualRect(at).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-  return openCellEditor(view, centre);
+  return editorOver(view, centre);
 }
 
 // Edits grid cells as a user does: a double click on the cell at `row`,
@@ -127,14 +127,33 @@ inline void typeIntoCells(QTableView* view, int row, int column, const QStringLi
   QCoreApplication::processEvents();  // the view commits an Enter from its event loop
 }
 
-// Opens the pick list of a cell and picks the word `steps` items below its first.
-inline void pickCell(QTableView* view, int row, int column, int steps) {
-  auto* box = qobject_cast<QComboBox*>(openCell(view, row, column));
+// Clicks a cell and opens its editor with F2, as a user does; the editor
+// that lies over the cell, or none for a cell that takes no input.
+inline QWidget* openCellEditor(QTableView* view, int row, int column) {
+  view->scrollTo(view->model()->index(row, column));
+  const QRect r = view->visualRect(view->model()->index(row, column));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::keyClick(view, Qt::Key_F2);
+  for (QWidget* child : view->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->isVisible() && child->geometry().intersects(r)) return child;
+  return nullptr;
+}
+
+// Picks the word `steps` items below the first of a pick-list cell.
+inline void pickInCell(QTableView* view, int row, int column, int steps) {
+  auto* box = qobject_cast<QComboBox*>(openCellEditor(view, row, column));
   ASSERT_NE(box, nullptr) << "no pick list at " << row << ", " << column;
   QTest::keyClick(box, Qt::Key_Home);
   for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
   QTest::keyClick(box, Qt::Key_Return);
   QCoreApplication::processEvents();
+}
+
+// The columns a grid shows: '1' shown, '.' hidden, one per column.
+inline QString shownColumns(QTableView* view) {
+  QString s;
+  for (int c = 0; c < view->model()->columnCount(); ++c) s += view->isColumnHidden(c) ? '.' : '1';
+  return s;
 }
 
 // The shared gestures on the named widgets below `root` (a window).
@@ -217,7 +236,7 @@ class FormDriver {
     typeIntoCells(w<QTableView>(grid), row, column, texts);
   }
   void pick(const char* grid, int row, int column, int steps) const {
-    pickCell(w<QTableView>(grid), row, column, steps);
+    pickInCell(w<QTableView>(grid), row, column, steps);
   }
 
   // What the user reads in a field, a list, a label or on a button.

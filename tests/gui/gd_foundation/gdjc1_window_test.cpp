@@ -20,23 +20,8 @@ class Gdjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GDJC1
  protected:
   QTableView* grid() { return w<QTableView>("StringGrid_QB2"); }
   QString cell(int row, int column) { return cellText(grid(), row, column); }
-  // Clicks a cell and opens its editor with F2, as a user does.
-  QWidget* openEditor(int row, int column) {
-    QTableView* g = grid();
-    g->scrollTo(g->model()->index(row, column));
-    const QRect r = g->visualRect(g->model()->index(row, column));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::keyClick(g, Qt::Key_F2);
-    // The open editor lies over the cell.
-    for (QWidget* child : g->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-      if (child->isVisible() && child->geometry().intersects(r)) return child;
-    return nullptr;
-  }
-  QString shownColumns() {
-    QString s;
-    for (int c = 0; c < grid()->model()->columnCount(); ++c) s += grid()->isColumnHidden(c) ? '.' : '1';
-    return s;
-  }
+  QWidget* openEditor(int row, int column) { return vk::test::openCellEditor(grid(), row, column); }
+  QString shownColumns() { return vk::test::shownColumns(grid()); }
 };
 
 TEST_F(Gdjc1WindowTest, ThreeLayersTypedPickedExpandedAndComputed) {

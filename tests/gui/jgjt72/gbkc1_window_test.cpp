@@ -100,7 +100,7 @@ TEST_F(Gbkc1WindowTest, DoubleClickOnTheBasisLabelUnlocksTheChooser) {
   EXPECT_EQ(text("edt_percent"), "73%");
 
   // Slightly weathered rock picked from its list, with an index of intact rock.
-  vk::test::pickCell(grid, 0, 2, 0);
+  vk::test::pickInCell(grid, 0, 2, 0);
   EXPECT_EQ(cellText(grid, 0, 2), "微风化");
   vk::test::typeIntoCells(grid, 0, 4, {"0.80"});
   click("cbt_compute");
