@@ -12,9 +12,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -189,10 +189,11 @@ class FormDriver {
       QTest::keyClick(shown, shown->currentIndex().row() < item ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_EQ(shown->currentIndex().row(), item) << name << " cannot step to item " << item;
     QPointer<QWidget> window = list->window();
+    QPointer<QAbstractItemView> dropDown = shown;  // a choice may close the window and the list with it
     QTest::keyClick(shown, Qt::Key_Return);
     QCoreApplication::processEvents();
     // The closed drop-down hands the keyboard back to its window, as a desktop does.
-    QTest::qWaitFor([&] { return !shown->isVisible(); }, 200);
+    QTest::qWaitFor([&] { return !dropDown || !dropDown->isVisible(); }, 200);
     QTest::qWait(1);
     if (window && window->isVisible() && !window->isActiveWindow()) {
       QApplication::setActiveWindow(window);
