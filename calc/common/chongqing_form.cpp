@@ -103,7 +103,7 @@ void ChongqingSocketForm::finishClick() {
 
 double ChongqingSocketForm::checkedDepth(double base, char letter, bool& multiple) {
   const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), base, letter);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
+  if (!depth.acceptable()) fail(cbe_hr, "嵌岩深度数据有错");
   status.clearText();
   cbe_hr.setFontColor(colors::Black);
   multiple = depth.multiple;
@@ -117,7 +117,7 @@ void ChongqingSocketForm::ComputeCircularPile() {
   in.d = LenientToFloat(cbe_dd.text());
   in.frk = LenientToFloat(edt_frk.text());
   in.fuk = LenientToFloat(edt_fuk.text());
-  if (!(in.d > 0)) fail(cbe_dd, "桩身直径数据有错");
+  if (!Positive(in.d)) fail(cbe_dd, "桩身直径数据有错");
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
   in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
@@ -132,10 +132,10 @@ void ChongqingSocketForm::ComputeEllipticalPile() {
   in.c = LenientToFloat(cbe_tyzd.text());
   in.frk = LenientToFloat(edt_frk.text());
   in.fuk = LenientToFloat(edt_fuk.text());
-  if (!(in.d > 0)) fail(cbe_dd, "桩身直径数据有错");
+  if (!Positive(in.d)) fail(cbe_dd, "桩身直径数据有错");
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
-  if (!(in.c > 0)) fail(cbe_tyzd, "椭圆直段长度数据有错");
+  if (!Positive(in.c)) fail(cbe_tyzd, "椭圆直段长度数据有错");
   status.clearText();
   cbe_tyzd.setFontColor(colors::Black);
   in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
@@ -152,10 +152,10 @@ void ChongqingSocketForm::ComputeRectangularPile() {
   in.c = LenientToFloat(cbe_tyzd.text());
   in.frk = LenientToFloat(edt_frk.text());
   in.fuk = LenientToFloat(edt_fuk.text());
-  if (!(in.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
+  if (!Positive(in.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
-  if (!(in.c > 0)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+  if (!Positive(in.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
   status.clearText();
   cbe_tyzd.setFontColor(colors::Black);
   // The long side first, written back into the inputs (equal sides too).
@@ -174,9 +174,9 @@ void ChongqingSocketForm::finishCalculation(Values& v) {
   in.processIndex = cbb_czgy.itemIndex();
   in.gradeIndex = cbb_hnt.itemIndex();
   if (in.basis == StrengthBasis::RockStrength) {
-    if (in.frk > 0) status.info(RockHardnessClass(in.frk));
-    if (in.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
-  } else if (in.fuk <= 0) {
+    if (Positive(in.frk)) status.info(RockHardnessClass(in.frk));
+    if (!Positive(in.frk)) fail(edt_frk, "岩石单轴抗压强度值有错");
+  } else if (!Positive(in.fuk)) {
     fail(edt_fuk, "桩端地基极限承载力值有错");
   }
   in.qsk = soilSideResistance();

@@ -116,8 +116,7 @@ double GzSocketForm::checkedDepth(GzSocketPile& p) {
   const bool rectangle = p.section.type == SectionType::Rectangular;
   const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), rectangle ? p.section.c : p.section.d,
                                              rectangle ? 'b' : 'd');
-  const bool negative = depth.multiple ? depth.factor < 0 : depth.hr < 0;
-  if (!depth.valid || negative || !std::isfinite(depth.hr)) fail(cbe_hr, kDepthMessage);
+  if (!depth.acceptable()) fail(cbe_hr, kDepthMessage);
   status.clearText();
   cbe_hr.setFontColor(colors::Black);
   p.multiple = depth.multiple;
@@ -141,14 +140,14 @@ void GzSocketForm::cbt_computeClick() {
     field.setFontColor(colors::Black);
   };
   if (s.type == SectionType::Rectangular) {
-    check(s.d > 0, cbe_dd, "矩形长边尺寸数据有错");
-    check(s.c > 0 && std::isfinite(s.d * s.c), cbe_tyzd, "矩形短边尺寸数据有错");
+    check(Positive(s.d), cbe_dd, "矩形长边尺寸数据有错");
+    check(Positive(s.c) && std::isfinite(s.d * s.c), cbe_tyzd, "矩形短边尺寸数据有错");
     // The long side first, written back into the inputs (equal sides too).
     OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
   } else {
-    check(s.d > 0 && std::isfinite(CircleArea(s.d)), cbe_dd, "桩身直径数据有错");
+    check(Positive(s.d) && std::isfinite(CircleArea(s.d)), cbe_dd, "桩身直径数据有错");
     if (s.type == SectionType::Elliptical)
-      check(s.c > 0 && std::isfinite(SectionArea(s)), cbe_tyzd, "椭圆直段长度数据有错");
+      check(Positive(s.c) && std::isfinite(SectionArea(s)), cbe_tyzd, "椭圆直段长度数据有错");
   }
   p.hr = checkedDepth(p);
 
@@ -175,7 +174,7 @@ void GzSocketForm::cbt_computeClick() {
     }
   }
 
-  if (!(p.frk > 0)) fail(edt_frk, kStrengthMessage);
+  if (!Positive(p.frk)) fail(edt_frk, kStrengthMessage);
   p.processIndex = cbb_czgy.itemIndex();
   p.gradeIndex = cbb_hnt.itemIndex();
   p.result = SocketResistanceGZ(p.geometry, p.frk, p.integrity, p.kv, p.processIndex, p.gradeIndex);

@@ -319,19 +319,20 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   v.section.d = LenientToFloat(cbe_dd.text());
   v.section.c = LenientToFloat(cbe_tyzd.text());
   if (v.section.type != SectionType::Rectangular) {
-    if (!(v.section.d > 0)) fail(cbe_dd, "桩身直径数据有错");
+    if (!Positive(v.section.d)) fail(cbe_dd, "桩身直径数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (v.section.type == SectionType::Elliptical && !(v.section.c > 0)) fail(cbe_tyzd, "椭圆直段长度数据有错");
+    if (v.section.type == SectionType::Elliptical && !Positive(v.section.c))
+      fail(cbe_tyzd, "椭圆直段长度数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     // A circle has no straight part, whatever the disabled field holds.
     if (v.section.circular()) v.section.c = 0;
   } else {
-    if (!(v.section.d > 0)) fail(cbe_dd, "矩形长边尺寸数据有错");
+    if (!Positive(v.section.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
     status.clearText();
     cbe_dd.setFontColor(colors::Black);
-    if (!(v.section.c > 0)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
+    if (!Positive(v.section.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
     status.clearText();
     cbe_tyzd.setFontColor(colors::Black);
     OrderRectangleSides(v.section.d, v.section.c, cbe_dd, cbe_tyzd);
@@ -369,7 +370,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const RockLayerInput typed = rocks.readLayer(r);
     RockLayer& l = rock[static_cast<std::size_t>(r)];
     l.lr = typed.lr;
-    if (l.lr < 0) layerFail(r + 1, "嵌岩深度<0");
+    if (!NotNegative(l.lr)) layerFail(r + 1, "嵌岩深度<0");
     l.frkText = typed.frkText;
     l.frk = typed.frk;
     v.sumLr += l.lr;
@@ -394,7 +395,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // Hardness and the two strengths of each layer.
   for (int r = 0; r < n; ++r) {
     const RockLayer& l = rock[static_cast<std::size_t>(r)];
-    if (!(l.frk > 0)) layerFail(r + 1, "单轴抗压强度值错");
+    if (!Positive(l.frk)) layerFail(r + 1, "单轴抗压强度值错");
     v.layers[static_cast<std::size_t>(r)].frk = l.frk;
     v.layers[static_cast<std::size_t>(r)].hardness = RockHardnessClass(l.frk);
     g.setCell(col::kRemark, r, RockHardnessClass(l.frk));
@@ -445,8 +446,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const RockLayerInput typed = rocks.readLayer(r);
     const double typedZs = typed.typedSide;
     const double typedZp = typed.typedEnd;
-    if (typedZs < 0) layerFail(r + 1, "人工指定的侧阻系数小于0");
-    if (typedZp < 0) layerFail(r + 1, "人工指定的端阻系数小于0");
+    if (!NotNegative(typedZs)) layerFail(r + 1, "人工指定的侧阻系数小于0");
+    if (!NotNegative(typedZp)) layerFail(r + 1, "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {
       lv.zs = typedZs;
       lv.zp = typedZp;

@@ -119,14 +119,14 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   // 3. The socket depth, read for every installation.
   const bool rectangle = s.type == SectionType::Rectangular;
   const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), rectangle ? s.c : s.d, rectangle ? 'b' : 'd');
-  if (!depth.valid || depth.hr < 0 || !std::isfinite(depth.hr)) fail(cbe_hr, kDepthMessage);
+  if (!depth.acceptable()) fail(cbe_hr, kDepthMessage);
   status.clearText();
   cbe_hr.setFontColor(colors::Black);
   v.depthMultiple = depth.multiple;
   v.h = depth.hr;
 
   // 4. The rock: a negative strength is no rock at all.
-  if (v.r < 0) fail(edt_frk, kStrengthMessage);
+  if (!NotNegative(v.r)) fail(edt_frk, kStrengthMessage);
   v.rockClass = RockHardnessClass(v.r);
 
   // 5. Coefficients by installation and rock condition.
