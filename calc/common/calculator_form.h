@@ -151,6 +151,7 @@ class CalculatorForm : public Form {
 
  private:
   friend class OptimisationPage;
+  friend class SectionGroup;
   CalculatorConfig config_;
   OptimisationPage* optimisation_ = nullptr;  // the page that attached itself, if any
   std::string FPermissionWriteExternalStorage;  // empty on the desktop
