@@ -69,17 +69,19 @@ void SectionGroup::showSizes(int i) {
   }
 }
 
+void SectionGroup::checkLongSide(SectionType type) {
+  if (type != SectionType::Rectangular || !config_.checkLongSideSquare) return;
+  const double a = LenientToFloat(cbe_dd.text());
+  if (!std::isfinite(a * a)) form_.fail(cbe_dd, "矩形长边尺寸数据有错");
+}
+
 std::optional<Section> SectionGroup::read() {
-  const int i = item();
-  if (i < 0 || i > 2) return std::nullopt;
-  return check(static_cast<SectionType>(i));
+  checkLongSide(type());
+  return form_.readSection(item(), cbe_dd, cbe_tyzd);
 }
 
 Section SectionGroup::check(SectionType type) {
-  if (type == SectionType::Rectangular && config_.checkLongSideSquare) {
-    const double a = LenientToFloat(cbe_dd.text());
-    if (!std::isfinite(a * a)) form_.fail(cbe_dd, "矩形长边尺寸数据有错");
-  }
+  checkLongSide(type);
   return form_.checkSection(type, cbe_dd, cbe_tyzd);
 }
 

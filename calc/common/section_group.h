@@ -92,6 +92,9 @@ class SectionGroup {
   std::optional<Section> read();
   // The same for a given type.
   Section check(SectionType type);
+
+ private:
+  void checkLongSide(SectionType type);
 };
 
 }  // namespace vk
