@@ -137,6 +137,17 @@ std::vector<std::string> CircularSocketForm::summaryPileTable(const std::string&
           rule};
 }
 
+std::vector<std::string> CircularSocketForm::shaftStrengthLines(const std::string& number, double psiC, double fc,
+                                                               double rc) const {
+  using sheet::ValueLine;
+  return {
+      ValueLine("  " + number + " 基桩成桩工艺:", cbb_czgy.text(), 26),
+      ValueLine("      基桩成桩工艺系数ψc:         ", FormatFixed(psiC, 3, 2)),
+      ValueLine("      桩身混凝土强度设计值fc:      ", FormatFixed(fc, 6, 2), " MPa"),
+      ValueLine("      桩身正截面受压承载力设计值Rc:", FormatFixed(rc, 10, 2), " kN"),
+  };
+}
+
 PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumber,
                                               const std::vector<std::string>& codeLines) const {
   using sheet::ValueLine;
@@ -174,12 +185,10 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
       ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"),
       "      安全系数K:                         2.00",
       ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
-      ValueLine("  4.6 基桩成桩工艺:", cbb_czgy.text(), 26),
-      ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)),
-      ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"),
-      ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"),
-      "5.基桩主要数据汇总",
   });
+  const auto strength = shaftStrengthLines("4.6", v.psiC, v.fc, v.rc);
+  b.insert(b.end(), strength.begin(), strength.end());
+  b.push_back("5.基桩主要数据汇总");
   const auto summary = summaryPileTable(pile);
   b.insert(b.end(), summary.begin(), summary.end());
   b.insert(b.end(), {

@@ -84,6 +84,9 @@ class CircularSocketForm : public CalculatorForm {
                                               double typedRatio, bool bounded, double usedRatio) const;
   // "5.基桩主要数据汇总"'s first small table: pile, section, d and socket depth.
   std::vector<std::string> summaryPileTable(const std::string& pile) const;
+  // The block lines of the piling process (numbered `number`, "4.6"), its
+  // factor ψc, the concrete's fc and the shaft strength Rc.
+  std::vector<std::string> shaftStrengthLines(const std::string& number, double psiC, double fc, double rc) const;
 
  private:
   std::span<const PilingProcess> processes_;

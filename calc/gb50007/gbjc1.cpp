@@ -170,9 +170,9 @@ void TZKW_FRM_GBJC1::cbt_computeClick() {
   for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) e->clear();
   FoundationPile v;
   v.precision = precisionItem();
-  const std::optional<Section> section = this->section.read();
-  if (!section) return;
-  const Section s = *section;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  const Section s = *chosen;
   v.section = s.type;
   v.square = ShownType(s) == SectionType::Square;
   v.area = SectionArea(s);

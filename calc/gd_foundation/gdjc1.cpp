@@ -242,9 +242,9 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   v.precision = precisionItem();
 
   // The section.
-  const std::optional<Section> section = this->section.read();
-  if (!section) return;
-  const Section& s = v.section = *section;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  const Section& s = v.section = *chosen;
   v.dText = cbe_dd.text();
   v.cText = cbe_tyzd.text();
   v.area = SectionArea(s);

@@ -97,9 +97,9 @@ double GzSocketForm::checkedDepth(GzSocketPile& p) {
 void GzSocketForm::cbt_computeClick() {
   GzSocketPile p;
   Section& s = p.section;
-  const std::optional<Section> section = this->section.read();
-  if (!section) return;
-  s = *section;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  s = *chosen;
   p.frk = LenientToFloat(edt_frk.text());
   p.hr = checkedDepth(p);
 

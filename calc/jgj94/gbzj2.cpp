@@ -5,7 +5,7 @@
 #include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 #include "calc/jgj94/split_sheet_lines.h"
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "calc/common/text.h"
 
 namespace vk {

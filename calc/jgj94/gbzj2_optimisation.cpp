@@ -6,7 +6,7 @@
 
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj2.h"
 

@@ -6,7 +6,7 @@
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "calc/common/text.h"
 
 namespace vk {
@@ -299,9 +299,9 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   Grid& g = StringGrid_GBZJ3;
 
   // Section.
-  const std::optional<Section> section = this->section.read();
-  if (!section) return;
-  v.section = *section;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  v.section = *chosen;
 
   // Equivalent diameter and the section the resistances use.
   v.method = cbb_deqcheck.itemIndex() < 0 ? 0 : cbb_deqcheck.itemIndex();

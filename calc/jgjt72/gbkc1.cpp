@@ -214,9 +214,9 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   Grid& g = StringGrid_KC1;
 
   // Section.
-  const std::optional<Section> section = this->section.read();
-  if (!section) return;
-  v.section = *section;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  v.section = *chosen;
   const Section& s = v.section;
   v.perimeter = SectionPerimeter(s);
   v.ap = SectionArea(s);

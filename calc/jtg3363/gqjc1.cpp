@@ -251,9 +251,9 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   HighwayInputs& in = p.inputs;
 
   // The section.
-  const std::optional<Section> section = this->section.read();
-  if (!section) return;
-  in.section = *section;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  in.section = *chosen;
   const Section& s = in.section;
 
   // The layers as typed.

@@ -88,9 +88,9 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   v.r = LenientToFloat(edt_frk.text());
 
   // 2. The section.
-  const std::optional<Section> read = section.read();
-  if (!read) return;
-  const Section& s = *read;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  const Section& s = *chosen;
   v.type = ShownType(s);
   v.area = SectionArea(s);
   v.perimeter = SectionPerimeter(s);
