@@ -22,11 +22,40 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
       cbb_czgy(this, "cbb_czgy", ProcessItems(processes), 1),
       lb_guifan(this, "lb_guifan", std::move(codeLabel)),
       processes_(processes) {
+  for (const PilingProcess& p : processes_) psiCTexts_.push_back(FormatFixed(p.psiC, 10, 2));
   cbe_dd.onChange = [this] { cbe_ddChange(); };
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };
   cbe_hnt.onChange = [this] { cbe_hntChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
+}
+
+ResultCell CircularSocketForm::processWordCell() const {
+  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
+    out += processes_[static_cast<size_t>(processIndex())].tableWord;
+  });
+}
+
+ResultCell CircularSocketForm::psiCCell() const {
+  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
+    out += psiCTexts_[static_cast<size_t>(processIndex())];
+  });
+}
+
+ResultCell CircularSocketForm::depthRatioCell() {
+  return ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
+    constexpr int kRowD = 0, kRowHr = 1;
+    const double hr = c.value(kRowHr);
+    out += FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 10, 2);
+  });
+}
+
+std::vector<TakeBack> CircularSocketForm::socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
+                                                          int processColumn) {
+  std::vector<std::string> words;
+  for (const PilingProcess& p : processes_) words.emplace_back(p.tableWord);
+  return {TakeBack::Text(dColumn, cbe_dd), TakeBack::Text(hrColumn, cbe_hr), TakeBack::Text(frkColumn, edt_frk),
+          TakeBack::Grade(gradeColumn, cbe_hnt), TakeBack::ItemByWord(processColumn, cbb_czgy, std::move(words))};
 }
 
 sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
 #include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 
@@ -36,6 +37,16 @@ class CircularSocketForm : public CalculatorForm {
 
   // The 130-column table frame with the code's note.
   static sheet::TableFrame SocketTableFrame(std::string codeNote);
+
+  // Optimisation result cells: the process's table word and ψc, and the
+  // combination's depth ratio (the multiple itself, or hr / d; d and the depth
+  // are the first two option rows).
+  ResultCell processWordCell() const;
+  ResultCell psiCCell() const;
+  static ResultCell depthRatioCell();
+  // Take-back of d, depth, frk, grade and process from the result columns that hold them.
+  std::vector<TakeBack> socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
+                                        int processColumn);
 
   // The process the last calculation used (index into the process list).
   int processIndex() const { return processIndex_; }
@@ -90,6 +101,7 @@ class CircularSocketForm : public CalculatorForm {
 
  private:
   std::span<const PilingProcess> processes_;
+  std::vector<std::string> psiCTexts_;  // ψc of each process as the result cell shows it
   int processIndex_ = 1;
 };
 
