@@ -247,6 +247,15 @@ Section CalculatorForm::checkSection(SectionType type, Edit& first, Edit& second
   return s;
 }
 
+SocketDepth CalculatorForm::checkSocketDepth(Edit& field, double base, char letter) {
+  const SocketDepth depth = ParseSocketDepth(field.text(), base, letter);
+  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0) || !std::isfinite(depth.hr))
+    fail(field, "嵌岩深度数据有错");
+  status.clearText();
+  field.setFontColor(colors::Black);
+  return depth;
+}
+
 IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view outOfRangePrefix) {
   const IntegrityReading r = ReadIntegrity(field.text());
   if (!r.ok()) fail(field, IntegrityFailureMessage(r, outOfRangePrefix));

@@ -16,6 +16,7 @@
 #include "calc/common/sections.h"
 #include "calc/common/services.h"
 #include "calc/common/sheet.h"
+#include "calc/common/socket_rules.h"
 
 namespace vk {
 
@@ -131,6 +132,11 @@ class CalculatorForm : public Form {
   // area that is a number; each failure is the silent abort on its field.
   // A circle has no straight part; a rectangle keeps its long side first.
   Section checkSection(SectionType type, Edit& first, Edit& second);
+  // The socket depth typed in `field`: a length in mm, or a multiple of
+  // `base` written with `letter` ("1.5d"). A text that is no depth, a
+  // negative depth or one too large to be a number is the silent abort with
+  // "嵌岩深度数据有错"; a good one clears the message and turns the text black.
+  SocketDepth checkSocketDepth(Edit& field, double base, char letter = 'd');
   // The four-grade integrity of `field`'s text; out of range or broken rock is
   // the silent abort on that field (the out-of-range message after `prefix`),
   // a text that is no number throws ConversionError.

@@ -99,10 +99,7 @@ void ChongqingSocketForm::finishClick() {
 }
 
 double ChongqingSocketForm::checkedDepth(double base, char letter, bool& multiple) {
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), base, letter);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, base, letter);
   multiple = depth.multiple;
   return depth.hr;
 }

@@ -74,10 +74,7 @@ CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
 
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), in.d);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0)) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, in.d);
   in.hr = depth.hr;
   in.depthIsMultiple = depth.multiple;
   in.typedRatio = in.hr / in.d;

@@ -10,7 +10,6 @@ namespace vk {
 
 namespace {
 
-constexpr const char* kDepthMessage = "嵌岩深度数据有错";
 constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
 
 GzIntegrity IntegrityOf(const IntegrityReading& r) {
@@ -84,12 +83,7 @@ void GzSocketForm::processChanged() { resetOutputs({&edt_kesair, &edt_ra, &edt_r
 
 double GzSocketForm::checkedDepth(GzSocketPile& p) {
   const bool rectangle = p.section.type == SectionType::Rectangular;
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), rectangle ? p.section.c : p.section.d,
-                                             rectangle ? 'b' : 'd');
-  const bool negative = depth.multiple ? depth.factor < 0 : depth.hr < 0;
-  if (!depth.valid || negative || !std::isfinite(depth.hr)) fail(cbe_hr, kDepthMessage);
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, rectangle ? p.section.c : p.section.d, rectangle ? 'b' : 'd');
   p.multiple = depth.multiple;
   return depth.hr;
 }

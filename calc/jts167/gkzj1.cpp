@@ -136,11 +136,7 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
 
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), v.d);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0) || !std::isfinite(depth.hr))
-    fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, v.d);
   v.hr = depth.hr;
   v.depthIsMultiple = depth.multiple;
   v.ratio = v.hr / v.d;

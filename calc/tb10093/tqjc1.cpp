@@ -97,10 +97,7 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
 
   // 3. The socket depth, read for every installation.
   const bool rectangle = s.type == SectionType::Rectangular;
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), rectangle ? s.c : s.d, rectangle ? 'b' : 'd');
-  if (!depth.valid || depth.hr < 0 || !std::isfinite(depth.hr)) fail(cbe_hr, kDepthMessage);
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, rectangle ? s.c : s.d, rectangle ? 'b' : 'd');
   v.depthMultiple = depth.multiple;
   v.h = depth.hr;
 
