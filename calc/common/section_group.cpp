@@ -1,10 +1,12 @@
 #include "calc/common/section_group.h"
 
 #include <cmath>
+#include <memory>
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
 
@@ -83,6 +85,35 @@ std::optional<Section> SectionGroup::read() {
 Section SectionGroup::check(SectionType type) {
   checkLongSide(type);
   return form_.checkSection(type, cbe_dd, cbe_tyzd);
+}
+
+OptionInput SectionGroup::optionInput(const SectionEnumeration& sections) {
+  // The texts of the last sizes, so that a run formats each size once.
+  struct Texts {
+    double first = -1, second = -1;
+    std::string firstText, secondText;
+  };
+  OptionInput in;
+  in.assign = [this, sections, texts = std::make_shared<Texts>()](const OptimisationCombination& c) {
+    const SectionType t = sections.type(c);
+    const double first = sections.first(c), second = t == SectionType::Circular ? 0 : sections.second(c);
+    if (first != texts->first || texts->firstText.empty()) {
+      texts->first = first;
+      texts->firstText = FormatGeneral(first);
+    }
+    if (second != texts->second || texts->secondText.empty()) {
+      texts->second = second;
+      texts->secondText = FormatGeneral(second);
+    }
+    jmlx.setItemIndex(SectionItem(t));
+    cbe_dd.setText(texts->firstText);
+    cbe_tyzd.setText(texts->secondText);
+  };
+  return in;
+}
+
+bool SectionGroup::takeBack(std::string_view word, std::string_view firstCell, std::string_view secondCell) {
+  return TakeBackSection(word, [this](int i) { jmlx.setItemIndex(i); }, cbe_dd, cbe_tyzd, firstCell, secondCell);
 }
 
 }  // namespace vk

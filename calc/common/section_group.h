@@ -17,14 +17,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/controls.h"
+#include "calc/common/optimisation.h"
 #include "calc/common/sections.h"
 
 namespace vk {
 
 class CalculatorForm;
+class SectionEnumeration;
 
 struct SectionGroupConfig {
   // "cbb_jmlx" in most windows, "cbe_jmlx" in some.
@@ -92,6 +95,14 @@ class SectionGroup {
   std::optional<Section> read();
   // The same for a given type.
   Section check(SectionType type);
+
+  // Optimisation: writes a combination's section type, then its sizes in the
+  // general number format (a circle's second size "0"), into the group; the
+  // sizes every time, since a calculation may have exchanged a rectangle's sides.
+  OptionInput optionInput(const SectionEnumeration& sections);
+  // Takes a result row's section (its word and the two size cells) back into
+  // the group; a word that names no section changes nothing and gives false.
+  bool takeBack(std::string_view word, std::string_view firstCell, std::string_view secondCell);
 
  private:
   void checkLongSide(SectionType type);

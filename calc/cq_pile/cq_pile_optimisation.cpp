@@ -74,13 +74,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
   auto basis = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kBasis)); };
 
   // The section type, then its sizes.
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    const SectionType t = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(t));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(t == SectionType::Circular ? std::string("0") : FormatGeneral(sections.second(c)));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&f, sections](const OptimisationCombination& c) {
     const double v = c.value(kDepth);
@@ -175,9 +169,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
     auto cell = [&cells](int c) {
       return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
     };
-    TakeBackSection(
-        cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa),
-        cell(kCb));
+    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
     f.cbe_hr.setText(cell(kHr));
     if (cell(kBasisCol) == "1") {
       f.rdb_frk.setChecked(true);

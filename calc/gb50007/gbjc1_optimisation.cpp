@@ -51,24 +51,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   auto mode = [](const OptimisationCombination& c) { return c.value(kMode); };
   auto byIndex = [](const OptimisationCombination& c) { return c.value(kBasis) == kByIndex; };
 
-  // The sizes change only in the outer loops: their texts are made once per
-  // size, but written for every combination, since the calculation may have
-  // swapped a rectangle's sides in the fields.
-  struct SizeTexts {
-    double first = -1, second = -1;
-    std::string firstText, secondText;
-  };
-  auto sizes = std::make_shared<SizeTexts>();
-  OptionInput section;
-  section.assign = [&f, sections, sizes](const OptimisationCombination& c) {
-    const SectionType t = sections.type(c);
-    const double first = sections.first(c), second = t == SectionType::Circular ? 0 : sections.second(c);
-    if (first != sizes->first) *sizes = {first, sizes->second, FormatGeneral(first), sizes->secondText};
-    if (second != sizes->second) *sizes = {sizes->first, second, sizes->firstText, FormatGeneral(second)};
-    f.cbe_jmlx.setItemIndex(SectionItem(t));
-    f.cbe_dd.setText(sizes->firstText);
-    f.cbe_tyzd.setText(sizes->secondText);
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput strengthMode;
   strengthMode.assign = [&f, mode](const OptimisationCombination& c) {
     (mode(c) == kQpaMode ? f.rdb_qpa : f.rdb_frk).setChecked(true);
@@ -154,8 +137,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.otherColumnReply = "仅支持d、Ra排序";
 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    TakeBackSection(cells[kSection], [&f](int item) { f.cbe_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cells[kDa], cells[kCb]);
+    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
     if (cells[kModeCol] == "1") {
       f.rdb_qpa.setChecked(true);
       f.edt_qpaSR.setText(cells[kStrength]);

@@ -59,13 +59,7 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
 
   Grid& g = f.StringGrid_QB2;
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    const SectionType type = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(type));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&g, sections](const OptimisationCombination& c) {
     g.setCell(col::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
@@ -179,8 +173,7 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   d.otherColumnReply = "仅支持d、Ra排序";
 
   d.takeBack = {TakeBack::Row([&f, &g](const std::vector<std::string>& cells) {
-    TakeBackSection(cells[kSection], [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cells[kDa], cells[kCb]);
+    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
     f.cbb_yanchengshu.setItemIndex(0);
     f.cbb_qiangduzhi.setItemIndex(1);
     f.cbb_chezhuxishu.setItemIndex(1);

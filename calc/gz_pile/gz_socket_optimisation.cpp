@@ -71,15 +71,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   };
 
   // The section type, then its sizes.
-  OptionInput section;
-  auto general = [](double v) { return FormatGeneral(v); };
-  section.assign = [&f, sections, general, first = std::make_shared<TextOfLast>(),
-                    second = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
-    const SectionType t = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(t));
-    f.cbe_dd.setText((*first)(sections.first(c), 0, general));
-    f.cbe_tyzd.setText(t == SectionType::Circular ? std::string("0") : (*second)(sections.second(c), 0, general));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&f, sections, last = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
     const bool multiple = c.multiple(kDepth);
@@ -196,9 +188,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
     auto cell = [&cells](int c) {
       return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
     };
-    TakeBackSection(
-        cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa),
-        cell(kCb));
+    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
     f.cbe_hr.setText(cell(kHr));
     f.edt_frk.setText(cell(kFrkCol));
     const std::string concrete = cell(kGradeCol);

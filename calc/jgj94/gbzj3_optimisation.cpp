@@ -60,14 +60,11 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.boundWidth = 54;
   d.noteWidth = 550;
 
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    const SectionType type = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(type));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
+  OptionInput section = f.section.optionInput(sections);
+  section.assign = [&f, sizes = section.assign](const OptimisationCombination& c) {
+    sizes(c);
     // A circle's method stays as it is; its basis is the row's first value.
-    if (type != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
+    if (f.section.type() != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
     f.cbb_JmApU.setItemIndex(static_cast<int>(c.value(kBasis)) - 1);
   };
   OptionInput depth;
@@ -197,7 +194,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
     auto cell = [&cells](int c) { return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string(); };
     const std::string word = cell(kSection);
-    TakeBackSection(word, [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa), cell(kCb));
+    f.section.takeBack(word, cell(kDa), cell(kCb));
     // The depth: a multiple of the diameter or of the short side, or millimetres.
     const double lr = DepthMetresOfCell(cell(kHr), SectionTypeOfWord(word).value_or(SectionType::Rectangular), cell(kDa),
                                         cell(kCb));

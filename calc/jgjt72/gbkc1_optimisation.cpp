@@ -68,13 +68,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
     f.cbb_chazhiyiju.setItemIndex(0);
   };
 
-  OptionInput section;
-  auto sizeTexts = std::make_shared<TextCache>();
-  section.assign = [&f, sections, sizeTexts](const OptimisationCombination& c) {
-    f.cbb_jmlx.setItemIndex(SectionItem(sections.type(c)));
-    f.cbe_dd.setText((*sizeTexts)(sections.first(c), FormatGeneral));
-    f.cbe_tyzd.setText((*sizeTexts)(sections.second(c), FormatGeneral));
-  };
+  OptionInput section = f.section.optionInput(sections);
   // Depth and strength go straight into the first row of the layer grid,
   // rounded to what the grid shows; the calculation reads them from there.
   OptionInput depth;
@@ -132,8 +126,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   d.otherColumnReply = "仅支持d、Ra排序";
 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    TakeBackSection(cells[kSection], [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cells[kDa], cells[kCb]);
+    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
     f.cbb_yanchengshu.setItemIndex(0);
     f.cbb_chezhuduanzhuquzhi.setItemIndex(1);
     f.cbb_chazhiyiju.setItemIndex(0);

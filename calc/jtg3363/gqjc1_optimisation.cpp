@@ -89,12 +89,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   d.noteWidth = 300;
 
   Grid& rock = f.StringGrid_YC1;
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    f.cbb_jmlx.setItemIndex(SectionItem(sections.type(c)));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&rock, sections, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
     rock.setCell(rc::kLr, 0, (*text)(sections.depthMetres(c, kDepth)));
@@ -236,8 +231,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     auto cell = [&cells](int c) {
       return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
     };
-    TakeBackSection(cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cell(kDa), cell(kCb));
+    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
     f.cbb_yanchengshu.setItemIndex(0);
     f.cbb_chezhuxishu.setItemIndex(1);
     f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(cell(kBasisCol))) - 1);

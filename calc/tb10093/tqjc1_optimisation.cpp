@@ -94,13 +94,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   };
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
 
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    const SectionType type = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(type));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&f, sections](const OptimisationCombination& c) {
     f.cbe_hr.setText(c.multiple(kDepth) ? sections.depthText(c, kDepth) : FormatGeneral(c.value(kDepth)));
@@ -173,8 +167,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.otherColumnReply = "仅支持d、[P]排序";
 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    TakeBackSection(cells[kSection], [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cells[kDa], cells[kCb]);
+    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
     f.cbe_hr.setText(cells[kHr]);
     f.edt_frk.setText(cells[kRCol]);
     const std::string& conditionWord = cells[kConditionCol];
