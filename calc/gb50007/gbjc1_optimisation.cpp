@@ -107,16 +107,9 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.columns = {
       column("桩编号", cell([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
              false),
-      column("截面类型", cell([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }), false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", cell([&f, sections](const OptimisationCombination& c, std::string& out) {
-               if (sections.type(c) == SectionType::Circular)
-                 out += '-';
-               else
-                 out += f.cbe_tyzd.text();
-             }), false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("qpa|frk", cell([&f, mode](const OptimisationCombination& c, std::string& out) {
                out += mode(c) == kQpaMode ? f.edt_qpaSR.text() : f.edt_frk.text();

@@ -142,13 +142,9 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   };
   d.columns = {
       column("桩编号", text([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
-      column("截面类型", text([sections](const OptimisationCombination& c) { return SectionWord(sections.type(c)); }),
-             false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", text([&f, sections](const OptimisationCombination& c) {
-               return sections.type(c) == SectionType::Circular ? std::string("-") : f.cbe_tyzd.text();
-             }),
-             false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("hr(m)", cellText(col::kLr), true),
       column("frk(MPa)", cellText(col::kFrk), true),

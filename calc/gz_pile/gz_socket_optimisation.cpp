@@ -131,15 +131,9 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   };
   d.columns = {
       column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }),
-             false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", computed([&f, circular](const OptimisationCombination& c, std::string& out) {
-               out += circular(c) ? std::string("-") : f.cbe_tyzd.text();
-             }),
-             false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("Rc(kN)", ResultCell::TextOf(f.edt_rc), false),
       column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),

@@ -104,13 +104,9 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
       column("桩编号", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
                out += std::to_string(c.rowNumber());
              }), false),
-      column("截面类型", ResultCell::Computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }), false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", ResultCell::Computed([&f, sections](const OptimisationCombination& c, std::string& out) {
-               out += sections.type(c) == SectionType::Circular ? std::string_view("-") : f.cbe_tyzd.text();
-             }), false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("hr(m)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kLr, 0); }), true),
       column("frk(MPa)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kFrk, 0); }), true),

@@ -168,15 +168,9 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   d.columns = {
       column("桩编号", computed([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
              false),
-      column("截面类型", computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }),
-             false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.cbb_jmlx.itemIndex() == 0 ? std::string("-") : f.cbe_tyzd.text();
-             }),
-             false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("hr(m)", rockCell(rc::kLr), true),
       column("frk(MPa)", rockCell(rc::kFrk), true),

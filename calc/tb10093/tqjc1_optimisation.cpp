@@ -132,13 +132,9 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   const auto fixed2 = [](double v) { return FormatFixed(v, 10, 2); };
   d.columns = {
       column("桩编号", cell([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
-      column("截面类型", cell([](const OptimisationCombination& c) {
-               return SectionWord(static_cast<SectionType>(static_cast<int>(c.value(kType)) - 1));
-             }), false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", cell([&f](const OptimisationCombination& c) {
-               return static_cast<int>(c.value(kType)) == kCircle ? std::string("-") : f.cbe_tyzd.text();
-             }), false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("[P](kN)", ResultCell::TextOf(f.edt_ra), false),
       column("hr(mm)", cell([&f](const OptimisationCombination&) { return Driven(f) ? std::string("0") : f.cbe_hr.text(); }),
              true),
