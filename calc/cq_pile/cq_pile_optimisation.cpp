@@ -222,19 +222,12 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   类    别  frk(MPa)  fuk(MPa)  工    艺  "
       "  ζr        β      Ra(kN)   强度等级   Rc(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
-                   FF::Cell(kBasisCol, 8, C, 2),
-                   either(kStrength, 6, R, 4, basisIs("1")),
-                   either(kStrength, 6, R, 4, basisIs("2")),
-                   FF::Cell(kProcessCol, 8, C, 2),
-                   either(kFactor, 8, C, 2, zeta),
-                   either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }),
-                   FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kRc, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, R, 4), FF::Cell(kBasisCol, 8, C, 2), either(kStrength, 6, R, 4, basisIs("1")),
+       either(kStrength, 6, R, 4, basisIs("2")), FF::Cell(kProcessCol, 8, C, 2), either(kFactor, 8, C, 2, zeta),
+       either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }), FF::Cell(kRa, 7, R, 3),
+       FF::Cell(kGradeCol, 8, C, 2), FF::Cell(kRc, 7, R, 2)});
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   return d;
 }

@@ -162,11 +162,8 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
              Spaces(2) + PadCentre(g.cellView(kPsi, r), 8) + Spaces(2);
     return Repeat(dash, 4);
   });
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizeFields = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizeFields.begin(), sizeFields.end());
-  d.file.fields.insert(d.file.fields.end(),
-                       {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb, {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(GB 50007-2011)公式计算";
   (void)kRemark;
   (void)kByGrade;

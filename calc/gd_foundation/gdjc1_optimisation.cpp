@@ -192,14 +192,11 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  或 指 数     c1        c2      "
       "Rra(kN)  占百分比   Rpa(kN)  占百分比   Ra(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {
-                   FF::Cell(kHr, 6, R, 4),        FF::Cell(kFrkCol, 6, R, 4),     FF::Cell(kIntegrity, 8, C, 2),
-                   FF::Cell(kC1, 8, C, 2),        FF::Cell(kC2, 8, C, 2),         FF::Cell(kSideSum, 7, R, 3),
-                   FF::Cell(kSideShare, 6, R, 4), FF::Cell(kRpa, 7, R, 3),        FF::Cell(kTipShare, 6, R, 4),
-                   FF::Cell(kRa, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kIntegrity, 8, C, 2), FF::Cell(kC1, 8, C, 2),
+       FF::Cell(kC2, 8, C, 2), FF::Cell(kSideSum, 7, R, 3), FF::Cell(kSideShare, 6, R, 4), FF::Cell(kRpa, 7, R, 3),
+       FF::Cell(kTipShare, 6, R, 4), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(DBJ 15-31-2016)公式计算";
   (void)kRemark;
   return d;

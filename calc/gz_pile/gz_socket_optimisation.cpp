@@ -213,21 +213,12 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
                   "算    法   deq(mm)   hr/deq     ζr      Ra(kN)   强度等级    ψc      Rc(kN)  ") +
           (research ? " 合规判定 " : ""),
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
-                   FF::Cell(kFrkCol, 6, R, 4),
-                   FF::Cell(kIntegrityCol, 8, C, 2),
-                   FF::Cell(kProcessCol, 8, C, 2),
-                   FF::Cell(kMethodCol, 8, C, 2),
-                   FF::Cell(kDeq, 6, R, 4),
-                   FF::Cell(kRatio, 8, C, 2),
-                   FF::Cell(kZeta, 7, R, 3),
-                   FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kPsiC, 8, C, 2),
-                   FF::Cell(kRc, 7, R, research ? 3 : 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kIntegrityCol, 8, C, 2),
+       FF::Cell(kProcessCol, 8, C, 2), FF::Cell(kMethodCol, 8, C, 2), FF::Cell(kDeq, 6, R, 4),
+       FF::Cell(kRatio, 8, C, 2), FF::Cell(kZeta, 7, R, 3), FF::Cell(kRa, 7, R, 3), FF::Cell(kGradeCol, 8, C, 2),
+       FF::Cell(kPsiC, 8, C, 2), FF::Cell(kRc, 7, R, research ? 3 : 2)});
   if (research) d.file.fields.push_back(FF::Cell(kLast, 8, C, 1));
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
   return d;

@@ -225,33 +225,15 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
           "强度等级    ψc      Rc(kN)   程    度  合规判定 ",
   };
 
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
-                   FF::Cell(kFrkCol, 6, R, 4),
-                   FF::Cell(kProcessCol, 8, C, 2),
-                   FF::Cell(kMethodCol, 8, C, 2),
-                   FF::Cell(kDeq, 8, C, 2),
-                   FF::Cell(kRatio, 6, R, 4),
-                   FF::Cell(kBasisCol, 8, C, 2),
-                   FF::Cell(kZs, 8, C, 2),
-                   FF::Cell(kQrs, 7, R, 3),
-                   FF::Cell(kSideShare, 6, R, 4),
-                   FF::Cell(kZp, 8, C, 2),
-                   FF::Cell(kQrp, 7, R, 3),
-                   FF::Cell(kTipShare, 6, R, 4),
-                   FF::Cell(kQrk, 7, R, 3),
-                   FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kZr, 8, C, 2),
-                   FF::Cell(kQrkz, 7, R, 3),
-                   FF::Cell(kRaz, 7, R, 3),
-                   FF::Cell(kRaRaz, 6, R, 4),
-                   FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kPsi, 8, C, 2),
-                   FF::Cell(kRc, 7, R, 3),
-                   FF::Cell(kHardness, 8, C, 2),
-                   FF::Cell(kVerdict, 8, C, 1)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb, {FF::Cell(kHr, 6, R, 4),        FF::Cell(kFrkCol, 6, R, 4),   FF::Cell(kProcessCol, 8, C, 2),
+                           FF::Cell(kMethodCol, 8, C, 2), FF::Cell(kDeq, 8, C, 2),      FF::Cell(kRatio, 6, R, 4),
+                           FF::Cell(kBasisCol, 8, C, 2),  FF::Cell(kZs, 8, C, 2),       FF::Cell(kQrs, 7, R, 3),
+                           FF::Cell(kSideShare, 6, R, 4), FF::Cell(kZp, 8, C, 2),       FF::Cell(kQrp, 7, R, 3),
+                           FF::Cell(kTipShare, 6, R, 4),  FF::Cell(kQrk, 7, R, 3),      FF::Cell(kRa, 7, R, 3),
+                           FF::Cell(kZr, 8, C, 2),        FF::Cell(kQrkz, 7, R, 3),     FF::Cell(kRaz, 7, R, 3),
+                           FF::Cell(kRaRaz, 6, R, 4),     FF::Cell(kGradeCol, 8, C, 2), FF::Cell(kPsi, 8, C, 2),
+                           FF::Cell(kRc, 7, R, 3),        FF::Cell(kHardness, 8, C, 2), FF::Cell(kVerdict, 8, C, 1)});
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
   return d;
 }

@@ -257,23 +257,12 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  程    度  或 指 数     c1     "
       "   c2      Rsa(kN)  占百分比   Rpa(kN)  占百分比   Rra(kN)   Rsk(kN)  占百分比   Ra(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  for (FileField& size : SectionSizeFileFields(kSection, kDa, kCb)) d.file.fields.push_back(std::move(size));
-  d.file.fields.insert(d.file.fields.end(), {
-                   FF::Cell(kHr, 6, R, 4),
-                   FF::Cell(kFrkCol, 6, R, 4),
-                   FF::Cell(kWeatheringCol, 7, R, 3),
-                   FF::Cell(kIntegrity, 8, C, 2),
-                   FF::Cell(kC1, 8, C, 2),
-                   FF::Cell(kC2, 8, C, 2),
-                   FF::Cell(kSide_, 7, R, 3),
-                   FF::Cell(kSideShare, 6, R, 4),
-                   FF::Cell(kTip, 7, R, 3),
-                   FF::Cell(kTipShare, 6, R, 4),
-                   FF::Cell(kSocket, 7, R, 3),
-                   soil(kSoil, 7),
-                   soil(kSoilShare, 6),
-                   FF::Cell(kRa, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kWeatheringCol, 7, R, 3),
+       FF::Cell(kIntegrity, 8, C, 2), FF::Cell(kC1, 8, C, 2), FF::Cell(kC2, 8, C, 2), FF::Cell(kSide_, 7, R, 3),
+       FF::Cell(kSideShare, 6, R, 4), FF::Cell(kTip, 7, R, 3), FF::Cell(kTipShare, 6, R, 4), FF::Cell(kSocket, 7, R, 3),
+       soil(kSoil, 7), soil(kSoilShare, 6), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
   // The soil appendix describes the run: the switch, the soil count and the soil layers as the run began.
   d.file.keepAppendix = [&f]() -> std::function<std::vector<std::string>()> {

@@ -198,12 +198,10 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
     return PadCentre(g.cellView(kC2, r), 8) + Spaces(2) + PadLeft(g.cellView(kPs, r), 7) + Spaces(3) +
            PadLeft(g.cellView(kSideShare, r), 6) + Spaces(4);
   });
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),       FF::Cell(kRCol, 6, R, 4),    FF::Cell(kMethodCol, 8, C, 2),
-                   FF::Cell(kConditionCol, 8, C, 2), coefficient,            FF::Cell(kPp, 7, R, 3),
-                   FF::Cell(kEndShare, 6, R, 4), side,                        FF::Cell(kP, 7, R, 2)});
+  d.file.fields = SectionFileFields(kSection, kDa, kCb,
+                                    {FF::Cell(kHr, 6, R, 4), FF::Cell(kRCol, 6, R, 4), FF::Cell(kMethodCol, 8, C, 2),
+                                     FF::Cell(kConditionCol, 8, C, 2), coefficient, FF::Cell(kPp, 7, R, 3),
+                                     FF::Cell(kEndShare, 6, R, 4), side, FF::Cell(kP, 7, R, 2)});
   d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
   (void)kRemark;
   return d;
