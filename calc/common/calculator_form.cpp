@@ -196,6 +196,13 @@ void CalculatorForm::resetOutputs(std::initializer_list<Edit*> cleared) {
   cbt_View.hide();
 }
 
+void CalculatorForm::showAsResults(std::initializer_list<Edit*> fields, Color color) {
+  for (Edit* e : fields) {
+    e->setReadOnly(true);
+    e->setFontColor(color);
+  }
+}
+
 void CalculatorForm::checkInput(Edit& input, bool (*ok)(double), const char* message) {
   double v = 0;
   if (TryStrToFloat(input.text(), v) && ok(v)) {

@@ -120,6 +120,8 @@ class CalculatorForm : public Form {
   // Input change reset, steps 1 and 2: clear the dependent result fields and
   // offer "计算" again.
   void resetOutputs(std::initializer_list<Edit*> cleared);
+  // Result fields: read-only, their text in `color`.
+  void showAsResults(std::initializer_list<Edit*> fields, Color color = colors::Green);
   // Step 3 for a numeric input: the text must be a number that `ok` accepts.
   void checkInput(Edit& input, bool (*ok)(double), const char* message);
   // The silent abort of a failed check.

@@ -11,10 +11,7 @@ ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const Chongqin
     : CalculatorForm(std::move(config)), codeTexts_(codeTexts) {
   lb_guifan.setText(std::move(codeLabel));
   lb_tiaowen.setText(std::move(clauseLabel));
-  for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesair, &edt_ra, &edt_rc});
   edt_fuk.setEnabled(false);
 
   cbe_hr.onChange = [this] { cbe_hrChange(); };

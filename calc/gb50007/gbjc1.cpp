@@ -50,10 +50,7 @@ double ReductionFactor(const IntegrityReading& r) {
 }  // namespace
 
 TZKW_FRM_GBJC1::TZKW_FRM_GBJC1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_Psair, &edt_qpaSC, &edt_ra});
   edt_qpaSR.setEnabled(false);
   cbe_rengongxishu.setEnabled(false);
 

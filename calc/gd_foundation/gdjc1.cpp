@@ -80,10 +80,7 @@ void CoefficientsOfIndex(double kv, double& c1, double& c2, IntegrityGrade& grad
 }  // namespace
 
 TZKW_FRM_GDJC1::TZKW_FRM_GDJC1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_Quk, &edt_ra, &edt_percent});
   lb_cxm.setFontColor(0xFF8A2BE2);
   rocks.choiceChanged();
 

@@ -40,10 +40,7 @@ CalculatorConfig GzSocketForm::Config(std::string className, std::vector<std::st
 }
 
 GzSocketForm::GzSocketForm(CalculatorConfig config) : CalculatorForm(std::move(config)) {
-  for (Edit* e : {&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
 
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };

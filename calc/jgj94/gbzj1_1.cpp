@@ -107,10 +107,7 @@ TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
                                         resetOutputs({&edt_Qgn, &edt_Rajin, &edt_RajinPercent});
                                       },
                                       DowndragCoefficientTable()}) {
-  for (Edit* e : {&edt_kesair, &edt_ra, &edt_Qgn, &edt_Rajin, &edt_RajinPercent, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesair, &edt_ra, &edt_Qgn, &edt_Rajin, &edt_RajinPercent, &edt_rc});
 }
 
 double TZKW_FRM_GBZJ1_1::pilePerimeter() const { return CirclePerimeter(LenientToFloat(cbe_dd.text())) / 1000; }

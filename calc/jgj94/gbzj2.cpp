@@ -37,10 +37,7 @@ CalculatorConfig Config() {
 }  // namespace
 
 TZKW_FRM_GBZJ2::TZKW_FRM_GBZJ2() : Jgj94SocketForm(Config()) {
-  for (Edit* e : {&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra, &edt_raZW, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra, &edt_raZW, &edt_rc});
   edt_raZW.setFontColor(colors::Blue);
   lb_raZW.setFontColor(colors::Blue);
   cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };

@@ -84,10 +84,7 @@ std::array<bool, col::kCount> VisibleColumns(CoefficientSource source, Basis bas
 
 TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
   lb_cxm.setFontColor(0xFF8A2BE2);
-  for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_Quk, &edt_ra, &edt_percent});
   cbb_chazhiyiju.setEnabled(false);
   lb_duanzhuxishu.setEnabled(false);
   cbe_duanzhuxishu.setEnabled(false);

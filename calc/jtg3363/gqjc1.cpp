@@ -94,10 +94,7 @@ ColumnShows TZKW_FRM_GQJC1::rockColumnShows() const {
 }
 
 TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_ra, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_ra, &edt_percent});
   lb_cxm.setFontColor(0xFF8A2BE2);
   StringGrid_TC1.addRow({"1", "5.00", "200.00"});
   rocks.applyColumns(GridChange::Choice);

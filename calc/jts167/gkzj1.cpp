@@ -67,10 +67,7 @@ PortSocketCoefficients PortCoefficients(double ratio) {
 }
 
 TZKW_FRM_GKZJ1::TZKW_FRM_GKZJ1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra});
   cbe_dd.onChange = [this] { cbe_ddChange(); };
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };

@@ -29,10 +29,7 @@ constexpr const char* kDepthMessage = "嵌岩深度数据有错";
 }  // namespace
 
 TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_ra, &edt_Pr, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_ra, &edt_Pr, &edt_percent});
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };
