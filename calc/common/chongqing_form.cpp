@@ -27,7 +27,7 @@ SectionGroupConfig ChongqingSocketForm::sectionConfig() {
   SectionGroupConfig c;
   c.captionGap = 6;
   c.secondItems = HundredSteps(1000, 2000);
-  c.depth = &cbe_hr;
+  c.depth = &socket.cbe_hr;
   c.reset = [this] {
     sectionChanged();
     resetResults({&edt_kesair, &edt_ra, &edt_rc});

@@ -13,6 +13,7 @@
 #include "calc/common/chongqing_capacity.h"
 #include "calc/common/chongqing_sheets.h"
 #include "calc/common/section_group.h"
+#include "calc/common/socket_input_group.h"
 #include "calc/common/socket_rules.h"
 
 namespace vk {
@@ -31,18 +32,19 @@ class ChongqingSocketForm : public CalculatorForm {
   Label& lb_tyzd = section.lb_tyzd;
   ComboEdit& cbe_tyzd = section.cbe_tyzd;
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度    hr (mm)"};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
+  SocketInputGroup socket{*this, {.processes = kProcessesJGJ94}};
+  ComboEdit& cbe_hr = socket.cbe_hr;
   Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
-  ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
+  ComboBox& cbb_hnt = socket.grade;
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
-  ComboBox cbb_czgy{this, "cbb_czgy", {"干作业成桩(清底干净)", "泥浆护壁成桩", "泥浆护壁成桩后注浆"}, 1};
+  ComboBox& cbb_czgy = socket.cbb_czgy;
 
   // "基岩参数"
   GroupBox gpb_ysqdqz{this, "gpb_ysqdqz", "基岩参数"};
   RadioButton rdb_fuk{this, "rdb_fuk", "桩端地基极限承载力 fuk (MPa)", "basis", false};
   Edit edt_fuk{this, "edt_fuk", "24"};
   RadioButton rdb_frk{this, "rdb_frk", "岩石单轴抗压强度     frk (MPa)", "basis", true};
-  Edit edt_frk{this, "edt_frk", "25"};
+  Edit& edt_frk = socket.edt_frk;
 
   // "计算结果"
   GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};

@@ -6,23 +6,14 @@
 
 namespace vk {
 
-namespace {
-
-std::vector<std::string> ProcessItems(std::span<const PilingProcess> processes) {
-  std::vector<std::string> items;
-  for (const PilingProcess& p : processes) items.emplace_back(p.item);
-  return items;
-}
-
-}  // namespace
-
 CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes,
                                        std::string codeLabel)
     : CalculatorForm(std::move(config)),
-      cbb_czgy(this, "cbb_czgy", ProcessItems(processes), 1),
-      lb_guifan(this, "lb_guifan", std::move(codeLabel)),
-      processes_(processes) {
-  for (const PilingProcess& p : processes_) psiCTexts_.push_back(FormatFixed(p.psiC, 10, 2));
+      socket(*this, {{"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"},
+                     "cbe_hnt",
+                     processes}),
+      lb_guifan(this, "lb_guifan", std::move(codeLabel)) {
+  for (const PilingProcess& p : processes) psiCTexts_.push_back(FormatFixed(p.psiC, 10, 2));
   cbe_dd.onChange = [this] { cbe_ddChange(); };
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };
@@ -32,7 +23,7 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
 
 ResultCell CircularSocketForm::processWordCell() const {
   return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
-    out += processes_[static_cast<size_t>(processIndex())].tableWord;
+    out += processes()[static_cast<size_t>(processIndex())].tableWord;
   });
 }
 
@@ -53,7 +44,7 @@ ResultCell CircularSocketForm::depthRatioCell() {
 std::vector<TakeBack> CircularSocketForm::socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
                                                           int processColumn) {
   std::vector<std::string> words;
-  for (const PilingProcess& p : processes_) words.emplace_back(p.tableWord);
+  for (const PilingProcess& p : processes()) words.emplace_back(p.tableWord);
   return {TakeBack::Text(dColumn, cbe_dd), TakeBack::Text(hrColumn, cbe_hr), TakeBack::Text(frkColumn, edt_frk),
           TakeBack::Grade(gradeColumn, cbe_hnt), TakeBack::ItemByWord(processColumn, cbb_czgy, std::move(words))};
 }
@@ -85,7 +76,7 @@ CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   }
   if (in.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
 
-  in.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
+  in.processIndex = socket.processIndex();
   processIndex_ = in.processIndex;
   return in;
 }
@@ -94,7 +85,7 @@ CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile() {
   SocketPile v;
   static_cast<SocketInputs&>(v) = readSocketInputs();
   const SocketResistance s =
-      SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes_);
+      SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes());
   v.boundaryFlag = s.clamped ? 1 : 0;
   v.processFactor = s.processFactor;
   v.psiC = s.psiC;
@@ -134,7 +125,7 @@ std::vector<sheet::Field> CircularSocketForm::tableRowLead(const std::string& pi
           {cbe_dd.text(), 6, R, 4},
           {cbe_hr.text(), 6, R, 4},
           {FormatFixed(frk, 6, 2), 6, R, 4},
-          {processes_[static_cast<size_t>(processIndex)].tableWord, 8, W, 2}};
+          {processes()[static_cast<size_t>(processIndex)].tableWord, 8, W, 2}};
 }
 
 std::vector<std::string> CircularSocketForm::blockGeometryLines(double apMm2, double perimeter,

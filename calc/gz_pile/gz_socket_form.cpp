@@ -22,12 +22,6 @@ GzIntegrity IntegrityOf(const IntegrityReading& r) {
 
 }  // namespace
 
-std::vector<std::string> GzSocketForm::ProcessItems() {
-  std::vector<std::string> items;
-  for (const PilingProcess& p : kProcessesGZ) items.emplace_back(p.item);
-  return items;
-}
-
 CalculatorConfig GzSocketForm::Config(std::string className, std::vector<std::string> tableHeader,
                                       std::vector<std::string> tableFooter) {
   CalculatorConfig c;
@@ -53,7 +47,7 @@ GzSocketForm::GzSocketForm(CalculatorConfig config) : CalculatorForm(std::move(c
 
 SectionGroupConfig GzSocketForm::sectionConfig() {
   SectionGroupConfig c;
-  c.depth = &cbe_hr;
+  c.depth = &socket.cbe_hr;
   c.reset = [this] { resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}); };
   c.typeChanged = [this](int item) { sectionTypeChanged(item); };
   return c;

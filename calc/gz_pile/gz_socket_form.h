@@ -11,6 +11,7 @@
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/section_group.h"
+#include "calc/common/socket_input_group.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/socket_rules.h"
 #include "calc/gz_pile/socket_sheets.h"
@@ -55,16 +56,17 @@ class GzSocketForm : public CalculatorForm {
   Label& lb_tyzd = section.lb_tyzd;
   ComboEdit& cbe_tyzd = section.cbe_tyzd;
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度   hr (mm)"};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
+  SocketInputGroup socket{*this, {.processes = kProcessesGZ}};
+  ComboEdit& cbe_hr = socket.cbe_hr;
   Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
-  ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
+  ComboBox& cbb_hnt = socket.grade;
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
-  ComboBox cbb_czgy{this, "cbb_czgy", ProcessItems(), 1};
+  ComboBox& cbb_czgy = socket.cbb_czgy;
 
   // "基岩参数"
   GroupBox gpb_jycs{this, "gpb_jycs", "基岩参数"};
   Label lb_frk{this, "lb_frk", "岩石单轴抗压强度  frk (MPa)"};
-  Edit edt_frk{this, "edt_frk", "25"};
+  Edit& edt_frk = socket.edt_frk;
   Label lb_yswzcd{this, "lb_yswzcd", "岩体完整程度(或完整性指数)"};
   ComboEdit cbe_yswzcd{this, "cbe_yswzcd", "较完整", {"完整", "较完整", "较破碎", "0.80", "0.70", "0.60", "0.50", "0.40"}};
 
@@ -83,7 +85,6 @@ class GzSocketForm : public CalculatorForm {
   Label lb_guifan1{this, "lb_guifan1", "《贵州省建筑桩基设计与施工技术规程》"};
   Label lb_guifan2{this, "lb_guifan2", "(DBJ52/T088-2018)"};
 
-  static std::vector<std::string> ProcessItems();
 
   // Handlers.
   void cbe_hrChange();
