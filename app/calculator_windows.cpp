@@ -11,6 +11,7 @@
 #include "calc/gd_foundation/gdjc1.h"
 #include "calc/gz_foundation/gzjc1.h"
 #include "calc/gz_pile/gzzj1.h"
+#include "calc/gz_pile/gzzj2.h"
 #include "calc/gz_pile/gzzj3.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
@@ -34,6 +35,7 @@
 #include "ui_TZKW_FRM_GQJC1.h"
 #include "ui_TZKW_FRM_GZJC1.h"
 #include "ui_TZKW_FRM_GZZJ1.h"
+#include "ui_TZKW_FRM_GZZJ2.h"
 #include "ui_TZKW_FRM_GZZJ3.h"
 #include "ui_TZKW_FRM_TQJC1.h"
 
@@ -72,6 +74,7 @@ const std::vector<Registration>& Registrations() {
       Window<TZKW_FRM_CQJC1, Ui::TZKW_FRM_CQJC1>("TZKW_FRM_CQJC1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZJC1, Ui::TZKW_FRM_GZJC1>("TZKW_FRM_GZJC1", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZZJ1, Ui::TZKW_FRM_GZZJ1>("TZKW_FRM_GZZJ1", CalculatorWindow::kProvincialBlue),
+      Window<TZKW_FRM_GZZJ2, Ui::TZKW_FRM_GZZJ2>("TZKW_FRM_GZZJ2", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GZZJ3, Ui::TZKW_FRM_GZZJ3>("TZKW_FRM_GZZJ3", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_CQZJ2, Ui::TZKW_FRM_CQZJ2>("TZKW_FRM_CQZJ2", CalculatorWindow::kProvincialBlue),
       Window<TZKW_FRM_GDJC1, Ui::TZKW_FRM_GDJC1>("TZKW_FRM_GDJC1", CalculatorWindow::kProvincialBlue),

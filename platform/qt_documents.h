@@ -7,6 +7,13 @@
 
 namespace vk {
 
+// Why a file operation failed, in words a user can act on: the platform's
+// error number `code` (errno) in Chinese where it says something the user
+// can change (disk full, no permission, a read-only disk, a path that is
+// missing or not a folder), otherwise the platform's own text for it;
+// `platformText` when there is no code. Never an empty text.
+QString FileFailureReason(int code, const QString& platformText = {});
+
 class QtDocumentStore final : public DocumentStore {
  public:
   // The user's Documents folder, in the locale's encoding.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/optimisation.h"
@@ -234,19 +235,19 @@ Section CalculatorForm::checkSection(SectionType type, Edit& first, Edit& second
   s.d = LenientToFloat(first.text());
   s.c = LenientToFloat(second.text());
   if (s.type != SectionType::Rectangular) {
-    if (!(s.d > 0) || !std::isfinite(CircleArea(s.d))) fail(first, "桩身直径数据有错");
+    if (!Positive(s.d) || !std::isfinite(CircleArea(s.d))) fail(first, "桩身直径数据有错");
     status.clearText();
     first.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(s.c > 0 && std::isfinite(SectionArea(s))))
+    if (s.type == SectionType::Elliptical && !(Positive(s.c) && std::isfinite(SectionArea(s))))
       fail(second, "椭圆直段长度数据有错");
     status.clearText();
     second.setFontColor(colors::Black);
     if (s.circular()) s.c = 0;
   } else {
-    if (!(s.d > 0)) fail(first, "矩形长边尺寸数据有错");
+    if (!Positive(s.d)) fail(first, "矩形长边尺寸数据有错");
     status.clearText();
     first.setFontColor(colors::Black);
-    if (!(s.c > 0) || !std::isfinite(s.d * s.c)) fail(second, "矩形短边尺寸数据有错");
+    if (!Positive(s.c) || !std::isfinite(s.d * s.c)) fail(second, "矩形短边尺寸数据有错");
     status.clearText();
     second.setFontColor(colors::Black);
     OrderRectangleSides(s.d, s.c, first, second);
@@ -256,8 +257,7 @@ Section CalculatorForm::checkSection(SectionType type, Edit& first, Edit& second
 
 SocketDepth CalculatorForm::checkSocketDepth(Edit& field, double base, char letter) {
   const SocketDepth depth = ParseSocketDepth(field.text(), base, letter);
-  if (!depth.valid || (depth.multiple ? depth.factor < 0 : depth.hr < 0) || !std::isfinite(depth.hr))
-    fail(field, "嵌岩深度数据有错");
+  if (!depth.acceptable()) fail(field, "嵌岩深度数据有错");
   status.clearText();
   field.setFontColor(colors::Black);
   return depth;

@@ -136,7 +136,7 @@ class CalculatorForm : public Form {
   Section checkSection(SectionType type, Edit& first, Edit& second);
   // The socket depth typed in `field`: a length in mm, or a multiple of
   // `base` written with `letter` ("1.5d"). A text that is no depth, a
-  // negative depth or one too large to be a number is the silent abort with
+  // negative depth or one a calculation cannot carry is the silent abort with
   // "嵌岩深度数据有错"; a good one clears the message and turns the text black.
   SocketDepth checkSocketDepth(Edit& field, double base, char letter = 'd');
   // The four-grade integrity of `field`'s text; out of range or broken rock is

@@ -151,9 +151,9 @@ void ChongqingSocketForm::finishCalculation(Values& v) {
   in.processIndex = cbb_czgy.itemIndex();
   in.gradeIndex = cbb_hnt.itemIndex();
   if (in.basis == StrengthBasis::RockStrength) {
-    if (in.frk > 0) status.info(RockHardnessClass(in.frk));
-    if (in.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
-  } else if (in.fuk <= 0) {
+    if (Positive(in.frk)) status.info(RockHardnessClass(in.frk));
+    if (!Positive(in.frk)) fail(edt_frk, "岩石单轴抗压强度值有错");
+  } else if (!Positive(in.fuk)) {
     fail(edt_fuk, "桩端地基极限承载力值有错");
   }
   in.qsk = soilSideResistance();

@@ -1,5 +1,6 @@
 #include "calc/common/circular_socket_form.h"
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/sheet.h"
 #include "calc/common/text.h"
@@ -61,7 +62,7 @@ CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   SocketInputs in;
   in.d = LenientToFloat(cbe_dd.text());
   in.frk = LenientToFloat(edt_frk.text());
-  if (!(in.d > 0)) fail(cbe_dd, "桩身直径数据有错");
+  if (!Positive(in.d)) fail(cbe_dd, "桩身直径数据有错");
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
 
@@ -70,11 +71,11 @@ CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   in.depthIsMultiple = depth.multiple;
   in.typedRatio = in.hr / in.d;
 
-  if (in.frk > 0) {
+  if (Positive(in.frk)) {
     in.hardness = RockHardnessClass(in.frk);
     status.info(in.hardness);
   }
-  if (in.frk <= 0) fail(edt_frk, "岩石单轴抗压强度值有错");
+  if (!Positive(in.frk)) fail(edt_frk, "岩石单轴抗压强度值有错");
 
   in.processIndex = socket.processIndex();
   processIndex_ = in.processIndex;

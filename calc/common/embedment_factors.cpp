@@ -34,6 +34,12 @@ namespace {
 // whether a result truncated to tens or hundreds falls on a round number.
 constexpr long double kLadderFactor = 1.2L;
 
+// The whole part of `x` within [low, high]: clamped before it becomes an
+// integer, so that a huge ratio is no overflow.
+int ClampedIndex(double x, int low, int high) {
+  return static_cast<int>(std::clamp(std::trunc(x), static_cast<double>(low), static_cast<double>(high)));
+}
+
 // A table of rows r = 1..5 whose columns stand for section ratios
 // firstColumn·step, (firstColumn + 1)·step ... `lastColumn`·step.
 template <std::size_t N>
@@ -41,14 +47,14 @@ double TableBeta(const std::array<std::array<double, N>, 5>& t, int firstColumn,
                  double step) {
   const int lastColumn = firstColumn + static_cast<int>(N) - 1;
   const double y = sectionRatio / step;
-  const int j = std::clamp(static_cast<int>(std::trunc(y)), firstColumn, lastColumn);
+  const int j = ClampedIndex(y, firstColumn, lastColumn);
   const auto col = static_cast<std::size_t>(j - firstColumn);
   // At the last column the next one carries weight 0: read the last one again
   // rather than past the table's end.
   const auto next = std::min(col + 1, N - 1);
   const double y1 = j, y2 = j + 1;
   if (ratio >= 5) return LinearInterp(y1, t[4][col], y2, t[4][next], y);
-  const int i = std::clamp(static_cast<int>(std::trunc(ratio)), 1, 4);
+  const int i = ClampedIndex(ratio, 1, 4);
   const auto row = static_cast<std::size_t>(i - 1);
   return BilinearInterp(i, t[row][col], i + 1, t[row + 1][col], t[row][next], t[row + 1][next], y1, y2, ratio, y);
 }
@@ -76,7 +82,7 @@ EmbedmentFactor Ladder(double ratio, BetaOf beta) {
 
 double CircularEmbedmentBeta(double ratio) {
   if (ratio >= 5) return kCircularEmbedment[4];
-  const int j = std::clamp(static_cast<int>(std::trunc(ratio)), 1, 4);
+  const int j = ClampedIndex(ratio, 1, 4);
   const auto k = static_cast<std::size_t>(j - 1);
   return LinearInterp(j, kCircularEmbedment[k], j + 1, kCircularEmbedment[k + 1], ratio);
 }

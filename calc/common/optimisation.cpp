@@ -130,9 +130,11 @@ bool shownFolded(const ResultColumn& c, const std::optional<ResultColumn::Shown>
   return !c.hidden && (shown ? shown->folded : !c.detail);
 }
 
+// A count too large for 64 bits (or for a double: a range of 1 to 1e300 in
+// steps of 1e-10) is said to exceed the limit rather than printed.
 std::string CountText(long double total) {
   if (total < 1.8e19L) return std::to_string(static_cast<std::uint64_t>(total));
-  return FormatGeneral(static_cast<double>(total));
+  return "超过" + std::to_string(OptimisationPage::kCombinationLimit);
 }
 
 }  // namespace

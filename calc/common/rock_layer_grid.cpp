@@ -1,6 +1,7 @@
 #include "calc/common/rock_layer_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/common/number.h"
 
@@ -62,6 +63,65 @@ std::vector<int> LayeredDerivedColumns() {
   std::vector<int> out = {col::kC1, col::kC2};
   for (int c = col::kTotal; c < col::kCount; ++c) out.push_back(c);
   return out;
+}
+
+ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
+  namespace col = layered_columns;
+  std::string p(col::kCount, '.');
+  auto show = [&p](int column, bool on = true) { p[static_cast<std::size_t>(column)] = on ? '1' : '.'; };
+  show(col::kLayer);
+  show(col::kLr);
+  if (c.typedResistances) {
+    show(col::kEnd);
+    show(col::kSide);
+  } else {
+    const bool automatic = c.source != CoefficientSource::Typed;
+    show(col::kWeathering, automatic && c.weatheringShown);
+    show(col::kGrade, automatic && !c.byIndex);
+    show(col::kKv, automatic && c.byIndex);
+    show(col::kFrk);
+    show(col::kTypedC1, c.source != CoefficientSource::Automatic);
+    show(col::kTypedC2, c.source != CoefficientSource::Automatic);
+    for (int k = col::kC1; k <= col::kSide; ++k) show(k, expanded);
+  }
+  for (int k = col::kTotal; k <= col::kRemark; ++k) show(k, expanded);
+  return ColumnShowsFrom(p);
+}
+
+void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance,
+                                        double automaticC1, double automaticC2) {
+  coefficients = true;
+  c1 = FormatGeneral(usedC1);
+  c2 = FormatGeneral(usedC2);
+  end = FormatGeneral(endResistance);
+  side = FormatGeneral(sideResistance);
+  autoC1 = FormatGeneral(automaticC1);
+  autoC2 = FormatGeneral(automaticC2);
+}
+
+void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
+  namespace col = layered_columns;
+  if (!c.coefficients) {
+    g.setCells(row, {{col::kTotal, c.total}, {col::kTip, c.tip}, {col::kSideSum, c.sideSum}, {col::kLayerSide, c.layerSide}});
+    return;
+  }
+  g.setCells(row, {{col::kC1, c.c1},
+                   {col::kC2, c.c2},
+                   {col::kEnd, c.end},
+                   {col::kSide, c.side},
+                   {col::kAutoC1, c.autoC1},
+                   {col::kAutoC2, c.autoC2},
+                   {col::kTotal, c.total},
+                   {col::kTip, c.tip},
+                   {col::kSideSum, c.sideSum},
+                   {col::kLayerSide, c.layerSide}});
+}
+
+void WriteLayeredShare(Grid& g, int row, double share) {
+  namespace col = layered_columns;
+  const bool finite = std::isfinite(share);
+  const std::string text = finite ? FormatFixed(share, 7, 2) + "%" : "-", bar = finite ? FormatGeneral(share) : "-";
+  g.setCells(row, {{col::kShareText, text}, {col::kShareBar, bar}});
 }
 
 RockLayerGrid::RockLayerGrid(Form& form, RockLayerGridConfig config) : form_(form), config_(std::move(config)) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/common/form.h"
+#include "calc/common/rock_layers.h"
 
 namespace vk {
 
@@ -96,6 +97,36 @@ std::vector<Grid::Column> LayeredRockColumns(const std::array<const char*, layer
 RockLayerRoles LayeredRockRoles();
 // Its derived columns: 8, 9 and 12 to 21.
 std::vector<int> LayeredDerivedColumns();
+
+// The column rule of that layout: the layer and its length always; the
+// typed resistances, or the strength with the typed coefficients, the
+// weathering grade (where the window shows it) and the grade or index the
+// automatic modes read; the derived columns only while expanded. The three
+// bookkeeping columns are never shown.
+struct LayeredColumnChoices {
+  bool typedResistances = false;
+  CoefficientSource source = CoefficientSource::Automatic;
+  bool byIndex = false;
+  bool weatheringShown = false;
+};
+ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded);
+
+// What a calculation writes into one layer row of that layout, all at once:
+// the coefficients used, the unit resistances and the automatic coefficients
+// (in the strength mode), the total and tip (empty above the bottom layer),
+// the running sum and the layer's side resistance.
+struct LayeredLayerCells {
+  bool coefficients = false;
+  std::string c1, c2, end, side, autoC1, autoC2;
+  std::string total, tip, sideSum, layerSide;
+  // The strength mode's six cells, each in the general number format.
+  void setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance, double automaticC1,
+                       double automaticC2);
+};
+void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& cells);
+// The layer's share of the total in percent: "35.27%" and the bar; "-" in
+// both where the share has no value.
+void WriteLayeredShare(Grid& g, int row, double share);
 
 class RockLayerGrid {
  public:

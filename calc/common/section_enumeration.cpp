@@ -182,7 +182,11 @@ char SectionEnumeration::depthLetter(const OptimisationCombination& c) const { r
 
 double SectionEnumeration::depthMetres(const OptimisationCombination& c, int depthRow) const {
   const double v = c.value(depthRow);
-  return c.multiple(depthRow) ? v * depthBase(c) / 1000 : v / 1000;
+  if (!c.multiple(depthRow)) return v / 1000;
+  // A multiple of a huge size: metres first, so that the depth itself is
+  // still a number for the size's own check to refuse.
+  const double mm = v * depthBase(c);
+  return std::isfinite(mm) ? mm / 1000 : v * (depthBase(c) / 1000);
 }
 
 std::string SectionEnumeration::depthText(const OptimisationCombination& c, int depthRow) const {

@@ -1,6 +1,5 @@
 #include "calc/common/section_group.h"
 
-#include <cmath>
 #include <memory>
 
 #include "calc/common/calculator_form.h"
@@ -71,19 +70,11 @@ void SectionGroup::showSizes(int i) {
   }
 }
 
-void SectionGroup::checkLongSide(SectionType type) {
-  if (type != SectionType::Rectangular || !config_.checkLongSideSquare) return;
-  const double a = LenientToFloat(cbe_dd.text());
-  if (!std::isfinite(a * a)) form_.fail(cbe_dd, "矩形长边尺寸数据有错");
-}
-
 std::optional<Section> SectionGroup::read() {
-  checkLongSide(type());
   return form_.readSection(item(), cbe_dd, cbe_tyzd);
 }
 
 Section SectionGroup::check(SectionType type) {
-  checkLongSide(type);
   return form_.checkSection(type, cbe_dd, cbe_tyzd);
 }
 

@@ -41,8 +41,6 @@ struct SectionGroupConfig {
   // Choosing a circle gives the second field the ellipse's list again;
   // otherwise it keeps the list it last had.
   bool refillCircleList = true;
-  // A rectangle's long side whose square overflows is refused as the long side.
-  bool checkLongSideSquare = false;
   // The socket depth field, if the window has one: its list follows the
   // section's base side (d, or b for a rectangle), its first item chosen.
   ComboEdit* depth = nullptr;
@@ -107,9 +105,6 @@ class SectionGroup {
   // Takes a result row's section (its word and the two size cells) back into
   // the group; a word that names no section changes nothing and gives false.
   bool takeBack(std::string_view word, std::string_view firstCell, std::string_view secondCell);
-
- private:
-  void checkLongSide(SectionType type);
 };
 
 }  // namespace vk

@@ -65,6 +65,11 @@ int ShareDecimals(int precisionItem) {
   return 0;
 }
 
+std::string AsRead(const std::string& text, double value) {
+  double v = 0;
+  return TryStrToFloat(text, v) ? text : FormatGeneral(value);
+}
+
 std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit) {
   return ValueLine(label, value, 10, unit);
 }

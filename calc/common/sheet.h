@@ -57,6 +57,11 @@ Field ResultField(std::string text, int precisionItem, int narrowGap, int narrow
 // of the item, none under the whole-number items (shares are never truncated).
 int ShareDecimals(int precisionItem);
 
+// A typed cell as the calculation read it: its text where that is a number,
+// otherwise `value`, the number a lenient reading made of it ("" read as 0
+// prints "0").
+std::string AsRead(const std::string& text, double value);
+
 // A label, the value right-aligned in `width` columns and a unit written as
 // given (" kN", " m^2", "%"): "      单桩竖向承载力特征值Ra:          4205.15 kN".
 std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit = {});

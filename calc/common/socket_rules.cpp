@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/interpolation.h"
 #include "calc/common/text.h"
@@ -37,6 +38,10 @@ SocketDepth ParseSocketDepth(std::string_view text, double base, char letter) {
   return r;
 }
 
+bool SocketDepth::acceptable() const {
+  return valid && NotNegative(hr) && (!multiple || NotNegative(factor));
+}
+
 const char* RockHardnessClass(double frk) {
   if (frk <= 0) return "";
   if (frk <= 5) return "极软岩";
@@ -58,23 +63,27 @@ const std::array<ZetaRow, 18> kZetaTableJGJ94 = {{
 SocketCoefficient SocketCoefficientJGJ94(double ratio, double frk) {
   const auto& t = kZetaTableJGJ94;
   SocketCoefficient r;
+  // The row index is taken only once the ratio is known to lie in the table.
   const double u = ratio / 0.5;
   const double fi = std::trunc(u);
-  const auto i = static_cast<size_t>(fi);
+  auto row = [fi] { return static_cast<size_t>(fi); };
   if (frk <= 15) {
     if (ratio <= 8) {
+      const size_t i = row();
       r.zeta = LinearInterp(fi, t[i].soft, fi + 1, t[i + 1].soft, u);
     } else {
       r = {1.70, true, 8};
     }
   } else if (frk <= 30) {
     if (ratio <= 4) {
+      const size_t i = row();
       r.zeta = BilinearInterp(fi, t[i].soft, fi + 1, t[i + 1].soft, t[i].hard, t[i + 1].hard, 15, 30, u, frk);
     } else {
       r = {LinearInterp(15, 1.48, 30, 1.04, frk), true, 4};
     }
   } else {
     if (ratio <= 4) {
+      const size_t i = row();
       r.zeta = LinearInterp(fi, t[i].hard, fi + 1, t[i + 1].hard, u);
     } else {
       r = {1.04, true, 4};

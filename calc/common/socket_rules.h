@@ -17,6 +17,9 @@ struct SocketDepth {
   bool multiple = false;  // the text holds the base letter
   double factor = 0;      // the multiple (when `multiple`)
   double hr = 0;          // depth in mm
+  // Not negative, and both the typed number and the depth in millimetres are
+  // numbers the calculations can carry (a multiple of 1e308 is not).
+  bool acceptable() const;
 };
 // The part before the first `letter` is the multiple, read strictly and
 // unguarded: a text that is not a number there throws ConversionError. Only

@@ -1,5 +1,6 @@
 #include "calc/common/soil_downdrag_page.h"
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 
 namespace vk {
@@ -106,6 +107,15 @@ void SoilDowndragPage::message(const std::string& text) {
   lb_FMZxinxi.setText(text);
 }
 
+void SoilDowndragPage::refuse(Control* input, const std::string& text) {
+  message(text);
+  if (input) input->setFontColor(colors::Red);
+  lb_FQgn.setText({});
+  last_ = {};
+  if (onRefused) onRefused(text);
+  Abort();
+}
+
 void SoilDowndragPage::inputKey(double mu, std::string& key) const {
   const Grid& g = Grid1_Fumozhulijisuan;
   key.assign(reinterpret_cast<const char*>(&mu), sizeof mu);
@@ -150,6 +160,20 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
   }
   lb_FMZxinxi.setFontColor(colors::Black);
   lb_FMZxinxi.setText({});
+
+  // Numbers no calculation can carry are refused before anything is written.
+  if (!Carried(p)) refuse(&cbe_Junbuhezai, "地面大面积荷载p数据有错");
+  if (!Carried(eg)) refuse(&edt_Dimianbiaogao, "地面标高数据有错");
+  if (!Carried(ep)) refuse(&edt_Zhuangdingbiaogao, "桩顶标高数据有错");
+  if (config_.perimeter && !Carried(config_.perimeter())) refuse(nullptr, "桩身直径数据有错");
+  for (const auto& r : rows) {
+    const std::string& k = r[kLayer];
+    if (!Carried(LenientToFloat(r[kBottom]))) refuse(nullptr, "第" + k + "层层底标高数据有错");
+    if (!Carried(LenientToFloat(r[kGamma]))) refuse(nullptr, "第" + k + "层土重度数据有错");
+    if (!Carried(LenientToFloat(r[kXi]))) refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
+    if (!Carried(LenientToFloat(r[kQsik]))) refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
+  }
+  for (Edit* e : {&edt_Dimianbiaogao, &edt_Zhuangdingbiaogao}) e->setFontColor(colors::Black);
 
   double sigma = p;
   double top = eg;

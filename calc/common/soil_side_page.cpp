@@ -1,5 +1,6 @@
 #include "calc/common/soil_side_page.h"
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 
 namespace vk {
@@ -75,6 +76,15 @@ void SoilSidePage::message(const std::string& text) {
   last_.message = text;
 }
 
+void SoilSidePage::refuse(Control* input, const std::string& text) {
+  message(text);
+  if (input) input->setFontColor(colors::Red);
+  lb_Qsk.setText({});
+  last_ = {};
+  if (onRefused) onRefused(text);
+  Abort();
+}
+
 void SoilSidePage::inputKey(double mu, std::string& key) const {
   const Grid& g = Grid1_Zhengmozhulijisuan;
   key.assign(reinterpret_cast<const char*>(&mu), sizeof mu);
@@ -106,6 +116,14 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   if (g.rowCount() < n) g.setRowCount(n);
   for (int i = 0; i < n; ++i)
     for (int c = kPerimeter; c < kColumnCount; ++c) g.setCell(c, i, {});
+
+  // Numbers no calculation can carry are refused before anything is written.
+  if (!Carried(mu)) refuse(nullptr, "桩身直径数据有错");
+  for (int i = 0; i < n; ++i) {
+    const std::string layer = std::to_string(i + 1);
+    if (!Carried(LenientToFloat(g.cellView(kThickness, i)))) refuse(nullptr, "第" + layer + "层土厚度错");
+    if (!Carried(LenientToFloat(g.cellView(kQsik, i)))) refuse(nullptr, "第" + layer + "层土侧阻力错");
+  }
 
   double sum = 0;
   for (int i = 0; i < n; ++i) {

@@ -94,6 +94,11 @@ class SoilSidePage {
   // A size of the pile changed on the input page: the result no longer holds.
   void perimeterChanged();
 
+  // Told the message of a typed number the page cannot compute with (beyond
+  // the numbers a calculation carries), before the calculation stops: the
+  // window shows it too and ends its own calculation. May be empty.
+  std::function<void(const std::string& message)> onRefused;
+
   int layerCount() const { return cbb_ZhengTuchengshu.itemIndex() + 1; }
   bool used() const { return ckb_zhengmozhuli.checked(); }
   // The running-sum cell of the last layer row, as the page shows it.
@@ -102,6 +107,9 @@ class SoilSidePage {
  private:
   void invalidate();
   void message(const std::string& text);
+  // The refusal of such a number: its message, `input` (if any) red, no
+  // result, and the calculation stops.
+  [[noreturn]] void refuse(Control* input, const std::string& text);
   // Writes the inputs a computation reads into `key`, as one text.
   void inputKey(double mu, std::string& key) const;
   std::string key_;  // reused, so that comparing costs no allocation

@@ -88,6 +88,8 @@ TZKW_FRM_CQZJ2::TZKW_FRM_CQZJ2()
                SoilDowndragPageConfig{[this] { return pilePerimeter(); },
                                       [this] { resetOutputs({&edt_Qgn, &edt_Nkxianzhi, &edt_Nxianzhi}); },
                                       DowndragCoefficientTable()}) {
+  // A soil page's refusal is the window's too: its message in the status label.
+  side.onRefused = downdrag.onRefused = [this](const std::string& message) { fail(message); };
   raDependents = {&edt_Nkxianzhi};
   rcDependents = {&edt_Nxianzhi};
   edt_Qgn.setReadOnly(true);

@@ -188,14 +188,14 @@ void TZKW_FRM_GBJC1::cbt_computeClick() {
   if (v.qpaMode) {
     // 4. qpa typed.
     v.qpa = LenientToFloat(edt_qpaSR.text());
-    if (!(v.qpa > 0)) fail(edt_qpaSR, kQpaMessage);
+    if (!Positive(v.qpa)) fail(edt_qpaSR, kQpaMessage);
     v.ra = capacityOf(v.qpa, edt_qpaSR, kQpaMessage);
     edt_Psair.setEnabled(false);
     psiText = "-";
   } else {
     // 5, 6. The rock strength and its hardness class.
     v.frk = LenientToFloat(edt_frk.text());
-    if (v.frk < 0) fail(edt_frk, kStrengthMessage);
+    if (!NotNegative(v.frk)) fail(edt_frk, kStrengthMessage);
     bool softRock = false, fracturedRock = false, factorHint = false;
     if (v.frk <= 30) {
       status.warning(kSoftRockHint);
@@ -223,7 +223,7 @@ void TZKW_FRM_GBJC1::cbt_computeClick() {
       }
     } else {
       v.psi = LenientToFloat(cbe_rengongxishu.text());
-      if (v.psi < 0 || v.psi > 1) {
+      if (!NotNegative(v.psi) || v.psi > 1) {
         // Refused on the input page alone: an optimisation run never types ψr.
         cbe_rengongxishu.setFontColor(colors::Red);
         status.error(kFactorMessage);

@@ -1,6 +1,5 @@
 #include "calc/gd_foundation/gdjc1.h"
 
-#include <array>
 #include <cmath>
 
 #include "calc/common/checks.h"
@@ -94,7 +93,6 @@ TZKW_FRM_GDJC1::TZKW_FRM_GDJC1() : CalculatorForm(Config()) {
 
 SectionGroupConfig TZKW_FRM_GDJC1::sectionConfig() {
   SectionGroupConfig c;
-  c.checkLongSideSquare = true;
   c.reset = [this] { resetResults(); };
   c.typeChanged = [this](int) { resetResults(); };
   return c;
@@ -121,25 +119,7 @@ RockLayerGridConfig TZKW_FRM_GDJC1::rockGridConfig() {
 // the interpolation basis and the expand state; the weathering column enters
 // no result and is never shown, nor are the three bookkeeping columns.
 ColumnShows TZKW_FRM_GDJC1::layerColumnShows(bool expanded) const {
-  std::string p(col::kCount, '.');
-  auto show = [&p](int c, bool on = true) { p[static_cast<std::size_t>(c)] = on ? '1' : '.'; };
-  show(col::kLayer);
-  show(col::kLr);
-  if (typedResistances()) {
-    show(col::kEnd);
-    show(col::kSide);
-  } else {
-    const CoefficientSource mode = coefficientSource();
-    const bool automatic = mode != CoefficientSource::Typed;
-    show(col::kGrade, automatic && !byIndex());
-    show(col::kKv, automatic && byIndex());
-    show(col::kFrk);
-    show(col::kTypedC1, mode != CoefficientSource::Automatic);
-    show(col::kTypedC2, mode != CoefficientSource::Automatic);
-    for (int c = col::kC1; c <= col::kSide; ++c) show(c, expanded);
-  }
-  for (int c = col::kTotal; c <= col::kRemark; ++c) show(c, expanded);
-  return ColumnShowsFrom(p);
+  return LayeredColumnShows({typedResistances(), coefficientSource(), byIndex(), false}, expanded);
 }
 
 // ---- Input change handlers ----
@@ -225,7 +205,8 @@ void TZKW_FRM_GDJC1::note(const std::string& text) { status.show(text, status.co
 
 double TZKW_FRM_GDJC1::readFactor() {
   double f = 0;
-  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || f < 0 || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
+  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || !NotNegative(f) || f > 1)
+    fail(cbe_zhuanchongkong, kFactorMessage);
   status.show({}, colors::Black);
   cbe_zhuanchongkong.setFontColor(colors::Black);
   return f;
@@ -253,7 +234,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   v.layers.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     const double lr = rocks.readLayer(r).lr;
-    if (lr < 0) layerFail(r + 1, "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
       g.setCell(col::kLr, r, "0.00");
@@ -274,16 +255,16 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     const RockLayerInput in = rocks.readLayer(r);
     LayerValues& lv = v.layers[i];
     lv.lr = in.lr;
-    std::array<std::string, 6> coefficients;
+    LayeredLayerCells cells;
     if (v.typedResistances) {
       lv.qpa = in.endResistance;
-      if (lv.qpa < 0) layerFail(r + 1, "层岩石端阻qpk<0");
+      if (!NotNegative(lv.qpa)) layerFail(r + 1, "层岩石端阻qpk<0");
       if (lv.qpa == 0) {
         note(nth + layer + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
       lv.qra = in.sideResistance;
-      if (lv.qra < 0) layerFail(r + 1, "层岩石侧阻qsrk<0");
+      if (!NotNegative(lv.qra)) layerFail(r + 1, "层岩石侧阻qsrk<0");
       if (lv.qra == 0) {
         note(nth + layer + "层岩石侧阻未输入，隐含取0.00");
         g.setCell(col::kSide, r, "0.00");
@@ -291,7 +272,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       lb_guifan2.setText(kClause5);
     } else {
       lv.frk = in.frk;
-      if (!(lv.frk > 0)) fail("岩石单轴抗压强度值错");
+      if (!Positive(lv.frk)) fail("岩石单轴抗压强度值错");
       const std::string hardness = RockHardnessClass(lv.frk);
       g.setCell(col::kHardness, r, hardness);
 
@@ -357,8 +338,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       } else {
         lv.qra = lv.frk * c2 * 1000;
       }
-      coefficients = {FormatGeneral(c1), FormatGeneral(c2), FormatGeneral(lv.qpa),
-                      FormatGeneral(lv.qra), FormatGeneral(c1a), FormatGeneral(c2a)};
+      cells.setCoefficients(c1, c2, lv.qpa, lv.qra, c1a, c2a);
       lb_guifan2.setText(kClause4);
     }
 
@@ -366,35 +346,21 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     lv.rria = lv.qra * lv.lr * v.perimeter / 1000;
     v.sumRria += lv.rria;
     lv.sum = v.sumRria;
-    std::string total, tip;
     if (r == n - 1) {
       v.rpa = lv.qpa * v.area / 1000000;
       v.ra = v.rpa + v.sumRria;
-      total = FormatGeneral(v.ra);
-      tip = FormatGeneral(v.rpa);
+      cells.total = FormatGeneral(v.ra);
+      cells.tip = FormatGeneral(v.rpa);
     }
-    const std::string sum = FormatGeneral(lv.sum), side = FormatGeneral(lv.rria);
-    if (v.typedResistances)
-      g.setCells(r, {{col::kTotal, total}, {col::kTip, tip}, {col::kSideSum, sum}, {col::kLayerSide, side}});
-    else
-      g.setCells(r, {{col::kC1, coefficients[0]},
-                     {col::kC2, coefficients[1]},
-                     {col::kEnd, coefficients[2]},
-                     {col::kSide, coefficients[3]},
-                     {col::kAutoC1, coefficients[4]},
-                     {col::kAutoC2, coefficients[5]},
-                     {col::kTotal, total},
-                     {col::kTip, tip},
-                     {col::kSideSum, sum},
-                     {col::kLayerSide, side}});
+    cells.sideSum = FormatGeneral(lv.sum);
+    cells.layerSide = FormatGeneral(lv.rria);
+    WriteLayeredLayer(g, r, cells);
   }
 
   // The layers' shares of the capacity; none without a capacity.
   for (int r = 0; r < n; ++r) {
     const double share = LenientToFloat(g.cellView(col::kLayerSide, r)) * 100 / v.ra;
-    const bool finite = std::isfinite(share);
-    const std::string text = finite ? FormatFixed(share, 7, 2) + "%" : "-", bar = finite ? FormatGeneral(share) : "-";
-    g.setCells(r, {{col::kShareText, text}, {col::kShareBar, bar}});
+    WriteLayeredShare(g, r, share);
   }
   v.tipShare = v.rpa * 100 / v.ra;
   v.sideShare = v.sumRria * 100 / v.ra;

@@ -18,13 +18,6 @@ std::string L(std::string_view s, int w) { return PadLeft(s, w); }
 std::string C(std::string_view s, int w) { return PadCentre(s, w); }
 std::string F(double v, int p, int n) { return FormatFixed(v, p, n); }
 
-// A typed cell as the calculation used it: the text where it is a number,
-// otherwise the number it was read as.
-std::string Used(const std::string& text, double value) {
-  double v = 0;
-  return TryStrToFloat(text, v) ? text : FormatGeneral(value);
-}
-
 }  // namespace
 
 PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
@@ -60,7 +53,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
                          : c == col::kFrk     ? in.frk
                          : c == col::kTypedC1 ? in.typedEnd
                                               : in.typedSide;
-    return Used(g.cell(c, r), value);
+    return sheet::AsRead(g.cell(c, r), value);
   };
 
   PileLines out;

@@ -111,7 +111,7 @@ void GzSocketForm::cbt_computeClick() {
     }
   }
 
-  if (!(p.frk > 0)) fail(edt_frk, kStrengthMessage);
+  if (!Positive(p.frk)) fail(edt_frk, kStrengthMessage);
   p.processIndex = cbb_czgy.itemIndex();
   p.gradeIndex = cbb_hnt.itemIndex();
   p.result = SocketResistanceGZ(p.geometry, p.frk, p.integrity, p.kv, p.processIndex, p.gradeIndex);

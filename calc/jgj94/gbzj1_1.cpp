@@ -107,6 +107,8 @@ TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
                                         resetOutputs({&edt_Qgn, &edt_Rajin, &edt_RajinPercent});
                                       },
                                       DowndragCoefficientTable()}) {
+  // A soil page's refusal is the window's too: its message in the status label.
+  side.onRefused = downdrag.onRefused = [this](const std::string& message) { fail(message); };
   showAsResults({&edt_kesair, &edt_ra, &edt_Qgn, &edt_Rajin, &edt_RajinPercent, &edt_rc});
 }
 

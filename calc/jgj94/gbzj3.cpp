@@ -335,7 +335,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const RockLayerInput typed = rocks.readLayer(r);
     RockLayer& l = rock[static_cast<std::size_t>(r)];
     l.lr = typed.lr;
-    if (l.lr < 0) layerFail(r + 1, "嵌岩深度<0");
+    if (!NotNegative(l.lr)) layerFail(r + 1, "嵌岩深度<0");
     l.frkText = typed.frkText;
     l.frk = typed.frk;
     v.sumLr += l.lr;
@@ -360,7 +360,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // Hardness and the two strengths of each layer.
   for (int r = 0; r < n; ++r) {
     const RockLayer& l = rock[static_cast<std::size_t>(r)];
-    if (!(l.frk > 0)) layerFail(r + 1, "单轴抗压强度值错");
+    if (!Positive(l.frk)) layerFail(r + 1, "单轴抗压强度值错");
     v.layers[static_cast<std::size_t>(r)].frk = l.frk;
     v.layers[static_cast<std::size_t>(r)].hardness = RockHardnessClass(l.frk);
     g.setCell(col::kRemark, r, RockHardnessClass(l.frk));
@@ -411,8 +411,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const RockLayerInput typed = rocks.readLayer(r);
     const double typedZs = typed.typedSide;
     const double typedZp = typed.typedEnd;
-    if (typedZs < 0) layerFail(r + 1, "人工指定的侧阻系数小于0");
-    if (typedZp < 0) layerFail(r + 1, "人工指定的端阻系数小于0");
+    if (!NotNegative(typedZs)) layerFail(r + 1, "人工指定的侧阻系数小于0");
+    if (!NotNegative(typedZp)) layerFail(r + 1, "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {
       lv.zs = typedZs;
       lv.zp = typedZp;

@@ -26,19 +26,22 @@ namespace {
 // value beyond it. The boundary values are the table's own rows at the
 // limit (soft row 8 d, hard row 4 d), the band between them in frk.
 double Lookup(const std::array<ZetaRow, 18>& t, double ratio, double frk) {
+  // The row index is taken only once the ratio is known to lie in the table.
   const double u = ratio / 0.5;
   const double fi = std::trunc(u);
-  const auto i = static_cast<size_t>(fi);
+  auto row = [fi] { return static_cast<size_t>(fi); };
   if (frk <= 15) {
-    if (ratio <= 8) return LinearInterp(fi, t[i].soft, fi + 1, t[i + 1].soft, u);
+    if (ratio <= 8) return LinearInterp(fi, t[row()].soft, fi + 1, t[row() + 1].soft, u);
     return t[16].soft;
   }
   if (frk <= 30) {
-    if (ratio <= 4)
+    if (ratio <= 4) {
+      const size_t i = row();
       return BilinearInterp(fi, t[i].soft, fi + 1, t[i + 1].soft, t[i].hard, t[i + 1].hard, 15, 30, u, frk);
+    }
     return LinearInterp(15, t[8].soft, 30, t[8].hard, frk);
   }
-  if (ratio <= 4) return LinearInterp(fi, t[i].hard, fi + 1, t[i + 1].hard, u);
+  if (ratio <= 4) return LinearInterp(fi, t[row()].hard, fi + 1, t[row() + 1].hard, u);
   return t[8].hard;
 }
 

@@ -245,7 +245,7 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   lengths.assign(static_cast<std::size_t>(n), 0);
   for (int r = 0; r < n; ++r) {
     const double lr = LenientToFloat(rows[static_cast<std::size_t>(r)][col::kLr]);
-    if (lr < 0) stop(nullptr, "第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) stop(nullptr, "第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
     lengths[static_cast<std::size_t>(r)] = lr;
     v.hr += lr;
   }

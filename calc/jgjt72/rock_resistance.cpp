@@ -1,5 +1,6 @@
 #include "calc/jgjt72/rock_resistance.h"
 
+#include "calc/common/checks.h"
 #include "calc/common/interpolation.h"
 
 namespace vk::jgjt72 {
@@ -17,7 +18,7 @@ constexpr const char* kClassWords[] = {"软岩", "较软岩", "较硬岩"};
 
 DerivedResistance ByStrength(double frk) {
   DerivedResistance r;
-  if (!(frk > 0)) {
+  if (!Positive(frk)) {
     r.failure = "岩石单轴抗压强度值错";
     return r;
   }
@@ -151,13 +152,13 @@ DerivedResistance DeriveResistance(Basis basis, int layer, const LayerRock& rock
 }
 
 FactorReading ReadEndFactor(double factor) {
-  if (factor < 0) return FactorReading::Refused;
+  if (!NotNegative(factor)) return FactorReading::Refused;
   return factor >= 1 && factor <= 1.2 ? FactorReading::Accepted : FactorReading::Hinted;
 }
 
 std::string TypedResistanceFailure(int layer, double qpr, double qsir) {
-  if (qpr < 0) return LayerText(layer) + "岩石端阻qpk<0";
-  if (qsir < 0) return LayerText(layer) + "岩石侧阻qsrk<0";
+  if (!NotNegative(qpr)) return LayerText(layer) + "岩石端阻qpk<0";
+  if (!NotNegative(qsir)) return LayerText(layer) + "岩石侧阻qsrk<0";
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 
@@ -29,7 +30,7 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
   std::vector<double> hi(in.rock.size());
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     hi[i] = LenientToFloat(in.rock[i].hi);
-    if (hi[i] < 0) {
+    if (!NotNegative(hi[i])) {
       r.stop = Layer(i) + "岩石嵌岩深度<0";
       return r;
     }
@@ -42,7 +43,7 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
     HighwayRockResult l;
     l.hi = hi[i];
     l.frk = LenientToFloat(row.frk);
-    if (!(l.frk > 0)) {
+    if (!Positive(l.frk)) {
       r.stop = Layer(i) + "岩石单轴抗压强度值错";
       return r;
     }
@@ -80,11 +81,11 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
       HighwaySoilResult s;
       s.li = LenientToFloat(in.soil[j].li);
       s.qik = LenientToFloat(in.soil[j].qik);
-      if (s.li < 0) {
+      if (!NotNegative(s.li)) {
         r.stop = Layer(j) + "土厚度错";
         return r;
       }
-      if (s.qik < 0) {
+      if (!NotNegative(s.qik)) {
         r.stop = Layer(j) + "土侧阻力错";
         return r;
       }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/common/interpolation.h"
+#include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
@@ -33,9 +34,7 @@ CalculatorConfig Config() {
   return c;
 }
 
-bool Positive(double v) { return v > 0; }
-bool NotNegative(double v) { return v >= 0; }
-bool Fraction(double v) { return v >= 0 && v <= 1; }
+bool Fraction(double v) { return NotNegative(v) && v <= 1; }
 
 // Rows k = 1..6 of the coefficient table; row 6 repeats row 5 so that a
 // ratio of exactly 5 interpolates between equal values.
@@ -129,7 +128,7 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
 
   v.d = LenientToFloat(cbe_dd.text());
   // A diameter whose section area overflows is as unusable as a negative one.
-  if (!(v.d > 0) || !std::isfinite(CircleArea(v.d))) fail(cbe_dd, "桩身直径数据有错");
+  if (!Positive(v.d) || !std::isfinite(CircleArea(v.d))) fail(cbe_dd, "桩身直径数据有错");
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
 
@@ -139,7 +138,7 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
   v.ratio = v.hr / v.d;
 
   v.frk = LenientToFloat(edt_frk.text());
-  if (!(v.frk > 0)) fail(edt_frk, "岩石单轴抗压强度有错");
+  if (!Positive(v.frk)) fail(edt_frk, "岩石单轴抗压强度有错");
   v.hardness = RockHardnessClass(v.frk);
   status.info(v.hardness);
   edt_frk.setFontColor(colors::Black);
@@ -156,13 +155,13 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
   v.reduced = ckb_zhongfenghua.checked();
   if (v.reduced) {
     v.reduction = LenientToFloat(cbe_zhongfenghua.text());
-    if (v.reduction < 0 || v.reduction > 1) fail(cbe_zhongfenghua, "中风化岩石折减系数有错");
+    if (!Fraction(v.reduction)) fail(cbe_zhongfenghua, "中风化岩石折减系数有错");
   }
   v.zetaS = c.zetaS * v.reduction;
   v.zetaP = c.zetaP * v.reduction;
 
   v.gammaCR = LenientToFloat(cbe_Gamacr.text());
-  if (v.gammaCR <= 1) fail(cbe_Gamacr, "嵌岩段抗力分项系数有错");
+  if (!(Positive(v.gammaCR) && v.gammaCR > 1)) fail(cbe_Gamacr, "嵌岩段抗力分项系数有错");
   if (v.gammaCR < 1.699) {
     status.warning("提示：γcR规范值为1.7～1.8");
     cbe_Gamacr.setFontColor(colors::Magenta);

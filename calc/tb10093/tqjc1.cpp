@@ -99,7 +99,7 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   v.h = depth.hr;
 
   // 4. The rock: a negative strength is no rock at all.
-  if (v.r < 0) fail(edt_frk, kStrengthMessage);
+  if (!NotNegative(v.r)) fail(edt_frk, kStrengthMessage);
   v.rockClass = RockHardnessClass(v.r);
 
   // 5. Coefficients by installation and rock condition.

@@ -10,46 +10,12 @@
 #include <QSlider>
 #include <QTest>
 
+#include "tests/support/registered_window_fixture.h"
 #include "tests/support/window_fixture.h"
-
-// Test names and failures show a window's class name as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 
-class EveryWindowTest : public ::testing::TestWithParam<QString> {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    oldHome_ = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
-    store = std::make_unique<vk::QtDocumentStore>();
-    fakes_.emplace(vk::Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
-    window = vk::createCalculatorWindow(GetParam());
-    ASSERT_NE(window, nullptr);
-    window->show();
-    // Active, so that the widgets typed into hold the keyboard focus as a user's do.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    // The research windows open on a warning panel.
-    if (auto* agree = window->findChild<QPushButton*>("cbt_tongyi")) QTest::mouseClick(agree, Qt::LeftButton);
-  }
-  void TearDown() override {
-    delete static_cast<QWidget*>(window);
-    fakes_.reset();
-    qputenv("HOME", oldHome_);
-  }
-
-  QTemporaryDir home;
-  vk::test::FakeDialogs dialogs;
-  vk::test::FakeClock clock;
-  std::unique_ptr<vk::QtDocumentStore> store;
-  vk::ui::CalculatorWindow* window = nullptr;
-
- private:
-  QByteArray oldHome_;
-  std::optional<vk::test::ScopedPlatform> fakes_;
-};
+using EveryWindowTest = vk::test::RegisteredWindowTest;
 
 // A text an editable combo box's list would complete or change the case of:
 // an item's letters in the other case, or an item cut short by one character.

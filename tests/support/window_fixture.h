@@ -79,6 +79,35 @@ inline void typeIntoCells(QTableView* view, int row, int column, const QStringLi
   QCoreApplication::processEvents();  // the view commits an Enter from its event loop
 }
 
+// Clicks a cell and opens its editor with F2, as a user does; the editor
+// that lies over the cell, or none for a cell that takes no input.
+inline QWidget* openCellEditor(QTableView* view, int row, int column) {
+  view->scrollTo(view->model()->index(row, column));
+  const QRect r = view->visualRect(view->model()->index(row, column));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::keyClick(view, Qt::Key_F2);
+  for (QWidget* child : view->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->isVisible() && child->geometry().intersects(r)) return child;
+  return nullptr;
+}
+
+// Picks the word `steps` items below the first of a pick-list cell.
+inline void pickInCell(QTableView* view, int row, int column, int steps) {
+  auto* box = qobject_cast<QComboBox*>(openCellEditor(view, row, column));
+  ASSERT_NE(box, nullptr);
+  QTest::keyClick(box, Qt::Key_Home);
+  for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+
+// The columns a grid shows: '1' shown, '.' hidden, one per column.
+inline QString shownColumns(QTableView* view) {
+  QString s;
+  for (int c = 0; c < view->model()->columnCount(); ++c) s += view->isColumnHidden(c) ? '.' : '1';
+  return s;
+}
+
 // The window of calculator `Calculator`, opened as the launcher opens it.
 template <class Calculator>
 class CalculatorWindowTest : public ::testing::Test {

@@ -12,7 +12,7 @@ QRect ShareBarDelegate::frameIn(const QRect& cell) {
 }
 
 QRect ShareBarDelegate::filledIn(const QRect& frame, double share) {
-  const double fraction = std::clamp(share, 0.0, 100.0) / 100.0;
+  const double fraction = share > 0 ? std::min(share, 100.0) / 100.0 : 0.0;  // NaN: empty
   QRect filled = frame.adjusted(1, 1, 0, 0);
   filled.setWidth(static_cast<int>(fraction * (frame.width() - 1) + 0.5));
   return filled;

@@ -152,26 +152,23 @@ TEST(SectionGroup, ReadingChecksTheSizesInTurn) {
     int item;
     const char* d;
     const char* c;
-    bool squareCheck;
     const char* message;  // "" when the section is read
     const char* field;
   };
   const Case cases[] = {
-      {0, "0", "0", false, "桩身直径数据有错", "cbe_dd"},
-      {0, "1e200", "0", false, "桩身直径数据有错", "cbe_dd"},
-      {1, "1000", "0", false, "椭圆直段长度数据有错", "cbe_tyzd"},
-      {1, "1e150", "1e300", false, "椭圆直段长度数据有错", "cbe_tyzd"},
-      {2, "-5", "800", false, "矩形长边尺寸数据有错", "cbe_dd"},
-      {2, "1000", "abc", false, "矩形短边尺寸数据有错", "cbe_tyzd"},
-      {2, "1e200", "1e200", false, "矩形短边尺寸数据有错", "cbe_tyzd"},
-      // A long side whose square overflows, where the window refuses it.
-      {2, "1e200", "1000", false, "", ""},
-      {2, "1e200", "1000", true, "矩形长边尺寸数据有错", "cbe_dd"},
+      {0, "0", "0", "桩身直径数据有错", "cbe_dd"},
+      {0, "1e60", "0", "桩身直径数据有错", "cbe_dd"},
+      // A circle reads no straight part, whatever the disabled field holds.
+      {0, "1000", "-5", "", ""},
+      {1, "1000", "0", "椭圆直段长度数据有错", "cbe_tyzd"},
+      {1, "1000", "1e60", "椭圆直段长度数据有错", "cbe_tyzd"},
+      {2, "-5", "800", "矩形长边尺寸数据有错", "cbe_dd"},
+      {2, "1e60", "800", "矩形长边尺寸数据有错", "cbe_dd"},
+      {2, "1000", "abc", "矩形短边尺寸数据有错", "cbe_tyzd"},
+      {2, "1000", "1e60", "矩形短边尺寸数据有错", "cbe_tyzd"},
   };
   for (const Case& c : cases) {
-    vk::SectionGroupConfig config;
-    config.checkLongSideSquare = c.squareCheck;
-    SectionWindow w(config);
+    SectionWindow w;
     w.choose(c.item);
     w.type(w.section.cbe_dd, c.d);
     w.type(w.section.cbe_tyzd, c.c);

@@ -316,7 +316,7 @@ TEST_F(Gbjc1Test, RectangleSidesAreOrderedAndSizesChecked) {
       {0, "1e200", "0", "桩身直径数据有错", &f.cbe_dd},
       {2, "0", "1000", "矩形长边尺寸数据有错", &f.cbe_dd},
       {2, "1000", "0", "矩形短边尺寸数据有错", &f.cbe_tyzd},
-      {1, "1e150", "1e300", "椭圆直段长度数据有错", &f.cbe_tyzd},
+      {1, "1000", "1e300", "椭圆直段长度数据有错", &f.cbe_tyzd},
   };
   for (const auto& r : refusals) {
     run([&] { f.cbe_jmlx.setItemIndex(r.section); });

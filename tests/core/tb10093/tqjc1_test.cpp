@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AbortCase{0, "1000", "0", "1.0d", "-10", "岩石单轴抗压强度值有错", "edt_frk"},
                       // Sizes and strengths too large for a number are refused by their own checks.
                       AbortCase{0, "1e200", "0", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
-                      AbortCase{2, "1e200", "1e200", "1000", "25", "矩形短边尺寸数据有错", "cbe_tyzd"},
+                      AbortCase{2, "1000", "1e200", "1000", "25", "矩形短边尺寸数据有错", "cbe_tyzd"},
                       AbortCase{0, "1000", "0", "1e306", "25", "嵌岩深度数据有错", "cbe_hr"},
                       AbortCase{0, "1000", "0", "1.0d", "1e305", "岩石单轴抗压强度值有错", "edt_frk"}));
 

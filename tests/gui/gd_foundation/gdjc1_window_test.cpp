@@ -26,18 +26,7 @@ class Gdjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GDJC1
   QTableView* grid() { return w<QTableView>("StringGrid_QB2"); }
   QString field(const char* name) { return w<QLineEdit>(name)->text(); }
   QString cell(int row, int column) { return cellText(grid(), row, column); }
-  // Clicks a cell and opens its editor with F2, as a user does.
-  QWidget* openEditor(int row, int column) {
-    QTableView* g = grid();
-    g->scrollTo(g->model()->index(row, column));
-    const QRect r = g->visualRect(g->model()->index(row, column));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::keyClick(g, Qt::Key_F2);
-    // The open editor lies over the cell.
-    for (QWidget* child : g->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-      if (child->isVisible() && child->geometry().intersects(r)) return child;
-    return nullptr;
-  }
+  QWidget* openEditor(int row, int column) { return vk::test::openCellEditor(grid(), row, column); }
   void typeCell(int row, int column, const QString& text) {
     QWidget* editor = openEditor(row, column);
     ASSERT_NE(editor, nullptr);
@@ -46,20 +35,8 @@ class Gdjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GDJC1
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the view commits and closes its editor after the key
   }
-  // Picks the word `steps` items below the first of a pick-list cell.
-  void pickCell(int row, int column, int steps) {
-    auto* box = qobject_cast<QComboBox*>(openEditor(row, column));
-    ASSERT_NE(box, nullptr);
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
-  QString shownColumns() {
-    QString s;
-    for (int c = 0; c < grid()->model()->columnCount(); ++c) s += grid()->isColumnHidden(c) ? '.' : '1';
-    return s;
-  }
+  void pickCell(int row, int column, int steps) { vk::test::pickInCell(grid(), row, column, steps); }
+  QString shownColumns() { return vk::test::shownColumns(grid()); }
 };
 
 TEST_F(Gdjc1WindowTest, ThreeLayersTypedPickedExpandedAndComputed) {

@@ -1,0 +1,210 @@
+#include "calc/common/layered_rock_optimisation.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+#include "calc/common/number.h"
+#include "calc/common/rock_layer_grid.h"
+#include "calc/common/text.h"
+
+namespace vk {
+
+namespace {
+
+namespace col = layered_columns;
+namespace res = layered_results;
+
+// Where each option row's values go: the section with its sizes, the depth
+// in metres and frk with two decimals into the grid's first row, the
+// weathering word, and the grade word (from grade 1) or the index with two
+// decimals, only under the basis that reads it.
+struct LayeredRockInputs {
+  OptionInput section, depth, frk, weathering, grade, index;
+};
+LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionEnumeration& sections,
+                                        const LayeredRockRows& rows, std::vector<std::string> gradeWords);
+
+}  // namespace
+
+SectionEnumeration LayeredRockSections(const LayeredRockRows& rows) {
+  const auto integrity = SectionEnumeration::Loop::ChosenBy(rows.basis, {rows.grade, rows.index});
+  SectionEnumeration::Loops shared = {rows.depth, rows.frk};
+  if (rows.weathering >= 0) shared.emplace_back(rows.weathering);
+  shared.emplace_back(rows.basis);
+  shared.push_back(integrity);
+  std::array<SectionEnumeration::Loops, 4> loops = {SectionEnumeration::Loops{1}, SectionEnumeration::Loops{1, 2},
+                                                    SectionEnumeration::Loops{3, 4}, SectionEnumeration::Loops{5}};
+  for (auto& l : loops) l.insert(l.end(), shared.begin(), shared.end());
+  return SectionEnumeration({0, 1, 2, 3, 4, 5}, loops);
+}
+
+namespace {
+
+LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionEnumeration& sections,
+                                        const LayeredRockRows& rows, std::vector<std::string> gradeWords) {
+  LayeredRockInputs in;
+  Grid& g = p.layers;
+  in.section.assign = [p, sections](const OptimisationCombination& c) {
+    p.section.setItemIndex(SectionItem(sections.type(c)));
+    p.first.setText(FormatGeneral(sections.first(c)));
+    p.second.setText(FormatGeneral(sections.second(c)));
+  };
+  in.depth.assign = [&g, sections, row = rows.depth](const OptimisationCombination& c) {
+    g.setCell(col::kLr, 0, FormatFixed(sections.depthMetres(c, row), 15, 2));
+  };
+  in.frk.assign = [&g, row = rows.frk](const OptimisationCombination& c) {
+    g.setCell(col::kFrk, 0, FormatFixed(c.value(row), 15, 2));
+  };
+  in.weathering.assign = [&g, row = rows.weathering](const OptimisationCombination& c) {
+    g.setCell(col::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(row)) - 1]);
+  };
+  // The basis first, then the integrity cell it reads.
+  in.grade.assign = [&g, rows, words = std::move(gradeWords)](const OptimisationCombination& c) {
+    if (static_cast<int>(c.value(rows.basis)) == 1)
+      g.setCell(col::kGrade, 0, words[static_cast<std::size_t>(c.value(rows.grade)) - 1]);
+  };
+  in.index.assign = [&g, rows](const OptimisationCombination& c) {
+    if (static_cast<int>(c.value(rows.basis)) == 2) g.setCell(col::kKv, 0, FormatFixed(c.value(rows.index), 15, 2));
+  };
+  return in;
+}
+
+}  // namespace
+
+std::vector<OptionRow> LayeredRockOptionRows(const LayeredRockPage& p, const SectionEnumeration& sections,
+                                             const LayeredRockRows& rows, const LayeredRockRanges& ranges) {
+  const LayeredRockInputs in = MakeLayeredRockInputs(p, sections, rows, ranges.gradeWords);
+  using K = RangeKind;
+  OptionRow kv{"岩体完整性指数", ranges.indexMinimum, ranges.indexMaximum, "0.10", "取值范围(0.00,1.00]", K::Real,
+               "岩体完整性指数不能为负值或0", 1, 1, 'd', in.index};
+  kv.lowest = std::numeric_limits<double>::denorm_min();
+  kv.highest = 1.0;
+  kv.aboveMessage = "岩体完整性指数不能大于1";
+  std::vector<OptionRow> out = SectionOptionRows(in.section);
+  // A negative depth is left to the calculation, which names the layer.
+  out.push_back({"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
+                 {}, 1, 1, 'd', in.depth});
+  out.push_back({"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                 "岩石单轴抗压强度不能为负值", 1, 1, 'd', in.frk});
+  if (rows.weathering >= 0)
+    out.push_back({"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2, 'd', in.weathering});
+  out.push_back({"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
+                 OptionInput::ItemFromOne(p.basis)});
+  const int grades = static_cast<int>(ranges.gradeWords.size());
+  out.push_back({"岩体完整程度", "1", "3", "1", ranges.gradeNote, K::Integer, {}, 1, grades, 'd', in.grade});
+  out.push_back(kv);
+  return out;
+}
+
+void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p, const SectionEnumeration& sections,
+                            const LayeredRockRows& rows, const LayeredRockHeaders& headers) {
+  sections.install(d);
+  // One layer of rock strength with automatic coefficients for the whole run.
+  d.onRunStart = [p] {
+    p.layerCount.setItemIndex(0);
+    p.strengthMode.setItemIndex(1);
+    p.coefficientSource.setItemIndex(1);
+  };
+  d.afterRun = [](Grid& raw) { RenumberPiles(raw, res::kNumber); };
+
+  // Cells of the layer row as the calculation wrote them, read back; the
+  // row is split once for all the cells of a result row.
+  struct LayerRow {
+    std::uint64_t revision = 0;
+    std::vector<std::string_view> cells;
+  };
+  Grid& g = p.layers;
+  auto layerRow = std::make_shared<LayerRow>();
+  auto view = [&g, layerRow](int column) {
+    if (layerRow->revision != g.dataRevision()) {
+      g.cellViews(0, layerRow->cells);
+      layerRow->revision = g.dataRevision();
+    }
+    return layerRow->cells[static_cast<std::size_t>(column)];
+  };
+  auto number = [view](int column) { return StrToFloat(view(column)); };
+  auto text = [](auto fn) {
+    return ResultCell::Computed([fn](const OptimisationCombination& c, std::string& out) { out += fn(c); });
+  };
+  auto cellText = [view](int column) {
+    return ResultCell::Computed(
+        [view, column](const OptimisationCombination&, std::string& out) { out += view(column); });
+  };
+  auto fixed = [number](int column, int decimals) {
+    return ResultCell::Computed([number, column, decimals](const OptimisationCombination&, std::string& out) {
+      out += FormatFixed(number(column), 10, decimals);
+    });
+  };
+  // A share of the total with no decimals, "-" without a total.
+  auto share = [number](bool side) {
+    return ResultCell::Computed([number, side](const OptimisationCombination&, std::string& out) {
+      const double total = number(col::kTotal), tip = number(col::kTip);
+      const double percent = side ? (1 - tip / total) * 100 : tip * 100 / total;
+      if (std::isfinite(percent)) {
+        out += FormatFixed(percent, 10, 0);
+        out += '%';
+      } else {
+        out += '-';
+      }
+    });
+  };
+  auto column = [](const std::string& header, ResultCell cell, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, std::move(cell)};
+  };
+  const SectionEnumeration s = sections;
+  d.columns = {
+      column("桩编号", text([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
+      column("截面类型", text([s](const OptimisationCombination& c) { return SectionWord(s.type(c)); }), false),
+      column("d|a(mm)", ResultCell::TextOf(p.first), false, 80),
+      column("c|b(mm)", text([p, s](const OptimisationCombination& c) {
+               return s.type(c) == SectionType::Circular ? std::string("-") : p.second.text();
+             }),
+             false),
+      column("Ra(kN)", ResultCell::TextOf(p.ra), false),
+      column(headers.depth, cellText(col::kLr), true),
+      column("frk(MPa)", cellText(col::kFrk), true),
+      column("风化程度", cellText(col::kWeathering), true),
+      column("插值依据", text([row = rows.basis](const OptimisationCombination& c) {
+               return std::to_string(static_cast<int>(c.value(row)));
+             }),
+             true),
+      column("完整程度", ResultCell::Computed([&basis = p.basis, view](const OptimisationCombination&, std::string& out) {
+               out += view(basis.itemIndex() == 1 ? col::kKv : col::kGrade);
+             }),
+             true),
+      column(headers.c1, fixed(col::kC1, 3), true),
+      column(headers.c2, fixed(col::kC2, 3), true),
+      column(headers.sideSum, fixed(col::kSideSum, 0), true),
+      column("侧阻占比", share(true), true),
+      column(headers.tip, fixed(col::kTip, 0), true),
+      column("端阻占比", share(false), true),
+  };
+  if (!headers.total.empty()) d.columns.push_back(column(headers.total, fixed(col::kTotal, 0), true));
+  d.columns.push_back(column("备注", ResultCell::Empty(), true, 64));
+  d.columns[res::kWeathering].hidden = !headers.weatheringShown;
+
+  d.sortable = {{res::kDa, "d", false}, {res::kRa, "Ra", false}};
+  d.otherColumnReply = "仅支持d、Ra排序";
+
+  // The row's inputs go back into the input page, with the strength and
+  // coefficient modes the run computed them in.
+  d.takeBack = {TakeBack::Row([p](const std::vector<std::string>& cells) {
+    TakeBackSection(cells[res::kSection], [&p](int item) { p.section.setItemIndex(item); }, p.first, p.second,
+                    cells[res::kDa], cells[res::kCb]);
+    p.layerCount.setItemIndex(0);
+    p.strengthMode.setItemIndex(1);
+    p.coefficientSource.setItemIndex(1);
+    p.basis.setItemIndex(static_cast<int>(StrToInt(cells[res::kBasis])) - 1);
+    p.layers.setCell(col::kLr, 0, cells[res::kDepth]);
+    p.layers.setCell(col::kWeathering, 0, cells[res::kWeathering]);
+    p.layers.setCell(p.basis.itemIndex() == 1 ? col::kKv : col::kGrade, 0, cells[res::kIntegrity]);
+    p.layers.setCell(col::kFrk, 0, cells[res::kFrk]);
+    p.reset();
+  })};
+}
+
+}  // namespace vk

@@ -1,0 +1,37 @@
+// The strict and lenient conversions against strtod: the same texts are
+// numbers, and every number has the same value to the last bit.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "calc/common/number.h"
+#include "fuzz/reference.h"
+
+namespace {
+bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  double expected = 0, got = 0;
+  const bool number = vk::fuzz::Strict(text, expected);
+  if (vk::TryStrToFloat(text, got) != number) std::abort();
+  if (number && !Same(got, expected)) std::abort();
+  try {
+    got = vk::StrToFloat(text);
+    if (!number || !Same(got, expected)) std::abort();
+  } catch (const vk::ConversionError& e) {
+    if (number) std::abort();
+    // The message quotes the text, never more than 40 characters of it, and
+    // whole: a NUL in the text does not cut it short. (Only texts a control
+    // can hold: a malformed multibyte sequence is quoted raw, NUL and all.)
+    const std::string_view message(e.what());
+    if (message.size() > 40 * 4 + 64) std::abort();
+    if (vk::fuzz::ValidUtf8(text) && !message.ends_with("\" 不是有效的数字")) std::abort();
+  }
+
+  if (!Same(vk::LenientToFloat(text), vk::fuzz::Lenient(text))) std::abort();
+  return 0;
+}

@@ -1,0 +1,106 @@
+// A result file that cannot be written: the error names the file and says
+// why in words a Chinese user can act on, never "Unknown error".
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "calc/common/services.h"
+#include "platform/qt_documents.h"
+
+namespace {
+
+using vk::FileError;
+using vk::QtDocumentStore;
+
+const std::string kName = "嵌岩桩计算书(依据JGJ94-2008)_文本.txt";
+
+// The message of the FileError a write into `folder` throws.
+std::string failureOf(const QString& folder, const std::vector<std::string>& lines = {"行"}) {
+  try {
+    QtDocumentStore(folder).writeLines(kName, lines, true);
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no FileError for " << folder.toStdString();
+  return {};
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+TEST(FileFailureReasonTest, SaysInChineseWhatTheUserCanChange) {
+  struct Case {
+    int code;
+    const char* platformText;
+    const char* reason;
+  } cases[] = {
+      {ENOSPC, "", "磁盘空间不足"}, {EDQUOT, "", "磁盘空间不足"},     {EACCES, "Permission denied", "没有写入权限"},
+      {EPERM, "", "没有写入权限"},  {EROFS, "", "磁盘是只读的"},      {ENOTDIR, "", "路径中有一项不是文件夹"},
+      {ENOENT, "", "路径不存在"},   {EISDIR, "", "已有同名的文件夹"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(vk::FileFailureReason(c.code, c.platformText).toStdString(), c.reason) << c.code;
+}
+
+TEST(FileFailureReasonTest, OtherwiseGivesThePlatformsOwnTextAndNeverUnknownError) {
+  // A code without words of ours: the system's text for it.
+  EXPECT_EQ(vk::FileFailureReason(EXDEV, "Unknown error").toStdString(), std::strerror(EXDEV));
+  // No code: Qt's text, unless it says nothing.
+  EXPECT_EQ(vk::FileFailureReason(0, "Device busy").toStdString(), "Device busy");
+  for (const char* nothing : {"Unknown error", "", "  "}) {
+    const std::string reason = vk::FileFailureReason(0, nothing).toStdString();
+    EXPECT_FALSE(reason.empty()) << '"' << nothing << '"';
+    EXPECT_EQ(reason.find("Unknown"), std::string::npos) << reason;
+  }
+}
+
+TEST(FileFailureTest, AFolderUnderARegularFileNamesThatFile) {
+  QTemporaryDir dir;
+  const QString blocker = dir.filePath("文档");
+  writeRaw(blocker, "keep");
+  for (const QString& folder : {blocker, blocker + "/Documents", blocker + "/a/b"}) {
+    const std::string message = failureOf(folder);
+    EXPECT_NE(message.find(kName), std::string::npos) << message;
+    EXPECT_NE(message.find("“" + blocker.toStdString() + "”不是文件夹"), std::string::npos) << message;
+  }
+}
+
+TEST(FileFailureTest, AReadOnlyFolderSaysThereIsNoPermission) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  const std::string message = failureOf(dir.path());
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_NE(message.find(kName), std::string::npos) << message;
+  EXPECT_NE(message.find("没有写入权限"), std::string::npos) << message;
+}
+
+// A write cut off part way (the file size limit stands in for a full disk,
+// which even root meets): the reason is the system's, not "Unknown error".
+TEST(FileFailureTest, AWriteCutOffPartWayGivesTheSystemsReason) {
+  QTemporaryDir dir;
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit cap = saved;
+  cap.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &cap);
+  const std::string message = failureOf(dir.path(), std::vector<std::string>(2000, std::string(60, 'r')));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_NE(message.find(kName), std::string::npos) << message;
+  EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
+  EXPECT_EQ(message.find("Unknown error"), std::string::npos) << message;
+}
+
+}  // namespace

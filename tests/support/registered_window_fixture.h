@@ -1,0 +1,58 @@
+#pragma once
+// Any registered calculator window by its class name, opened as the launcher
+// opens it, for tests that run once per window (TEST_P with the names of
+// vk::calculatorWindowNames()): a temporary HOME, fake dialogs and a fixed
+// clock, the window active and past a research window's warning panel.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/calculator_windows.h"
+#include "platform/qt_documents.h"
+#include "tests/support/fakes.h"
+
+// Test names and failures show a window's class name as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace vk::test {
+
+class RegisteredWindowTest : public ::testing::TestWithParam<QString> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    oldHome_ = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    store = std::make_unique<QtDocumentStore>();
+    fakes_.emplace(Platform{nullptr, &dialogs, store.get(), &clock, nullptr});
+    window = createCalculatorWindow(GetParam());
+    ASSERT_NE(window, nullptr);
+    window->show();
+    // Active, so that the widgets typed into hold the keyboard focus as a user's do.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The research windows open on a warning panel.
+    if (auto* agree = window->findChild<QPushButton*>("cbt_tongyi")) QTest::mouseClick(agree, Qt::LeftButton);
+  }
+  void TearDown() override {
+    delete static_cast<QWidget*>(window);
+    fakes_.reset();
+    qputenv("HOME", oldHome_);
+  }
+
+  QTemporaryDir home;
+  FakeDialogs dialogs;
+  FakeClock clock;
+  std::unique_ptr<QtDocumentStore> store;
+  ui::CalculatorWindow* window = nullptr;
+
+ private:
+  QByteArray oldHome_;
+  std::optional<ScopedPlatform> fakes_;
+};
+
+}  // namespace vk::test
