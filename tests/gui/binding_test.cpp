@@ -16,6 +16,7 @@
 #include "calc/common/number.h"
 #include "calc/common/ui/binding.h"
 #include "calc/common/ui/grid_model.h"
+#include "tests/support/form_driver.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST(FormBindingTest, TypeCommitClickAndSeeTheRefreshedWidgets) {
   EXPECT_EQ(form.inChanges, 1);
 
   // Choosing an item of a combo edit sets its text.
-  emit w.d->activated(1);
+  vk::test::FormDriver(&w.root).choose("cbe_d", 1);
   EXPECT_EQ(form.cbe_d.text(), "1100");
 
   // A check box click goes in; a silent abort shows its message.

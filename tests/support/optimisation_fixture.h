@@ -1,10 +1,12 @@
 #pragma once
 // A calculator's optimisation page in the control layer, opened with "★":
 // its range cells edited as the grid's editor commits them, its buttons
-// pressed.
+// pressed, its headers and rows clicked.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "calc/common/optimisation.h"
 #include "tests/support/fakes.h"
@@ -21,19 +23,46 @@ class OptimisationPageTest : public ::testing::Test {
   Grid& raw = page.Grid2_Youhuajieguo;
   Grid& screened = page.Grid3_Youhuasaixuan;
 
-  void SetUp() override { run([&] { f.cbt_YouHua.click(); }); }
+  void SetUp() override { click(f.cbt_YouHua); }
   void run(const std::function<void()>& event) { f.dispatch(event); }
-  // Minimum and maximum (and the step when given) of range row `row`.
-  void range(int row, const char* minimum, const char* maximum, const char* step = nullptr) {
+  void click(Button& b) { f.dispatch([&] { b.click(); }); }
+
+  // One cell of grid `g` edited as the view commits a user's edit.
+  void edit(Grid& g, int row, int col, const std::string& text) {
+    f.dispatch([&] {
+      g.setCell(col, row, text);
+      if (g.onCellEdited) g.onCellEdited(col, row);
+    });
+  }
+  void edit(int row, int col, const std::string& text) { edit(ranges, row, col, text); }
+  // Minimum, maximum and step of range row `row`, one committed edit each.
+  void setRange(int row, const char* lo, const char* hi, const char* step) {
+    edit(row, 1, lo);
+    edit(row, 2, hi);
+    edit(row, 3, step);
+  }
+  // Minimum and maximum (and the step when given) of range row `row` in one commit.
+  void range(int row, const char* minimum, const char* maximum = nullptr, const char* step = nullptr) {
     run([&] {
       ranges.setCell(1, row, minimum);
-      ranges.setCell(2, row, maximum);
+      if (maximum) ranges.setCell(2, row, maximum);
       if (step) ranges.setCell(3, row, step);
       ranges.onCellEdited(1, row);
     });
   }
+
   // The page's "计算".
-  void start() { run([&] { page.cbt_YHcompute.click(); }); }
+  void run() { click(page.cbt_YHcompute); }
+  void start() { run(); }
+  void header(Grid& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
+  void doubleClick(Grid& g, int row, int column = 0) { f.dispatch([&] { g.onCellDblClick(column, row); }); }
+
+  static std::vector<std::string> columnOf(const Grid& g, int c) {
+    std::vector<std::string> out;
+    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
+    return out;
+  }
+  std::string message() const { return f.lb_YHxingxi.text(); }
 };
 
 }  // namespace vk::test

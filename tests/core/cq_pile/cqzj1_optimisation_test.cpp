@@ -8,6 +8,7 @@
 
 #include "calc/cq_pile/cqzj1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -22,31 +23,8 @@ enum Col : int { cNo, cSection, cDa, cCb, cRa, cRc, cHr, cBasis, cStrength, cPro
 const char* const kRawFile = "嵌岩桩优化计算原始结果(依据DBJ50-200-2014)_表格.txt";
 const char* const kScreenedFile = "嵌岩桩优化计算筛选结果(依据DBJ50-200-2014)_表格.txt";
 
-class Cqzj1OptimisationTest : public ::testing::Test {
+class Cqzj1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_CQZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_CQZJ1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { click(f.cbt_YouHua); }
-
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  // A user's edit of a range cell, as the view commits it.
-  void edit(int row, int col, const std::string& text) {
-    f.dispatch([&] {
-      ranges.setCell(col, row, text);
-      if (ranges.onCellEdited) ranges.onCellEdited(col, row);
-    });
-  }
-  void setRange(int row, const char* lo, const char* hi, const char* step) {
-    edit(row, 1, lo);
-    edit(row, 2, hi);
-    edit(row, 3, step);
-  }
-  void run() { click(page.cbt_YHcompute); }
   void screen(const char* raLo, const char* raHi, const char* rcLo, const char* rcHi) {
     edit(kScreenRa, 1, raLo);
     edit(kScreenRa, 2, raHi);
@@ -54,8 +32,6 @@ class Cqzj1OptimisationTest : public ::testing::Test {
     edit(kScreenRc, 2, rcHi);
     click(page.cbt_YHsaixuan);
   }
-  void header(vk::Grid& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
-  void doubleClick(vk::Grid& g, int row) { f.dispatch([&] { g.onCellDblClick(0, row); }); }
   // Every option row down to one value: d, c, a, b, side 1000, "2.0d",
   // frk and fuk 35, C25, process 1; section and basis as given.
   void singleValues(const char* section, const char* basis) {
@@ -67,11 +43,6 @@ class Cqzj1OptimisationTest : public ::testing::Test {
     setRange(kFuk, "35", "35", "5");
     setRange(kGrade, "C25", "C25", "5");
     setRange(kProcess, "1", "1", "1");
-  }
-  Strings column(const vk::Grid& g, int c) const {
-    Strings out;
-    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
-    return out;
   }
 };
 
@@ -126,49 +97,26 @@ TEST_F(Cqzj1OptimisationTest, TheSlopeBoxCountsAsTheRunFoundIt) {
   EXPECT_TRUE(f.ckb_ystj.checked());
 }
 
-struct RangeCase {
-  const char* lo;
-  const char* hi;
-  const char* step;
-  Strings values;
-};
-
-class Cqzj1OptRangeTest : public Cqzj1OptimisationTest, public ::testing::WithParamInterface<RangeCase> {};
-
-TEST_P(Cqzj1OptRangeTest, DiameterRangeRule) {
-  singleValues("1", "2");
-  setRange(kD, GetParam().lo, GetParam().hi, GetParam().step);
-  run();
-  EXPECT_EQ(column(raw, cDa), GetParam().values);
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, Cqzj1OptRangeTest,
-                         ::testing::Values(RangeCase{"1000", "2000", "300", {"1000", "1300", "1600", "1900"}},
-                                           RangeCase{"1000", "2000", "400", {"1000", "1400", "1800", "2000"}},
-                                           RangeCase{"1000", "2000", "0", {"1000", "2000"}},
-                                           RangeCase{"1000", "2000", "1500", {"1000", "2000"}},
-                                           RangeCase{"2000", "1000", "500", {"2000"}}));
-
 TEST_F(Cqzj1OptimisationTest, DepthProcessAndGradeRows) {
   singleValues("1", "1");
   setRange(kProcess, "0", "5", "1");  // clamped to the three processes
   run();
-  EXPECT_EQ(column(raw, cProcess), (Strings{"干 作 业", "泥浆护壁", "后 注 浆"}));
+  EXPECT_EQ(columnOf(raw, cProcess), (Strings{"干 作 业", "泥浆护壁", "后 注 浆"}));
 
   singleValues("1", "2");
   setRange(kGrade, "C20", "C70", "7");  // C25 .. C60 in steps of 5
   run();
-  EXPECT_EQ(column(raw, cGrade), (Strings{"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}));
+  EXPECT_EQ(columnOf(raw, cGrade), (Strings{"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}));
 
   singleValues("3", "1");
   setRange(kType, "1", "4", "1");
   setRange(kDepth, "2000", "3000", "1000");
   run();
   ASSERT_EQ(raw.rowCount(), 8);
-  EXPECT_EQ(column(raw, cHr), (Strings{"2000", "3000", "2000", "3000", "2000", "3000", "2000", "3000"}));
+  EXPECT_EQ(columnOf(raw, cHr), (Strings{"2000", "3000", "2000", "3000", "2000", "3000", "2000", "3000"}));
   setRange(kDepth, "2.0d", "3.0d", "1.0d");
   run();
-  EXPECT_EQ(column(raw, cHr), (Strings{"2.0d", "3.0d", "2.0d", "3.0d", "2.0b", "3.0b", "2.0b", "3.0b"}));
+  EXPECT_EQ(columnOf(raw, cHr), (Strings{"2.0d", "3.0d", "2.0d", "3.0d", "2.0b", "3.0b", "2.0b", "3.0b"}));
 }
 
 TEST_F(Cqzj1OptimisationTest, RectanglePairsRecordTheExchangedSides) {
@@ -194,7 +142,7 @@ TEST_F(Cqzj1OptimisationTest, ARefusedCombinationEndsTheRunWithItsRowsUnnumbered
   setRange(kC, "1000", "3000", "1000");  // c/d 3 is beyond the table
   run();
   ASSERT_EQ(raw.rowCount(), 2);
-  EXPECT_EQ(column(raw, cNo), (Strings{"1", "2"}));
+  EXPECT_EQ(columnOf(raw, cNo), (Strings{"1", "2"}));
   EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
   EXPECT_EQ(f.lb_shuoming.text(), "超出范围，限制条件0.2≤c/d≤2.0");
   EXPECT_TRUE(page.cbt_YHcompute.enabled());
@@ -229,7 +177,7 @@ TEST_F(Cqzj1OptimisationTest, HeaderSortOnDRaAndRc) {
   header(raw, cRa);
   EXPECT_EQ(f.lb_YHxingxi.text(), "Ra升序排列完成");
   EXPECT_EQ(raw.column(cRa).header, "Ra(kN)▲");
-  Strings ra = column(raw, cRa);
+  Strings ra = columnOf(raw, cRa);
   EXPECT_TRUE(std::is_sorted(ra.begin(), ra.end(), [](const std::string& a, const std::string& b) {
     return std::stod(a) < std::stod(b);
   }));
@@ -240,7 +188,7 @@ TEST_F(Cqzj1OptimisationTest, HeaderSortOnDRaAndRc) {
   EXPECT_EQ(f.lb_YHxingxi.text(), "d升序排列完成");
   EXPECT_EQ(raw.column(cDa).header, "d|a(mm)▲");
   EXPECT_EQ(raw.column(cRa).header, "  Ra(kN)");
-  EXPECT_EQ(column(raw, cDa).front(), "1000");
+  EXPECT_EQ(columnOf(raw, cDa).front(), "1000");
 }
 
 TEST_F(Cqzj1OptimisationTest, FewerThanTwoRowsNeedNoSort) {

@@ -9,6 +9,7 @@
 
 #include "calc/cq_pile/cqzj2.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -22,33 +23,8 @@ enum Col : int { cNo, cSection, cDa, cCb, cRa, cRc, cHr, cBasis, cStrength, cPro
 
 const char* const kRawFile = "嵌岩桩优化计算原始结果(依据DBJ50-200-2014)_表格.txt";
 
-class Cqzj2OptimisationTest : public ::testing::Test {
+class Cqzj2OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_CQZJ2> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_CQZJ2 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { click(f.cbt_YouHua); }
-
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void edit(vk::Grid& g, int row, int col, const std::string& text) {
-    f.dispatch([&] {
-      g.setCell(col, row, text);
-      if (g.onCellEdited) g.onCellEdited(col, row);
-    });
-  }
-  void edit(int row, int col, const std::string& text) { edit(ranges, row, col, text); }
-  void setRange(int row, const char* lo, const char* hi, const char* step) {
-    edit(row, 1, lo);
-    edit(row, 2, hi);
-    edit(row, 3, step);
-  }
-  void run() { click(page.cbt_YHcompute); }
-  void header(vk::Grid& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
-  void doubleClick(vk::Grid& g, int row) { f.dispatch([&] { g.onCellDblClick(0, row); }); }
   void singleValues(const char* section, const char* basis) {
     setRange(kType, section, section, "1");
     for (int r : {kD, kC, kA, kB, kSide}) setRange(r, "1000", "1000", "500");
@@ -58,11 +34,6 @@ class Cqzj2OptimisationTest : public ::testing::Test {
     setRange(kFuk, "35", "35", "5");
     setRange(kGrade, "C25", "C25", "5");
     setRange(kProcess, "1", "1", "1");
-  }
-  Strings column(const vk::Grid& g, int c) const {
-    Strings out;
-    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
-    return out;
   }
 };
 
@@ -78,8 +49,8 @@ TEST_F(Cqzj2OptimisationTest, DefaultRunWithTheDowndragSwitchOnly) {
   EXPECT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：360 根");
   EXPECT_EQ(raw.cell(cNo, 0), "ZH-001");
   EXPECT_EQ(raw.cell(cNo, 359), "ZH-360");
-  EXPECT_EQ(column(raw, cIdQgn), Strings(360, "1"));
-  EXPECT_EQ(column(raw, cIdFsk), Strings(360, "0"));
+  EXPECT_EQ(columnOf(raw, cIdQgn), Strings(360, "1"));
+  EXPECT_EQ(columnOf(raw, cIdFsk), Strings(360, "0"));
   EXPECT_TRUE(f.downdrag.ckb_fumozhuli.checked());
   EXPECT_EQ(f.side.lb_Qsk.text(), "");  // never computed
   // The first row: a circle d 1000 on frk 35, C25, process 1.
@@ -114,12 +85,12 @@ TEST_F(Cqzj2OptimisationTest, HeaderSortOnLimitsAndRatios) {
   setRange(kD, "800", "2000", "600");  // Qgn grows with d, Rc even more
   run();
   ASSERT_EQ(raw.rowCount(), 3);
-  EXPECT_EQ(column(raw, cNPercent), (Strings{"89%", "94%", "96%"}));
+  EXPECT_EQ(columnOf(raw, cNPercent), (Strings{"89%", "94%", "96%"}));
   header(raw, cNPercent);
   header(raw, cNPercent);
   EXPECT_EQ(f.lb_YHxingxi.text(), "[N]/Rc降序排列完成");
   EXPECT_EQ(raw.column(cNPercent).header, "[N]/Rc▼");
-  EXPECT_EQ(column(raw, cNPercent), (Strings{"96%", "94%", "89%"}));
+  EXPECT_EQ(columnOf(raw, cNPercent), (Strings{"96%", "94%", "89%"}));
   header(raw, cNPercent);
   EXPECT_EQ(f.lb_YHxingxi.text(), "[N]/Rc升序排列完成");
   header(raw, cNk);
@@ -144,7 +115,7 @@ TEST_F(Cqzj2OptimisationTest, RatioOfACapacityShownAsZero) {
   header(raw, cNkPercent);
   header(raw, cNkPercent);
   EXPECT_EQ(f.lb_YHxingxi.text(), "[Nk]/Ra降序排列完成");
-  EXPECT_EQ(column(raw, cNkPercent), (Strings{"100%", "-"}));
+  EXPECT_EQ(columnOf(raw, cNkPercent), (Strings{"100%", "-"}));
   EXPECT_TRUE(platform.dialogs.errors.empty());
 }
 
@@ -161,7 +132,7 @@ TEST_F(Cqzj2OptimisationTest, ScreeningOnFourIntervals) {
   edit(kScreenN, 2, "10");
   click(page.cbt_YHsaixuan);
   ASSERT_GE(screened.rowCount(), 1);
-  EXPECT_EQ(column(screened, cN), Strings(static_cast<std::size_t>(screened.rowCount()), "7687"));
+  EXPECT_EQ(columnOf(screened, cN), Strings(static_cast<std::size_t>(screened.rowCount()), "7687"));
   EXPECT_EQ(screened.cell(cIdQgn, 0), "1");
 }
 

@@ -30,11 +30,6 @@ class Gbjc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBJ
     range(kMode, "1", "1");
     range(kQpa, "3500", "3500");
   }
-  Strings column(int c) const {
-    Strings out;
-    for (int r = 0; r < raw.rowCount(); ++r) out.push_back(raw.cell(c, r));
-    return out;
-  }
 };
 
 TEST_F(Gbjc1OptimisationTest, RangeGridAsOpened) {
@@ -166,12 +161,12 @@ TEST_F(Gbjc1OptimisationTest, RangeRuleGivesTheValuesOfARow) {
   for (const auto& c : cases) {
     range(kD, c.minimum, c.maximum, c.step);
     start();
-    EXPECT_EQ(column(kDa), c.values) << c.step;
+    EXPECT_EQ(columnOf(raw, kDa), c.values) << c.step;
   }
   range(kD, "1000", "1000");
   range(kType, "0", "9");
   start();
-  EXPECT_EQ(column(kSection), (Strings{"圆  桩", "椭圆桩", "椭圆桩", "椭圆桩", "矩形桩", "矩形桩", "矩形桩",
+  EXPECT_EQ(columnOf(raw, kSection), (Strings{"圆  桩", "椭圆桩", "椭圆桩", "椭圆桩", "矩形桩", "矩形桩", "矩形桩",
                                        "矩形桩", "矩形桩", "矩形桩", "矩形桩", "矩形桩", "矩形桩", "方  桩", "方  桩",
                                        "方  桩"}));
   range(kType, "1.5", "4");
@@ -189,9 +184,9 @@ TEST_F(Gbjc1OptimisationTest, RectanglePairsComeBackOrdered) {
   range(kQpa, "3500", "3500");
   start();
   ASSERT_EQ(raw.rowCount(), 9);
-  EXPECT_EQ(column(kDa), (Strings{"1000", "1500", "2000", "1500", "1500", "2000", "2000", "2000", "2000"}));
-  EXPECT_EQ(column(kCb), (Strings{"1000", "1000", "1000", "1000", "1500", "1500", "1000", "1500", "2000"}));
-  EXPECT_EQ(column(kSection), Strings(9, "矩形桩"));
+  EXPECT_EQ(columnOf(raw, kDa), (Strings{"1000", "1500", "2000", "1500", "1500", "2000", "2000", "2000", "2000"}));
+  EXPECT_EQ(columnOf(raw, kCb), (Strings{"1000", "1000", "1000", "1000", "1500", "1500", "1000", "1500", "2000"}));
+  EXPECT_EQ(columnOf(raw, kSection), Strings(9, "矩形桩"));
   EXPECT_EQ(raw.cell(kNumber, 8), "ZH-9");
 }
 
@@ -229,7 +224,7 @@ TEST_F(Gbjc1OptimisationTest, SortsOnlyDAndRa) {
   run([&] { page.Grid2_YouhuajieguoHeaderClick(kRa); });
   EXPECT_EQ(f.lb_YHxingxi.text(), "Ra降序排列完成");
   EXPECT_EQ(raw.column(kRa).header, "Ra(kN)▼");
-  EXPECT_EQ(column(kDa), (Strings{"2000", "1500", "1000"}));
+  EXPECT_EQ(columnOf(raw, kDa), (Strings{"2000", "1500", "1000"}));
   run([&] { page.Grid2_YouhuajieguoHeaderClick(kDa); });
   EXPECT_EQ(f.lb_YHxingxi.text(), "d升序排列完成");
   EXPECT_EQ(raw.column(kRa).header, "  Ra(kN)");

@@ -9,6 +9,7 @@
 #include "calc/common/text.h"
 #include "calc/gd_foundation/gdjc1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -22,26 +23,7 @@ enum Column : int {
   kRpa, kTipShare, kRemark
 };
 
-class Gdjc1OptimisationTest : public ::testing::Test {
- protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GDJC1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-
-  void SetUp() override { run([&] { f.cbt_YouHua.click(); }); }
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void range(int row, const char* minimum, const char* maximum, const char* step = nullptr) {
-    run([&] {
-      ranges.setCell(1, row, minimum);
-      ranges.setCell(2, row, maximum);
-      if (step) ranges.setCell(3, row, step);
-      ranges.onCellEdited(1, row);
-    });
-  }
-  void start() { run([&] { page.cbt_YHcompute.click(); }); }
-};
+class Gdjc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GDJC1> {};
 
 TEST_F(Gdjc1OptimisationTest, TheDefaultRunCountsByShape) {
   ASSERT_EQ(ranges.rowCount(), 13);

@@ -9,6 +9,7 @@
 
 #include "calc/gz_pile/gzzj1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -24,45 +25,15 @@ enum Col : int { cNo, cSection, cDa, cCb, cRa, cRc, cHr, cFrk, cForm, cIntegrity
 const char* const kRawFile = "嵌岩桩优化计算原始结果(依据DBJ52T088-2018)_表格.txt";
 const char* const kScreenedFile = "嵌岩桩优化计算筛选结果(依据DBJ52T088-2018)_表格.txt";
 
-class Gzzj1OptimisationTest : public ::testing::Test {
+class Gzzj1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GZZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GZZJ1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { click(f.cbt_YouHua); }
-
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  // A user's edit of a range cell, as the view commits it.
-  void edit(int row, int col, const std::string& text) {
-    f.dispatch([&] {
-      ranges.setCell(col, row, text);
-      if (ranges.onCellEdited) ranges.onCellEdited(col, row);
-    });
-  }
-  void setRange(int row, const char* lo, const char* hi, const char* step) {
-    edit(row, 1, lo);
-    edit(row, 2, hi);
-    edit(row, 3, step);
-  }
-  void run() { click(page.cbt_YHcompute); }
-  void header(vk::Grid& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
-  void doubleClick(vk::Grid& g, int row) { f.dispatch([&] { g.onCellDblClick(0, row); }); }
   // Every option row down to its minimum.
   void singleValues() {
     for (int r = kType; r <= kProcess; ++r) edit(r, 2, ranges.cell(1, r));
   }
-  Strings column(const vk::Grid& g, int c) const {
-    Strings out;
-    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
-    return out;
-  }
   std::map<std::string, int> countBySection() const {
     std::map<std::string, int> n;
-    for (const std::string& s : column(raw, cSection)) ++n[s];
+    for (const std::string& s : columnOf(raw, cSection)) ++n[s];
     return n;
   }
 };
@@ -92,7 +63,7 @@ TEST_F(Gzzj1OptimisationTest, DefaultRunMakesEveryCombinationOfEachSection) {
   EXPECT_EQ(raw.cell(cIntegrity, 12), "0.46");
   EXPECT_EQ(raw.cell(cZeta, 12), "0.6624");
   EXPECT_EQ(raw.cell(cRa, 12), "9104");
-  EXPECT_EQ(column(raw, cIntegrity)[20], "0.66");
+  EXPECT_EQ(columnOf(raw, cIntegrity)[20], "0.66");
   EXPECT_EQ(raw.cell(cNo, 3455), "ZH-3456");
   // The calculation writes no sheet while the page runs it.
   EXPECT_EQ(f.pileCounter, 0);
@@ -107,12 +78,12 @@ TEST_F(Gzzj1OptimisationTest, EachSectionWritesItsOwnSizesAndDepthLetter) {
   run();
   ASSERT_EQ(raw.rowCount(), 4);
   // A short side not shorter than the long one is exchanged by the calculation.
-  EXPECT_EQ(column(raw, cDa), (Strings{"2000", "2000", "3000", "1000"}));
-  EXPECT_EQ(column(raw, cCb), (Strings{"1000", "2000", "2000", "1000"}));
-  EXPECT_EQ(column(raw, cSection), (Strings{"矩形桩", "矩形桩", "矩形桩", "方  桩"}));
-  EXPECT_EQ(column(raw, cHr), (Strings{"1.0b", "1.0b", "1.0b", "1.0b"}));
+  EXPECT_EQ(columnOf(raw, cDa), (Strings{"2000", "2000", "3000", "1000"}));
+  EXPECT_EQ(columnOf(raw, cCb), (Strings{"1000", "2000", "2000", "1000"}));
+  EXPECT_EQ(columnOf(raw, cSection), (Strings{"矩形桩", "矩形桩", "矩形桩", "方  桩"}));
+  EXPECT_EQ(columnOf(raw, cHr), (Strings{"1.0b", "1.0b", "1.0b", "1.0b"}));
   EXPECT_EQ(f.cbb_jmlx.text(), "矩形桩");
-  EXPECT_EQ(column(raw, cDeq), (Strings{"1596", "2257", "2764", "1128"}));
+  EXPECT_EQ(columnOf(raw, cDeq), (Strings{"1596", "2257", "2764", "1128"}));
 }
 
 TEST_F(Gzzj1OptimisationTest, RangeRules) {
@@ -135,7 +106,7 @@ TEST_F(Gzzj1OptimisationTest, RangeRules) {
     if (c.row == kIndex) setRange(kForm, "2", "2", "1");
     setRange(c.row, c.lo, c.hi, c.step);
     run();
-    EXPECT_EQ(column(raw, c.column), c.values) << c.row;
+    EXPECT_EQ(columnOf(raw, c.column), c.values) << c.row;
     EXPECT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(c.values.size()) + " 根");
   }
 }
@@ -178,7 +149,7 @@ TEST_F(Gzzj1OptimisationTest, ACalculationThatStopsEndsTheRunWithItsRows) {
   setRange(kD, "800", "800", "0");
   setRange(kGrade, "1", "3", "1");  // 较破碎 under 1 m stops the run
   run();
-  EXPECT_EQ(column(raw, cNo), (Strings{"1", "2"}));
+  EXPECT_EQ(columnOf(raw, cNo), (Strings{"1", "2"}));
   EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
   EXPECT_EQ(f.lb_shuoming.text(), "较破碎岩体上嵌入深度小于1m");
   EXPECT_TRUE(page.cbt_YHcompute.enabled());
@@ -192,16 +163,16 @@ TEST_F(Gzzj1OptimisationTest, ScreenSortAndTakeBack) {
   setRange(kScreenRc, "0", "0", "");
   click(page.cbt_YHsaixuan);
   ASSERT_GT(screened.rowCount(), 0);
-  for (const std::string& ra : column(screened, cRa)) EXPECT_EQ(ra, "9104");
+  for (const std::string& ra : columnOf(screened, cRa)) EXPECT_EQ(ra, "9104");
   EXPECT_EQ(f.lb_YHxingxi.text(), "筛选完成，桩数：" + std::to_string(screened.rowCount()) + " 根");
 
   header(raw, cRa);
   EXPECT_EQ(f.lb_YHxingxi.text(), "Ra升序排列完成");
   EXPECT_EQ(raw.column(cRa).header, "Ra(kN)▲");
-  const Strings ascending = column(raw, cRa);
+  const Strings ascending = columnOf(raw, cRa);
   header(raw, cRa);
   EXPECT_EQ(f.lb_YHxingxi.text(), "Ra降序排列完成");
-  EXPECT_EQ(column(raw, cRa), Strings(ascending.rbegin(), ascending.rend()));
+  EXPECT_EQ(columnOf(raw, cRa), Strings(ascending.rbegin(), ascending.rend()));
   header(raw, cDa);
   EXPECT_EQ(raw.column(cRa).header, "  Ra(kN)");
   EXPECT_EQ(raw.column(cDa).header, "d|a(mm)▲");

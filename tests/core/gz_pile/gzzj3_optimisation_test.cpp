@@ -9,6 +9,7 @@
 
 #include "calc/gz_pile/gzzj3.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -23,38 +24,11 @@ enum Col : int { cNo, cSection, cDa, cCb, cRa, cRc, cHr, cFrk, cForm, cIntegrity
 
 const char* const kRawFile = "嵌岩桩优化计算原始结果(依据DBJ52T088-2018)_表格.txt";
 
-class Gzzj3OptimisationTest : public ::testing::Test {
+class Gzzj3OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GZZJ3> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GZZJ3 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
   void SetUp() override {
     click(f.alert.cbt_tongyi);
     click(f.cbt_YouHua);
-  }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void edit(int row, int col, const std::string& text) {
-    f.dispatch([&] {
-      ranges.setCell(col, row, text);
-      if (ranges.onCellEdited) ranges.onCellEdited(col, row);
-    });
-  }
-  void setRange(int row, const char* lo, const char* hi, const char* step) {
-    edit(row, 1, lo);
-    edit(row, 2, hi);
-    edit(row, 3, step);
-  }
-  void run() { click(page.cbt_YHcompute); }
-  void header(vk::Grid& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
-  void doubleClick(vk::Grid& g, int row) { f.dispatch([&] { g.onCellDblClick(0, row); }); }
-  Strings column(const vk::Grid& g, int c) const {
-    Strings out;
-    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
-    return out;
   }
   // Every row of `g` is red exactly when its verdict is "超规".
   void expectRedRowsAreBeyondCode(const vk::Grid& g) {
@@ -103,10 +77,10 @@ TEST_F(Gzzj3OptimisationTest, MethodRowClampsToTheEightMethods) {
   for (int r : {kD, kC, kDepth, kFrk, kForm, kGrade, kConcrete, kProcess}) edit(r, 2, ranges.cell(1, r));
   setRange(kMethod, "0", "9", "1");
   run();
-  EXPECT_EQ(column(raw, cMethod),
+  EXPECT_EQ(columnOf(raw, cMethod),
             (Strings{"面积相等", "周长相等", "回转imax", "回转imin", "截面长边", "截面短边", "最大包络", "最小包络"}));
-  EXPECT_EQ(column(raw, cDeq), (Strings{"1508", "1637", "2107", "1089", "2000", "1000", "2107", "1089"}));
-  EXPECT_EQ(column(raw, cVerdict), (Strings{"合规", "超规", "超规", "超规", "超规", "超规", "超规", "超规"}));
+  EXPECT_EQ(columnOf(raw, cDeq), (Strings{"1508", "1637", "2107", "1089", "2000", "1000", "2107", "1089"}));
+  EXPECT_EQ(columnOf(raw, cVerdict), (Strings{"合规", "超规", "超规", "超规", "超规", "超规", "超规", "超规"}));
 }
 
 TEST_F(Gzzj3OptimisationTest, RedRowsSurviveScreeningAndSortingAndTakeBackRestoresTheMethod) {

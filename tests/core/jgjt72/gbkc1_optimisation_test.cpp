@@ -8,6 +8,7 @@
 
 #include "calc/jgjt72/gbkc1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -18,31 +19,8 @@ namespace col = vk::kc1_columns;
 enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kScreen = 9 };
 enum Column : int { kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kQsr, kSideShare, kQpr, kTipShare, kQu, kRemark };
 
-class Gbkc1OptimisationTest : public ::testing::Test {
+class Gbkc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBKC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBKC1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { run([&] { f.cbt_YouHua.click(); }); }
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void range(int row, const char* minimum, const char* maximum, const char* step = nullptr) {
-    run([&] {
-      ranges.setCell(1, row, minimum);
-      ranges.setCell(2, row, maximum);
-      if (step) ranges.setCell(3, row, step);
-      ranges.onCellEdited(1, row);
-    });
-  }
-  void start() { run([&] { page.cbt_YHcompute.click(); }); }
-  std::vector<std::string> column(int c) const {
-    std::vector<std::string> v;
-    for (int r = 0; r < raw.rowCount(); ++r) v.push_back(raw.cell(c, r));
-    return v;
-  }
   const vk::test::MemoryDocumentStore::File& file(const std::string& name) const {
     return platform.documents.file(name);
   }
@@ -62,7 +40,7 @@ TEST_F(Gbkc1OptimisationTest, DefaultRun) {
   EXPECT_TRUE(page.cbt_YHsaixuan.enabled());
   EXPECT_TRUE(page.cbt_YHsave.enabled());
   std::map<std::string, int> perSection;
-  for (const std::string& s : column(kSection)) ++perSection[s];
+  for (const std::string& s : columnOf(raw, kSection)) ++perSection[s];
   EXPECT_EQ(perSection, (std::map<std::string, int>{{"圆  桩", 18}, {"椭圆桩", 54}, {"矩形桩", 54}, {"方  桩", 18}}));
 
   // d 1000, 1.0d, frk 35: qsir 1333.33, qpr 18666.67.
@@ -121,7 +99,7 @@ TEST_F(Gbkc1OptimisationTest, DepthsInMillimetresAndMultiplesOfTheShortSide) {
   range(kFrk, "35", "35");
   start();
   ASSERT_EQ(raw.rowCount(), 12);
-  EXPECT_EQ(column(kDa), (std::vector<std::string>{"1000", "1000", "1000", "1300", "1300", "1300", "1600", "1600",
+  EXPECT_EQ(columnOf(raw, kDa), (std::vector<std::string>{"1000", "1000", "1000", "1300", "1300", "1300", "1600", "1600",
                                                   "1600", "1900", "1900", "1900"}));
   EXPECT_EQ(raw.cell(kHr, 0), "1.00");
   EXPECT_EQ(raw.cell(kHr, 11), "3.00");
@@ -153,7 +131,7 @@ TEST_F(Gbkc1OptimisationTest, ANegativeDepthReachesTheCalculation) {
   range(kDepth, "1000", "1000");
   start();
   ASSERT_EQ(raw.rowCount(), 2);
-  EXPECT_EQ(column(kNumber), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(columnOf(raw, kNumber), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(f.lb_shuoming.text(), "椭圆直段长度数据有错");
   EXPECT_TRUE(page.cbt_YHcompute.enabled());
 }

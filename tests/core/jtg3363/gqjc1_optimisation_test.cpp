@@ -10,6 +10,7 @@
 #include "calc/common/number.h"
 #include "calc/jtg3363/gqjc1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -23,27 +24,9 @@ enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kWeathering, kBasis
 enum Column : int { kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kWeatheringCol, kBasisCol, kIntegrity, kC1, kC2,
                     kRsa, kRsaShare, kRpa, kRpaShare, kRra, kRsk, kRskShare, kRemark };
 
-class Gqjc1OptimisationTest : public ::testing::Test {
+class Gqjc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GQJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GQJC1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { run([&] { f.cbt_YouHua.click(); }); }
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void range(int row, const char* minimum, const char* maximum = nullptr, const char* step = nullptr) {
-    run([&] {
-      ranges.setCell(1, row, minimum);
-      if (maximum) ranges.setCell(2, row, maximum);
-      if (step) ranges.setCell(3, row, step);
-      ranges.onCellEdited(1, row);
-    });
-  }
-  void start() { run([&] { page.cbt_YHcompute.click(); }); }
-  void save() { run([&] { page.cbt_YHsave.click(); }); }
+  void save() { click(page.cbt_YHsave); }
   // A circle and an ellipse of 1500 mm in 1 m of medium-weathered, fairly intact rock of 35 MPa.
   void twoPiles() {
     range(kType, "1", "2");

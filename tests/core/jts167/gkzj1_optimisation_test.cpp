@@ -8,6 +8,7 @@
 #include "calc/common/text.h"
 #include "calc/jts167/gkzj1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -17,37 +18,10 @@ using Strings = std::vector<std::string>;
 enum Row : int { kD = 0, kHr = 1, kFrk = 2, kScreen = 4 };
 enum Col : int { cNo, cD, cQcd, cHr, cFrk, cReduced, cFactor, cRatio, cZetaS, cQcs, cSide, cZetaP, cQcp, cTip, cQck };
 
-class Gkzj1OptimisationTest : public ::testing::Test {
+class Gkzj1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GKZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GKZJ1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { click(f.cbt_YouHua); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void edit(int row, int col, const std::string& text) {
-    f.dispatch([&] {
-      ranges.setCell(col, row, text);
-      if (ranges.onCellEdited) ranges.onCellEdited(col, row);
-    });
-  }
-  void setRange(int row, const char* lo, const char* hi, const char* step) {
-    edit(row, 1, lo);
-    edit(row, 2, hi);
-    edit(row, 3, step);
-  }
-  void run() { click(page.cbt_YHcompute); }
-  void header(vk::Grid& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
-  void doubleClick(vk::Grid& g, int row) { f.dispatch([&] { g.onCellDblClick(1, row); }); }
-  static Strings columnOf(const vk::Grid& g, int c) {
-    Strings out;
-    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
-    return out;
-  }
-  std::string message() const { return f.lb_YHxingxi.text(); }
+  // A row is taken back from its d cell.
+  void doubleClick(vk::Grid& g, int row) { OptimisationPageTest::doubleClick(g, row, 1); }
 };
 
 TEST_F(Gkzj1OptimisationTest, DefaultRunMakesTwentySevenRows) {

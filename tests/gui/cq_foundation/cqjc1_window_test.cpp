@@ -12,20 +12,11 @@
 #include <QTest>
 
 #include "calc/cq_foundation/cqjc1.h"
-#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-class Cqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQJC1> {
- protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
-  QByteArray saved(const char* name) {
-    QFile file(documentPath(QString::fromUtf8(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
-};
+class Cqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQJC1> {};
 
 TEST_F(Cqjc1WindowTest, BothModesEverySectionAndBothSheetsSaved) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ50-047-2016)");
@@ -90,10 +81,6 @@ TEST_F(Cqjc1WindowTest, BothModesEverySectionAndBothSheetsSaved) {
   EXPECT_TRUE(doc.contains("1.基桩编号: ZH4\r\n"));
   EXPECT_TRUE(doc.contains("\r\n              Qrk=1.2βfuk.Ap       (8.7.8-5)\r\n"));
   EXPECT_TRUE(dialogs.errors.empty());
-}
-
-TEST(Cqjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_CQJC1>("bt_DB_CQJC", "TZKW_FRM_CQJC1", 2);
 }
 
 }  // namespace

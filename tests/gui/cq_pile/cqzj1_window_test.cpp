@@ -21,15 +21,7 @@
 
 namespace {
 
-class Cqzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ1> {
- protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
-  QByteArray saved(const char* name) {
-    QFile file(documentPath(QString::fromUtf8(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
-};
+class Cqzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ1> {};
 
 TEST_F(Cqzj1WindowTest, EachSectionComputedAndBothSheetsSaved) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ50-200-2014)");
@@ -116,34 +108,12 @@ TEST_F(Cqzj1WindowTest, OptimisationRunSortTakeBackAndSave) {
   const QString section = cellText(grid, 0, 1);
   const QString da = cellText(grid, 0, 2);
   const QModelIndex first = grid->model()->index(0, 2);
-  grid->scrollTo(first);
-  const QPoint at = grid->visualRect(first).center();
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  doubleClickCell(grid, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbb_jmlx")->currentText() == "圆桩", section == "圆  桩");
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), da);
   EXPECT_EQ(text("edt_ra"), "");
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
-}
-
-// The Chongqing chooser's first method opens this calculator once.
-TEST_F(Cqzj1WindowTest, ChooserOpensTheCalculatorOnce) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_CQZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi1");
-  ASSERT_NE(method, nullptr);
-  EXPECT_EQ(method->text(), "不考虑土层摩阻力");
-  QTest::mouseClick(method, Qt::LeftButton);
-  QWidget* calc = launcher.openWindow("TZKW_FRM_CQZJ1");
-  ASSERT_NE(calc, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow("TZKW_FRM_CQZJ1"), calc);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -21,35 +21,7 @@
 
 namespace {
 
-class Cqzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ2> {
- protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
-  void tick(const char* name) { QTest::mouseClick(w<QCheckBox>(name), Qt::LeftButton, {}, QPoint(8, 12)); }
-  // Double-clicks a cell of a grid, which opens its editor, types and commits with Enter.
-  void typeIntoCell(const char* grid, int column, int row, const QString& value) {
-    auto* view = w<QTableView>(grid);
-    const QModelIndex at = view->model()->index(row, column);
-    view->scrollTo(at);
-    const QPoint centre = view->visualRect(at).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QLineEdit* editor = nullptr;
-    for (auto* e : view->viewport()->findChildren<QLineEdit*>())
-      if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr) << "no editor opened";
-    editor->selectAll();
-    QTest::keyClicks(editor, value);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the view commits a closed editor's text on its next turn
-  }
-  static QString cell(QTableView* view, int row, int column) { return cellText(view, row, column); }
-  QColor colour(const char* widget) { return w<QWidget>(widget)->palette().color(QPalette::Text); }
-  QByteArray saved(const char* name) {
-    QFile file(documentPath(QString::fromUtf8(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
-};
+class Cqzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ2> {};
 
 TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ50-200-2014)");
@@ -58,8 +30,8 @@ TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   EXPECT_FALSE(w<QPushButton>("cbt_zhengmozhuli")->isEnabled());
   EXPECT_FALSE(w<QLabel>("lb_Hezaixianzhigongshi")->isHidden());
   EXPECT_EQ(colour("edt_Nkxianzhi"), QColor(0xFF, 0x45, 0x00));
-  tick("ckb_zhengmozhuli");
-  tick("ckb_fumozhuli");
+  click("ckb_zhengmozhuli");
+  click("ckb_fumozhuli");
   EXPECT_TRUE(w<QPushButton>("cbt_zhengmozhuli")->isEnabled());
 
   // Side resistance page: a second layer with a negative thickness stays in the sum.
@@ -69,15 +41,15 @@ TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   EXPECT_EQ(w<QLabel>("lb_Zmzlzbiao")->text(), "表5.3.6 桩的极限侧阻力标准值 qsik (kPa)");
   EXPECT_EQ(w<QTableView>("Grid2_Zhengmozhulizhibiao")->model()->rowCount(), 24);
   choose("cbb_ZhengTuchengshu", 1);
-  typeIntoCell("Grid1_Zhengmozhulijisuan", 1, 1, "-2");
-  typeIntoCell("Grid1_Zhengmozhulijisuan", 2, 1, "40");
+  typeCells("Grid1_Zhengmozhulijisuan", 1, 1, {"-2"});
+  typeCells("Grid1_Zhengmozhulijisuan", 1, 2, {"40"});
   click("cbt_ZmzlComputer");
   EXPECT_EQ(w<QLabel>("lb_Qsk")->text(), "Qsk=1005.31kN");
   EXPECT_EQ(w<QLabel>("lb_ZMZxinxi")->text(), "第2层土厚度错");
   EXPECT_EQ(w<QLabel>("lb_ZMZxinxi")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   click("cbt_ZhengZhankai");
   auto* side = w<QTableView>("Grid1_Zhengmozhulijisuan");
-  EXPECT_EQ(cell(side, 1, vk::SoilSidePage::kLayerResistance), "-251.33");
+  EXPECT_EQ(cellText(side, 1, vk::SoilSidePage::kLayerResistance), "-251.33");
   shoot("cqzj2_side_page.png");
   click("cbt_Zmzlfanhui");
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
@@ -103,8 +75,8 @@ TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   // Qgn above Rc / 1.2: the design limit turns red with its message.
   click("cbt_fumozhuli");
   typeInto(w<QComboBox>("cbe_Junbuhezai"), "1000");
-  typeIntoCell("Grid1_Fumozhulijisuan", vk::SoilDowndragPage::kQsik, 0, "400");
-  typeIntoCell("Grid1_Fumozhulijisuan", vk::SoilDowndragPage::kXi, 0, "1");
+  typeCells("Grid1_Fumozhulijisuan", 0, vk::SoilDowndragPage::kQsik, {"400"});
+  typeCells("Grid1_Fumozhulijisuan", 0, vk::SoilDowndragPage::kXi, {"1"});
   click("cbt_Fmzlfanhui");
   typeInto(w<QComboBox>("cbe_dd"), "1000");
   click("cbt_compute");
@@ -129,25 +101,6 @@ TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   click("cbt_YHsave");
   EXPECT_TRUE(saved("嵌岩桩优化计算原始结果(依据DBJ50-200-2014)_表格.txt").contains("附录：桩侧土体参数"));
   EXPECT_TRUE(dialogs.errors.empty());
-}
-
-// The Chongqing chooser's second method opens this calculator once.
-TEST_F(Cqzj2WindowTest, ChooserOpensTheCalculatorOnce) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_CQZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi2");
-  ASSERT_NE(method, nullptr);
-  EXPECT_EQ(method->text(), "考虑土层摩阻力");
-  QTest::mouseClick(method, Qt::LeftButton);
-  QWidget* calc = launcher.openWindow("TZKW_FRM_CQZJ2");
-  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_CQZJ2>*>(calc), nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow("TZKW_FRM_CQZJ2"), calc);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

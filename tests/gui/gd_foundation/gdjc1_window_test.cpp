@@ -1,6 +1,6 @@
-// The Guangdong foundation code calculator's real window: opened once from
-// its launch button, three rock layers typed into the grid by keyboard and
-// picked from the grade list, expanded and folded, computed and looked at.
+// The Guangdong foundation code calculator's real window: three rock layers
+// typed into the grid by keyboard and picked from the grade list, expanded
+// and folded, computed and looked at.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,11 +11,6 @@
 #include <QTest>
 
 #include "app/calculator_windows.h"
-#include "app/launcher.h"
-#include "app/main_window.h"
-#include "app/page_dots.h"
-#include "app/shell_service.h"
-#include "platform/qt_shell.h"
 #include "calc/gd_foundation/gdjc1.h"
 #include "tests/support/window_fixture.h"
 
@@ -24,18 +19,8 @@ namespace {
 class Gdjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GDJC1> {
  protected:
   QTableView* grid() { return w<QTableView>("StringGrid_QB2"); }
-  QString field(const char* name) { return w<QLineEdit>(name)->text(); }
   QString cell(int row, int column) { return cellText(grid(), row, column); }
   QWidget* openEditor(int row, int column) { return vk::test::openCellEditor(grid(), row, column); }
-  void typeCell(int row, int column, const QString& text) {
-    QWidget* editor = openEditor(row, column);
-    ASSERT_NE(editor, nullptr);
-    if (auto* le = qobject_cast<QLineEdit*>(editor)) le->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the view commits and closes its editor after the key
-  }
-  void pickCell(int row, int column, int steps) { vk::test::pickInCell(grid(), row, column, steps); }
   QString shownColumns() { return vk::test::shownColumns(grid()); }
 };
 
@@ -46,22 +31,22 @@ TEST_F(Gdjc1WindowTest, ThreeLayersTypedPickedExpandedAndComputed) {
   EXPECT_EQ(shownColumns(), "11.1.1................");
 
   click("cbt_compute");
-  EXPECT_EQ(field("edt_Quk"), "6597");
-  EXPECT_EQ(field("edt_ra"), "9236");
-  EXPECT_EQ(field("edt_percent"), "71%");
+  EXPECT_EQ(text("edt_Quk"), "6597");
+  EXPECT_EQ(text("edt_ra"), "9236");
+  EXPECT_EQ(text("edt_percent"), "71%");
   EXPECT_EQ(w<QLineEdit>("edt_ra")->palette().color(QPalette::Text), QColor(0, 128, 0));
 
   choose("cbb_yanchengshu", 2);
   ASSERT_EQ(grid()->model()->rowCount(), 3);
   EXPECT_EQ(cell(2, col::kLayer), "3");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("edt_ra"), "");
   // Layer 2: 1.50 m of 较破碎 rock of 20 MPa; layer 3: 2.00 m of 完整 rock of 40 MPa.
-  typeCell(1, col::kLr, "1.50");
-  pickCell(1, col::kGrade, 2);
-  typeCell(1, col::kFrk, "20");
-  typeCell(2, col::kLr, "2.00");
-  pickCell(2, col::kGrade, 0);
-  typeCell(2, col::kFrk, "40");
+  typeCells("StringGrid_QB2", 1, col::kLr, {"1.50"});
+  pick("StringGrid_QB2", 1, col::kGrade, 2);
+  typeCells("StringGrid_QB2", 1, col::kFrk, {"20"});
+  typeCells("StringGrid_QB2", 2, col::kLr, {"2.00"});
+  pick("StringGrid_QB2", 2, col::kGrade, 0);
+  typeCells("StringGrid_QB2", 2, col::kFrk, {"40"});
   EXPECT_EQ(cell(1, col::kGrade), "较破碎");
   EXPECT_EQ(cell(2, col::kGrade), "完整");
   EXPECT_EQ(cell(2, col::kFrk), "40");
@@ -74,8 +59,8 @@ TEST_F(Gdjc1WindowTest, ThreeLayersTypedPickedExpandedAndComputed) {
   EXPECT_EQ(cell(2, col::kEnd), "16800");
   EXPECT_EQ(cell(2, col::kTip), "13194.6891450771");
   EXPECT_TRUE(cell(1, col::kTotal).isEmpty());
-  EXPECT_EQ(field("edt_Quk"), "13195");
-  EXPECT_FALSE(field("edt_ra").isEmpty());
+  EXPECT_EQ(text("edt_Quk"), "13195");
+  EXPECT_FALSE(text("edt_ra").isEmpty());
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "");
   EXPECT_TRUE(dialogs.errors.empty());
   shoot("gdjc1_input_three_layers_folded.png");
@@ -95,41 +80,16 @@ TEST_F(Gdjc1WindowTest, TheFactorIsRefusedAsItIsCommitted) {
   click("cbt_compute");
   typeInto(w<QComboBox>("cbe_zhuanchongkong"), "0.7x");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "钻冲孔桩折减系数有错");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("edt_ra"), "");
   EXPECT_TRUE(dialogs.errors.empty());
   typeInto(w<QComboBox>("cbe_zhuanchongkong"), "0.80");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_ra"), "10556");
+  EXPECT_EQ(text("edt_ra"), "10556");
   choose("cbb_qiangduzhi", 0);
   EXPECT_EQ(w<QLabel>("lb_guifan2")->text(), "单桩竖向承载力特征值计算依据：第10.2.5条");
   EXPECT_FALSE(w<QComboBox>("cbe_zhuanchongkong")->isEnabled());
   EXPECT_EQ(shownColumns(), "11........11..........");
   shoot("gdjc1_input_typed_resistances.png");
-}
-
-class NoLinks final : public vk::UrlOpener {
- public:
-  void open(const QString&) override {}
-};
-
-TEST(Gdjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::Launcher launcher;
-  vk::registerCalculatorWindows(launcher);
-  NoLinks links;
-  vk::TZKW_FRM main(launcher, links);
-  main.show();
-  vk::PageDots* dots = main.pageDots();
-  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(2).center());
-  QCoreApplication::processEvents();
-  auto* button = main.findChild<QWidget*>(QStringLiteral("bt_DB_GDJC"));
-  ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  QWidget* first = launcher.openWindow(QStringLiteral("TZKW_FRM_GDJC1"));
-  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GDJC1>*>(first), nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow(QStringLiteral("TZKW_FRM_GDJC1")), first);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

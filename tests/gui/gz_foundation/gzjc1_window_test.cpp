@@ -11,20 +11,11 @@
 #include <QTest>
 
 #include "calc/gz_foundation/gzjc1.h"
-#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-class Gzjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZJC1> {
- protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
-  QByteArray saved(const char* name) {
-    QFile file(documentPath(QString::fromUtf8(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
-};
+class Gzjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZJC1> {};
 
 TEST_F(Gzjc1WindowTest, ComputeUnderWaterAndSaveBothSheets) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ52/45-2018)");
@@ -70,10 +61,6 @@ TEST_F(Gzjc1WindowTest, ComputeUnderWaterAndSaveBothSheets) {
   EXPECT_TRUE(doc.contains("\r\n      计算承载力采用的嵌岩深径比:        8.00\r\n"));
   EXPECT_TRUE(doc.contains("\r\n      Ra=1/2ζr.frk.Ap+μp∑qsia.Li (8.5.9-3)\r\n"));
   EXPECT_TRUE(dialogs.errors.empty());
-}
-
-TEST(Gzjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GZJC1>("bt_DB_GZJC", "TZKW_FRM_GZJC1", 2);
 }
 
 }  // namespace

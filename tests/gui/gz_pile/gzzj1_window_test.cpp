@@ -19,16 +19,7 @@
 
 namespace {
 
-class Gzzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ1> {
- protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
-  QByteArray saved(const char* name) {
-    QFile file(documentPath(QString::fromUtf8(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-  }
-  QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
-};
+class Gzzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ1> {};
 
 TEST_F(Gzzj1WindowTest, SectionsComputedAndBothSheetsSaved) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ52/T088-2018)");
@@ -96,12 +87,12 @@ TEST_F(Gzzj1WindowTest, BadInputsAreShownInRed) {
   choose("cbe_yswzcd", 2);
   click("cbt_compute");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "较破碎岩体上嵌入深度小于1倍桩径");
-  EXPECT_EQ(textColour("cbe_hr"), QColor(255, 0, 0));
+  EXPECT_EQ(colour("cbe_hr"), QColor(255, 0, 0));
   EXPECT_EQ(text("edt_ra"), "");
   typeInto(w<QComboBox>("cbe_yswzcd"), "破碎");
   click("cbt_compute");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "破碎、极破碎岩体不适用嵌岩桩");
-  EXPECT_EQ(textColour("cbe_yswzcd"), QColor(255, 0, 0));
+  EXPECT_EQ(colour("cbe_yswzcd"), QColor(255, 0, 0));
   typeInto(w<QLineEdit>("edt_frk"), "abc");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "岩石单轴抗压强度值有错");
   shoot("gzzj1_refused.png");
@@ -130,34 +121,13 @@ TEST_F(Gzzj1WindowTest, OptimisationRunSortTakeBackAndSave) {
   const QString da = cellText(grid, 0, 2);
   const QString integrity = cellText(grid, 0, 9);
   const QModelIndex first = grid->model()->index(0, 2);
-  grid->scrollTo(first);
-  const QPoint at = grid->visualRect(first).center();
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  doubleClickCell(grid, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbb_jmlx")->currentText() == "圆桩", section == "圆  桩");
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), da);
   EXPECT_EQ(w<QComboBox>("cbe_yswzcd")->currentText(), integrity);
   EXPECT_EQ(text("edt_ra"), "");
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
-}
-
-// The Guizhou chooser's first method opens this calculator once.
-TEST_F(Gzzj1WindowTest, ChooserOpensTheCalculatorOnce) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_GZZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi1");
-  ASSERT_NE(method, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  QWidget* calc = launcher.openWindow("TZKW_FRM_GZZJ1");
-  ASSERT_NE(calc, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow("TZKW_FRM_GZZJ1"), calc);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

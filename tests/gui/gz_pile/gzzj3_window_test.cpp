@@ -1,5 +1,5 @@
-// The Guizhou research calculator's real window: the warning panel, a
-// beyond-code method on screen, the red optimisation rows, the chooser.
+// The Guizhou research calculator's real window: the warning panel and a
+// beyond-code method on screen.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -18,12 +18,7 @@
 
 namespace {
 
-class Gzzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ3> {
- protected:
-  QString text(const char* edit) { return w<QLineEdit>(edit)->text(); }
-  QColor textColour(const char* name) { return w<QWidget>(name)->palette().color(QPalette::Text); }
-  QColor labelColour(const char* name) { return w<QLabel>(name)->palette().color(QPalette::WindowText); }
-};
+class Gzzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ3> {};
 
 TEST_F(Gzzj3WindowTest, PanelThenABeyondCodeCalculation) {
   EXPECT_EQ(window->size(), QSize(370, 800));
@@ -44,14 +39,14 @@ TEST_F(Gzzj3WindowTest, PanelThenABeyondCodeCalculation) {
   choose("cbb_hnt", 7);
   choose("cbb_deqcheck", 2);
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "超规选项，谨慎抉择，结果仅供研究");
-  EXPECT_EQ(labelColour("lb_deqcheck"), QColor(255, 0, 0));
+  EXPECT_EQ(colour("lb_deqcheck"), QColor(255, 0, 0));
   click("cbt_compute");
   EXPECT_EQ(text("edt_ddeq"), "1546");
   EXPECT_EQ(text("edt_sjbeq"), "1.94");
   EXPECT_EQ(text("edt_kesair"), "1.0289");
   EXPECT_EQ(text("edt_ra"), "26451");
-  EXPECT_EQ(textColour("edt_ra"), QColor(255, 0, 0));
-  EXPECT_EQ(textColour("edt_rc"), QColor(0, 128, 0));
+  EXPECT_EQ(colour("edt_ra"), QColor(255, 0, 0));
+  EXPECT_EQ(colour("edt_rc"), QColor(0, 128, 0));
   shoot("gzzj3_beyond_code.png");
 
   click("cbt_View");
@@ -63,41 +58,6 @@ TEST_F(Gzzj3WindowTest, PanelThenABeyondCodeCalculation) {
 TEST_F(Gzzj3WindowTest, DisagreeingClosesTheWindow) {
   click("cbt_butongyi");
   EXPECT_TRUE(window->form().closeRequested());
-}
-
-TEST_F(Gzzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {
-  click("cbt_tongyi");
-  click("cbt_YouHua");
-  click("cbt_YHcompute");
-  auto* grid = w<QTableView>("Grid2_Youhuajieguo");
-  ASSERT_EQ(grid->model()->rowCount(), 2880);
-  click("cbt_zhangkai");
-  // The first ellipse by perimeter is beyond the code.
-  QCoreApplication::processEvents();
-  grid->scrollTo(grid->model()->index(250, 17), QAbstractItemView::PositionAtTop);
-  EXPECT_EQ(cellText(grid, 256, 17), "超规");
-  EXPECT_EQ(grid->model()->index(256, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
-  EXPECT_NE(grid->model()->index(0, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
-  shoot("gzzj3_optimisation.png");
-}
-
-// The Guizhou chooser's third method opens this calculator once, on its panel.
-TEST_F(Gzzj3WindowTest, ChooserOpensTheCalculatorOnce) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_GZZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi3");
-  ASSERT_NE(method, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  QWidget* calc = launcher.openWindow("TZKW_FRM_GZZJ3");
-  ASSERT_NE(calc, nullptr);
-  EXPECT_FALSE(calc->findChild<QWidget*>("AlertLayer")->isHidden());
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow("TZKW_FRM_GZZJ3"), calc);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

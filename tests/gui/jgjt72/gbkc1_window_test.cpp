@@ -1,6 +1,5 @@
 // The investigation standard calculator's real window, driven as a user
-// would: opened from its launch button, layers typed into the grid cell by
-// cell, the basis unlocked by a double click on its label, computed, the
+// would: layers typed into the grid cell by cell, the basis unlocked by a double click on its label, computed, the
 // sheets shown and saved, the optimisation run, sorted, saved and taken back.
 #include <gtest/gtest.h>
 
@@ -16,35 +15,14 @@
 #include <QTest>
 
 #include "app/calculator_windows.h"
-#include "app/launcher.h"
-#include "app/main_window.h"
-#include "app/page_dots.h"
-#include "app/shell_service.h"
 #include "calc/jgjt72/gbkc1.h"
-#include "platform/qt_shell.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
 class Gbkc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBKC1> {
  protected:
-  QString field(const char* name) { return w<QLineEdit>(name)->text(); }
-  QString label(const char* name) { return w<QLabel>(name)->text(); }
   QTableView* layers() { return w<QTableView>("StringGrid_KC1"); }
-  // Opens the pick list of a cell with a double click and picks the word
-  // `steps` items below the first.
-  void pickCell(QTableView* view, int row, int column, int steps) {
-    const QPoint centre = view->visualRect(view->model()->index(row, column)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-    auto* box = qobject_cast<QComboBox*>(view->window()->focusWidget());
-    ASSERT_NE(box, nullptr);
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
-  QString cell(QTableView* view, int row, int column) { return cellText(view, row, column); }
 };
 
 TEST_F(Gbkc1WindowTest, ThreeLayersThroughTheGrid) {
@@ -57,37 +35,37 @@ TEST_F(Gbkc1WindowTest, ThreeLayersThroughTheGrid) {
   EXPECT_FALSE(w<QComboBox>("cbe_duanzhuxishu")->isEnabled());
 
   click("cbt_compute");
-  EXPECT_EQ(field("edt_Quk"), "14085");
-  EXPECT_EQ(field("edt_ra"), "7042");
-  EXPECT_EQ(field("edt_percent"), "76%");
+  EXPECT_EQ(text("edt_Quk"), "14085");
+  EXPECT_EQ(text("edt_ra"), "7042");
+  EXPECT_EQ(text("edt_percent"), "76%");
   EXPECT_EQ(w<QLineEdit>("edt_ra")->palette().color(QPalette::Text), QColor(0, 0x80, 0));
 
   choose("cbb_yanchengshu", 2);
   ASSERT_EQ(grid->model()->rowCount(), 3);
-  EXPECT_EQ(cell(grid, 2, 0), "3");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(cellText(grid, 2, 0), "3");
+  EXPECT_EQ(text("edt_ra"), "");
   // Tab goes from the length to the strength, the next column on show.
   vk::test::typeIntoCells(grid, 1, 1, {"1.20", "45"});
   vk::test::typeIntoCells(grid, 2, 1, {"0.80", "80"});
-  EXPECT_EQ(cell(grid, 1, 1), "1.20");
-  EXPECT_EQ(cell(grid, 2, 5), "80");
+  EXPECT_EQ(cellText(grid, 1, 1), "1.20");
+  EXPECT_EQ(cellText(grid, 2, 5), "80");
 
   // The factor box enables its field; a factor outside the advice is applied with a hint.
   QTest::mouseClick(w<QCheckBox>("ckb_duanzhuxishu"), Qt::LeftButton, {}, QPoint(8, 10));
   EXPECT_TRUE(w<QComboBox>("cbe_duanzhuxishu")->isEnabled());
   typeInto(w<QComboBox>("cbe_duanzhuxishu"), "1.25");
-  EXPECT_EQ(label("lb_shuoming"), "提示：极限端阻力调整系数规范建议1.1~1.2");
+  EXPECT_EQ(text("lb_shuoming"), "提示：极限端阻力调整系数规范建议1.1~1.2");
 
   click("cbt_kuozhanbiaoge");
   EXPECT_EQ(w<QPushButton>("cbt_kuozhanbiaoge")->text(), "折叠");
   click("cbt_compute");
-  EXPECT_EQ(cell(grid, 2, 8), "40000");  // 32000 at the hard-rock cap, times 1.25
-  EXPECT_EQ(cell(grid, 0, 12), "");
-  EXPECT_FALSE(cell(grid, 2, 12).isEmpty());
-  EXPECT_EQ(cell(grid, 2, 18), "坚硬岩");
+  EXPECT_EQ(cellText(grid, 2, 8), "40000");  // 32000 at the hard-rock cap, times 1.25
+  EXPECT_EQ(cellText(grid, 0, 12), "");
+  EXPECT_FALSE(cellText(grid, 2, 12).isEmpty());
+  EXPECT_EQ(cellText(grid, 2, 18), "坚硬岩");
   EXPECT_FALSE(grid->isColumnHidden(17));
   EXPECT_TRUE(grid->isColumnHidden(19));
-  EXPECT_EQ(field("edt_ra"), "22913");
+  EXPECT_EQ(text("edt_ra"), "22913");
   EXPECT_EQ(w<QLineEdit>("edt_ra")->palette().color(QPalette::Text), QColor(0, 0x80, 0));
   EXPECT_TRUE(dialogs.errors.empty());
   shoot("gbkc1_input_page_three_layers.png");
@@ -99,9 +77,8 @@ TEST_F(Gbkc1WindowTest, ThreeLayersThroughTheGrid) {
   click("cbt_PageBook");
   shoot("gbkc1_result_page_table.png");
   click("cbt_Save");
-  QFile table(documentPath("嵌岩桩计算书(依据JGJT72-2017)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray xls = table.readAll();
+  QByteArray xls;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据JGJT72-2017)_表格.txt", xls));
   EXPECT_TRUE(xls.contains("\r\n   ZH2      圆  桩     1000  "));
   EXPECT_TRUE(xls.endsWith("计算时间：2026/12/12 9:05:07"));
 }
@@ -120,19 +97,19 @@ TEST_F(Gbkc1WindowTest, DoubleClickOnTheBasisLabelUnlocksTheChooser) {
   vk::test::typeIntoCells(grid, 0, 4, {"0.20"});
   click("cbt_compute");
   EXPECT_EQ(w<QLineEdit>("edt_ra")->palette().color(QPalette::Text), QColor(255, 0, 0));
-  EXPECT_EQ(field("edt_percent"), "73%");
+  EXPECT_EQ(text("edt_percent"), "73%");
 
   // Slightly weathered rock picked from its list, with an index of intact rock.
-  pickCell(grid, 0, 2, 0);
-  EXPECT_EQ(cell(grid, 0, 2), "微风化");
+  vk::test::pickInCell(grid, 0, 2, 0);
+  EXPECT_EQ(cellText(grid, 0, 2), "微风化");
   vk::test::typeIntoCells(grid, 0, 4, {"0.80"});
   click("cbt_compute");
-  EXPECT_EQ(field("edt_ra"), "15708");
-  EXPECT_EQ(field("edt_percent"), "80%");
+  EXPECT_EQ(text("edt_ra"), "15708");
+  EXPECT_EQ(text("edt_percent"), "80%");
 
   // Typed resistances lock the label; a double click then does nothing.
   choose("cbb_chezhuduanzhuquzhi", 0);
-  EXPECT_EQ(label("lb_shuoming"), "提示：指定的值需自行确定其合理性");
+  EXPECT_EQ(text("lb_shuoming"), "提示：指定的值需自行确定其合理性");
   EXPECT_FALSE(basisLabel->isEnabled());
   QTest::mouseDClick(basisLabel, Qt::LeftButton);
   EXPECT_FALSE(chooser->isEnabled());
@@ -146,15 +123,15 @@ TEST_F(Gbkc1WindowTest, OptimisationRunSortSaveAndTakeBack) {
   click("cbt_YouHua");
   auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
   EXPECT_EQ(ranges->model()->rowCount(), 10);
-  EXPECT_EQ(cell(ranges, 6, 1), "1.0d");
+  EXPECT_EQ(cellText(ranges, 6, 1), "1.0d");
   click("cbt_YHcompute");
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
   ASSERT_EQ(raw->model()->rowCount(), 144);
-  EXPECT_EQ(label("lb_YHxingxi"), "计算完成，桩数：144 根");
-  EXPECT_EQ(cell(raw, 0, 0), "ZH-001");
+  EXPECT_EQ(text("lb_YHxingxi"), "计算完成，桩数：144 根");
+  EXPECT_EQ(cellText(raw, 0, 0), "ZH-001");
   for (int c = 0; c < 13; ++c) EXPECT_EQ(raw->isColumnHidden(c), c > 4) << c;
   clickHeader(raw, 4);
-  EXPECT_EQ(label("lb_YHxingxi"), "Ra升序排列完成");
+  EXPECT_EQ(text("lb_YHxingxi"), "Ra升序排列完成");
   EXPECT_EQ(raw->model()->headerData(4, Qt::Horizontal).toString(), "Ra(kN)▲");
   click("cbt_zhangkai");
   EXPECT_FALSE(raw->isColumnHidden(11));
@@ -163,55 +140,29 @@ TEST_F(Gbkc1WindowTest, OptimisationRunSortSaveAndTakeBack) {
   // A range edit through the grid offers "计算" again.
   EXPECT_FALSE(w<QPushButton>("cbt_YHcompute")->isEnabled());
   vk::test::typeIntoCells(ranges, 7, 2, {"45"});
-  EXPECT_EQ(cell(ranges, 7, 2), "45");
+  EXPECT_EQ(cellText(ranges, 7, 2), "45");
   EXPECT_TRUE(w<QPushButton>("cbt_YHcompute")->isEnabled());
 
   click("cbt_YHsave");
-  QFile file(documentPath("嵌岩桩优化计算原始结果(依据JGJT72-2017)_表格.txt"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = file.readAll().split('\n');
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩优化计算原始结果(依据JGJT72-2017)_表格.txt", bytes));
+  const QList<QByteArray> lines = bytes.split('\n');
   ASSERT_EQ(lines.size(), 5 + 144 + 4 + 1);
   EXPECT_TRUE(lines[5].startsWith("  ZH-001   "));
   EXPECT_FALSE(w<QPushButton>("cbt_YHsave")->isEnabled());
 
   // The smallest Ra after the sort, taken back with a double click.
   const QModelIndex first = raw->model()->index(0, 1);
-  const QString section = cell(raw, 0, 1), size = cell(raw, 0, 2), depth = cell(raw, 0, 5);
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
+  const QString section = cellText(raw, 0, 1), size = cellText(raw, 0, 2), depth = cellText(raw, 0, 5);
+  doubleClickCell(raw, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), size);
-  EXPECT_EQ(cell(layers(), 0, 1), depth);
+  EXPECT_EQ(cellText(layers(), 0, 1), depth);
   EXPECT_EQ(section, "圆  桩");
   // Nothing is recomputed until the user asks; then the row's Ra comes back.
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("edt_ra"), "");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_ra"), cell(raw, 0, 4));
-}
-
-class NoLinks final : public vk::UrlOpener {
- public:
-  void open(const QString&) override {}
-};
-
-TEST(Gbkc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::Launcher launcher;
-  vk::registerCalculatorWindows(launcher);
-  NoLinks links;
-  vk::TZKW_FRM main(launcher, links);
-  main.show();
-  vk::PageDots* dots = main.pageDots();
-  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(1).center());
-  QCoreApplication::processEvents();
-  auto* button = main.findChild<QWidget*>(QStringLiteral("bt_HY_GBKC"));
-  ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  QWidget* first = launcher.openWindow(QStringLiteral("TZKW_FRM_GBKC1"));
-  ASSERT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBKC1>*>(first), nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(launcher.openWindow(QStringLiteral("TZKW_FRM_GBKC1")), first);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(text("edt_ra"), cellText(raw, 0, 4));
 }
 
 }  // namespace

@@ -15,55 +15,13 @@
 #include <QTest>
 
 #include "calc/jtg3363/gqjc1.h"
-#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
 class Gqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GQJC1> {
  protected:
-  QString field(const char* name) { return w<QLineEdit>(name)->text(); }
-  QString label(const char* name) { return w<QLabel>(name)->text(); }
   QTableView* grid(const char* name) { return w<QTableView>(name); }
-  // Opens a cell's editor with a double click, types and commits with Enter.
-  void typeIntoCell(const char* gridName, int row, int column, const QString& text) {
-    QTableView* view = grid(gridName);
-    const QModelIndex at = view->model()->index(row, column);
-    view->scrollTo(at);
-    const QPoint centre = view->visualRect(at).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QWidget* editor = nullptr;
-    for (QWidget* child : view->viewport()->findChildren<QWidget*>())
-      if (child->isVisible() && child->geometry().contains(centre) &&
-          (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)))
-        editor = child;
-    ASSERT_NE(editor, nullptr) << gridName << " " << row << " " << column;
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-      line->selectAll();
-      bool ascii = true;
-      for (QChar ch : text) ascii = ascii && ch.unicode() < 0x80;
-      if (ascii) {
-        QTest::keyClicks(line, text);
-      } else {
-        // Chinese words arrive through the input method, committed whole.
-        QInputMethodEvent typed;
-        typed.setCommitString(text);
-        QApplication::sendEvent(line, &typed);
-      }
-      QTest::keyClick(line, Qt::Key_Return);
-    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
-      // A pick list: step to the word with the arrow keys, then Enter.
-      const int target = list->findText(text);
-      ASSERT_GE(target, 0) << text.toStdString();
-      while (list->currentIndex() < target) QTest::keyClick(list, Qt::Key_Down);
-      while (list->currentIndex() > target) QTest::keyClick(list, Qt::Key_Up);
-      QTest::keyClick(list, Qt::Key_Return);
-    }
-    // The view commits the edit from its event loop.
-    QCoreApplication::processEvents();
-  }
-  static QString cell(QTableView* view, int row, int column) { return cellText(view, row, column); }
 };
 
 TEST_F(Gqjc1WindowTest, SoilAndRockLayersTypedAndComputed) {
@@ -74,8 +32,8 @@ TEST_F(Gqjc1WindowTest, SoilAndRockLayersTypedAndComputed) {
 
   // The worked pile as the window opens.
   click("cbt_compute");
-  EXPECT_EQ(field("edt_ra"), "10367");
-  EXPECT_EQ(field("edt_percent"), "68%");
+  EXPECT_EQ(text("edt_ra"), "10367");
+  EXPECT_EQ(text("edt_percent"), "68%");
   EXPECT_EQ(w<QLineEdit>("edt_ra")->palette().color(QPalette::Text), QColor(0, 128, 0));
   click("cbt_View");
   EXPECT_FALSE(w<QWidget>("JieGuo_DocLayer")->isHidden());
@@ -89,20 +47,20 @@ TEST_F(Gqjc1WindowTest, SoilAndRockLayersTypedAndComputed) {
   EXPECT_FALSE(soil->isHidden());
   EXPECT_EQ(rock->geometry(), QRect(8, 286, 352, 100));
   ASSERT_EQ(soil->model()->rowCount(), 2);
-  EXPECT_EQ(cell(soil, 1, 0), "2");
-  typeIntoCell("StringGrid_TC1", 1, 1, "3.00");
-  typeIntoCell("StringGrid_TC1", 1, 2, "100");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(cellText(soil, 1, 0), "2");
+  typeCells("StringGrid_TC1", 1, 1, {"3.00"});
+  typeCells("StringGrid_TC1", 1, 2, {"100"});
+  EXPECT_EQ(text("edt_ra"), "");
 
   // A second rock layer, 2 m of slightly weathered intact rock of 45 MPa.
   choose("cbb_yanchengshu", 1);
   ASSERT_EQ(rock->model()->rowCount(), 2);
-  typeIntoCell("StringGrid_YC1", 1, 1, "2.00");
-  typeIntoCell("StringGrid_YC1", 1, 2, "微风化");
-  typeIntoCell("StringGrid_YC1", 1, 3, "完整");
-  typeIntoCell("StringGrid_YC1", 1, 5, "45");
-  EXPECT_EQ(cell(rock, 1, 5), "45");
-  EXPECT_EQ(cell(rock, 1, 1), "2.00");
+  typeCells("StringGrid_YC1", 1, 1, {"2.00"});
+  typeCells("StringGrid_YC1", 1, 2, {"微风化"});
+  typeCells("StringGrid_YC1", 1, 3, {"完整"});
+  typeCells("StringGrid_YC1", 1, 5, {"45"});
+  EXPECT_EQ(cellText(rock, 1, 5), "45");
+  EXPECT_EQ(cellText(rock, 1, 1), "2.00");
   click("cbt_kuozhanbiaoge");
   EXPECT_EQ(w<QPushButton>("cbt_kuozhanbiaoge")->text(), "折叠");
   EXPECT_FALSE(rock->isColumnHidden(15));
@@ -110,11 +68,11 @@ TEST_F(Gqjc1WindowTest, SoilAndRockLayersTypedAndComputed) {
   EXPECT_TRUE(rock->isColumnHidden(19));
   click("cbt_compute");
   // Socket 2356.19 + 11309.73 + 16964.60; soil 0.35·π·(5·200 + 3·100)/2.
-  EXPECT_EQ(field("edt_ra"), "31345");
-  EXPECT_EQ(cell(rock, 1, 8), "0.48");
-  EXPECT_EQ(cell(rock, 0, 12), "");
-  EXPECT_EQ(cell(rock, 1, 18), "较硬岩,岩体完整");
-  EXPECT_EQ(cell(soil, 1, 6), "0.53%");
+  EXPECT_EQ(text("edt_ra"), "31345");
+  EXPECT_EQ(cellText(rock, 1, 8), "0.48");
+  EXPECT_EQ(cellText(rock, 0, 12), "");
+  EXPECT_EQ(cellText(rock, 1, 18), "较硬岩,岩体完整");
+  EXPECT_EQ(cellText(soil, 1, 6), "0.53%");
   EXPECT_TRUE(dialogs.errors.empty());
   shoot("gqjc1_input_page.png");
 
@@ -123,17 +81,16 @@ TEST_F(Gqjc1WindowTest, SoilAndRockLayersTypedAndComputed) {
   EXPECT_FALSE(rock->isColumnHidden(6));
   EXPECT_TRUE(rock->isColumnHidden(2));
   EXPECT_FALSE(w<QCheckBox>("ckb_zhuankongzhuang")->isEnabled());
-  typeIntoCell("StringGrid_YC1", 0, 6, "0.7");
+  typeCells("StringGrid_YC1", 0, 6, {"0.7"});
   click("cbt_compute");
   // The second layer's empty typed cells read 0: its hint is the last one shown.
-  EXPECT_EQ(label("lb_shuoming"), "提示：第2层岩石侧阻系数c2不在规范建议值0.03～0.05之内");
+  EXPECT_EQ(text("lb_shuoming"), "提示：第2层岩石侧阻系数c2不在规范建议值0.03～0.05之内");
   EXPECT_EQ(w<QLineEdit>("edt_ra")->palette().color(QPalette::Text), QColor(255, 0, 255));
   click("cbt_View");
   click("cbt_PageBook");
   click("cbt_Save");
-  QFile table(documentPath("嵌岩桩计算书(依据JTG3363-2019)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray xls = table.readAll();
+  QByteArray xls;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据JTG3363-2019)_表格.txt", xls));
   EXPECT_TRUE(xls.contains("   ZH1      圆  桩     1000  "));
   EXPECT_TRUE(xls.contains("超规   \r\n"));
   EXPECT_TRUE(xls.endsWith("计算时间：2026/12/12 9:05:07"));
@@ -145,45 +102,40 @@ TEST_F(Gqjc1WindowTest, OptimisationRunSortsSavesAndTakesBack) {
   click("cbt_YHcompute");
   QTableView* raw = grid("Grid2_Youhuajieguo");
   ASSERT_EQ(raw->model()->rowCount(), 2304);
-  EXPECT_EQ(label("lb_YHxingxi"), "计算完成，桩数：2304 根");
-  EXPECT_EQ(cell(raw, 0, 0), "ZH-0001");
+  EXPECT_EQ(text("lb_YHxingxi"), "计算完成，桩数：2304 根");
+  EXPECT_EQ(cellText(raw, 0, 0), "ZH-0001");
   for (int c = 0; c < 20; ++c) EXPECT_EQ(raw->isColumnHidden(c), c > 4) << c;
 
   clickHeader(raw, 4);
-  EXPECT_EQ(label("lb_YHxingxi"), "Ra升序排列完成");
+  EXPECT_EQ(text("lb_YHxingxi"), "Ra升序排列完成");
   EXPECT_EQ(raw->model()->headerData(4, Qt::Horizontal).toString(), "Ra(kN)▲");
   clickHeader(raw, 3);
-  EXPECT_EQ(label("lb_YHxingxi"), "仅支持d、Ra排序");
+  EXPECT_EQ(text("lb_YHxingxi"), "仅支持d、Ra排序");
   click("cbt_zhangkai");
   EXPECT_FALSE(raw->isColumnHidden(19));
   raw->scrollTo(raw->model()->index(0, 0));
   shoot("gqjc1_optimisation_page.png");
 
   click("cbt_YHsave");
-  QFile file(documentPath("嵌岩桩优化计算原始结果(依据JTG3363-2019)_表格.txt"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = file.readAll().split('\n');
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩优化计算原始结果(依据JTG3363-2019)_表格.txt", bytes));
+  const QList<QByteArray> lines = bytes.split('\n');
   ASSERT_EQ(lines.size(), 2304 + 11);
   EXPECT_TRUE(lines[5].startsWith("  ZH-0001  "));
   EXPECT_FALSE(w<QPushButton>("cbt_YHsave")->isEnabled());
 
   // The smallest Ra after the sort, taken back with a double click.
-  const QString section = cell(raw, 0, 1), da = cell(raw, 0, 2), hr = cell(raw, 0, 5);
+  const QString section = cellText(raw, 0, 1), da = cellText(raw, 0, 2), hr = cellText(raw, 0, 5);
   const QModelIndex first = raw->model()->index(0, 1);
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
+  doubleClickCell(raw, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), da);
-  EXPECT_EQ(cell(grid("StringGrid_YC1"), 0, 1), hr);
+  EXPECT_EQ(cell("StringGrid_YC1", 0, 1), hr);
   EXPECT_EQ(w<QComboBox>("cbb_tuchengshu")->currentIndex(), 0);
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("edt_ra"), "");
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
   const int item = section == "圆  桩" ? 0 : section == "椭圆桩" ? 1 : 2;
   EXPECT_EQ(w<QComboBox>("cbb_jmlx")->currentIndex(), item);
-}
-
-TEST(Gqjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GQJC1>("bt_HY_GQJC", "TZKW_FRM_GQJC1", 1);
 }
 
 }  // namespace

@@ -18,10 +18,7 @@
 
 namespace {
 
-class Gkzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GKZJ1> {
- protected:
-  QString field(const char* name) { return w<QLineEdit>(name)->text(); }
-};
+class Gkzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GKZJ1> {};
 
 TEST_F(Gkzj1WindowTest, TypeComputeAndSaveTheTable) {
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JTS167-4-2012)");
@@ -32,18 +29,17 @@ TEST_F(Gkzj1WindowTest, TypeComputeAndSaveTheTable) {
   typeInto(w<QLineEdit>("edt_frk"), "30");
   click("cbt_compute");
   // 2.5d: ζs 0.0945 and ζp 0.45 before the reduction by 0.70.
-  EXPECT_EQ(field("edt_kesais"), "0.0662");
-  EXPECT_EQ(field("edt_kesaip"), "0.3150");
-  EXPECT_FALSE(field("edt_ra").isEmpty());
+  EXPECT_EQ(text("edt_kesais"), "0.0662");
+  EXPECT_EQ(text("edt_kesaip"), "0.3150");
+  EXPECT_FALSE(text("edt_ra").isEmpty());
   EXPECT_TRUE(w<QLabel>("lb_Qrs")->text().startsWith("侧阻力Qcs(kN) [ "));
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "较软岩");
 
   click("cbt_View");
   click("cbt_PageBook");
   click("cbt_Save");
-  QFile table(documentPath("嵌岩桩计算书(依据JTS167-4-2012)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray bytes = table.readAll();
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据JTS167-4-2012)_表格.txt", bytes));
   EXPECT_TRUE(bytes.contains("\r\n   ZH1      圆  桩     1200      2.5d     30.00       是       0.70"));
   EXPECT_TRUE(bytes.endsWith("计算时间：2026/12/12 9:05:07"));
   EXPECT_TRUE(dialogs.errors.empty());
@@ -57,12 +53,12 @@ TEST_F(Gkzj1WindowTest, UntickingTheReductionDisablesItsFactor) {
   EXPECT_FALSE(w<QComboBox>("cbe_zhongfenghua")->isEnabled());
   EXPECT_EQ(w<QComboBox>("cbe_zhongfenghua")->currentText(), "0.70");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_kesais"), "0.0700");
+  EXPECT_EQ(text("edt_kesais"), "0.0700");
 
   typeInto(w<QComboBox>("cbe_Gamacr"), "1.6");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "提示：γcR规范值为1.7～1.8");
-  EXPECT_EQ(field("edt_ra"), "");
-  EXPECT_EQ(field("edt_kesais"), "0.0700");
+  EXPECT_EQ(text("edt_ra"), "");
+  EXPECT_EQ(text("edt_kesais"), "0.0700");
 }
 
 TEST_F(Gkzj1WindowTest, OptimisationRunFillsTheGrid) {

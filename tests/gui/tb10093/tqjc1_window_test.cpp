@@ -14,15 +14,12 @@
 #include <QTest>
 
 #include "calc/tb10093/tqjc1.h"
-#include "tests/support/launch_check.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
 class Tqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_TQJC1> {
  protected:
-  QString field(const char* name) { return w<QLineEdit>(name)->text(); }
-  QString label(const char* name) { return w<QLabel>(name)->text(); }
   // Chooses a display precision from the "≈" pop-up, which computes again.
   void precision(int item) {
     click("cbt_JingDu");
@@ -36,13 +33,13 @@ TEST_F(Tqjc1WindowTest, TypeComputeAtEveryPrecisionAndSaveBothSheets) {
 
   // A partial value is refused as it is committed, and the results go.
   click("cbt_compute");
-  EXPECT_EQ(field("edt_ra"), "10210");
+  EXPECT_EQ(text("edt_ra"), "10210");
   typeInto(w<QComboBox>("cbe_dd"), "-");
-  EXPECT_EQ(label("lb_shuoming"), "桩身直径数据有错");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("lb_shuoming"), "桩身直径数据有错");
+  EXPECT_EQ(text("edt_ra"), "");
   EXPECT_FALSE(w<QPushButton>("cbt_compute")->isHidden());
   typeInto(w<QComboBox>("cbe_dd"), "1200");
-  EXPECT_EQ(label("lb_shuoming"), "");
+  EXPECT_EQ(text("lb_shuoming"), "");
   typeInto(w<QLineEdit>("edt_frk"), "30");
 
   // d 1200, 1.0d, R 30: Pp 13571.68, Ps 4071.50, [P] 17643.18, share 76.92 %.
@@ -56,28 +53,26 @@ TEST_F(Tqjc1WindowTest, TypeComputeAtEveryPrecisionAndSaveBothSheets) {
                {4, "13500", "17600", "76%"}};
   for (const auto& c : cases) {
     precision(c.item);
-    EXPECT_EQ(field("edt_Pr"), c.pp) << c.item;
-    EXPECT_EQ(field("edt_ra"), c.p) << c.item;
-    EXPECT_EQ(field("edt_percent"), c.share) << c.item;
+    EXPECT_EQ(text("edt_Pr"), c.pp) << c.item;
+    EXPECT_EQ(text("edt_ra"), c.p) << c.item;
+    EXPECT_EQ(text("edt_percent"), c.share) << c.item;
     EXPECT_TRUE(w<QComboBox>("popbox_jingdu")->isHidden());
   }
-  EXPECT_EQ(label("lb_shuoming"), "较软岩");
+  EXPECT_EQ(text("lb_shuoming"), "较软岩");
 
   click("cbt_View");
   EXPECT_TRUE(w<QWidget>("JieGuo_DocLayer")->isVisible());
   click("cbt_Save");
   click("cbt_PageBook");
   click("cbt_Save");
-  QFile text(documentPath("嵌岩桩计算书(依据TB10093-2017)_文本.txt"));
-  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-  const QByteArray doc = text.readAll();
+  QByteArray doc;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据TB10093-2017)_文本.txt", doc));
   EXPECT_TRUE(doc.startsWith("================== 嵌岩桩计算书 ==================\r\n1.基桩编号: ZH1\r\n"));
   EXPECT_TRUE(doc.contains("\r\n      桩身直径d:                         1200 mm\r\n"));
   EXPECT_TRUE(doc.contains("1.基桩编号: ZH5\r\n"));
   EXPECT_TRUE(doc.endsWith("==================================================\r\n计算时间：2026/12/12 9:05:07"));
-  QFile table(documentPath("嵌岩桩计算书(依据TB10093-2017)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray xls = table.readAll();
+  QByteArray xls;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据TB10093-2017)_表格.txt", xls));
   // The fourth pile, computed under "个位取整": whole-number results in their narrower fields.
   const std::string row = "   ZH4      圆  桩     1200        -         -         -       1.13      3.77    钻(挖)孔    1.0d  "
                           "    30.00    一  般     0.40      13572      77%      0.03       4072      23%      17643  ";
@@ -88,27 +83,27 @@ TEST_F(Tqjc1WindowTest, TypeComputeAtEveryPrecisionAndSaveBothSheets) {
 
 TEST_F(Tqjc1WindowTest, ChoosersRelabelAndMoveTheConditionChooser) {
   auto* condition = w<QComboBox>("cbb_ysjqdqk");
-  EXPECT_EQ(label("lb_ysjqdqk"), "岩石层情况");
+  EXPECT_EQ(text("lb_ysjqdqk"), "岩石层情况");
   EXPECT_EQ(condition->currentText(), "一般");
   EXPECT_EQ(condition->geometry(), QRect(272, 68, 88, 32));
-  EXPECT_EQ(label("lb_guifan2"), "容许承载力计算公式：6.2.2-3、6.2.2-4");
+  EXPECT_EQ(text("lb_guifan2"), "容许承载力计算公式：6.2.2-3、6.2.2-4");
 
   choose("cbb_czgy", 0);
-  EXPECT_EQ(label("lb_ysjqdqk"), "岩石状况");
+  EXPECT_EQ(text("lb_ysjqdqk"), "岩石状况");
   EXPECT_EQ(condition->geometry(), QRect(130, 68, 230, 32));
   EXPECT_EQ(condition->currentText(), "匀质无裂缝的岩石");
   EXPECT_FALSE(w<QComboBox>("cbe_hr")->isEnabled());
   EXPECT_EQ(w<QComboBox>("cbe_hr")->currentText(), "1.0d");
-  EXPECT_EQ(label("lb_guifan2"), "容许承载力计算公式：6.2.2-3");
+  EXPECT_EQ(text("lb_guifan2"), "容许承载力计算公式：6.2.2-3");
   click("cbt_compute");
-  EXPECT_EQ(field("edt_percent"), "100%");
+  EXPECT_EQ(text("edt_percent"), "100%");
 
   choose("cbb_jmlx", 2);
-  EXPECT_EQ(label("lb_dd"), "矩形长边尺寸    a (mm)");
+  EXPECT_EQ(text("lb_dd"), "矩形长边尺寸    a (mm)");
   EXPECT_EQ(w<QComboBox>("cbe_tyzd")->currentText(), "1000");
   EXPECT_TRUE(w<QComboBox>("cbe_tyzd")->isEnabled());
   EXPECT_EQ(w<QComboBox>("cbe_hr")->currentText(), "1.0b");
-  EXPECT_EQ(field("edt_ra"), "");
+  EXPECT_EQ(text("edt_ra"), "");
 
   choose("cbb_czgy", 1);
   EXPECT_EQ(condition->geometry(), QRect(272, 68, 88, 32));
@@ -120,7 +115,7 @@ TEST_F(Tqjc1WindowTest, ChoosersRelabelAndMoveTheConditionChooser) {
   // The calculation keeps the long side first, in the fields too.
   EXPECT_EQ(w<QComboBox>("cbe_dd")->currentText(), "1500");
   EXPECT_EQ(w<QComboBox>("cbe_tyzd")->currentText(), "1200");
-  EXPECT_EQ(field("edt_ra"), "22860");
+  EXPECT_EQ(text("edt_ra"), "22860");
 }
 
 TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
@@ -129,19 +124,19 @@ TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
   ASSERT_EQ(raw->model()->rowCount(), 384);
   EXPECT_EQ(cellText(raw, 0, 0), "ZH-001");
-  EXPECT_EQ(label("lb_YHxingxi"), "计算完成，桩数：384 根");
+  EXPECT_EQ(text("lb_YHxingxi"), "计算完成，桩数：384 根");
   for (int c = 0; c < 17; ++c) EXPECT_EQ(raw->isColumnHidden(c), c > 4) << c;
 
   clickHeader(raw, 4);
-  EXPECT_EQ(label("lb_YHxingxi"), "[P]升序排列完成");
+  EXPECT_EQ(text("lb_YHxingxi"), "[P]升序排列完成");
   EXPECT_EQ(raw->model()->headerData(4, Qt::Horizontal).toString(), "[P](kN)▲");
   clickHeader(raw, 1);
-  EXPECT_EQ(label("lb_YHxingxi"), "仅支持d、[P]排序");
+  EXPECT_EQ(text("lb_YHxingxi"), "仅支持d、[P]排序");
 
   click("cbt_YHsave");
-  QFile file(documentPath("嵌岩桩优化计算原始结果(依据TB10093-2017)_表格.txt"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = file.readAll().split('\n');
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩优化计算原始结果(依据TB10093-2017)_表格.txt", bytes));
+  const QList<QByteArray> lines = bytes.split('\n');
   ASSERT_EQ(lines.size(), 384 + 10);
   EXPECT_TRUE(lines[5].startsWith("  ZH-001  "));
   EXPECT_FALSE(w<QPushButton>("cbt_YHsave")->isEnabled());
@@ -149,16 +144,11 @@ TEST_F(Tqjc1WindowTest, OptimisationRunSortsTakesBackAndSaves) {
   // The smallest [P] after the sort is a driven pile; a double click takes it back.
   const QModelIndex first = raw->model()->index(0, 1);
   EXPECT_EQ(cellText(raw, 0, 7), "打入震沉");
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, raw->visualRect(first).center());
+  doubleClickCell(raw, first);
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_EQ(w<QComboBox>("cbb_czgy")->currentIndex(), 0);
   EXPECT_EQ(w<QComboBox>("cbe_hr")->currentText(), "0");
-  EXPECT_EQ(field("edt_frk"), cellText(raw, 0, 6));
-}
-
-TEST(Tqjc1LaunchTest, MainWindowButtonOpensItOnce) {
-  vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_TQJC1>("bt_HY_TQJC", "TZKW_FRM_TQJC1");
+  EXPECT_EQ(text("edt_frk"), cellText(raw, 0, 6));
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ TEST_F(Gbzj2WindowTest, ComputeShowsTheSplitAndSavesTheTable) {
   }
 
   // Choosing the table's side coefficient clears what depends on ζs.
-  side->setCurrentIndex(1);
-  emit side->activated(1);
+  choose("cbb_chezhuxishu", 1);
   EXPECT_EQ(w<QLineEdit>("edt_kesais")->text(), "");
   EXPECT_EQ(w<QLineEdit>("edt_Qrp")->text(), "12632");
   EXPECT_EQ(w<QLabel>("lb_Qrp")->text(), "端阻力 Qrp(kN)");
@@ -57,9 +56,8 @@ TEST_F(Gbzj2WindowTest, ComputeShowsTheSplitAndSavesTheTable) {
   click("cbt_View");
   click("cbt_PageBook");
   click("cbt_Save");
-  QFile table(QDir(store->folder()).filePath("嵌岩桩计算书(依据JGJ94-2008)_表格.txt"));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  const QByteArray bytes = table.readAll();
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩计算书(依据JGJ94-2008)_表格.txt", bytes));
   EXPECT_TRUE(bytes.startsWith(QByteArray(83, '=') + " 嵌岩桩计算书 "));
   EXPECT_TRUE(bytes.contains("\r\n   ZH1      圆  桩     1000      1.0d     25.00    泥浆护壁   1.0000    0.0533"));
   EXPECT_TRUE(dialogs.errors.empty());

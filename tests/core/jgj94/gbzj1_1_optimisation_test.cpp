@@ -13,6 +13,7 @@
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -54,25 +55,8 @@ enum Col : int {
 
 const std::string kRawFile = "嵌岩桩优化计算原始结果(依据JGJ94-2008)_表格.txt";
 
-class Gbzj1_1OptimisationTest : public ::testing::Test {
+class Gbzj1_1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBZJ1_1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ1_1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { click(f.cbt_YouHua); }
-  void click(vk::Button& b) {
-    f.dispatch([&] { b.click(); });
-  }
-  void edit(int row, int col, const std::string& text) {
-    f.dispatch([&] {
-      ranges.setCell(col, row, text);
-      ranges.onCellEdited(col, row);
-    });
-  }
   // d 1000, 1.0d, frk 30, C25, processes 1 and 2: two rows.
   void twoRows() {
     const char* cells[5][3] = {
@@ -83,15 +67,6 @@ class Gbzj1_1OptimisationTest : public ::testing::Test {
   void switches(const char* downdrag, const char* side) {
     edit(kDowndragSwitch, 1, downdrag);
     edit(kSideSwitch, 1, side);
-  }
-  void run() { click(page.cbt_YHcompute); }
-  void header(vk::Grid& g, int column) {
-    f.dispatch([&] { g.onHeaderClick(column); });
-  }
-  static Strings columnOf(const vk::Grid& g, int c) {
-    Strings out;
-    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
-    return out;
   }
   static std::vector<int> shownColumns(const vk::Grid& g) {
     std::vector<int> out;

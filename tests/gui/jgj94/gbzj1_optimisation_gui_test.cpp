@@ -66,9 +66,8 @@ TEST_F(Gbzj1OptimisationWindowTest, RunScreenSortAndSave) {
   EXPECT_TRUE(screened->model()->headerData(2, Qt::Horizontal).toString().endsWith("▲"));
 
   click("cbt_YHsave");
-  QFile file(QDir(store->folder()).filePath("嵌岩桩优化计算筛选结果(依据JGJ94-2008)_表格.txt"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes;
+  ASSERT_TRUE(saved("嵌岩桩优化计算筛选结果(依据JGJ94-2008)_表格.txt", bytes));
   // Renumbered by position, zero-padded to the digit count of the saved rows.
   const std::string first = "ZH-" + std::string(std::to_string(kept).size() - 1, '0') + "1";
   EXPECT_TRUE(bytes.contains(("\r\n " + vk::PadCentre(first, 8) + "  ").c_str())) << first;
@@ -139,9 +138,7 @@ TEST_F(Gbzj1OptimisationWindowTest, DoubleClickTakesARowBack) {
   click("cbt_YouHua");
   click("cbt_YHcompute");
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
-  const QRect cell = raw->visualRect(raw->model()->index(1, 1));
-  QTest::mouseClick(raw->viewport(), Qt::LeftButton, {}, cell.center());
-  QTest::mouseDClick(raw->viewport(), Qt::LeftButton, {}, cell.center());
+  doubleClickCell(raw, raw->model()->index(1, 1));
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_TRUE(w<QWidget>("YouHuaFormLayer")->isHidden());
   EXPECT_EQ(window->calculator().cbb_czgy.itemIndex(), 1);

@@ -10,6 +10,7 @@
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj2.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -23,32 +24,7 @@ enum Col : int {
   cSideShare, cZetaP, cQrp, cTipShare, cQrk, cGrade, cPsi, cRemark
 };
 
-class Gbzj2OptimisationTest : public ::testing::Test {
- protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ2 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { click(f.cbt_YouHua); }
-
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void edit(int row, int col, const std::string& text) {
-    f.dispatch([&] {
-      ranges.setCell(col, row, text);
-      if (ranges.onCellEdited) ranges.onCellEdited(col, row);
-    });
-  }
-  void setRange(int row, const char* lo, const char* hi, const char* step) {
-    edit(row, 1, lo);
-    edit(row, 2, hi);
-    edit(row, 3, step);
-  }
-  void run() { click(page.cbt_YHcompute); }
-  std::string message() const { return f.lb_YHxingxi.text(); }
-};
+class Gbzj2OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBZJ2> {};
 
 // First row of the default run: d 1000, 1.0d, 30 MPa (the band's hard end),
 // C25, dry process: ζs = (0.81 - 0.60) / 4 x 1.2, ζp = 0.60 x 1.2.

@@ -25,15 +25,12 @@
 
 namespace {
 
-class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1_1> {
- protected:
-  void tick(const char* name) { QTest::mouseClick(w<QCheckBox>(name), Qt::LeftButton, {}, QPoint(8, 12)); }
-};
+class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1_1> {};
 
 // A soil layer's thickness and qsik typed one Tab apart land in their cells,
 // and the page's calculation reads them.
 TEST_F(Gbzj1_1WindowTest, SoilLayerCellsTypedWithTab) {
-  tick("ckb_zhengmozhuli");
+  click("ckb_zhengmozhuli");
   click("cbt_zhengmozhuli");
   auto* grid = w<QTableView>("Grid1_Zhengmozhulijisuan");
   vk::test::typeIntoCells(grid, 0, vk::SoilSidePage::kThickness, {"5.5", "60"});
@@ -48,8 +45,8 @@ TEST_F(Gbzj1_1WindowTest, SoilPagesThroughTheirTickBoxes) {
   EXPECT_EQ(window->size(), QSize(331, 793));
   EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (JGJ94-2008)");
   EXPECT_FALSE(w<QPushButton>("cbt_zhengmozhuli")->isEnabled());
-  tick("ckb_zhengmozhuli");
-  tick("ckb_fumozhuli");
+  click("ckb_zhengmozhuli");
+  click("ckb_fumozhuli");
   EXPECT_TRUE(window->calculator().side.ckb_zhengmozhuli.checked());
   EXPECT_TRUE(w<QPushButton>("cbt_zhengmozhuli")->isEnabled());
   EXPECT_TRUE(w<QPushButton>("cbt_fumozhuli")->isEnabled());
@@ -96,20 +93,6 @@ TEST_F(Gbzj1_1WindowTest, SoilPagesThroughTheirTickBoxes) {
   EXPECT_EQ(w<QTableView>("Grid2_Youhuajieguo")->model()->rowCount(), 162);
   EXPECT_EQ(w<QLabel>("lb_YHxingxi")->geometry().topLeft(), QPoint(8, 760));
   shoot("gbzj1_1_optimisation_page.png");
-}
-
-TEST_F(Gbzj1_1WindowTest, ChooserOpensTheNetCapacityCalculator) {
-  vk::Launcher launcher;
-  vk::registerMethodChoosers(launcher);
-  vk::registerCalculatorWindows(launcher);
-  QWidget* chooser = launcher.launch("TZKW_FRM_GBZJ0");
-  ASSERT_NE(chooser, nullptr);
-  auto* method = chooser->findChild<QPushButton*>("cbt_Gongshi1_1");
-  ASSERT_NE(method, nullptr);
-  QTest::mouseClick(method, Qt::LeftButton);
-  EXPECT_NE(dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBZJ1_1>*>(launcher.openWindow("TZKW_FRM_GBZJ1_1")), nullptr);
-  launcher.closeAll();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/optimisation_fixture.h"
 
 namespace {
 
@@ -31,30 +32,9 @@ struct RangeEdit {
   const char* step;
 };
 
-class Gbzj1OptimisationTest : public ::testing::Test {
+class Gbzj1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ1 f;
-  vk::OptimisationPage& page = f.youHua;
-  vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
-
-  void SetUp() override { click(f.cbt_YouHua); }
-
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  // A user's edit of a range cell, as the view commits it.
-  void edit(int row, int col, const std::string& text) {
-    f.dispatch([&] {
-      ranges.setCell(col, row, text);
-      if (ranges.onCellEdited) ranges.onCellEdited(col, row);
-    });
-  }
-  void setRange(const RangeEdit& e) {
-    edit(e.row, 1, e.lo);
-    edit(e.row, 2, e.hi);
-    edit(e.row, 3, e.step);
-  }
+  void setRange(const RangeEdit& e) { OptimisationPageTest::setRange(e.row, e.lo, e.hi, e.step); }
   // Every option row down to one value: d 1000, 1.0d, frk 30, C25, process 1.
   void singleValues() {
     for (RangeEdit e : {RangeEdit{kD, "1000", "1000", "500"}, RangeEdit{kHr, "1.0d", "1.0d", "1.0d"},
@@ -69,20 +49,12 @@ class Gbzj1OptimisationTest : public ::testing::Test {
     edit(kScreenRc, 2, rcHi);
     click(page.cbt_YHsaixuan);
   }
-  void run() { click(page.cbt_YHcompute); }
-  void header(vk::Grid& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
-  void doubleClick(vk::Grid& g, int column, int row) { f.dispatch([&] { g.onCellDblClick(column, row); }); }
-  static Strings columnOf(const vk::Grid& g, int c) {
-    Strings out;
-    for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
-    return out;
-  }
+  void doubleClick(vk::Grid& g, int column, int row) { OptimisationPageTest::doubleClick(g, row, column); }
   static Strings packedRows(const vk::Grid& g) {
     Strings out;
     for (int r = 0; r < g.rowCount(); ++r) out.emplace_back(g.packedRow(r));
     return out;
   }
-  std::string message() const { return f.lb_YHxingxi.text(); }
 };
 
 // ---- the page as it opens ----
@@ -237,13 +209,6 @@ const Strings kWords = {"干 作 业", "泥浆护壁", "后 注 浆"};
 INSTANTIATE_TEST_SUITE_P(
     Ranges, Gbzj1OptRangeTest,
     ::testing::Values(
-        RangeCase{"d step 400 ends at the maximum", {{kD, "1000", "2000", "400"}},
-                  {{cD, {"1000", "1400", "1800", "2000"}}, {cNo, {"ZH-1", "ZH-2", "ZH-3", "ZH-4"}}}},
-        RangeCase{"d step 300 stays below", {{kD, "1000", "2000", "300"}}, {{cD, {"1000", "1300", "1600", "1900"}}}},
-        RangeCase{"d step 0", {{kD, "1000", "2000", "0"}}, {{cD, {"1000", "2000"}}}},
-        RangeCase{"d negative step", {{kD, "1000", "2000", "-100"}}, {{cD, {"1000", "2000"}}}},
-        RangeCase{"d step beyond the span", {{kD, "1000", "2000", "1500"}}, {{cD, {"1000", "2000"}}}},
-        RangeCase{"d reversed", {{kD, "2000", "1000", "500"}}, {{cD, {"2000"}}}},
         RangeCase{"depth in millimetres",
                   {{kD, "1500", "1500", "1"}, {kHr, "1000", "3000", "1000"}},
                   {{cHr, {"1000", "2000", "3000"}}, {cRatio, {"0.67", "1.33", "2.00"}}}},

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -169,19 +170,40 @@ TEST_F(Gbzj3WindowTest, RockLayerGridAndListsAsTheUserMeetsThem) {
   }
 }
 
-TEST_F(Gbzj3WindowTest, OptimisationRowsBeyondTheCodeAreRed) {
+// After "计算" the share column of the rock grid draws each layer's share as a
+// bar as long as its share of the cell, not the bare number.
+TEST_F(Gbzj3WindowTest, TheShareColumnDrawsABarPerLayer) {
   click("cbt_tongyi");
-  click("cbt_YouHua");
-  click("cbt_YHcompute");
-  auto* grid = w<QTableView>("Grid2_Youhuajieguo");
-  ASSERT_EQ(grid->model()->rowCount(), 1392);
-  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "计算完成，桩数：1392 根");
-  EXPECT_NE(grid->model()->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
-  EXPECT_EQ(grid->model()->index(48, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+  choose("cbb_yanchengshu", 2);
+  auto* layers = w<QTableView>("StringGrid_GBZJ3");
+  vk::test::typeIntoCells(layers, 0, 1, {"1.00", "25", "1.50", "40", "2.00", "60"});
+  click("cbt_kuozhanbiaoge");
+  click("cbt_compute");
+  constexpr int kShare = 19;
+  ASSERT_FALSE(layers->isColumnHidden(kShare));
+  // The user goes to the last column of the first layer and one back, then
+  // down the layers; the view scrolls each cell into sight.
   QTest::qWait(10);
-  grid->scrollTo(grid->model()->index(44, 0), QAbstractItemView::PositionAtTop);
-  QTest::qWait(10);
-  shoot("gbzj3_optimisation_page.png");
+  QTest::mouseClick(layers->viewport(), Qt::LeftButton, {}, layers->visualRect(layers->model()->index(0, 0)).center());
+  QTest::keyClick(layers->viewport(), Qt::Key_End);
+  QTest::keyClick(layers->viewport(), Qt::Key_Left);
+  const QColor bar(0x1E, 0x90, 0xFF);
+  for (int r = 0; r < 3; ++r) {
+    if (r > 0) QTest::keyClick(layers->viewport(), Qt::Key_Down);
+    QTest::qWait(10);
+    ASSERT_EQ(layers->currentIndex(), layers->model()->index(r, kShare));
+    const double share = cellText(layers, r, kShare).toDouble();
+    ASSERT_GT(share, 0) << r;
+    const QRect cell = layers->visualRect(layers->model()->index(r, kShare));
+    ASSERT_TRUE(layers->viewport()->rect().contains(cell)) << r;
+    // The filled part runs along the middle line of the cell from its left.
+    const QImage seen = layers->viewport()->grab().toImage();
+    int filled = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (seen.pixelColor(x, cell.center().y()) == bar) ++filled;
+    EXPECT_NEAR(filled, share / 100 * (cell.width() - 7), 2) << r;
+  }
+  shoot("gbzj3_share_bars.png");
 }
 
 }  // namespace

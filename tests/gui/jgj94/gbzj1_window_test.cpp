@@ -106,7 +106,7 @@ TEST_F(Gbzj1WindowTest, PrecisionPopupChoiceAppendsAPile) {
   auto* popup = w<QComboBox>("popbox_jingdu");
   EXPECT_FALSE(popup->isHidden());
   EXPECT_EQ(popup->currentText(), "个位取整");
-  emit popup->activated(1);
+  choose("popbox_jingdu", 1);
   EXPECT_TRUE(popup->isHidden());
   EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), "8410.3");
   EXPECT_FALSE(w<QPushButton>("cbt_View")->isHidden());
@@ -125,7 +125,8 @@ TEST_F(Gbzj1WindowTest, ChooserOpensTheRealCalculatorOnce) {
   QTest::mouseClick(method, Qt::LeftButton);
   auto* calc = dynamic_cast<vk::ui::CalculatorWindowOf<vk::TZKW_FRM_GBZJ1>*>(launcher.openWindow("TZKW_FRM_GBZJ1"));
   ASSERT_NE(calc, nullptr);
-  calc->calculator().dispatch([&] { calc->calculator().cbe_dd.setText("1500"); });
+  vk::test::typeText(calc->findChild<QComboBox*>("cbe_dd"), "1500");
+  ASSERT_EQ(calc->calculator().cbe_dd.text(), "1500");
   QTest::mouseClick(method, Qt::LeftButton);
   EXPECT_EQ(launcher.openWindow("TZKW_FRM_GBZJ1"), calc);
   QTest::mouseClick(calc->findChild<QPushButton*>("cbt_tuichu"), Qt::LeftButton);
