@@ -197,6 +197,13 @@ void CalculatorForm::resetOutputs(std::initializer_list<Edit*> cleared) {
   cbt_View.hide();
 }
 
+void CalculatorForm::showAsResults(std::initializer_list<Edit*> fields, Color color) {
+  for (Edit* e : fields) {
+    e->setReadOnly(true);
+    e->setFontColor(color);
+  }
+}
+
 void CalculatorForm::checkInput(Edit& input, bool (*ok)(double), const char* message) {
   double v = 0;
   if (TryStrToFloat(input.text(), v) && ok(v)) {
@@ -246,6 +253,14 @@ Section CalculatorForm::checkSection(SectionType type, Edit& first, Edit& second
     OrderRectangleSides(s.d, s.c, first, second);
   }
   return s;
+}
+
+SocketDepth CalculatorForm::checkSocketDepth(Edit& field, double base, char letter) {
+  const SocketDepth depth = ParseSocketDepth(field.text(), base, letter);
+  if (!depth.acceptable()) fail(field, "嵌岩深度数据有错");
+  status.clearText();
+  field.setFontColor(colors::Black);
+  return depth;
 }
 
 IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view outOfRangePrefix) {

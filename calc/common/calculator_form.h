@@ -16,6 +16,7 @@
 #include "calc/common/sections.h"
 #include "calc/common/services.h"
 #include "calc/common/sheet.h"
+#include "calc/common/socket_rules.h"
 
 namespace vk {
 
@@ -119,6 +120,8 @@ class CalculatorForm : public Form {
   // Input change reset, steps 1 and 2: clear the dependent result fields and
   // offer "计算" again.
   void resetOutputs(std::initializer_list<Edit*> cleared);
+  // Result fields: read-only, their text in `color`.
+  void showAsResults(std::initializer_list<Edit*> fields, Color color = colors::Green);
   // Step 3 for a numeric input: the text must be a number that `ok` accepts.
   void checkInput(Edit& input, bool (*ok)(double), const char* message);
   // The silent abort of a failed check.
@@ -131,6 +134,11 @@ class CalculatorForm : public Form {
   // area that is a number; each failure is the silent abort on its field.
   // A circle has no straight part; a rectangle keeps its long side first.
   Section checkSection(SectionType type, Edit& first, Edit& second);
+  // The socket depth typed in `field`: a length in mm, or a multiple of
+  // `base` written with `letter` ("1.5d"). A text that is no depth, a
+  // negative depth or one a calculation cannot carry is the silent abort with
+  // "嵌岩深度数据有错"; a good one clears the message and turns the text black.
+  SocketDepth checkSocketDepth(Edit& field, double base, char letter = 'd');
   // The four-grade integrity of `field`'s text; out of range or broken rock is
   // the silent abort on that field (the out-of-range message after `prefix`),
   // a text that is no number throws ConversionError.
@@ -151,6 +159,7 @@ class CalculatorForm : public Form {
 
  private:
   friend class OptimisationPage;
+  friend class SectionGroup;
   CalculatorConfig config_;
   OptimisationPage* optimisation_ = nullptr;  // the page that attached itself, if any
   std::string FPermissionWriteExternalStorage;  // empty on the desktop

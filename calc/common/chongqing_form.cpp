@@ -11,16 +11,9 @@ ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const Chongqin
     : CalculatorForm(std::move(config)), codeTexts_(codeTexts) {
   lb_guifan.setText(std::move(codeLabel));
   lb_tiaowen.setText(std::move(clauseLabel));
-  for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
+  showAsResults({&edt_kesair, &edt_ra, &edt_rc});
   edt_fuk.setEnabled(false);
 
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   cbb_hnt.onChange = [this] { cbb_hntChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
@@ -29,6 +22,19 @@ ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const Chongqin
 }
 
 // ---- input change handlers ----
+
+SectionGroupConfig ChongqingSocketForm::sectionConfig() {
+  SectionGroupConfig c;
+  c.captionGap = 6;
+  c.secondItems = HundredSteps(1000, 2000);
+  c.depth = &socket.cbe_hr;
+  c.reset = [this] {
+    sectionChanged();
+    resetResults({&edt_kesair, &edt_ra, &edt_rc});
+  };
+  c.typeChanged = [this](int item) { sectionTypeChanged(item); };
+  return c;
+}
 
 void ChongqingSocketForm::resetResults(std::initializer_list<Edit*> cleared) {
   resetOutputs(cleared);
@@ -44,18 +50,6 @@ void ChongqingSocketForm::clearRaResults() {
   edt_kesair.clear();
   edt_ra.clear();
   for (Edit* d : raDependents) d->clear();
-}
-
-void ChongqingSocketForm::cbe_ddChange() {
-  sectionChanged();
-  resetResults({&edt_kesair, &edt_ra, &edt_rc});
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-void ChongqingSocketForm::cbe_tyzdChange() {
-  sectionChanged();
-  resetResults({&edt_kesair, &edt_ra, &edt_rc});
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
 }
 
 void ChongqingSocketForm::cbe_hrChange() { resetResults({&edt_kesair, &edt_ra}); }
@@ -102,10 +96,7 @@ void ChongqingSocketForm::finishClick() {
 }
 
 double ChongqingSocketForm::checkedDepth(double base, char letter, bool& multiple) {
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), base, letter);
-  if (!depth.acceptable()) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, base, letter);
   multiple = depth.multiple;
   return depth.hr;
 }
@@ -114,12 +105,9 @@ void ChongqingSocketForm::ComputeCircularPile() {
   Values v;
   CqPileInput& in = v.input;
   in.section = SectionType::Circular;
-  in.d = LenientToFloat(cbe_dd.text());
+  in.d = section.check(SectionType::Circular).d;
   in.frk = LenientToFloat(edt_frk.text());
   in.fuk = LenientToFloat(edt_fuk.text());
-  if (!Positive(in.d)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
   in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
   finishCalculation(v);
 }
@@ -128,16 +116,11 @@ void ChongqingSocketForm::ComputeEllipticalPile() {
   Values v;
   CqPileInput& in = v.input;
   in.section = SectionType::Elliptical;
-  in.d = LenientToFloat(cbe_dd.text());
-  in.c = LenientToFloat(cbe_tyzd.text());
+  const Section ellipse = section.check(SectionType::Elliptical);
+  in.d = ellipse.d;
+  in.c = ellipse.c;
   in.frk = LenientToFloat(edt_frk.text());
   in.fuk = LenientToFloat(edt_fuk.text());
-  if (!Positive(in.d)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-  if (!Positive(in.c)) fail(cbe_tyzd, "椭圆直段长度数据有错");
-  status.clearText();
-  cbe_tyzd.setFontColor(colors::Black);
   in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
   if (!EllipseRatioInRange(in.c / in.d)) fail(cbe_tyzd, "超出范围，限制条件0.2≤c/d≤2.0");
   status.clearText();
@@ -148,18 +131,12 @@ void ChongqingSocketForm::ComputeRectangularPile() {
   Values v;
   CqPileInput& in = v.input;
   in.section = SectionType::Rectangular;
-  in.d = LenientToFloat(cbe_dd.text());
-  in.c = LenientToFloat(cbe_tyzd.text());
+  // The long side first, written back into the inputs (equal sides too).
+  const Section rectangle = section.check(SectionType::Rectangular);
+  in.d = rectangle.d;
+  in.c = rectangle.c;
   in.frk = LenientToFloat(edt_frk.text());
   in.fuk = LenientToFloat(edt_fuk.text());
-  if (!Positive(in.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
-  if (!Positive(in.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-  status.clearText();
-  cbe_tyzd.setFontColor(colors::Black);
-  // The long side first, written back into the inputs (equal sides too).
-  OrderRectangleSides(in.d, in.c, cbe_dd, cbe_tyzd);
   in.hr = checkedDepth(in.c, 'b', v.depthIsMultiple);
   if (!RectangleRatioInRange(in.c / in.d)) fail(cbe_tyzd, "超出范围，限制条件0.5≤b/a≤1.0");
   status.clearText();

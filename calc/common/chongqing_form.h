@@ -12,6 +12,8 @@
 #include "calc/common/calculator_form.h"
 #include "calc/common/chongqing_capacity.h"
 #include "calc/common/chongqing_sheets.h"
+#include "calc/common/section_group.h"
+#include "calc/common/socket_input_group.h"
 #include "calc/common/socket_rules.h"
 
 namespace vk {
@@ -22,27 +24,27 @@ class ChongqingSocketForm : public CalculatorForm {
 
   // "基桩参数"
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
-  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  Label lb_dd{this, "lb_dd", "桩  身   直   径      d (mm)"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度      c (mm)"};
-  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
-                     {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度    hr (mm)"};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
+  SocketInputGroup socket{*this, {.processes = kProcessesJGJ94}};
+  ComboEdit& cbe_hr = socket.cbe_hr;
   Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
-  ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
+  ComboBox& cbb_hnt = socket.grade;
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
-  ComboBox cbb_czgy{this, "cbb_czgy", {"干作业成桩(清底干净)", "泥浆护壁成桩", "泥浆护壁成桩后注浆"}, 1};
+  ComboBox& cbb_czgy = socket.cbb_czgy;
 
   // "基岩参数"
   GroupBox gpb_ysqdqz{this, "gpb_ysqdqz", "基岩参数"};
   RadioButton rdb_fuk{this, "rdb_fuk", "桩端地基极限承载力 fuk (MPa)", "basis", false};
   Edit edt_fuk{this, "edt_fuk", "24"};
   RadioButton rdb_frk{this, "rdb_frk", "岩石单轴抗压强度     frk (MPa)", "basis", true};
-  Edit edt_frk{this, "edt_frk", "25"};
+  Edit& edt_frk = socket.edt_frk;
 
   // "计算结果"
   GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
@@ -62,8 +64,6 @@ class ChongqingSocketForm : public CalculatorForm {
 
 
   // Input change handlers.
-  void cbe_ddChange();
-  void cbe_tyzdChange();
   void cbe_hrChange();
   void cbb_hntChange();
   void cbb_czgyChange();
@@ -112,6 +112,9 @@ class ChongqingSocketForm : public CalculatorForm {
   virtual void afterShaftStrength(Values&) {}
   // A section size or the section type changed (before any check of it).
   virtual void sectionChanged() {}
+  // What a chosen section type changes besides the section group (0 circle,
+  // 1 ellipse, 2 rectangle).
+  virtual void sectionTypeChanged(int item) = 0;
   // What a calculator adds to the lines of one pile (soil terms and load limits).
   using SheetAdditions = ChongqingSheetAdditions;
   virtual SheetAdditions sheetAdditions(const std::string& pile) const {
@@ -127,6 +130,7 @@ class ChongqingSocketForm : public CalculatorForm {
   void clearRaResults();
 
  private:
+  SectionGroupConfig sectionConfig();
   // The checks and calculation shared by the three sections after their
   // own size checks, ending in the fields and sheets.
   void finishCalculation(Values& v);

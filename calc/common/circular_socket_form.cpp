@@ -7,27 +7,47 @@
 
 namespace vk {
 
-namespace {
-
-std::vector<std::string> ProcessItems(std::span<const PilingProcess> processes) {
-  std::vector<std::string> items;
-  for (const PilingProcess& p : processes) items.emplace_back(p.item);
-  return items;
-}
-
-}  // namespace
-
 CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes,
                                        std::string codeLabel)
     : CalculatorForm(std::move(config)),
-      cbb_czgy(this, "cbb_czgy", ProcessItems(processes), 1),
-      lb_guifan(this, "lb_guifan", std::move(codeLabel)),
-      processes_(processes) {
+      socket(*this, {{"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"},
+                     "cbe_hnt",
+                     processes}),
+      lb_guifan(this, "lb_guifan", std::move(codeLabel)) {
+  for (const PilingProcess& p : processes) psiCTexts_.push_back(FormatFixed(p.psiC, 10, 2));
   cbe_dd.onChange = [this] { cbe_ddChange(); };
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };
   cbe_hnt.onChange = [this] { cbe_hntChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
+}
+
+ResultCell CircularSocketForm::processWordCell() const {
+  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
+    out += processes()[static_cast<size_t>(processIndex())].tableWord;
+  });
+}
+
+ResultCell CircularSocketForm::psiCCell() const {
+  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
+    out += psiCTexts_[static_cast<size_t>(processIndex())];
+  });
+}
+
+ResultCell CircularSocketForm::depthRatioCell() {
+  return ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
+    constexpr int kRowD = 0, kRowHr = 1;
+    const double hr = c.value(kRowHr);
+    out += FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 10, 2);
+  });
+}
+
+std::vector<TakeBack> CircularSocketForm::socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
+                                                          int processColumn) {
+  std::vector<std::string> words;
+  for (const PilingProcess& p : processes()) words.emplace_back(p.tableWord);
+  return {TakeBack::Text(dColumn, cbe_dd), TakeBack::Text(hrColumn, cbe_hr), TakeBack::Text(frkColumn, edt_frk),
+          TakeBack::Grade(gradeColumn, cbe_hnt), TakeBack::ItemByWord(processColumn, cbb_czgy, std::move(words))};
 }
 
 sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
@@ -46,10 +66,7 @@ CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
 
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), in.d);
-  if (!depth.acceptable()) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, in.d);
   in.hr = depth.hr;
   in.depthIsMultiple = depth.multiple;
   in.typedRatio = in.hr / in.d;
@@ -60,7 +77,7 @@ CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   }
   if (!Positive(in.frk)) fail(edt_frk, "岩石单轴抗压强度值有错");
 
-  in.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
+  in.processIndex = socket.processIndex();
   processIndex_ = in.processIndex;
   return in;
 }
@@ -69,7 +86,7 @@ CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile() {
   SocketPile v;
   static_cast<SocketInputs&>(v) = readSocketInputs();
   const SocketResistance s =
-      SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes_);
+      SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes());
   v.boundaryFlag = s.clamped ? 1 : 0;
   v.processFactor = s.processFactor;
   v.psiC = s.psiC;
@@ -109,7 +126,7 @@ std::vector<sheet::Field> CircularSocketForm::tableRowLead(const std::string& pi
           {cbe_dd.text(), 6, R, 4},
           {cbe_hr.text(), 6, R, 4},
           {FormatFixed(frk, 6, 2), 6, R, 4},
-          {processes_[static_cast<size_t>(processIndex)].tableWord, 8, W, 2}};
+          {processes()[static_cast<size_t>(processIndex)].tableWord, 8, W, 2}};
 }
 
 std::vector<std::string> CircularSocketForm::blockGeometryLines(double apMm2, double perimeter,
@@ -136,6 +153,17 @@ std::vector<std::string> CircularSocketForm::summaryPileTable(const std::string&
           rule,
           sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, C, 2}, {cbe_dd.text(), 8, C, 2}, {cbe_hr.text(), 8, C, 1}}, 8),
           rule};
+}
+
+std::vector<std::string> CircularSocketForm::shaftStrengthLines(const std::string& number, double psiC, double fc,
+                                                               double rc) const {
+  using sheet::ValueLine;
+  return {
+      ValueLine("  " + number + " 基桩成桩工艺:", cbb_czgy.text(), 26),
+      ValueLine("      基桩成桩工艺系数ψc:         ", FormatFixed(psiC, 3, 2)),
+      ValueLine("      桩身混凝土强度设计值fc:      ", FormatFixed(fc, 6, 2), " MPa"),
+      ValueLine("      桩身正截面受压承载力设计值Rc:", FormatFixed(rc, 10, 2), " kN"),
+  };
 }
 
 PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumber,
@@ -175,12 +203,10 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
       ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"),
       "      安全系数K:                         2.00",
       ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
-      ValueLine("  4.6 基桩成桩工艺:", cbb_czgy.text(), 26),
-      ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)),
-      ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"),
-      ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"),
-      "5.基桩主要数据汇总",
   });
+  const auto strength = shaftStrengthLines("4.6", v.psiC, v.fc, v.rc);
+  b.insert(b.end(), strength.begin(), strength.end());
+  b.push_back("5.基桩主要数据汇总");
   const auto summary = summaryPileTable(pile);
   b.insert(b.end(), summary.begin(), summary.end());
   b.insert(b.end(), {

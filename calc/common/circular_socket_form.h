@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/optimisation.h"
 #include "calc/common/sheet.h"
+#include "calc/common/socket_input_group.h"
 #include "calc/common/socket_rules.h"
 
 namespace vk {
@@ -20,11 +22,11 @@ class CircularSocketForm : public CalculatorForm {
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
   ComboEdit cbe_dd{this, "cbe_dd", "1000",
                    {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d",
-                   {"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"}};
-  Edit edt_frk{this, "edt_frk", "25"};
-  ComboBox cbe_hnt{this, "cbe_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
-  ComboBox cbb_czgy;
+  SocketInputGroup socket;
+  ComboEdit& cbe_hr = socket.cbe_hr;
+  Edit& edt_frk = socket.edt_frk;
+  ComboBox& cbe_hnt = socket.grade;
+  ComboBox& cbb_czgy = socket.cbb_czgy;
   Label lb_guifan;
 
   // Input change handlers, bound to their inputs by this form.
@@ -37,9 +39,19 @@ class CircularSocketForm : public CalculatorForm {
   // The 130-column table frame with the code's note.
   static sheet::TableFrame SocketTableFrame(std::string codeNote);
 
+  // Optimisation result cells: the process's table word and ψc, and the
+  // combination's depth ratio (the multiple itself, or hr / d; d and the depth
+  // are the first two option rows).
+  ResultCell processWordCell() const;
+  ResultCell psiCCell() const;
+  static ResultCell depthRatioCell();
+  // Take-back of d, depth, frk, grade and process from the result columns that hold them.
+  std::vector<TakeBack> socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
+                                        int processColumn);
+
   // The process the last calculation used (index into the process list).
   int processIndex() const { return processIndex_; }
-  std::span<const PilingProcess> processes() const { return processes_; }
+  std::span<const PilingProcess> processes() const { return socket.processes(); }
 
   // What the checked inputs give; each calculator's working values start with these.
   struct SocketInputs {
@@ -84,9 +96,12 @@ class CircularSocketForm : public CalculatorForm {
                                               double typedRatio, bool bounded, double usedRatio) const;
   // "5.基桩主要数据汇总"'s first small table: pile, section, d and socket depth.
   std::vector<std::string> summaryPileTable(const std::string& pile) const;
+  // The block lines of the piling process (numbered `number`, "4.6"), its
+  // factor ψc, the concrete's fc and the shaft strength Rc.
+  std::vector<std::string> shaftStrengthLines(const std::string& number, double psiC, double fc, double rc) const;
 
  private:
-  std::span<const PilingProcess> processes_;
+  std::vector<std::string> psiCTexts_;  // ψc of each process as the result cell shows it
   int processIndex_ = 1;
 };
 

@@ -259,4 +259,13 @@ std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, in
           size(daColumn, {T::Rectangular, T::Square}), size(cbColumn, {T::Rectangular, T::Square})};
 }
 
+std::vector<FileField> SectionFileFields(int sectionColumn, int daColumn, int cbColumn,
+                                         std::initializer_list<FileField> rest) {
+  std::vector<FileField> fields = {FileField::Number(8, FieldAlign::Centre, 2),
+                                   FileField::Cell(sectionColumn, 8, FieldAlign::Centre, 2)};
+  for (FileField& size : SectionSizeFileFields(sectionColumn, daColumn, cbColumn)) fields.push_back(std::move(size));
+  fields.insert(fields.end(), rest);
+  return fields;
+}
+
 }  // namespace vk

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,6 +111,10 @@ std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortS
 // the row's section (its word in `sectionColumn`) has it, right-aligned in 6
 // and 4 blanks, else a "-" centred in 8 and 2 blanks.
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn);
+// A result file line of a page over section types: the row number, the
+// section word, the four size fields, then `rest`.
+std::vector<FileField> SectionFileFields(int sectionColumn, int daColumn, int cbColumn,
+                                         std::initializer_list<FileField> rest);
 
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);

@@ -10,17 +10,6 @@
 
 namespace vk {
 
-void ShowSectionFields(SectionType type, Label& firstLabel, Label& secondLabel, ComboEdit& second) {
-  const bool rectangle = type == SectionType::Rectangular || type == SectionType::Square;
-  const bool circle = type == SectionType::Circular;
-  firstLabel.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
-  secondLabel.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
-  secondLabel.setEnabled(!circle);
-  second.setEnabled(!circle);
-  second.setItems(rectangle ? HundredSteps(1000, 2000) : HundredSteps(100, 1200));
-  second.setText(circle ? "0" : rectangle ? "1000" : "500");
-}
-
 double SectionArea(const Section& s) {
   switch (s.type) {
     case SectionType::Circular:

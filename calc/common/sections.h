@@ -7,8 +7,6 @@
 namespace vk {
 
 class Edit;
-class ComboEdit;
-class Label;
 
 // The order is that of the section lists: item 0 circular .. item 2
 // rectangular; a square has no item of its own and is entered as a rectangle
@@ -36,12 +34,6 @@ const char* SectionWord(SectionType t);
 inline SectionType ShownType(const Section& s) {
   return s.type == SectionType::Rectangular && s.d == s.c ? SectionType::Square : s.type;
 }
-
-// What choosing a section type does to the two size fields: the labels name
-// d and c, or a and b; the second field is disabled for a circle and holds
-// "0", for an ellipse it offers 100 … 1200 with "500" chosen, for a rectangle
-// 1000 … 2000 with "1000" chosen (setting the text fires its change handler).
-void ShowSectionFields(SectionType type, Label& firstLabel, Label& secondLabel, ComboEdit& second);
 
 // A rectangle is kept with its long side first. When b is not shorter than a
 // (equal sides included) the two are exchanged and both written back into

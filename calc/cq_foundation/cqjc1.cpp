@@ -44,7 +44,6 @@ TZKW_FRM_CQJC1::TZKW_FRM_CQJC1()
   cbb_jmlx.setItems({"圆桩"});
   rdb_frk.onChange = [this] { rdb_frkChange(); };
   rdb_fuk.onChange = [this] { rdb_fukChange(); };
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
 }
 
 // Each button applies the mode it now stands for, so the order in which the
@@ -100,15 +99,8 @@ void TZKW_FRM_CQJC1::applyTipMode() {
   refillProcesses();
 }
 
-void TZKW_FRM_CQJC1::cbb_jmlxChange() {
-  const int item = cbb_jmlx.itemIndex();
-  if (item < 0 || item > 2) return;
+void TZKW_FRM_CQJC1::sectionTypeChanged(int item) {
   const bool tip = basis() == StrengthBasis::TipBearing;
-  const bool rectangle = item == 2;
-  lb_dd.setText(rectangle ? "矩形长边尺寸      a (mm)" : "桩  身   直   径      d (mm)");
-  lb_tyzd.setText(rectangle ? "矩形短边尺寸      b (mm)" : "椭圆直段长度      c (mm)");
-  lb_tyzd.setEnabled(item != 0);
-  cbe_tyzd.setEnabled(item != 0);
   // The non-circular sections exist only in the tip bearing mode.
   edt_frk.setEnabled(!tip);
   edt_fuk.setEnabled(tip);
@@ -116,23 +108,6 @@ void TZKW_FRM_CQJC1::cbb_jmlxChange() {
   lb_tiaowen.setText(tip ? kTipClause : kRockClause);
   for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) e->clear();
   refillProcesses();
-  switch (item) {
-    case 0:
-      cbe_tyzd.setItems(HundredSteps(100, 1200));
-      cbe_tyzd.setText("0");
-      break;
-    case 1:
-      cbe_tyzd.setItems(HundredSteps(100, 1200));
-      cbe_tyzd.setText("500");
-      break;
-    default:
-      cbe_tyzd.setItems(HundredSteps(1000, 2000));
-      cbe_tyzd.setText("1000");
-      break;
-  }
-  const char letter = rectangle ? 'b' : 'd';
-  cbe_hr.setItems(SocketDepthItems(letter));
-  cbe_hr.setText(std::string("1.0") + letter);
   resetOutputs({&edt_kesair, &edt_ra, &edt_rc});
 }
 

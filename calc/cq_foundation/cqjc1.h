@@ -14,10 +14,10 @@ class TZKW_FRM_CQJC1 : public ChongqingSocketForm {
   // Strength mode and section type setup.
   void rdb_frkChange();
   void rdb_fukChange();
-  void cbb_jmlxChange();
   void cbt_computeClick() override;
 
  private:
+  void sectionTypeChanged(int item) override;
   void applyRockMode();
   void applyTipMode();
   // Empties the process list and fills it anew with the mode's processes.

@@ -49,7 +49,6 @@ CqPileForm::CqPileForm(CalculatorConfig config)
   ckb_ystj.setEnabled(false);
   lb_frk_ystj.setEnabled(false);
 
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
   rdb_frk.onChange = [this] { rdb_frkChange(); };
   rdb_fuk.onChange = [this] { rdb_fukChange(); };
   ckb_ystj.onChange = [this] { ckb_ystjChange(); };
@@ -112,64 +111,36 @@ void CqPileForm::rdb_fukChange() {
     applyRockBasis(false);
 }
 
-void CqPileForm::cbb_jmlxChange() {
+void CqPileForm::sectionTypeChanged(int item) {
   const bool tip = basis() == StrengthBasis::TipBearing;
-  switch (cbb_jmlx.itemIndex()) {
-    case 0:
-      lb_dd.setText("桩  身   直   径      d (mm)");
-      lb_tyzd.setText("椭圆直段长度      c (mm)");
-      lb_tyzd.setEnabled(false);
-      cbe_tyzd.setEnabled(false);
-      ckb_ystj.setEnabled(false);
-      ckb_ystj.setChecked(false);
-      if (tip) {
-        edt_frk.setEnabled(false);
-        edt_fuk.setEnabled(true);
-        lb_tiaowen.setText(kClause538);
-      } else {
-        edt_frk.setEnabled(true);
-        edt_fuk.setEnabled(false);
-        lb_kesair.setText(kZetaRCaption);
-        lb_tiaowen.setText(kClause537);
-      }
-      clearRaResults();
-      edt_rc.clear();
-      for (Edit* d : rcDependents) d->clear();
-      refillProcesses();
-      lb_frk_ystj.setEnabled(false);
-      cbe_tyzd.setItems(HundredSteps(100, 1200));
-      cbe_tyzd.setText("0");
-      break;
-    case 1:
-    case 2: {
-      const bool ellipse = cbb_jmlx.itemIndex() == 1;
-      lb_dd.setText(ellipse ? "桩  身   直   径      d (mm)" : "矩形长边尺寸      a (mm)");
-      lb_tyzd.setText(ellipse ? "椭圆直段长度      c (mm)" : "矩形短边尺寸      b (mm)");
-      lb_tyzd.setEnabled(true);
-      cbe_tyzd.setEnabled(true);
-      // The slope box keeps its tick; only its availability follows the basis.
-      ckb_ystj.setEnabled(!tip);
-      edt_frk.setEnabled(!tip);
-      edt_fuk.setEnabled(tip);
-      lb_kesair.setText(kFactorCaption);
-      lb_tiaowen.setText(tip ? kClause538 : kClause539);
-      lb_frk_ystj.setEnabled(!tip);
-      refillProcesses();
-      if (ellipse) {
-        cbe_tyzd.setItems(HundredSteps(100, 1200));
-        cbe_tyzd.setText("500");
-      } else {
-        cbe_tyzd.setItems(HundredSteps(1000, 2000));
-        cbe_tyzd.setText("1000");
-      }
-      break;
+  if (item == 0) {
+    ckb_ystj.setEnabled(false);
+    ckb_ystj.setChecked(false);
+    if (tip) {
+      edt_frk.setEnabled(false);
+      edt_fuk.setEnabled(true);
+      lb_tiaowen.setText(kClause538);
+    } else {
+      edt_frk.setEnabled(true);
+      edt_fuk.setEnabled(false);
+      lb_kesair.setText(kZetaRCaption);
+      lb_tiaowen.setText(kClause537);
     }
-    default:
-      return;
+    clearRaResults();
+    edt_rc.clear();
+    for (Edit* d : rcDependents) d->clear();
+    refillProcesses();
+    lb_frk_ystj.setEnabled(false);
+  } else {
+    // The slope box keeps its tick; only its availability follows the basis.
+    ckb_ystj.setEnabled(!tip);
+    edt_frk.setEnabled(!tip);
+    edt_fuk.setEnabled(tip);
+    lb_kesair.setText(kFactorCaption);
+    lb_tiaowen.setText(tip ? kClause538 : kClause539);
+    lb_frk_ystj.setEnabled(!tip);
+    refillProcesses();
   }
-  const char letter = cbb_jmlx.itemIndex() == 2 ? 'b' : 'd';
-  cbe_hr.setItems(SocketDepthItems(letter));
-  cbe_hr.setText(std::string("1.0") + letter);
   resetResults({&edt_kesair, &edt_ra, &edt_rc});
   sectionChanged();
 }

@@ -19,7 +19,6 @@ class CqPileForm : public ChongqingSocketForm {
                     "桩中心距边坡水平距离大于边坡高度、位于斜坡上桩基嵌岩段桩边距斜坡边最小水平距离不小于5m"};
 
   // Handlers.
-  void cbb_jmlxChange();
   void rdb_frkChange();
   void rdb_fukChange();
   void ckb_ystjChange();
@@ -36,6 +35,7 @@ class CqPileForm : public ChongqingSocketForm {
   static CalculatorConfig SheetConfig(std::string className, int moreWidth = 0,
                                       const std::array<std::string, 2>& more = {});
   bool slopeConditionMet() const override { return ckb_ystj.checked(); }
+  void sectionTypeChanged(int item) override;
 
  private:
   void refillProcesses();

@@ -74,13 +74,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
   auto basis = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kBasis)); };
 
   // The section type, then its sizes.
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    const SectionType t = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(t));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(t == SectionType::Circular ? std::string("0") : FormatGeneral(sections.second(c)));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&f, sections](const OptimisationCombination& c) {
     const double v = c.value(kDepth);
@@ -175,9 +169,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
     auto cell = [&cells](int c) {
       return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
     };
-    TakeBackSection(
-        cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa),
-        cell(kCb));
+    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
     f.cbe_hr.setText(cell(kHr));
     if (cell(kBasisCol) == "1") {
       f.rdb_frk.setChecked(true);
@@ -230,19 +222,12 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   类    别  frk(MPa)  fuk(MPa)  工    艺  "
       "  ζr        β      Ra(kN)   强度等级   Rc(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
-                   FF::Cell(kBasisCol, 8, C, 2),
-                   either(kStrength, 6, R, 4, basisIs("1")),
-                   either(kStrength, 6, R, 4, basisIs("2")),
-                   FF::Cell(kProcessCol, 8, C, 2),
-                   either(kFactor, 8, C, 2, zeta),
-                   either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }),
-                   FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kRc, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, R, 4), FF::Cell(kBasisCol, 8, C, 2), either(kStrength, 6, R, 4, basisIs("1")),
+       either(kStrength, 6, R, 4, basisIs("2")), FF::Cell(kProcessCol, 8, C, 2), either(kFactor, 8, C, 2, zeta),
+       either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }), FF::Cell(kRa, 7, R, 3),
+       FF::Cell(kGradeCol, 8, C, 2), FF::Cell(kRc, 7, R, 2)});
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   return d;
 }

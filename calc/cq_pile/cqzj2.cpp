@@ -94,10 +94,7 @@ TZKW_FRM_CQZJ2::TZKW_FRM_CQZJ2()
   rcDependents = {&edt_Nxianzhi};
   edt_Qgn.setReadOnly(true);
   edt_Qgn.setFontColor(colors::Green);
-  for (Edit* e : {&edt_Nkxianzhi, &edt_Nxianzhi}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::OrangeRed);
-  }
+  showAsResults({&edt_Nkxianzhi, &edt_Nxianzhi}, colors::OrangeRed);
   lb_Nkxianzhi.setFontColor(colors::OrangeRed);
   lb_Nxianzhi.setFontColor(colors::OrangeRed);
   cbt_YHfanhui.onClick = [this] { backFromOptimisation(); };

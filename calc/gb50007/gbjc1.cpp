@@ -5,7 +5,6 @@
 #include "calc/common/checks.h"
 #include "calc/common/interpolation.h"
 #include "calc/common/number.h"
-#include "calc/common/section_inputs.h"
 #include "calc/common/sections.h"
 #include "calc/common/socket_rules.h"
 
@@ -51,18 +50,10 @@ double ReductionFactor(const IntegrityReading& r) {
 }  // namespace
 
 TZKW_FRM_GBJC1::TZKW_FRM_GBJC1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
+  showAsResults({&edt_Psair, &edt_qpaSC, &edt_ra});
   edt_qpaSR.setEnabled(false);
   cbe_rengongxishu.setEnabled(false);
 
-  cbe_jmlx.onChange = [this] { cbe_jmlxChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
   rdb_qpa.onChange = [this] { rdb_qpaChange(); };
   rdb_frk.onChange = [this] { rdb_frkChange(); };
   edt_qpaSR.onChange = [this] { edt_qpaSRChange(); };
@@ -73,25 +64,19 @@ TZKW_FRM_GBJC1::TZKW_FRM_GBJC1() : CalculatorForm(Config()) {
   cbe_rengongxishu.onChange = [this] { cbe_rengongxishuChange(); };
 }
 
-void TZKW_FRM_GBJC1::resetResults() { resetOutputs({&edt_Psair, &edt_qpaSC, &edt_ra}); }
-
-void TZKW_FRM_GBJC1::cbe_jmlxChange() {
-  resetResults();
-  static const SectionCaptions kCaptions{"桩  身   直   径 d (mm)", "椭圆直段长度 c (mm)", "矩形长边尺寸 a (mm)",
-                                         "矩形短边尺寸 b (mm)"};
+SectionGroupConfig TZKW_FRM_GBJC1::sectionConfig() {
+  SectionGroupConfig c;
+  c.typeName = "cbe_jmlx";
+  c.captionGap = 1;
+  c.secondItems = {"0", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"};
   // A circle keeps the list the second field last had.
-  ShowSectionSizes(cbe_jmlx.itemIndex(), kCaptions, lb_dd, lb_tyzd, cbe_tyzd, false);
+  c.refillCircleList = false;
+  c.reset = [this] { resetResults(); };
+  c.typeChanged = [this](int) { resetResults(); };
+  return c;
 }
 
-void TZKW_FRM_GBJC1::cbe_ddChange() {
-  resetResults();
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-void TZKW_FRM_GBJC1::cbe_tyzdChange() {
-  resetResults();
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
-}
+void TZKW_FRM_GBJC1::resetResults() { resetOutputs({&edt_Psair, &edt_qpaSC, &edt_ra}); }
 
 void TZKW_FRM_GBJC1::edt_qpaSRChange() {
   resetResults();
@@ -182,9 +167,9 @@ void TZKW_FRM_GBJC1::cbt_computeClick() {
   for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) e->clear();
   FoundationPile v;
   v.precision = precisionItem();
-  const std::optional<Section> section = readSection(cbe_jmlx.itemIndex(), cbe_dd, cbe_tyzd);
-  if (!section) return;
-  const Section s = *section;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  const Section s = *chosen;
   v.section = s.type;
   v.square = ShownType(s) == SectionType::Square;
   v.area = SectionArea(s);

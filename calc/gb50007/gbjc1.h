@@ -7,6 +7,7 @@
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/optimisation.h"
+#include "calc/common/section_group.h"
 #include "calc/gb50007/gbjc1_sheets.h"
 
 namespace vk {
@@ -19,14 +20,13 @@ class TZKW_FRM_GBJC1 : public CalculatorForm {
 
   // Pile parameters.
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
-  ComboBox cbe_jmlx{this, "cbe_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  Label lb_dd{this, "lb_dd", "桩  身   直   径 d (mm)"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度 c (mm)"};
-  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
-                     {"0", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbe_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
 
   // Rock parameters: the tip strength mode (rad1) and the reduction factor mode (rad2).
   GroupBox gpb_ysqdqz{this, "gpb_ysqdqz", "基岩参数"};
@@ -54,9 +54,6 @@ class TZKW_FRM_GBJC1 : public CalculatorForm {
   Label lb_tiaowen{this, "lb_tiaowen", "单桩竖向承载力计算依据: 公式 8.5.6-2"};
 
   void cbt_computeClick() override;
-  void cbe_jmlxChange();
-  void cbe_ddChange();
-  void cbe_tyzdChange();
   void rdb_qpaChange();
   void rdb_frkChange();
   void edt_qpaSRChange();
@@ -70,6 +67,7 @@ class TZKW_FRM_GBJC1 : public CalculatorForm {
   const FoundationPile& pile() const { return pile_; }
 
  private:
+  SectionGroupConfig sectionConfig();
   // The input change reset of this window.
   void resetResults();
   // The controls' states of the two radio groups.

@@ -51,24 +51,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   auto mode = [](const OptimisationCombination& c) { return c.value(kMode); };
   auto byIndex = [](const OptimisationCombination& c) { return c.value(kBasis) == kByIndex; };
 
-  // The sizes change only in the outer loops: their texts are made once per
-  // size, but written for every combination, since the calculation may have
-  // swapped a rectangle's sides in the fields.
-  struct SizeTexts {
-    double first = -1, second = -1;
-    std::string firstText, secondText;
-  };
-  auto sizes = std::make_shared<SizeTexts>();
-  OptionInput section;
-  section.assign = [&f, sections, sizes](const OptimisationCombination& c) {
-    const SectionType t = sections.type(c);
-    const double first = sections.first(c), second = t == SectionType::Circular ? 0 : sections.second(c);
-    if (first != sizes->first) *sizes = {first, sizes->second, FormatGeneral(first), sizes->secondText};
-    if (second != sizes->second) *sizes = {sizes->first, second, sizes->firstText, FormatGeneral(second)};
-    f.cbe_jmlx.setItemIndex(SectionItem(t));
-    f.cbe_dd.setText(sizes->firstText);
-    f.cbe_tyzd.setText(sizes->secondText);
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput strengthMode;
   strengthMode.assign = [&f, mode](const OptimisationCombination& c) {
     (mode(c) == kQpaMode ? f.rdb_qpa : f.rdb_frk).setChecked(true);
@@ -124,16 +107,9 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.columns = {
       column("桩编号", cell([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
              false),
-      column("截面类型", cell([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }), false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", cell([&f, sections](const OptimisationCombination& c, std::string& out) {
-               if (sections.type(c) == SectionType::Circular)
-                 out += '-';
-               else
-                 out += f.cbe_tyzd.text();
-             }), false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("qpa|frk", cell([&f, mode](const OptimisationCombination& c, std::string& out) {
                out += mode(c) == kQpaMode ? f.edt_qpaSR.text() : f.edt_frk.text();
@@ -154,8 +130,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.otherColumnReply = "仅支持d、Ra排序";
 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    TakeBackSection(cells[kSection], [&f](int item) { f.cbe_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cells[kDa], cells[kCb]);
+    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
     if (cells[kModeCol] == "1") {
       f.rdb_qpa.setChecked(true);
       f.edt_qpaSR.setText(cells[kStrength]);
@@ -187,11 +162,8 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
              Spaces(2) + PadCentre(g.cellView(kPsi, r), 8) + Spaces(2);
     return Repeat(dash, 4);
   });
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizeFields = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizeFields.begin(), sizeFields.end());
-  d.file.fields.insert(d.file.fields.end(),
-                       {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb, {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(GB 50007-2011)公式计算";
   (void)kRemark;
   (void)kByGrade;

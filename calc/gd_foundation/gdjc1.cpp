@@ -35,12 +35,6 @@ CalculatorConfig Config() {
   return c;
 }
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
 // The end and side coefficients of an integrity grade word; false for any other text.
 bool CoefficientsOfGrade(const std::string& word, double& c1, double& c2) {
   if (word == "完整" || word == "较完整") {
@@ -85,24 +79,23 @@ void CoefficientsOfIndex(double kv, double& c1, double& c2, IntegrityGrade& grad
 }  // namespace
 
 TZKW_FRM_GDJC1::TZKW_FRM_GDJC1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_Quk, &edt_ra, &edt_percent});
   lb_cxm.setFontColor(0xFF8A2BE2);
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
   rocks.choiceChanged();
 
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
   cbb_qiangduzhi.onChange = [this] { cbb_qiangduzhiChange(); };
   cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
   cbb_wanzhengchengdu.onChange = [this] { cbb_wanzhengchengduChange(); };
   ckb_dixiashui.onChange = [this] { ckb_dixiashuiChange(); };
   cbe_zhuanchongkong.onChange = [this] { cbe_zhuanchongkongChange(); };
   ckb_ruanzhiyan.onChange = [this] { ckb_ruanzhiyanChange(); };
+}
+
+SectionGroupConfig TZKW_FRM_GDJC1::sectionConfig() {
+  SectionGroupConfig c;
+  c.reset = [this] { resetResults(); };
+  c.typeChanged = [this](int) { resetResults(); };
+  return c;
 }
 
 RockLayerGridConfig TZKW_FRM_GDJC1::rockGridConfig() {
@@ -132,29 +125,6 @@ ColumnShows TZKW_FRM_GDJC1::layerColumnShows(bool expanded) const {
 // ---- Input change handlers ----
 
 void TZKW_FRM_GDJC1::resetResults() { resetOutputs({&edt_Quk, &edt_ra, &edt_percent}); }
-
-void TZKW_FRM_GDJC1::cbe_ddChange() {
-  resetResults();
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-void TZKW_FRM_GDJC1::cbe_tyzdChange() {
-  resetResults();
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
-}
-
-void TZKW_FRM_GDJC1::cbb_jmlxChange() {
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  const bool rectangle = type == 2;
-  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : "桩  身   直   径    d (mm)");
-  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : "椭圆直段长度    c (mm)");
-  lb_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
-  cbe_tyzd.setText(type == 0 ? "0" : cbe_tyzd.items()[rectangle ? 0 : 4]);
-  resetResults();
-}
 
 void TZKW_FRM_GDJC1::applyCoefficientControls() {
   const bool automatic = coefficientSource() != CoefficientSource::Typed;
@@ -250,32 +220,9 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   v.precision = precisionItem();
 
   // The section.
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  Section& s = v.section;
-  s.type = static_cast<SectionType>(type);
-  s.d = LenientToFloat(cbe_dd.text());
-  s.c = LenientToFloat(cbe_tyzd.text());
-  if (s.type != SectionType::Rectangular) {
-    if (!Positive(s.d) || !std::isfinite(SectionArea({SectionType::Circular, s.d, 0})))
-      fail(cbe_dd, "桩身直径数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (s.type == SectionType::Elliptical && !(Positive(s.c) && std::isfinite(SectionArea(s))))
-      fail(cbe_tyzd, "椭圆直段长度数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    // A circle has no straight part, whatever the disabled field holds.
-    if (s.circular()) s.c = 0;
-  } else {
-    if (!Positive(s.d) || !std::isfinite(s.d * s.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (!Positive(s.c) || !std::isfinite(s.d * s.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
-  }
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  const Section& s = v.section = *chosen;
   v.dText = cbe_dd.text();
   v.cText = cbe_tyzd.text();
   v.area = SectionArea(s);

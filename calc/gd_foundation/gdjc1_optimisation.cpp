@@ -45,14 +45,12 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  或 指 数     c1        c2      "
       "Rra(kN)  占百分比   Rpa(kN)  占百分比   Ra(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(res::kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(res::kSection, res::kDa, res::kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {
-                   FF::Cell(res::kDepth, 6, R, 4),     FF::Cell(res::kFrk, 6, R, 4),  FF::Cell(res::kIntegrity, 8, C, 2),
-                   FF::Cell(res::kC1, 8, C, 2),        FF::Cell(res::kC2, 8, C, 2),   FF::Cell(res::kSideSum, 7, R, 3),
-                   FF::Cell(res::kSideShare, 6, R, 4), FF::Cell(res::kTip, 7, R, 3),  FF::Cell(res::kTipShare, 6, R, 4),
-                   FF::Cell(res::kRa, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      res::kSection, res::kDa, res::kCb,
+      {FF::Cell(res::kDepth, 6, R, 4), FF::Cell(res::kFrk, 6, R, 4), FF::Cell(res::kIntegrity, 8, C, 2),
+       FF::Cell(res::kC1, 8, C, 2), FF::Cell(res::kC2, 8, C, 2), FF::Cell(res::kSideSum, 7, R, 3),
+       FF::Cell(res::kSideShare, 6, R, 4), FF::Cell(res::kTip, 7, R, 3), FF::Cell(res::kTipShare, 6, R, 4),
+       FF::Cell(res::kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(DBJ 15-31-2016)公式计算";
   return d;
 }

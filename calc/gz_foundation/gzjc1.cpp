@@ -29,10 +29,7 @@ CalculatorConfig Config() {
 
 TZKW_FRM_GZJC1::TZKW_FRM_GZJC1()
     : CircularSocketForm(Config(), kProcessesGZJC, "《贵州建筑地基基础设计规范》(DBJ52/45-2018)") {
-  for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesair, &edt_ra, &edt_rc});
 }
 
 void TZKW_FRM_GZJC1::cbe_ddChange() {

@@ -10,7 +10,6 @@ namespace vk {
 
 namespace {
 
-constexpr const char* kDepthMessage = "嵌岩深度数据有错";
 constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
 
 GzIntegrity IntegrityOf(const IntegrityReading& r) {
@@ -22,12 +21,6 @@ GzIntegrity IntegrityOf(const IntegrityReading& r) {
 }
 
 }  // namespace
-
-std::vector<std::string> GzSocketForm::ProcessItems() {
-  std::vector<std::string> items;
-  for (const PilingProcess& p : kProcessesGZ) items.emplace_back(p.item);
-  return items;
-}
 
 CalculatorConfig GzSocketForm::Config(std::string className, std::vector<std::string> tableHeader,
                                       std::vector<std::string> tableFooter) {
@@ -41,16 +34,8 @@ CalculatorConfig GzSocketForm::Config(std::string className, std::vector<std::st
 }
 
 GzSocketForm::GzSocketForm(CalculatorConfig config) : CalculatorForm(std::move(config)) {
-  for (Edit* e : {&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
+  showAsResults({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
 
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };
   cbe_yswzcd.onChange = [this] { cbe_yswzcdChange(); };
@@ -60,16 +45,15 @@ GzSocketForm::GzSocketForm(CalculatorConfig config) : CalculatorForm(std::move(c
 
 // ---- input change handlers ----
 
-void GzSocketForm::cbe_ddChange() {
-  resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
+SectionGroupConfig GzSocketForm::sectionConfig() {
+  SectionGroupConfig c;
+  c.depth = &socket.cbe_hr;
+  c.reset = [this] { resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}); };
+  c.typeChanged = [this](int item) { sectionTypeChanged(item); };
+  return c;
 }
 
-// A rectangle's short side is checked with the straight length's message.
-void GzSocketForm::cbe_tyzdChange() {
-  resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
-}
+void GzSocketForm::sectionTypeChanged(int) { resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}); }
 
 void GzSocketForm::cbe_hrChange() { resetOutputs({&edt_sjbeq, &edt_kesair, &edt_ra}); }
 
@@ -86,39 +70,11 @@ void GzSocketForm::cbb_czgyChange() { processChanged(); }
 
 void GzSocketForm::processChanged() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
 
-void GzSocketForm::cbb_jmlxChange() {
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
-  const char letter = type == 2 ? 'b' : 'd';
-  cbe_hr.setItems(SocketDepthItems(letter));
-  cbe_hr.setText(cbe_hr.items().front());
-  const bool rectangle = type == 2;
-  lb_dd.setText(rectangle ? "矩形长边尺寸    a (mm)" : kDiameterCaption);
-  lb_tyzd.setText(rectangle ? "矩形短边尺寸    b (mm)" : kStraightCaption);
-  lb_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setEnabled(type != 0);
-  if (type == 0) {
-    cbe_tyzd.setItems(HundredSteps(100, 1200));
-    cbe_tyzd.setText("0");
-  } else if (type == 1) {
-    cbe_tyzd.setItems(HundredSteps(100, 1200));
-    cbe_tyzd.setText(cbe_tyzd.items()[4]);
-  } else {
-    cbe_tyzd.setItems(HundredSteps(1000, 2000));
-    cbe_tyzd.setText(cbe_tyzd.items()[0]);
-  }
-}
-
 // ---- the calculation ----
 
 double GzSocketForm::checkedDepth(GzSocketPile& p) {
   const bool rectangle = p.section.type == SectionType::Rectangular;
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), rectangle ? p.section.c : p.section.d,
-                                             rectangle ? 'b' : 'd');
-  if (!depth.acceptable()) fail(cbe_hr, kDepthMessage);
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, rectangle ? p.section.c : p.section.d, rectangle ? 'b' : 'd');
   p.multiple = depth.multiple;
   return depth.hr;
 }
@@ -126,29 +82,10 @@ double GzSocketForm::checkedDepth(GzSocketPile& p) {
 void GzSocketForm::cbt_computeClick() {
   GzSocketPile p;
   Section& s = p.section;
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  s.type = static_cast<SectionType>(type);
-  s.d = LenientToFloat(cbe_dd.text());
-  s.c = type == 0 ? 0 : LenientToFloat(cbe_tyzd.text());
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  s = *chosen;
   p.frk = LenientToFloat(edt_frk.text());
-
-  // The section's sizes; a size so large that the area overflows is refused as the size itself.
-  auto check = [this](bool ok, Control& field, const char* message) {
-    if (!ok) fail(field, message);
-    status.clearText();
-    field.setFontColor(colors::Black);
-  };
-  if (s.type == SectionType::Rectangular) {
-    check(Positive(s.d), cbe_dd, "矩形长边尺寸数据有错");
-    check(Positive(s.c) && std::isfinite(s.d * s.c), cbe_tyzd, "矩形短边尺寸数据有错");
-    // The long side first, written back into the inputs (equal sides too).
-    OrderRectangleSides(s.d, s.c, cbe_dd, cbe_tyzd);
-  } else {
-    check(Positive(s.d) && std::isfinite(CircleArea(s.d)), cbe_dd, "桩身直径数据有错");
-    if (s.type == SectionType::Elliptical)
-      check(Positive(s.c) && std::isfinite(SectionArea(s)), cbe_tyzd, "椭圆直段长度数据有错");
-  }
   p.hr = checkedDepth(p);
 
   p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : equivalentMethod());

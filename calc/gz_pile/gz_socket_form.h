@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/section_group.h"
+#include "calc/common/socket_input_group.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/socket_rules.h"
 #include "calc/gz_pile/socket_sheets.h"
@@ -46,26 +48,25 @@ class GzSocketForm : public CalculatorForm {
 
   // "基桩参数"
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
-  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  Label lb_dd{this, "lb_dd", kDiameterCaption};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_tyzd{this, "lb_tyzd", kStraightCaption};
-  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
-                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
-                      "1200"}};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度   hr (mm)"};
-  ComboEdit cbe_hr{this, "cbe_hr", "1.0d", SocketDepthItems('d')};
+  SocketInputGroup socket{*this, {.processes = kProcessesGZ}};
+  ComboEdit& cbe_hr = socket.cbe_hr;
   Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
-  ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
+  ComboBox& cbb_hnt = socket.grade;
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
-  ComboBox cbb_czgy{this, "cbb_czgy", ProcessItems(), 1};
+  ComboBox& cbb_czgy = socket.cbb_czgy;
 
   // "基岩参数"
   GroupBox gpb_jycs{this, "gpb_jycs", "基岩参数"};
   Label lb_frk{this, "lb_frk", "岩石单轴抗压强度  frk (MPa)"};
-  Edit edt_frk{this, "edt_frk", "25"};
+  Edit& edt_frk = socket.edt_frk;
   Label lb_yswzcd{this, "lb_yswzcd", "岩体完整程度(或完整性指数)"};
   ComboEdit cbe_yswzcd{this, "cbe_yswzcd", "较完整", {"完整", "较完整", "较破碎", "0.80", "0.70", "0.60", "0.50", "0.40"}};
 
@@ -84,15 +85,8 @@ class GzSocketForm : public CalculatorForm {
   Label lb_guifan1{this, "lb_guifan1", "《贵州省建筑桩基设计与施工技术规程》"};
   Label lb_guifan2{this, "lb_guifan2", "(DBJ52/T088-2018)"};
 
-  static constexpr const char* kDiameterCaption = "桩  身   直   径    d (mm)";
-  static constexpr const char* kStraightCaption = "椭圆直段长度    c (mm)";
-
-  static std::vector<std::string> ProcessItems();
 
   // Handlers.
-  void cbb_jmlxChange();
-  void cbe_ddChange();
-  void cbe_tyzdChange();
   void cbe_hrChange();
   void edt_frkChange();
   void cbe_yswzcdChange();
@@ -129,10 +123,13 @@ class GzSocketForm : public CalculatorForm {
   virtual PileLines sheetLines(const GzSocketPile& p) const { return GzSocketSheet(p).lines(); }
   // The fields the process list's change clears.
   virtual void processChanged();
+  // What a chosen section type changes besides the section group.
+  virtual void sectionTypeChanged(int item);
   // Whether a calculation that wrote the sheets hides the precision pop-up.
   bool hidePrecisionAfterSheets = true;
 
  private:
+  SectionGroupConfig sectionConfig();
   double checkedDepth(GzSocketPile& p);
   GzSocketPile pile_;
   TextOfLast deqText_, ratioText_;

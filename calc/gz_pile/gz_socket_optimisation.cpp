@@ -71,15 +71,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   };
 
   // The section type, then its sizes.
-  OptionInput section;
-  auto general = [](double v) { return FormatGeneral(v); };
-  section.assign = [&f, sections, general, first = std::make_shared<TextOfLast>(),
-                    second = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
-    const SectionType t = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(t));
-    f.cbe_dd.setText((*first)(sections.first(c), 0, general));
-    f.cbe_tyzd.setText(t == SectionType::Circular ? std::string("0") : (*second)(sections.second(c), 0, general));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&f, sections, last = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
     const bool multiple = c.multiple(kDepth);
@@ -139,15 +131,9 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   };
   d.columns = {
       column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }),
-             false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", computed([&f, circular](const OptimisationCombination& c, std::string& out) {
-               out += circular(c) ? std::string("-") : f.cbe_tyzd.text();
-             }),
-             false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("Rc(kN)", ResultCell::TextOf(f.edt_rc), false),
       column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),
@@ -196,9 +182,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
     auto cell = [&cells](int c) {
       return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
     };
-    TakeBackSection(
-        cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa),
-        cell(kCb));
+    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
     f.cbe_hr.setText(cell(kHr));
     f.edt_frk.setText(cell(kFrkCol));
     const std::string concrete = cell(kGradeCol);
@@ -229,21 +213,12 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
                   "算    法   deq(mm)   hr/deq     ζr      Ra(kN)   强度等级    ψc      Rc(kN)  ") +
           (research ? " 合规判定 " : ""),
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
-                   FF::Cell(kFrkCol, 6, R, 4),
-                   FF::Cell(kIntegrityCol, 8, C, 2),
-                   FF::Cell(kProcessCol, 8, C, 2),
-                   FF::Cell(kMethodCol, 8, C, 2),
-                   FF::Cell(kDeq, 6, R, 4),
-                   FF::Cell(kRatio, 8, C, 2),
-                   FF::Cell(kZeta, 7, R, 3),
-                   FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kPsiC, 8, C, 2),
-                   FF::Cell(kRc, 7, R, research ? 3 : 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kIntegrityCol, 8, C, 2),
+       FF::Cell(kProcessCol, 8, C, 2), FF::Cell(kMethodCol, 8, C, 2), FF::Cell(kDeq, 6, R, 4),
+       FF::Cell(kRatio, 8, C, 2), FF::Cell(kZeta, 7, R, 3), FF::Cell(kRa, 7, R, 3), FF::Cell(kGradeCol, 8, C, 2),
+       FF::Cell(kPsiC, 8, C, 2), FF::Cell(kRc, 7, R, research ? 3 : 2)});
   if (research) d.file.fields.push_back(FF::Cell(kLast, 8, C, 1));
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
   return d;

@@ -7,7 +7,6 @@
 #include "calc/common/integrity.h"
 #include "calc/common/interpolation.h"
 #include "calc/common/number.h"
-#include "calc/common/section_inputs.h"
 #include "calc/common/socket_rules.h"
 
 namespace vk {
@@ -35,9 +34,6 @@ CalculatorConfig Config() {
   return c;
 }
 
-const SectionCaptions kCaptions{"桩  身   直   径    d (mm)", "椭圆直段长度    c (mm)", "矩形长边尺寸    a (mm)",
-                                "矩形短边尺寸    b (mm)"};
-
 bool HardRock(const std::string& hardness) { return hardness == "较硬岩" || hardness == "坚硬岩"; }
 
 // The end and side coefficient ranges of one layer: the lower and upper C1
@@ -64,23 +60,22 @@ CoefficientBounds BoundsOf(const std::string& weathering, const std::string& har
 }  // namespace
 
 TZKW_FRM_GZZJ2::TZKW_FRM_GZZJ2() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_Quk, &edt_ra, &edt_percent});
   lb_cxm.setFontColor(0xFF8A2BE2);
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
   rocks.choiceChanged();
 
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
   cbb_qiangduzhi.onChange = [this] { cbb_qiangduzhiChange(); };
   cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
   cbb_wanzhengchengdu.onChange = [this] { cbb_wanzhengchengduChange(); };
   ckb_dixiashui.onChange = [this] { ckb_dixiashuiChange(); };
   ckb_ruanzhiyan.onChange = [this] { ckb_ruanzhiyanChange(); };
+}
+
+SectionGroupConfig TZKW_FRM_GZZJ2::sectionConfig() {
+  SectionGroupConfig c;
+  c.reset = [this] { resetResults(); };
+  c.typeChanged = [this](int) { resetResults(); };
+  return c;
 }
 
 RockLayerGridConfig TZKW_FRM_GZZJ2::rockGridConfig() {
@@ -112,22 +107,6 @@ ColumnShows TZKW_FRM_GZZJ2::layerColumnShows(bool expanded) const {
 // ---- Input change handlers ----
 
 void TZKW_FRM_GZZJ2::resetResults() { resetOutputs({&edt_Quk, &edt_ra, &edt_percent}); }
-
-void TZKW_FRM_GZZJ2::cbe_ddChange() {
-  resetResults();
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-// A rectangle's short side is checked with the straight length's message.
-void TZKW_FRM_GZZJ2::cbe_tyzdChange() {
-  resetResults();
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
-}
-
-void TZKW_FRM_GZZJ2::cbb_jmlxChange() {
-  ShowSectionSizes(cbb_jmlx.itemIndex(), kCaptions, lb_dd, lb_tyzd, cbe_tyzd, true);
-  resetResults();
-}
 
 void TZKW_FRM_GZZJ2::applyCoefficientControls() {
   const bool automatic = coefficientSource() != CoefficientSource::Typed;
@@ -250,9 +229,9 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   v.precision = precisionItem();
 
   // The section.
-  const std::optional<Section> section = readSection(cbb_jmlx.itemIndex(), cbe_dd, cbe_tyzd);
-  if (!section) return;
-  v.section = *section;
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  v.section = *chosen;
   v.dText = cbe_dd.text();
   v.cText = cbe_tyzd.text();
   v.area = SectionArea(v.section);

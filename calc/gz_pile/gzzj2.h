@@ -13,6 +13,7 @@
 #include "calc/common/optimisation.h"
 #include "calc/common/rock_layer_grid.h"
 #include "calc/common/rock_layers.h"
+#include "calc/common/section_group.h"
 #include "calc/common/sections.h"
 #include "calc/common/verdict.h"
 
@@ -26,17 +27,13 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
 
   // Pile parameters.
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
-  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
-  ComboEdit cbe_dd{
-      this, "cbe_dd", "1000", {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
-  ComboEdit cbe_tyzd{
-      this,
-      "cbe_tyzd",
-      "0",
-      {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100", "1200"}};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
 
   // Rock parameters.
   GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
@@ -67,9 +64,6 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   Label lb_guifan2{this, "lb_guifan2", "(DBJ52/T088-2018)"};
 
   void cbt_computeClick() override;
-  void cbb_jmlxChange();
-  void cbe_ddChange();
-  void cbe_tyzdChange();
   void cbb_qiangduzhiChange();
   void cbb_chezhuxishuChange();
   void cbb_wanzhengchengduChange();
@@ -113,6 +107,7 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   PileLines sheetLines(int pileNumber) const;
 
  private:
+  SectionGroupConfig sectionConfig();
   RockLayerGridConfig rockGridConfig();
   ColumnShows layerColumnShows(bool expanded) const;
   void applyCoefficientControls();

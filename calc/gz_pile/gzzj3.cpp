@@ -26,13 +26,12 @@ TZKW_FRM_GZZJ3::TZKW_FRM_GZZJ3()
   cbb_deqcheck.setEnabled(false);
   // The run hides the precision pop-up when it starts, not when it has written the sheets.
   hidePrecisionAfterSheets = false;
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
   cbb_deqcheck.onChange = [this] { cbb_deqcheckChange(); };
 }
 
-void TZKW_FRM_GZZJ3::cbb_jmlxChange() {
-  GzSocketForm::cbb_jmlxChange();
-  const bool circular = cbb_jmlx.itemIndex() == 0;
+void TZKW_FRM_GZZJ3::sectionTypeChanged(int item) {
+  GzSocketForm::sectionTypeChanged(item);
+  const bool circular = item == 0;
   // The chosen method stays chosen; a circle only holds it, disabled.
   cbb_deqcheck.setEnabled(!circular);
   lb_deqcheck.setFontColor(!circular && beyondCodeMethodChosen() ? colors::Red : colors::Black);

@@ -21,7 +21,6 @@ class TZKW_FRM_GZZJ3 : public GzSocketForm {
   Label lb_deqcheck{this, "lb_deqcheck", "等效直径算法"};
   ComboBox cbb_deqcheck{this, "cbb_deqcheck", {kEquivalentMethodItems.begin(), kEquivalentMethodItems.end()}, 0};
 
-  void cbb_jmlxChange();
   void cbb_deqcheckChange();
   void cbt_computeClick() override;
 
@@ -38,6 +37,7 @@ class TZKW_FRM_GZZJ3 : public GzSocketForm {
   void beforeResultFields() override;
   PileLines sheetLines(const GzSocketPile& p) const override;
   void processChanged() override;
+  void sectionTypeChanged(int item) override;
 
  private:
   bool beyondCodeMethodChosen() const { return cbb_deqcheck.itemIndex() > 0; }

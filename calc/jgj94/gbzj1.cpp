@@ -21,10 +21,7 @@ CalculatorConfig Config() {
 }  // namespace
 
 TZKW_FRM_GBZJ1::TZKW_FRM_GBZJ1() : Jgj94SocketForm(Config()) {
-  for (Edit* e : {&edt_kesair, &edt_ra, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesair, &edt_ra, &edt_rc});
 }
 
 void TZKW_FRM_GBZJ1::cbe_ddChange() {

@@ -109,10 +109,7 @@ TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
                                       DowndragCoefficientTable()}) {
   // A soil page's refusal is the window's too: its message in the status label.
   side.onRefused = downdrag.onRefused = [this](const std::string& message) { fail(message); };
-  for (Edit* e : {&edt_kesair, &edt_ra, &edt_Qgn, &edt_Rajin, &edt_RajinPercent, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesair, &edt_ra, &edt_Qgn, &edt_Rajin, &edt_RajinPercent, &edt_rc});
 }
 
 double TZKW_FRM_GBZJ1_1::pilePerimeter() const { return CirclePerimeter(LenientToFloat(cbe_dd.text())) / 1000; }

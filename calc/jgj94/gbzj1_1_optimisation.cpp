@@ -71,7 +71,7 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
       detail("frk(MPa)", ResultCell::TextOf(f.edt_frk)),
       detail("混凝土", ResultCell::TextOf(f.cbe_hnt)),
       detail("成桩工艺", f.processWordCell()),
-      detail("hr/d", Jgj94SocketForm::depthRatioCell()),
+      detail("hr/d", CircularSocketForm::depthRatioCell()),
       detail("ζr", ResultCell::TextOf(f.edt_kesair)),
       detail("ψc", f.psiCCell()),
       net("Qgn(kN)", ResultCell::TextOf(f.edt_Qgn)),

@@ -14,39 +14,33 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   using sheet::ValueLine;
   const Values& v = v_;
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const std::string word = kProcessesJGJ94[static_cast<size_t>(v.processIndex)].tableWord;
   const int item = precisionItem();
   auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
   const std::string percent = FormatFixed(v.raNetPercent, 10, sheet::ShareDecimals(item)) + "%";
   auto F = FormatFixed;
-  const auto Right = FieldAlign::Right, Ctr = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
+  const auto Right = FieldAlign::Right, Ctr = FieldAlign::Centre;
 
   PileLines out;
-  out.tableRow = sheet::Row({{pile, 6, L, 2},
-                             {"圆  桩", 8, Ctr, 2},
-                             {cbe_dd.text(), 6, Right, 4},
-                             {cbe_hr.text(), 6, Right, 4},
-                             {F(v.frk, 6, 2), 6, Right, 4},
-                             {word, 8, W, 2},
-                             {F(v.typedRatio, 6, 2), 6, Right, 4},
-                             {F(v.zetaR, 5, 4), 7, Right, 3},
-                             result(v.qrk, 3),
-                             result(v.qsk, 3),
-                             result(v.quk, 3),
-                             result(v.ra, 3),
-                             result(v.qgn, 3),
-                             result(v.raNet, 3),
-                             {cbe_hnt.text(), 6, Right, 4},
-                             {F(v.psiC, 3, 2), 6, Right, 4},
-                             result(v.rc, 2)},
-                            3);
+  std::vector<sheet::Field> row = tableRowLead(pile, v.frk, v.processIndex);
+  row.insert(row.end(), {{F(v.typedRatio, 6, 2), 6, Right, 4},
+                         {F(v.zetaR, 5, 4), 7, Right, 3},
+                         result(v.qrk, 3),
+                         result(v.qsk, 3),
+                         result(v.quk, 3),
+                         result(v.ra, 3),
+                         result(v.qgn, 3),
+                         result(v.raNet, 3),
+                         {cbe_hnt.text(), 6, Right, 4},
+                         {F(v.psiC, 3, 2), 6, Right, 4},
+                         result(v.rc, 2)});
+  out.tableRow = sheet::Row(row, 3);
 
   auto& b = out.block;
   auto add = [&b](std::string line) { b.push_back(std::move(line)); };
+  auto addAll = [&b](const std::vector<std::string>& lines) { b.insert(b.end(), lines.begin(), lines.end()); };
   add(sheet::TitledRule("嵌岩桩计算书", 50));
   for (auto& line : inputSheetLines(pile, v.frk, v.depthIsMultiple)) add(std::move(line));
 
-  auto addAll = [&b](const std::vector<std::string>& lines) { b.insert(b.end(), lines.begin(), lines.end()); };
   if (v.downdragUsed)
     addAll(soil_sheet::DowndragInputs(downdrag, StrToFloat(downdrag.cbe_Junbuhezai.text()),
                                       StrToFloat(downdrag.edt_Dimianbiaogao.text()),
@@ -77,12 +71,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add("                  N≤ψc.fc.Aps      (5.8.2-2)");
 
   add("4.承载力计算");
-  add(ValueLine("  4.1 桩身直径d:                   ", cbe_dd.text(), " mm"));
-  add(ValueLine("      桩身截面面积Ap(Aps):         ", F(v.ap / 1e6, 6, 2), " m^2"));
-  add(ValueLine("      桩身截面周长μ:              ", F(v.perimeter, 6, 2), " m"));
-  add(ValueLine("  4.2 岩石坚硬程度:              ", v.hardness, 12));
-  add(ValueLine("  4.3 嵌岩深径比hr/d:              ", F(v.typedRatio, 6, 2)));
-  if (v.boundaryFlag) add(ValueLine("      计算承载力采用的嵌岩深径比:  ", F(v.usedRatio, 6, 2)));
+  addAll(blockGeometryLines(v.ap, v.perimeter, v.hardness, v.typedRatio, v.boundaryFlag, v.usedRatio));
   add(ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)));
   add(ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"));
 
@@ -100,23 +89,14 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
     add(ValueLine("      桩侧土体引起的下拉荷载Qgn:   ", F(v.qgn, 10, 2), " kN"));
     add(ValueLine("  4.7 单桩竖向净承载力特征值Ra':   ", F(v.raNet, 10, 2), " kN"));
     add(ValueLine("      单桩净承载力特征值占比Ra'/Ra:", F(v.raNetPercent, 10, 2), 9, "%"));
-    add(ValueLine("  4.8 基桩成桩工艺:", cbb_czgy.text(), 26));
   } else {
     add("  4.6 桩侧土体引起的下拉荷载Qgn(不考虑): 0.00 kN");
-    add(ValueLine("  4.7 基桩成桩工艺:", cbb_czgy.text(), 26));
   }
-  add(ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)));
-  add(ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"));
-  add(ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"));
+  addAll(shaftStrengthLines(v.downdragUsed ? "4.8" : "4.7", v.psiC, v.fc, v.rc));
 
   const std::string rule = Spaces(6) + sheet::Rule(39);
   add("5.基桩主要数据汇总");
-  add(rule);
-  add("      基    桩  桩身截面  桩身直径  嵌岩深度 ");
-  add("      编    号  类    型    d(mm)    hr(mm)  ");
-  add(rule);
-  add(sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, Ctr, 2}, {cbe_dd.text(), 8, Ctr, 2}, {cbe_hr.text(), 8, Ctr, 1}}, 8));
-  add(rule);
+  addAll(summaryPileTable(pile));
   add("      岩石强度  桩承载力  下拉荷载  净承载力 ");
   add("      frk(MPa)   Ra(kN)    Qgn(kN)   Ra'(kN) ");
   add(rule);

@@ -34,7 +34,7 @@ OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& 
       column("frk(MPa)", ResultCell::TextOf(f.edt_frk), true),
       column("混凝土", ResultCell::TextOf(f.cbe_hnt), true),
       column("成桩工艺", f.processWordCell(), true),
-      column("hr/d", Jgj94SocketForm::depthRatioCell(), true),
+      column("hr/d", CircularSocketForm::depthRatioCell(), true),
       column("ζr", ResultCell::TextOf(f.edt_kesair), true),
       column("ψc", f.psiCCell(), true),
       {"备注", 150, 120, true, ResultCell::Empty()},

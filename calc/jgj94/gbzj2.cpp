@@ -5,7 +5,7 @@
 #include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 #include "calc/jgj94/split_sheet_lines.h"
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "calc/common/text.h"
 
 namespace vk {
@@ -37,10 +37,7 @@ CalculatorConfig Config() {
 }  // namespace
 
 TZKW_FRM_GBZJ2::TZKW_FRM_GBZJ2() : Jgj94SocketForm(Config()) {
-  for (Edit* e : {&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra, &edt_raZW, &edt_rc}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra, &edt_raZW, &edt_rc});
   edt_raZW.setFontColor(colors::Blue);
   lb_raZW.setFontColor(colors::Blue);
   cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };

@@ -6,7 +6,7 @@
 
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj2.h"
 
@@ -46,7 +46,7 @@ OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& 
       column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),
       column("frk(MPa)", ResultCell::TextOf(f.edt_frk), true),
       column("成桩工艺", f.processWordCell(), true),
-      column("hr/d", Jgj94SocketForm::depthRatioCell(), true),
+      column("hr/d", CircularSocketForm::depthRatioCell(), true),
       column("ζs", ResultCell::TextOf(f.edt_kesais), true),
       column("Qrs(kN)", ResultCell::TextOf(f.edt_Qrs), true),
       column("侧阻占比", ResultCell::Computed(shareOf(f.edt_Qrs)), true),

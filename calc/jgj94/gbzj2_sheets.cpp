@@ -4,7 +4,7 @@
 #include "calc/common/number.h"
 #include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj2.h"
 #include "calc/jgj94/split_sheet_lines.h"
@@ -61,10 +61,10 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
       ValueLine("  4.8 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"),
       "      安全系数K:                         2.00",
       ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
-      ValueLine("  4.9 基桩成桩工艺:", cbb_czgy.text(), 26),
-      ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)),
-      ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"),
-      ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"),
+  });
+  const auto strength = shaftStrengthLines("4.9", v.psiC, v.fc, v.rc);
+  b.insert(b.end(), strength.begin(), strength.end());
+  b.insert(b.end(), {
       "  4.10按规范综合系数法进行校核",
       ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)),
       ValueLine("      嵌岩段总极限阻力标准值Qrkz:  ", F(v.qrkz, 10, 2), " kN"),

@@ -5,9 +5,8 @@
 #include "calc/common/checks.h"
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
-#include "calc/common/section_inputs.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "calc/common/text.h"
 
 namespace vk {
@@ -71,8 +70,6 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
   edt_kersair.hide();
   lb_cxm.setFontColor(0xFF8A2BE2);
 
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
   cbb_deqcheck.setEnabled(false);
   cbb_JmApU.setEnabled(false);
   for (ComboBox* c : {&cbb_qiangduzhi, &cbb_qiangduquzhi_czljs, &cbb_qianyanshengdu, &cbb_qianyanshengdu_czljs})
@@ -83,9 +80,6 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
   ckb_duanzhuzhejian.setEnabled(false);
   cbe_duanzhuzhejian.setEnabled(false);
 
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
   cbb_hnt.onChange = [this] { cbb_hntChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
   cbb_deqcheck.onChange = [this] { cbb_deqcheckChange(); };
@@ -112,13 +106,15 @@ void TZKW_FRM_GBZJ3::resetResults(bool deq, bool quk, bool ra, bool share, bool 
   resetOutputs({});
 }
 
-void TZKW_FRM_GBZJ3::cbb_jmlxChange() {
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
+SectionGroupConfig TZKW_FRM_GBZJ3::sectionConfig() {
+  SectionGroupConfig c;
+  c.reset = [this] { resetResults(true, true, true, true, true, true); };
+  c.typeChanged = [this](int item) { sectionTypeChanged(item); };
+  return c;
+}
+
+void TZKW_FRM_GBZJ3::sectionTypeChanged(int type) {
   const bool circular = type == 0;
-  static const SectionCaptions kCaptions{"桩  身   直   径    d (mm)", "椭圆直段长度    c (mm)",
-                                         "矩形长边尺寸    a (mm)", "矩形短边尺寸    b (mm)"};
-  ShowSectionSizes(type, kCaptions, lb_dd, lb_tyzd, cbe_tyzd, true);
   resetResults(true, true, true, true, true, true);
   cbb_deqcheck.setEnabled(!circular);
   cbb_JmApU.setEnabled(!circular);
@@ -137,16 +133,6 @@ void TZKW_FRM_GBZJ3::cbb_jmlxChange() {
     status.error(type == 1 ? "规范不支持椭圆桩，结果仅供研究" : "规范不支持矩形桩，结果仅供研究");
     lb_jmlx.setFontColor(colors::Red);
   }
-}
-
-void TZKW_FRM_GBZJ3::cbe_ddChange() {
-  resetResults(true, true, true, true, true, true);
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-void TZKW_FRM_GBZJ3::cbe_tyzdChange() {
-  resetResults(true, true, true, true, true, true);
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
 }
 
 void TZKW_FRM_GBZJ3::cbb_hntChange() { resetResults(false, false, false, false, false, true); }
@@ -313,30 +299,9 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   Grid& g = StringGrid_GBZJ3;
 
   // Section.
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  v.section.type = static_cast<SectionType>(type);
-  v.section.d = LenientToFloat(cbe_dd.text());
-  v.section.c = LenientToFloat(cbe_tyzd.text());
-  if (v.section.type != SectionType::Rectangular) {
-    if (!Positive(v.section.d)) fail(cbe_dd, "桩身直径数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (v.section.type == SectionType::Elliptical && !Positive(v.section.c))
-      fail(cbe_tyzd, "椭圆直段长度数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    // A circle has no straight part, whatever the disabled field holds.
-    if (v.section.circular()) v.section.c = 0;
-  } else {
-    if (!Positive(v.section.d)) fail(cbe_dd, "矩形长边尺寸数据有错");
-    status.clearText();
-    cbe_dd.setFontColor(colors::Black);
-    if (!Positive(v.section.c)) fail(cbe_tyzd, "矩形短边尺寸数据有错");
-    status.clearText();
-    cbe_tyzd.setFontColor(colors::Black);
-    OrderRectangleSides(v.section.d, v.section.c, cbe_dd, cbe_tyzd);
-  }
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  v.section = *chosen;
 
   // Equivalent diameter and the section the resistances use.
   v.method = cbb_deqcheck.itemIndex() < 0 ? 0 : cbb_deqcheck.itemIndex();

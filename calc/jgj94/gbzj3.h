@@ -14,6 +14,7 @@
 #include "calc/common/optimisation.h"
 #include "calc/common/rock_layer_grid.h"
 #include "calc/common/rock_layers.h"
+#include "calc/common/section_group.h"
 #include "calc/common/sections.h"
 #include "calc/common/verdict.h"
 #include "calc/common/warning_panel.h"
@@ -34,15 +35,13 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   // Input page: the pile group.
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
-  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
-  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
-                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
-                      "1200"}};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
   Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
   ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
@@ -96,9 +95,6 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
 
   // The calculation and the input change handlers.
   void cbt_computeClick() override;
-  void cbb_jmlxChange();
-  void cbe_ddChange();
-  void cbe_tyzdChange();
   void cbb_hntChange();
   void cbb_czgyChange();
   void cbb_deqcheckChange();
@@ -157,6 +153,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 
  private:
+  SectionGroupConfig sectionConfig();
+  void sectionTypeChanged(int item);
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);
   void resetLayerResults() { resetResults(false, true, true, true, true, false); }
   void showEmptyStatus() { status.show({}, colors::Black); }

@@ -60,14 +60,11 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.boundWidth = 54;
   d.noteWidth = 550;
 
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    const SectionType type = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(type));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
+  OptionInput section = f.section.optionInput(sections);
+  section.assign = [&f, sizes = section.assign](const OptimisationCombination& c) {
+    sizes(c);
     // A circle's method stays as it is; its basis is the row's first value.
-    if (type != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
+    if (f.section.type() != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
     f.cbb_JmApU.setItemIndex(static_cast<int>(c.value(kBasis)) - 1);
   };
   OptionInput depth;
@@ -116,15 +113,9 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                out += std::to_string(c.rowNumber());
              }),
              false),
-      column("截面类型", computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }),
-             false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.cbb_jmlx.itemIndex() == 0 ? std::string("-") : f.cbe_tyzd.text();
-             }),
-             false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("Raz(kN)", computed([&f, shown](const OptimisationCombination&, std::string& out) {
                out += FormatFixed(shown(f.edt_RaZW), 10, 0);
@@ -197,7 +188,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
     auto cell = [&cells](int c) { return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string(); };
     const std::string word = cell(kSection);
-    TakeBackSection(word, [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd, cell(kDa), cell(kCb));
+    f.section.takeBack(word, cell(kDa), cell(kCb));
     // The depth: a multiple of the diameter or of the short side, or millimetres.
     const double lr = DepthMetresOfCell(cell(kHr), SectionTypeOfWord(word).value_or(SectionType::Rectangular), cell(kDa),
                                         cell(kCb));
@@ -234,33 +225,15 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
           "强度等级    ψc      Rc(kN)   程    度  合规判定 ",
   };
 
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),
-                   FF::Cell(kFrkCol, 6, R, 4),
-                   FF::Cell(kProcessCol, 8, C, 2),
-                   FF::Cell(kMethodCol, 8, C, 2),
-                   FF::Cell(kDeq, 8, C, 2),
-                   FF::Cell(kRatio, 6, R, 4),
-                   FF::Cell(kBasisCol, 8, C, 2),
-                   FF::Cell(kZs, 8, C, 2),
-                   FF::Cell(kQrs, 7, R, 3),
-                   FF::Cell(kSideShare, 6, R, 4),
-                   FF::Cell(kZp, 8, C, 2),
-                   FF::Cell(kQrp, 7, R, 3),
-                   FF::Cell(kTipShare, 6, R, 4),
-                   FF::Cell(kQrk, 7, R, 3),
-                   FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kZr, 8, C, 2),
-                   FF::Cell(kQrkz, 7, R, 3),
-                   FF::Cell(kRaz, 7, R, 3),
-                   FF::Cell(kRaRaz, 6, R, 4),
-                   FF::Cell(kGradeCol, 8, C, 2),
-                   FF::Cell(kPsi, 8, C, 2),
-                   FF::Cell(kRc, 7, R, 3),
-                   FF::Cell(kHardness, 8, C, 2),
-                   FF::Cell(kVerdict, 8, C, 1)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb, {FF::Cell(kHr, 6, R, 4),        FF::Cell(kFrkCol, 6, R, 4),   FF::Cell(kProcessCol, 8, C, 2),
+                           FF::Cell(kMethodCol, 8, C, 2), FF::Cell(kDeq, 8, C, 2),      FF::Cell(kRatio, 6, R, 4),
+                           FF::Cell(kBasisCol, 8, C, 2),  FF::Cell(kZs, 8, C, 2),       FF::Cell(kQrs, 7, R, 3),
+                           FF::Cell(kSideShare, 6, R, 4), FF::Cell(kZp, 8, C, 2),       FF::Cell(kQrp, 7, R, 3),
+                           FF::Cell(kTipShare, 6, R, 4),  FF::Cell(kQrk, 7, R, 3),      FF::Cell(kRa, 7, R, 3),
+                           FF::Cell(kZr, 8, C, 2),        FF::Cell(kQrkz, 7, R, 3),     FF::Cell(kRaz, 7, R, 3),
+                           FF::Cell(kRaRaz, 6, R, 4),     FF::Cell(kGradeCol, 8, C, 2), FF::Cell(kPsi, 8, C, 2),
+                           FF::Cell(kRc, 7, R, 3),        FF::Cell(kHardness, 8, C, 2), FF::Cell(kVerdict, 8, C, 1)});
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
   return d;
 }

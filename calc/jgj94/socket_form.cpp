@@ -1,7 +1,5 @@
 #include "calc/jgj94/socket_form.h"
 
-#include <array>
-
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 
@@ -23,38 +21,6 @@ std::vector<OptionRow> Jgj94SocketForm::socketOptionRows() {
       {"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer, {}, 1, 3, 'd',
        OptionInput::ItemFromOne(cbb_czgy)},
   };
-}
-
-ResultCell Jgj94SocketForm::processWordCell() const {
-  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
-    out += kProcessesJGJ94[static_cast<size_t>(processIndex())].tableWord;
-  });
-}
-
-ResultCell Jgj94SocketForm::psiCCell() const {
-  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
-    static const std::array<std::string, 3> texts = {FormatFixed(kProcessesJGJ94[0].psiC, 10, 2),
-                                                     FormatFixed(kProcessesJGJ94[1].psiC, 10, 2),
-                                                     FormatFixed(kProcessesJGJ94[2].psiC, 10, 2)};
-    out += texts[static_cast<size_t>(processIndex())];
-  });
-}
-
-ResultCell Jgj94SocketForm::depthRatioCell() {
-  // The multiple itself, or hr / d of the combination in millimetres.
-  return ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
-    constexpr int kRowD = 0, kRowHr = 1;
-    const double hr = c.value(kRowHr);
-    out += FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 10, 2);
-  });
-}
-
-std::vector<TakeBack> Jgj94SocketForm::socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
-                                                       int processColumn) {
-  std::vector<std::string> words;
-  for (const PilingProcess& p : kProcessesJGJ94) words.emplace_back(p.tableWord);
-  return {TakeBack::Text(dColumn, cbe_dd), TakeBack::Text(hrColumn, cbe_hr), TakeBack::Text(frkColumn, edt_frk),
-          TakeBack::Grade(gradeColumn, cbe_hnt), TakeBack::ItemByWord(processColumn, cbb_czgy, std::move(words))};
 }
 
 }  // namespace vk

@@ -1,7 +1,7 @@
 #pragma once
-// What the three single-rock-layer calculators of JGJ 94-2008 share beyond
-// the circular socket form: the code's process list and name, and the option
-// rows and process columns of their optimisation pages.
+// The circular socket form as the three single-rock-layer calculators of
+// JGJ 94-2008 configure it: the code's process list and name, and the option
+// rows of their optimisation pages.
 #include <string>
 #include <vector>
 
@@ -15,14 +15,6 @@ class Jgj94SocketForm : public CircularSocketForm {
   // Optimisation: the ranges of d, socket depth, frk, grade and process, in
   // that order (d outermost), with the defaults every one of these pages opens with.
   std::vector<OptionRow> socketOptionRows();
-
-  // Result cells: the process's table word and ψc, and the combination's depth ratio.
-  ResultCell processWordCell() const;
-  ResultCell psiCCell() const;
-  static ResultCell depthRatioCell();
-  // Take-back of d, depth, frk, grade and process from the result columns that hold them.
-  std::vector<TakeBack> socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
-                                        int processColumn);
 
  protected:
   explicit Jgj94SocketForm(CalculatorConfig config);

@@ -80,36 +80,30 @@ std::array<bool, col::kCount> VisibleColumns(CoefficientSource source, Basis bas
   return v;
 }
 
-std::vector<std::string> Hundreds(int from, int to) {
-  std::vector<std::string> out;
-  for (int v = from; v <= to; v += 100) out.push_back(std::to_string(v));
-  return out;
-}
-
 }  // namespace
 
 TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
   lb_cxm.setFontColor(0xFF8A2BE2);
-  for (Edit* e : {&edt_Quk, &edt_ra, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
+  showAsResults({&edt_Quk, &edt_ra, &edt_percent});
   cbb_chazhiyiju.setEnabled(false);
   lb_duanzhuxishu.setEnabled(false);
   cbe_duanzhuxishu.setEnabled(false);
   lb_chezhuduanzhuquzhi.setFontColor(colors::Black);
   lb_chazhiyiju.setFontColor(colors::Black);
 
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
   cbb_chezhuduanzhuquzhi.onChange = [this] { cbb_chezhuduanzhuquzhiChange(); };
   cbb_chazhiyiju.onChange = [this] { cbb_chazhiyijuChange(); };
   lb_chazhiyiju.onDblClick = [this] { lb_chazhiyijuDblClick(); };
   ckb_duanzhuxishu.onChange = [this] { ckb_duanzhuxishuChange(); };
   cbe_duanzhuxishu.onChange = [this] { cbe_duanzhuxishuChange(); };
+}
+
+SectionGroupConfig TZKW_FRM_GBKC1::sectionConfig() {
+  SectionGroupConfig c;
+  c.captionGap = 1;
+  c.reset = [this] { resetResults(); };
+  c.typeChanged = [this](int) { resetResults(); };
+  return c;
 }
 
 RockLayerGridConfig TZKW_FRM_GBKC1::rockGridConfig() {
@@ -138,29 +132,6 @@ RockLayerGridConfig TZKW_FRM_GBKC1::rockGridConfig() {
 }
 
 // ---- Input change handlers ----
-
-void TZKW_FRM_GBKC1::cbb_jmlxChange() {
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  const bool rectangle = type == 2;
-  lb_dd.setText(rectangle ? "矩形长边尺寸 a (mm)" : "桩  身   直   径 d (mm)");
-  lb_tyzd.setText(rectangle ? "矩形短边尺寸 b (mm)" : "椭圆直段长度 c (mm)");
-  lb_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setEnabled(type != 0);
-  cbe_tyzd.setItems(rectangle ? Hundreds(1000, 2000) : Hundreds(100, 1200));
-  cbe_tyzd.setText(type == 0 ? "0" : type == 1 ? "500" : "1000");
-  resetResults();
-}
-
-void TZKW_FRM_GBKC1::cbe_ddChange() {
-  resetResults();
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-void TZKW_FRM_GBKC1::cbe_tyzdChange() {
-  resetResults();
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
-}
 
 void TZKW_FRM_GBKC1::enableFactorControls() {
   ckb_duanzhuxishu.setEnabled(true);
@@ -240,9 +211,9 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   Grid& g = StringGrid_KC1;
 
   // Section.
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  v.section = checkSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  v.section = *chosen;
   const Section& s = v.section;
   v.perimeter = SectionPerimeter(s);
   v.ap = SectionArea(s);

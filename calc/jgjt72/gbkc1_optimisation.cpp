@@ -51,13 +51,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
     f.cbb_chazhiyiju.setItemIndex(0);
   };
 
-  OptionInput section;
-  auto sizeTexts = std::make_shared<TextCache>();
-  section.assign = [&f, sections, sizeTexts](const OptimisationCombination& c) {
-    f.cbb_jmlx.setItemIndex(SectionItem(sections.type(c)));
-    f.cbe_dd.setText((*sizeTexts)(sections.first(c), FormatGeneral));
-    f.cbe_tyzd.setText((*sizeTexts)(sections.second(c), FormatGeneral));
-  };
+  OptionInput section = f.section.optionInput(sections);
   // Depth and strength go straight into the first row of the layer grid,
   // rounded to what the grid shows; the calculation reads them from there.
   OptionInput depth;
@@ -93,13 +87,9 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
       column("桩编号", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
                out += std::to_string(c.rowNumber());
              }), false),
-      column("截面类型", ResultCell::Computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }), false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", ResultCell::Computed([&f, sections](const OptimisationCombination& c, std::string& out) {
-               out += sections.type(c) == SectionType::Circular ? std::string_view("-") : f.cbe_tyzd.text();
-             }), false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("hr(m)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kLr, 0); }), true),
       column("frk(MPa)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kFrk, 0); }), true),
@@ -115,8 +105,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   d.otherColumnReply = "仅支持d、Ra排序";
 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    TakeBackSection(cells[kSection], [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cells[kDa], cells[kCb]);
+    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
     f.cbb_yanchengshu.setItemIndex(0);
     f.cbb_chezhuduanzhuquzhi.setItemIndex(1);
     f.cbb_chazhiyiju.setItemIndex(0);
@@ -126,7 +115,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
 
   // The result files: the sizes a section lacks as a centred "-".
   using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  const auto R = FieldAlign::Right;
   d.file.tableWidth = 140;
   d.file.titleLead = 58;
   d.file.headerLines = {
@@ -135,13 +124,10 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)   Qsr(kN)  占百分比   Qpr(kN)  "
       "占百分比   Qrk(kN)   Ra(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(),
-                       {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kQsr, 7, R, 3),
-                        FF::Cell(kSideShare, 6, R, 4), FF::Cell(kQpr, 7, R, 3), FF::Cell(kTipShare, 6, R, 4),
-                        FF::Cell(kQu, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kQsr, 7, R, 3), FF::Cell(kSideShare, 6, R, 4),
+       FF::Cell(kQpr, 7, R, 3), FF::Cell(kTipShare, 6, R, 4), FF::Cell(kQu, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算";
   (void)kRemark;
   return d;

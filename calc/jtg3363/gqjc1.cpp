@@ -94,19 +94,11 @@ ColumnShows TZKW_FRM_GQJC1::rockColumnShows() const {
 }
 
 TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_ra, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_ra, &edt_percent});
   lb_cxm.setFontColor(0xFF8A2BE2);
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
   StringGrid_TC1.addRow({"1", "5.00", "200.00"});
   rocks.applyColumns(GridChange::Choice);
 
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
   cbb_tuchengshu.onChange = [this] { cbb_tuchengshuChange(); };
   ckb_zhuankongzhuang.onChange = [this] { ckb_zhuankongzhuangChange(); };
   StringGrid_TC1.onCellEdited = [this](int c, int r) { StringGrid_TC1EditingDone(c, r); };
@@ -116,24 +108,14 @@ TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()) {
 
 // ---- Input change handlers ----
 
+SectionGroupConfig TZKW_FRM_GQJC1::sectionConfig() {
+  SectionGroupConfig c;
+  c.reset = [this] { resetResults(); };
+  c.typeChanged = [this](int) { resetResults(); };
+  return c;
+}
+
 void TZKW_FRM_GQJC1::resetResults() { resetOutputs({&edt_ra, &edt_percent}); }
-
-void TZKW_FRM_GQJC1::cbb_jmlxChange() {
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  ShowSectionFields(static_cast<SectionType>(type), lb_dd, lb_tyzd, cbe_tyzd);
-  resetResults();
-}
-
-void TZKW_FRM_GQJC1::cbe_ddChange() {
-  resetResults();
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-void TZKW_FRM_GQJC1::cbe_tyzdChange() {
-  resetResults();
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
-}
 
 void TZKW_FRM_GQJC1::cbb_tuchengshuChange() {
   const int n = soilCount();
@@ -266,9 +248,9 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   HighwayInputs& in = p.inputs;
 
   // The section.
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  in.section = checkSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  in.section = *chosen;
   const Section& s = in.section;
 
   // The layers as typed.

@@ -9,6 +9,7 @@
 #include "calc/common/calculator_form.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/rock_layer_grid.h"
+#include "calc/common/section_group.h"
 #include "calc/jtg3363/highway_sheets.h"
 
 namespace vk {
@@ -31,14 +32,13 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
 
   // Pile parameters.
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
-  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
-  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
-                     {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1100", "1200"}};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
 
   // Rock and soil parameters.
   GroupBox gpb_yscs{this, "gpb_yscs", "岩土参数"};
@@ -70,9 +70,6 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
 
   // The calculation and the input change handlers.
   void cbt_computeClick() override;
-  void cbb_jmlxChange();
-  void cbe_ddChange();
-  void cbe_tyzdChange();
   void cbb_tuchengshuChange();
   void ckb_zhuankongzhuangChange();
   void StringGrid_TC1EditingDone(int column, int row);
@@ -92,6 +89,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
   void flushDerivedCells();
 
  private:
+  SectionGroupConfig sectionConfig();
   RockLayerGridConfig rockGridConfig();
   ColumnShows rockColumnShows() const;
   void soilExpandFold(bool expanded);

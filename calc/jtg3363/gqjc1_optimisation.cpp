@@ -89,12 +89,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   d.noteWidth = 300;
 
   Grid& rock = f.StringGrid_YC1;
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    f.cbb_jmlx.setItemIndex(SectionItem(sections.type(c)));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&rock, sections, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
     rock.setCell(rc::kLr, 0, (*text)(sections.depthMetres(c, kDepth)));
@@ -173,15 +168,9 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   d.columns = {
       column("桩编号", computed([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
              false),
-      column("截面类型", computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += SectionWord(sections.type(c));
-             }),
-             false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.cbb_jmlx.itemIndex() == 0 ? std::string("-") : f.cbe_tyzd.text();
-             }),
-             false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("hr(m)", rockCell(rc::kLr), true),
       column("frk(MPa)", rockCell(rc::kFrk), true),
@@ -236,8 +225,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     auto cell = [&cells](int c) {
       return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
     };
-    TakeBackSection(cell(kSection), [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cell(kDa), cell(kCb));
+    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
     f.cbb_yanchengshu.setItemIndex(0);
     f.cbb_chezhuxishu.setItemIndex(1);
     f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(cell(kBasisCol))) - 1);
@@ -269,23 +257,12 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  程    度  或 指 数     c1     "
       "   c2      Rsa(kN)  占百分比   Rpa(kN)  占百分比   Rra(kN)   Rsk(kN)  占百分比   Ra(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  for (FileField& size : SectionSizeFileFields(kSection, kDa, kCb)) d.file.fields.push_back(std::move(size));
-  d.file.fields.insert(d.file.fields.end(), {
-                   FF::Cell(kHr, 6, R, 4),
-                   FF::Cell(kFrkCol, 6, R, 4),
-                   FF::Cell(kWeatheringCol, 7, R, 3),
-                   FF::Cell(kIntegrity, 8, C, 2),
-                   FF::Cell(kC1, 8, C, 2),
-                   FF::Cell(kC2, 8, C, 2),
-                   FF::Cell(kSide_, 7, R, 3),
-                   FF::Cell(kSideShare, 6, R, 4),
-                   FF::Cell(kTip, 7, R, 3),
-                   FF::Cell(kTipShare, 6, R, 4),
-                   FF::Cell(kSocket, 7, R, 3),
-                   soil(kSoil, 7),
-                   soil(kSoilShare, 6),
-                   FF::Cell(kRa, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kWeatheringCol, 7, R, 3),
+       FF::Cell(kIntegrity, 8, C, 2), FF::Cell(kC1, 8, C, 2), FF::Cell(kC2, 8, C, 2), FF::Cell(kSide_, 7, R, 3),
+       FF::Cell(kSideShare, 6, R, 4), FF::Cell(kTip, 7, R, 3), FF::Cell(kTipShare, 6, R, 4), FF::Cell(kSocket, 7, R, 3),
+       soil(kSoil, 7), soil(kSoilShare, 6), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
   // The soil appendix describes the run: the switch, the soil count and the soil layers as the run began.
   d.file.keepAppendix = [&f]() -> std::function<std::vector<std::string>()> {

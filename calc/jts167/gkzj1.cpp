@@ -66,10 +66,7 @@ PortSocketCoefficients PortCoefficients(double ratio) {
 }
 
 TZKW_FRM_GKZJ1::TZKW_FRM_GKZJ1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
+  showAsResults({&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra});
   cbe_dd.onChange = [this] { cbe_ddChange(); };
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };
@@ -135,10 +132,7 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
   status.clearText();
   cbe_dd.setFontColor(colors::Black);
 
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), v.d);
-  if (!depth.acceptable()) fail(cbe_hr, "嵌岩深度数据有错");
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, v.d);
   v.hr = depth.hr;
   v.depthIsMultiple = depth.multiple;
   v.ratio = v.hr / v.d;

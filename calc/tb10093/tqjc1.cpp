@@ -4,7 +4,6 @@
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
-#include "calc/common/section_inputs.h"
 #include "calc/common/sections.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
@@ -30,20 +29,19 @@ constexpr const char* kDepthMessage = "嵌岩深度数据有错";
 }  // namespace
 
 TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()) {
-  for (Edit* e : {&edt_ra, &edt_Pr, &edt_percent}) {
-    e->setReadOnly(true);
-    e->setFontColor(colors::Green);
-  }
-  lb_tyzd.setEnabled(false);
-  cbe_tyzd.setEnabled(false);
-
-  cbb_jmlx.onChange = [this] { cbb_jmlxChange(); };
-  cbe_dd.onChange = [this] { cbe_ddChange(); };
-  cbe_tyzd.onChange = [this] { cbe_tyzdChange(); };
+  showAsResults({&edt_ra, &edt_Pr, &edt_percent});
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
   edt_frk.onChange = [this] { edt_frkChange(); };
   cbb_ysjqdqk.onChange = [this] { cbb_ysjqdqkChange(); };
+}
+
+SectionGroupConfig TZKW_FRM_TQJC1::sectionConfig() {
+  SectionGroupConfig c;
+  c.depth = &cbe_hr;
+  c.reset = [this] { resetResults(); };
+  c.typeChanged = [this](int) { resetResults(); };
+  return c;
 }
 
 void TZKW_FRM_TQJC1::resetResults() { resetOutputs({&edt_Pr, &edt_ra, &edt_percent}); }
@@ -52,16 +50,6 @@ void TZKW_FRM_TQJC1::cbb_ysjqdqkChange() { resetResults(); }
 
 // The calculation alone reads the socket depth text.
 void TZKW_FRM_TQJC1::cbe_hrChange() { resetResults(); }
-
-void TZKW_FRM_TQJC1::cbe_ddChange() {
-  resetResults();
-  checkInput(cbe_dd, Positive, "桩身直径数据有错");
-}
-
-void TZKW_FRM_TQJC1::cbe_tyzdChange() {
-  resetResults();
-  checkInput(cbe_tyzd, NotNegative, "椭圆直段长度数据有错");
-}
 
 void TZKW_FRM_TQJC1::edt_frkChange() {
   resetResults();
@@ -89,18 +77,6 @@ void TZKW_FRM_TQJC1::cbb_czgyChange() {
   resetResults();
 }
 
-void TZKW_FRM_TQJC1::cbb_jmlxChange() {
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  const bool rectangle = type == 2;
-  static const SectionCaptions kCaptions{"桩  身   直   径    d (mm)", "椭圆直段长度    c (mm)",
-                                         "矩形长边尺寸    a (mm)", "矩形短边尺寸    b (mm)"};
-  ShowSectionSizes(type, kCaptions, lb_dd, lb_tyzd, cbe_tyzd, true);
-  cbe_hr.setItems(SocketDepthItems(rectangle ? 'b' : 'd'));
-  cbe_hr.setText(cbe_hr.items()[0]);
-  resetResults();
-}
-
 void TZKW_FRM_TQJC1::cbt_computeClick() {
   RailwayPile v;
   v.precision = precisionItem();
@@ -109,19 +85,16 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   v.r = LenientToFloat(edt_frk.text());
 
   // 2. The section.
-  const int type = cbb_jmlx.itemIndex();
-  if (type < 0 || type > 2) return;
-  const Section s = checkSection(static_cast<SectionType>(type), cbe_dd, cbe_tyzd);
+  const std::optional<Section> chosen = section.read();
+  if (!chosen) return;
+  const Section& s = *chosen;
   v.type = ShownType(s);
   v.area = SectionArea(s);
   v.perimeter = SectionPerimeter(s);
 
   // 3. The socket depth, read for every installation.
   const bool rectangle = s.type == SectionType::Rectangular;
-  const SocketDepth depth = ParseSocketDepth(cbe_hr.text(), rectangle ? s.c : s.d, rectangle ? 'b' : 'd');
-  if (!depth.acceptable()) fail(cbe_hr, kDepthMessage);
-  status.clearText();
-  cbe_hr.setFontColor(colors::Black);
+  const SocketDepth depth = checkSocketDepth(cbe_hr, rectangle ? s.c : s.d, rectangle ? 'b' : 'd');
   v.depthMultiple = depth.multiple;
   v.h = depth.hr;
 

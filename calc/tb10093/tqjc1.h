@@ -6,6 +6,7 @@
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/optimisation.h"
+#include "calc/common/section_group.h"
 #include "calc/tb10093/railway_sheets.h"
 
 namespace vk {
@@ -18,15 +19,13 @@ class TZKW_FRM_TQJC1 : public CalculatorForm {
 
   // Pile parameters.
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  Label lb_jmlx{this, "lb_jmlx", "桩身截面类型"};
-  ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  Label lb_dd{this, "lb_dd", "桩  身   直   径    d (mm)"};
-  ComboEdit cbe_dd{this, "cbe_dd", "1000",
-                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
-  Label lb_tyzd{this, "lb_tyzd", "椭圆直段长度    c (mm)"};
-  ComboEdit cbe_tyzd{this, "cbe_tyzd", "0",
-                     {"  100", "  200", "  300", "  400", "  500", "  600", "  700", "  800", "  900", "1000", "1100",
-                      "1200"}};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度   hr (mm)"};
   ComboEdit cbe_hr{this, "cbe_hr", "1.0d",
                    {"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"}};
@@ -52,9 +51,6 @@ class TZKW_FRM_TQJC1 : public CalculatorForm {
   Label lb_guifan2{this, "lb_guifan2", "容许承载力计算公式：6.2.2-3、6.2.2-4"};
 
   void cbt_computeClick() override;
-  void cbb_jmlxChange();
-  void cbe_ddChange();
-  void cbe_tyzdChange();
   void cbe_hrChange();
   void cbb_czgyChange();
   void edt_frkChange();
@@ -74,6 +70,7 @@ class TZKW_FRM_TQJC1 : public CalculatorForm {
   void resetResults();
 
  private:
+  SectionGroupConfig sectionConfig();
   RailwayPile pile_;
 
  public:

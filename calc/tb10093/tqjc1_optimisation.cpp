@@ -94,13 +94,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   };
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
 
-  OptionInput section;
-  section.assign = [&f, sections](const OptimisationCombination& c) {
-    const SectionType type = sections.type(c);
-    f.cbb_jmlx.setItemIndex(SectionItem(type));
-    f.cbe_dd.setText(FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(FormatGeneral(sections.second(c)));
-  };
+  OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
   depth.assign = [&f, sections](const OptimisationCombination& c) {
     f.cbe_hr.setText(c.multiple(kDepth) ? sections.depthText(c, kDepth) : FormatGeneral(c.value(kDepth)));
@@ -138,13 +132,9 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   const auto fixed2 = [](double v) { return FormatFixed(v, 10, 2); };
   d.columns = {
       column("桩编号", cell([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
-      column("截面类型", cell([](const OptimisationCombination& c) {
-               return SectionWord(static_cast<SectionType>(static_cast<int>(c.value(kType)) - 1));
-             }), false),
+      column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", cell([&f](const OptimisationCombination& c) {
-               return static_cast<int>(c.value(kType)) == kCircle ? std::string("-") : f.cbe_tyzd.text();
-             }), false),
+      column("c|b(mm)", f.section.secondSizeCell(), false),
       column("[P](kN)", ResultCell::TextOf(f.edt_ra), false),
       column("hr(mm)", cell([&f](const OptimisationCombination&) { return Driven(f) ? std::string("0") : f.cbe_hr.text(); }),
              true),
@@ -173,8 +163,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.otherColumnReply = "仅支持d、[P]排序";
 
   d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    TakeBackSection(cells[kSection], [&f](int item) { f.cbb_jmlx.setItemIndex(item); }, f.cbe_dd, f.cbe_tyzd,
-                    cells[kDa], cells[kCb]);
+    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
     f.cbe_hr.setText(cells[kHr]);
     f.edt_frk.setText(cells[kRCol]);
     const std::string& conditionWord = cells[kConditionCol];
@@ -209,12 +198,10 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
     return PadCentre(g.cellView(kC2, r), 8) + Spaces(2) + PadLeft(g.cellView(kPs, r), 7) + Spaces(3) +
            PadLeft(g.cellView(kSideShare, r), 6) + Spaces(4);
   });
-  d.file.fields = {FF::Number(8, C, 2), FF::Cell(kSection, 8, C, 2)};
-  const std::vector<FileField> sizes = SectionSizeFileFields(kSection, kDa, kCb);
-  d.file.fields.insert(d.file.fields.end(), sizes.begin(), sizes.end());
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kHr, 6, R, 4),       FF::Cell(kRCol, 6, R, 4),    FF::Cell(kMethodCol, 8, C, 2),
-                   FF::Cell(kConditionCol, 8, C, 2), coefficient,            FF::Cell(kPp, 7, R, 3),
-                   FF::Cell(kEndShare, 6, R, 4), side,                        FF::Cell(kP, 7, R, 2)});
+  d.file.fields = SectionFileFields(kSection, kDa, kCb,
+                                    {FF::Cell(kHr, 6, R, 4), FF::Cell(kRCol, 6, R, 4), FF::Cell(kMethodCol, 8, C, 2),
+                                     FF::Cell(kConditionCol, 8, C, 2), coefficient, FF::Cell(kPp, 7, R, 3),
+                                     FF::Cell(kEndShare, 6, R, 4), side, FF::Cell(kP, 7, R, 2)});
   d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
   (void)kRemark;
   return d;

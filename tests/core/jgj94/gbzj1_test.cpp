@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AbortCase{"upperD", "1000", "1.5D", "25", "嵌岩深度数据有错", "cbe_hr"},
                       AbortCase{"negativeMm", "1000", "-5", "25", "嵌岩深度数据有错", "cbe_hr"},
                       AbortCase{"negativeMultiple", "1000", "-1d", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      // A multiple whose depth is beyond every number would be clamped into a plausible capacity.
+                      AbortCase{"endlessMultiple", "1000", "1e306d", "25", "嵌岩深度数据有错", "cbe_hr"},
                       AbortCase{"zeroFrk", "1000", "1.0d", "0", "岩石单轴抗压强度值有错", "edt_frk"},
                       AbortCase{"textFrk", "1000", "1.0d", "x", "岩石单轴抗压强度值有错", "edt_frk"}),
     [](const auto& param) { return std::string(param.param.what); });

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "calc/common/text.h"
 #include "calc/jgj94/gbzj2.h"
 #include "tests/support/fakes.h"

@@ -397,14 +397,14 @@ TEST_F(Gbzj3Test, SectionChecksAbortOnTheirField) {
     const char* d;
     const char* c;
     const char* message;
-    vk::ComboEdit vk::TZKW_FRM_GBZJ3::*field;
+    const char* field;
   };
   const Case cases[] = {
-      {0, "0", "0", "桩身直径数据有错", &vk::TZKW_FRM_GBZJ3::cbe_dd},
+      {0, "0", "0", "桩身直径数据有错", "cbe_dd"},
       // The change handler accepts c = 0; the calculation does not.
-      {1, "1000", "0", "椭圆直段长度数据有错", &vk::TZKW_FRM_GBZJ3::cbe_tyzd},
-      {2, "-5", "800", "矩形长边尺寸数据有错", &vk::TZKW_FRM_GBZJ3::cbe_dd},
-      {2, "1000", "abc", "矩形短边尺寸数据有错", &vk::TZKW_FRM_GBZJ3::cbe_tyzd},
+      {1, "1000", "0", "椭圆直段长度数据有错", "cbe_tyzd"},
+      {2, "-5", "800", "矩形长边尺寸数据有错", "cbe_dd"},
+      {2, "1000", "abc", "矩形短边尺寸数据有错", "cbe_tyzd"},
   };
   for (const Case& c : cases) {
     choose(f.cbb_jmlx, c.type);
@@ -412,7 +412,7 @@ TEST_F(Gbzj3Test, SectionChecksAbortOnTheirField) {
     type(f.cbe_tyzd, c.c);
     compute();
     EXPECT_EQ(f.lb_shuoming.text(), c.message);
-    EXPECT_EQ((f.*c.field).fontColor(), colors::Red) << c.message;
+    EXPECT_EQ(f.find(c.field)->fontColor(), colors::Red) << c.message;
     EXPECT_EQ(f.pileCounter, 0);
   }
 }

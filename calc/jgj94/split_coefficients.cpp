@@ -1,4 +1,4 @@
-#include "calc/common/split_coefficients.h"
+#include "calc/jgj94/split_coefficients.h"
 
 #include <cmath>
 
