@@ -28,6 +28,13 @@ struct LayeredRockInputs {
 LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionEnumeration& sections,
                                         const LayeredRockRows& rows, std::vector<std::string> gradeWords);
 
+std::string TwoDecimals(double v) { return FormatFixed(v, 15, 2); }
+
+// The same as Edit::setText, without copying a text the edit already shows.
+void SetIfChanged(Edit& edit, const std::string& text) {
+  if (edit.text() != text) edit.setText(text);
+}
+
 }  // namespace
 
 SectionEnumeration LayeredRockSections(const LayeredRockRows& rows) {
@@ -48,16 +55,20 @@ LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionE
                                         const LayeredRockRows& rows, std::vector<std::string> gradeWords) {
   LayeredRockInputs in;
   Grid& g = p.layers;
-  in.section.assign = [p, sections](const OptimisationCombination& c) {
+  // The inner loops write the same few values again and again: each text is
+  // made once per value, and an edit already showing it is left alone.
+  auto sizeTexts = std::make_shared<std::array<TextCache, 2>>();
+  in.section.assign = [p, sections, sizeTexts](const OptimisationCombination& c) {
     p.section.setItemIndex(SectionItem(sections.type(c)));
-    p.first.setText(FormatGeneral(sections.first(c)));
-    p.second.setText(FormatGeneral(sections.second(c)));
+    SetIfChanged(p.first, (*sizeTexts)[0](sections.first(c), FormatGeneral));
+    SetIfChanged(p.second, (*sizeTexts)[1](sections.second(c), FormatGeneral));
   };
-  in.depth.assign = [&g, sections, row = rows.depth](const OptimisationCombination& c) {
-    g.setCell(col::kLr, 0, FormatFixed(sections.depthMetres(c, row), 15, 2));
+  in.depth.assign = [&g, sections, row = rows.depth, texts = std::make_shared<TextCache>()](
+                        const OptimisationCombination& c) {
+    g.setCell(col::kLr, 0, (*texts)(sections.depthMetres(c, row), TwoDecimals));
   };
-  in.frk.assign = [&g, row = rows.frk](const OptimisationCombination& c) {
-    g.setCell(col::kFrk, 0, FormatFixed(c.value(row), 15, 2));
+  in.frk.assign = [&g, row = rows.frk, texts = std::make_shared<TextCache>()](const OptimisationCombination& c) {
+    g.setCell(col::kFrk, 0, (*texts)(c.value(row), TwoDecimals));
   };
   in.weathering.assign = [&g, row = rows.weathering](const OptimisationCombination& c) {
     g.setCell(col::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(row)) - 1]);
@@ -67,8 +78,8 @@ LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionE
     if (static_cast<int>(c.value(rows.basis)) == 1)
       g.setCell(col::kGrade, 0, words[static_cast<std::size_t>(c.value(rows.grade)) - 1]);
   };
-  in.index.assign = [&g, rows](const OptimisationCombination& c) {
-    if (static_cast<int>(c.value(rows.basis)) == 2) g.setCell(col::kKv, 0, FormatFixed(c.value(rows.index), 15, 2));
+  in.index.assign = [&g, rows, texts = std::make_shared<TextCache>()](const OptimisationCombination& c) {
+    if (static_cast<int>(c.value(rows.basis)) == 2) g.setCell(col::kKv, 0, (*texts)(c.value(rows.index), TwoDecimals));
   };
   return in;
 }

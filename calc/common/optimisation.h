@@ -16,6 +16,7 @@
 //   OptimisationPage youHua{*this, optimisationDescription(*this)};
 // The page attaches itself to the form, which then saves the page's results
 // and keeps its sort states; nothing else is wired by hand.
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -73,16 +74,18 @@ class OptimisationCombination {
 class TextCache {
  public:
   const std::string& operator()(double value, std::string (*make)(double)) {
+    // Compared bit for bit: -0 and 0 have texts of their own.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
     for (const auto& [v, text] : entries_)
-      if (v == value) return text;
+      if (v == bits) return text;
     if (entries_.size() >= kSize) entries_.clear();
-    entries_.emplace_back(value, make(value));
+    entries_.emplace_back(bits, make(value));
     return entries_.back().second;
   }
 
  private:
   static constexpr std::size_t kSize = 64;
-  std::vector<std::pair<double, std::string>> entries_;
+  std::vector<std::pair<std::uint64_t, std::string>> entries_;
 };
 
 // Where an option row's value goes. The texts and items of every value are

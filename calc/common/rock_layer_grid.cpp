@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/common/number.h"
+#include "calc/common/optimisation.h"
 
 namespace vk {
 
@@ -90,13 +91,16 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
 
 void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance,
                                         double automaticC1, double automaticC2) {
+  // The coefficients come from a few grades and indices: an optimisation
+  // run writes the same few again and again, so their texts are kept.
+  thread_local TextCache coefficientTexts;
   coefficients = true;
-  c1 = FormatGeneral(usedC1);
-  c2 = FormatGeneral(usedC2);
+  c1 = coefficientTexts(usedC1, FormatGeneral);
+  c2 = coefficientTexts(usedC2, FormatGeneral);
   end = FormatGeneral(endResistance);
   side = FormatGeneral(sideResistance);
-  autoC1 = FormatGeneral(automaticC1);
-  autoC2 = FormatGeneral(automaticC2);
+  autoC1 = coefficientTexts(automaticC1, FormatGeneral);
+  autoC2 = coefficientTexts(automaticC2, FormatGeneral);
 }
 
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
