@@ -25,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const vk::ConversionError& e) {
     if (number) std::abort();
     // The message quotes the text, never more than 40 characters of it, and
-    // whole: a NUL in the text does not cut it short. (Only texts a control
-    // can hold: a malformed multibyte sequence is quoted raw, NUL and all.)
+    // whole and well formed: neither a NUL nor a broken multibyte sequence
+    // in the text cuts it short.
     const std::string_view message(e.what());
     if (message.size() > 40 * 4 + 64) std::abort();
-    if (vk::fuzz::ValidUtf8(text) && !message.ends_with("\" 不是有效的数字")) std::abort();
+    if (!message.ends_with("\" 不是有效的数字") || !vk::fuzz::ValidUtf8(message)) std::abort();
   }
 
   if (!Same(vk::LenientToFloat(text), vk::fuzz::Lenient(text))) std::abort();

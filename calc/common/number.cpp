@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace vk {
@@ -144,6 +145,10 @@ char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
 // Expand lays out its digits. They differ from the exact expansion by at
 // most half a unit in the last place of the double.
 bool ShortestDigits(double a, Digits& x) {
+  // Below the smallest normal double the spacing of doubles no longer
+  // shrinks with the value, so the shortest digits can stray from the exact
+  // ones well within fifteen significant digits (5E-324 for 4.94...E-324).
+  if (a < std::numeric_limits<double>::min()) return false;
   char buf[40];
   const auto result = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
   if (result.ec != std::errc()) return false;
@@ -323,9 +328,15 @@ std::string QuotedText(std::string_view text) {
       break;
     }
     const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    len = std::min(len, text.size() - i);
-    if (lead < 0x20 || lead == 0x7F) {
+    std::size_t len = lead < 0x80 ? 1 : lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    // A character is copied whole only when all its bytes are there and
+    // well formed; any other byte is named by its code like a control
+    // character, so a broken sequence can neither swallow what follows it
+    // (a NUL, say) nor make the message itself malformed.
+    bool whole = len > 0 && len <= text.size() - i;
+    for (std::size_t k = 1; whole && k < len; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (!whole) len = 1;
+    if (!whole || lead < 0x20 || lead == 0x7F) {
       static const char hex[] = "0123456789ABCDEF";
       out += "\\x";
       out += hex[lead >> 4];

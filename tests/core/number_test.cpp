@@ -237,6 +237,10 @@ TEST(FormatGeneral, ShortestUpTo15Digits) {
       {1e15, "1E15"},
       {1234567890123456.0, "1.23456789012346E15"},
       {1e20, "1E20"},
+      // Below the smallest normal double the digits still come from the
+      // exact value, not from the shortest text that reads back.
+      {4.9406564584124654e-324, "4.94065645841247E-324"},
+      {1e-310, "9.99999999999997E-311"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.value);
@@ -311,6 +315,10 @@ TEST(NumberConversion, ErrorQuotesTheText) {
       {"10\x1f" "20", "\"10\\x1F20\" 不是有效的数字"},
       // A long paste is quoted by its first 40 characters, Chinese ones whole.
       {std::string(39, '9') + "桩桩桩", "\"" + std::string(39, '9') + "桩…\" 不是有效的数字"},
+      // A broken multibyte sequence is named byte by byte and swallows
+      // nothing after it.
+      {std::string("1\xF0\0" "23", 5), "\"1\\xF0\\x0023\" 不是有效的数字"},
+      {"1\xE6\xA1", "\"1\\xE6\\xA1\" 不是有效的数字"},
   };
   for (const auto& c : cases) {
     try {
