@@ -43,6 +43,14 @@ void AppendField(std::string& out, std::string_view text, int width, FieldAlign 
 std::string Row(std::initializer_list<Field> fields, int lead = 0);
 std::string Row(const std::vector<Field>& fields, int lead = 0);
 
+// The fields a table row of a sectioned pile starts with: the pile number,
+// the section word, the four size columns d, c, a and b (the size where the
+// section has one, a centred "-" where it has none), the area in m² and the
+// perimeter in m from their values in mm² and mm.
+std::vector<Field> SectionRowFields(std::string pile, std::string word, bool rectangular, bool elliptical,
+                                    std::string_view first, std::string_view second, double areaMm2,
+                                    double perimeterMm);
+
 // Results written by the display precision carry decimals under the first two
 // items; their fields are then one column wider and the blanks after them one
 // fewer, so the columns after them stay where they are.

@@ -61,15 +61,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   // The table row.
   {
     std::string& t = out.tableRow;
-    const std::string dash = C("-", 8) + Spaces(2);
-    auto size = [](const std::string& s) { return L(s, 6) + Spaces(4); };
-    t = Spaces(3) + PadRight(pile, 6) + Spaces(2) + C(word, 8) + Spaces(2);
-    t += rectangle ? dash : size(v.dText);
-    t += ellipse ? size(v.cText) : dash;
-    t += rectangle ? size(v.dText) : dash;
-    t += rectangle ? size(v.cText) : dash;
-    t += L(F(v.area / 1000000, 6, 2), 6) + Spaces(4);
-    t += L(F(v.perimeter / 1000, 6, 2), 6) + Spaces(4);
+    t = sheet::Row(sheet::SectionRowFields(pile, word, rectangle, ellipse, v.dText, v.cText, v.area, v.perimeter), 3);
     t += L(F(v.hr, 6, 2), 6) + Spaces(3);
     auto kN = [&](double x) { return decimals ? L(P(x), 9) + Spaces(1) : L(P(x), 8) + Spaces(2); };
     auto pc = [&](double x) {

@@ -50,27 +50,21 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
   // Table row.
   using sheet::Field;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  auto dimension = [](bool has, const std::string& text) { return has ? Field{text, 6, R, 4} : Field{"-", 8, C, 2}; };
   auto result = [P](const std::string& text, int narrowGap, int narrowWidth) {
     return sheet::ResultField(text, P, narrowGap, narrowWidth);
   };
-  out.tableRow = sheet::Row({{pile, 6, FieldAlign::Left, 2},
-                             {SectionWord(shown), 8, C, 2},
-                             dimension(!rect, v.ddText),
-                             dimension(v.section.type == SectionType::Elliptical, v.tyzdText),
-                             dimension(rect, v.ddText),
-                             dimension(rect, v.tyzdText),
-                             {F(v.ap / 1000000, 6, 2), 6, R, 4},
-                             {F(v.perimeter / 1000, 6, 2), 6, R, 4},
-                             {F(v.hr, 6, 2), 6, R, 4},
-                             result(force(v.qsr), 3, 7),
-                             result(sideText, 4, 6),
-                             result(force(v.qpr), 3, 7),
-                             result(tipText, 4, 6),
-                             result(force(v.qu), 3, 7),
-                             result(force(v.ra), 3, 7),
-                             {v.judgement.text(), 8, C, 1}},
-                            3);
+  std::vector<Field> fields = sheet::SectionRowFields(pile, SectionWord(shown), rect,
+                                                      v.section.type == SectionType::Elliptical, v.ddText,
+                                                      v.tyzdText, v.ap, v.perimeter);
+  fields.insert(fields.end(), {{F(v.hr, 6, 2), 6, R, 4},
+                               result(force(v.qsr), 3, 7),
+                               result(sideText, 4, 6),
+                               result(force(v.qpr), 3, 7),
+                               result(tipText, 4, 6),
+                               result(force(v.qu), 3, 7),
+                               result(force(v.ra), 3, 7),
+                               {v.judgement.text(), 8, C, 1}});
+  out.tableRow = sheet::Row(fields, 3);
 
   // Text block.
   std::vector<std::string>& b = out.block;

@@ -59,29 +59,22 @@ PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber) {
   PileLines out;
 
   // Table row.
-  auto dimension = [&](bool has, const std::string& text) { return has ? Field{text, 6, R, 4} : Field{"-", 8, C, 2}; };
   auto forceField = [&](double v) { return sheet::ResultField(force(v), p.precision, 3, 7); };
   auto shareField = [&](double v) { return sheet::ResultField(share(v), p.precision, 4, 6); };
-  out.tableRow = sheet::Row({{pile, 6, FieldAlign::Left, 2},
-                             {SectionWord(p.shownType), 8, C, 2},
-                             dimension(!rect, p.ddText),
-                             dimension(ellipse, p.tyzdText),
-                             dimension(rect, p.ddText),
-                             dimension(rect, p.tyzdText),
-                             {F2(r.ap / 1e6, 6), 6, R, 4},
-                             {F2(r.mu / 1000, 6), 6, R, 4},
-                             {F2(r.sumHi, 6), 6, R, 4},
-                             forceField(r.sumRria),
-                             shareField(r.rockSideShare),
-                             forceField(r.tip),
-                             shareField(r.tipShare),
-                             forceField(r.socketTotal),
-                             {F2(r.sumLi, 6), 6, R, 4},
-                             forceField(r.sumRsik),
-                             shareField(r.soilShare),
-                             forceField(r.ra),
-                             {verdict, 8, C, 1}},
-                            3);
+  std::vector<Field> row =
+      sheet::SectionRowFields(pile, SectionWord(p.shownType), rect, ellipse, p.ddText, p.tyzdText, r.ap, r.mu);
+  row.insert(row.end(), {{F2(r.sumHi, 6), 6, R, 4},
+                         forceField(r.sumRria),
+                         shareField(r.rockSideShare),
+                         forceField(r.tip),
+                         shareField(r.tipShare),
+                         forceField(r.socketTotal),
+                         {F2(r.sumLi, 6), 6, R, 4},
+                         forceField(r.sumRsik),
+                         shareField(r.soilShare),
+                         forceField(r.ra),
+                         {verdict, 8, C, 1}});
+  out.tableRow = sheet::Row(row, 3);
 
   // Text block.
   auto& b = out.block;
@@ -90,13 +83,7 @@ PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber) {
   const std::string soilRule = Spaces(10) + Repeat("-", 21);
   b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18), "1.基桩编号: " + pile, "2.输入数据", "  2.1 基桩参数"};
   auto sizeLines = [&] {
-    if (rect) {
-      b.push_back("      矩形长边尺寸a:               " + PadLeft(p.ddText, 10) + " mm");
-      b.push_back("      矩形短边尺寸b:               " + PadLeft(p.tyzdText, 10) + " mm");
-    } else {
-      b.push_back("      桩身直径d:                   " + PadLeft(p.ddText, 10) + " mm");
-      if (ellipse) b.push_back("      椭圆直段长度c:               " + PadLeft(p.tyzdText, 10) + " mm");
-    }
+    for (std::string& line : sheet::SectionSizeLines(p.shownType, p.ddText, p.tyzdText)) b.push_back(std::move(line));
   };
   b.push_back(rect      ? "      桩身截面类型:                    矩形桩"
               : ellipse ? "      桩身截面类型:                    椭圆桩"
