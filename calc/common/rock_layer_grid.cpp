@@ -183,20 +183,20 @@ void RockLayerGrid::clearDerived() {
 
 RockLayerInput RockLayerGrid::readLayer(int row) const {
   const RockLayerRoles& k = config_.roles;
-  auto text = [&](int column) {
-    return column < 0 || column >= grid.columnCount() ? std::string() : std::string(grid.cellView(column, row));
+  auto cell = [&](int column) {
+    return column < 0 || column >= grid.columnCount() ? std::string_view() : grid.cellView(column, row);
   };
   RockLayerInput l;
   l.number = row + 1;
-  l.lrText = text(k.lr);
-  l.weathering = text(k.weathering);
-  l.grade = text(k.grade);
-  l.kvText = text(k.kv);
-  l.frkText = text(k.frk);
-  l.typedEndText = text(k.typedEnd);
-  l.typedSideText = text(k.typedSide);
-  l.endText = text(k.endResistance);
-  l.sideText = text(k.sideResistance);
+  l.lrText = cell(k.lr);
+  l.weathering = cell(k.weathering);
+  l.grade = cell(k.grade);
+  l.kvText = cell(k.kv);
+  l.frkText = cell(k.frk);
+  l.typedEndText = cell(k.typedEnd);
+  l.typedSideText = cell(k.typedSide);
+  l.endText = cell(k.endResistance);
+  l.sideText = cell(k.sideResistance);
   l.lr = LenientToFloat(l.lrText);
   l.kv = LenientToFloat(l.kvText);
   l.frk = LenientToFloat(l.frkText);
