@@ -121,25 +121,35 @@ bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
 }
 
 // Writes `whole` / 10^decimals with exactly `decimals` decimals (at most
-// 22) at `p`; returns the end.
+// 22) at `p`; returns the end. The digits are made from the last one up, two
+// at a time, with at least one before the point.
 char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-  const int len = static_cast<int>(end - digits);
-  if (len <= decimals) {
-    *p++ = '0';
-    *p++ = '.';
-    std::memset(p, '0', static_cast<std::size_t>(decimals - len));
-    p += decimals - len;
-    std::memcpy(p, digits, static_cast<std::size_t>(len));
-    return p + len;
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[48];
+  char* const end = digits + sizeof digits;
+  char* d = end;
+  while (whole >= 100) {
+    const auto pair = static_cast<std::size_t>(whole % 100) * 2;
+    whole /= 100;
+    *--d = kPairs[pair + 1];
+    *--d = kPairs[pair];
   }
-  std::memcpy(p, digits, static_cast<std::size_t>(len - decimals));
-  p += len - decimals;
+  if (whole >= 10) {
+    const auto pair = static_cast<std::size_t>(whole) * 2;
+    *--d = kPairs[pair + 1];
+    *--d = kPairs[pair];
+  } else {
+    *--d = static_cast<char>('0' + whole);
+  }
+  while (end - d <= decimals) *--d = '0';
+  const char* const point = end - decimals;
+  while (d < point) *p++ = *d++;
   if (decimals > 0) {
     *p++ = '.';
-    std::memcpy(p, end - decimals, static_cast<std::size_t>(decimals));
-    p += decimals;
+    while (d < end) *p++ = *d++;
   }
   return p;
 }
