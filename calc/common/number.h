@@ -28,6 +28,11 @@ std::string FormatGeneral(double value);
 // The same texts appended to `out`, for code that builds rows of them.
 void AppendFixed(std::string& out, double value, int precision, int decimals);
 void AppendGeneral(std::string& out, double value);
+// `text` becomes the general format of `value`, in the room it has.
+inline void SetGeneral(std::string& text, double value) {
+  text.clear();
+  AppendGeneral(text, value);
+}
 
 // Display precision items of the "≈" pop-up.
 enum PrecisionItem : int { kTwoDecimals = 0, kOneDecimal = 1, kUnits = 2, kTens = 3, kHundreds = 4 };

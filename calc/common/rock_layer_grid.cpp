@@ -89,6 +89,11 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
   return ColumnShowsFrom(p);
 }
 
+void LayeredLayerCells::clear() {
+  coefficients = false;
+  for (std::string* text : {&c1, &c2, &end, &side, &autoC1, &autoC2, &total, &tip, &sideSum, &layerSide}) text->clear();
+}
+
 void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance,
                                         double automaticC1, double automaticC2) {
   // The coefficients come from a few grades and indices: an optimisation
@@ -97,8 +102,8 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
   coefficients = true;
   c1 = coefficientTexts(usedC1, FormatGeneral);
   c2 = coefficientTexts(usedC2, FormatGeneral);
-  end = FormatGeneral(endResistance);
-  side = FormatGeneral(sideResistance);
+  SetGeneral(end, endResistance);
+  SetGeneral(side, sideResistance);
   autoC1 = coefficientTexts(automaticC1, FormatGeneral);
   autoC2 = coefficientTexts(automaticC2, FormatGeneral);
 }
