@@ -43,7 +43,11 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
                                      SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
                                      SectionEnumeration::Loops{kSide, kDepth, kFrk}});
   sections.install(d);
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+  // The layer grid shows the last combination.
+  d.afterRun = [&f](Grid& raw) {
+    RenumberPiles(raw, kNumber);
+    f.flushDerivedCells();
+  };
   // One rock layer with resistances interpolated from frk, as a user would choose them.
   d.onRunStart = [&f] {
     f.cbb_yanchengshu.setItemIndex(0);
