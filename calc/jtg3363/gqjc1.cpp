@@ -238,12 +238,35 @@ void TZKW_FRM_GQJC1::writeDerivedCells(const HighwayResult& r, const HighwayInpu
 void TZKW_FRM_GQJC1::flushDerivedCells() {
   if (!derivedPending_) return;
   derivedPending_ = false;
-  writeDerivedCells(pile_.result, pile_.inputs);
+  writeDerivedCells(pile().result, pile().inputs);
 }
 
+namespace {
+
+// The chosen item's text into `out`, whose room is kept.
+void AssignItemText(std::string& out, const ComboBox& box) {
+  if (box.itemIndex() >= 0)
+    out.assign(box.items()[static_cast<std::size_t>(box.itemIndex())]);
+  else
+    out.clear();
+}
+
+}  // namespace
+
 void TZKW_FRM_GQJC1::cbt_computeClick() {
+  try {
+    calculate();
+  } catch (...) {
+    // A combination of a run that stops before its layers are handled
+    // leaves the grids as the combination before it wrote them.
+    flushDerivedCells();
+    throw;
+  }
+}
+
+void TZKW_FRM_GQJC1::calculate() {
   resetResults();
-  HighwayPile p;
+  HighwayPile& p = piles_[1 - last_];
   p.precision = precisionItem();
   HighwayInputs& in = p.inputs;
 
@@ -253,20 +276,37 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   in.section = *chosen;
   const Section& s = in.section;
 
-  // The layers as typed.
+  // The layers as typed, each row's cells read once.
   in.mode = mode();
   in.basis = basis();
   in.drilled = ckb_zhuankongzhuang.checked();
-  for (RockLayerInput& l : rocks.readLayers())
-    in.rock.push_back({StringGrid_YC1.cell(rc::kLayer, l.number - 1), std::move(l.lrText), std::move(l.weathering),
-                       std::move(l.grade), std::move(l.kvText), std::move(l.frkText), std::move(l.typedEndText),
-                       std::move(l.typedSideText)});
+  std::vector<std::string_view>& cells = cells_;
+  const int layers = std::max(rocks.layerCount(), 0);
+  in.rock.resize(static_cast<std::size_t>(layers));
+  for (int r = 0; r < layers; ++r) {
+    StringGrid_YC1.cellViews(r, cells);
+    HighwayRockRow& row = in.rock[static_cast<std::size_t>(r)];
+    row.number = cells[rc::kLayer];
+    row.hi = cells[rc::kLr];
+    row.weathering = cells[rc::kWeathering];
+    row.grade = cells[rc::kGrade];
+    row.kv = cells[rc::kKv];
+    row.frk = cells[rc::kFrk];
+    row.c1 = cells[rc::kTypedC1];
+    row.c2 = cells[rc::kTypedC2];
+  }
   const int soils = std::min(soilCount(), StringGrid_TC1.rowCount());
-  for (int r = 0; r < soils; ++r)
-    in.soil.push_back({StringGrid_TC1.cell(sc::kNumber, r), StringGrid_TC1.cell(sc::kLi, r), StringGrid_TC1.cell(sc::kQik, r)});
+  in.soil.resize(static_cast<std::size_t>(soils));
+  for (int r = 0; r < soils; ++r) {
+    StringGrid_TC1.cellViews(r, cells);
+    HighwaySoilRow& row = in.soil[static_cast<std::size_t>(r)];
+    row.number = cells[sc::kNumber];
+    row.li = cells[sc::kLi];
+    row.qik = cells[sc::kQik];
+  }
 
   HighwayResult& res = p.result;
-  res = HighwayCapacity(in);
+  HighwayCapacity(in, res);
   for (const StatusMessage& m : res.messages) status.show(m.text, m.color);
   // A running optimisation draws nothing until it ends: the derived cells of
   // its last combination are written then (flushDerivedCells).
@@ -299,14 +339,14 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   p.shownType = ShownType(s);
   p.ddText = cbe_dd.text();
   p.tyzdText = cbe_tyzd.text();
-  p.soilCountText = cbb_tuchengshu.text();
-  p.rockCountText = cbb_yanchengshu.text();
-  p.modeText = cbb_chezhuxishu.text();
-  p.basisText = cbb_chazhiyiju.text();
-  pile_ = std::move(p);
+  AssignItemText(p.soilCountText, cbb_tuchengshu);
+  AssignItemText(p.rockCountText, cbb_yanchengshu);
+  AssignItemText(p.modeText, cbb_chezhuxishu);
+  AssignItemText(p.basisText, cbb_chazhiyiju);
+  last_ = 1 - last_;
 
   if (optimisationMode == 1) return;
-  appendPile(HighwaySheetLines(pile_, pileCounter + 1));
+  appendPile(HighwaySheetLines(p, pileCounter + 1));
   popbox_jingdu.hide();
 }
 

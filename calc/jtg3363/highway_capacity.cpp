@@ -23,6 +23,24 @@ bool HighwayResult::sharesValid() const { return ra != 0 && std::isfinite(ra); }
 
 HighwayResult HighwayCapacity(const HighwayInputs& in) {
   HighwayResult r;
+  HighwayCapacity(in, r);
+  return r;
+}
+
+void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
+  {
+    // Every value as a new result has it; only the room of the lists stays.
+    std::vector<HighwayRockResult> rock = std::move(r.rock);
+    std::vector<HighwaySoilResult> soil = std::move(r.soil);
+    std::vector<StatusMessage> messages = std::move(r.messages);
+    rock.clear();
+    soil.clear();
+    messages.clear();
+    r = HighwayResult{};
+    r.rock = std::move(rock);
+    r.soil = std::move(soil);
+    r.messages = std::move(messages);
+  }
   r.ap = SectionArea(in.section);
   r.mu = SectionPerimeter(in.section);
 
@@ -32,7 +50,7 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
     hi[i] = LenientToFloat(in.rock[i].hi);
     if (!NotNegative(hi[i])) {
       r.stop = Layer(i) + "岩石嵌岩深度<0";
-      return r;
+      return;
     }
     r.sumHi += hi[i];
   }
@@ -45,11 +63,11 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
     l.frk = LenientToFloat(row.frk);
     if (!Positive(l.frk)) {
       r.stop = Layer(i) + "岩石单轴抗压强度值错";
-      return r;
+      return;
     }
     if (l.frk < 2) {
       r.stop = Layer(i) + "岩石单轴抗压强度值小于2MPa";
-      return r;
+      return;
     }
     l.hardness = RockHardnessClass(l.frk);
     l.k = HighwayLayerCoefficients(static_cast<int>(i) + 1, {row.weathering, row.grade, row.kv, l.frk, row.c1, row.c2},
@@ -57,7 +75,7 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
     r.messages.insert(r.messages.end(), l.k.messages.begin(), l.k.messages.end());
     if (!l.k.stop.empty()) {
       r.stop = l.k.stop;
-      return r;
+      return;
     }
     if (l.k.setsCount)
       r.beyondCode = l.k.beyondCode;
@@ -83,11 +101,11 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
       s.qik = LenientToFloat(in.soil[j].qik);
       if (!NotNegative(s.li)) {
         r.stop = Layer(j) + "土厚度错";
-        return r;
+        return;
       }
       if (!NotNegative(s.qik)) {
         r.stop = Layer(j) + "土侧阻力错";
-        return r;
+        return;
       }
       r.sumLi += s.li;
       s.rsik = 0.5 * r.zetaS * r.mu * s.li * s.qik / 1000;
@@ -103,7 +121,6 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
   r.tipShare = Share(r.tip, r.ra);
   r.rockSideShare = r.ra != 0 ? (1 - (r.sumRsik + r.tip) / r.ra) * 100 : std::numeric_limits<double>::quiet_NaN();
   r.soilShare = Share(r.sumRsik, r.ra);
-  return r;
 }
 
 }  // namespace vk
