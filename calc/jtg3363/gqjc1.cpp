@@ -276,33 +276,33 @@ void TZKW_FRM_GQJC1::calculate() {
   in.section = *chosen;
   const Section& s = in.section;
 
-  // The layers as typed, each row's cells read once.
+  // The layers as typed.
   in.mode = mode();
   in.basis = basis();
   in.drilled = ckb_zhuankongzhuang.checked();
-  std::vector<std::string_view>& cells = cells_;
+  const Grid& rockGrid = StringGrid_YC1;
   const int layers = std::max(rocks.layerCount(), 0);
   in.rock.resize(static_cast<std::size_t>(layers));
   for (int r = 0; r < layers; ++r) {
-    StringGrid_YC1.cellViews(r, cells);
+    auto cell = [&rockGrid, r](int c) { return rockGrid.cellView(c, r); };
     HighwayRockRow& row = in.rock[static_cast<std::size_t>(r)];
-    row.number = cells[rc::kLayer];
-    row.hi = cells[rc::kLr];
-    row.weathering = cells[rc::kWeathering];
-    row.grade = cells[rc::kGrade];
-    row.kv = cells[rc::kKv];
-    row.frk = cells[rc::kFrk];
-    row.c1 = cells[rc::kTypedC1];
-    row.c2 = cells[rc::kTypedC2];
+    row.number = cell(rc::kLayer);
+    row.hi = cell(rc::kLr);
+    row.weathering = cell(rc::kWeathering);
+    row.grade = cell(rc::kGrade);
+    row.kv = cell(rc::kKv);
+    row.frk = cell(rc::kFrk);
+    row.c1 = cell(rc::kTypedC1);
+    row.c2 = cell(rc::kTypedC2);
   }
-  const int soils = std::min(soilCount(), StringGrid_TC1.rowCount());
+  const Grid& soilGrid = StringGrid_TC1;
+  const int soils = std::min(soilCount(), soilGrid.rowCount());
   in.soil.resize(static_cast<std::size_t>(soils));
   for (int r = 0; r < soils; ++r) {
-    StringGrid_TC1.cellViews(r, cells);
     HighwaySoilRow& row = in.soil[static_cast<std::size_t>(r)];
-    row.number = cells[sc::kNumber];
-    row.li = cells[sc::kLi];
-    row.qik = cells[sc::kQik];
+    row.number = soilGrid.cellView(sc::kNumber, r);
+    row.li = soilGrid.cellView(sc::kLi, r);
+    row.qik = soilGrid.cellView(sc::kQik, r);
   }
 
   HighwayResult& res = p.result;

@@ -104,7 +104,6 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
   // place once it has passed every check; each keeps its room for the next.
   HighwayPile piles_[2];
   std::size_t last_ = 0;
-  std::vector<std::string_view> cells_;
   bool derivedPending_ = false;
 
  public:

@@ -1,5 +1,6 @@
 #include "calc/jtg3363/highway_capacity.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -45,7 +46,11 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
   r.mu = SectionPerimeter(in.section);
 
   // Total socket depth; a negative thickness is refused before any layer.
-  std::vector<double> hi(in.rock.size());
+  // Nine layers at most from the window; more only from other callers.
+  std::array<double, 9> few{};
+  std::vector<double> many;
+  if (in.rock.size() > few.size()) many.resize(in.rock.size());
+  double* const hi = many.empty() ? few.data() : many.data();
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     hi[i] = LenientToFloat(in.rock[i].hi);
     if (!NotNegative(hi[i])) {
@@ -58,15 +63,20 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
   HighwayCoefficientChoice choice{in.mode, in.basis, r.sumHi, in.drilled};
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     const HighwayRockRow& row = in.rock[i];
-    HighwayRockResult l;
+    // The layer is made in its place and taken out again if it fails.
+    HighwayRockResult& l = r.rock.emplace_back();
+    auto stop = [&r](std::string message) {
+      r.rock.pop_back();
+      r.stop = std::move(message);
+    };
     l.hi = hi[i];
     l.frk = LenientToFloat(row.frk);
     if (!Positive(l.frk)) {
-      r.stop = Layer(i) + "岩石单轴抗压强度值错";
+      stop(Layer(i) + "岩石单轴抗压强度值错");
       return;
     }
     if (l.frk < 2) {
-      r.stop = Layer(i) + "岩石单轴抗压强度值小于2MPa";
+      stop(Layer(i) + "岩石单轴抗压强度值小于2MPa");
       return;
     }
     l.hardness = RockHardnessClass(l.frk);
@@ -74,7 +84,7 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
                                    choice);
     r.messages.insert(r.messages.end(), l.k.messages.begin(), l.k.messages.end());
     if (!l.k.stop.empty()) {
-      r.stop = l.k.stop;
+      stop(l.k.stop);
       return;
     }
     if (l.k.setsCount)
@@ -90,7 +100,6 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
       r.tip = l.qpa * r.ap / 1e6;
       r.socketTotal = r.tip + r.sumRria;
     }
-    r.rock.push_back(std::move(l));
   }
 
   if (!in.soil.empty() && !r.rock.empty()) {

@@ -274,6 +274,27 @@ TEST_F(Gqjc1OptimisationTest, EachRunWritesTheSharesOfItsOwnRows) {
   }
 }
 
+// A run that stops in a section check leaves the rock layer grid with the
+// derived cells of the combination before, as the input page computes them.
+TEST_F(Gqjc1OptimisationTest, AStoppedRunShowsTheCombinationBeforeInTheGrid) {
+  twoPiles();
+  range(kC, "0", "0");
+  start();
+  ASSERT_EQ(raw.rowCount(), 1);
+  ASSERT_EQ(f.lb_shuoming.text(), "椭圆直段长度数据有错");
+
+  vk::test::FakePlatform other;
+  TZKW_FRM_GQJC1 w;
+  w.dispatch([&] {
+    w.cbb_tuchengshu.setItemIndex(0);
+    w.cbe_dd.setText("1500");
+    w.StringGrid_YC1.setCell(rc::kFrk, 0, "35.00");
+    w.cbt_compute.click();
+  });
+  EXPECT_EQ(f.StringGrid_YC1.row(0), w.StringGrid_YC1.row(0));
+  EXPECT_EQ(vk::FormatFixed(vk::StrToFloat(f.StringGrid_YC1.cell(rc::kTotal, 0)), 15, 0), raw.cell(kRra, 0));
+}
+
 TEST_F(Gqjc1OptimisationTest, ScreenSortAndTheScreenedFile) {
   start();
   range(kScreen, "0", "0");
