@@ -4,11 +4,11 @@
 // or the index, with or without the overburden soil; twenty result columns
 // and files with the soil appendix of the run.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
-#include <bit>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -70,13 +70,12 @@ class FixedText {
   std::size_t last_ = 0;
 };
 
-// What the run keeps for its rows: whether the overburden takes part.
+// What the run keeps for its rows: whether the overburden takes part, and
+// the share texts of the row being made (its number, from 1).
 struct RunState {
   bool overburden = false;
-  // The tip and soil shares of the row being made, as written.
   std::uint64_t sharesRow = 0;
-  std::string tipShare, soilShare;
-  std::string sideShare;
+  std::string tipShare, soilShare, sideShare;
 };
 
 const char* const kAppendixRule = "*        -------------------------------------   *";
