@@ -171,7 +171,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     return ResultCell::Computed([&rock, col](const OptimisationCombination&, std::string& out) { out += rock.cellView(col, 0); });
   };
   auto force = [](auto value) {
-    return ResultCell::Computed([value](const OptimisationCombination&, std::string& out) { out += Whole(value()); });
+    return ResultCell::Computed([value](const OptimisationCombination&, std::string& out) { AppendFixed(out, value(), 15, 0); });
   };
   // The shares of a row, made once for its three cells.
   auto rowShares = [run, result, soilSide, capacity, share](const OptimisationCombination& c) -> const RunState& {
@@ -238,7 +238,10 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
              true),
       column("Qrk(kN)", force([result] { return result().socketTotal; }), true),
       column("Rsk(kN)", computed([run, soilSide](const OptimisationCombination&, std::string& out) {
-               out += run->overburden ? Whole(soilSide()) : std::string("-");
+               if (run->overburden)
+                 AppendFixed(out, soilSide(), 15, 0);
+               else
+                 out += '-';
              }),
              true),
       column("土侧阻占比", percent([rowShares](const OptimisationCombination& c) -> const std::string& {
