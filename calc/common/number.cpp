@@ -128,8 +128,9 @@ char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char digits[48];
-  char* const end = digits + sizeof digits;
+  // Room for 23 digits, and for reading whole 24-byte blocks past them.
+  char digits[72];
+  char* const end = digits + 48;
   char* d = end;
   while (whole >= 100) {
     const auto pair = static_cast<std::size_t>(whole % 100) * 2;
@@ -145,11 +146,16 @@ char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
     *--d = static_cast<char>('0' + whole);
   }
   while (end - d <= decimals) *--d = '0';
-  const char* const point = end - decimals;
-  while (d < point) *p++ = *d++;
+  // Copied in fixed blocks (no call for a few bytes); `p` has 64 bytes of
+  // room from the sign on, more than the longest text takes with a block's
+  // overhang.
+  const long integer = end - d - decimals;
+  std::memcpy(p, d, 24);
+  p += integer;
   if (decimals > 0) {
     *p++ = '.';
-    while (d < end) *p++ = *d++;
+    std::memcpy(p, d + integer, 24);
+    p += decimals;
   }
   return p;
 }
