@@ -616,40 +616,45 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
     dataTouched();
     return;
   }
+  // Rows of this grid alone: while each text is as long as the cell's old
+  // one it is written over it where it stands (renumbering a run's millions
+  // of rows mostly does only that). From the first row where it is not, the
+  // rows are stored anew, so that no row is kept twice.
+  int r = 0;
+  std::string_view asked;  // row r's text when the loop below asked for it
+  bool askedFor = false;
   if (picks_.empty() && rows_.use_count() == 1) {
-    // Rows of this grid alone: a text as long as the cell's old one is
-    // written over it where it stands (renumbering a run's millions of rows
-    // mostly does only that), any other row is stored anew.
-    std::string& row = editedRow_;
-    for (int r = 0; r < rowCount(); ++r) {
+    for (; r < rowCount(); ++r) {
       const std::string_view stored = rowAt(r);
-      const std::string_view t = text(r);
       std::size_t at = 0;
       int i = 0;
       for (; i < c && at < stored.size(); ++i) {
         const CellAt cell = ReadCell(stored, at);
         at = cell.textAt + cell.size;
       }
-      if (i == c && at < stored.size()) {
-        const CellAt old = ReadCell(stored, at);
-        if (old.size == t.size()) {
-          if (!t.empty()) std::memcpy(rows_->bytes(static_cast<size_t>(r)) + old.textAt, t.data(), t.size());
-          continue;
-        }
+      if (i != c || at >= stored.size()) break;
+      const CellAt old = ReadCell(stored, at);
+      const std::string_view t = text(r);
+      if (old.size != t.size()) {
+        asked = t;
+        askedFor = true;
+        break;
       }
-      row.assign(stored);
-      WriteCell(row, c, t);
-      rows_->set(static_cast<size_t>(r), row);
+      if (!t.empty()) std::memcpy(rows_->bytes(static_cast<size_t>(r)) + old.textAt, t.data(), t.size());
     }
-    dataTouched();
-    return;
+    if (r == rowCount()) {
+      dataTouched();
+      return;
+    }
   }
   auto rows = std::make_shared<Rows>();
   rows->reserve(colors_.size());
+  for (int k = 0; k < r; ++k) rows->push_back(rowAt(k));
   std::string& row = editedRow_;
-  for (int r = 0; r < rowCount(); ++r) {
+  for (; r < rowCount(); ++r) {
     row.assign(rowAt(r));
-    WriteCell(row, c, text(r));
+    WriteCell(row, c, askedFor ? asked : text(r));
+    askedFor = false;
     rows->push_back(row);
   }
   rows_ = std::move(rows);

@@ -92,6 +92,37 @@ TEST(GridStorage, RowsEditedByCellAndRowsAppendedWholeLiveTogether) {
   EXPECT_EQ(g.cellView(3, 0), "d");
 }
 
+// A column rewritten in appended rows (the pile numbers of a run): texts of
+// the old length and of others, in any order, and rows another grid shows
+// keep what it shows.
+TEST(GridStorage, AColumnRewrittenInAppendedRowsTakesEveryText) {
+  vk::Form form("F");
+  vk::Grid raw(&form, "raw", {{"n"}, {"v"}});
+  vk::Grid shown(&form, "shown", {{"n"}, {"v"}});
+  for (const char* row : {"1\x1f" "a", "2\x1f" "b", "3\x1f" "c", "4\x1f" "d"}) raw.addPackedRow(row);
+  shown.showRowsOf(raw, {3, 0});
+  const std::string texts[] = {"9", "8", "ZH-3", "7"};  // the third does not fit where "3" stood
+  raw.setColumnCells(0, [&](int r) { return std::string_view(texts[r]); });
+  EXPECT_EQ(raw.row(0), (Strings{"9", "a"}));
+  EXPECT_EQ(raw.row(1), (Strings{"8", "b"}));
+  EXPECT_EQ(raw.row(2), (Strings{"ZH-3", "c"}));
+  EXPECT_EQ(raw.row(3), (Strings{"7", "d"}));
+  EXPECT_EQ(shown.row(0), (Strings{"4", "d"}));
+  EXPECT_EQ(shown.row(1), (Strings{"1", "a"}));
+  // Once the rows are this grid's alone, and every text fits.
+  shown.clearRows();
+  raw.setColumnCells(1, [](int r) { return std::string_view(r % 2 ? "y" : "x"); });
+  EXPECT_EQ(raw.row(2), (Strings{"ZH-3", "x"}));
+  EXPECT_EQ(raw.row(3), (Strings{"7", "y"}));
+  // The first rows fit, a later one does not.
+  const std::string later[] = {"5", "6", "ZH-33", "8"};
+  raw.setColumnCells(0, [&](int r) { return std::string_view(later[r]); });
+  EXPECT_EQ(raw.row(0), (Strings{"5", "x"}));
+  EXPECT_EQ(raw.row(1), (Strings{"6", "y"}));
+  EXPECT_EQ(raw.row(2), (Strings{"ZH-33", "x"}));
+  EXPECT_EQ(raw.row(3), (Strings{"8", "y"}));
+}
+
 TEST(GridStorage, RowsJoinedBySeparatorsArriveAsTheirCells) {
   vk::Form form("F");
   vk::Grid g(&form, "g", {{"a"}, {"b"}, {"c"}});
