@@ -165,6 +165,18 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   std::string shareText(double percent) const;
 
   Values v_;
+  // What each calculation works in, kept from one to the next so that an
+  // optimisation run of millions allocates nothing per combination: the
+  // values being made (swapped into v_ once complete), the layers as typed,
+  // the depth ratio limits, the counted side lengths and a cell's text.
+  Values work_;
+  std::vector<RockLayer> rock_;
+  std::vector<double> limits_;
+  std::vector<SideLength> lengths_;
+  std::string cellText_;
+  // Texts of values that come back from one calculation to the next (the
+  // depths, ratios and coefficients of a run's inner loops), made once each.
+  TextCache lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, deqTexts_, zetaTexts_;
 };
 
 }  // namespace vk

@@ -4,7 +4,10 @@
 // the section, and rows beyond the code drawn red.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
@@ -42,6 +45,54 @@ std::string ShareText(double percent) {
   return std::isfinite(percent) ? FormatFixed(percent, 10, 0) + "%" : "-";
 }
 
+// A number a result row reads from a text (a cell of the layer row, a result
+// field), read again only once its source has changed: several cells of a
+// row take the same one.
+class ReadBack {
+ public:
+  // `revision` is the source's; `read` reads the text.
+  template <class Read>
+  double operator()(std::uint64_t revision, const Read& read) {
+    if (revision != revision_) {
+      value_ = read();
+      revision_ = revision;
+    }
+    return value_;
+  }
+
+ private:
+  std::uint64_t revision_ = 0;  // sources count their changes from 1
+  double value_ = 0;
+};
+
+// What the row writer keeps between rows: the numbers it read and the texts
+// of values that come back row after row (depths, strengths, ratios, coefficients).
+struct RowNumbers {
+  std::array<ReadBack, lc::kCount> layer;
+  ReadBack ra, raz;
+  std::array<TextCache, lc::kCount> fixedTexts;
+  TextCache depthMetres, strengths;
+
+  // The depth as the enumeration writes it for a result row, made again only
+  // for another depth or another letter (the section type decides it).
+  const std::string& depthText(const SectionEnumeration& sections, const OptimisationCombination& c) {
+    const auto bits = std::bit_cast<std::uint64_t>(c.value(kDepth));
+    const SectionType type = sections.type(c);
+    if (!depthShown || bits != depthBits || type != depthType || c.multiple(kDepth) != depthMultiple) {
+      shownDepth = sections.depthText(c, kDepth);
+      depthShown = true;
+      depthBits = bits;
+      depthType = type;
+      depthMultiple = c.multiple(kDepth);
+    }
+    return shownDepth;
+  }
+  std::string shownDepth;
+  bool depthShown = false, depthMultiple = false;
+  std::uint64_t depthBits = 0;
+  SectionType depthType = SectionType::Circular;
+};
+
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& f) {
@@ -67,13 +118,15 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
     if (f.section.type() != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
     f.cbb_JmApU.setItemIndex(static_cast<int>(c.value(kBasis)) - 1);
   };
+  auto kept = std::make_shared<RowNumbers>();
+  auto twoDecimals = [](double v) { return FormatFixed(v, 15, 2); };
   OptionInput depth;
-  depth.assign = [&f, sections](const OptimisationCombination& c) {
-    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
+  depth.assign = [&f, sections, kept, twoDecimals](const OptimisationCombination& c) {
+    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, kept->depthMetres(sections.depthMetres(c, kDepth), twoDecimals));
   };
   OptionInput strength;
-  strength.assign = [&f](const OptimisationCombination& c) {
-    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, FormatFixed(c.value(kFrk), 15, 2));
+  strength.assign = [&f, kept, twoDecimals](const OptimisationCombination& c) {
+    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, kept->strengths(c.value(kFrk), twoDecimals));
   };
 
   using K = RangeKind;
@@ -96,14 +149,28 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
   // Cells of the layer row and numbers of the result fields, as shown.
-  auto layer = [&f](int column) { return LenientToFloat(f.StringGrid_GBZJ3.cellView(column, 0)); };
-  auto shown = [](const Edit& e) { return StrToFloat(e.text()); };
+  auto layer = [&f, kept](int column) {
+    const Grid& g = f.StringGrid_GBZJ3;
+    return kept->layer[static_cast<std::size_t>(column)](g.dataRevision(),
+                                                         [&] { return LenientToFloat(g.cellView(column, 0)); });
+  };
+  auto shownRa = [&f, kept] { return kept->ra(f.edt_ra.revision(), [&f] { return StrToFloat(f.edt_ra.text()); }); };
+  auto shownRaz = [&f, kept] {
+    return kept->raz(f.edt_RaZW.revision(), [&f] { return StrToFloat(f.edt_RaZW.text()); });
+  };
   auto sideShare = [layer] { return 100 * layer(lc::kQrs) / layer(lc::kQrk); };
-  auto fixed = [layer](int column, int decimals) {
-    return [layer, column, decimals](const OptimisationCombination&, std::string& out) {
-      out += FormatFixed(layer(column), 10, decimals);
+  // A layer cell with fixed decimals; `make` writes them, for a cell whose
+  // values come back from row to row its texts are kept.
+  auto fixed = [layer, kept](int column, std::string (*make)(double), bool repeats) {
+    return [layer, kept, column, make, repeats](const OptimisationCombination&, std::string& out) {
+      const double v = layer(column);
+      if (repeats)
+        out += kept->fixedTexts[static_cast<std::size_t>(column)](v, make);
+      else
+        out += make(v);
     };
   };
+  auto noDecimals = [](double v) { return FormatFixed(v, 10, 0); };
   auto computed = [](auto fn) { return ResultCell::Computed(fn); };
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(cell)};
@@ -117,12 +184,12 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Raz(kN)", computed([&f, shown](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(shown(f.edt_RaZW), 10, 0);
+      column("Raz(kN)", computed([shownRaz](const OptimisationCombination&, std::string& out) {
+               out += FormatFixed(shownRaz(), 10, 0);
              }),
              false, 80),
-      column("hr(mm)", computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += sections.depthText(c, kDepth);
+      column("hr(mm)", computed([sections, kept](const OptimisationCombination& c, std::string& out) {
+               out += kept->depthText(sections, c);
              }),
              true),
       column("frk(MPa)", computed([&f](const OptimisationCombination&, std::string& out) {
@@ -138,31 +205,31 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
-      column("hr/deq", computed(fixed(lc::kRatio, 2)), true),
+      column("hr/deq", computed(fixed(lc::kRatio, [](double v) { return FormatFixed(v, 10, 2); }, true)), true),
       column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
                out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
              }),
              true),
-      column("ζs", computed(fixed(lc::kZsUsed, 4)), true),
-      column("Qrs(kN)", computed(fixed(lc::kQrs, 0)), true),
+      column("ζs", computed(fixed(lc::kZsUsed, [](double v) { return FormatFixed(v, 10, 4); }, true)), true),
+      column("Qrs(kN)", computed(fixed(lc::kQrs, noDecimals, false)), true),
       column("侧阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
                out += ShareText(sideShare());
              }),
              true),
-      column("ζp", computed(fixed(lc::kZpUsed, 4)), true),
-      column("Qrp(kN)", computed(fixed(lc::kQrp, 0)), true),
+      column("ζp", computed(fixed(lc::kZpUsed, [](double v) { return FormatFixed(v, 10, 4); }, true)), true),
+      column("Qrp(kN)", computed(fixed(lc::kQrp, noDecimals, false)), true),
       column("端阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
                out += ShareText(100 - sideShare());
              }),
              true),
-      column("Qrk(kN)", computed(fixed(lc::kQrk, 0)), true),
+      column("Qrk(kN)", computed(fixed(lc::kQrk, noDecimals, false)), true),
       column("ζr", ResultCell::TextOf(f.edt_kersair), true),
-      column("Qrkz(kN)", computed([&f, shown](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(2 * shown(f.edt_RaZW), 10, 0);
+      column("Qrkz(kN)", computed([shownRaz](const OptimisationCombination&, std::string& out) {
+               out += FormatFixed(2 * shownRaz(), 10, 0);
              }),
              true),
-      column("Ra/Raz", computed([&f, shown](const OptimisationCombination&, std::string& out) {
-               out += ShareText(100 * shown(f.edt_ra) / shown(f.edt_RaZW));
+      column("Ra/Raz", computed([shownRa, shownRaz](const OptimisationCombination&, std::string& out) {
+               out += ShareText(100 * shownRa() / shownRaz());
              }),
              false, 80),
       column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
