@@ -25,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string general = vk::FormatGeneral(value);
   if (general != vk::fuzz::GeneralFormat(value)) std::abort();
+  std::string into = fixed;  // a string that already holds a text
+  vk::FormatGeneralInto(into, value);
+  if (into != general) std::abort();
   double back = 0;
   if (!vk::fuzz::Strict(general, back)) std::abort();
   // Fifteen significant digits: the text is within half a unit of the 15th digit

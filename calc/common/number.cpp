@@ -370,6 +370,7 @@ bool ReadsBack(const std::string& text) {
 
 std::string FormatFixedRounded(double value, int precision, int decimals, bool towardZero);
 std::string FormatGeneralRounded(double value, bool towardZero);
+char* GeneralFast(double value, bool towardZero, char* buf);
 
 }  // namespace
 
@@ -380,6 +381,16 @@ std::string FormatFixed(double value, int precision, int decimals) {
   if (std::fabs(value) > 1e308 && std::isfinite(value) && !ReadsBack(text))
     text = FormatFixedRounded(value, precision, decimals, true);
   return text;
+}
+
+void FormatGeneralInto(std::string& out, double value) {
+  // The fast cases lie far below the magnitudes whose rounding could pass
+  // the largest double, so they need no reading back.
+  char buf[64];
+  if (const char* end = GeneralFast(value, false, buf))
+    out.assign(buf, static_cast<std::size_t>(end - buf));
+  else
+    out = FormatGeneral(value);
 }
 
 std::string FormatGeneral(double value) {
@@ -465,15 +476,20 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
   return out;
 }
 
-std::string FormatGeneralRounded(double value, bool towardZero) {
+// The general format's common cases, written at `buf` (64 bytes): whole
+// numbers of at most 15 digits, and magnitudes from 1e-5 to 1e14 whose
+// rounding to 15 significant digits is decided on the scaled value (not when
+// cutting toward zero). Returns the end, or nullptr for any other value.
+char* GeneralFast(double value, bool towardZero, char* buf) {
   constexpr int kSignificant = 15;
-  if (!std::isfinite(value)) return NonFinite(value);
+  if (!std::isfinite(value)) return nullptr;
   if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
     // A whole number of at most 15 digits is written as it is.
-    if (value == 0) return "0";
-    char buf[24];
-    const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
-    return std::string(buf, result.ptr);
+    if (value == 0) {
+      *buf = '0';
+      return buf + 1;
+    }
+    return std::to_chars(buf, buf + 24, static_cast<long long>(value)).ptr;
   }
   const double magnitude = std::fabs(value);
   if (!towardZero && magnitude >= 1e-5 && magnitude < 1e14) {
@@ -495,11 +511,20 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
         whole /= 10;
         --decimals;
       }
-      char buf[64];
       char* p = buf;
       if (value < 0) *p++ = '-';
-      return std::string(buf, WriteScaled(p, whole, decimals));
+      return WriteScaled(p, whole, decimals);
     }
+  }
+  return nullptr;
+}
+
+std::string FormatGeneralRounded(double value, bool towardZero) {
+  constexpr int kSignificant = 15;
+  if (!std::isfinite(value)) return NonFinite(value);
+  {
+    char buf[64];
+    if (const char* end = GeneralFast(value, towardZero, buf)) return std::string(buf, static_cast<std::size_t>(end - buf));
   }
   Digits x;
   int first = -1;

@@ -341,10 +341,10 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   for (int r = 0; r < n; ++r) {
     if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
     RockLayer& l = rock[static_cast<std::size_t>(r)];
-    l.lr = LenientToFloat(g.cellView(col::kLr, r));
+    l.lr = lrNumber_(g.cellView(col::kLr, r), LenientToFloat);
     if (!NotNegative(l.lr)) layerFail(r + 1, "嵌岩深度<0");
     l.frkText.assign(g.cellView(col::kFrk, r));
-    l.frk = LenientToFloat(l.frkText);
+    l.frk = frkNumber_(l.frkText, LenientToFloat);
     v.sumLr += l.lr;
   }
   v.group = FindBottomLayerGroup(rock);
@@ -417,8 +417,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     g.setCell(col::kZsDetermined, r, sideFactorTexts_(lv.zsDetermined, FormatGeneral));
     g.setCell(col::kZpDetermined, r, tipFactorTexts_(lv.zpDetermined, FormatGeneral));
 
-    const double typedZs = LenientToFloat(g.cellView(col::kTypedZs, r));
-    const double typedZp = LenientToFloat(g.cellView(col::kTypedZp, r));
+    const double typedZs = typedZsNumber_(g.cellView(col::kTypedZs, r), LenientToFloat);
+    const double typedZp = typedZpNumber_(g.cellView(col::kTypedZp, r), LenientToFloat);
     if (!NotNegative(typedZs)) layerFail(r + 1, "人工指定的侧阻系数小于0");
     if (!NotNegative(typedZp)) layerFail(r + 1, "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {
@@ -460,20 +460,21 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
     v.sumQrs += lv.qrs;
     lv.sumQrs = v.sumQrs;
-    cellText_ = FormatGeneral(lv.qrs);
-    // The running sum of the top layer is its own resistance: one text for both.
-    if (std::bit_cast<std::uint64_t>(lv.sumQrs) == std::bit_cast<std::uint64_t>(lv.qrs))
-      g.setCell(col::kSumQrs, r, cellText_);
-    else
-      g.setCell(col::kSumQrs, r, FormatGeneral(lv.sumQrs));
+    FormatGeneralInto(cellText_, lv.qrs);
     g.setCell(col::kQrs, r, cellText_);
+    // The running sum of the top layer is its own resistance: one text for both.
+    if (std::bit_cast<std::uint64_t>(lv.sumQrs) != std::bit_cast<std::uint64_t>(lv.qrs))
+      FormatGeneralInto(cellText_, lv.sumQrs);
+    g.setCell(col::kSumQrs, r, cellText_);
   }
   const LayerValues& bottom = v.layers.back();
   v.qrp = bottom.zp * bottom.fr * v.ap / 1000;
   v.qrk = v.sumQrs + v.qrp;
   v.ra = v.qrk / 2;
-  g.setCell(col::kQrk, n - 1, FormatGeneral(v.qrk));
-  g.setCell(col::kQrp, n - 1, FormatGeneral(v.qrp));
+  FormatGeneralInto(cellText_, v.qrk);
+  g.setCell(col::kQrk, n - 1, cellText_);
+  FormatGeneralInto(cellText_, v.qrp);
+  g.setCell(col::kQrp, n - 1, cellText_);
 
   // Verdict.
   LayeredSocketChoices choices;
@@ -498,7 +499,11 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     lv.share = 100 * lv.qrs / v.qrk;
     g.setCell(col::kShareText, r, PercentText(lv.share, 7, 2));
-    g.setCell(col::kShareBar, r, std::isfinite(lv.share) ? FormatGeneral(lv.share) : "-");
+    if (std::isfinite(lv.share))
+      FormatGeneralInto(cellText_, lv.share);
+    else
+      cellText_ = "-";
+    g.setCell(col::kShareBar, r, cellText_);
   }
 
   // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.

@@ -5,8 +5,11 @@
 // up to nine rock layers, socket depths beyond the code's limit and typed
 // coefficients. Every result is judged "合规" or "超规".
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
@@ -25,6 +28,47 @@ template <std::size_t N>
 std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
+
+// The texts of values a calculation writes again and again: the last one
+// asked for is at hand, the others are kept in a cache. An optimisation
+// run's inner loops ask for the same value many times in a row.
+class RepeatedTexts {
+ public:
+  const std::string& operator()(double value, std::string (*make)(double)) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (!known_ || bits != bits_) {
+      last_ = cache_(value, make);
+      bits_ = bits;
+      known_ = true;
+    }
+    return last_;
+  }
+
+ private:
+  TextCache cache_;
+  std::string last_;
+  std::uint64_t bits_ = 0;
+  bool known_ = false;
+};
+
+// The number of a text, read again only for another text: a run reads the
+// same cells and fields combination after combination.
+class ReadBack {
+ public:
+  double operator()(std::string_view text, double (*read)(std::string_view)) {
+    if (!known_ || text != text_) {
+      value_ = read(text);  // may throw: nothing is kept then
+      text_.assign(text);
+      known_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::string text_;
+  double value_ = 0;
+  bool known_ = false;
+};
 
 class TZKW_FRM_GBZJ3 : public CalculatorForm {
  public:
@@ -176,7 +220,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   std::string cellText_;
   // Texts of values that come back from one calculation to the next (the
   // depths, ratios and coefficients of a run's inner loops), made once each.
-  TextCache lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, deqTexts_, zetaTexts_;
+  RepeatedTexts lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, deqTexts_, zetaTexts_;
+  // The numbers of the typed cells, read as the layer grid reads them.
+  ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
 };
 
 }  // namespace vk

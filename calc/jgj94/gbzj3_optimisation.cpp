@@ -41,37 +41,22 @@ SectionEnumeration Sections() {
 }
 
 // A share of Qrk with no decimals, "-" when it has no value.
-std::string ShareText(double percent) {
-  return std::isfinite(percent) ? FormatFixed(percent, 10, 0) + "%" : "-";
-}
-
-// A number a result row reads from a text (a cell of the layer row, a result
-// field), read again only once its source has changed: several cells of a
-// row take the same one.
-class ReadBack {
- public:
-  // `revision` is the source's; `read` reads the text.
-  template <class Read>
-  double operator()(std::uint64_t revision, const Read& read) {
-    if (revision != revision_) {
-      value_ = read();
-      revision_ = revision;
-    }
-    return value_;
+void AppendShare(std::string& out, double percent) {
+  if (!std::isfinite(percent)) {
+    out += '-';
+    return;
   }
-
- private:
-  std::uint64_t revision_ = 0;  // sources count their changes from 1
-  double value_ = 0;
-};
+  out += FormatFixed(percent, 10, 0);
+  out += '%';
+}
 
 // What the row writer keeps between rows: the numbers it read and the texts
 // of values that come back row after row (depths, strengths, ratios, coefficients).
 struct RowNumbers {
   std::array<ReadBack, lc::kCount> layer;
   ReadBack ra, raz;
-  std::array<TextCache, lc::kCount> fixedTexts;
-  TextCache depthMetres, strengths;
+  std::array<RepeatedTexts, lc::kCount> fixedTexts;
+  RepeatedTexts depthMetres, strengths, psiTexts;
 
   // The depth as the enumeration writes it for a result row, made again only
   // for another depth or another letter (the section type decides it).
@@ -150,14 +135,10 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
 
   // Cells of the layer row and numbers of the result fields, as shown.
   auto layer = [&f, kept](int column) {
-    const Grid& g = f.StringGrid_GBZJ3;
-    return kept->layer[static_cast<std::size_t>(column)](g.dataRevision(),
-                                                         [&] { return LenientToFloat(g.cellView(column, 0)); });
+    return kept->layer[static_cast<std::size_t>(column)](f.StringGrid_GBZJ3.cellView(column, 0), LenientToFloat);
   };
-  auto shownRa = [&f, kept] { return kept->ra(f.edt_ra.revision(), [&f] { return StrToFloat(f.edt_ra.text()); }); };
-  auto shownRaz = [&f, kept] {
-    return kept->raz(f.edt_RaZW.revision(), [&f] { return StrToFloat(f.edt_RaZW.text()); });
-  };
+  auto shownRa = [&f, kept] { return kept->ra(f.edt_ra.text(), StrToFloat); };
+  auto shownRaz = [&f, kept] { return kept->raz(f.edt_RaZW.text(), StrToFloat); };
   auto sideShare = [layer] { return 100 * layer(lc::kQrs) / layer(lc::kQrk); };
   // A layer cell with fixed decimals; `make` writes them, for a cell whose
   // values come back from row to row its texts are kept.
@@ -213,13 +194,13 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
       column("ζs", computed(fixed(lc::kZsUsed, [](double v) { return FormatFixed(v, 10, 4); }, true)), true),
       column("Qrs(kN)", computed(fixed(lc::kQrs, noDecimals, false)), true),
       column("侧阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
-               out += ShareText(sideShare());
+               AppendShare(out, sideShare());
              }),
              true),
       column("ζp", computed(fixed(lc::kZpUsed, [](double v) { return FormatFixed(v, 10, 4); }, true)), true),
       column("Qrp(kN)", computed(fixed(lc::kQrp, noDecimals, false)), true),
       column("端阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
-               out += ShareText(100 - sideShare());
+               AppendShare(out, 100 - sideShare());
              }),
              true),
       column("Qrk(kN)", computed(fixed(lc::kQrk, noDecimals, false)), true),
@@ -229,12 +210,13 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("Ra/Raz", computed([shownRa, shownRaz](const OptimisationCombination&, std::string& out) {
-               out += ShareText(100 * shownRa() / shownRaz());
+               AppendShare(out, 100 * shownRa() / shownRaz());
              }),
              false, 80),
       column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
-      column("ψc", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].psiC, 10, 2);
+      column("ψc", computed([&f, kept](const OptimisationCombination&, std::string& out) {
+               out += kept->psiTexts(kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].psiC,
+                                     [](double v) { return FormatFixed(v, 10, 2); });
              }),
              true),
       column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),
