@@ -1,5 +1,6 @@
 #include "calc/jgj94/gbzj3.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -57,6 +58,21 @@ std::vector<WarningPanel::Line> WarningLines() {
 }
 
 }  // namespace
+
+const RuleStrength& RuleStrengths::operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i) {
+  auto same = [](const RockLayer& a, const RockLayer& b) {
+    return std::bit_cast<std::uint64_t>(a.lr) == std::bit_cast<std::uint64_t>(b.lr) &&
+           std::bit_cast<std::uint64_t>(a.frk) == std::bit_cast<std::uint64_t>(b.frk) && a.frkText == b.frkText;
+  };
+  if (!known_ || rule != rule_ || i != layer_ || !std::equal(layers.begin(), layers.end(), layers_.begin(), layers_.end(), same)) {
+    strength_ = StrengthByRule(rule, layers, i);
+    known_ = true;
+    rule_ = rule;
+    layer_ = i;
+    layers_.assign(layers.begin(), layers.end());
+  }
+  return strength_;
+}
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
 
@@ -377,8 +393,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    const RuleStrength fx = StrengthByRule(coefficientRule, rock, i);
-    const RuleStrength fr = StrengthByRule(resistanceRule, rock, i);
+    const RuleStrength& fx = coefficientStrengths_(coefficientRule, rock, i);
+    const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i);
     v.layers[i].fx = fx.value;
     v.layers[i].fr = fr.value;
     g.setCell(col::kFx, r, fx.text);

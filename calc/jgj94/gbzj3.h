@@ -70,6 +70,20 @@ class ReadBack {
   bool known_ = false;
 };
 
+// The strength a rule gives a layer, made again only when the rule, the
+// layer or any layer's length, strength or strength text has changed.
+class RuleStrengths {
+ public:
+  const RuleStrength& operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i);
+
+ private:
+  bool known_ = false;
+  StrengthRule rule_ = StrengthRule::Bottom;
+  std::size_t layer_ = 0;
+  std::vector<RockLayer> layers_;
+  RuleStrength strength_;
+};
+
 class TZKW_FRM_GBZJ3 : public CalculatorForm {
  public:
   TZKW_FRM_GBZJ3();
@@ -223,6 +237,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   RepeatedTexts lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, deqTexts_, zetaTexts_;
   // The numbers of the typed cells, read as the layer grid reads them.
   ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
+  RuleStrengths coefficientStrengths_, resistanceStrengths_;
 };
 
 }  // namespace vk
