@@ -476,20 +476,20 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
     v.sumQrs += lv.qrs;
     lv.sumQrs = v.sumQrs;
-    FormatGeneralInto(cellText_, lv.qrs);
+    SetGeneral(cellText_, lv.qrs);
     g.setCell(col::kQrs, r, cellText_);
     // The running sum of the top layer is its own resistance: one text for both.
     if (std::bit_cast<std::uint64_t>(lv.sumQrs) != std::bit_cast<std::uint64_t>(lv.qrs))
-      FormatGeneralInto(cellText_, lv.sumQrs);
+      SetGeneral(cellText_, lv.sumQrs);
     g.setCell(col::kSumQrs, r, cellText_);
   }
   const LayerValues& bottom = v.layers.back();
   v.qrp = bottom.zp * bottom.fr * v.ap / 1000;
   v.qrk = v.sumQrs + v.qrp;
   v.ra = v.qrk / 2;
-  FormatGeneralInto(cellText_, v.qrk);
+  SetGeneral(cellText_, v.qrk);
   g.setCell(col::kQrk, n - 1, cellText_);
-  FormatGeneralInto(cellText_, v.qrp);
+  SetGeneral(cellText_, v.qrp);
   g.setCell(col::kQrp, n - 1, cellText_);
 
   // Verdict.
@@ -516,7 +516,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     lv.share = 100 * lv.qrs / v.qrk;
     g.setCell(col::kShareText, r, PercentText(lv.share, 7, 2));
     if (std::isfinite(lv.share))
-      FormatGeneralInto(cellText_, lv.share);
+      SetGeneral(cellText_, lv.share);
     else
       cellText_ = "-";
     g.setCell(col::kShareBar, r, cellText_);
