@@ -46,7 +46,7 @@ void AppendShare(std::string& out, double percent) {
     out += '-';
     return;
   }
-  out += FormatFixed(percent, 10, 0);
+  AppendFixed(out, percent, 10, 0);
   out += '%';
 }
 
@@ -140,18 +140,16 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   auto shownRa = [&f, kept] { return kept->ra(f.edt_ra.text(), StrToFloat); };
   auto shownRaz = [&f, kept] { return kept->raz(f.edt_RaZW.text(), StrToFloat); };
   auto sideShare = [layer] { return 100 * layer(lc::kQrs) / layer(lc::kQrk); };
-  // A layer cell with fixed decimals; `make` writes them, for a cell whose
-  // values come back from row to row its texts are kept.
-  auto fixed = [layer, kept](int column, std::string (*make)(double), bool repeats) {
-    return [layer, kept, column, make, repeats](const OptimisationCombination&, std::string& out) {
-      const double v = layer(column);
-      if (repeats)
-        out += kept->fixedTexts[static_cast<std::size_t>(column)](v, make);
-      else
-        out += make(v);
+  // A layer cell whose values come back from row to row, its texts kept
+  // (`make` writes them), and one written as it comes, without decimals.
+  auto repeated = [layer, kept](int column, std::string (*make)(double)) {
+    return [layer, kept, column, make](const OptimisationCombination&, std::string& out) {
+      out += kept->fixedTexts[static_cast<std::size_t>(column)](layer(column), make);
     };
   };
-  auto noDecimals = [](double v) { return FormatFixed(v, 10, 0); };
+  auto whole = [layer](int column) {
+    return [layer, column](const OptimisationCombination&, std::string& out) { AppendFixed(out, layer(column), 10, 0); };
+  };
   auto computed = [](auto fn) { return ResultCell::Computed(fn); };
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(cell)};
@@ -166,7 +164,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
       column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("Raz(kN)", computed([shownRaz](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(shownRaz(), 10, 0);
+               AppendFixed(out, shownRaz(), 10, 0);
              }),
              false, 80),
       column("hr(mm)", computed([sections, kept](const OptimisationCombination& c, std::string& out) {
@@ -186,27 +184,27 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
-      column("hr/deq", computed(fixed(lc::kRatio, [](double v) { return FormatFixed(v, 10, 2); }, true)), true),
+      column("hr/deq", computed(repeated(lc::kRatio, [](double v) { return FormatFixed(v, 10, 2); })), true),
       column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
                out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
              }),
              true),
-      column("ζs", computed(fixed(lc::kZsUsed, [](double v) { return FormatFixed(v, 10, 4); }, true)), true),
-      column("Qrs(kN)", computed(fixed(lc::kQrs, noDecimals, false)), true),
+      column("ζs", computed(repeated(lc::kZsUsed, [](double v) { return FormatFixed(v, 10, 4); })), true),
+      column("Qrs(kN)", computed(whole(lc::kQrs)), true),
       column("侧阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
                AppendShare(out, sideShare());
              }),
              true),
-      column("ζp", computed(fixed(lc::kZpUsed, [](double v) { return FormatFixed(v, 10, 4); }, true)), true),
-      column("Qrp(kN)", computed(fixed(lc::kQrp, noDecimals, false)), true),
+      column("ζp", computed(repeated(lc::kZpUsed, [](double v) { return FormatFixed(v, 10, 4); })), true),
+      column("Qrp(kN)", computed(whole(lc::kQrp)), true),
       column("端阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
                AppendShare(out, 100 - sideShare());
              }),
              true),
-      column("Qrk(kN)", computed(fixed(lc::kQrk, noDecimals, false)), true),
+      column("Qrk(kN)", computed(whole(lc::kQrk)), true),
       column("ζr", ResultCell::TextOf(f.edt_kersair), true),
       column("Qrkz(kN)", computed([shownRaz](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(2 * shownRaz(), 10, 0);
+               AppendFixed(out, 2 * shownRaz(), 10, 0);
              }),
              true),
       column("Ra/Raz", computed([shownRa, shownRaz](const OptimisationCombination&, std::string& out) {
