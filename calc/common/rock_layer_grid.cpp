@@ -126,6 +126,13 @@ void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
                    {col::kLayerSide, c.layerSide}});
 }
 
+void WriteLayeredRemark(Grid& g, int row, std::initializer_list<std::string_view> words) {
+  thread_local std::string remark;
+  remark.clear();
+  for (std::string_view w : words) remark += w;
+  g.setCell(layered_columns::kRemark, row, remark);
+}
+
 void WriteLayeredShare(Grid& g, int row, double share) {
   namespace col = layered_columns;
   const bool finite = std::isfinite(share);
@@ -186,12 +193,11 @@ void RockLayerGrid::clearDerived() {
   for (int r = 0; r < n; ++r) grid.clearCells(r, config_.derivedColumns);
 }
 
-RockLayerInput RockLayerGrid::readLayer(int row) const {
+void RockLayerGrid::readLayer(int row, RockLayerInput& l) const {
   const RockLayerRoles& k = config_.roles;
   auto cell = [&](int column) {
     return column < 0 || column >= grid.columnCount() ? std::string_view() : grid.cellView(column, row);
   };
-  RockLayerInput l;
   l.number = row + 1;
   l.lrText = cell(k.lr);
   l.weathering = cell(k.weathering);
@@ -209,6 +215,11 @@ RockLayerInput RockLayerGrid::readLayer(int row) const {
   l.typedSide = LenientToFloat(l.typedSideText);
   l.endResistance = LenientToFloat(l.endText);
   l.sideResistance = LenientToFloat(l.sideText);
+}
+
+RockLayerInput RockLayerGrid::readLayer(int row) const {
+  RockLayerInput l;
+  readLayer(row, l);
   return l;
 }
 
@@ -222,6 +233,11 @@ std::vector<RockLayerInput> RockLayerGrid::readLayers() const {
   out.reserve(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) out.push_back(readLayer(r));
   return out;
+}
+
+void RockLayerGrid::readLayers(std::vector<RockLayerInput>& layers) const {
+  layers.resize(static_cast<std::size_t>(layerCount()));
+  for (std::size_t r = 0; r < layers.size(); ++r) readLayer(static_cast<int>(r), layers[r]);
 }
 
 }  // namespace vk
