@@ -1,6 +1,9 @@
 #include "calc/jgj94/gbzj3.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/common/checks.h"
 #include "calc/common/equivalent_diameter.h"
@@ -55,6 +58,21 @@ std::vector<WarningPanel::Line> WarningLines() {
 }
 
 }  // namespace
+
+const RuleStrength& RuleStrengths::operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i) {
+  auto same = [](const RockLayer& a, const RockLayer& b) {
+    return std::bit_cast<std::uint64_t>(a.lr) == std::bit_cast<std::uint64_t>(b.lr) &&
+           std::bit_cast<std::uint64_t>(a.frk) == std::bit_cast<std::uint64_t>(b.frk) && a.frkText == b.frkText;
+  };
+  if (!known_ || rule != rule_ || i != layer_ || !std::equal(layers.begin(), layers.end(), layers_.begin(), layers_.end(), same)) {
+    strength_ = StrengthByRule(rule, layers, i);
+    known_ = true;
+    rule_ = rule;
+    layer_ = i;
+    layers_.assign(layers.begin(), layers.end());
+  }
+  return strength_;
+}
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
 
@@ -295,7 +313,11 @@ std::string TZKW_FRM_GBZJ3::shareText(double percent) const { return ShareByPrec
 
 void TZKW_FRM_GBZJ3::cbt_computeClick() {
   popbox_jingdu.hide();
-  Values v;
+  // Fresh values, in the room the last calculation left.
+  std::vector<LayerValues> layerRoom = std::move(work_.layers);
+  work_ = Values{};
+  work_.layers = std::move(layerRoom);
+  Values& v = work_;
   Grid& g = StringGrid_GBZJ3;
 
   // Section.
@@ -325,24 +347,25 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     if (!number || !(reduction >= 0 && reduction <= 1)) fail(cbe_duanzhuzhejian, "端阻折减系数有错");
   }
 
-  // Layers: lengths first.
+  // Layers: lengths first, read as the layer grid reads its typed cells (a
+  // text that does not begin with a number is 0).
   const int n = layerCount();
   if (n < 1) return;
   rocks.clearDerived();
-  std::vector<RockLayer> rock(static_cast<std::size_t>(n));
+  std::vector<RockLayer>& rock = rock_;
+  rock.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
-    const RockLayerInput typed = rocks.readLayer(r);
     RockLayer& l = rock[static_cast<std::size_t>(r)];
-    l.lr = typed.lr;
+    l.lr = lrNumber_(g.cellView(col::kLr, r), LenientToFloat);
     if (!NotNegative(l.lr)) layerFail(r + 1, "嵌岩深度<0");
-    l.frkText = typed.frkText;
-    l.frk = typed.frk;
+    l.frkText.assign(g.cellView(col::kFrk, r));
+    l.frk = frkNumber_(l.frkText, LenientToFloat);
     v.sumLr += l.lr;
   }
   v.group = FindBottomLayerGroup(rock);
   v.groupRatio = 1000 * v.group.length / v.deq;
-  v.layers.resize(rock.size());
+  v.layers.assign(rock.size(), LayerValues{});
 
   // Depth ratio of each layer.
   const auto depthChoice = static_cast<DepthRatioChoice>(cbb_qianyanshengdu.itemIndex());
@@ -353,24 +376,25 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
             : depthChoice == DepthRatioChoice::BottomGroup ? v.group.length
                                                            : v.sumLr;
     lv.ratio = depthChoice == DepthRatioChoice::BottomGroup ? v.groupRatio : 1000 * lv.hr / v.deq;
-    g.setCell(col::kHr, r, FormatGeneral(lv.hr));
-    g.setCell(col::kRatio, r, FormatGeneral(lv.ratio));
+    g.setCell(col::kHr, r, lengthTexts_(lv.hr, FormatGeneral));
+    g.setCell(col::kRatio, r, ratioTexts_(lv.ratio, FormatGeneral));
   }
 
   // Hardness and the two strengths of each layer.
   for (int r = 0; r < n; ++r) {
     const RockLayer& l = rock[static_cast<std::size_t>(r)];
     if (!Positive(l.frk)) layerFail(r + 1, "单轴抗压强度值错");
+    const char* hardness = RockHardnessClass(l.frk);
     v.layers[static_cast<std::size_t>(r)].frk = l.frk;
-    v.layers[static_cast<std::size_t>(r)].hardness = RockHardnessClass(l.frk);
-    g.setCell(col::kRemark, r, RockHardnessClass(l.frk));
+    v.layers[static_cast<std::size_t>(r)].hardness = hardness;
+    g.setCell(col::kRemark, r, hardness);
   }
   const auto coefficientRule = static_cast<StrengthRule>(cbb_qiangduzhi.itemIndex());
   const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    const RuleStrength fx = StrengthByRule(coefficientRule, rock, i);
-    const RuleStrength fr = StrengthByRule(resistanceRule, rock, i);
+    const RuleStrength& fx = coefficientStrengths_(coefficientRule, rock, i);
+    const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i);
     v.layers[i].fx = fx.value;
     v.layers[i].fr = fr.value;
     g.setCell(col::kFx, r, fx.text);
@@ -387,7 +411,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // the coefficients at the limit; without the beyond-code box its counted
   // side length is capped at limit · deq.
   const CoefficientSource source = coefficientSource();
-  std::vector<double> limits(rock.size(), 0);
+  std::vector<double>& limits = limits_;
+  limits.assign(rock.size(), 0);
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
     LayerValues& lv = v.layers[i];
@@ -405,12 +430,11 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     }
     lv.zsDetermined = v.processFactor * zs;
     lv.zpDetermined = v.processFactor * zp;
-    g.setCell(col::kZsDetermined, r, FormatGeneral(lv.zsDetermined));
-    g.setCell(col::kZpDetermined, r, FormatGeneral(lv.zpDetermined));
+    g.setCell(col::kZsDetermined, r, sideFactorTexts_(lv.zsDetermined, FormatGeneral));
+    g.setCell(col::kZpDetermined, r, tipFactorTexts_(lv.zpDetermined, FormatGeneral));
 
-    const RockLayerInput typed = rocks.readLayer(r);
-    const double typedZs = typed.typedSide;
-    const double typedZp = typed.typedEnd;
+    const double typedZs = typedZsNumber_(g.cellView(col::kTypedZs, r), LenientToFloat);
+    const double typedZp = typedZpNumber_(g.cellView(col::kTypedZp, r), LenientToFloat);
     if (!NotNegative(typedZs)) layerFail(r + 1, "人工指定的侧阻系数小于0");
     if (!NotNegative(typedZp)) layerFail(r + 1, "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {
@@ -421,13 +445,14 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
       lv.zs = ChooseCoefficient(source, typedZs, lv.zsDetermined, v.beyondCodeCount);
       lv.zp = ChooseCoefficient(source, typedZp, lv.zpDetermined, v.beyondCodeCount);
     }
-    g.setCell(col::kZsUsed, r, FormatGeneral(lv.zs));
-    g.setCell(col::kZpUsed, r, FormatGeneral(lv.zp));
+    g.setCell(col::kZsUsed, r, sideFactorTexts_(lv.zs, FormatGeneral));
+    g.setCell(col::kZpUsed, r, tipFactorTexts_(lv.zp, FormatGeneral));
   }
 
   // Side lengths, all settled before any resistance is computed so that
   // every layer's resistance uses the length the grid shows.
-  std::vector<SideLength> lengths(rock.size());
+  std::vector<SideLength>& lengths = lengths_;
+  lengths.resize(rock.size());
   for (std::size_t i = 0; i < rock.size(); ++i) lengths[i] = {rock[i].lr, true};
   if (source != CoefficientSource::Typed && !beyondBox) {
     const bool fromTop = cbb_qianyanshengdu_czljs.itemIndex() == 1;
@@ -446,19 +471,26 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const auto i = static_cast<std::size_t>(r);
     LayerValues& lv = v.layers[i];
     lv.sideLength = lengths[i].value;
-    g.setCell(col::kSideLength, r, SideLengthText(lengths[i], g.cell(col::kLr, r)));
+    cellText_.assign(g.cellView(col::kLr, r));
+    g.setCell(col::kSideLength, r, SideLengthText(lengths[i], cellText_));
     lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
     v.sumQrs += lv.qrs;
     lv.sumQrs = v.sumQrs;
-    g.setCell(col::kSumQrs, r, FormatGeneral(lv.sumQrs));
-    g.setCell(col::kQrs, r, FormatGeneral(lv.qrs));
+    SetGeneral(cellText_, lv.qrs);
+    g.setCell(col::kQrs, r, cellText_);
+    // The running sum of the top layer is its own resistance: one text for both.
+    if (std::bit_cast<std::uint64_t>(lv.sumQrs) != std::bit_cast<std::uint64_t>(lv.qrs))
+      SetGeneral(cellText_, lv.sumQrs);
+    g.setCell(col::kSumQrs, r, cellText_);
   }
   const LayerValues& bottom = v.layers.back();
   v.qrp = bottom.zp * bottom.fr * v.ap / 1000;
   v.qrk = v.sumQrs + v.qrp;
   v.ra = v.qrk / 2;
-  g.setCell(col::kQrk, n - 1, FormatGeneral(v.qrk));
-  g.setCell(col::kQrp, n - 1, FormatGeneral(v.qrp));
+  SetGeneral(cellText_, v.qrk);
+  g.setCell(col::kQrk, n - 1, cellText_);
+  SetGeneral(cellText_, v.qrp);
+  g.setCell(col::kQrp, n - 1, cellText_);
 
   // Verdict.
   LayeredSocketChoices choices;
@@ -483,7 +515,11 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     lv.share = 100 * lv.qrs / v.qrk;
     g.setCell(col::kShareText, r, PercentText(lv.share, 7, 2));
-    g.setCell(col::kShareBar, r, std::isfinite(lv.share) ? FormatGeneral(lv.share) : "-");
+    if (std::isfinite(lv.share))
+      SetGeneral(cellText_, lv.share);
+    else
+      cellText_ = "-";
+    g.setCell(col::kShareBar, r, cellText_);
   }
 
   // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
@@ -499,14 +535,14 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   v.rc = v.psiC * v.fc * v.ap / 1000;
   v.tipShare = 100 * v.qrp / v.qrk;
 
-  edt_ddeq.setText(FormatFixed(v.deq, 7, 0));
-  edt_kersair.setText(FormatFixed(v.zetaRz, 7, 4));
+  edt_ddeq.setText(deqTexts_(v.deq, [](double x) { return FormatFixed(x, 7, 0); }));
+  edt_kersair.setText(zetaTexts_(v.zetaRz, [](double x) { return FormatFixed(x, 7, 4); }));
   edt_Quk.setText(byPrecision(v.qrk));
   edt_ra.setText(byPrecision(v.ra));
   edt_RaZW.setText(byPrecision(v.raz));
   edt_Rc.setText(byPrecision(v.rc));
   edt_percent.setText(shareText(v.tipShare));
-  v_ = std::move(v);
+  std::swap(v_, work_);
 
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));

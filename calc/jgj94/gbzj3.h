@@ -5,8 +5,11 @@
 // up to nine rock layers, socket depths beyond the code's limit and typed
 // coefficients. Every result is judged "合规" or "超规".
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
@@ -25,6 +28,61 @@ template <std::size_t N>
 std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
+
+// The texts of values a calculation writes again and again: the last one
+// asked for is at hand, the others are kept in a cache. An optimisation
+// run's inner loops ask for the same value many times in a row.
+class RepeatedTexts {
+ public:
+  const std::string& operator()(double value, std::string (*make)(double)) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (!known_ || bits != bits_) {
+      last_ = cache_(value, make);
+      bits_ = bits;
+      known_ = true;
+    }
+    return last_;
+  }
+
+ private:
+  TextCache cache_;
+  std::string last_;
+  std::uint64_t bits_ = 0;
+  bool known_ = false;
+};
+
+// The number of a text, read again only for another text: a run reads the
+// same cells and fields combination after combination.
+class ReadBack {
+ public:
+  double operator()(std::string_view text, double (*read)(std::string_view)) {
+    if (!known_ || text != text_) {
+      value_ = read(text);  // may throw: nothing is kept then
+      text_.assign(text);
+      known_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::string text_;
+  double value_ = 0;
+  bool known_ = false;
+};
+
+// The strength a rule gives a layer, made again only when the rule, the
+// layer or any layer's length, strength or strength text has changed.
+class RuleStrengths {
+ public:
+  const RuleStrength& operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i);
+
+ private:
+  bool known_ = false;
+  StrengthRule rule_ = StrengthRule::Bottom;
+  std::size_t layer_ = 0;
+  std::vector<RockLayer> layers_;
+  RuleStrength strength_;
+};
 
 class TZKW_FRM_GBZJ3 : public CalculatorForm {
  public:
@@ -165,6 +223,21 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   std::string shareText(double percent) const;
 
   Values v_;
+  // What each calculation works in, kept from one to the next so that an
+  // optimisation run of millions allocates nothing per combination: the
+  // values being made (swapped into v_ once complete), the layers as typed,
+  // the depth ratio limits, the counted side lengths and a cell's text.
+  Values work_;
+  std::vector<RockLayer> rock_;
+  std::vector<double> limits_;
+  std::vector<SideLength> lengths_;
+  std::string cellText_;
+  // Texts of values that come back from one calculation to the next (the
+  // depths, ratios and coefficients of a run's inner loops), made once each.
+  RepeatedTexts lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, deqTexts_, zetaTexts_;
+  // The numbers of the typed cells, read as the layer grid reads them.
+  ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
+  RuleStrengths coefficientStrengths_, resistanceStrengths_;
 };
 
 }  // namespace vk

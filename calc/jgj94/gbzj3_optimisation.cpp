@@ -4,7 +4,10 @@
 // the section, and rows beyond the code drawn red.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
@@ -38,9 +41,42 @@ SectionEnumeration Sections() {
 }
 
 // A share of Qrk with no decimals, "-" when it has no value.
-std::string ShareText(double percent) {
-  return std::isfinite(percent) ? FormatFixed(percent, 10, 0) + "%" : "-";
+void AppendShare(std::string& out, double percent) {
+  if (!std::isfinite(percent)) {
+    out += '-';
+    return;
+  }
+  AppendFixed(out, percent, 10, 0);
+  out += '%';
 }
+
+// What the row writer keeps between rows: the numbers it read and the texts
+// of values that come back row after row (depths, strengths, ratios, coefficients).
+struct RowNumbers {
+  std::array<ReadBack, lc::kCount> layer;
+  ReadBack ra, raz;
+  std::array<RepeatedTexts, lc::kCount> fixedTexts;
+  RepeatedTexts depthMetres, strengths, psiTexts;
+
+  // The depth as the enumeration writes it for a result row, made again only
+  // for another depth or another letter (the section type decides it).
+  const std::string& depthText(const SectionEnumeration& sections, const OptimisationCombination& c) {
+    const auto bits = std::bit_cast<std::uint64_t>(c.value(kDepth));
+    const SectionType type = sections.type(c);
+    if (!depthShown || bits != depthBits || type != depthType || c.multiple(kDepth) != depthMultiple) {
+      shownDepth = sections.depthText(c, kDepth);
+      depthShown = true;
+      depthBits = bits;
+      depthType = type;
+      depthMultiple = c.multiple(kDepth);
+    }
+    return shownDepth;
+  }
+  std::string shownDepth;
+  bool depthShown = false, depthMultiple = false;
+  std::uint64_t depthBits = 0;
+  SectionType depthType = SectionType::Circular;
+};
 
 }  // namespace
 
@@ -67,13 +103,15 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
     if (f.section.type() != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
     f.cbb_JmApU.setItemIndex(static_cast<int>(c.value(kBasis)) - 1);
   };
+  auto kept = std::make_shared<RowNumbers>();
+  auto twoDecimals = [](double v) { return FormatFixed(v, 15, 2); };
   OptionInput depth;
-  depth.assign = [&f, sections](const OptimisationCombination& c) {
-    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
+  depth.assign = [&f, sections, kept, twoDecimals](const OptimisationCombination& c) {
+    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, kept->depthMetres(sections.depthMetres(c, kDepth), twoDecimals));
   };
   OptionInput strength;
-  strength.assign = [&f](const OptimisationCombination& c) {
-    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, FormatFixed(c.value(kFrk), 15, 2));
+  strength.assign = [&f, kept, twoDecimals](const OptimisationCombination& c) {
+    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, kept->strengths(c.value(kFrk), twoDecimals));
   };
 
   using K = RangeKind;
@@ -96,13 +134,21 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
   // Cells of the layer row and numbers of the result fields, as shown.
-  auto layer = [&f](int column) { return LenientToFloat(f.StringGrid_GBZJ3.cellView(column, 0)); };
-  auto shown = [](const Edit& e) { return StrToFloat(e.text()); };
+  auto layer = [&f, kept](int column) {
+    return kept->layer[static_cast<std::size_t>(column)](f.StringGrid_GBZJ3.cellView(column, 0), LenientToFloat);
+  };
+  auto shownRa = [&f, kept] { return kept->ra(f.edt_ra.text(), StrToFloat); };
+  auto shownRaz = [&f, kept] { return kept->raz(f.edt_RaZW.text(), StrToFloat); };
   auto sideShare = [layer] { return 100 * layer(lc::kQrs) / layer(lc::kQrk); };
-  auto fixed = [layer](int column, int decimals) {
-    return [layer, column, decimals](const OptimisationCombination&, std::string& out) {
-      out += FormatFixed(layer(column), 10, decimals);
+  // A layer cell whose values come back from row to row, its texts kept
+  // (`make` writes them), and one written as it comes, without decimals.
+  auto repeated = [layer, kept](int column, std::string (*make)(double)) {
+    return [layer, kept, column, make](const OptimisationCombination&, std::string& out) {
+      out += kept->fixedTexts[static_cast<std::size_t>(column)](layer(column), make);
     };
+  };
+  auto whole = [layer](int column) {
+    return [layer, column](const OptimisationCombination&, std::string& out) { AppendFixed(out, layer(column), 10, 0); };
   };
   auto computed = [](auto fn) { return ResultCell::Computed(fn); };
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
@@ -117,12 +163,12 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Raz(kN)", computed([&f, shown](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(shown(f.edt_RaZW), 10, 0);
+      column("Raz(kN)", computed([shownRaz](const OptimisationCombination&, std::string& out) {
+               AppendFixed(out, shownRaz(), 10, 0);
              }),
              false, 80),
-      column("hr(mm)", computed([sections](const OptimisationCombination& c, std::string& out) {
-               out += sections.depthText(c, kDepth);
+      column("hr(mm)", computed([sections, kept](const OptimisationCombination& c, std::string& out) {
+               out += kept->depthText(sections, c);
              }),
              true),
       column("frk(MPa)", computed([&f](const OptimisationCombination&, std::string& out) {
@@ -138,36 +184,37 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
-      column("hr/deq", computed(fixed(lc::kRatio, 2)), true),
+      column("hr/deq", computed(repeated(lc::kRatio, [](double v) { return FormatFixed(v, 10, 2); })), true),
       column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
                out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
              }),
              true),
-      column("ζs", computed(fixed(lc::kZsUsed, 4)), true),
-      column("Qrs(kN)", computed(fixed(lc::kQrs, 0)), true),
+      column("ζs", computed(repeated(lc::kZsUsed, [](double v) { return FormatFixed(v, 10, 4); })), true),
+      column("Qrs(kN)", computed(whole(lc::kQrs)), true),
       column("侧阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
-               out += ShareText(sideShare());
+               AppendShare(out, sideShare());
              }),
              true),
-      column("ζp", computed(fixed(lc::kZpUsed, 4)), true),
-      column("Qrp(kN)", computed(fixed(lc::kQrp, 0)), true),
+      column("ζp", computed(repeated(lc::kZpUsed, [](double v) { return FormatFixed(v, 10, 4); })), true),
+      column("Qrp(kN)", computed(whole(lc::kQrp)), true),
       column("端阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
-               out += ShareText(100 - sideShare());
+               AppendShare(out, 100 - sideShare());
              }),
              true),
-      column("Qrk(kN)", computed(fixed(lc::kQrk, 0)), true),
+      column("Qrk(kN)", computed(whole(lc::kQrk)), true),
       column("ζr", ResultCell::TextOf(f.edt_kersair), true),
-      column("Qrkz(kN)", computed([&f, shown](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(2 * shown(f.edt_RaZW), 10, 0);
+      column("Qrkz(kN)", computed([shownRaz](const OptimisationCombination&, std::string& out) {
+               AppendFixed(out, 2 * shownRaz(), 10, 0);
              }),
              true),
-      column("Ra/Raz", computed([&f, shown](const OptimisationCombination&, std::string& out) {
-               out += ShareText(100 * shown(f.edt_ra) / shown(f.edt_RaZW));
+      column("Ra/Raz", computed([shownRa, shownRaz](const OptimisationCombination&, std::string& out) {
+               AppendShare(out, 100 * shownRa() / shownRaz());
              }),
              false, 80),
       column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
-      column("ψc", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].psiC, 10, 2);
+      column("ψc", computed([&f, kept](const OptimisationCombination&, std::string& out) {
+               out += kept->psiTexts(kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].psiC,
+                                     [](double v) { return FormatFixed(v, 10, 2); });
              }),
              true),
       column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),

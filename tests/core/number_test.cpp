@@ -248,6 +248,22 @@ TEST(FormatGeneral, ShortestUpTo15Digits) {
   }
 }
 
+// Written into a string that held a longer or a shorter text before, every
+// value gets exactly the text FormatGeneral makes: the common cases, those
+// left to the exact digits, and the values that are no numbers.
+TEST(FormatGeneral, SetIntoAStringGivesTheSameText) {
+  const double values[] = {1000, -1200.5, 0.1 + 0.2, 1.0 / 3, 0.0, -0.0, 1e-5, 9.999999999999999e-6, 1.5e-7,
+                           123456789012345.0, 99999999999999.99, 1e15, 1234567890123456.0, 1e20, 1e-310,
+                           1.7976931348623157e308, -1.7976931348623157e308, HUGE_VAL, -HUGE_VAL, std::nan(""),
+                           13195.123456789012, 0.0600000000000001, 2.5e-3};
+  std::string out = "a text longer than any number the format writes";
+  for (double v : values) {
+    SCOPED_TRACE(::testing::Message() << v);
+    SetGeneral(out, v);
+    EXPECT_EQ(out, FormatGeneral(v));
+  }
+}
+
 // ---- reading numbers ----
 
 struct ReadCase {

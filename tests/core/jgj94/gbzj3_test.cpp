@@ -561,4 +561,56 @@ TEST_F(Gbzj3Test, CapFromTheTopLeavesTheLowerLayersWithoutLength) {
   EXPECT_EQ(f.values().judgement.text(), std::string("合规"));
 }
 
+// A window that calculates again and again (as an optimisation run does)
+// shows after each change what a window shows that calculated only the
+// input before and then this one (a calculation the checks end leaves the
+// fields of the one before it): nothing of the earlier calculations
+// lingers, also where only a text changed and not its number, or a layer's
+// strength moved a rule's result.
+TEST(Gbzj3RecalculationTest, EachCalculationShowsWhatAFreshWindowShows) {
+  using Step = std::function<void(Gbzj3Driver&)>;
+  const std::vector<std::pair<const char*, Step>> steps = {
+      {"first", [](Gbzj3Driver&) {}},
+      {"strength written otherwise", [](Gbzj3Driver& d) { d.cell(col::kFrk, 1, "25"); }},
+      {"length written otherwise", [](Gbzj3Driver& d) { d.cell(col::kLr, 1, "1"); }},
+      {"strength no number", [](Gbzj3Driver& d) { d.cell(col::kFrk, 1, "abc"); }},
+      {"strength again", [](Gbzj3Driver& d) { d.cell(col::kFrk, 1, "30.00"); }},
+      {"process", [](Gbzj3Driver& d) { d.choose(d.f.cbb_czgy, 2); }},
+      {"two layers", [](Gbzj3Driver& d) { d.layers({{"1.00", "30.00"}, {"2.00", "12"}}); }},
+      {"smallest strength", [](Gbzj3Driver& d) { d.choose(d.f.cbb_qiangduzhi, 3); }},
+      {"lower layer weaker", [](Gbzj3Driver& d) { d.cell(col::kFrk, 2, "8"); }},
+      {"upper layer longer", [](Gbzj3Driver& d) { d.cell(col::kLr, 1, "6.00"); }},
+      {"weighted mean", [](Gbzj3Driver& d) { d.choose(d.f.cbb_qiangduquzhi_czljs, 6); }},
+      {"typed coefficients", [](Gbzj3Driver& d) { d.choose(d.f.cbb_chezhuxishu, 0); }},
+      {"typed side written otherwise", [](Gbzj3Driver& d) { d.cell(col::kTypedZs, 1, "0.010"); }},
+      {"typed side", [](Gbzj3Driver& d) { d.cell(col::kTypedZs, 1, "0.03"); }},
+      {"larger of both", [](Gbzj3Driver& d) { d.choose(d.f.cbb_chezhuxishu, 2); }},
+      {"elliptical", [](Gbzj3Driver& d) { d.choose(d.f.cbb_jmlx, 1); }},
+      {"by perimeter", [](Gbzj3Driver& d) { d.choose(d.f.cbb_deqcheck, 1); }},
+  };
+  auto shown = [](const Gbzj3Driver& d) {
+    std::vector<std::string> texts;
+    const vk::Grid& g = d.f.StringGrid_GBZJ3;
+    for (int r = 0; r < g.rowCount(); ++r)
+      for (int c = 0; c < g.columnCount(); ++c) texts.push_back(g.cell(c, r));
+    for (const vk::Edit* e : {&d.f.edt_ddeq, &d.f.edt_ra, &d.f.edt_percent, &d.f.edt_RaZW, &d.f.edt_Rc, &d.f.edt_Quk,
+                              &d.f.edt_kersair})
+      texts.push_back(e->text());
+    texts.push_back(d.f.status.text());
+    return texts;
+  };
+  Gbzj3Driver again;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE(steps[k].first);
+    steps[k].second(again);
+    again.compute();
+    Gbzj3Driver fresh;
+    for (std::size_t i = 0; i < k; ++i) steps[i].second(fresh);
+    fresh.compute();
+    steps[k].second(fresh);
+    fresh.compute();
+    EXPECT_EQ(shown(again), shown(fresh));
+  }
+}
+
 }  // namespace
