@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -60,6 +61,12 @@ bool passesAsUtf8(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = p + text.size();
   while (p < end) {
+    // Runs of ASCII, most of a result line, eight bytes at a time.
+    std::uint64_t eight;
+    if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ULL) == 0)) {
+      p += 8;
+      continue;
+    }
     const unsigned char c = *p;
     if (c < 0x80) {
       ++p;
@@ -87,6 +94,17 @@ bool passesAsUtf8(std::string_view text) {
     p += n + 1;
   }
   return true;
+}
+
+// Whether `name` encodes text as UTF-8, so that a well-formed line is its own
+// encoding. The system encoding is UTF-8 on most desktops but has its own
+// name, so it is asked by encoding characters of one to four UTF-8 bytes.
+bool encodesAsUtf8(const QByteArray& name) {
+  QStringEncoder encoder = makeEncoder(name);
+  if (QByteArray(encoder.name()) == "UTF-8") return true;
+  static constexpr char kSample[] = "A\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80";
+  const QByteArray bytes = encoder.encode(QString::fromUtf8(kSample));
+  return !encoder.hasError() && bytes == QByteArray(kSample);
 }
 
 std::string describe(const QString& path, const QString& reason) {
@@ -183,7 +201,7 @@ void QtDocumentStore::write(const std::string& fileName, const LineSource& next,
 
   // QSaveFile writes a temporary file beside the target and renames it over
   // the old one on commit, so a failed save leaves the old file whole. Lines
-  // are encoded and written one at a time, each with the line end before it.
+  // are encoded one at a time, each with the line end before it.
   // The error number is taken at once after each failed step: Qt keeps only
   // an English text, and sometimes none.
   QSaveFile file(path);
@@ -196,27 +214,44 @@ void QtDocumentStore::write(const std::string& fileName, const LineSource& next,
   if (!file.open(QIODevice::WriteOnly)) fail(errno);
   QStringEncoder encoder = makeEncoder(encoding_);
   const QByteArray lineEnd = encode(encoder, encoding_, QStringLiteral("\r\n"));
-  auto put = [&](const QByteArray& bytes) {
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) fail(errno);
+  const bool utf8 = encodesAsUtf8(encoding_);
+  // Encoded lines gather in a block that goes to the file in one write once
+  // it holds about a megabyte: few system calls, and a bounded amount of the
+  // file in memory however many lines it has.
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  std::string block;
+  block.reserve(kBlock + 4096);
+  auto put = [&](const char* bytes, std::size_t size) {
+    if (block.size() + size > kBlock && !block.empty()) {
+      errno = 0;
+      if (file.write(block.data(), static_cast<qint64>(block.size())) != static_cast<qint64>(block.size()))
+        fail(errno);
+      block.clear();
+    }
+    block.append(bytes, size);
   };
-  const bool utf8 = QByteArray(encoder.name()) == "UTF-8";
+  auto putBytes = [&](const QByteArray& bytes) { put(bytes.constData(), static_cast<std::size_t>(bytes.size())); };
   std::string line;
   bool first = true;
   try {
     while (next(line)) {
-      if (!first) put(lineEnd);
+      if (!first) putBytes(lineEnd);
       first = false;
       if (utf8 && passesAsUtf8(line))
-        put(QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())));
+        put(line.data(), line.size());
       else
-        put(encode(encoder, encoding_, QString::fromStdString(line)));
+        putBytes(encode(encoder, encoding_, QString::fromStdString(line)));
     }
   } catch (...) {
     file.cancelWriting();
     throw;
   }
-  if (!first && finalLineEnd) put(lineEnd);
+  if (!first && finalLineEnd) putBytes(lineEnd);
+  if (!block.empty()) {
+    errno = 0;
+    if (file.write(block.data(), static_cast<qint64>(block.size())) != static_cast<qint64>(block.size()))
+      fail(errno);
+  }
   // What is still buffered goes out here, so a full disk is seen with its code.
   errno = 0;
   if (!file.flush()) fail(errno);

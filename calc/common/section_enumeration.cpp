@@ -247,11 +247,12 @@ std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortS
 
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {
   auto size = [sectionColumn](int sizeColumn, std::vector<SectionType> types) {
-    return FileField::Custom([=](const Grid& g, int r) {
-      const std::optional<SectionType> t = SectionTypeOfWord(g.cellView(sectionColumn, r));
+    return FileField::Custom([=](std::string& line, const FileField::RowCells& cells) {
+      const std::optional<SectionType> t = SectionTypeOfWord(CellOf(cells, sectionColumn));
       if (t && std::find(types.begin(), types.end(), *t) != types.end())
-        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
-      return PadCentre("-", 8) + Spaces(2);
+        sheet::AppendField(line, CellOf(cells, sizeColumn), 6, FieldAlign::Right, 4);
+      else
+        sheet::AppendField(line, "-", 8, FieldAlign::Centre, 2);
     });
   };
   using T = SectionType;
