@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -215,19 +217,34 @@ void QtDocumentStore::write(const std::string& fileName, const LineSource& next,
   QStringEncoder encoder = makeEncoder(encoding_);
   const QByteArray lineEnd = encode(encoder, encoding_, QStringLiteral("\r\n"));
   const bool utf8 = encodesAsUtf8(encoding_);
-  // Encoded lines gather in a block that goes to the file in one write once
-  // it holds about a megabyte: few system calls, and a bounded amount of the
-  // file in memory however many lines it has.
+
+  // Encoded lines gather in a block of about a megabyte. A full block goes to
+  // the file on a second thread while the next one fills, so making the lines
+  // and the system's copying of them overlap; at most two blocks are in
+  // memory however many lines the file has. The file is touched by one thread
+  // at a time: the next write, a failure and the end each wait for the last.
   constexpr std::size_t kBlock = std::size_t{1} << 20;
-  std::string block;
+  std::string block, writing;
   block.reserve(kBlock + 4096);
-  auto put = [&](const char* bytes, std::size_t size) {
-    if (block.size() + size > kBlock && !block.empty()) {
+  std::future<std::optional<int>> pending;  // the error number of a failed write
+  auto awaitWrite = [&] {
+    if (!pending.valid()) return;
+    const std::optional<int> failed = pending.get();
+    if (failed) fail(*failed);
+  };
+  auto writeBlock = [&] {
+    awaitWrite();
+    writing.swap(block);
+    block.clear();
+    pending = std::async(std::launch::async, [&file, &writing]() -> std::optional<int> {
       errno = 0;
-      if (file.write(block.data(), static_cast<qint64>(block.size())) != static_cast<qint64>(block.size()))
-        fail(errno);
-      block.clear();
-    }
+      const auto size = static_cast<qint64>(writing.size());
+      if (file.write(writing.data(), size) != size) return errno;
+      return std::nullopt;
+    });
+  };
+  auto put = [&](const char* bytes, std::size_t size) {
+    if (block.size() + size > kBlock && !block.empty()) writeBlock();
     block.append(bytes, size);
   };
   auto putBytes = [&](const QByteArray& bytes) { put(bytes.constData(), static_cast<std::size_t>(bytes.size())); };
@@ -242,15 +259,13 @@ void QtDocumentStore::write(const std::string& fileName, const LineSource& next,
       else
         putBytes(encode(encoder, encoding_, QString::fromStdString(line)));
     }
+    if (!first && finalLineEnd) putBytes(lineEnd);
+    if (!block.empty()) writeBlock();
+    awaitWrite();
   } catch (...) {
+    if (pending.valid()) pending.wait();
     file.cancelWriting();
     throw;
-  }
-  if (!first && finalLineEnd) putBytes(lineEnd);
-  if (!block.empty()) {
-    errno = 0;
-    if (file.write(block.data(), static_cast<qint64>(block.size())) != static_cast<qint64>(block.size()))
-      fail(errno);
   }
   // What is still buffered goes out here, so a full disk is seen with its code.
   errno = 0;

@@ -1,7 +1,9 @@
 #include "calc/common/section_enumeration.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "calc/common/number.h"
 #include "calc/common/text.h"
@@ -196,8 +198,14 @@ std::string SectionEnumeration::depthText(const OptimisationCombination& c, int 
 }
 
 std::optional<SectionType> SectionTypeOfWord(std::string_view word) {
-  for (SectionType t : kTypes)
-    if (word == SectionWord(t)) return t;
+  // Asked for every line of a result file: the words are measured once.
+  static const std::array<std::string_view, std::size(kTypes)> words = [] {
+    std::array<std::string_view, std::size(kTypes)> w;
+    for (std::size_t i = 0; i < w.size(); ++i) w[i] = SectionWord(kTypes[i]);
+    return w;
+  }();
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (word == words[i]) return kTypes[i];
   return std::nullopt;
 }
 
