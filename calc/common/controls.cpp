@@ -221,6 +221,8 @@ Grid::Grid(Form* owner, std::string name, std::vector<Column> columns)
 
 void Grid::setColumns(std::vector<Column> columns) {
   columns_ = std::move(columns);
+  for (auto& row : cells_)
+    if (row.size() < columns_.size()) row.resize(columns_.size());
   dataTouched();
 }
 void Grid::setHeader(int c, std::string header) {
@@ -317,25 +319,53 @@ void Grid::appendCell(std::string& row, std::string_view text) {
   row.append(text);
 }
 
-std::size_t Grid::beginCell(std::string& row) {
-  row.push_back('\0');
-  return row.size() - 1;
-}
-
-void Grid::endCell(std::string& row, std::size_t begun) {
-  const std::size_t size = row.size() - begun - 1;
-  if (size < 0x80) {
-    row[begun] = static_cast<char>(size);
-    return;
-  }
+void Grid::widenCellLength(std::string& row, std::size_t begun) {
   std::string head;
-  AppendLength(head, size);
+  AppendLength(head, row.size() - begun - 1);
   row.replace(begun, 1, head);
 }
 
 std::string_view Grid::rowAt(int r) const {
   const auto i = static_cast<size_t>(r);
   return (*rows_)[picks_.empty() ? i : picks_[i]];
+}
+
+namespace {
+
+// A row's cells packed as a stored row, empty cells at the end left out.
+void PackCells(const std::vector<std::string>& cells, std::size_t count, std::string& out) {
+  out.clear();
+  std::size_t filled = 0;
+  for (std::size_t i = 0; i < count && i < cells.size(); ++i) {
+    AppendLength(out, cells[i].size());
+    out.append(cells[i]);
+    if (!cells[i].empty()) filled = out.size();
+  }
+  out.resize(filled);
+}
+
+}  // namespace
+
+void Grid::pack() {
+  if (packed_) return;
+  auto rows = std::make_shared<Rows>();
+  rows->reserve(cells_.size());
+  std::string packed;
+  for (const auto& row : cells_) {
+    PackCells(row, row.size(), packed);
+    rows->push_back(packed);
+  }
+  rows_ = std::move(rows);
+  picks_.clear();
+  cells_.clear();
+  cells_.shrink_to_fit();
+  packed_ = true;
+}
+
+std::string_view Grid::packedRow(int r) const {
+  if (packed_) return rowAt(r);
+  PackCells(cells_.at(static_cast<size_t>(r)), columns_.size(), packedScratch_);
+  return packedScratch_;
 }
 
 // Makes this grid's rows its own: a grid that shows another's rows copies
@@ -367,25 +397,42 @@ void Grid::setRowCount(int n) {
     rows_ = std::make_shared<Rows>();
     picks_.clear();
     picks_.shrink_to_fit();
+    cells_.clear();
+    cells_.shrink_to_fit();
+    packed_ = false;
     colors_.clear();
     colors_.shrink_to_fit();
-  } else {
+  } else if (packed_) {
     own();
     rows_->resize(static_cast<size_t>(n));
+    colors_.resize(static_cast<size_t>(n), colors::Default);
+  } else {
+    cells_.resize(static_cast<size_t>(n), std::vector<std::string>(columns_.size()));
     colors_.resize(static_cast<size_t>(n), colors::Default);
   }
   if (selectedRow_ >= n) selectedRow_ = -1;
   dataTouched();
 }
 
+// Room is made for rows appended whole: an empty grid becomes a packed one.
 void Grid::reserveRows(int n) {
-  own();
-  rows_->reserve(static_cast<size_t>(std::max(n, 0)));
-  colors_.reserve(static_cast<size_t>(std::max(n, 0)));
+  const auto rows = static_cast<size_t>(std::max(n, 0));
+  if (rowCount() == 0) packed_ = true;
+  if (packed_) {
+    own();
+    rows_->reserve(rows);
+  } else {
+    cells_.reserve(rows);
+  }
+  colors_.reserve(rows);
 }
 
 std::string_view Grid::cellView(int c, int r) const {
   if (r < 0 || r >= rowCount() || c < 0) return {};
+  if (!packed_) {
+    const auto& row = cells_[static_cast<size_t>(r)];
+    return static_cast<size_t>(c) < row.size() ? std::string_view(row[static_cast<size_t>(c)]) : std::string_view();
+  }
   const std::string_view row = rowAt(r);
   std::size_t at = 0;
   for (int i = 0;; ++i) {
@@ -401,6 +448,11 @@ std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r));
 void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
   out.assign(columns_.size(), std::string_view());
   if (r < 0 || r >= rowCount()) return;
+  if (!packed_) {
+    const auto& row = cells_[static_cast<size_t>(r)];
+    for (std::size_t i = 0; i < out.size() && i < row.size(); ++i) out[i] = row[i];
+    return;
+  }
   const std::string_view row = rowAt(r);
   std::size_t at = 0;
   for (auto& cell : out) {
@@ -438,38 +490,50 @@ void RewriteRow(std::string& row, std::uint64_t mask, const std::string_view* te
 
 void Grid::clearCells(int r, const std::vector<int>& columns) {
   if (r < 0 || r >= rowCount()) return;
-  editRow(r, [&](std::string& row) {
-    if (columnCount() > 64) {
-      for (int c : columns)
-        if (c >= 0 && c < columnCount()) WriteCell(row, c, {});
-    } else {
-      static constexpr std::string_view kNone[64] = {};
-      std::uint64_t mask = 0;
-      for (int c : columns)
-        if (c >= 0 && c < columnCount()) mask |= std::uint64_t{1} << c;
-      RewriteRow(row, mask, kNone, scratchRow_);
-    }
-  });
+  if (!packed_) {
+    auto& row = cellRow(r);
+    for (int c : columns)
+      if (c >= 0 && c < columnCount()) row[static_cast<size_t>(c)].clear();
+  } else {
+    editRow(r, [&](std::string& row) {
+      if (columnCount() > 64) {
+        for (int c : columns)
+          if (c >= 0 && c < columnCount()) WriteCell(row, c, {});
+      } else {
+        static constexpr std::string_view kNone[64] = {};
+        std::uint64_t mask = 0;
+        for (int c : columns)
+          if (c >= 0 && c < columnCount()) mask |= std::uint64_t{1} << c;
+        RewriteRow(row, mask, kNone, scratchRow_);
+      }
+    });
+  }
   dataTouched();
 }
 
 void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view>> written) {
   if (r < 0 || r >= rowCount()) return;
-  editRow(r, [&](std::string& row) {
-    if (columnCount() > 64) {
-      for (const auto& [c, text] : written)
-        if (c >= 0 && c < columnCount()) WriteCell(row, c, text);
-    } else {
-      std::string_view texts[64];
-      std::uint64_t mask = 0;
-      for (const auto& [c, text] : written)
-        if (c >= 0 && c < columnCount()) {
-          texts[c] = text;
-          mask |= std::uint64_t{1} << c;
-        }
-      RewriteRow(row, mask, texts, scratchRow_);
-    }
-  });
+  if (!packed_) {
+    auto& row = cellRow(r);
+    for (const auto& [c, text] : written)
+      if (c >= 0 && c < columnCount()) row[static_cast<size_t>(c)].assign(text);
+  } else {
+    editRow(r, [&](std::string& row) {
+      if (columnCount() > 64) {
+        for (const auto& [c, text] : written)
+          if (c >= 0 && c < columnCount()) WriteCell(row, c, text);
+      } else {
+        std::string_view texts[64];
+        std::uint64_t mask = 0;
+        for (const auto& [c, text] : written)
+          if (c >= 0 && c < columnCount()) {
+            texts[c] = text;
+            mask |= std::uint64_t{1} << c;
+          }
+        RewriteRow(row, mask, texts, scratchRow_);
+      }
+    });
+  }
   dataTouched();
 }
 
@@ -481,6 +545,17 @@ std::vector<std::string> Grid::row(int r) const {
 
 void Grid::readRow(int r, std::vector<std::string>& cells) const {
   cells.resize(columns_.size());
+  if (!packed_) {
+    const auto* row = r >= 0 && r < rowCount() ? &cells_[static_cast<size_t>(r)] : nullptr;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (row && i < row->size()) {
+        cells[i].assign((*row)[i]);
+      } else {
+        cells[i].clear();
+      }
+    }
+    return;
+  }
   const std::string_view row = r >= 0 && r < rowCount() ? std::string_view(rowAt(r)) : std::string_view();
   std::size_t at = 0;
   for (auto& cell : cells) {
@@ -495,8 +570,20 @@ void Grid::readRow(int r, std::vector<std::string>& cells) const {
 }
 
 void Grid::setRow(int r, const std::vector<std::string>& cells) {
-  std::string packed;
   const std::size_t n = std::min(cells.size(), columns_.size());
+  if (!packed_) {
+    auto& row = cellRow(r);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i < n) {
+        row[i].assign(cells[i]);
+      } else {
+        row[i].clear();
+      }
+    }
+    dataTouched();
+    return;
+  }
+  std::string packed;
   std::size_t size = 0;
   for (std::size_t i = 0; i < n; ++i) size += static_cast<std::size_t>(LengthBytes(cells[i].size())) + cells[i].size();
   packed.reserve(size);
@@ -506,16 +593,24 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
   dataTouched();
 }
 
-// The cell's text is replaced where it stands: one pass over the row, no
-// splitting and joining.
 void Grid::setCell(int c, int r, std::string_view text) {
   if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-  editRow(r, [&](std::string& row) { WriteCell(row, c, text); });
+  if (!packed_) {
+    cellRow(r)[static_cast<size_t>(c)].assign(text);
+  } else {
+    // The cell's text is replaced where it stands: one pass over the row.
+    editRow(r, [&](std::string& row) { WriteCell(row, c, text); });
+  }
   dataTouched();
 }
 
 void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>& text) {
   if (c < 0 || c >= columnCount()) return;
+  if (!packed_) {
+    for (int r = 0; r < rowCount(); ++r) cellRow(r)[static_cast<size_t>(c)].assign(text(r));
+    dataTouched();
+    return;
+  }
   auto rows = std::make_shared<Rows>();
   rows->reserve(colors_.size());
   std::string& row = editedRow_;
@@ -531,13 +626,18 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
 }
 
 void Grid::addRow(const std::vector<std::string>& cells) {
-  own();
-  rows_->push_back({});
+  if (packed_) {
+    own();
+    rows_->push_back({});
+  } else {
+    cells_.emplace_back(columns_.size());
+  }
   colors_.push_back(colors::Default);
   setRow(rowCount() - 1, cells);
 }
 
-void Grid::addStoredRow(std::string row, Color color) {
+void Grid::addStoredRow(std::string_view row, Color color) {
+  pack();
   own();
   rows_->push_back(row);
   colors_.push_back(color);
@@ -553,25 +653,42 @@ void Grid::addPackedRow(std::string_view joined, Color color) {
     if (p == std::string_view::npos) break;
     joined.remove_prefix(p + 1);
   }
-  addStoredRow(std::move(row), color);
+  addStoredRow(row, color);
 }
 
 void Grid::showRowsOf(const Grid& source, const std::vector<int>& rows) {
-  std::vector<std::uint32_t> picks;
-  std::vector<Color> colors;
-  picks.reserve(rows.size());
-  colors.reserve(rows.size());
-  for (int r : rows) {
-    const auto i = static_cast<size_t>(r);
-    picks.push_back(source.picks_.empty() ? static_cast<std::uint32_t>(i) : source.picks_[i]);
-    colors.push_back(source.colors_[i]);
-  }
-  if (picks.empty()) {
+  if (rows.empty()) {
     setRowCount(0);
     return;
   }
-  rows_ = source.rows_;
-  picks_ = std::move(picks);
+  std::vector<Color> colors;
+  colors.reserve(rows.size());
+  for (int r : rows) colors.push_back(source.colors_[static_cast<size_t>(r)]);
+  if (!source.packed_) {
+    // A few cell-wise rows are copied.
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(rows.size());
+    for (int r : rows) {
+      cells.push_back(source.cells_[static_cast<size_t>(r)]);
+      if (cells.back().size() < columns_.size()) cells.back().resize(columns_.size());
+    }
+    cells_ = std::move(cells);
+    rows_ = std::make_shared<Rows>();
+    picks_.clear();
+    packed_ = false;
+  } else {
+    std::vector<std::uint32_t> picks;
+    picks.reserve(rows.size());
+    for (int r : rows) {
+      const auto i = static_cast<size_t>(r);
+      picks.push_back(source.picks_.empty() ? static_cast<std::uint32_t>(i) : source.picks_[i]);
+    }
+    rows_ = source.rows_;
+    picks_ = std::move(picks);
+    cells_.clear();
+    cells_.shrink_to_fit();
+    packed_ = true;
+  }
   colors_ = std::move(colors);
   if (selectedRow_ >= rowCount()) selectedRow_ = -1;
   dataTouched();
@@ -592,7 +709,11 @@ void Grid::permuteRows(const std::vector<int>& order) {
   std::vector<Color> colors(colors_.size());
   for (size_t i = 0; i < order.size(); ++i) colors[i] = colors_[static_cast<size_t>(order[i])];
   colors_ = std::move(colors);
-  if (!picks_.empty()) {
+  if (!packed_) {
+    std::vector<std::vector<std::string>> cells(cells_.size());
+    for (size_t i = 0; i < order.size(); ++i) cells[i] = std::move(cells_[static_cast<size_t>(order[i])]);
+    cells_ = std::move(cells);
+  } else if (!picks_.empty()) {
     // A grid showing another's rows reorders its references only.
     std::vector<std::uint32_t> picks(picks_.size());
     for (size_t i = 0; i < order.size(); ++i) picks[i] = picks_[static_cast<size_t>(order[i])];

@@ -282,6 +282,7 @@ class Grid : public Control {
   // Empties the given columns of row r.
   void clearCells(int r, const std::vector<int>& columns);
   // Writes several cells of row r; a later pair for the same column wins.
+  // The texts are not views of this grid's own cells.
   void setCells(int r, std::initializer_list<std::pair<int, std::string_view>> cells);
   void setRow(int r, const std::vector<std::string>& cells);
   Color rowColor(int r) const { return colors_.at(static_cast<size_t>(r)); }
@@ -302,11 +303,22 @@ class Grid : public Control {
   static void appendCell(std::string& row, std::string_view text);
   // For a writer that appends a cell's text straight to the row: beginCell
   // notes where the cell starts, endCell writes its length there.
-  static std::size_t beginCell(std::string& row);
-  static void endCell(std::string& row, std::size_t begun);
-  void addStoredRow(std::string row, Color color = colors::Default);
-  // A row as stored: equal rows store equal bytes.
-  std::string_view packedRow(int r) const { return rowAt(r); }
+  static std::size_t beginCell(std::string& row) {
+    row.push_back('\0');
+    return row.size() - 1;
+  }
+  static void endCell(std::string& row, std::size_t begun) {
+    const std::size_t size = row.size() - begun - 1;
+    if (size < 0x80) {
+      row[begun] = static_cast<char>(size);
+    } else {
+      widenCellLength(row, begun);
+    }
+  }
+  void addStoredRow(std::string_view row, Color color = colors::Default);
+  // A row as stored: equal rows store equal bytes (valid until the grid
+  // changes or the next call).
+  std::string_view packedRow(int r) const;
   // Appends a row given as its cells joined by kCellSeparator (texts made by
   // the program, none of which holds the separator).
   static constexpr char kCellSeparator = '\x1f';
@@ -334,8 +346,22 @@ class Grid : public Control {
 
  private:
   class Rows;  // the stored rows' bytes, in large blocks
+  // endCell for a cell of 128 bytes or more, whose length takes more bytes.
+  static void widenCellLength(std::string& row, std::size_t begun);
   void dataTouched() { ++dataRevision_; touch(); }
-  std::string_view rowAt(int r) const;
+  // Rows are held in one of two ways. An input grid (a few rows that the
+  // user and the calculation change cell by cell, for every combination of
+  // a run) keeps each cell as a string of its own, at least columnCount()
+  // of them a row, so that a cell is read or written without touching the
+  // others. A result grid (rows appended whole, up to millions) keeps each
+  // row packed; appending a stored row or showing another packed grid's
+  // rows turns a grid into one, emptying it turns it back.
+  bool packed_ = false;
+  std::vector<std::vector<std::string>> cells_;  // the rows while not packed
+  mutable std::string packedScratch_;
+  void pack();
+  std::vector<std::string>& cellRow(int r) { return cells_[static_cast<std::size_t>(r)]; }
+  std::string_view rowAt(int r) const;  // packed only
   // Changes row r through `edit`, which gets the row's bytes to change in
   // place; rows shared with another grid are copied first.
   template <class Edit>

@@ -122,22 +122,22 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   };
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, res::kNumber); };
 
-  // Cells of the layer row as the calculation wrote them, read back; the
-  // row is split once for all the cells of a result row.
-  struct LayerRow {
-    std::uint64_t revision = 0;
-    std::vector<std::string_view> cells;
+  // Cells of the layer row as the calculation wrote them, read back; a
+  // number is read once for all the cells of a result row that use it.
+  struct LayerNumbers {
+    std::array<std::uint64_t, col::kCount> revision{};
+    std::array<double, col::kCount> value{};
   };
   Grid& g = p.layers;
-  auto layerRow = std::make_shared<LayerRow>();
-  auto view = [&g, layerRow](int column) {
-    if (layerRow->revision != g.dataRevision()) {
-      g.cellViews(0, layerRow->cells);
-      layerRow->revision = g.dataRevision();
+  auto view = [&g](int column) { return g.cellView(column, 0); };
+  auto number = [&g, numbers = std::make_shared<LayerNumbers>()](int column) {
+    const auto i = static_cast<std::size_t>(column);
+    if (numbers->revision[i] != g.dataRevision()) {
+      numbers->value[i] = StrToFloat(g.cellView(column, 0));
+      numbers->revision[i] = g.dataRevision();
     }
-    return layerRow->cells[static_cast<std::size_t>(column)];
+    return numbers->value[i];
   };
-  auto number = [view](int column) { return StrToFloat(view(column)); };
   auto text = [](auto fn) {
     return ResultCell::Computed([fn](const OptimisationCombination& c, std::string& out) { out += fn(c); });
   };

@@ -103,17 +103,20 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The magnitude `a` scaled by 10^shift (0 <= shift <= 22, exact powers) and
-// rounded half away from zero to a whole number below 10^15, when the one
-// rounding of the product cannot have moved it across a half: the product is
-// off by at most 0.12, so a fraction within that of one half is left to the
-// exact digits.
+// rounded half away from zero to a whole number below 10^15. The product m
+// is rounded, but fma gives its rounding error exactly (a * 10^shift is
+// m + error), so the half is decided on the exact product: its fraction
+// beyond floor(m) is (m - floor(m)) + error, both parts exact. Where that
+// fraction is near one half, m - floor(m) - 0.5 is exact too; elsewhere the
+// error (under 0.07) cannot change the side.
 bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
-  const double m = a * kPowersOfTen[shift];
+  const double power = kPowersOfTen[shift];
+  const double m = a * power;
   if (!(m < 1e15)) return false;
+  const double error = std::fma(a, power, -m);
   const double floor = std::floor(m);
   const double fraction = m - floor;
-  if (fraction > 0.38 && fraction < 0.62) return false;
-  whole = static_cast<std::uint64_t>(floor) + (fraction >= 0.5 ? 1 : 0);
+  whole = static_cast<std::uint64_t>(floor) + (fraction - 0.5 >= -error ? 1 : 0);
   return true;
 }
 
@@ -556,8 +559,49 @@ std::string FormatByPrecision(double value, int item, int precision) {
   }
 }
 
+namespace {
+
+// The number at the start of `text` when it is a plain decimal, as most
+// texts are ("-12.50", "0.336", "1000"): a sign, at most 15 digits with or
+// without one point, no exponent after them. Returns its length, 0 for any
+// other text (the general scanner decides those). The digits make a whole
+// number exact in a double, and one division by an exact power of ten
+// rounds correctly, as the general parser does.
+std::size_t PlainDecimal(std::string_view text, double& value) {
+  static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::uint64_t whole = 0;
+  int digits = 0, decimals = -1;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (++digits > 15) return 0;
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0 || (i < n && (text[i] == 'e' || text[i] == 'E'))) return 0;
+  const double magnitude = static_cast<double>(whole) / kPowers[decimals > 0 ? decimals : 0];
+  value = negative ? -magnitude : magnitude;
+  return i;
+}
+
+}  // namespace
+
 bool TryStrToFloat(std::string_view text, double& value) {
   const std::string_view number = TrimBlanks(text);
+  double plain = 0.0;
+  if (!number.empty() && PlainDecimal(number, plain) == number.size()) {
+    value = plain;
+    return true;
+  }
   if (number.empty() || ScanNumber(number) != number.size()) return false;
   return ConvertNumber(number, value);
 }
@@ -570,6 +614,8 @@ double StrToFloat(std::string_view text) {
 
 double LenientToFloat(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  double plain = 0.0;
+  if (PlainDecimal(text, plain) > 0) return plain;
   const std::size_t length = ScanNumber(text);
   double value = 0.0;
   if (length == 0 || !ConvertNumber(text.substr(0, length), value)) return 0.0;

@@ -575,7 +575,7 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
   }
   // Empty cells at the end cost nothing to leave out.
   row.resize(filled);
-  Grid2_Youhuajieguo.addStoredRow(std::string(row), d_.rowColor ? d_.rowColor(c) : colors::Default);
+  Grid2_Youhuajieguo.addStoredRow(row, d_.rowColor ? d_.rowColor(c) : colors::Default);
 }
 
 // ---- screening ----

@@ -183,11 +183,8 @@ void RockLayerGrid::clearDerived() {
 
 RockLayerInput RockLayerGrid::readLayer(int row) const {
   const RockLayerRoles& k = config_.roles;
-  std::vector<std::string_view> cells;
-  grid.cellViews(row, cells);
   auto text = [&](int column) {
-    return column < 0 || column >= static_cast<int>(cells.size()) ? std::string()
-                                                                   : std::string(cells[static_cast<std::size_t>(column)]);
+    return column < 0 || column >= grid.columnCount() ? std::string() : std::string(grid.cellView(column, row));
   };
   RockLayerInput l;
   l.number = row + 1;
