@@ -236,12 +236,18 @@ void QtDocumentStore::write(const std::string& fileName, const LineSource& next,
     awaitWrite();
     writing.swap(block);
     block.clear();
-    pending = std::async(std::launch::async, [&file, &writing]() -> std::optional<int> {
+    auto write = [&file, &writing]() -> std::optional<int> {
       errno = 0;
       const auto size = static_cast<qint64>(writing.size());
       if (file.write(writing.data(), size) != size) return errno;
       return std::nullopt;
-    });
+    };
+    try {
+      pending = std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+      // No thread to be had: this one writes.
+      pending = std::async(std::launch::deferred, write);
+    }
   };
   auto put = [&](const char* bytes, std::size_t size) {
     if (block.size() + size > kBlock && !block.empty()) writeBlock();

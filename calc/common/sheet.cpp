@@ -20,6 +20,20 @@ std::string TitledRule(std::string_view title, int width, int lead) {
   return Repeat("=", lead) + caption + Repeat("=", width - lead - DisplayWidth(caption));
 }
 
+namespace {
+
+// Blanks copied from a constant: cheaper than filling, for a few at a time.
+void AppendBlanks(std::string& out, int count) {
+  static constexpr std::string_view kBlanks = "                                                                ";
+  while (count > 0) {
+    const auto n = std::min(static_cast<std::size_t>(count), kBlanks.size());
+    out.append(kBlanks.data(), n);
+    count -= static_cast<int>(n);
+  }
+}
+
+}  // namespace
+
 // The padding goes straight into the line: a result file writes millions.
 void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap) {
   int missing = 0;
@@ -42,9 +56,9 @@ void AppendField(std::string& out, std::string_view text, int width, FieldAlign 
     case FieldAlign::AsIs:
       break;
   }
-  out.append(static_cast<std::size_t>(before), ' ');
+  AppendBlanks(out, before);
   out += text;
-  out.append(static_cast<std::size_t>(missing - before + (gap > 0 ? gap : 0)), ' ');
+  AppendBlanks(out, missing - before + (gap > 0 ? gap : 0));
 }
 
 namespace {
