@@ -797,10 +797,18 @@ LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& titl
     bool tailMade = false;
     std::string number;
     FileField::RowCells cells;
+    // Per field: its last text beyond ASCII and that text's display width.
+    // A column's words repeat from row to row and are decoded only once.
+    struct Wide {
+      std::string text;
+      int width = -1;
+    };
+    std::vector<Wide> wide;
   };
   auto st = std::make_shared<State>();
   st->head = frame.header();
   st->width = DigitCount(static_cast<std::uint64_t>(grid.rowCount()));
+  st->wide.resize(f.fields.size());
   return [this, &grid, frame, st](std::string& line) {
     State& s = *st;
     if (s.headAt < s.head.size()) {
@@ -811,7 +819,8 @@ LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& titl
       const int r = s.row++;
       grid.cellViews(r, s.cells);
       line.assign(" ");
-      for (const FileField& field : d_.file.fields) {
+      for (std::size_t i = 0; i < d_.file.fields.size(); ++i) {
+        const FileField& field = d_.file.fields[i];
         std::string_view text;
         switch (field.source) {
           case FileField::Source::PileNumber:
@@ -829,7 +838,18 @@ LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& titl
             field.custom(line, s.cells);
             continue;
         }
-        sheet::AppendField(line, text, field.width, field.align, field.gap);
+        unsigned char bits = 0;
+        for (const char c : text) bits |= static_cast<unsigned char>(c);
+        int shown = static_cast<int>(text.size());
+        if (bits >= 0x80) {
+          State::Wide& w = s.wide[i];
+          if (w.width < 0 || text != w.text) {
+            w.text.assign(text);
+            w.width = DisplayWidth(text);
+          }
+          shown = w.width;
+        }
+        sheet::AppendField(line, text, shown, field.width, field.align, field.gap);
       }
       return true;
     }

@@ -36,14 +36,18 @@ void AppendBlanks(std::string& out, int count) {
 
 // The padding goes straight into the line: a result file writes millions.
 void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap) {
-  int missing = 0;
+  int shown = 0;
   if (align != FieldAlign::AsIs) {
     // Most cells are ASCII, one column a byte: seen without decoding.
     unsigned char bits = 0;
     for (const char c : text) bits |= static_cast<unsigned char>(c);
-    const int shown = bits < 0x80 ? static_cast<int>(text.size()) : DisplayWidth(text);
-    missing = std::max(width - shown, 0);
+    shown = bits < 0x80 ? static_cast<int>(text.size()) : DisplayWidth(text);
   }
+  AppendField(out, text, shown, width, align, gap);
+}
+
+void AppendField(std::string& out, std::string_view text, int shown, int width, FieldAlign align, int gap) {
+  const int missing = align == FieldAlign::AsIs ? 0 : std::max(width - shown, 0);
   int before = 0;
   switch (align) {
     case FieldAlign::Right:
