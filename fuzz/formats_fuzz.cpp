@@ -19,16 +19,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int precision = data[sizeof value] % 20;
   const int decimals = data[sizeof value + 1] % 16;
 
-  const std::string fixed = vk::FormatFixed(value, precision, decimals);
-  if (fixed != vk::fuzz::FixedFormat(value, precision, decimals)) std::abort();
-  if (!vk::fuzz::ReadsBack(fixed)) std::abort();
+  // Any double, and one of the size most fields hold (the remainder is exact).
+  for (const double v : {value, std::fmod(value, 1e7)}) {
+    const std::string fixed = vk::FormatFixed(v, precision, decimals);
+    if (fixed != vk::fuzz::FixedFormat(v, precision, decimals)) std::abort();
+    if (!vk::fuzz::ReadsBack(fixed)) std::abort();
+    std::string appended = "x";
+    vk::AppendFixed(appended, v, precision, decimals);
+    if (appended != "x" + fixed) std::abort();
 
-  const std::string general = vk::FormatGeneral(value);
-  if (general != vk::fuzz::GeneralFormat(value)) std::abort();
-  double back = 0;
-  if (!vk::fuzz::Strict(general, back)) std::abort();
-  // Fifteen significant digits: the text is within half a unit of the 15th digit
-  // (5e-15 of the value at most), the reading back within one more rounding.
-  if (value != 0 && std::fabs(back - value) > std::fabs(value) * 5.2e-15) std::abort();
+    const std::string general = vk::FormatGeneral(v);
+    if (general != vk::fuzz::GeneralFormat(v)) std::abort();
+    appended = "x";
+    vk::AppendGeneral(appended, v);
+    if (appended != "x" + general) std::abort();
+    double back = 0;
+    if (!vk::fuzz::Strict(general, back)) std::abort();
+    // Fifteen significant digits: the text is within half a unit of the 15th digit
+    // (5e-15 of the value at most), the reading back within one more rounding.
+    if (v != 0 && std::fabs(back - v) > std::fabs(v) * 5.2e-15) std::abort();
+  }
   return 0;
 }

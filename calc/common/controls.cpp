@@ -34,8 +34,11 @@ void Control::setBounds(Bounds b) {
 
 Label::Label(Form* owner, std::string name, std::string text)
     : Control(owner, std::move(name)), text_(std::move(text)) {}
-void Label::setText(std::string t) {
-  if (text_ != t) { text_ = std::move(t); touch(); }
+void Label::setText(std::string_view t) {
+  if (text_ != t) {
+    text_.assign(t);
+    touch();
+  }
 }
 void Label::dblClick() {
   if (enabled() && visible() && onDblClick) onDblClick();

@@ -79,7 +79,8 @@ class Label : public Control {
  public:
   Label(Form* owner, std::string name, std::string text = {});
   const std::string& text() const { return text_; }
-  void setText(std::string t);
+  // A caption already shown is not copied again (calculations set theirs on every run).
+  void setText(std::string_view t);
   // A user's double click: runs onDblClick while the label is enabled and
   // visible (a disabled label takes no mouse events).
   void dblClick();

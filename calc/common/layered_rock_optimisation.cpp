@@ -147,7 +147,7 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   };
   auto fixed = [number](int column, int decimals) {
     return ResultCell::Computed([number, column, decimals](const OptimisationCombination&, std::string& out) {
-      out += FormatFixed(number(column), 10, decimals);
+      AppendFixed(out, number(column), 10, decimals);
     });
   };
   // A share of the total with no decimals, "-" without a total.
@@ -156,7 +156,7 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
       const double total = number(col::kTotal), tip = number(col::kTip);
       const double percent = side ? (1 - tip / total) * 100 : tip * 100 / total;
       if (std::isfinite(percent)) {
-        out += FormatFixed(percent, 10, 0);
+        AppendFixed(out, percent, 10, 0);
         out += '%';
       } else {
         out += '-';
@@ -171,8 +171,12 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
       column("桩编号", text([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
       column("截面类型", text([s](const OptimisationCombination& c) { return SectionWord(s.type(c)); }), false),
       column("d|a(mm)", ResultCell::TextOf(p.first), false, 80),
-      column("c|b(mm)", text([p, s](const OptimisationCombination& c) {
-               return s.type(c) == SectionType::Circular ? std::string("-") : p.second.text();
+      column("c|b(mm)", ResultCell::Computed([p, s](const OptimisationCombination& c, std::string& out) {
+               if (s.type(c) == SectionType::Circular) {
+                 out += '-';
+               } else {
+                 out += p.second.text();
+               }
              }),
              false),
       column("Ra(kN)", ResultCell::TextOf(p.ra), false),

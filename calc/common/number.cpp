@@ -121,25 +121,35 @@ bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
 }
 
 // Writes `whole` / 10^decimals with exactly `decimals` decimals (at most
-// 22) at `p`; returns the end.
+// 22) at `p`; returns the end. The digits are made from the last one up, two
+// at a time, with at least one before the point.
 char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-  const int len = static_cast<int>(end - digits);
-  if (len <= decimals) {
-    *p++ = '0';
-    *p++ = '.';
-    std::memset(p, '0', static_cast<std::size_t>(decimals - len));
-    p += decimals - len;
-    std::memcpy(p, digits, static_cast<std::size_t>(len));
-    return p + len;
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[48];
+  char* const end = digits + sizeof digits;
+  char* d = end;
+  while (whole >= 100) {
+    const auto pair = static_cast<std::size_t>(whole % 100) * 2;
+    whole /= 100;
+    *--d = kPairs[pair + 1];
+    *--d = kPairs[pair];
   }
-  std::memcpy(p, digits, static_cast<std::size_t>(len - decimals));
-  p += len - decimals;
+  if (whole >= 10) {
+    const auto pair = static_cast<std::size_t>(whole) * 2;
+    *--d = kPairs[pair + 1];
+    *--d = kPairs[pair];
+  } else {
+    *--d = static_cast<char>('0' + whole);
+  }
+  while (end - d <= decimals) *--d = '0';
+  const char* const point = end - decimals;
+  while (d < point) *p++ = *d++;
   if (decimals > 0) {
     *p++ = '.';
-    std::memcpy(p, end - decimals, static_cast<std::size_t>(decimals));
-    p += decimals;
+    while (d < end) *p++ = *d++;
   }
   return p;
 }
@@ -370,6 +380,8 @@ bool ReadsBack(const std::string& text) {
 
 std::string FormatFixedRounded(double value, int precision, int decimals, bool towardZero);
 std::string FormatGeneralRounded(double value, bool towardZero);
+char* FixedFast(char* p, double value, int precision, int decimals);
+char* GeneralFast(char* p, double value);
 
 }  // namespace
 
@@ -388,39 +400,66 @@ std::string FormatGeneral(double value) {
   return text;
 }
 
+void AppendFixed(std::string& out, double value, int precision, int decimals) {
+  char buf[64];
+  if (const char* end = FixedFast(buf, value, precision, decimals)) {
+    out.append(buf, static_cast<std::size_t>(end - buf));
+  } else {
+    out += FormatFixed(value, precision, decimals);
+  }
+}
+
+void AppendGeneral(std::string& out, double value) {
+  char buf[64];
+  if (const char* end = GeneralFast(buf, value)) {
+    out.append(buf, static_cast<std::size_t>(end - buf));
+  } else {
+    out += FormatGeneral(value);
+  }
+}
+
 namespace {
+
+// The fixed format of most values, written at `p` without building a
+// string; nullptr when the value needs the exact digits.
+char* FixedFast(char* p, double value, int precision, int decimals) {
+  if (!std::isfinite(value) || precision < 1 || decimals < 0) return nullptr;
+  const double magnitude = std::fabs(value);
+  if (decimals == 0 && magnitude < 4503599627370496.0) {
+    // A whole number: the fraction is exact below 2^52, so half away from
+    // zero is decided on it directly.
+    const double whole = std::floor(magnitude);
+    const double rounded = magnitude - whole >= 0.5 ? whole + 1 : whole;
+    const auto n = static_cast<std::uint64_t>(rounded);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    if (end - digits <= precision) {
+      if (value < 0 && n != 0) *p++ = '-';
+      std::memcpy(p, digits, static_cast<std::size_t>(end - digits));
+      return p + (end - digits);
+    }
+  }
+  if (decimals <= 22 && precision <= 15) {
+    // Most values: scaled to whole units of the last decimal and rounded there,
+    // when that rounding keeps no more than p digits.
+    std::uint64_t whole = 0;
+    if (ScaledWhole(magnitude, decimals, whole) && whole < static_cast<std::uint64_t>(kPowersOfTen[precision]) &&
+        (whole == 0 || magnitude >= 1 || decimals <= precision)) {
+      if (value < 0 && whole != 0) *p++ = '-';
+      return WriteScaled(p, whole, decimals);
+    }
+  }
+  return nullptr;
+}
 
 std::string FormatFixedRounded(double value, int precision, int decimals, bool towardZero) {
   if (!std::isfinite(value)) return NonFinite(value);
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  if (decimals == 0 && !towardZero && magnitude < 4503599627370496.0) {
-    // A whole number: the fraction is exact below 2^52, so half away from
-    // zero is decided on it directly.
-    const double whole = std::floor(magnitude);
-    const double rounded = magnitude - whole >= 0.5 ? whole + 1 : whole;
-    const auto n = static_cast<std::uint64_t>(rounded);
-    char buf[24];
-    const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
-    if (end - buf <= precision) {
-      std::string out;
-      if (value < 0 && n != 0) out += '-';
-      out.append(buf, end);
-      return out;
-    }
-  }
-  if (!towardZero && decimals <= 22 && precision >= 1 && precision <= 15) {
-    // Most values: scaled to whole units of the last decimal and rounded there,
-    // when that rounding keeps no more than p digits.
-    std::uint64_t whole = 0;
-    if (ScaledWhole(magnitude, decimals, whole) && whole < static_cast<std::uint64_t>(kPowersOfTen[precision]) &&
-        (whole == 0 || magnitude >= 1 || decimals <= precision)) {
-      char buf[64];
-      char* p = buf;
-      if (value < 0 && whole != 0) *p++ = '-';
-      return std::string(buf, WriteScaled(p, whole, decimals));
-    }
+  if (!towardZero) {
+    char buf[64];
+    if (const char* end = FixedFast(buf, value, precision, decimals)) return std::string(buf, static_cast<std::size_t>(end - buf));
   }
   Digits x;
   int first = -1;
@@ -465,18 +504,21 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
   return out;
 }
 
-std::string FormatGeneralRounded(double value, bool towardZero) {
+// The general format of most values, written at `p` without building a
+// string; nullptr when the value needs the exact digits.
+char* GeneralFast(char* p, double value) {
   constexpr int kSignificant = 15;
-  if (!std::isfinite(value)) return NonFinite(value);
+  if (!std::isfinite(value)) return nullptr;
   if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
     // A whole number of at most 15 digits is written as it is.
-    if (value == 0) return "0";
-    char buf[24];
-    const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
-    return std::string(buf, result.ptr);
+    if (value == 0) {
+      *p = '0';
+      return p + 1;
+    }
+    return std::to_chars(p, p + 24, static_cast<long long>(value)).ptr;
   }
   const double magnitude = std::fabs(value);
-  if (!towardZero && magnitude >= 1e-5 && magnitude < 1e14) {
+  if (magnitude >= 1e-5 && magnitude < 1e14) {
     // Scaled so that 15 significant digits are whole, rounded there.
     int e = 0;  // magnitude in [10^e, 10^(e+1))
     while (e < 13 && magnitude >= kPowersOfTen[e + 1]) ++e;
@@ -495,11 +537,19 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
         whole /= 10;
         --decimals;
       }
-      char buf[64];
-      char* p = buf;
       if (value < 0) *p++ = '-';
-      return std::string(buf, WriteScaled(p, whole, decimals));
+      return WriteScaled(p, whole, decimals);
     }
+  }
+  return nullptr;
+}
+
+std::string FormatGeneralRounded(double value, bool towardZero) {
+  constexpr int kSignificant = 15;
+  if (!std::isfinite(value)) return NonFinite(value);
+  if (!towardZero || (std::fabs(value) < 1e15 && value == std::trunc(value))) {
+    char buf[64];
+    if (const char* end = GeneralFast(buf, value)) return std::string(buf, static_cast<std::size_t>(end - buf));
   }
   Digits x;
   int first = -1;
@@ -569,28 +619,27 @@ namespace {
 // rounds correctly, as the general parser does.
 std::size_t PlainDecimal(std::string_view text, double& value) {
   static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const std::size_t n = text.size();
-  std::size_t i = 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
   bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const digitsStart = p;
   std::uint64_t whole = 0;
-  int digits = 0, decimals = -1;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      if (++digits > 15) return 0;
-      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-      if (decimals >= 0) ++decimals;
-    } else if (c == '.' && decimals < 0) {
-      decimals = 0;
-    } else {
-      break;
-    }
+  auto digit = [&] { return p < end && static_cast<unsigned char>(*p - '0') < 10; };
+  while (digit()) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  const long integerDigits = p - digitsStart;
+  long decimals = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    while (digit()) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    decimals = p - fraction;
   }
-  if (digits == 0 || (i < n && (text[i] == 'e' || text[i] == 'E'))) return 0;
-  const double magnitude = static_cast<double>(whole) / kPowers[decimals > 0 ? decimals : 0];
+  // Over 15 digits the whole number may have wrapped; it is not used then.
+  const long digits = integerDigits + decimals;
+  if (digits == 0 || digits > 15 || (p < end && (*p == 'e' || *p == 'E'))) return 0;
+  const double magnitude = static_cast<double>(whole) / kPowers[decimals];
   value = negative ? -magnitude : magnitude;
-  return i;
+  return static_cast<std::size_t>(p - text.data());
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ std::string FormatFixed(double value, int precision, int decimals);
 // Scientific form below 1e-5 or with more than 15 integer digits.
 std::string FormatGeneral(double value);
 
+// The same texts appended to `out`, for code that builds rows of them.
+void AppendFixed(std::string& out, double value, int precision, int decimals);
+void AppendGeneral(std::string& out, double value);
+// `text` becomes the general format of `value`, in the room it has.
+inline void SetGeneral(std::string& text, double value) {
+  text.clear();
+  AppendGeneral(text, value);
+}
+
 // Display precision items of the "≈" pop-up.
 enum PrecisionItem : int { kTwoDecimals = 0, kOneDecimal = 1, kUnits = 2, kTens = 3, kHundreds = 4 };
 inline constexpr const char* kPrecisionItems[] = {"两位小数", "一位小数", "个位取整", "十位取整", "百位取整"};

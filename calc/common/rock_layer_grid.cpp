@@ -89,6 +89,11 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
   return ColumnShowsFrom(p);
 }
 
+void LayeredLayerCells::clear() {
+  coefficients = false;
+  for (std::string* text : {&c1, &c2, &end, &side, &autoC1, &autoC2, &total, &tip, &sideSum, &layerSide}) text->clear();
+}
+
 void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance,
                                         double automaticC1, double automaticC2) {
   // The coefficients come from a few grades and indices: an optimisation
@@ -97,8 +102,8 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
   coefficients = true;
   c1 = coefficientTexts(usedC1, FormatGeneral);
   c2 = coefficientTexts(usedC2, FormatGeneral);
-  end = FormatGeneral(endResistance);
-  side = FormatGeneral(sideResistance);
+  SetGeneral(end, endResistance);
+  SetGeneral(side, sideResistance);
   autoC1 = coefficientTexts(automaticC1, FormatGeneral);
   autoC2 = coefficientTexts(automaticC2, FormatGeneral);
 }
@@ -183,20 +188,20 @@ void RockLayerGrid::clearDerived() {
 
 RockLayerInput RockLayerGrid::readLayer(int row) const {
   const RockLayerRoles& k = config_.roles;
-  auto text = [&](int column) {
-    return column < 0 || column >= grid.columnCount() ? std::string() : std::string(grid.cellView(column, row));
+  auto cell = [&](int column) {
+    return column < 0 || column >= grid.columnCount() ? std::string_view() : grid.cellView(column, row);
   };
   RockLayerInput l;
   l.number = row + 1;
-  l.lrText = text(k.lr);
-  l.weathering = text(k.weathering);
-  l.grade = text(k.grade);
-  l.kvText = text(k.kv);
-  l.frkText = text(k.frk);
-  l.typedEndText = text(k.typedEnd);
-  l.typedSideText = text(k.typedSide);
-  l.endText = text(k.endResistance);
-  l.sideText = text(k.sideResistance);
+  l.lrText = cell(k.lr);
+  l.weathering = cell(k.weathering);
+  l.grade = cell(k.grade);
+  l.kvText = cell(k.kv);
+  l.frkText = cell(k.frk);
+  l.typedEndText = cell(k.typedEnd);
+  l.typedSideText = cell(k.typedSide);
+  l.endText = cell(k.endResistance);
+  l.sideText = cell(k.sideResistance);
   l.lr = LenientToFloat(l.lrText);
   l.kv = LenientToFloat(l.kvText);
   l.frk = LenientToFloat(l.frkText);

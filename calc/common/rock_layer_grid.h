@@ -115,10 +115,13 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded);
 // the coefficients used, the unit resistances and the automatic coefficients
 // (in the strength mode), the total and tip (empty above the bottom layer),
 // the running sum and the layer's side resistance.
+// A calculation keeps one for all its layers and runs: the texts keep their room.
 struct LayeredLayerCells {
   bool coefficients = false;
   std::string c1, c2, end, side, autoC1, autoC2;
   std::string total, tip, sideSum, layerSide;
+  // Back to no cells, the room kept.
+  void clear();
   // The strength mode's six cells, each in the general number format.
   void setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance, double automaticC1,
                        double automaticC2);

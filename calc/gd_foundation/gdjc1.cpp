@@ -255,7 +255,8 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     const RockLayerInput in = rocks.readLayer(r);
     LayerValues& lv = v.layers[i];
     lv.lr = in.lr;
-    LayeredLayerCells cells;
+    LayeredLayerCells& cells = layerCells_;
+    cells.clear();
     if (v.typedResistances) {
       lv.qpa = in.endResistance;
       if (!NotNegative(lv.qpa)) layerFail(r + 1, "层岩石端阻qpk<0");
@@ -349,11 +350,11 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     if (r == n - 1) {
       v.rpa = lv.qpa * v.area / 1000000;
       v.ra = v.rpa + v.sumRria;
-      cells.total = FormatGeneral(v.ra);
-      cells.tip = FormatGeneral(v.rpa);
+      SetGeneral(cells.total, v.ra);
+      SetGeneral(cells.tip, v.rpa);
     }
-    cells.sideSum = FormatGeneral(lv.sum);
-    cells.layerSide = FormatGeneral(lv.rria);
+    SetGeneral(cells.sideSum, lv.sum);
+    SetGeneral(cells.layerSide, lv.rria);
     WriteLayeredLayer(g, r, cells);
   }
 

@@ -118,6 +118,7 @@ class TZKW_FRM_GDJC1 : public CalculatorForm {
   double readFactor();
 
   Values v_;
+  LayeredLayerCells layerCells_;  // the texts of the layer being written
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GDJC1& f);

@@ -269,7 +269,8 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
     lv.typedC1 = in.typedEnd;
     lv.typedC2 = in.typedSide;
     double sideLength = lv.lr;
-    LayeredLayerCells cells;
+    LayeredLayerCells& cells = layerCells_;
+    cells.clear();
     if (v.typedResistances) {
       lv.qpk = in.endResistance;
       if (!NotNegative(lv.qpk)) layerFail(k, "层岩石端阻qpk<0");
@@ -351,11 +352,11 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
     if (r == n - 1) {
       v.qpk = lv.qpk * v.area / 1000000;
       v.quk = v.qpk + v.sumQsrik;
-      cells.total = FormatGeneral(v.quk);
-      cells.tip = FormatGeneral(v.qpk);
+      SetGeneral(cells.total, v.quk);
+      SetGeneral(cells.tip, v.qpk);
     }
-    cells.sideSum = FormatGeneral(lv.sum);
-    cells.layerSide = FormatGeneral(lv.qsrik);
+    SetGeneral(cells.sideSum, lv.sum);
+    SetGeneral(cells.layerSide, lv.qsrik);
     WriteLayeredLayer(g, r, cells);
   }
 

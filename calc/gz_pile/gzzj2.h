@@ -119,6 +119,7 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   void automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness, double& c1, double& c2);
 
   Values v_;
+  LayeredLayerCells layerCells_;  // the texts of the layer being written
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GZZJ2& f);
