@@ -120,37 +120,56 @@ bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
   return true;
 }
 
-// Writes `whole` / 10^decimals with exactly `decimals` decimals (at most
-// 22) at `p`; returns the end. The digits are made from the last one up, two
-// at a time, with at least one before the point.
-char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
+// Writes exactly `count` digits of `v` (leading zeros included) so that
+// they end at `end`, two at a time.
+void WriteDigits(char* end, std::uint64_t v, int count) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char digits[48];
-  char* const end = digits + sizeof digits;
-  char* d = end;
-  while (whole >= 100) {
-    const auto pair = static_cast<std::size_t>(whole % 100) * 2;
-    whole /= 100;
-    *--d = kPairs[pair + 1];
-    *--d = kPairs[pair];
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kPairs + (v % 100) * 2, 2);
+    v /= 100;
   }
-  if (whole >= 10) {
-    const auto pair = static_cast<std::size_t>(whole) * 2;
-    *--d = kPairs[pair + 1];
-    *--d = kPairs[pair];
-  } else {
-    *--d = static_cast<char>('0' + whole);
-  }
-  while (end - d <= decimals) *--d = '0';
-  const char* const point = end - decimals;
-  while (d < point) *p++ = *d++;
-  if (decimals > 0) {
-    *p++ = '.';
-    while (d < end) *p++ = *d++;
-  }
+  if (count == 1) end[-1] = static_cast<char>('0' + v % 10);
+}
+
+// Writes `whole` / 10^decimals with exactly `decimals` decimals (at most
+// 22) at `p`; returns the end. Whole part and decimals are split first, so
+// each goes straight to its place, with at least one digit before the point.
+char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
+  static constexpr std::uint64_t kPowers[] = {1ULL,
+                                              10ULL,
+                                              100ULL,
+                                              1000ULL,
+                                              10000ULL,
+                                              100000ULL,
+                                              1000000ULL,
+                                              10000000ULL,
+                                              100000000ULL,
+                                              1000000000ULL,
+                                              10000000000ULL,
+                                              100000000000ULL,
+                                              1000000000000ULL,
+                                              10000000000000ULL,
+                                              100000000000000ULL,
+                                              1000000000000000ULL,
+                                              10000000000000000ULL,
+                                              100000000000000000ULL,
+                                              1000000000000000000ULL,
+                                              10000000000000000000ULL};
+  // Beyond 19 decimals no whole number below 10^19 reaches the point.
+  const std::uint64_t integer = decimals > 19 ? 0 : whole / kPowers[decimals];
+  const std::uint64_t fraction = whole - (decimals > 19 ? 0 : integer * kPowers[decimals]);
+  int digits = 1;
+  while (digits < 20 && integer >= kPowers[digits]) ++digits;
+  p += digits;
+  WriteDigits(p, integer, digits);
+  if (decimals == 0) return p;
+  *p++ = '.';
+  p += decimals;
+  WriteDigits(p, fraction, decimals);
   return p;
 }
 

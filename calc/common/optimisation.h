@@ -16,6 +16,7 @@
 //   OptimisationPage youHua{*this, optimisationDescription(*this)};
 // The page attaches itself to the form, which then saves the page's results
 // and keeps its sort states; nothing else is wired by hand.
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -73,19 +74,29 @@ class OptimisationCombination {
 // loops write the same few values again and again.
 class TextCache {
  public:
+  // The text stays valid until the next call.
   const std::string& operator()(double value, std::string (*make)(double)) {
-    // Compared bit for bit: -0 and 0 have texts of their own.
+    // Compared bit for bit: -0 and 0 have texts of their own. Each value has
+    // one place, found by a hash of its bits; a value that lands on a place
+    // another holds takes it over.
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (const auto& [v, text] : entries_)
-      if (v == bits) return text;
-    if (entries_.size() >= kSize) entries_.clear();
-    entries_.emplace_back(bits, make(value));
-    return entries_.back().second;
+    Entry& e = entries_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits))];
+    if (!e.used || e.bits != bits) {
+      e.text = make(value);
+      e.bits = bits;
+      e.used = true;
+    }
+    return e.text;
   }
 
  private:
-  static constexpr std::size_t kSize = 64;
-  std::vector<std::pair<std::uint64_t, std::string>> entries_;
+  static constexpr int kBits = 6;
+  struct Entry {
+    std::uint64_t bits = 0;
+    bool used = false;
+    std::string text;
+  };
+  std::array<Entry, std::size_t{1} << kBits> entries_{};
 };
 
 // Where an option row's value goes. The texts and items of every value are

@@ -126,6 +126,13 @@ void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
                    {col::kLayerSide, c.layerSide}});
 }
 
+void WriteLayeredRemark(Grid& g, int row, std::initializer_list<std::string_view> words) {
+  thread_local std::string remark;
+  remark.clear();
+  for (std::string_view w : words) remark += w;
+  g.setCell(layered_columns::kRemark, row, remark);
+}
+
 void WriteLayeredShare(Grid& g, int row, double share) {
   namespace col = layered_columns;
   const bool finite = std::isfinite(share);

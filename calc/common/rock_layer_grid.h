@@ -10,6 +10,7 @@
 // columns each change shows or hides, and what an input change clears.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,8 @@ void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& cells);
 // The layer's share of the total in percent: "35.27%" and the bar; "-" in
 // both where the share has no value.
 void WriteLayeredShare(Grid& g, int row, double share);
+// The remark cell: its words joined ("较硬岩" "," "岩体" "较完整").
+void WriteLayeredRemark(Grid& g, int row, std::initializer_list<std::string_view> words);
 
 class RockLayerGrid {
  public:

@@ -306,12 +306,12 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       } else {
         if (!v.byIndex) {
           if (!CoefficientsOfGrade(in.grade, c1a, c2a)) layerFail(r + 1, "层岩体完整程度未明确");
-          g.setCell(col::kRemark, r, hardness + "," + "岩体" + in.grade);
+          WriteLayeredRemark(g, r, {hardness, ",", "岩体", in.grade});
         } else {
           if (in.kv <= 0 || in.kv > 1) layerFail(r + 1, "层岩体完整性指数有错");
           IntegrityGrade grade{};
           CoefficientsOfIndex(in.kv, c1a, c2a, grade);
-          g.setCell(col::kRemark, r, hardness + "," + "岩体" + IntegrityWord(grade));
+          WriteLayeredRemark(g, r, {hardness, ",", "岩体", IntegrityWord(grade)});
         }
         const double factor = readFactor();
         if (v.drilled) {

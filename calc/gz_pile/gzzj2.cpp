@@ -219,7 +219,7 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, 
       broken();
     }
   }
-  StringGrid_QB2.setCell(col::kRemark, layer - 1, in.weathering + hardness + "," + "岩体" + IntegrityWord(band));
+  WriteLayeredRemark(StringGrid_QB2, layer - 1, {in.weathering, hardness, ",", "岩体", IntegrityWord(band)});
 }
 
 void TZKW_FRM_GZZJ2::cbt_computeClick() {
