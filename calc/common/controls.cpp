@@ -176,6 +176,8 @@ class Grid::Rows {
     rows_.resize(n, const_cast<char*>(kEmpty));
   }
   void reserve(std::size_t n) { rows_.reserve(n); }
+  // The bytes of row i, to change in place without changing their length.
+  char* bytes(std::size_t i) { return rows_[i] + sizeof(std::uint32_t); }
   void permute(const std::vector<int>& order) {
     std::vector<char*> rows(rows_.size());
     for (std::size_t i = 0; i < order.size(); ++i) rows[i] = rows_[static_cast<std::size_t>(order[i])];
@@ -611,6 +613,34 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
   if (c < 0 || c >= columnCount()) return;
   if (!packed_) {
     for (int r = 0; r < rowCount(); ++r) cellRow(r)[static_cast<size_t>(c)].assign(text(r));
+    dataTouched();
+    return;
+  }
+  if (picks_.empty() && rows_.use_count() == 1) {
+    // Rows of this grid alone: a text as long as the cell's old one is
+    // written over it where it stands (renumbering a run's millions of rows
+    // mostly does only that), any other row is stored anew.
+    std::string& row = editedRow_;
+    for (int r = 0; r < rowCount(); ++r) {
+      const std::string_view stored = rowAt(r);
+      const std::string_view t = text(r);
+      std::size_t at = 0;
+      int i = 0;
+      for (; i < c && at < stored.size(); ++i) {
+        const CellAt cell = ReadCell(stored, at);
+        at = cell.textAt + cell.size;
+      }
+      if (i == c && at < stored.size()) {
+        const CellAt old = ReadCell(stored, at);
+        if (old.size == t.size()) {
+          if (!t.empty()) std::memcpy(rows_->bytes(static_cast<size_t>(r)) + old.textAt, t.data(), t.size());
+          continue;
+        }
+      }
+      row.assign(stored);
+      WriteCell(row, c, t);
+      rows_->set(static_cast<size_t>(r), row);
+    }
     dataTouched();
     return;
   }

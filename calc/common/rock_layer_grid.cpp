@@ -193,12 +193,11 @@ void RockLayerGrid::clearDerived() {
   for (int r = 0; r < n; ++r) grid.clearCells(r, config_.derivedColumns);
 }
 
-RockLayerInput RockLayerGrid::readLayer(int row) const {
+void RockLayerGrid::readLayer(int row, RockLayerInput& l) const {
   const RockLayerRoles& k = config_.roles;
   auto cell = [&](int column) {
     return column < 0 || column >= grid.columnCount() ? std::string_view() : grid.cellView(column, row);
   };
-  RockLayerInput l;
   l.number = row + 1;
   l.lrText = cell(k.lr);
   l.weathering = cell(k.weathering);
@@ -216,6 +215,11 @@ RockLayerInput RockLayerGrid::readLayer(int row) const {
   l.typedSide = LenientToFloat(l.typedSideText);
   l.endResistance = LenientToFloat(l.endText);
   l.sideResistance = LenientToFloat(l.sideText);
+}
+
+RockLayerInput RockLayerGrid::readLayer(int row) const {
+  RockLayerInput l;
+  readLayer(row, l);
   return l;
 }
 
@@ -229,6 +233,11 @@ std::vector<RockLayerInput> RockLayerGrid::readLayers() const {
   out.reserve(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) out.push_back(readLayer(r));
   return out;
+}
+
+void RockLayerGrid::readLayers(std::vector<RockLayerInput>& layers) const {
+  layers.resize(static_cast<std::size_t>(layerCount()));
+  for (std::size_t r = 0; r < layers.size(); ++r) readLayer(static_cast<int>(r), layers[r]);
 }
 
 }  // namespace vk

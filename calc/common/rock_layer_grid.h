@@ -172,7 +172,11 @@ class RockLayerGrid {
   void clearDerived();
   // The typed cells of the layer rows.
   std::vector<RockLayerInput> readLayers() const;
+  // The same into `layers`, whose texts keep their room: for a calculation
+  // that runs again and again.
+  void readLayers(std::vector<RockLayerInput>& layers) const;
   RockLayerInput readLayer(int row) const;
+  void readLayer(int row, RockLayerInput& layer) const;
   // The socket length typed in a layer row, read as readLayer reads it.
   double layerLength(int row) const;
 };

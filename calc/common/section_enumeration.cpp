@@ -232,10 +232,12 @@ double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::stri
 void RenumberPiles(Grid& grid, int column) {
   const auto total = static_cast<std::size_t>(grid.rowCount());
   const int digits = static_cast<int>(std::to_string(total).size());
-  std::string number;
+  // "ZH-" and the number with leading zeros to the width of the last one.
+  char number[32] = "ZH-";
   grid.setColumnCells(column, [&](int r) -> std::string_view {
-    number = "ZH-" + PadLeft(std::to_string(r + 1), "0", digits);
-    return number;
+    std::size_t n = static_cast<std::size_t>(r) + 1;
+    for (int i = digits - 1; i >= 0; --i, n /= 10) number[3 + i] = static_cast<char>('0' + n % 10);
+    return std::string_view(number, static_cast<std::size_t>(3 + digits));
   });
 }
 

@@ -242,7 +242,8 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   rocks.clearDerived();
   v.layers.resize(static_cast<std::size_t>(n));
   // The cells are read once: a length written back as "0.00" reads as the 0 it was.
-  const std::vector<RockLayerInput> layers = rocks.readLayers();
+  std::vector<RockLayerInput>& layers = layers_;
+  rocks.readLayers(layers);
   for (int r = 0; r < n; ++r) {
     const double lr = layers[static_cast<std::size_t>(r)].lr;
     if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");

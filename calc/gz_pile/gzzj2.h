@@ -120,6 +120,7 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
 
   Values v_;
   LayeredLayerCells layerCells_;  // the texts of the layer being written
+  std::vector<RockLayerInput> layers_;  // the layer rows as the calculation read them
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GZZJ2& f);

@@ -206,6 +206,68 @@ void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
 // ---- The calculation ----
 
 void TZKW_FRM_GBKC1::cbt_computeClick() {
+  try {
+    calculate();
+  } catch (...) {
+    // A combination of a run that stops before its layers are handled
+    // leaves the grid as the combination before it wrote it.
+    flushDerivedCells();
+    throw;
+  }
+}
+
+void TZKW_FRM_GBKC1::flushDerivedCells() {
+  if (derivedPending_) writeLayerCells();
+}
+
+// The derived cells of the layer rows the last calculation handled, as far
+// as it got: each row read once and written whole, its derived cells made
+// anew. Without a capacity a layer has no share.
+void TZKW_FRM_GBKC1::writeLayerCells() {
+  derivedPending_ = false;
+  Grid& g = StringGrid_KC1;
+  const std::size_t n = found_.size();
+  if (rows_.size() < n) rows_.resize(n);
+  for (std::size_t r = 0; r < n; ++r) {
+    std::vector<std::string>& row = rows_[r];
+    g.readRow(static_cast<int>(r), row);
+    for (int c = col::kQprDerived; c < col::kCount; ++c) row[static_cast<std::size_t>(c)].clear();
+    auto at = [&row](int c) -> std::string& { return row[static_cast<std::size_t>(c)]; };
+    const LayerFound& l = found_[r];
+    using S = LayerFound::Stage;
+    if (l.stage >= S::kClassed) {
+      at(col::kNote) = l.note;
+      at(col::kHardness) = l.hardness;
+    }
+    if (l.stage >= S::kResistances) {
+      if (!l.typed) {
+        at(col::kQprDerived) = FormatGeneral(l.qprDerived);
+        at(col::kQsirDerived) = FormatGeneral(l.qsirDerived);
+      }
+      // Used values mostly are the derived ones: their texts are made once.
+      at(col::kQprUsed) = l.derivedQprUsed ? at(col::kQprDerived) : FormatGeneral(l.qpr);
+      at(col::kQsirUsed) = l.derivedQsirUsed ? at(col::kQsirDerived) : FormatGeneral(l.qsir);
+    }
+    if (l.stage >= S::kSide) {
+      at(col::kQsir) = FormatGeneral(l.qsi);
+      at(col::kSumQsir) = r == 0 ? at(col::kQsir) : FormatGeneral(l.sumQsi);
+    }
+    if (l.stage >= S::kTotals) {
+      at(col::kQu) = FormatGeneral(foundQu_);
+      at(col::kQpr) = FormatGeneral(foundQpr_);
+    }
+    if (foundComplete_) {
+      // The share of the side resistance as its cell shows it.
+      const double share = 100 * LenientToFloat(at(col::kQsir)) / foundQu_;
+      const bool defined = std::isfinite(share);
+      at(col::kShareText) = defined ? FormatFixed(share, 7, 2) + "%" : "-";
+      at(col::kShareBar) = defined ? FormatGeneral(share) : "-";
+    }
+  }
+  for (std::size_t r = 0; r < n; ++r) g.setRow(static_cast<int>(r), rows_[r]);
+}
+
+void TZKW_FRM_GBKC1::calculate() {
   resetResults();
   Values v;
   Grid& g = StringGrid_KC1;
@@ -221,32 +283,23 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   const int n = layerCount();
   if (n < 1) return;
   if (g.rowCount() < n) g.setRowCount(n);
-  // Each layer row is read once and worked on whole: its derived cells
-  // emptied, then written layer by layer. The grid gets the rows as they
-  // stand when the calculation ends, also when a check stops it.
-  std::vector<std::vector<std::string>>& rows = rows_;
-  if (rows.size() < static_cast<std::size_t>(n)) rows.resize(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) {
-    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
-    g.readRow(r, row);
-    for (int c = col::kQprDerived; c < col::kCount; ++c) row[static_cast<std::size_t>(c)].clear();
-  }
-  auto writeRows = [&] {
-    for (int r = 0; r < n; ++r) g.setRow(r, rows[static_cast<std::size_t>(r)]);
-  };
+  // The calculation reads the input cells it needs and keeps what it finds
+  // per layer; the grid gets the layer rows as they stand when it ends, also
+  // when a check stops it.
+  found_.assign(static_cast<std::size_t>(n), LayerFound{});
+  foundComplete_ = false;
+  derivedPending_ = false;
   auto stop = [&](Control* field, const std::string& message) {
-    writeRows();
+    writeLayerCells();
     if (field) fail(*field, message);
     fail(message);
   };
 
   // Socket lengths first, all layers.
-  std::vector<double>& lengths = lengths_;
-  lengths.assign(static_cast<std::size_t>(n), 0);
   for (int r = 0; r < n; ++r) {
-    const double lr = LenientToFloat(rows[static_cast<std::size_t>(r)][col::kLr]);
+    const double lr = LenientToFloat(g.cellView(col::kLr, r));
     if (!NotNegative(lr)) stop(nullptr, "第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
-    lengths[static_cast<std::size_t>(r)] = lr;
+    found_[static_cast<std::size_t>(r)].lr = lr;
     v.hr += lr;
   }
 
@@ -254,39 +307,41 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   v.basis = basis();
   v.factorOn = ckb_duanzhuxishu.checked();
   v.ranges.assign(static_cast<std::size_t>(n), {});
+  using S = LayerFound::Stage;
   for (int r = 0; r < n; ++r) {
     const int layer = r + 1;
-    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
-    auto at = [&row](int c) -> std::string& { return row[static_cast<std::size_t>(c)]; };
-    const double lr = lengths[static_cast<std::size_t>(r)];
+    LayerFound& l = found_[static_cast<std::size_t>(r)];
+    auto cell = [&g, r](int c) { return g.cellView(c, r); };
     // Only the modes with typed values read them.
     const bool typedRead = v.source != CoefficientSource::Automatic;
-    const double typedQpr = typedRead ? LenientToFloat(at(col::kTypedQpr)) : 0;
-    const double typedQsir = typedRead ? LenientToFloat(at(col::kTypedQsir)) : 0;
+    const double typedQpr = typedRead ? LenientToFloat(cell(col::kTypedQpr)) : 0;
+    const double typedQsir = typedRead ? LenientToFloat(cell(col::kTypedQsir)) : 0;
     double qpr = 0, qsir = 0;
-    bool derivedQprUsed = false, derivedQsirUsed = false;
     if (v.source == CoefficientSource::Typed) {
       const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
       if (!refused.empty()) stop(nullptr, refused);
       qpr = typedQpr;
       qsir = typedQsir;
       v.beyondCodeCount = 1;
-      at(col::kHardness) = "-";
+      l.typed = true;
+      l.hardness = "-";
+      l.stage = S::kClassed;
     } else {
       jgjt72::LayerRock rock;
       if (v.basis == Basis::Strength) {
-        rock.frk = LenientToFloat(at(col::kFrk));
+        rock.frk = LenientToFloat(cell(col::kFrk));
       } else {
-        rock.weathering = at(col::kWeathering);
-        rock.grade = at(col::kGrade);
-        rock.kv = LenientToFloat(at(col::kKv));
+        rock.weathering = cell(col::kWeathering);
+        rock.grade = cell(col::kGrade);
+        rock.kv = LenientToFloat(cell(col::kKv));
       }
       jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
       if (!d.ok()) stop(nullptr, d.failure);
       if (d.hardRockCapped) status.error(jgjt72::kHardRockNote);
       if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
-      at(col::kNote) = d.note;
-      at(col::kHardness) = d.hardness;
+      l.note = std::move(d.note);
+      l.hardness = std::move(d.hardness);
+      l.stage = S::kClassed;
       v.ranges[static_cast<std::size_t>(r)] = d.range;
       if (v.factorOn) {
         const double f = LenientToFloat(cbe_duanzhuxishu.text());
@@ -303,37 +358,35 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
       }
       qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
       qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
-      at(col::kQprDerived) = FormatGeneral(d.qpr);
-      at(col::kQsirDerived) = FormatGeneral(d.qsir);
-      derivedQprUsed = qpr == d.qpr;
-      derivedQsirUsed = qsir == d.qsir;
+      l.qprDerived = d.qpr;
+      l.qsirDerived = d.qsir;
+      l.derivedQprUsed = qpr == d.qpr;
+      l.derivedQsirUsed = qsir == d.qsir;
     }
-    // Used values mostly are the derived ones: their texts are made once.
-    at(col::kQprUsed) = derivedQprUsed ? at(col::kQprDerived) : FormatGeneral(qpr);
-    at(col::kQsirUsed) = derivedQsirUsed ? at(col::kQsirDerived) : FormatGeneral(qsir);
+    l.qpr = qpr;
+    l.qsir = qsir;
+    l.stage = S::kResistances;
 
-    const double qsi = qsir * lr * v.perimeter / 1000;
+    const double qsi = qsir * l.lr * v.perimeter / 1000;
     if (!std::isfinite(qsi)) stop(nullptr, "第" + std::to_string(layer) + "层岩石嵌岩深度<0");
     v.qsr += qsi;
-    at(col::kQsir) = FormatGeneral(qsi);
-    at(col::kSumQsir) = r == 0 ? at(col::kQsir) : FormatGeneral(v.qsr);
+    l.qsi = qsi;
+    l.sumQsi = v.qsr;
+    l.stage = S::kSide;
     if (layer == n) {
       v.qpr = qpr * v.ap / 1000000;
       v.qu = v.qpr + v.qsr;
-      at(col::kQu) = FormatGeneral(v.qu);
-      at(col::kQpr) = FormatGeneral(v.qpr);
+      foundQu_ = v.qu;
+      foundQpr_ = v.qpr;
+      l.stage = S::kTotals;
     }
   }
-
-  // Shares of the layers in Qu; without a capacity there is no share.
-  for (int r = 0; r < n; ++r) {
-    std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
-    const double share = 100 * LenientToFloat(row[col::kQsir]) / v.qu;
-    const bool defined = std::isfinite(share);
-    row[col::kShareText] = defined ? FormatFixed(share, 7, 2) + "%" : "-";
-    row[col::kShareBar] = defined ? FormatGeneral(share) : "-";
-  }
-  writeRows();
+  foundComplete_ = true;
+  // A run writes the grid when it ends: only its last combination shows.
+  if (optimisationMode == 1)
+    derivedPending_ = true;
+  else
+    writeLayerCells();
   v.ra = v.qu / 2;
   const double tipShare = 100 * v.qpr / v.qu;
 
@@ -363,7 +416,7 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   v.rows.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < col::kCount; ++c)
-      v.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      v.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   v_ = std::move(v);
   appendPile(sheetLines(pileCounter + 1));
   popbox_jingdu.hide();

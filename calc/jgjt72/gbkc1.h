@@ -83,6 +83,8 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   void ckb_duanzhuxishuChange();
   void cbe_duanzhuxishuChange();
   void SetLayerColumnsVisible(bool show);
+  // Writes the derived layer cells an optimisation run left unwritten.
+  void flushDerivedCells();
 
   int layerCount() const { return rocks.layerCount(); }
   CoefficientSource source() const { return static_cast<CoefficientSource>(cbb_chezhuduanzhuquzhi.itemIndex()); }
@@ -117,10 +119,31 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   RockLayerGridConfig rockGridConfig();
   void enableFactorControls();
 
+  // What the last calculation found for each layer, as numbers: the layer
+  // grid's derived cells are written from them, at once, or during a run
+  // only when the run ends or stops (nothing reads them in between).
+  struct LayerFound {
+    // How far the calculation got with the layer.
+    enum Stage : int { kNothing, kClassed, kResistances, kSide, kTotals };
+    Stage stage = kNothing;
+    double lr = 0;
+    bool typed = false;  // typed resistances only: no derived ones
+    double qprDerived = 0, qsirDerived = 0, qpr = 0, qsir = 0;
+    bool derivedQprUsed = false, derivedQsirUsed = false;
+    double qsi = 0, sumQsi = 0;
+    std::string note, hardness;
+  };
+
+  void calculate();
+  void writeLayerCells();
+
   Values v_;
-  // The layer rows and lengths a calculation works on, kept for the next one.
+  std::vector<LayerFound> found_;
+  double foundQu_ = 0, foundQpr_ = 0;
+  bool foundComplete_ = false;  // every layer handled: the shares are written too
+  bool derivedPending_ = false;
+  // The layer rows the grid is written from, kept for the next calculation.
   std::vector<std::vector<std::string>> rows_;
-  std::vector<double> lengths_;
 };
 
 }  // namespace vk

@@ -21,10 +21,12 @@ enum Column : int { kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kQsr, kSideS
 // A share of Qu without decimals, or "-" without a capacity.
 void AppendShare(std::string& out, double part, double whole) {
   const double share = 100 * part / whole;
-  if (std::isfinite(share))
-    out += FormatFixed(share, 15, 0) + "%";
-  else
+  if (std::isfinite(share)) {
+    AppendFixed(out, share, 15, 0);
+    out += '%';
+  } else {
     out += "-";
+  }
 }
 
 std::string TwoDecimals(double v) { return FormatFixed(v, 15, 2); }
@@ -43,7 +45,11 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
                                      SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
                                      SectionEnumeration::Loops{kSide, kDepth, kFrk}});
   sections.install(d);
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+  // The layer grid shows the last combination.
+  d.afterRun = [&f](Grid& raw) {
+    RenumberPiles(raw, kNumber);
+    f.flushDerivedCells();
+  };
   // One rock layer with resistances interpolated from frk, as a user would choose them.
   d.onRunStart = [&f] {
     f.cbb_yanchengshu.setItemIndex(0);
@@ -93,11 +99,11 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("hr(m)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kLr, 0); }), true),
       column("frk(MPa)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kFrk, 0); }), true),
-      column("Qsr(kN)", cell([&f](std::string& out) { out += FormatFixed(f.values().qsr, 15, 0); }), true),
+      column("Qsr(kN)", cell([&f](std::string& out) { AppendFixed(out, f.values().qsr, 15, 0); }), true),
       column("侧阻占比", cell([&f](std::string& out) { AppendShare(out, f.values().qsr, f.values().qu); }), true),
-      column("Qpr(kN)", cell([&f](std::string& out) { out += FormatFixed(f.values().qpr, 15, 0); }), true),
+      column("Qpr(kN)", cell([&f](std::string& out) { AppendFixed(out, f.values().qpr, 15, 0); }), true),
       column("端阻占比", cell([&f](std::string& out) { AppendShare(out, f.values().qpr, f.values().qu); }), true),
-      column("Qrk(kN)", cell([&f](std::string& out) { out += FormatFixed(f.values().qu, 15, 0); }), true),
+      column("Qrk(kN)", cell([&f](std::string& out) { AppendFixed(out, f.values().qu, 15, 0); }), true),
       {"备注", 64, 64, true, ResultCell::Empty(), std::nullopt, std::nullopt, false, false},
   };
 

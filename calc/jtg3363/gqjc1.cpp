@@ -238,12 +238,35 @@ void TZKW_FRM_GQJC1::writeDerivedCells(const HighwayResult& r, const HighwayInpu
 void TZKW_FRM_GQJC1::flushDerivedCells() {
   if (!derivedPending_) return;
   derivedPending_ = false;
-  writeDerivedCells(pile_.result, pile_.inputs);
+  writeDerivedCells(pile().result, pile().inputs);
 }
 
+namespace {
+
+// The chosen item's text into `out`, whose room is kept.
+void AssignItemText(std::string& out, const ComboBox& box) {
+  if (box.itemIndex() >= 0)
+    out.assign(box.items()[static_cast<std::size_t>(box.itemIndex())]);
+  else
+    out.clear();
+}
+
+}  // namespace
+
 void TZKW_FRM_GQJC1::cbt_computeClick() {
+  try {
+    calculate();
+  } catch (...) {
+    // A combination of a run that stops before its layers are handled
+    // leaves the grids as the combination before it wrote them.
+    flushDerivedCells();
+    throw;
+  }
+}
+
+void TZKW_FRM_GQJC1::calculate() {
   resetResults();
-  HighwayPile p;
+  HighwayPile& p = piles_[1 - last_];
   p.precision = precisionItem();
   HighwayInputs& in = p.inputs;
 
@@ -257,16 +280,33 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   in.mode = mode();
   in.basis = basis();
   in.drilled = ckb_zhuankongzhuang.checked();
-  for (RockLayerInput& l : rocks.readLayers())
-    in.rock.push_back({StringGrid_YC1.cell(rc::kLayer, l.number - 1), std::move(l.lrText), std::move(l.weathering),
-                       std::move(l.grade), std::move(l.kvText), std::move(l.frkText), std::move(l.typedEndText),
-                       std::move(l.typedSideText)});
-  const int soils = std::min(soilCount(), StringGrid_TC1.rowCount());
-  for (int r = 0; r < soils; ++r)
-    in.soil.push_back({StringGrid_TC1.cell(sc::kNumber, r), StringGrid_TC1.cell(sc::kLi, r), StringGrid_TC1.cell(sc::kQik, r)});
+  const Grid& rockGrid = StringGrid_YC1;
+  const int layers = std::max(rocks.layerCount(), 0);
+  in.rock.resize(static_cast<std::size_t>(layers));
+  for (int r = 0; r < layers; ++r) {
+    auto cell = [&rockGrid, r](int c) { return rockGrid.cellView(c, r); };
+    HighwayRockRow& row = in.rock[static_cast<std::size_t>(r)];
+    row.number = cell(rc::kLayer);
+    row.hi = cell(rc::kLr);
+    row.weathering = cell(rc::kWeathering);
+    row.grade = cell(rc::kGrade);
+    row.kv = cell(rc::kKv);
+    row.frk = cell(rc::kFrk);
+    row.c1 = cell(rc::kTypedC1);
+    row.c2 = cell(rc::kTypedC2);
+  }
+  const Grid& soilGrid = StringGrid_TC1;
+  const int soils = std::min(soilCount(), soilGrid.rowCount());
+  in.soil.resize(static_cast<std::size_t>(soils));
+  for (int r = 0; r < soils; ++r) {
+    HighwaySoilRow& row = in.soil[static_cast<std::size_t>(r)];
+    row.number = soilGrid.cellView(sc::kNumber, r);
+    row.li = soilGrid.cellView(sc::kLi, r);
+    row.qik = soilGrid.cellView(sc::kQik, r);
+  }
 
   HighwayResult& res = p.result;
-  res = HighwayCapacity(in);
+  HighwayCapacity(in, res);
   for (const StatusMessage& m : res.messages) status.show(m.text, m.color);
   // A running optimisation draws nothing until it ends: the derived cells of
   // its last combination are written then (flushDerivedCells).
@@ -299,14 +339,14 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   p.shownType = ShownType(s);
   p.ddText = cbe_dd.text();
   p.tyzdText = cbe_tyzd.text();
-  p.soilCountText = cbb_tuchengshu.text();
-  p.rockCountText = cbb_yanchengshu.text();
-  p.modeText = cbb_chezhuxishu.text();
-  p.basisText = cbb_chazhiyiju.text();
-  pile_ = std::move(p);
+  AssignItemText(p.soilCountText, cbb_tuchengshu);
+  AssignItemText(p.rockCountText, cbb_yanchengshu);
+  AssignItemText(p.modeText, cbb_chezhuxishu);
+  AssignItemText(p.basisText, cbb_chazhiyiju);
+  last_ = 1 - last_;
 
   if (optimisationMode == 1) return;
-  appendPile(HighwaySheetLines(pile_, pileCounter + 1));
+  appendPile(HighwaySheetLines(p, pileCounter + 1));
   popbox_jingdu.hide();
 }
 

@@ -81,7 +81,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
   int soilCount() const { return cbb_tuchengshu.itemIndex() < 0 ? 0 : cbb_tuchengshu.itemIndex(); }
 
   // What the last calculation that passed its checks used, as its sheets print it.
-  const HighwayPile& pile() const { return pile_; }
+  const HighwayPile& pile() const { return piles_[last_]; }
 
   // The input change reset of this window.
   void resetResults();
@@ -98,7 +98,12 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
 
   void writeDerivedCells(const HighwayResult& r, const HighwayInputs& in);
 
-  HighwayPile pile_;
+  void calculate();
+
+  // The last pile and the one a calculation works on, which takes its
+  // place once it has passed every check; each keeps its room for the next.
+  HighwayPile piles_[2];
+  std::size_t last_ = 0;
   bool derivedPending_ = false;
 
  public:

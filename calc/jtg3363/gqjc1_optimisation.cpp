@@ -4,10 +4,13 @@
 // or the index, with or without the overburden soil; twenty result columns
 // and files with the soil appendix of the run.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "calc/common/number.h"
 #include "calc/common/section_enumeration.h"
@@ -43,25 +46,36 @@ SectionEnumeration Sections() {
 std::string Whole(double v) { return FormatFixed(v, 15, 0); }
 
 // Fixed texts of the values a run writes, each made once: the inner loops
-// write the same depths, strengths and coefficients again and again.
+// write the same depths, strengths and coefficients again and again, mostly
+// the value of the row before.
 class FixedText {
  public:
   explicit FixedText(int decimals) : decimals_(decimals) {}
   const std::string& operator()(double v) {
-    if (texts_.size() > 4096) texts_.clear();
-    auto [at, made] = texts_.try_emplace(v);
-    if (made) at->second = FormatFixed(v, 15, decimals_);
-    return at->second;
+    // Compared bit for bit: -0 and 0 have texts of their own.
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    if (last_ < texts_.size() && texts_[last_].first == bits) return texts_[last_].second;
+    for (last_ = 0; last_ < texts_.size(); ++last_)
+      if (texts_[last_].first == bits) return texts_[last_].second;
+    if (texts_.size() >= kSize) texts_.clear();
+    texts_.emplace_back(bits, FormatFixed(v, 15, decimals_));
+    last_ = texts_.size() - 1;
+    return texts_.back().second;
   }
 
  private:
+  static constexpr std::size_t kSize = 256;
   int decimals_;
-  std::unordered_map<double, std::string> texts_;
+  std::vector<std::pair<std::uint64_t, std::string>> texts_;
+  std::size_t last_ = 0;
 };
 
-// What the run keeps for its rows: whether the overburden takes part.
+// What the run keeps for its rows: whether the overburden takes part, and
+// the share texts of the row being made (its number, from 1).
 struct RunState {
   bool overburden = false;
+  std::uint64_t sharesRow = 0;
+  std::string tipShare, soilShare, sideShare;
 };
 
 const char* const kAppendixRule = "*        -------------------------------------   *";
@@ -74,9 +88,10 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   sections.install(d);
   auto run = std::make_shared<RunState>();
   // One layer with automatic coefficients for the whole run.
-  d.onRunStart = [&f] {
+  d.onRunStart = [&f, run] {
     f.cbb_yanchengshu.setItemIndex(0);
     f.cbb_chezhuxishu.setItemIndex(1);
+    run->sharesRow = 0;
   };
   // A run that reached its end numbers its rows as piles.
   // The grids show the last combination.
@@ -156,11 +171,21 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     return ResultCell::Computed([&rock, col](const OptimisationCombination&, std::string& out) { out += rock.cellView(col, 0); });
   };
   auto force = [](auto value) {
-    return ResultCell::Computed([value](const OptimisationCombination&, std::string& out) { out += Whole(value()); });
+    return ResultCell::Computed([value](const OptimisationCombination&, std::string& out) { AppendFixed(out, value(), 15, 0); });
+  };
+  // The shares of a row, made once for its three cells.
+  auto rowShares = [run, result, soilSide, capacity, share](const OptimisationCombination& c) -> const RunState& {
+    if (run->sharesRow != c.rowNumber()) {
+      run->sharesRow = c.rowNumber();
+      const double r = capacity();
+      run->tipShare = share(result().tip, r);
+      run->soilShare = run->overburden ? share(soilSide(), r) : std::string("-");
+    }
+    return *run;
   };
   auto percent = [](auto text) {
-    return ResultCell::Computed([text](const OptimisationCombination&, std::string& out) {
-      const std::string t = text();
+    return ResultCell::Computed([text](const OptimisationCombination& c, std::string& out) {
+      const std::string& t = text(c);
       out += t;
       if (t != "-") out += "%";
     });
@@ -194,24 +219,33 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
              }),
              true),
       column("Qsr(kN)", force([result] { return result().sumRria; }), true),
-      column("侧阻占比", percent([run, result, soilSide, capacity, share]() -> std::string {
+      column("侧阻占比", percent([run, result, capacity, rowShares](const OptimisationCombination& c) -> const std::string& {
+               std::string& side = run->sideShare;
                const double r = capacity();
-               if (r == 0 || !std::isfinite(r)) return "-";
-               if (!run->overburden) return Whole((1 - result().tip / r) * 100);
-               // The three shares of a row add up to 100 as written.
-               const double p = StrToFloat(share(result().tip, r)), s = StrToFloat(share(soilSide(), r));
-               return Whole((100 - p) - s);
+               if (r == 0 || !std::isfinite(r))
+                 side = "-";
+               else if (!run->overburden)
+                 side = Whole((1 - result().tip / r) * 100);
+               else  // the three shares of a row add up to 100 as written
+                 side = Whole((100 - StrToFloat(rowShares(c).tipShare)) - StrToFloat(rowShares(c).soilShare));
+               return side;
              }),
              true),
       column("Qpr(kN)", force([result] { return result().tip; }), true),
-      column("端阻占比", percent([result, capacity, share] { return share(result().tip, capacity()); }), true),
-      column("Qrk(kN)", force([result] { return result().socketTotal; }), true),
-      column("Rsk(kN)", computed([run, soilSide](const OptimisationCombination&, std::string& out) {
-               out += run->overburden ? Whole(soilSide()) : std::string("-");
+      column("端阻占比", percent([rowShares](const OptimisationCombination& c) -> const std::string& {
+               return rowShares(c).tipShare;
              }),
              true),
-      column("土侧阻占比", percent([run, soilSide, capacity, share]() -> std::string {
-               return run->overburden ? share(soilSide(), capacity()) : std::string("-");
+      column("Qrk(kN)", force([result] { return result().socketTotal; }), true),
+      column("Rsk(kN)", computed([run, soilSide](const OptimisationCombination&, std::string& out) {
+               if (run->overburden)
+                 AppendFixed(out, soilSide(), 15, 0);
+               else
+                 out += '-';
+             }),
+             true),
+      column("土侧阻占比", percent([rowShares](const OptimisationCombination& c) -> const std::string& {
+               return rowShares(c).soilShare;
              }),
              true),
       column("备注", ResultCell::Empty(), true),

@@ -1,5 +1,6 @@
 #include "calc/jtg3363/highway_capacity.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -23,16 +24,38 @@ bool HighwayResult::sharesValid() const { return ra != 0 && std::isfinite(ra); }
 
 HighwayResult HighwayCapacity(const HighwayInputs& in) {
   HighwayResult r;
+  HighwayCapacity(in, r);
+  return r;
+}
+
+void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
+  {
+    // Every value as a new result has it; only the room of the lists stays.
+    std::vector<HighwayRockResult> rock = std::move(r.rock);
+    std::vector<HighwaySoilResult> soil = std::move(r.soil);
+    std::vector<StatusMessage> messages = std::move(r.messages);
+    rock.clear();
+    soil.clear();
+    messages.clear();
+    r = HighwayResult{};
+    r.rock = std::move(rock);
+    r.soil = std::move(soil);
+    r.messages = std::move(messages);
+  }
   r.ap = SectionArea(in.section);
   r.mu = SectionPerimeter(in.section);
 
   // Total socket depth; a negative thickness is refused before any layer.
-  std::vector<double> hi(in.rock.size());
+  // Nine layers at most from the window; more only from other callers.
+  std::array<double, 9> few{};
+  std::vector<double> many;
+  if (in.rock.size() > few.size()) many.resize(in.rock.size());
+  double* const hi = many.empty() ? few.data() : many.data();
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     hi[i] = LenientToFloat(in.rock[i].hi);
     if (!NotNegative(hi[i])) {
       r.stop = Layer(i) + "岩石嵌岩深度<0";
-      return r;
+      return;
     }
     r.sumHi += hi[i];
   }
@@ -40,24 +63,29 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
   HighwayCoefficientChoice choice{in.mode, in.basis, r.sumHi, in.drilled};
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     const HighwayRockRow& row = in.rock[i];
-    HighwayRockResult l;
+    // The layer is made in its place and taken out again if it fails.
+    HighwayRockResult& l = r.rock.emplace_back();
+    auto stop = [&r](std::string message) {
+      r.rock.pop_back();
+      r.stop = std::move(message);
+    };
     l.hi = hi[i];
     l.frk = LenientToFloat(row.frk);
     if (!Positive(l.frk)) {
-      r.stop = Layer(i) + "岩石单轴抗压强度值错";
-      return r;
+      stop(Layer(i) + "岩石单轴抗压强度值错");
+      return;
     }
     if (l.frk < 2) {
-      r.stop = Layer(i) + "岩石单轴抗压强度值小于2MPa";
-      return r;
+      stop(Layer(i) + "岩石单轴抗压强度值小于2MPa");
+      return;
     }
     l.hardness = RockHardnessClass(l.frk);
     l.k = HighwayLayerCoefficients(static_cast<int>(i) + 1, {row.weathering, row.grade, row.kv, l.frk, row.c1, row.c2},
                                    choice);
     r.messages.insert(r.messages.end(), l.k.messages.begin(), l.k.messages.end());
     if (!l.k.stop.empty()) {
-      r.stop = l.k.stop;
-      return r;
+      stop(l.k.stop);
+      return;
     }
     if (l.k.setsCount)
       r.beyondCode = l.k.beyondCode;
@@ -72,7 +100,6 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
       r.tip = l.qpa * r.ap / 1e6;
       r.socketTotal = r.tip + r.sumRria;
     }
-    r.rock.push_back(std::move(l));
   }
 
   if (!in.soil.empty() && !r.rock.empty()) {
@@ -83,11 +110,11 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
       s.qik = LenientToFloat(in.soil[j].qik);
       if (!NotNegative(s.li)) {
         r.stop = Layer(j) + "土厚度错";
-        return r;
+        return;
       }
       if (!NotNegative(s.qik)) {
         r.stop = Layer(j) + "土侧阻力错";
-        return r;
+        return;
       }
       r.sumLi += s.li;
       s.rsik = 0.5 * r.zetaS * r.mu * s.li * s.qik / 1000;
@@ -103,7 +130,6 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
   r.tipShare = Share(r.tip, r.ra);
   r.rockSideShare = r.ra != 0 ? (1 - (r.sumRsik + r.tip) / r.ra) * 100 : std::numeric_limits<double>::quiet_NaN();
   r.soilShare = Share(r.sumRsik, r.ra);
-  return r;
 }
 
 }  // namespace vk

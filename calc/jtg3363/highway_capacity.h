@@ -67,5 +67,7 @@ struct HighwayResult {
 };
 
 HighwayResult HighwayCapacity(const HighwayInputs& in);
+// The same into `r`, whose lists keep their room.
+void HighwayCapacity(const HighwayInputs& in, HighwayResult& r);
 
 }  // namespace vk

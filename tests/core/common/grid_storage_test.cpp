@@ -61,6 +61,37 @@ TEST(GridStorage, RowsKeepTheirTextsThroughMillionsOfBytesOfRewrites) {
   EXPECT_EQ(g.row(0), (Strings{"", std::string(19999 % 300, static_cast<char>('a' + 19999 % 26)), ""}));
 }
 
+// A grid edited cell by cell and then given whole rows (a result grid that
+// the user typed into before a run) keeps every row, and equal rows store
+// equal bytes however they were made.
+TEST(GridStorage, RowsEditedByCellAndRowsAppendedWholeLiveTogether) {
+  vk::Form form("F");
+  vk::Grid g(&form, "g", {{"a"}, {"b"}, {"c"}});
+  g.setRowCount(2);
+  g.setCell(1, 0, "typed");
+  g.setCells(1, {{0, "x"}, {2, "z"}});
+  const std::string typedRow(g.packedRow(0));
+  g.addPackedRow("" "\x1f" "typed");
+  g.addPackedRow("x\x1f\x1fz");
+  EXPECT_EQ(g.rowCount(), 4);
+  EXPECT_EQ(g.row(0), (Strings{"", "typed", ""}));
+  EXPECT_EQ(g.row(1), (Strings{"x", "", "z"}));
+  EXPECT_EQ(g.packedRow(2), typedRow);
+  EXPECT_EQ(g.packedRow(3), g.packedRow(1));
+  // Cells stay writable afterwards, and an emptied grid takes cells again.
+  g.setCell(2, 0, "late");
+  EXPECT_EQ(g.row(0), (Strings{"", "typed", "late"}));
+  g.clearRows();
+  g.setRowCount(1);
+  g.setCell(0, 0, "again");
+  EXPECT_EQ(g.row(0), (Strings{"again", "", ""}));
+  // A grid with more columns than before shows empty cells in them.
+  g.setColumns({{"a"}, {"b"}, {"c"}, {"d"}});
+  EXPECT_EQ(g.row(0), (Strings{"again", "", "", ""}));
+  g.setCell(3, 0, "d");
+  EXPECT_EQ(g.cellView(3, 0), "d");
+}
+
 TEST(GridStorage, RowsJoinedBySeparatorsArriveAsTheirCells) {
   vk::Form form("F");
   vk::Grid g(&form, "g", {{"a"}, {"b"}, {"c"}});

@@ -61,6 +61,48 @@ TEST_F(Gbkc1OptimisationTest, DefaultRun) {
   EXPECT_TRUE(f.meo_jisuanjieguo_Doc.lines().empty());
 }
 
+// After a run the layer grid shows the derived cells of the last combination
+// that was computed, as the calculation on the input page writes them; a run
+// that stops in a section check keeps those of the combination before.
+TEST_F(Gbkc1OptimisationTest, TheLayerGridShowsTheLastComputedCombination) {
+  range(kDepth, "1.0d", "1.0d");
+  range(kFrk, "35", "40", "5");
+  // The abort after two circles (d 1000, frk 35 and 40): the grid holds the
+  // inputs of the failed combination and the cells of the one before.
+  range(kType, "1", "2");
+  range(kD, "1000", "1000");
+  range(kC, "0", "0");
+  start();
+  ASSERT_EQ(raw.rowCount(), 2);
+  ASSERT_EQ(f.lb_shuoming.text(), "椭圆直段长度数据有错");
+  EXPECT_EQ(f.StringGrid_KC1.cell(col::kFrk, 0), "35.00");
+  const std::vector<std::string> afterAbort = f.StringGrid_KC1.row(0);
+
+  // The same cells from the input page: a circle d 1000, 1.00 m of frk 40.
+  auto computed = [](const char* d, const char* lr, const char* frk) {
+    vk::test::FakePlatform platform;
+    TZKW_FRM_GBKC1 w;
+    w.dispatch([&] {
+      w.cbe_dd.setText(d);
+      w.StringGrid_KC1.setCell(col::kLr, 0, lr);
+      w.StringGrid_KC1.setCell(col::kFrk, 0, frk);
+      w.cbt_compute.click();
+    });
+    return w.StringGrid_KC1.row(0);
+  };
+  std::vector<std::string> expected = computed("1000", "1.00", "40.00");
+  expected[col::kFrk] = "35.00";
+  EXPECT_EQ(afterAbort, expected);
+
+  // A run that ends: its last combination, d 2000, 2.00 m of frk 40.
+  range(kType, "1", "1");
+  range(kD, "1000", "2000", "1000");
+  start();
+  ASSERT_EQ(raw.rowCount(), 4);
+  EXPECT_EQ(f.StringGrid_KC1.row(0), computed("2000", "2.00", "40.00"));
+  EXPECT_NE(f.StringGrid_KC1.cell(col::kQsir, 0), "");
+}
+
 TEST_F(Gbkc1OptimisationTest, RangeRules) {
   const struct {
     int row;

@@ -250,6 +250,51 @@ TEST_F(Gqjc1OptimisationTest, FilesByteForByte) {
   EXPECT_EQ(rawFile().bytes.find("附录"), std::string::npos);
 }
 
+// Run after run on the same page, each row's three shares are those of its
+// own run and add up to 100 as written.
+TEST_F(Gqjc1OptimisationTest, EachRunWritesTheSharesOfItsOwnRows) {
+  twoPiles();
+  range(kType, "1", "1");  // one row a run: every run's row has the same number
+  const struct {
+    const char *overburden, *li;
+    std::vector<std::string> shares;  // rock side, tip, soil of the circle
+  } runs[] = {
+      {"1", "5.00", {"17%", "79%", "4%"}},  // Ra 28274 with 1060 of soil
+      {"0", "5.00", {"18%", "82%", "-"}},   // Ra 27214
+      {"1", "9.00", {"17%", "76%", "7%"}},  // Ra 29123 with 1909 of soil
+  };
+  for (const auto& r : runs) {
+    run([&] { f.StringGrid_TC1.setCell(sc::kLi, 0, r.li); });
+    range(kOverburden, r.overburden);
+    start();
+    ASSERT_EQ(raw.rowCount(), 1);
+    EXPECT_EQ((std::vector<std::string>{raw.cell(kRsaShare, 0), raw.cell(kRpaShare, 0), raw.cell(kRskShare, 0)}),
+              r.shares)
+        << r.overburden << " " << r.li;
+  }
+}
+
+// A run that stops in a section check leaves the rock layer grid with the
+// derived cells of the combination before, as the input page computes them.
+TEST_F(Gqjc1OptimisationTest, AStoppedRunShowsTheCombinationBeforeInTheGrid) {
+  twoPiles();
+  range(kC, "0", "0");
+  start();
+  ASSERT_EQ(raw.rowCount(), 1);
+  ASSERT_EQ(f.lb_shuoming.text(), "椭圆直段长度数据有错");
+
+  vk::test::FakePlatform other;
+  TZKW_FRM_GQJC1 w;
+  w.dispatch([&] {
+    w.cbb_tuchengshu.setItemIndex(0);
+    w.cbe_dd.setText("1500");
+    w.StringGrid_YC1.setCell(rc::kFrk, 0, "35.00");
+    w.cbt_compute.click();
+  });
+  EXPECT_EQ(f.StringGrid_YC1.row(0), w.StringGrid_YC1.row(0));
+  EXPECT_EQ(vk::FormatFixed(vk::StrToFloat(f.StringGrid_YC1.cell(rc::kTotal, 0)), 15, 0), raw.cell(kRra, 0));
+}
+
 TEST_F(Gqjc1OptimisationTest, ScreenSortAndTheScreenedFile) {
   start();
   range(kScreen, "0", "0");
