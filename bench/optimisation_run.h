@@ -8,17 +8,21 @@
 //   <Name>HeaderSort     a header click on the two-million-row grid (every
 //                        click a full sort: two sortable columns alternate)
 //   <Name>Screening      the screening button on that grid
-//   <Name>Save           the raw result file of that grid, written to disk
+//   <Name>Save           the raw result file of that grid, written to disk,
+//                        with the heap's highest growth while saving against
+//                        the grid's own bytes
 // Each calculator's benchmark file says only which ranges it types.
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "bench/heap_growth.h"
 #include "calc/common/controls.h"
 #include "platform/qt_documents.h"
 #include "tests/support/fakes.h"
@@ -152,9 +156,28 @@ bool RegisterOptimisation(const std::string& name, Ranges<Calculator> twoMillion
     Grid& raw = f.youHua.Grid2_Youhuajieguo;
     raw.show();
     f.youHua.Grid3_Youhuasaixuan.hide();
-    for (auto _ : s) f.dispatch([&] { f.youHua.saveResult(); });
+    std::int64_t peak = 0;
+    for (auto _ : s) {
+      const HeapGrowth growth;
+      f.dispatch([&] { f.youHua.saveResult(); });
+      peak = std::max(peak, growth.peak());
+    }
     s.counters["rows"] = raw.rowCount();
     s.counters["errors"] = static_cast<double>(big->platform.dialogs.errors.size());
+    // The grid's own bytes: what letting go of its rows gives back (after the
+    // screened grid, which may show some of them, let go of its own).
+    f.youHua.Grid3_Youhuasaixuan.clearRows();
+    std::int64_t gridBytes = 0;
+    {
+      const HeapGrowth freed;
+      raw.clearRows();
+      gridBytes = -freed.now();
+    }
+    s.counters["grid_MB"] = static_cast<double>(gridBytes) / 1e6;
+    s.counters["save_peak_growth_MB"] = static_cast<double>(peak) / 1e6;
+    // The heap at its highest while saving, in grids: the grid plus what the save held.
+    s.counters["save_peak_per_grid"] =
+        gridBytes > 0 ? static_cast<double>(gridBytes + peak) / static_cast<double>(gridBytes) : 0;
     big.reset();
   })->Unit(benchmark::kMillisecond)->Iterations(2);
   return true;

@@ -7,8 +7,11 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -60,6 +63,12 @@ bool passesAsUtf8(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = p + text.size();
   while (p < end) {
+    // Runs of ASCII, most of a result line, eight bytes at a time.
+    std::uint64_t eight;
+    if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ULL) == 0)) {
+      p += 8;
+      continue;
+    }
     const unsigned char c = *p;
     if (c < 0x80) {
       ++p;
@@ -87,6 +96,17 @@ bool passesAsUtf8(std::string_view text) {
     p += n + 1;
   }
   return true;
+}
+
+// Whether `name` encodes text as UTF-8, so that a well-formed line is its own
+// encoding. The system encoding is UTF-8 on most desktops but has its own
+// name, so it is asked by encoding characters of one to four UTF-8 bytes.
+bool encodesAsUtf8(const QByteArray& name) {
+  QStringEncoder encoder = makeEncoder(name);
+  if (QByteArray(encoder.name()) == "UTF-8") return true;
+  static constexpr char kSample[] = "A\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80";
+  const QByteArray bytes = encoder.encode(QString::fromUtf8(kSample));
+  return !encoder.hasError() && bytes == QByteArray(kSample);
 }
 
 std::string describe(const QString& path, const QString& reason) {
@@ -183,7 +203,7 @@ void QtDocumentStore::write(const std::string& fileName, const LineSource& next,
 
   // QSaveFile writes a temporary file beside the target and renames it over
   // the old one on commit, so a failed save leaves the old file whole. Lines
-  // are encoded and written one at a time, each with the line end before it.
+  // are encoded one at a time, each with the line end before it.
   // The error number is taken at once after each failed step: Qt keeps only
   // an English text, and sometimes none.
   QSaveFile file(path);
@@ -196,27 +216,63 @@ void QtDocumentStore::write(const std::string& fileName, const LineSource& next,
   if (!file.open(QIODevice::WriteOnly)) fail(errno);
   QStringEncoder encoder = makeEncoder(encoding_);
   const QByteArray lineEnd = encode(encoder, encoding_, QStringLiteral("\r\n"));
-  auto put = [&](const QByteArray& bytes) {
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) fail(errno);
+  const bool utf8 = encodesAsUtf8(encoding_);
+
+  // Encoded lines gather in a block of about a megabyte. A full block goes to
+  // the file on a second thread while the next one fills, so making the lines
+  // and the system's copying of them overlap; at most two blocks are in
+  // memory however many lines the file has. The file is touched by one thread
+  // at a time: the next write, a failure and the end each wait for the last.
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  std::string block, writing;
+  block.reserve(kBlock + 4096);
+  std::future<std::optional<int>> pending;  // the error number of a failed write
+  auto awaitWrite = [&] {
+    if (!pending.valid()) return;
+    const std::optional<int> failed = pending.get();
+    if (failed) fail(*failed);
   };
-  const bool utf8 = QByteArray(encoder.name()) == "UTF-8";
+  auto writeBlock = [&] {
+    awaitWrite();
+    writing.swap(block);
+    block.clear();
+    auto write = [&file, &writing]() -> std::optional<int> {
+      errno = 0;
+      const auto size = static_cast<qint64>(writing.size());
+      if (file.write(writing.data(), size) != size) return errno;
+      return std::nullopt;
+    };
+    try {
+      pending = std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+      // No thread to be had: this one writes.
+      pending = std::async(std::launch::deferred, write);
+    }
+  };
+  auto put = [&](const char* bytes, std::size_t size) {
+    if (block.size() + size > kBlock && !block.empty()) writeBlock();
+    block.append(bytes, size);
+  };
+  auto putBytes = [&](const QByteArray& bytes) { put(bytes.constData(), static_cast<std::size_t>(bytes.size())); };
   std::string line;
   bool first = true;
   try {
     while (next(line)) {
-      if (!first) put(lineEnd);
+      if (!first) putBytes(lineEnd);
       first = false;
       if (utf8 && passesAsUtf8(line))
-        put(QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())));
+        put(line.data(), line.size());
       else
-        put(encode(encoder, encoding_, QString::fromStdString(line)));
+        putBytes(encode(encoder, encoding_, QString::fromStdString(line)));
     }
+    if (!first && finalLineEnd) putBytes(lineEnd);
+    if (!block.empty()) writeBlock();
+    awaitWrite();
   } catch (...) {
+    if (pending.valid()) pending.wait();
     file.cancelWriting();
     throw;
   }
-  if (!first && finalLineEnd) put(lineEnd);
   // What is still buffered goes out here, so a full disk is seen with its code.
   errno = 0;
   if (!file.flush()) fail(errno);

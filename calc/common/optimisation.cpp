@@ -784,6 +784,8 @@ void OptimisationPage::saveResult() {
 
 // The file's lines in order: the frame's header, one line per grid row made
 // only when it is written, the footer, the time line and the run's appendix.
+// A row's cells are read in one pass and its fields padded straight into the
+// line, which keeps its room from row to row.
 LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& title) const {
   const ResultFileLayout& f = d_.file;
   const sheet::TableFrame frame{f.tableWidth, title, f.headerLines, f.codeNote, f.titleLead};
@@ -792,13 +794,22 @@ LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& titl
     std::size_t headAt = 0, tailAt = 0;
     int row = 0;
     int width = 1;
+    bool tailMade = false;
     std::string number;
+    FileField::RowCells cells;
+    // Per field: its last text beyond ASCII and that text's display width.
+    // A column's words repeat from row to row and are decoded only once.
+    struct Wide {
+      std::string text;
+      int width = -1;
+    };
+    std::vector<Wide> wide;
   };
   auto st = std::make_shared<State>();
   st->head = frame.header();
   st->width = DigitCount(static_cast<std::uint64_t>(grid.rowCount()));
-  bool tailMade = false;
-  return [this, &grid, frame, st, tailMade](std::string& line) mutable {
+  st->wide.resize(f.fields.size());
+  return [this, &grid, frame, st](std::string& line) {
     State& s = *st;
     if (s.headAt < s.head.size()) {
       line = std::move(s.head[s.headAt++]);
@@ -806,12 +817,14 @@ LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& titl
     }
     if (s.row < grid.rowCount()) {
       const int r = s.row++;
+      grid.cellViews(r, s.cells);
       line.assign(" ");
-      for (const FileField& field : d_.file.fields) {
+      for (std::size_t i = 0; i < d_.file.fields.size(); ++i) {
+        const FileField& field = d_.file.fields[i];
         std::string_view text;
         switch (field.source) {
           case FileField::Source::PileNumber:
-            s.number = "ZH-";
+            s.number.assign("ZH-");
             AppendZeroPadded(s.number, static_cast<std::uint64_t>(r) + 1, s.width);
             text = s.number;
             break;
@@ -819,18 +832,29 @@ LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& titl
             text = field.text;
             break;
           case FileField::Source::Column:
-            text = grid.cellView(field.column, r);
+            text = CellOf(s.cells, field.column);
             break;
           case FileField::Source::Custom:
-            line += field.custom(grid, r);
+            field.custom(line, s.cells);
             continue;
         }
-        sheet::AppendField(line, text, field.width, field.align, field.gap);
+        unsigned char bits = 0;
+        for (const char c : text) bits |= static_cast<unsigned char>(c);
+        int shown = static_cast<int>(text.size());
+        if (bits >= 0x80) {
+          State::Wide& w = s.wide[i];
+          if (w.width < 0 || text != w.text) {
+            w.text.assign(text);
+            w.width = DisplayWidth(text);
+          }
+          shown = w.width;
+        }
+        sheet::AppendField(line, text, shown, field.width, field.align, field.gap);
       }
       return true;
     }
-    if (!tailMade) {
-      tailMade = true;
+    if (!s.tailMade) {
+      s.tailMade = true;
       s.tail = frame.footer();
       s.tail.push_back("计算时间：" + FormatTimeText(platform().clock->now()));
       if (appendix_) {

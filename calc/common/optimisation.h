@@ -249,12 +249,21 @@ struct FileField {
     return {Source::Fixed, 0, std::move(t), width, a, gap};
   }
   static FileField Cell(int column, int width, FieldAlign a, int gap) { return {Source::Column, column, {}, width, a, gap}; }
-  // A field whose layout depends on the row: `custom` writes it whole, padding and blanks after it included.
-  std::function<std::string(const Grid& grid, int row)> custom = {};
-  static FileField Custom(std::function<std::string(const Grid& grid, int row)> f) {
+  // A field whose layout depends on the row: `custom` appends it whole to
+  // `line`, padding and blanks after it included, from the row's cells (one
+  // view per grid column, read once for the whole line).
+  using RowCells = std::vector<std::string_view>;
+  std::function<void(std::string& line, const RowCells& cells)> custom = {};
+  static FileField Custom(std::function<void(std::string& line, const RowCells& cells)> f) {
     return {Source::Custom, 0, {}, 0, FieldAlign::Right, 0, std::move(f)};
   }
 };
+
+// Cell `column` of a row's cells as a custom field gets them; empty beyond them.
+inline std::string_view CellOf(const FileField::RowCells& cells, int column) {
+  return column >= 0 && static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)]
+                                                                         : std::string_view();
+}
 
 struct ResultFileLayout {
   std::string rawTitle = "嵌岩桩优化计算原始结果";

@@ -1,7 +1,9 @@
 #include "calc/common/section_enumeration.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "calc/common/number.h"
 #include "calc/common/text.h"
@@ -196,8 +198,14 @@ std::string SectionEnumeration::depthText(const OptimisationCombination& c, int 
 }
 
 std::optional<SectionType> SectionTypeOfWord(std::string_view word) {
-  for (SectionType t : kTypes)
-    if (word == SectionWord(t)) return t;
+  // Asked for every line of a result file: the words are measured once.
+  static const std::array<std::string_view, std::size(kTypes)> words = [] {
+    std::array<std::string_view, std::size(kTypes)> w;
+    for (std::size_t i = 0; i < w.size(); ++i) w[i] = SectionWord(kTypes[i]);
+    return w;
+  }();
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (word == words[i]) return kTypes[i];
   return std::nullopt;
 }
 
@@ -249,11 +257,12 @@ std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortS
 
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {
   auto size = [sectionColumn](int sizeColumn, std::vector<SectionType> types) {
-    return FileField::Custom([=](const Grid& g, int r) {
-      const std::optional<SectionType> t = SectionTypeOfWord(g.cellView(sectionColumn, r));
+    return FileField::Custom([=](std::string& line, const FileField::RowCells& cells) {
+      const std::optional<SectionType> t = SectionTypeOfWord(CellOf(cells, sectionColumn));
       if (t && std::find(types.begin(), types.end(), *t) != types.end())
-        return PadLeft(g.cellView(sizeColumn, r), 6) + Spaces(4);
-      return PadCentre("-", 8) + Spaces(2);
+        sheet::AppendField(line, CellOf(cells, sizeColumn), 6, FieldAlign::Right, 4);
+      else
+        sheet::AppendField(line, "-", 8, FieldAlign::Centre, 2);
     });
   };
   using T = SectionType;

@@ -20,9 +20,34 @@ std::string TitledRule(std::string_view title, int width, int lead) {
   return Repeat("=", lead) + caption + Repeat("=", width - lead - DisplayWidth(caption));
 }
 
+namespace {
+
+// Blanks copied from a constant: cheaper than filling, for a few at a time.
+void AppendBlanks(std::string& out, int count) {
+  static constexpr std::string_view kBlanks = "                                                                ";
+  while (count > 0) {
+    const auto n = std::min(static_cast<std::size_t>(count), kBlanks.size());
+    out.append(kBlanks.data(), n);
+    count -= static_cast<int>(n);
+  }
+}
+
+}  // namespace
+
 // The padding goes straight into the line: a result file writes millions.
 void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap) {
-  const int missing = align == FieldAlign::AsIs ? 0 : std::max(width - DisplayWidth(text), 0);
+  int shown = 0;
+  if (align != FieldAlign::AsIs) {
+    // Most cells are ASCII, one column a byte: seen without decoding.
+    unsigned char bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    shown = bits < 0x80 ? static_cast<int>(text.size()) : DisplayWidth(text);
+  }
+  AppendField(out, text, shown, width, align, gap);
+}
+
+void AppendField(std::string& out, std::string_view text, int shown, int width, FieldAlign align, int gap) {
+  const int missing = align == FieldAlign::AsIs ? 0 : std::max(width - shown, 0);
   int before = 0;
   switch (align) {
     case FieldAlign::Right:
@@ -35,9 +60,9 @@ void AppendField(std::string& out, std::string_view text, int width, FieldAlign 
     case FieldAlign::AsIs:
       break;
   }
-  out.append(static_cast<std::size_t>(before), ' ');
+  AppendBlanks(out, before);
   out += text;
-  out.append(static_cast<std::size_t>(missing - before + (gap > 0 ? gap : 0)), ' ');
+  AppendBlanks(out, missing - before + (gap > 0 ? gap : 0));
 }
 
 namespace {

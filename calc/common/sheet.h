@@ -39,6 +39,8 @@ struct Field {
 };
 // Appends one field to `out`: the text aligned in `width` columns, then `gap` blanks.
 void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap);
+// The same for a text whose display width `shown` is known.
+void AppendField(std::string& out, std::string_view text, int shown, int width, FieldAlign align, int gap);
 // The fields one after another after `lead` blanks.
 std::string Row(std::initializer_list<Field> fields, int lead = 0);
 std::string Row(const std::vector<Field>& fields, int lead = 0);

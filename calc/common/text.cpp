@@ -100,7 +100,18 @@ int DisplayWidth(std::string_view text) {
   bool ascii = true;
   for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   if (ascii) return static_cast<int>(text.size());
-  return Utf16Length(text) + WideCharCount(text);
+  // Utf16Length + WideCharCount in one pass: a result file pads millions of
+  // words. Wide characters stop counting at a NUL, as WideCharCount does.
+  int width = 0;
+  bool wideCounts = true;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t cp = NextCodePoint(text, pos);
+    if (cp == 0) wideCounts = false;
+    width += cp > 0xFFFF ? 2 : 1;
+    if (wideCounts && cp >= 0x1000 && cp <= 0x9FA5) ++width;
+  }
+  return width;
 }
 
 std::string Repeat(std::string_view piece, int count) {

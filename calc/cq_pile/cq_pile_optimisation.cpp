@@ -200,20 +200,20 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   const std::string circle = SectionWord(SectionType::Circular);
-  const std::string dash = PadCentre("-", 8) + Spaces(2);
   // A cell of the row where `when` holds, else a dash field.
-  auto either = [dash](int cellColumn, int width, FieldAlign align, int gap,
-                       std::function<bool(const Grid&, int)> when) {
-    return FF::Custom([=](const Grid& g, int r) {
-      if (!when(g, r)) return dash;
-      const std::string_view text = g.cellView(cellColumn, r);
-      return (align == FieldAlign::Centre ? PadCentre(text, width) : PadLeft(text, width)) + Spaces(gap);
+  auto either = [](int cellColumn, int width, FieldAlign align, int gap,
+                   std::function<bool(const FF::RowCells&)> when) {
+    return FF::Custom([=](std::string& line, const FF::RowCells& cells) {
+      if (when(cells))
+        sheet::AppendField(line, CellOf(cells, cellColumn), width, align, gap);
+      else
+        sheet::AppendField(line, "-", 8, C, 2);
     });
   };
-  auto basisIs = [](const char* b) { return [b](const Grid& g, int r) { return g.cellView(kBasisCol, r) == b; }; };
+  auto basisIs = [](const char* b) { return [b](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == b; }; };
   // ζr belongs to circles on the rock strength basis; every other row shows β.
-  auto zeta = [circle](const Grid& g, int r) {
-    return g.cellView(kSection, r) == circle && g.cellView(kBasisCol, r) == "1";
+  auto zeta = [circle](const FF::RowCells& cells) {
+    return CellOf(cells, kSection) == circle && CellOf(cells, kBasisCol) == "1";
   };
   d.file.tableWidth = 160;
   d.file.headerLines = {
@@ -226,7 +226,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
       kSection, kDa, kCb,
       {FF::Cell(kHr, 6, R, 4), FF::Cell(kBasisCol, 8, C, 2), either(kStrength, 6, R, 4, basisIs("1")),
        either(kStrength, 6, R, 4, basisIs("2")), FF::Cell(kProcessCol, 8, C, 2), either(kFactor, 8, C, 2, zeta),
-       either(kFactor, 8, C, 2, [zeta](const Grid& g, int r) { return !zeta(g, r); }), FF::Cell(kRa, 7, R, 3),
+       either(kFactor, 8, C, 2, [zeta](const FF::RowCells& cells) { return !zeta(cells); }), FF::Cell(kRa, 7, R, 3),
        FF::Cell(kGradeCol, 8, C, 2), FF::Cell(kRc, 7, R, 2)});
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   return d;

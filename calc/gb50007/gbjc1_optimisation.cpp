@@ -153,14 +153,20 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   类    别  qpa(kPa)  frk(MPa)  或 指 数    ψr     "
       "qpa(kPa)    Ra(kN) ",
   };
-  auto strengths = FF::Custom([](const Grid& g, int r) {
-    const std::string dash = PadCentre("-", 8) + Spaces(2);
-    const std::string_view m = g.cellView(kModeCol, r);
-    if (m == "1") return PadLeft(g.cellView(kStrength, r), 6) + Spaces(4) + dash + dash + dash;
-    if (m == "2")
-      return dash + PadLeft(g.cellView(kStrength, r), 7) + Spaces(3) + PadCentre(g.cellView(kIntegrity, r), 8) +
-             Spaces(2) + PadCentre(g.cellView(kPsi, r), 8) + Spaces(2);
-    return Repeat(dash, 4);
+  auto strengths = FF::Custom([](std::string& line, const FF::RowCells& cells) {
+    auto dash = [&line] { sheet::AppendField(line, "-", 8, C, 2); };
+    const std::string_view m = CellOf(cells, kModeCol);
+    if (m == "1") {
+      sheet::AppendField(line, CellOf(cells, kStrength), 6, R, 4);
+      for (int i = 0; i < 3; ++i) dash();
+    } else if (m == "2") {
+      dash();
+      sheet::AppendField(line, CellOf(cells, kStrength), 7, R, 3);
+      sheet::AppendField(line, CellOf(cells, kIntegrity), 8, C, 2);
+      sheet::AppendField(line, CellOf(cells, kPsi), 8, C, 2);
+    } else {
+      for (int i = 0; i < 4; ++i) dash();
+    }
   });
   d.file.fields = SectionFileFields(
       kSection, kDa, kCb, {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});

@@ -189,14 +189,18 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  清底情况    C1(C)  "
       "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
   };
-  auto driven = [](const Grid& g, int r) { return g.cellView(kMethodCol, r) == kMethodWords[0]; };
-  auto coefficient = FF::Custom([driven](const Grid& g, int r) {
-    return PadCentre(g.cellView(driven(g, r) ? kCCol : kC1, r), 8) + Spaces(2);
+  auto driven = [](const FF::RowCells& cells) { return CellOf(cells, kMethodCol) == kMethodWords[0]; };
+  auto coefficient = FF::Custom([driven](std::string& line, const FF::RowCells& cells) {
+    sheet::AppendField(line, CellOf(cells, driven(cells) ? kCCol : kC1), 8, C, 2);
   });
-  auto side = FF::Custom([driven](const Grid& g, int r) {
-    if (driven(g, r)) return Repeat(PadCentre("-", 8) + Spaces(2), 3);
-    return PadCentre(g.cellView(kC2, r), 8) + Spaces(2) + PadLeft(g.cellView(kPs, r), 7) + Spaces(3) +
-           PadLeft(g.cellView(kSideShare, r), 6) + Spaces(4);
+  auto side = FF::Custom([driven](std::string& line, const FF::RowCells& cells) {
+    if (driven(cells)) {
+      for (int i = 0; i < 3; ++i) sheet::AppendField(line, "-", 8, C, 2);
+      return;
+    }
+    sheet::AppendField(line, CellOf(cells, kC2), 8, C, 2);
+    sheet::AppendField(line, CellOf(cells, kPs), 7, R, 3);
+    sheet::AppendField(line, CellOf(cells, kSideShare), 6, R, 4);
   });
   d.file.fields = SectionFileFields(kSection, kDa, kCb,
                                     {FF::Cell(kHr, 6, R, 4), FF::Cell(kRCol, 6, R, 4), FF::Cell(kMethodCol, 8, C, 2),

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 
@@ -145,17 +147,51 @@ class FileSizeCap {
 };
 
 TEST(QtDocumentStoreTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QString::fromStdString(kSheetName));
-  writeRaw(path, "old sheet");
-  const std::vector<std::string> big(2000, std::string(60, 'r'));
-  QtDocumentStore store(dir.path());
-  {
-    FileSizeCap cap(4096);
-    EXPECT_THROW(store.writeLines(kSheetName, big, true), FileError);
+  // A file that fails at its end, and one that fails while later lines are
+  // still being made (a few megabytes): both name the system's reason.
+  for (const std::size_t lines : {2000u, 60000u}) {
+    SCOPED_TRACE(lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromStdString(kSheetName));
+    writeRaw(path, "old sheet");
+    const std::vector<std::string> big(lines, std::string(60, 'r'));
+    QtDocumentStore store(dir.path());
+    {
+      FileSizeCap cap(4096);
+      try {
+        store.writeLines(kSheetName, big, true);
+        ADD_FAILURE() << "no FileError";
+      } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(FileFailureReason(EFBIG).toStdString()), std::string::npos) << e.what();
+      }
+    }
+    EXPECT_EQ(readAll(path), QByteArray("old sheet"));
+    EXPECT_EQ(entries(dir.path()).size(), 1);
   }
-  EXPECT_EQ(readAll(path), QByteArray("old sheet"));
-  EXPECT_EQ(entries(dir.path()).size(), 1);
+}
+
+// A file of many megabytes goes out in pieces: every line arrives once, in
+// order, encoded, whatever piece it falls in.
+TEST(QtDocumentStoreTest, AFileOfManyMegabytesHoldsEveryLineInOrder) {
+  std::vector<std::string> lines;
+  QString text;
+  for (int i = 0; i < 70000; ++i) {
+    std::string line = "行" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'x') + "桩";
+    text += QString::fromStdString(line) + QStringLiteral("\r\n");
+    lines.push_back(std::move(line));
+  }
+  for (const QByteArray& encoding : {QByteArray("UTF-8"), QByteArray("GBK")}) {
+    SCOPED_TRACE(encoding.toStdString());
+    QTemporaryDir dir;
+    QtDocumentStore store(dir.path(), encoding);
+    store.writeLines(kSheetName, lines, true);
+    const QByteArray written = readAll(dir.filePath(QString::fromStdString(kSheetName)));
+    const QByteArray expected = QStringEncoder(encoding.constData()).encode(text);
+    ASSERT_GT(expected.size(), 3 << 20);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+    EXPECT_EQ(entries(dir.path()).size(), 1);
+  }
 }
 
 // A file whose lines are made while it is written: a line that cannot be made

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -26,17 +27,31 @@ TEST(Utf8ResultLines, EveryLineIsWrittenAsItsTextEncodesInUtf8) {
       "\xF5\x80\x80\x80",                   // a byte that never starts a sequence
       "\xF0\x9F\x98",                       // a four-byte sequence cut short
       "",
+      // Faults after runs of ASCII longer than a word.
+      "ZH-0000001      \x80" "1000",
+      "12345678\xE4\xB8",
+      "ZH-0001\xFF" "ZH-0002 and more",  // the last byte of a word
+      "1234567890abcdef\xED\xA0\x80" "tail",
+      "0123456789 \xEF\xBB\xBF" "mid-line mark",
+      "ZH-0000001      圆桩      1000        -         嵌岩桩 \U0001F600 1234.5678",
   };
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  vk::QtDocumentStore store(dir.path(), "UTF-8");
-  store.writeLines("lines.txt", lines, true);
+  // UTF-8 by name, and the system's encoding (UTF-8 on most desktops, under
+  // another name): the same bytes as that encoding gives the line's text.
+  for (const QByteArray& encoding : {QByteArray("UTF-8"), QByteArray()}) {
+    SCOPED_TRACE(encoding.isEmpty() ? "system" : encoding.toStdString());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    vk::QtDocumentStore store(dir.path(), encoding);
+    store.writeLines("lines.txt", lines, true);
 
-  QByteArray expected;
-  for (const std::string& line : lines) expected += QString::fromStdString(line).toUtf8() + "\r\n";
-  QFile f(dir.filePath("lines.txt"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll().toHex(' '), expected.toHex(' '));
+    QStringEncoder encoder = encoding.isEmpty() ? QStringEncoder(QStringConverter::System)
+                                                : QStringEncoder(encoding.constData());
+    QByteArray expected;
+    for (const std::string& line : lines) expected += encoder.encode(QString::fromStdString(line)) + "\r\n";
+    QFile f(dir.filePath("lines.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toHex(' '), expected.toHex(' '));
+  }
 }
 
 }  // namespace
