@@ -135,8 +135,17 @@ void WriteLayeredRemark(Grid& g, int row, std::initializer_list<std::string_view
 
 void WriteLayeredShare(Grid& g, int row, double share) {
   namespace col = layered_columns;
-  const bool finite = std::isfinite(share);
-  const std::string text = finite ? FormatFixed(share, 7, 2) + "%" : "-", bar = finite ? FormatGeneral(share) : "-";
+  thread_local std::string text, bar;
+  text.clear();
+  bar.clear();
+  if (std::isfinite(share)) {
+    AppendFixed(text, share, 7, 2);
+    text += '%';
+    AppendGeneral(bar, share);
+  } else {
+    text = "-";
+    bar = "-";
+  }
   g.setCells(row, {{col::kShareText, text}, {col::kShareBar, bar}});
 }
 
