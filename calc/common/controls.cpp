@@ -367,6 +367,13 @@ void Grid::pack() {
   packed_ = true;
 }
 
+void Grid::prefetchRow(int r) const {
+  if (!packed_ || r < 0 || r >= rowCount()) return;
+  const char* bytes = rowAt(r).data();
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 64);
+}
+
 std::string_view Grid::packedRow(int r) const {
   if (packed_) return rowAt(r);
   PackCells(cells_.at(static_cast<size_t>(r)), columns_.size(), packedScratch_);

@@ -317,6 +317,10 @@ class Grid : public Control {
     }
   }
   void addStoredRow(std::string_view row, Color color = colors::Default);
+  // Asks the processor to fetch row r's first bytes ahead of their reading:
+  // a scan of rows that a sort has scattered in memory waits on each of
+  // them otherwise.
+  void prefetchRow(int r) const;
   // A row as stored: equal rows store equal bytes (valid until the grid
   // changes or the next call).
   std::string_view packedRow(int r) const;

@@ -614,7 +614,9 @@ void OptimisationPage::cbt_YHsaixuanClick() {
 
   // The rows that pass every interval, in their order.
   std::vector<int> kept;
+  constexpr int kAhead = 16;  // rows fetched ahead of the one read
   for (int r = 0; r < raw.rowCount(); ++r) {
+    raw.prefetchRow(r + kAhead);
     bool keep = true;
     for (const Bounds& b : bounds) {
       for (int col : *b.columns) {
@@ -669,6 +671,7 @@ void OptimisationPage::headerClick(Grid& grid, int column) {
     // Ascending on the numbers the cells show; equal values keep their order.
     std::vector<double> key(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
+      grid.prefetchRow(r + 16);
       key[static_cast<size_t>(r)] = cellValue(grid, column, r);
     }
     std::stable_sort(order.begin(), order.end(),
