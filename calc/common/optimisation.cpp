@@ -820,6 +820,7 @@ LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& titl
     }
     if (s.row < grid.rowCount()) {
       const int r = s.row++;
+      grid.prefetchRow(r + 16);
       grid.cellViews(r, s.cells);
       line.assign(" ");
       for (std::size_t i = 0; i < d_.file.fields.size(); ++i) {
