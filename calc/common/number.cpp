@@ -302,36 +302,10 @@ std::size_t ScanNumber(std::string_view text) {
 // Converts a text that ScanNumber accepted whole. False when the value does
 // not fit a double: too large, or a non-zero number that would read as 0.
 bool ConvertNumber(std::string_view number, double& value) {
+  // Plain decimals are read before this (PlainDecimal); what comes here has
+  // an exponent, more than 15 digits or an "e" left unread after it, and
+  // from_chars rounds as that does.
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);  // from_chars takes only '-'
-  {
-    // Up to 15 digits with or without a point, most of what the fields hold:
-    // the digits make a whole number that is exact in a double, and one
-    // division by an exact power of ten rounds correctly, as the general
-    // parser does.
-    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = !number.empty() && number.front() == '-';
-    const std::string_view text = negative ? number.substr(1) : number;
-    long long whole = 0;
-    int digits = 0, decimals = -1;
-    bool plain = !text.empty() && text.size() <= 16;
-    for (std::size_t i = 0; plain && i < text.size(); ++i) {
-      const char c = text[i];
-      if (c >= '0' && c <= '9') {
-        whole = whole * 10 + (c - '0');
-        ++digits;
-        if (decimals >= 0) ++decimals;
-      } else if (c == '.' && decimals < 0) {
-        decimals = 0;
-      } else {
-        plain = false;
-      }
-    }
-    if (plain && digits > 0 && digits <= 15) {
-      const double magnitude = static_cast<double>(whole) / kPowers[decimals > 0 ? decimals : 0];
-      value = negative ? -magnitude : magnitude;
-      return true;
-    }
-  }
   double parsed = 0.0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
   if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
@@ -637,7 +611,6 @@ namespace {
 // number exact in a double, and one division by an exact power of ten
 // rounds correctly, as the general parser does.
 std::size_t PlainDecimal(std::string_view text, double& value) {
-  static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* p = text.data();
   const char* const end = p + text.size();
   bool negative = false;
@@ -656,7 +629,7 @@ std::size_t PlainDecimal(std::string_view text, double& value) {
   // Over 15 digits the whole number may have wrapped; it is not used then.
   const long digits = integerDigits + decimals;
   if (digits == 0 || digits > 15 || (p < end && (*p == 'e' || *p == 'E'))) return 0;
-  const double magnitude = static_cast<double>(whole) / kPowers[decimals];
+  const double magnitude = static_cast<double>(whole) / kPowersOfTen[decimals];
   value = negative ? -magnitude : magnitude;
   return static_cast<std::size_t>(p - text.data());
 }
