@@ -236,6 +236,21 @@ double RockLayerGrid::layerLength(int row) const {
   return config_.roles.lr < 0 ? 0 : LenientToFloat(grid.cellView(config_.roles.lr, row));
 }
 
+double RockLayerGrid::cellNumber(int column, int row) const {
+  if (column < 0 || column >= grid.columnCount() || row < 0) return 0;
+  const std::string_view text = grid.cellView(column, row);
+  const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columnCount()) +
+                  static_cast<std::size_t>(column);
+  if (at >= kept_.size()) kept_.resize(at + 1);
+  KeptNumber& k = kept_[at];
+  if (!k.read || k.text != text) {
+    k.text.assign(text);
+    k.value = LenientToFloat(text);
+    k.read = true;
+  }
+  return k.value;
+}
+
 std::vector<RockLayerInput> RockLayerGrid::readLayers() const {
   std::vector<RockLayerInput> out;
   const int n = layerCount();

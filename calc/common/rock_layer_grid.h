@@ -179,6 +179,18 @@ class RockLayerGrid {
   void readLayer(int row, RockLayerInput& layer) const;
   // The socket length typed in a layer row, read as readLayer reads it.
   double layerLength(int row) const;
+  // The number a cell of a layer row reads as, as readLayer reads it, for a
+  // calculation that runs again and again: each cell keeps the text it was
+  // last read from with that number, and only a changed text is read anew.
+  double cellNumber(int column, int row) const;
+
+ private:
+  struct KeptNumber {
+    bool read = false;
+    std::string text;
+    double value = 0;
+  };
+  mutable std::vector<KeptNumber> kept_;  // row by row, columnCount() cells a row
 };
 
 }  // namespace vk

@@ -36,7 +36,7 @@ CalculatorConfig Config() {
 }
 
 // The end and side coefficients of an integrity grade word; false for any other text.
-bool CoefficientsOfGrade(const std::string& word, double& c1, double& c2) {
+bool CoefficientsOfGrade(std::string_view word, double& c1, double& c2) {
   if (word == "完整" || word == "较完整") {
     c1 = 0.6;
     c2 = 0.06;
@@ -204,9 +204,17 @@ void TZKW_FRM_GDJC1::layerFail(int layer, const std::string& what) { fail("第" 
 void TZKW_FRM_GDJC1::note(const std::string& text) { status.show(text, status.color()); }
 
 double TZKW_FRM_GDJC1::readFactor() {
-  double f = 0;
-  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || !NotNegative(f) || f > 1)
-    fail(cbe_zhuanchongkong, kFactorMessage);
+  // The factor's text seldom changes between calculations: it is read again
+  // only when it did.
+  FactorReading& k = factor_;
+  const std::string& text = cbe_zhuanchongkong.text();
+  if (!k.read || k.text != text) {
+    k.text = text;
+    k.number = TryStrToFloat(text, k.value);
+    k.read = true;
+  }
+  const double f = k.value;
+  if (!k.number || !NotNegative(f) || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
   status.show({}, colors::Black);
   cbe_zhuanchongkong.setFontColor(colors::Black);
   return f;
@@ -233,7 +241,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   rocks.clearDerived();
   v.layers.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
-    const double lr = rocks.layerLength(r);
+    const double lr = rocks.cellNumber(col::kLr, r);
     if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
@@ -252,19 +260,20 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
     const std::string layer = std::to_string(r + 1);
-    const RockLayerInput in = rocks.readLayer(r);
+    // Only the cells this mode reads; a lenient reading never fails.
+    auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[i];
-    lv.lr = in.lr;
+    lv.lr = number(col::kLr);
     LayeredLayerCells& cells = layerCells_;
     cells.clear();
     if (v.typedResistances) {
-      lv.qpa = in.endResistance;
+      lv.qpa = number(col::kEnd);
       if (!NotNegative(lv.qpa)) layerFail(r + 1, "层岩石端阻qpk<0");
       if (lv.qpa == 0) {
         note(nth + layer + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
-      lv.qra = in.sideResistance;
+      lv.qra = number(col::kSide);
       if (!NotNegative(lv.qra)) layerFail(r + 1, "层岩石侧阻qsrk<0");
       if (lv.qra == 0) {
         note(nth + layer + "层岩石侧阻未输入，隐含取0.00");
@@ -272,7 +281,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       }
       lb_guifan2.setText(kClause5);
     } else {
-      lv.frk = in.frk;
+      lv.frk = number(col::kFrk);
       if (!Positive(lv.frk)) fail("岩石单轴抗压强度值错");
       const std::string hardness = RockHardnessClass(lv.frk);
       g.setCell(col::kHardness, r, hardness);
@@ -286,8 +295,8 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
           status.warning("提示：第" + layer + "层岩石" + what + "不在规范建议值" + range + "之内");
       };
       if (v.source == CoefficientSource::Typed) {
-        c1 = in.typedEnd;
-        c2 = in.typedSide;
+        c1 = number(col::kTypedC1);
+        c2 = number(col::kTypedC2);
         if (c1 < 0 || c1 > 1) layerFail(r + 1, "层岩石端阻系数C1有错");
         if (c1 == 0) {
           note(nth + layer + "层岩石端阻系数未输入，隐含取0.00");
@@ -305,12 +314,14 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
         v.beyondCodeCount = 1;
       } else {
         if (!v.byIndex) {
-          if (!CoefficientsOfGrade(in.grade, c1a, c2a)) layerFail(r + 1, "层岩体完整程度未明确");
-          WriteLayeredRemark(g, r, {hardness, ",", "岩体", in.grade});
+          const std::string_view word = g.cellView(col::kGrade, r);
+          if (!CoefficientsOfGrade(word, c1a, c2a)) layerFail(r + 1, "层岩体完整程度未明确");
+          WriteLayeredRemark(g, r, {hardness, ",", "岩体", word});
         } else {
-          if (in.kv <= 0 || in.kv > 1) layerFail(r + 1, "层岩体完整性指数有错");
+          const double kv = number(col::kKv);
+          if (kv <= 0 || kv > 1) layerFail(r + 1, "层岩体完整性指数有错");
           IntegrityGrade grade{};
-          CoefficientsOfIndex(in.kv, c1a, c2a, grade);
+          CoefficientsOfIndex(kv, c1a, c2a, grade);
           WriteLayeredRemark(g, r, {hardness, ",", "岩体", IntegrityWord(grade)});
         }
         const double factor = readFactor();
@@ -325,10 +336,11 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
         c1 = c1a;
         c2 = c2a;
         if (v.source != CoefficientSource::Automatic) {
-          checkTyped(in.typedEnd, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
-          checkTyped(in.typedSide, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
-          c1 = ChooseCoefficient(v.source, in.typedEnd, c1a, v.beyondCodeCount, CoefficientTie::Typed);
-          c2 = ChooseCoefficient(v.source, in.typedSide, c2a, v.beyondCodeCount, CoefficientTie::Typed);
+          const double typedC1 = number(col::kTypedC1), typedC2 = number(col::kTypedC2);
+          checkTyped(typedC1, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
+          checkTyped(typedC2, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
+          c1 = ChooseCoefficient(v.source, typedC1, c1a, v.beyondCodeCount, CoefficientTie::Typed);
+          c2 = ChooseCoefficient(v.source, typedC2, c2a, v.beyondCodeCount, CoefficientTie::Typed);
         }
       }
       lv.qpa = c1 * lv.frk * 1000;

@@ -116,11 +116,11 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   // The automatic coefficients of one layer before the reductions, with the
   // remark naming the band they came from; a layer the rules do not cover
   // is the silent abort.
-  void automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness, double& c1, double& c2);
+  void automaticCoefficients(int layer, std::string_view weathering, std::string_view grade, double kv, double frk,
+                             const std::string& hardness, double& c1, double& c2);
 
   Values v_;
   LayeredLayerCells layerCells_;  // the texts of the layer being written
-  std::vector<RockLayerInput> layers_;  // the layer rows as the calculation read them
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GZZJ2& f);
