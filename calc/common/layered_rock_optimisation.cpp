@@ -35,6 +35,41 @@ void SetIfChanged(Edit& edit, const std::string& text) {
   if (edit.text() != text) edit.setText(text);
 }
 
+// The same for a cell of the layer grid, whose writes fire nothing: the
+// outer loops' values stay in their cells while the inner loops run.
+void SetIfChanged(Grid& g, int column, int row, std::string_view text) {
+  if (g.cellView(column, row) != text) g.setCell(column, row, text);
+}
+
+// The fixed texts of the cell texts a run reads again and again (the
+// coefficients: a few for each strength), each made once: the cell's text
+// read as a number and written with `decimals` decimals. Texts are
+// compared whole; each has one place, found by a hash of the text, and
+// takes it over from another text that held it.
+class FixedOfText {
+ public:
+  explicit FixedOfText(int decimals) : decimals_(decimals) {}
+  void append(std::string& out, std::string_view text) {
+    Entry& e = entries_[std::hash<std::string_view>{}(text) & (entries_.size() - 1)];
+    if (!e.made || e.text != text) {
+      e.made = false;
+      e.fixed.clear();
+      AppendFixed(e.fixed, StrToFloat(text), 10, decimals_);
+      e.text.assign(text);
+      e.made = true;
+    }
+    out += e.fixed;
+  }
+
+ private:
+  struct Entry {
+    bool made = false;
+    std::string text, fixed;
+  };
+  int decimals_;
+  std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << 10);
+};
+
 }  // namespace
 
 SectionEnumeration LayeredRockSections(const LayeredRockRows& rows) {
@@ -65,21 +100,22 @@ LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionE
   };
   in.depth.assign = [&g, sections, row = rows.depth, texts = std::make_shared<TextCache>()](
                         const OptimisationCombination& c) {
-    g.setCell(col::kLr, 0, (*texts)(sections.depthMetres(c, row), TwoDecimals));
+    SetIfChanged(g, col::kLr, 0, (*texts)(sections.depthMetres(c, row), TwoDecimals));
   };
   in.frk.assign = [&g, row = rows.frk, texts = std::make_shared<TextCache>()](const OptimisationCombination& c) {
-    g.setCell(col::kFrk, 0, (*texts)(c.value(row), TwoDecimals));
+    SetIfChanged(g, col::kFrk, 0, (*texts)(c.value(row), TwoDecimals));
   };
   in.weathering.assign = [&g, row = rows.weathering](const OptimisationCombination& c) {
-    g.setCell(col::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(row)) - 1]);
+    SetIfChanged(g, col::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(row)) - 1]);
   };
   // The basis first, then the integrity cell it reads.
   in.grade.assign = [&g, rows, words = std::move(gradeWords)](const OptimisationCombination& c) {
     if (static_cast<int>(c.value(rows.basis)) == 1)
-      g.setCell(col::kGrade, 0, words[static_cast<std::size_t>(c.value(rows.grade)) - 1]);
+      SetIfChanged(g, col::kGrade, 0, words[static_cast<std::size_t>(c.value(rows.grade)) - 1]);
   };
   in.index.assign = [&g, rows, texts = std::make_shared<TextCache>()](const OptimisationCombination& c) {
-    if (static_cast<int>(c.value(rows.basis)) == 2) g.setCell(col::kKv, 0, (*texts)(c.value(rows.index), TwoDecimals));
+    if (static_cast<int>(c.value(rows.basis)) == 2)
+      SetIfChanged(g, col::kKv, 0, (*texts)(c.value(rows.index), TwoDecimals));
   };
   return in;
 }
@@ -150,6 +186,10 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
       AppendFixed(out, number(column), 10, decimals);
     });
   };
+  auto coefficient = [view](int column) {
+    return ResultCell::Computed([view, column, texts = std::make_shared<FixedOfText>(3)](
+                                    const OptimisationCombination&, std::string& out) { texts->append(out, view(column)); });
+  };
   // A share of the total with no decimals, "-" without a total.
   auto share = [number](bool side) {
     return ResultCell::Computed([number, side](const OptimisationCombination&, std::string& out) {
@@ -191,8 +231,8 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
                out += view(basis.itemIndex() == 1 ? col::kKv : col::kGrade);
              }),
              true),
-      column(headers.c1, fixed(col::kC1, 3), true),
-      column(headers.c2, fixed(col::kC2, 3), true),
+      column(headers.c1, coefficient(col::kC1), true),
+      column(headers.c2, coefficient(col::kC2), true),
       column(headers.sideSum, fixed(col::kSideSum, 0), true),
       column("侧阻占比", share(true), true),
       column(headers.tip, fixed(col::kTip, 0), true),

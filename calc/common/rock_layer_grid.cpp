@@ -1,7 +1,9 @@
 #include "calc/common/rock_layer_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/common/number.h"
 #include "calc/common/optimisation.h"
@@ -68,8 +70,12 @@ std::vector<int> LayeredDerivedColumns() {
 
 ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
   namespace col = layered_columns;
-  std::string p(col::kCount, '.');
-  auto show = [&p](int column, bool on = true) { p[static_cast<std::size_t>(column)] = on ? '1' : '.'; };
+  // Asked for at every change of a mode or basis, also by each optimisation
+  // run's combinations: built in place.
+  ColumnShows p(col::kCount, ColumnShow::Hide);
+  auto show = [&p](int column, bool on = true) {
+    p[static_cast<std::size_t>(column)] = on ? ColumnShow::Show : ColumnShow::Hide;
+  };
   show(col::kLayer);
   show(col::kLr);
   if (c.typedResistances) {
@@ -86,8 +92,51 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
     for (int k = col::kC1; k <= col::kSide; ++k) show(k, expanded);
   }
   for (int k = col::kTotal; k <= col::kRemark; ++k) show(k, expanded);
-  return ColumnShowsFrom(p);
+  return p;
 }
+
+namespace {
+
+// The general texts of the values the layer cells take again and again in
+// an optimisation run (the coefficients and unit resistances: a few for
+// each strength), each made once. Values are compared bit for bit; each has
+// one place, found by a hash of its bits, and takes it over from another
+// value that held it.
+class GeneralTexts {
+ public:
+  void put(std::string& text, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Entry& e = entries_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits))];
+    if (!e.used || e.bits != bits) {
+      SetGeneral(e.text, value);
+      e.bits = bits;
+      e.used = true;
+    }
+    text.assign(e.text);
+  }
+
+ private:
+  static constexpr int kBits = 10;
+  struct Entry {
+    std::uint64_t bits = 0;
+    bool used = false;
+    std::string text;
+  };
+  std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << kBits);
+};
+
+// `second` takes the general text of `b`: the text of `first` when that
+// was made from the same value.
+void SetGeneralPair(std::string& first, double a, std::string& second, double b) {
+  SetGeneral(first, a);
+  if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b)) {
+    second.assign(first);
+  } else {
+    SetGeneral(second, b);
+  }
+}
+
+}  // namespace
 
 void LayeredLayerCells::clear() {
   coefficients = false;
@@ -96,16 +145,26 @@ void LayeredLayerCells::clear() {
 
 void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance,
                                         double automaticC1, double automaticC2) {
-  // The coefficients come from a few grades and indices: an optimisation
-  // run writes the same few again and again, so their texts are kept.
-  thread_local TextCache coefficientTexts;
+  // The coefficients come from a few grades and indices, the resistances
+  // from them and a few strengths: an optimisation run writes the same
+  // values again and again, so their texts are kept.
+  thread_local GeneralTexts texts;
   coefficients = true;
-  c1 = coefficientTexts(usedC1, FormatGeneral);
-  c2 = coefficientTexts(usedC2, FormatGeneral);
-  SetGeneral(end, endResistance);
-  SetGeneral(side, sideResistance);
-  autoC1 = coefficientTexts(automaticC1, FormatGeneral);
-  autoC2 = coefficientTexts(automaticC2, FormatGeneral);
+  texts.put(c1, usedC1);
+  texts.put(c2, usedC2);
+  texts.put(end, endResistance);
+  texts.put(side, sideResistance);
+  texts.put(autoC1, automaticC1);
+  texts.put(autoC2, automaticC2);
+}
+
+void LayeredLayerCells::setBottom(double totalResistance, double tipResistance) {
+  SetGeneralPair(tip, tipResistance, total, totalResistance);
+}
+
+void LayeredLayerCells::setSides(double runningSum, double layerSideResistance) {
+  // Below a single layer the running sum is that layer's side resistance.
+  SetGeneralPair(layerSide, layerSideResistance, sideSum, runningSum);
 }
 
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {

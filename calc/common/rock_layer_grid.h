@@ -126,6 +126,10 @@ struct LayeredLayerCells {
   // The strength mode's six cells, each in the general number format.
   void setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance, double automaticC1,
                        double automaticC2);
+  // The bottom layer's total and tip resistance.
+  void setBottom(double totalResistance, double tipResistance);
+  // The running sum of the side resistances and the layer's own.
+  void setSides(double runningSum, double layerSideResistance);
 };
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& cells);
 // The layer's share of the total in percent: "35.27%" and the bar; "-" in

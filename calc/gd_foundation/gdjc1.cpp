@@ -362,11 +362,9 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     if (r == n - 1) {
       v.rpa = lv.qpa * v.area / 1000000;
       v.ra = v.rpa + v.sumRria;
-      SetGeneral(cells.total, v.ra);
-      SetGeneral(cells.tip, v.rpa);
+      cells.setBottom(v.ra, v.rpa);
     }
-    SetGeneral(cells.sideSum, lv.sum);
-    SetGeneral(cells.layerSide, lv.rria);
+    cells.setSides(lv.sum, lv.rria);
     WriteLayeredLayer(g, r, cells);
   }
 

@@ -352,11 +352,9 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
     if (r == n - 1) {
       v.qpk = lv.qpk * v.area / 1000000;
       v.quk = v.qpk + v.sumQsrik;
-      SetGeneral(cells.total, v.quk);
-      SetGeneral(cells.tip, v.qpk);
+      cells.setBottom(v.quk, v.qpk);
     }
-    SetGeneral(cells.sideSum, lv.sum);
-    SetGeneral(cells.layerSide, lv.qsrik);
+    cells.setSides(lv.sum, lv.qsrik);
     WriteLayeredLayer(g, r, cells);
   }
 
