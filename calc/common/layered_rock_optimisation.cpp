@@ -1,8 +1,10 @@
 #include "calc/common/layered_rock_optimisation.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -41,33 +43,38 @@ void SetIfChanged(Grid& g, int column, int row, std::string_view text) {
   if (g.cellView(column, row) != text) g.setCell(column, row, text);
 }
 
-// The fixed texts of the cell texts a run reads again and again (the
-// coefficients: a few for each strength), each made once: the cell's text
-// read as a number and written with `decimals` decimals. Texts are
+// The readings of the cell texts a run reads again and again (the
+// coefficients: a few for each strength; the tip resistance: the same for
+// every socket depth of a section), each made once: the number the text
+// reads as and that number written with `decimals` decimals. Texts are
 // compared whole; each has one place, found by a hash of the text, and
 // takes it over from another text that held it.
-class FixedOfText {
+class TextReadings {
  public:
-  explicit FixedOfText(int decimals) : decimals_(decimals) {}
-  void append(std::string& out, std::string_view text) {
-    Entry& e = entries_[std::hash<std::string_view>{}(text) & (entries_.size() - 1)];
+  struct Reading {
+    bool made = false;
+    std::string text;
+    double value = 0;
+    std::string fixed;
+  };
+  TextReadings(int decimals, int bits) : decimals_(decimals), bits_(bits) {}
+  const Reading& operator()(std::string_view text) {
+    if (entries_.empty()) entries_.resize(std::size_t{1} << bits_);  // on the first run
+    Reading& e = entries_[std::hash<std::string_view>{}(text) & (entries_.size() - 1)];
     if (!e.made || e.text != text) {
       e.made = false;
+      e.value = StrToFloat(text);
       e.fixed.clear();
-      AppendFixed(e.fixed, StrToFloat(text), 10, decimals_);
+      AppendFixed(e.fixed, e.value, 10, decimals_);
       e.text.assign(text);
       e.made = true;
     }
-    out += e.fixed;
+    return e;
   }
 
  private:
-  struct Entry {
-    bool made = false;
-    std::string text, fixed;
-  };
-  int decimals_;
-  std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << 10);
+  int decimals_, bits_;
+  std::vector<Reading> entries_;
 };
 
 }  // namespace
@@ -166,7 +173,9 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   };
   Grid& g = p.layers;
   auto view = [&g](int column) { return g.cellView(column, 0); };
-  auto number = [&g, numbers = std::make_shared<LayerNumbers>()](int column) {
+  auto tips = std::make_shared<TextReadings>(0, 11);
+  auto number = [&g, tips, numbers = std::make_shared<LayerNumbers>()](int column) {
+    if (column == col::kTip) return (*tips)(g.cellView(column, 0)).value;
     const auto i = static_cast<std::size_t>(column);
     if (numbers->revision[i] != g.dataRevision()) {
       numbers->value[i] = StrToFloat(g.cellView(column, 0));
@@ -186,9 +195,10 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
       AppendFixed(out, number(column), 10, decimals);
     });
   };
-  auto coefficient = [view](int column) {
-    return ResultCell::Computed([view, column, texts = std::make_shared<FixedOfText>(3)](
-                                    const OptimisationCombination&, std::string& out) { texts->append(out, view(column)); });
+  auto reading = [view](int column, std::shared_ptr<TextReadings> texts) {
+    return ResultCell::Computed([view, column, texts](const OptimisationCombination&, std::string& out) {
+      out += (*texts)(view(column)).fixed;
+    });
   };
   // A share of the total with no decimals, "-" without a total.
   auto share = [number](bool side) {
@@ -208,7 +218,11 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   };
   const SectionEnumeration s = sections;
   d.columns = {
-      column("桩编号", text([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
+      column("桩编号", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
+               char digits[24];
+               out.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber()).ptr);
+             }),
+             false),
       column("截面类型", text([s](const OptimisationCombination& c) { return SectionWord(s.type(c)); }), false),
       column("d|a(mm)", ResultCell::TextOf(p.first), false, 80),
       column("c|b(mm)", ResultCell::Computed([p, s](const OptimisationCombination& c, std::string& out) {
@@ -223,19 +237,20 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
       column(headers.depth, cellText(col::kLr), true),
       column("frk(MPa)", cellText(col::kFrk), true),
       column("风化程度", cellText(col::kWeathering), true),
-      column("插值依据", text([row = rows.basis](const OptimisationCombination& c) {
-               return std::to_string(static_cast<int>(c.value(row)));
+      column("插值依据", ResultCell::Computed([row = rows.basis](const OptimisationCombination& c, std::string& out) {
+               char digits[16];
+               out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<int>(c.value(row))).ptr);
              }),
              true),
       column("完整程度", ResultCell::Computed([&basis = p.basis, view](const OptimisationCombination&, std::string& out) {
                out += view(basis.itemIndex() == 1 ? col::kKv : col::kGrade);
              }),
              true),
-      column(headers.c1, coefficient(col::kC1), true),
-      column(headers.c2, coefficient(col::kC2), true),
+      column(headers.c1, reading(col::kC1, std::make_shared<TextReadings>(3, 10)), true),
+      column(headers.c2, reading(col::kC2, std::make_shared<TextReadings>(3, 10)), true),
       column(headers.sideSum, fixed(col::kSideSum, 0), true),
       column("侧阻占比", share(true), true),
-      column(headers.tip, fixed(col::kTip, 0), true),
+      column(headers.tip, reading(col::kTip, tips), true),
       column("端阻占比", share(false), true),
   };
   if (!headers.total.empty()) d.columns.push_back(column(headers.total, fixed(col::kTotal, 0), true));

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "calc/common/number.h"
 #include "calc/common/optimisation.h"
@@ -98,15 +99,17 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
 namespace {
 
 // The general texts of the values the layer cells take again and again in
-// an optimisation run (the coefficients and unit resistances: a few for
-// each strength), each made once. Values are compared bit for bit; each has
-// one place, found by a hash of its bits, and takes it over from another
-// value that held it.
+// an optimisation run, each made once: the coefficients and unit
+// resistances (a few for each strength), the tip resistance (the same for
+// every socket depth of a section). Values are compared bit for bit; each
+// has one place, found by a hash of its bits, and takes it over from
+// another value that held it.
 class GeneralTexts {
  public:
+  explicit GeneralTexts(int bits) : bits_(bits), entries_(std::size_t{1} << bits) {}
   void put(std::string& text, double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    Entry& e = entries_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits))];
+    Entry& e = entries_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - bits_))];
     if (!e.used || e.bits != bits) {
       SetGeneral(e.text, value);
       e.bits = bits;
@@ -116,13 +119,13 @@ class GeneralTexts {
   }
 
  private:
-  static constexpr int kBits = 10;
   struct Entry {
     std::uint64_t bits = 0;
     bool used = false;
     std::string text;
   };
-  std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << kBits);
+  int bits_;
+  std::vector<Entry> entries_;
 };
 
 // `second` takes the general text of `b`: the text of `first` when that
@@ -148,7 +151,7 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
   // The coefficients come from a few grades and indices, the resistances
   // from them and a few strengths: an optimisation run writes the same
   // values again and again, so their texts are kept.
-  thread_local GeneralTexts texts;
+  thread_local GeneralTexts texts(10);
   coefficients = true;
   texts.put(c1, usedC1);
   texts.put(c2, usedC2);
@@ -159,7 +162,13 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
 }
 
 void LayeredLayerCells::setBottom(double totalResistance, double tipResistance) {
-  SetGeneralPair(tip, tipResistance, total, totalResistance);
+  thread_local GeneralTexts tips(11);
+  tips.put(tip, tipResistance);
+  if (std::bit_cast<std::uint64_t>(totalResistance) == std::bit_cast<std::uint64_t>(tipResistance)) {
+    total.assign(tip);
+  } else {
+    SetGeneral(total, totalResistance);
+  }
 }
 
 void LayeredLayerCells::setSides(double runningSum, double layerSideResistance) {
@@ -302,7 +311,7 @@ double RockLayerGrid::cellNumber(int column, int row) const {
                   static_cast<std::size_t>(column);
   if (at >= kept_.size()) kept_.resize(at + 1);
   KeptNumber& k = kept_[at];
-  if (!k.read || k.text != text) {
+  if (!k.read || k.text.size() != text.size() || std::memcmp(k.text.data(), text.data(), text.size()) != 0) {
     k.text.assign(text);
     k.value = LenientToFloat(text);
     k.read = true;

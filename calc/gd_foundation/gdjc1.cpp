@@ -224,6 +224,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   popbox_jingdu.hide();
   resetResults();
   Values v;
+  v.layers = std::move(spareLayers_);
   Grid& g = StringGrid_QB2;
   v.precision = precisionItem();
 
@@ -239,9 +240,9 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   // The layers' lengths.
   const int n = rocks.layerCount();
   rocks.clearDerived();
-  v.layers.resize(static_cast<std::size_t>(n));
+  v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
   for (int r = 0; r < n; ++r) {
-    const double lr = rocks.cellNumber(col::kLr, r);
+    const double lr = v.layers[static_cast<std::size_t>(r)].lr = rocks.cellNumber(col::kLr, r);
     if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
@@ -256,27 +257,24 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   v.drilled = ckb_dixiashui.checked();
   v.softRock = ckb_ruanzhiyan.checked();
   v.factorText = cbe_zhuanchongkong.text();
-  const std::string nth = "第";
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    const std::string layer = std::to_string(r + 1);
     // Only the cells this mode reads; a lenient reading never fails.
     auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[i];
-    lv.lr = number(col::kLr);
     LayeredLayerCells& cells = layerCells_;
     cells.clear();
     if (v.typedResistances) {
       lv.qpa = number(col::kEnd);
       if (!NotNegative(lv.qpa)) layerFail(r + 1, "层岩石端阻qpk<0");
       if (lv.qpa == 0) {
-        note(nth + layer + "层岩石端阻未输入，隐含取0.00");
+        note("第" + std::to_string(r + 1) + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
       lv.qra = number(col::kSide);
       if (!NotNegative(lv.qra)) layerFail(r + 1, "层岩石侧阻qsrk<0");
       if (lv.qra == 0) {
-        note(nth + layer + "层岩石侧阻未输入，隐含取0.00");
+        note("第" + std::to_string(r + 1) + "层岩石侧阻未输入，隐含取0.00");
         g.setCell(col::kSide, r, "0.00");
       }
       lb_guifan2.setText(kClause5);
@@ -292,21 +290,21 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       auto checkTyped = [&](double typed, const char* what, const char* range, double low, double high) {
         if (typed < 0 || typed > 1) layerFail(r + 1, std::string("层岩石") + what + "有错");
         if (typed < low || typed > high)
-          status.warning("提示：第" + layer + "层岩石" + what + "不在规范建议值" + range + "之内");
+          status.warning("提示：第" + std::to_string(r + 1) + "层岩石" + what + "不在规范建议值" + range + "之内");
       };
       if (v.source == CoefficientSource::Typed) {
         c1 = number(col::kTypedC1);
         c2 = number(col::kTypedC2);
         if (c1 < 0 || c1 > 1) layerFail(r + 1, "层岩石端阻系数C1有错");
         if (c1 == 0) {
-          note(nth + layer + "层岩石端阻系数未输入，隐含取0.00");
+          note("第" + std::to_string(r + 1) + "层岩石端阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC1, r, "0.00");
         } else {
           checkTyped(c1, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
         }
         if (c2 < 0 || c2 > 1) layerFail(r + 1, "层岩石侧阻系数C2有错");
         if (c2 == 0) {
-          note(nth + layer + "层岩石侧阻系数未输入，隐含取0.00");
+          note("第" + std::to_string(r + 1) + "层岩石侧阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC2, r, "0.00");
         } else {
           checkTyped(c2, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
@@ -383,7 +381,8 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   edt_percent.setText(std::isfinite(v.tipShare)
                           ? FormatFixed(v.tipShare, 7, sheet::ShareDecimals(v.precision)) + "%"
                           : "-");
-  v_ = std::move(v);
+  std::swap(v_, v);
+  spareLayers_ = std::move(v.layers);  // room for the next calculation
 
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));

@@ -224,6 +224,7 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, std::string_view weatherin
 void TZKW_FRM_GZZJ2::cbt_computeClick() {
   resetResults();
   Values v;
+  v.layers = std::move(spareLayers_);
   Grid& g = StringGrid_QB2;
   v.precision = precisionItem();
 
@@ -239,10 +240,10 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   // The layers' lengths.
   const int n = rocks.layerCount();
   rocks.clearDerived();
-  v.layers.resize(static_cast<std::size_t>(n));
+  v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
   // A length written back as "0.00" reads again as the 0 it was.
   for (int r = 0; r < n; ++r) {
-    const double lr = rocks.cellNumber(col::kLr, r);
+    const double lr = v.layers[static_cast<std::size_t>(r)].lr = rocks.cellNumber(col::kLr, r);
     if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
@@ -259,11 +260,9 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   v.softRock = ckb_ruanzhiyan.checked();
   for (int r = 0; r < n; ++r) {
     const int k = r + 1;
-    const std::string layer = "第" + std::to_string(k);
     // A lenient reading never fails: the resistances are read only where they count.
     auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-    lv.lr = number(col::kLr);
     lv.kv = number(col::kKv);
     lv.typedC1 = number(col::kTypedC1);
     lv.typedC2 = number(col::kTypedC2);
@@ -274,13 +273,13 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
       lv.qpk = number(col::kEnd);
       if (!NotNegative(lv.qpk)) layerFail(k, "层岩石端阻qpk<0");
       if (lv.qpk == 0) {
-        note(layer + "层岩石端阻未输入，隐含取0.00");
+        note("第" + std::to_string(k) + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
       lv.qsrk = number(col::kSide);
       if (!NotNegative(lv.qsrk)) layerFail(k, "层岩石侧阻qsrk<0");
       if (lv.qsrk == 0) {
-        note(layer + "层岩石侧阻未输入，隐含取0.00");
+        note("第" + std::to_string(k) + "层岩石侧阻未输入，隐含取0.00");
         g.setCell(col::kSide, r, "0.00");
       }
       // The typed side resistance stays in its cell but counts nothing.
@@ -305,13 +304,13 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
         c1 = lv.typedC1;
         if (c1 < 0 || c1 > 1) layerFail(k, "层岩石端阻系数C1有错");
         if (c1 == 0) {
-          note(layer + "层岩石端阻系数未输入，隐含取0.00");
+          note("第" + std::to_string(k) + "层岩石端阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC1, r, "0.00");
         }
         c2 = lv.typedC2;
         if (c2 < 0 || c2 > 1) layerFail(k, "层岩石侧阻系数C2有错");
         if (c2 == 0) {
-          note(layer + "层岩石侧阻系数未输入，隐含取0.00");
+          note("第" + std::to_string(k) + "层岩石侧阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC2, r, "0.00");
         }
         v.beyondCodeCount = 1;
@@ -374,7 +373,8 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   edt_ra.setText(byPrecision(v.ra, digits));
   edt_percent.setText(
       std::isfinite(v.tipShare) ? FormatFixed(v.tipShare, digits, sheet::ShareDecimals(v.precision)) + "%" : "-");
-  v_ = std::move(v);
+  std::swap(v_, v);
+  spareLayers_ = std::move(v.layers);  // room for the next calculation
 
   if (optimisationMode != 0) return;
   appendPile(sheetLines(pileCounter + 1));

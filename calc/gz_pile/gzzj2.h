@@ -121,6 +121,7 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
 
   Values v_;
   LayeredLayerCells layerCells_;  // the texts of the layer being written
+  std::vector<LayerValues> spareLayers_;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GZZJ2& f);
