@@ -381,8 +381,8 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   edt_percent.setText(std::isfinite(v.tipShare)
                           ? FormatFixed(v.tipShare, 7, sheet::ShareDecimals(v.precision)) + "%"
                           : "-");
-  std::swap(v_, v);
-  spareLayers_ = std::move(v.layers);  // room for the next calculation
+  spareLayers_ = std::move(v_.layers);  // room for the next calculation
+  v_ = std::move(v);
 
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));

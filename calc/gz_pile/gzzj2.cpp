@@ -373,8 +373,8 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   edt_ra.setText(byPrecision(v.ra, digits));
   edt_percent.setText(
       std::isfinite(v.tipShare) ? FormatFixed(v.tipShare, digits, sheet::ShareDecimals(v.precision)) + "%" : "-");
-  std::swap(v_, v);
-  spareLayers_ = std::move(v.layers);  // room for the next calculation
+  spareLayers_ = std::move(v_.layers);  // room for the next calculation
+  v_ = std::move(v);
 
   if (optimisationMode != 0) return;
   appendPile(sheetLines(pileCounter + 1));
