@@ -1,9 +1,11 @@
 #include "calc/common/layered_rock_optimisation.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -60,8 +62,8 @@ class TextReadings {
   TextReadings(int decimals, int bits) : decimals_(decimals), bits_(bits) {}
   const Reading& operator()(std::string_view text) {
     if (entries_.empty()) entries_.resize(std::size_t{1} << bits_);  // on the first run
-    Reading& e = entries_[std::hash<std::string_view>{}(text) & (entries_.size() - 1)];
-    if (!e.made || e.text != text) {
+    Reading& e = entries_[place(text)];
+    if (!e.made || std::string_view(e.text) != text) {
       e.made = false;
       e.value = StrToFloat(text);
       e.fixed.clear();
@@ -73,6 +75,17 @@ class TextReadings {
   }
 
  private:
+  // A number's text is short: its first and last eight bytes and its
+  // length spread the texts a run reads well enough.
+  std::size_t place(std::string_view text) const {
+    std::uint64_t head = 0, tail = 0;
+    const std::size_t n = text.size();
+    if (n != 0) std::memcpy(&head, text.data(), std::min<std::size_t>(n, 8));
+    if (n > 8) std::memcpy(&tail, text.data() + n - 8, 8);
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ ((tail + n) * 0xC2B2AE3D27D4EB4FULL);
+    return static_cast<std::size_t>((mixed ^ (mixed >> 29)) * 0x9E3779B97F4A7C15ULL >> (64 - bits_));
+  }
+
   int decimals_, bits_;
   std::vector<Reading> entries_;
 };
@@ -175,10 +188,10 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   auto view = [&g](int column) { return g.cellView(column, 0); };
   auto tips = std::make_shared<TextReadings>(0, 11);
   auto number = [&g, tips, numbers = std::make_shared<LayerNumbers>()](int column) {
-    if (column == col::kTip) return (*tips)(g.cellView(column, 0)).value;
     const auto i = static_cast<std::size_t>(column);
     if (numbers->revision[i] != g.dataRevision()) {
-      numbers->value[i] = StrToFloat(g.cellView(column, 0));
+      const std::string_view text = g.cellView(column, 0);
+      numbers->value[i] = column == col::kTip ? (*tips)(text).value : StrToFloat(text);
       numbers->revision[i] = g.dataRevision();
     }
     return numbers->value[i];

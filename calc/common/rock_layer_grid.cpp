@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "calc/common/number.h"
 #include "calc/common/optimisation.h"
@@ -311,7 +310,7 @@ double RockLayerGrid::cellNumber(int column, int row) const {
                   static_cast<std::size_t>(column);
   if (at >= kept_.size()) kept_.resize(at + 1);
   KeptNumber& k = kept_[at];
-  if (!k.read || k.text.size() != text.size() || std::memcmp(k.text.data(), text.data(), text.size()) != 0) {
+  if (!k.read || std::string_view(k.text) != text) {
     k.text.assign(text);
     k.value = LenientToFloat(text);
     k.read = true;
