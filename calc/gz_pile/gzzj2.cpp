@@ -263,9 +263,12 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
     // A lenient reading never fails: the resistances are read only where they count.
     auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-    lv.kv = number(col::kKv);
-    lv.typedC1 = number(col::kTypedC1);
-    lv.typedC2 = number(col::kTypedC2);
+    const bool strength = !v.typedResistances;
+    if (strength && v.byIndex) lv.kv = number(col::kKv);
+    if (strength && v.source != CoefficientSource::Automatic) {
+      lv.typedC1 = number(col::kTypedC1);
+      lv.typedC2 = number(col::kTypedC2);
+    }
     double sideLength = lv.lr;
     LayeredLayerCells& cells = layerCells_;
     cells.clear();

@@ -80,8 +80,8 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   // What one layer of the last calculation used.
   struct LayerValues {
     double lr = 0, frk = 0;
-    double typedC1 = 0, typedC2 = 0;  // as read; 0 for an empty cell
-    double kv = 0;
+    double typedC1 = 0, typedC2 = 0;  // as read where the mode reads them (0 for an empty cell), else 0
+    double kv = 0;                     // likewise
     double qpk = 0, qsrk = 0;   // kPa
     double qsrik = 0, sum = 0;  // kN: the layer's side resistance, the running sum
   };
