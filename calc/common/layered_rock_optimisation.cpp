@@ -259,8 +259,8 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
                out += view(basis.itemIndex() == 1 ? col::kKv : col::kGrade);
              }),
              true),
-      column(headers.c1, reading(col::kC1, std::make_shared<TextReadings>(3, 10)), true),
-      column(headers.c2, reading(col::kC2, std::make_shared<TextReadings>(3, 10)), true),
+      column(headers.c1, reading(col::kC1, std::make_shared<TextReadings>(3, 11)), true),
+      column(headers.c2, reading(col::kC2, std::make_shared<TextReadings>(3, 11)), true),
       column(headers.sideSum, fixed(col::kSideSum, 0), true),
       column("侧阻占比", share(true), true),
       column(headers.tip, reading(col::kTip, tips), true),

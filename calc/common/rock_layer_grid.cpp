@@ -150,7 +150,7 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
   // The coefficients come from a few grades and indices, the resistances
   // from them and a few strengths: an optimisation run writes the same
   // values again and again, so their texts are kept.
-  thread_local GeneralTexts texts(10);
+  thread_local GeneralTexts texts(12);
   coefficients = true;
   texts.put(c1, usedC1);
   texts.put(c2, usedC2);
