@@ -156,8 +156,18 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
   texts.put(c2, usedC2);
   texts.put(end, endResistance);
   texts.put(side, sideResistance);
-  texts.put(autoC1, automaticC1);
-  texts.put(autoC2, automaticC2);
+  // Under the automatic mode the coefficients used are the automatic ones.
+  auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+  if (same(automaticC1, usedC1)) {
+    autoC1.assign(c1);
+  } else {
+    texts.put(autoC1, automaticC1);
+  }
+  if (same(automaticC2, usedC2)) {
+    autoC2.assign(c2);
+  } else {
+    texts.put(autoC2, automaticC2);
+  }
 }
 
 void LayeredLayerCells::setBottom(double totalResistance, double tipResistance) {

@@ -327,7 +327,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
           c1a *= factor;
           c2a *= factor;
         }
-        if (v.softRock && (hardness == "软岩" || hardness == "较软岩")) {
+        if (v.softRock && (std::string_view(hardness) == "软岩" || std::string_view(hardness) == "较软岩")) {
           c1a *= 0.8;
           c2a *= 0.8;
         }

@@ -34,7 +34,7 @@ CalculatorConfig Config() {
   return c;
 }
 
-bool HardRock(const std::string& hardness) { return hardness == "较硬岩" || hardness == "坚硬岩"; }
+bool HardRock(std::string_view hardness) { return hardness == "较硬岩" || hardness == "坚硬岩"; }
 
 // The end and side coefficient ranges of one layer: the lower and upper C1
 // and C2 by the weathering grade ("微风化" or "中风化") and the hardness
@@ -44,7 +44,7 @@ struct CoefficientBounds {
   double c1Lower = 0, c1Upper = 0, c2Lower = 0, c2Upper = 0;
 };
 
-CoefficientBounds BoundsOf(std::string_view weathering, const std::string& hardness, double frk) {
+CoefficientBounds BoundsOf(std::string_view weathering, std::string_view hardness, double frk) {
   const bool slight = weathering == "微风化";
   const CoefficientBounds hard =
       slight ? CoefficientBounds{0.7, 1.0, 0.08, 0.12} : CoefficientBounds{0.5, 0.9, 0.07, 0.11};
@@ -161,7 +161,7 @@ void TZKW_FRM_GZZJ2::layerFail(int layer, const std::string& what) { fail("第" 
 void TZKW_FRM_GZZJ2::note(const std::string& text) { status.show(text, status.color()); }
 
 void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, std::string_view weathering, std::string_view grade, double kv,
-                                           double frk, const std::string& hardness, double& c1, double& c2) {
+                                           double frk, std::string_view hardness, double& c1, double& c2) {
   if (weathering != "中风化" && weathering != "微风化") layerFail(layer, "层岩石风化程度未明确");
   const CoefficientBounds b = BoundsOf(weathering, hardness, frk);
   const bool fairlySoft = hardness == "较软岩";
@@ -324,7 +324,7 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
           c1a *= 0.85;
           c2a *= 0.85;
         }
-        if (v.softRock && (hardness == "软岩" || hardness == "较软岩")) {
+        if (v.softRock && (std::string_view(hardness) == "软岩" || std::string_view(hardness) == "较软岩")) {
           c1a *= 0.8;
           c2a *= 0.8;
         }

@@ -7,6 +7,7 @@
 // the rock mass integrity, or the larger or smaller of both. Ra = Quk / 2,
 // and every result is judged "合规" or "超规".
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
@@ -117,7 +118,7 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   // remark naming the band they came from; a layer the rules do not cover
   // is the silent abort.
   void automaticCoefficients(int layer, std::string_view weathering, std::string_view grade, double kv, double frk,
-                             const std::string& hardness, double& c1, double& c2);
+                             std::string_view hardness, double& c1, double& c2);
 
   Values v_;
   LayeredLayerCells layerCells_;  // the texts of the layer being written
