@@ -127,16 +127,8 @@ class GeneralTexts {
   std::vector<Entry> entries_;
 };
 
-// `second` takes the general text of `b`: the text of `first` when that
-// was made from the same value.
-void SetGeneralPair(std::string& first, double a, std::string& second, double b) {
-  SetGeneral(first, a);
-  if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b)) {
-    second.assign(first);
-  } else {
-    SetGeneral(second, b);
-  }
-}
+// Bit for bit: -0 and 0 have texts of their own.
+bool SameValue(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 }  // namespace
 
@@ -157,13 +149,12 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
   texts.put(end, endResistance);
   texts.put(side, sideResistance);
   // Under the automatic mode the coefficients used are the automatic ones.
-  auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
-  if (same(automaticC1, usedC1)) {
+  if (SameValue(automaticC1, usedC1)) {
     autoC1.assign(c1);
   } else {
     texts.put(autoC1, automaticC1);
   }
-  if (same(automaticC2, usedC2)) {
+  if (SameValue(automaticC2, usedC2)) {
     autoC2.assign(c2);
   } else {
     texts.put(autoC2, automaticC2);
@@ -173,7 +164,7 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
 void LayeredLayerCells::setBottom(double totalResistance, double tipResistance) {
   thread_local GeneralTexts tips(11);
   tips.put(tip, tipResistance);
-  if (std::bit_cast<std::uint64_t>(totalResistance) == std::bit_cast<std::uint64_t>(tipResistance)) {
+  if (SameValue(totalResistance, tipResistance)) {
     total.assign(tip);
   } else {
     SetGeneral(total, totalResistance);
@@ -181,8 +172,13 @@ void LayeredLayerCells::setBottom(double totalResistance, double tipResistance) 
 }
 
 void LayeredLayerCells::setSides(double runningSum, double layerSideResistance) {
+  SetGeneral(layerSide, layerSideResistance);
   // Below a single layer the running sum is that layer's side resistance.
-  SetGeneralPair(layerSide, layerSideResistance, sideSum, runningSum);
+  if (SameValue(runningSum, layerSideResistance)) {
+    sideSum.assign(layerSide);
+  } else {
+    SetGeneral(sideSum, runningSum);
+  }
 }
 
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
