@@ -259,9 +259,13 @@ void RockLayerGrid::applyColumns(GridChange change) {
 
 void RockLayerGrid::applyColumns(const ColumnShows& shows) {
   const int n = std::min(static_cast<int>(shows.size()), grid.columnCount());
+  // Asked for at every change of a mode or basis, also by each optimisation
+  // run's combinations: only a column whose visibility changes is touched.
   for (int c = 0; c < n; ++c) {
     const ColumnShow s = shows[static_cast<std::size_t>(c)];
-    if (s != ColumnShow::Keep) grid.setColumnVisible(c, s == ColumnShow::Show);
+    if (s == ColumnShow::Keep) continue;
+    const bool visible = s == ColumnShow::Show;
+    if (grid.column(c).visible != visible) grid.setColumnVisible(c, visible);
   }
 }
 
