@@ -1,6 +1,7 @@
 #include "calc/common/number.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -170,20 +171,51 @@ void WriteDigits(char* end, std::uint64_t v, int count) {
   if (count == 1) end[-1] = static_cast<char>('0' + w % 10);
 }
 
+// The eight digits of w (below 10^8, leading zeros included) as eight
+// characters in the order they are written, in one go: w is split into two
+// halves of four digits, each half into two pairs and each pair into two
+// digits, all halves, pairs and digits side by side in one 64-bit word.
+inline void WriteEightDigits(char* p, std::uint32_t w) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint64_t halves = (w / 10000) | (static_cast<std::uint64_t>(w % 10000) << 32);
+    const std::uint64_t high = ((halves * 10486ULL) >> 20) & ((0x7FULL << 32) | 0x7FULL);  // each / 100
+    const std::uint64_t pairs = ((halves - 100ULL * high) << 16) + high;
+    std::uint64_t digits = ((pairs * 103ULL) >> 10) & ((0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xFULL);
+    digits += (pairs - 10ULL * digits) << 8;
+    digits += 0x3030303030303030ULL;
+    std::memcpy(p, &digits, 8);
+  } else {
+    WriteDigits(p + 8, w, 8);
+  }
+}
+
 // Writes `whole` (below 10^19) / 10^decimals with exactly `decimals`
 // decimals (at most 22) at `p`, which has room for 48 bytes; returns the
-// end. The digits are written once, with the zeros that put at least one
-// before the point, and moved to their places in two fixed-size copies.
+// end. The digits are made eight at a time, after zeros that put at least
+// one before the point, and moved to their places in two fixed-size copies.
 char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
-  char digits[48];
-  const int count = std::max(whole == 0 ? 1 : DigitCount(whole), decimals + 1);
-  WriteDigits(digits + count, whole, count);
+  constexpr std::uint64_t kEight = 100000000ULL;
+  char digits[64];  // the digits end at digits + 40, zeros before them
+  std::memset(digits + 16, '0', 16);
+  if (whole < kEight) {
+    WriteEightDigits(digits + 32, static_cast<std::uint32_t>(whole));
+  } else if (whole < kEight * kEight) {
+    WriteEightDigits(digits + 24, static_cast<std::uint32_t>(whole / kEight));
+    WriteEightDigits(digits + 32, static_cast<std::uint32_t>(whole % kEight));
+  } else {
+    const std::uint64_t low = whole % (kEight * kEight);
+    WriteEightDigits(digits + 16, static_cast<std::uint32_t>(whole / (kEight * kEight)));
+    WriteEightDigits(digits + 24, static_cast<std::uint32_t>(low / kEight));
+    WriteEightDigits(digits + 32, static_cast<std::uint32_t>(low % kEight));
+  }
+  const char* const end = digits + 40;
+  const int count = std::max(whole == 0 ? 1 : DigitCount(whole), decimals + 1);  // at most 23
   const int integerDigits = count - decimals;  // at most 19
-  std::memcpy(p, digits, 24);
+  std::memcpy(p, end - count, 24);
   p += integerDigits;
   if (decimals == 0) return p;
   *p++ = '.';
-  std::memcpy(p, digits + integerDigits, 24);
+  std::memcpy(p, end - decimals, 24);
   return p + decimals;
 }
 
