@@ -305,11 +305,39 @@ void TZKW_FRM_GBZJ3::SetLayerColumnsVisible(int show) {
 // ---- The calculation ----
 
 void TZKW_FRM_GBZJ3::layerFail(int layer, const std::string& what) {
+  emptyUnwritten();
   status.error("第" + std::to_string(layer) + "层岩石" + what);
   Abort();
 }
 
-std::string TZKW_FRM_GBZJ3::shareText(double percent) const { return ShareByPrecision(percent, precisionItem()); }
+// A calculation writes a derived cell only where its text changes, and
+// empties at its end (or where a check ends it) the derived cells it did not
+// write: the grid then shows what emptying them all first and writing them
+// again would show.
+void TZKW_FRM_GBZJ3::startWriting(int rows) {
+  written_.assign(static_cast<std::size_t>(rows), 0);
+  topRowWritten_.fill(nullptr);
+  raWritten_ = razWritten_ = nullptr;
+}
+
+void TZKW_FRM_GBZJ3::put(int column, int row, std::string_view text) {
+  Grid& g = StringGrid_GBZJ3;
+  if (g.cellView(column, row) != text) g.setCell(column, row, text);
+  written_[static_cast<std::size_t>(row)] |= std::uint32_t{1} << column;
+}
+
+void TZKW_FRM_GBZJ3::putNumber(int column, int row, WrittenNumber& number) {
+  put(column, row, number.text);
+  if (row == 0) topRowWritten_[static_cast<std::size_t>(column)] = &number;
+}
+
+void TZKW_FRM_GBZJ3::emptyUnwritten() {
+  Grid& g = StringGrid_GBZJ3;
+  for (std::size_t r = 0; r < written_.size(); ++r)
+    for (int c = col::kHr; c < col::kCount; ++c)
+      if ((written_[r] & (std::uint32_t{1} << c)) == 0 && !g.cellView(c, static_cast<int>(r)).empty())
+        g.setCell(c, static_cast<int>(r), {});
+}
 
 void TZKW_FRM_GBZJ3::cbt_computeClick() {
   popbox_jingdu.hide();
@@ -351,7 +379,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // text that does not begin with a number is 0).
   const int n = layerCount();
   if (n < 1) return;
-  rocks.clearDerived();
+  if (g.rowCount() < n) g.setRowCount(n);
+  startWriting(n);
   std::vector<RockLayer>& rock = rock_;
   rock.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
@@ -365,7 +394,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   }
   v.group = FindBottomLayerGroup(rock);
   v.groupRatio = 1000 * v.group.length / v.deq;
-  v.layers.assign(rock.size(), LayerValues{});
+  v.layers.resize(rock.size());
+  for (LayerValues& lv : v.layers) lv = LayerValues{};
 
   // Depth ratio of each layer.
   const auto depthChoice = static_cast<DepthRatioChoice>(cbb_qianyanshengdu.itemIndex());
@@ -376,8 +406,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
             : depthChoice == DepthRatioChoice::BottomGroup ? v.group.length
                                                            : v.sumLr;
     lv.ratio = depthChoice == DepthRatioChoice::BottomGroup ? v.groupRatio : 1000 * lv.hr / v.deq;
-    g.setCell(col::kHr, r, lengthTexts_(lv.hr, FormatGeneral));
-    g.setCell(col::kRatio, r, ratioTexts_(lv.ratio, FormatGeneral));
+    putNumber(col::kHr, r, lengthTexts_(lv.hr, AppendGeneral));
+    putNumber(col::kRatio, r, ratioTexts_(lv.ratio, AppendGeneral));
   }
 
   // Hardness and the two strengths of each layer.
@@ -387,7 +417,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const char* hardness = RockHardnessClass(l.frk);
     v.layers[static_cast<std::size_t>(r)].frk = l.frk;
     v.layers[static_cast<std::size_t>(r)].hardness = hardness;
-    g.setCell(col::kRemark, r, hardness);
+    put(col::kRemark, r, hardness);
   }
   const auto coefficientRule = static_cast<StrengthRule>(cbb_qiangduzhi.itemIndex());
   const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
@@ -397,8 +427,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i);
     v.layers[i].fx = fx.value;
     v.layers[i].fr = fr.value;
-    g.setCell(col::kFx, r, fx.text);
-    g.setCell(col::kFr, r, fr.text);
+    put(col::kFx, r, fx.text);
+    put(col::kFr, r, fr.text);
   }
 
   // Process.
@@ -430,8 +460,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     }
     lv.zsDetermined = v.processFactor * zs;
     lv.zpDetermined = v.processFactor * zp;
-    g.setCell(col::kZsDetermined, r, sideFactorTexts_(lv.zsDetermined, FormatGeneral));
-    g.setCell(col::kZpDetermined, r, tipFactorTexts_(lv.zpDetermined, FormatGeneral));
+    putNumber(col::kZsDetermined, r, sideFactorTexts_(lv.zsDetermined, AppendGeneral));
+    putNumber(col::kZpDetermined, r, tipFactorTexts_(lv.zpDetermined, AppendGeneral));
 
     const double typedZs = typedZsNumber_(g.cellView(col::kTypedZs, r), LenientToFloat);
     const double typedZp = typedZpNumber_(g.cellView(col::kTypedZp, r), LenientToFloat);
@@ -445,8 +475,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
       lv.zs = ChooseCoefficient(source, typedZs, lv.zsDetermined, v.beyondCodeCount);
       lv.zp = ChooseCoefficient(source, typedZp, lv.zpDetermined, v.beyondCodeCount);
     }
-    g.setCell(col::kZsUsed, r, sideFactorTexts_(lv.zs, FormatGeneral));
-    g.setCell(col::kZpUsed, r, tipFactorTexts_(lv.zp, FormatGeneral));
+    putNumber(col::kZsUsed, r, sideFactorTexts_(lv.zs, AppendGeneral));
+    putNumber(col::kZpUsed, r, tipFactorTexts_(lv.zp, AppendGeneral));
   }
 
   // Side lengths, all settled before any resistance is computed so that
@@ -471,26 +501,28 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const auto i = static_cast<std::size_t>(r);
     LayerValues& lv = v.layers[i];
     lv.sideLength = lengths[i].value;
-    cellText_.assign(g.cellView(col::kLr, r));
-    g.setCell(col::kSideLength, r, SideLengthText(lengths[i], cellText_));
+    // A length as typed is the length column's own text.
+    if (lengths[i].asTyped)
+      put(col::kSideLength, r, g.cellView(col::kLr, r));
+    else
+      put(col::kSideLength, r, cappedTexts_(lengths[i].value, AppendGeneral));
     lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
     v.sumQrs += lv.qrs;
     lv.sumQrs = v.sumQrs;
-    SetGeneral(cellText_, lv.qrs);
-    g.setCell(col::kQrs, r, cellText_);
+    WrittenNumber& qrs = qrsTexts_(lv.qrs, AppendGeneral);
+    putNumber(col::kQrs, r, qrs);
     // The running sum of the top layer is its own resistance: one text for both.
-    if (std::bit_cast<std::uint64_t>(lv.sumQrs) != std::bit_cast<std::uint64_t>(lv.qrs))
-      SetGeneral(cellText_, lv.sumQrs);
-    g.setCell(col::kSumQrs, r, cellText_);
+    putNumber(col::kSumQrs, r,
+              std::bit_cast<std::uint64_t>(lv.sumQrs) == std::bit_cast<std::uint64_t>(lv.qrs)
+                  ? qrs
+                  : sumTexts_(lv.sumQrs, AppendGeneral));
   }
   const LayerValues& bottom = v.layers.back();
   v.qrp = bottom.zp * bottom.fr * v.ap / 1000;
   v.qrk = v.sumQrs + v.qrp;
   v.ra = v.qrk / 2;
-  SetGeneral(cellText_, v.qrk);
-  g.setCell(col::kQrk, n - 1, cellText_);
-  SetGeneral(cellText_, v.qrp);
-  g.setCell(col::kQrp, n - 1, cellText_);
+  putNumber(col::kQrk, n - 1, qrkTexts_(v.qrk, AppendGeneral));
+  putNumber(col::kQrp, n - 1, qrpTexts_(v.qrp, AppendGeneral));
 
   // Verdict.
   LayeredSocketChoices choices;
@@ -514,13 +546,15 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     lv.share = 100 * lv.qrs / v.qrk;
-    g.setCell(col::kShareText, r, PercentText(lv.share, 7, 2));
-    if (std::isfinite(lv.share))
-      SetGeneral(cellText_, lv.share);
-    else
-      cellText_ = "-";
-    g.setCell(col::kShareBar, r, cellText_);
+    put(col::kShareText, r, shareTexts_(lv.share, [](std::string& out, double x) { out = PercentText(x, 7, 2); }));
+    put(col::kShareBar, r, shareBarTexts_(lv.share, [](std::string& out, double x) {
+          if (std::isfinite(x))
+            AppendGeneral(out, x);
+          else
+            out = "-";
+        }));
   }
+  emptyUnwritten();
 
   // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
   const double frkBottom = rock.back().frk;
@@ -535,13 +569,23 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   v.rc = v.psiC * v.fc * v.ap / 1000;
   v.tipShare = 100 * v.qrp / v.qrk;
 
-  edt_ddeq.setText(deqTexts_(v.deq, [](double x) { return FormatFixed(x, 7, 0); }));
-  edt_kersair.setText(zetaTexts_(v.zetaRz, [](double x) { return FormatFixed(x, 7, 4); }));
-  edt_Quk.setText(byPrecision(v.qrk));
-  edt_ra.setText(byPrecision(v.ra));
-  edt_RaZW.setText(byPrecision(v.raz));
-  edt_Rc.setText(byPrecision(v.rc));
-  edt_percent.setText(shareText(v.tipShare));
+  edt_ddeq.setText(deqTexts_(v.deq, [](std::string& out, double x) { out = FormatFixed(x, 7, 0); }));
+  edt_kersair.setText(zetaTexts_(v.zetaRz, [](std::string& out, double x) { out = FormatFixed(x, 7, 4); }));
+  // The result fields in the display precision chosen.
+  const int item = precisionItem();
+  auto byItem = [item](std::string& out, double x) { out = FormatByPrecision(x, item); };
+  for (WrittenNumbers* texts : {&qukTexts_, &raTexts_, &razTexts_}) texts->keyedBy(item);
+  rcTexts_.keyedBy(item);
+  tipShareTexts_.keyedBy(item);
+  edt_Quk.setText(qukTexts_(v.qrk, byItem).text);
+  WrittenNumber& ra = raTexts_(v.ra, byItem);
+  edt_ra.setText(ra.text);
+  raWritten_ = &ra;
+  WrittenNumber& raz = razTexts_(v.raz, byItem);
+  edt_RaZW.setText(raz.text);
+  razWritten_ = &raz;
+  edt_Rc.setText(rcTexts_(v.rc, byItem));
+  edt_percent.setText(tipShareTexts_(v.tipShare, [item](std::string& out, double x) { out = ShareByPrecision(x, item); }));
   std::swap(v_, work_);
 
   if (optimisationMode == 1) return;

@@ -29,30 +29,90 @@ std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
 
-// The texts of values a calculation writes again and again: the last one
-// asked for is at hand, the others are kept in a cache. An optimisation
-// run's inner loops ask for the same value many times in a row.
-class RepeatedTexts {
+// What a pure function of one number made, kept for the last sixteen
+// numbers asked for: an optimisation run's inner loops bring the same values
+// back (a loop over the concrete grade repeats every resistance of the loops
+// inside it). Numbers are compared bit for bit: -0 and 0 are two numbers.
+// `Entry` holds `text` and starts anew with `reset()`.
+template <class Entry>
+class KeptByNumber {
  public:
-  const std::string& operator()(double value, std::string (*make)(double)) {
+  // The entry of `value`; `write(text, value)` appends the text of a number
+  // not kept. One cache serves one function. The entry stays in place while
+  // the cache lives; it may hold another number after sixteen more misses.
+  template <class Write>
+  Entry& operator()(double value, Write&& write) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    if (!known_ || bits != bits_) {
-      last_ = cache_(value, make);
-      bits_ = bits;
-      known_ = true;
-    }
-    return last_;
+    for (std::size_t i = 0; i < used_; ++i)
+      if (bits_[i] == bits && known_[i]) return entries_[i];
+    const std::size_t i = next_;
+    next_ = (next_ + 1) % kSize;
+    if (used_ < kSize) ++used_;
+    known_[i] = false;  // until its text is whole
+    Entry& e = entries_[i];
+    e.text.clear();
+    e.reset();
+    write(e.text, value);
+    bits_[i] = bits;
+    known_[i] = true;
+    return e;
+  }
+  // The function's other input (a display precision): a change forgets every entry.
+  void keyedBy(int variant) {
+    if (variant == variant_) return;
+    variant_ = variant;
+    used_ = next_ = 0;
   }
 
  private:
-  TextCache cache_;
-  std::string last_;
-  std::uint64_t bits_ = 0;
-  bool known_ = false;
+  static constexpr std::size_t kSize = 16;
+  std::array<std::uint64_t, kSize> bits_{};
+  std::array<bool, kSize> known_{};
+  std::array<Entry, kSize> entries_{};
+  std::size_t used_ = 0, next_ = 0;
+  int variant_ = 0;
 };
 
+struct KeptText {
+  std::string text;
+  void reset() {}
+};
+// Texts of numbers.
+class KeptTexts {
+ public:
+  template <class Write>
+  const std::string& operator()(double value, Write&& write) {
+    return kept_(value, write).text;
+  }
+  void keyedBy(int variant) { kept_.keyedBy(variant); }
+
+ private:
+  KeptByNumber<KeptText> kept_;
+};
+
+// A number's text as a calculation writes it, and the number that text reads
+// back as (found once, when first asked for).
+struct WrittenNumber {
+  std::string text;
+  double readBack = 0;
+  bool readBackKnown = false;
+  void reset() { readBackKnown = false; }
+};
+using WrittenNumbers = KeptByNumber<WrittenNumber>;
+
+// The number `text` reads as by `read`: the kept one when `text` is the text
+// of `written` (a number the calculation wrote there and nothing changed since).
+inline double ReadBackOf(std::string_view text, WrittenNumber* written, double (*read)(std::string_view)) {
+  if (written == nullptr || text != written->text) return read(text);
+  if (!written->readBackKnown) {
+    written->readBack = read(written->text);  // may throw: nothing is kept then
+    written->readBackKnown = true;
+  }
+  return written->readBack;
+}
+
 // The number of a text, read again only for another text: a run reads the
-// same cells and fields combination after combination.
+// same typed cells combination after combination.
 class ReadBack {
  public:
   double operator()(std::string_view text, double (*read)(std::string_view)) {
@@ -220,7 +280,11 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   RockLayerGridConfig rockGridConfig();
   void layerCountChanged(int layers);
   ColumnShows layerColumnShows(GridChange change, bool expanded) const;
-  std::string shareText(double percent) const;
+  void startWriting(int rows);
+  // Writes a derived cell of the layer grid (only where its text changes).
+  void put(int column, int row, std::string_view text);
+  void putNumber(int column, int row, WrittenNumber& number);
+  void emptyUnwritten();
 
   Values v_;
   // What each calculation works in, kept from one to the next so that an
@@ -231,10 +295,19 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   std::vector<RockLayer> rock_;
   std::vector<double> limits_;
   std::vector<SideLength> lengths_;
-  std::string cellText_;
+  // Per layer row, the derived cells the calculation under way has written.
+  std::vector<std::uint32_t> written_;
   // Texts of values that come back from one calculation to the next (the
-  // depths, ratios and coefficients of a run's inner loops), made once each.
-  RepeatedTexts lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, deqTexts_, zetaTexts_;
+  // depths, ratios, coefficients and resistances of a run's inner loops),
+  // made once each, with the numbers they read back as.
+  WrittenNumbers lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, qrsTexts_, sumTexts_, qrkTexts_,
+      qrpTexts_, qukTexts_, raTexts_, razTexts_;
+  KeptTexts cappedTexts_, shareTexts_, shareBarTexts_, deqTexts_, zetaTexts_, rcTexts_, tipShareTexts_;
+  // What the last calculation wrote into the top layer's cells and into Ra
+  // and Raz, for the result row that reads them back.
+  std::array<WrittenNumber*, layer_columns::kCount> topRowWritten_{};
+  WrittenNumber* raWritten_ = nullptr;
+  WrittenNumber* razWritten_ = nullptr;
   // The numbers of the typed cells, read as the layer grid reads them.
   ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
   RuleStrengths coefficientStrengths_, resistanceStrengths_;

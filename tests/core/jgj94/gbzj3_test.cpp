@@ -613,4 +613,49 @@ TEST(Gbzj3RecalculationTest, EachCalculationShowsWhatAFreshWindowShows) {
   }
 }
 
+// A calculation after another leaves in the layer grid exactly what it
+// leaves in a window that never calculated: a check that ends it midway
+// leaves only the cells written before the check, and the rows above the
+// bottom layer hold no Qrk or Qrp of an earlier single layer.
+TEST(Gbzj3RecalculationTest, TheGridHoldsNothingOfTheCalculationBefore) {
+  struct Case {
+    const char* what;
+    int column;
+    const char* text;  // into layer 2
+  };
+  const Case cases[] = {
+      {"both layers calculated", col::kFrk, "30"},
+      {"negative depth", col::kLr, "-1"},
+      {"strength no number", col::kFrk, "abc"},
+      {"negative typed side", col::kTypedZs, "-0.01"},
+      {"negative typed tip", col::kTypedZp, "-0.5"},
+  };
+  auto twoLayers = [](Gbzj3Driver& d, const Case& c) {
+    d.layers({{"1.00", "30.00"}, {"2.00", "12"}});
+    d.cell(c.column, 2, c.text);
+  };
+  auto cells = [](const Gbzj3Driver& d) {
+    std::vector<std::string> texts;
+    const vk::Grid& g = d.f.StringGrid_GBZJ3;
+    for (int r = 0; r < g.rowCount(); ++r)
+      for (int c = 0; c < g.columnCount(); ++c) texts.push_back(g.cell(c, r));
+    return texts;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Gbzj3Driver again;
+    again.compute();  // one layer, every derived cell of it written
+    again.choose(again.f.cbb_qiangduzhi, 2);
+    again.compute();
+    twoLayers(again, c);
+    again.compute();
+    Gbzj3Driver fresh;
+    fresh.choose(fresh.f.cbb_qiangduzhi, 2);
+    twoLayers(fresh, c);
+    fresh.compute();
+    EXPECT_EQ(cells(again), cells(fresh));
+    EXPECT_EQ(again.f.status.text(), fresh.f.status.text());
+  }
+}
+
 }  // namespace
