@@ -115,13 +115,24 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
 // ---- Input change handlers ----
 
 void TZKW_FRM_GBZJ3::resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc) {
-  if (deq) edt_ddeq.clear();
-  if (quk) edt_Quk.clear();
-  if (ra) edt_ra.clear();
-  if (share) edt_percent.clear();
-  if (raz) edt_RaZW.clear();
-  if (rc) edt_Rc.clear();
+  // An optimisation run changes an input or two for every combination.
+  auto clear = [](bool on, Edit& e) {
+    if (on && !e.text().empty()) e.clear();
+  };
+  clear(deq, edt_ddeq);
+  clear(quk, edt_Quk);
+  clear(ra, edt_ra);
+  clear(share, edt_percent);
+  clear(raz, edt_RaZW);
+  clear(rc, edt_Rc);
   resetOutputs({});
+}
+
+void TZKW_FRM_GBZJ3::showStatus(std::string_view text, Color color) {
+  // A hint already on show is not built again (a run's every change of the area basis shows it).
+  if (lb_shuoming.text() == text && lb_shuoming.fontColor() == color && lb_shuoming.visible() && !img_Logo.visible())
+    return;
+  status.show(std::string(text), color);
 }
 
 SectionGroupConfig TZKW_FRM_GBZJ3::sectionConfig() {
@@ -148,7 +159,7 @@ void TZKW_FRM_GBZJ3::sectionTypeChanged(int type) {
     showEmptyStatus();
     lb_jmlx.setFontColor(colors::Black);
   } else {
-    status.error(type == 1 ? "规范不支持椭圆桩，结果仅供研究" : "规范不支持矩形桩，结果仅供研究");
+    showStatus(type == 1 ? "规范不支持椭圆桩，结果仅供研究" : "规范不支持矩形桩，结果仅供研究", colors::Red);
     lb_jmlx.setFontColor(colors::Red);
   }
 }
@@ -165,7 +176,7 @@ void TZKW_FRM_GBZJ3::cbb_deqcheckChange() {
     showEmptyStatus();
     lb_deqcheck.setFontColor(colors::Black);
   } else {
-    status.error(kBeyondChoice);
+    showStatus(kBeyondChoice, colors::Red);
     lb_deqcheck.setFontColor(colors::Red);
   }
 }
@@ -173,7 +184,7 @@ void TZKW_FRM_GBZJ3::cbb_deqcheckChange() {
 void TZKW_FRM_GBZJ3::cbb_JmApUChange() {
   resetResults(true, true, true, true, true, true);
   if (cbb_JmApU.itemIndex() == 1) {
-    status.error(kBeyondChoice);
+    showStatus(kBeyondChoice, colors::Red);
     lb_jmApU.setFontColor(colors::Red);
   } else {
     showEmptyStatus();
@@ -318,17 +329,6 @@ void TZKW_FRM_GBZJ3::startWriting(int rows) {
   written_.assign(static_cast<std::size_t>(rows), 0);
   topRowWritten_.fill(nullptr);
   raWritten_ = razWritten_ = nullptr;
-}
-
-void TZKW_FRM_GBZJ3::put(int column, int row, std::string_view text) {
-  Grid& g = StringGrid_GBZJ3;
-  if (g.cellView(column, row) != text) g.setCell(column, row, text);
-  written_[static_cast<std::size_t>(row)] |= std::uint32_t{1} << column;
-}
-
-void TZKW_FRM_GBZJ3::putNumber(int column, int row, WrittenNumber& number) {
-  put(column, row, number.text);
-  if (row == 0) topRowWritten_[static_cast<std::size_t>(column)] = &number;
 }
 
 void TZKW_FRM_GBZJ3::emptyUnwritten() {
@@ -569,23 +569,23 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   v.rc = v.psiC * v.fc * v.ap / 1000;
   v.tipShare = 100 * v.qrp / v.qrk;
 
-  edt_ddeq.setText(deqTexts_(v.deq, [](std::string& out, double x) { out = FormatFixed(x, 7, 0); }));
-  edt_kersair.setText(zetaTexts_(v.zetaRz, [](std::string& out, double x) { out = FormatFixed(x, 7, 4); }));
+  setShown(edt_ddeq, deqTexts_(v.deq, [](std::string& out, double x) { out = FormatFixed(x, 7, 0); }));
+  setShown(edt_kersair, zetaTexts_(v.zetaRz, [](std::string& out, double x) { out = FormatFixed(x, 7, 4); }));
   // The result fields in the display precision chosen.
   const int item = precisionItem();
   auto byItem = [item](std::string& out, double x) { out = FormatByPrecision(x, item); };
   for (WrittenNumbers* texts : {&qukTexts_, &raTexts_, &razTexts_}) texts->keyedBy(item);
   rcTexts_.keyedBy(item);
   tipShareTexts_.keyedBy(item);
-  edt_Quk.setText(qukTexts_(v.qrk, byItem).text);
+  setShown(edt_Quk, qukTexts_(v.qrk, byItem).text);
   WrittenNumber& ra = raTexts_(v.ra, byItem);
-  edt_ra.setText(ra.text);
+  setShown(edt_ra, ra.text);
   raWritten_ = &ra;
   WrittenNumber& raz = razTexts_(v.raz, byItem);
-  edt_RaZW.setText(raz.text);
+  setShown(edt_RaZW, raz.text);
   razWritten_ = &raz;
-  edt_Rc.setText(rcTexts_(v.rc, byItem));
-  edt_percent.setText(tipShareTexts_(v.tipShare, [item](std::string& out, double x) { out = ShareByPrecision(x, item); }));
+  setShown(edt_Rc, rcTexts_(v.rc, byItem));
+  setShown(edt_percent, tipShareTexts_(v.tipShare, [item](std::string& out, double x) { out = ShareByPrecision(x, item); }));
   std::swap(v_, work_);
 
   if (optimisationMode == 1) return;

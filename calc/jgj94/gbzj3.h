@@ -43,10 +43,15 @@ class KeptByNumber {
   template <class Write>
   Entry& operator()(double value, Write&& write) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
+    // Most often the number asked for last (a value of an outer loop).
+    if (bits_[last_] == bits && known_[last_]) return entries_[last_];
     for (std::size_t i = 0; i < used_; ++i)
-      if (bits_[i] == bits && known_[i]) return entries_[i];
+      if (bits_[i] == bits && known_[i]) {
+        last_ = i;
+        return entries_[i];
+      }
     const std::size_t i = next_;
-    next_ = (next_ + 1) % kSize;
+    next_ = next_ + 1 == kSize ? 0 : next_ + 1;
     if (used_ < kSize) ++used_;
     known_[i] = false;  // until its text is whole
     Entry& e = entries_[i];
@@ -55,13 +60,15 @@ class KeptByNumber {
     write(e.text, value);
     bits_[i] = bits;
     known_[i] = true;
+    last_ = i;
     return e;
   }
   // The function's other input (a display precision): a change forgets every entry.
   void keyedBy(int variant) {
     if (variant == variant_) return;
     variant_ = variant;
-    used_ = next_ = 0;
+    used_ = next_ = last_ = 0;
+    known_ = {};
   }
 
  private:
@@ -69,7 +76,7 @@ class KeptByNumber {
   std::array<std::uint64_t, kSize> bits_{};
   std::array<bool, kSize> known_{};
   std::array<Entry, kSize> entries_{};
-  std::size_t used_ = 0, next_ = 0;
+  std::size_t used_ = 0, next_ = 0, last_ = 0;
   int variant_ = 0;
 };
 
@@ -90,25 +97,56 @@ class KeptTexts {
   KeptByNumber<KeptText> kept_;
 };
 
-// A number's text as a calculation writes it, and the number that text reads
-// back as (found once, when first asked for).
+// A number's text as a calculation writes it, the number that text reads
+// back as and up to two texts made of that number (for a result row that
+// shows it otherwise), each found once, when first asked for.
 struct WrittenNumber {
+  using Read = double (*)(std::string_view);
+  using Write = void (*)(std::string&, double);
   std::string text;
-  double readBack = 0;
-  bool readBackKnown = false;
-  void reset() { readBackKnown = false; }
+
+  void reset() { readBackKnown_ = false, madeKnown_ = {}; }
+  // `read` is the one conversion the cache's texts are read back with.
+  double readBack(Read read) {
+    if (!readBackKnown_) {
+      readBack_ = read(text);  // may throw: nothing is kept then
+      readBackKnown_ = true;
+    }
+    return readBack_;
+  }
+  // The text `write` makes of readBack(read); `kind` (0 or 1) names the `write`.
+  const std::string& made(int kind, Read read, Write write) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (!madeKnown_[k]) {
+      const double value = readBack(read);
+      made_[k].clear();
+      write(made_[k], value);
+      madeKnown_[k] = true;
+    }
+    return made_[k];
+  }
+
+ private:
+  double readBack_ = 0;
+  bool readBackKnown_ = false;
+  std::array<std::string, 2> made_;
+  std::array<bool, 2> madeKnown_{};
 };
 using WrittenNumbers = KeptByNumber<WrittenNumber>;
 
 // The number `text` reads as by `read`: the kept one when `text` is the text
 // of `written` (a number the calculation wrote there and nothing changed since).
-inline double ReadBackOf(std::string_view text, WrittenNumber* written, double (*read)(std::string_view)) {
-  if (written == nullptr || text != written->text) return read(text);
-  if (!written->readBackKnown) {
-    written->readBack = read(written->text);  // may throw: nothing is kept then
-    written->readBackKnown = true;
-  }
-  return written->readBack;
+inline double ReadBackOf(std::string_view text, WrittenNumber* written, WrittenNumber::Read read) {
+  return written != nullptr && text == written->text ? written->readBack(read) : read(text);
+}
+// The text `write` makes of the number `text` reads as, in `scratch` when
+// `text` is not the text of `written`.
+inline const std::string& MadeOf(std::string_view text, WrittenNumber* written, int kind, WrittenNumber::Read read,
+                                 WrittenNumber::Write write, std::string& scratch) {
+  if (written != nullptr && text == written->text) return written->made(kind, read, write);
+  scratch.clear();
+  write(scratch, read(text));
+  return scratch;
 }
 
 // The number of a text, read again only for another text: a run reads the
@@ -275,16 +313,27 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   void sectionTypeChanged(int item);
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);
   void resetLayerResults() { resetResults(false, true, true, true, true, false); }
-  void showEmptyStatus() { status.show({}, colors::Black); }
+  void showEmptyStatus() { showStatus({}, colors::Black); }
+  void showStatus(std::string_view text, Color color);
   [[noreturn]] void layerFail(int layer, const std::string& what);
   RockLayerGridConfig rockGridConfig();
   void layerCountChanged(int layers);
   ColumnShows layerColumnShows(GridChange change, bool expanded) const;
   void startWriting(int rows);
   // Writes a derived cell of the layer grid (only where its text changes).
-  void put(int column, int row, std::string_view text);
-  void putNumber(int column, int row, WrittenNumber& number);
+  void put(int column, int row, std::string_view text) {
+    if (StringGrid_GBZJ3.cellView(column, row) != text) StringGrid_GBZJ3.setCell(column, row, text);
+    written_[static_cast<std::size_t>(row)] |= std::uint32_t{1} << column;
+  }
+  void putNumber(int column, int row, WrittenNumber& number) {
+    put(column, row, number.text);
+    if (row == 0) topRowWritten_[static_cast<std::size_t>(column)] = &number;
+  }
   void emptyUnwritten();
+  // A result field's text, given only where it changes (an equal text is not copied).
+  static void setShown(Edit& field, const std::string& text) {
+    if (field.text() != text) field.setText(text);
+  }
 
   Values v_;
   // What each calculation works in, kept from one to the next so that an

@@ -57,8 +57,8 @@ void AppendShare(std::string& out, double percent) {
 // back row after row (depths, strengths, ratios, coefficients, resistances
 // and the numbers made of them).
 struct RowNumbers {
-  std::array<KeptTexts, lc::kCount> layerTexts;
-  KeptTexts depthMetres, strengths, psiTexts, sideShares, tipShares, raz, qrkz, raRaz;
+  KeptTexts depthMetres, strengths, psiTexts, sideShares, tipShares, raRaz;
+  std::string scratch;
 
   // The depth as the enumeration writes it for a result row, made again only
   // for another depth or another letter (the section type decides it).
@@ -145,9 +145,10 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   auto shownRaz = [&f] { return ReadBackOf(f.edt_RaZW.text(), f.razWritten_, StrToFloat); };
   auto sideShare = [layer] { return 100 * layer(lc::kQrs) / layer(lc::kQrk); };
   // A layer cell's number written again by `write` (fixed decimals).
-  auto repeated = [layer, kept](int column, void (*write)(std::string&, double)) {
-    return [layer, kept, column, write](const OptimisationCombination&, std::string& out) {
-      out += kept->layerTexts[static_cast<std::size_t>(column)](layer(column), write);
+  auto repeated = [&f, kept](int column, WrittenNumber::Write write) {
+    return [&f, kept, column, write](const OptimisationCombination&, std::string& out) {
+      out += MadeOf(f.StringGrid_GBZJ3.cellView(column, 0), f.topRowWritten_[static_cast<std::size_t>(column)], 0,
+                    LenientToFloat, write, kept->scratch);
     };
   };
   auto whole = [repeated](int column) { return repeated(column, AppendWhole); };
@@ -164,8 +165,8 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Raz(kN)", computed([shownRaz, kept](const OptimisationCombination&, std::string& out) {
-               out += kept->raz(shownRaz(), AppendWhole);
+      column("Raz(kN)", computed([&f, kept](const OptimisationCombination&, std::string& out) {
+               out += MadeOf(f.edt_RaZW.text(), f.razWritten_, 0, StrToFloat, AppendWhole, kept->scratch);
              }),
              false, 80),
       column("hr(mm)", computed([sections, kept](const OptimisationCombination& c, std::string& out) {
@@ -207,8 +208,9 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              true),
       column("Qrk(kN)", computed(whole(lc::kQrk)), true),
       column("ζr", ResultCell::TextOf(f.edt_kersair), true),
-      column("Qrkz(kN)", computed([shownRaz, kept](const OptimisationCombination&, std::string& out) {
-               out += kept->qrkz(2 * shownRaz(), AppendWhole);
+      column("Qrkz(kN)", computed([&f, kept](const OptimisationCombination&, std::string& out) {
+               out += MadeOf(f.edt_RaZW.text(), f.razWritten_, 1, StrToFloat,
+                             [](std::string& text, double raz) { AppendWhole(text, 2 * raz); }, kept->scratch);
              }),
              true),
       column("Ra/Raz", computed([shownRa, shownRaz, kept](const OptimisationCombination&, std::string& out) {
