@@ -143,110 +143,11 @@ void Memo::setFontSize(double s) {
   if (fontSize_ != s) { fontSize_ = s; touch(); }
 }
 
-// The rows of a grid: each row's bytes (its length, then its cells) in large
-// blocks that never move, found through one pointer per row. A result grid
-// of millions of rows costs its texts and a few bytes a row, with no
-// allocation per row; a row that changes is stored anew, and the space the
-// old versions leave is given back once it outweighs the rows in use.
-class Grid::Rows {
- public:
-  std::size_t size() const { return rows_.size(); }
-  std::string_view operator[](std::size_t i) const {
-    std::uint32_t n;
-    std::memcpy(&n, rows_[i], sizeof n);
-    return {rows_[i] + sizeof n, n};
-  }
-  void push_back(std::string_view bytes) { rows_.push_back(put(bytes)); }
-  void set(std::size_t i, std::string_view bytes) {
-    const std::size_t old = (*this)[i].size();
-    if (bytes.size() <= old && bytes.size() > 0) {
-      // A row no longer than before is written where it stands.
-      const auto n = static_cast<std::uint32_t>(bytes.size());
-      std::memcpy(rows_[i], &n, sizeof n);
-      std::memmove(rows_[i] + sizeof n, bytes.data(), n);
-      wasted_ += old - n;
-    } else {
-      wasted_ += sizeof(std::uint32_t) + old;
-      rows_[i] = put(bytes);
-    }
-    if (wasted_ > 4096 && wasted_ > stored_ / 2) compact();
-  }
-  void resize(std::size_t n) {
-    for (std::size_t i = n; i < rows_.size(); ++i) wasted_ += sizeof(std::uint32_t) + (*this)[i].size();
-    rows_.resize(n, const_cast<char*>(kEmpty));
-  }
-  void reserve(std::size_t n) { rows_.reserve(n); }
-  // The bytes of row i, to change in place without changing their length.
-  char* bytes(std::size_t i) { return rows_[i] + sizeof(std::uint32_t); }
-  void permute(const std::vector<int>& order) {
-    std::vector<char*> rows(rows_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) rows[i] = rows_[static_cast<std::size_t>(order[i])];
-    rows_ = std::move(rows);
-  }
-
- private:
-  static constexpr char kEmpty[sizeof(std::uint32_t)] = {};
-  char* put(std::string_view bytes) {
-    const std::uint32_t n = static_cast<std::uint32_t>(bytes.size());
-    if (n == 0) return const_cast<char*>(kEmpty);
-    const std::size_t need = sizeof n + n;
-    if (static_cast<std::size_t>(limit_ - cursor_) < need) {
-      // Blocks grow with the grid, from a kilobyte for a small input grid to
-      // a megabyte for a result grid.
-      next_ = std::min<std::size_t>(next_ * 2, std::size_t{1} << 20);
-      const std::size_t size = std::max(need, next_);
-      blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-      cursor_ = blocks_.back().get();
-      limit_ = cursor_ + size;
-    }
-    char* at = cursor_;
-    std::memcpy(at, &n, sizeof n);
-    std::memcpy(at + sizeof n, bytes.data(), n);
-    cursor_ += need;
-    stored_ += need;
-    return at;
-  }
-  void compact() {
-    Rows fresh;
-    fresh.rows_.reserve(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) fresh.push_back((*this)[i]);
-    *this = std::move(fresh);
-  }
-
-  std::vector<char*> rows_;
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  char* cursor_ = nullptr;
-  char* limit_ = nullptr;
-  std::size_t next_ = 512;
-  std::size_t stored_ = 0, wasted_ = 0;
-};
-
-Grid::Grid(Form* owner, std::string name, std::vector<Column> columns)
-    : Control(owner, std::move(name)), columns_(std::move(columns)), rows_(std::make_shared<Rows>()) {}
-
-void Grid::setColumns(std::vector<Column> columns) {
-  columns_ = std::move(columns);
-  for (auto& row : cells_)
-    if (row.size() < columns_.size()) row.resize(columns_.size());
-  dataTouched();
-}
-void Grid::setHeader(int c, std::string header) {
-  columns_.at(static_cast<size_t>(c)).header = std::move(header);
-  touch();
-}
-void Grid::setColumnVisible(int c, bool v) {
-  auto& col = columns_.at(static_cast<size_t>(c));
-  if (col.visible != v) { col.visible = v; touch(); }
-}
-void Grid::setColumnWidth(int c, int w) {
-  columns_.at(static_cast<size_t>(c)).width = w;
-  touch();
-}
-
 namespace {
 
-// A stored row is a sequence of cells, each its length in 7-bit groups (low
-// group first, the high bit on every byte but the last) and then its bytes.
+// A row being made (appendCell's form) is a sequence of cells, each its
+// length in 7-bit groups (low group first, the high bit on every byte but the
+// last) and then its bytes.
 struct CellAt {
   std::size_t lengthAt, textAt, size;  // textAt + size: the next cell
 };
@@ -271,14 +172,334 @@ inline void AppendLength(std::string& row, std::size_t size) {
   row.push_back(static_cast<char>(size));
 }
 
-inline int LengthBytes(std::size_t size) {
-  int n = 1;
+inline std::size_t LengthBytes(std::size_t size) {
+  std::size_t n = 1;
   while (size >= 0x80) {
     size >>= 7;
     ++n;
   }
   return n;
 }
+
+// A stored row holds the number of its cells (7-bit groups as above), then a
+// 4-bit length for each cell, two to a byte (the even cell in the low half),
+// then the cells' texts one after the other. A cell of 15 bytes or more has
+// 15 for its four bits and its whole length, in 7-bit groups, just before its
+// text. Empty cells at the end are left out, so equal rows store equal bytes.
+// Most cells of a result row are short numbers: their lengths cost half a
+// byte each, and the row no length of its own.
+constexpr std::size_t kLongCell = 15;
+
+inline const char* ReadGroups(const char* p, std::size_t& value) {
+  value = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto b = static_cast<unsigned char>(*p++);
+    value |= static_cast<std::size_t>(b & 0x7F) << shift;
+    if (!(b & 0x80)) return p;
+  }
+}
+
+inline char* WriteGroups(char* p, std::size_t value) {
+  while (value >= 0x80) {
+    *p++ = static_cast<char>((value & 0x7F) | 0x80);
+    value >>= 7;
+  }
+  *p++ = static_cast<char>(value);
+  return p;
+}
+
+// Reads a stored row's cells in order.
+class StoredCells {
+ public:
+  explicit StoredCells(const char* row) {
+    lengths_ = ReadGroups(row, count_);
+    text_ = lengths_ + (count_ + 1) / 2;
+  }
+  std::size_t count() const { return count_; }
+  bool done() const { return next_ == count_; }
+  // The next cell (not past the last).
+  std::string_view next() {
+    const auto pair = static_cast<unsigned char>(lengths_[next_ >> 1]);
+    std::size_t size = (next_ & 1) ? pair >> 4 : pair & 0xF;
+    ++next_;
+    if (size == kLongCell) text_ = ReadGroups(text_, size);
+    const std::string_view text(text_, size);
+    text_ += size;
+    return text;
+  }
+  // Where the cells read so far end; after the last, where the row ends.
+  const char* end() const { return text_; }
+
+ private:
+  const char* lengths_;
+  const char* text_;
+  std::size_t count_ = 0, next_ = 0;
+};
+
+std::size_t StoredSize(const char* row) {
+  StoredCells cells(row);
+  while (!cells.done()) cells.next();
+  return static_cast<std::size_t>(cells.end() - row);
+}
+
+// The cells that a row keeps: up to its last one that is not empty.
+std::size_t KeptCells(const Grid::RowCells& cells) {
+  const auto& lengths = cells.lengths();
+  std::size_t kept = lengths.size();
+  while (kept > 0 && lengths[kept - 1] == 0) --kept;
+  return kept;
+}
+
+std::size_t StoredSize(const Grid::RowCells& cells, std::size_t kept) {
+  std::size_t size = LengthBytes(kept) + (kept + 1) / 2 + cells.texts().size();
+  for (std::size_t i = 0; i < kept; ++i)
+    if (cells.lengths()[i] >= kLongCell) size += LengthBytes(cells.lengths()[i]);
+  return size;
+}
+
+// Writes the stored form of `cells` (StoredSize bytes) at `out`.
+void Store(const Grid::RowCells& cells, std::size_t kept, char* out) {
+  out = WriteGroups(out, kept);
+  const std::uint32_t* lengths = cells.lengths().data();
+  bool longCell = false;
+  for (std::size_t i = 0; i < kept; i += 2) {
+    const std::size_t low = std::min<std::size_t>(lengths[i], kLongCell);
+    const std::size_t high = i + 1 < kept ? std::min<std::size_t>(lengths[i + 1], kLongCell) : 0;
+    longCell = longCell || low == kLongCell || high == kLongCell;
+    *out++ = static_cast<char>(low | (high << 4));
+  }
+  // The texts lie side by side as they were made (empty cells at the end add
+  // nothing); a long cell's length goes in front of its text.
+  const char* text = cells.texts().data();
+  if (!longCell) {
+    if (!cells.texts().empty()) std::memcpy(out, text, cells.texts().size());
+    return;
+  }
+  for (std::size_t i = 0; i < kept; ++i) {
+    if (lengths[i] >= kLongCell) out = WriteGroups(out, lengths[i]);
+    std::memcpy(out, text, lengths[i]);
+    out += lengths[i];
+    text += lengths[i];
+  }
+}
+
+void DraftToCells(std::string_view draft, Grid::RowCells& cells) {
+  cells.clear();
+  for (std::size_t at = 0; at < draft.size();) {
+    const CellAt cell = ReadCell(draft, at);
+    cells.appendCell(draft.substr(cell.textAt, cell.size));
+    at = cell.textAt + cell.size;
+  }
+}
+
+void StoredToDraft(const char* stored, std::string& draft) {
+  draft.clear();
+  for (StoredCells cells(stored); !cells.done();) {
+    const std::string_view text = cells.next();
+    AppendLength(draft, text.size());
+    draft.append(text);
+  }
+}
+
+}  // namespace
+
+// The rows of a grid: each row's stored bytes in large blocks that never
+// move, found through one pointer per row. A result grid of millions of rows
+// costs its texts and a few bytes a row, with no allocation per row; a row
+// that changes is stored anew, and the space the old versions leave is given
+// back once it outweighs the rows in use.
+class Grid::Rows {
+ public:
+  std::size_t size() const { return rows_.size(); }
+  const char* operator[](std::size_t i) const { return rows_[i]; }
+  std::string_view stored(std::size_t i) const { return {rows_[i], StoredSize(rows_[i])}; }
+  void push_back(const RowCells& cells) { rows_.push_back(put(cells)); }
+  void pushStored(std::string_view bytes) {
+    if (bytes.size() <= 1) {
+      rows_.push_back(empty());
+      return;
+    }
+    char* at = room(bytes.size());
+    std::memcpy(at, bytes.data(), bytes.size());
+    rows_.push_back(at);
+  }
+  void set(std::size_t i, const RowCells& cells) {
+    const std::size_t kept = KeptCells(cells);
+    const std::size_t old = rows_[i] == empty() ? 0 : StoredSize(rows_[i]);
+    const std::size_t need = StoredSize(cells, kept);
+    if (kept > 0 && need <= old) {
+      // A row no longer than before is written where it stands.
+      Store(cells, kept, rows_[i]);
+      wasted_ += old - need;
+    } else {
+      wasted_ += old;
+      rows_[i] = put(cells);
+    }
+    if (wasted_ > 4096 && wasted_ > stored_ / 2) compact();
+  }
+  void resize(std::size_t n) {
+    for (std::size_t i = n; i < rows_.size(); ++i)
+      if (rows_[i] != empty()) wasted_ += StoredSize(rows_[i]);
+    rows_.resize(n, empty());
+  }
+  void reserve(std::size_t n) { rows_.reserve(n); }
+  // The bytes of row i (not an empty one), to change in place without
+  // changing their length.
+  char* bytes(std::size_t i) { return rows_[i]; }
+  void permute(const std::vector<int>& order) {
+    std::vector<char*> rows(rows_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) rows[i] = rows_[static_cast<std::size_t>(order[i])];
+    rows_ = std::move(rows);
+  }
+
+ private:
+  // A row without cells: its one byte says so. It is never written to.
+  static char* empty() {
+    static const char kNoCells[1] = {0};
+    return const_cast<char*>(kNoCells);
+  }
+  char* room(std::size_t need) {
+    if (static_cast<std::size_t>(limit_ - cursor_) < need) {
+      // Blocks grow with the grid, from a kilobyte for a small input grid to
+      // a megabyte for a result grid.
+      next_ = std::min<std::size_t>(next_ * 2, std::size_t{1} << 20);
+      const std::size_t size = std::max(need, next_);
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+      cursor_ = blocks_.back().get();
+      limit_ = cursor_ + size;
+    }
+    char* at = cursor_;
+    cursor_ += need;
+    stored_ += need;
+    return at;
+  }
+  char* put(const RowCells& cells) {
+    const std::size_t kept = KeptCells(cells);
+    if (kept == 0) return empty();
+    char* at = room(StoredSize(cells, kept));
+    Store(cells, kept, at);
+    return at;
+  }
+  void compact() {
+    Rows fresh;
+    fresh.rows_.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) fresh.pushStored(stored(i));
+    *this = std::move(fresh);
+  }
+
+  std::vector<char*> rows_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* cursor_ = nullptr;
+  char* limit_ = nullptr;
+  std::size_t next_ = 512;
+  std::size_t stored_ = 0, wasted_ = 0;
+};
+
+// ---- row colours ----
+
+int Grid::RowColors::slot(Color c) {
+  for (std::size_t i = 0; i < palette_.size(); ++i)
+    if (palette_[i] == c) return static_cast<int>(i);
+  if (palette_.size() == 256) return -1;
+  palette_.push_back(c);
+  return static_cast<int>(palette_.size() - 1);
+}
+
+void Grid::RowColors::widen() {
+  all_.reserve(std::max(index_.capacity(), index_.size() + 1));
+  for (const std::uint8_t k : index_) all_.push_back(palette_[k]);
+  index_ = {};
+  palette_ = {};
+  wide_ = true;
+}
+
+void Grid::RowColors::push_back(Color c) {
+  if (!wide_) {
+    const int k = slot(c);
+    if (k >= 0) {
+      index_.push_back(static_cast<std::uint8_t>(k));
+      return;
+    }
+    widen();
+  }
+  all_.push_back(c);
+}
+
+void Grid::RowColors::set(std::size_t i, Color c) {
+  if (!wide_) {
+    const int k = slot(c);
+    if (k >= 0) {
+      index_[i] = static_cast<std::uint8_t>(k);
+      return;
+    }
+    widen();
+  }
+  all_[i] = c;
+}
+
+void Grid::RowColors::resize(std::size_t n, Color c) {
+  if (!wide_) {
+    if (n <= index_.size()) {
+      index_.resize(n);
+      return;
+    }
+    const int k = slot(c);
+    if (k >= 0) {
+      index_.resize(n, static_cast<std::uint8_t>(k));
+      return;
+    }
+    widen();
+  }
+  all_.resize(n, c);
+}
+
+void Grid::RowColors::reserve(std::size_t n) {
+  if (wide_) {
+    all_.reserve(n);
+  } else {
+    index_.reserve(n);
+  }
+}
+
+void Grid::RowColors::release() { *this = RowColors(); }
+
+Grid::RowColors Grid::RowColors::picked(const std::vector<int>& rows) const {
+  RowColors out;
+  out.wide_ = wide_;
+  out.palette_ = palette_;
+  if (wide_) {
+    out.all_.reserve(rows.size());
+    for (const int r : rows) out.all_.push_back(all_[static_cast<std::size_t>(r)]);
+  } else {
+    out.index_.reserve(rows.size());
+    for (const int r : rows) out.index_.push_back(index_[static_cast<std::size_t>(r)]);
+  }
+  return out;
+}
+
+Grid::Grid(Form* owner, std::string name, std::vector<Column> columns)
+    : Control(owner, std::move(name)), columns_(std::move(columns)), rows_(std::make_shared<Rows>()) {}
+
+void Grid::setColumns(std::vector<Column> columns) {
+  columns_ = std::move(columns);
+  for (auto& row : cells_)
+    if (row.size() < columns_.size()) row.resize(columns_.size());
+  dataTouched();
+}
+void Grid::setHeader(int c, std::string header) {
+  columns_.at(static_cast<size_t>(c)).header = std::move(header);
+  touch();
+}
+void Grid::setColumnVisible(int c, bool v) {
+  auto& col = columns_.at(static_cast<size_t>(c));
+  if (col.visible != v) { col.visible = v; touch(); }
+}
+void Grid::setColumnWidth(int c, int w) {
+  columns_.at(static_cast<size_t>(c)).width = w;
+  touch();
+}
+
+namespace {
 
 // Where cell c of the row begins, empty cells appended as far as needed.
 std::size_t CellStart(std::string& row, int c) {
@@ -324,41 +545,20 @@ void Grid::appendCell(std::string& row, std::string_view text) {
   row.append(text);
 }
 
-void Grid::widenCellLength(std::string& row, std::size_t begun) {
-  std::string head;
-  AppendLength(head, row.size() - begun - 1);
-  row.replace(begun, 1, head);
-}
-
-std::string_view Grid::rowAt(int r) const {
+const char* Grid::storedAt(int r) const {
   const auto i = static_cast<size_t>(r);
   return (*rows_)[picks_.empty() ? i : picks_[i]];
 }
-
-namespace {
-
-// A row's cells packed as a stored row, empty cells at the end left out.
-void PackCells(const std::vector<std::string>& cells, std::size_t count, std::string& out) {
-  out.clear();
-  std::size_t filled = 0;
-  for (std::size_t i = 0; i < count && i < cells.size(); ++i) {
-    AppendLength(out, cells[i].size());
-    out.append(cells[i]);
-    if (!cells[i].empty()) filled = out.size();
-  }
-  out.resize(filled);
-}
-
-}  // namespace
 
 void Grid::pack() {
   if (packed_) return;
   auto rows = std::make_shared<Rows>();
   rows->reserve(cells_.size());
-  std::string packed;
+  RowCells cells;  // not scratchCells_: the row being added may be in it
   for (const auto& row : cells_) {
-    PackCells(row, row.size(), packed);
-    rows->push_back(packed);
+    cells.clear();
+    for (const auto& cell : row) cells.appendCell(cell);
+    rows->push_back(cells);
   }
   rows_ = std::move(rows);
   picks_.clear();
@@ -369,14 +569,22 @@ void Grid::pack() {
 
 void Grid::prefetchRow(int r) const {
   if (!packed_ || r < 0 || r >= rowCount()) return;
-  const char* bytes = rowAt(r).data();
+  const char* bytes = storedAt(r);
   __builtin_prefetch(bytes);
   __builtin_prefetch(bytes + 64);
 }
 
 std::string_view Grid::packedRow(int r) const {
-  if (packed_) return rowAt(r);
-  PackCells(cells_.at(static_cast<size_t>(r)), columns_.size(), packedScratch_);
+  if (packed_) {
+    const char* stored = storedAt(r);
+    return {stored, StoredSize(stored)};
+  }
+  RowCells cells;
+  const auto& row = cells_.at(static_cast<size_t>(r));
+  for (std::size_t i = 0; i < row.size() && i < columns_.size(); ++i) cells.appendCell(row[i]);
+  const std::size_t kept = KeptCells(cells);
+  packedScratch_.resize(StoredSize(cells, kept));
+  Store(cells, kept, packedScratch_.data());
   return packedScratch_;
 }
 
@@ -386,7 +594,10 @@ void Grid::own() {
   if (picks_.empty() && rows_.use_count() == 1) return;
   auto rows = std::make_shared<Rows>();
   rows->reserve(colors_.size());
-  for (int r = 0; r < rowCount(); ++r) rows->push_back(rowAt(r));
+  for (int r = 0; r < rowCount(); ++r) {
+    const char* stored = storedAt(r);
+    rows->pushStored({stored, StoredSize(stored)});
+  }
   rows_ = std::move(rows);
   picks_.clear();
   picks_.shrink_to_fit();
@@ -396,9 +607,10 @@ template <class Edit>
 void Grid::editRow(int r, Edit&& edit) {
   own();
   std::string& row = editedRow_;
-  row.assign((*rows_)[static_cast<size_t>(r)]);
+  StoredToDraft((*rows_)[static_cast<size_t>(r)], row);
   edit(row);
-  rows_->set(static_cast<size_t>(r), row);
+  DraftToCells(row, scratchCells_);
+  rows_->set(static_cast<size_t>(r), scratchCells_);
 }
 
 void Grid::setRowCount(int n) {
@@ -412,8 +624,7 @@ void Grid::setRowCount(int n) {
     cells_.clear();
     cells_.shrink_to_fit();
     packed_ = false;
-    colors_.clear();
-    colors_.shrink_to_fit();
+    colors_.release();
   } else if (packed_) {
     own();
     rows_->resize(static_cast<size_t>(n));
@@ -445,14 +656,10 @@ std::string_view Grid::cellView(int c, int r) const {
     const auto& row = cells_[static_cast<size_t>(r)];
     return static_cast<size_t>(c) < row.size() ? std::string_view(row[static_cast<size_t>(c)]) : std::string_view();
   }
-  const std::string_view row = rowAt(r);
-  std::size_t at = 0;
-  for (int i = 0;; ++i) {
-    if (at >= row.size()) return {};
-    const CellAt cell = ReadCell(row, at);
-    if (i == c) return row.substr(cell.textAt, cell.size);
-    at = cell.textAt + cell.size;
-  }
+  StoredCells cells(storedAt(r));
+  if (static_cast<std::size_t>(c) >= cells.count()) return {};
+  for (int i = 0; i < c; ++i) cells.next();
+  return cells.next();
 }
 
 std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r)); }
@@ -465,13 +672,10 @@ void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
     for (std::size_t i = 0; i < out.size() && i < row.size(); ++i) out[i] = row[i];
     return;
   }
-  const std::string_view row = rowAt(r);
-  std::size_t at = 0;
+  StoredCells cells(storedAt(r));
   for (auto& cell : out) {
-    if (at >= row.size()) break;
-    const CellAt next = ReadCell(row, at);
-    cell = row.substr(next.textAt, next.size);
-    at = next.textAt + next.size;
+    if (cells.done()) break;
+    cell = cells.next();
   }
 }
 
@@ -568,16 +772,14 @@ void Grid::readRow(int r, std::vector<std::string>& cells) const {
     }
     return;
   }
-  const std::string_view row = r >= 0 && r < rowCount() ? std::string_view(rowAt(r)) : std::string_view();
-  std::size_t at = 0;
+  static const char kNoCells[1] = {0};
+  StoredCells stored(r >= 0 && r < rowCount() ? storedAt(r) : kNoCells);
   for (auto& cell : cells) {
-    if (at >= row.size()) {
+    if (stored.done()) {
       cell.clear();
-      continue;
+    } else {
+      cell.assign(stored.next());
     }
-    const CellAt next = ReadCell(row, at);
-    cell.assign(row.substr(next.textAt, next.size));
-    at = next.textAt + next.size;
   }
 }
 
@@ -595,13 +797,10 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
     dataTouched();
     return;
   }
-  std::string packed;
-  std::size_t size = 0;
-  for (std::size_t i = 0; i < n; ++i) size += static_cast<std::size_t>(LengthBytes(cells[i].size())) + cells[i].size();
-  packed.reserve(size);
-  for (std::size_t i = 0; i < n; ++i) appendCell(packed, cells[i]);
+  scratchCells_.clear();
+  for (std::size_t i = 0; i < n; ++i) scratchCells_.appendCell(cells[i]);
   own();
-  rows_->set(static_cast<size_t>(r), packed);
+  rows_->set(static_cast<size_t>(r), scratchCells_);
   dataTouched();
 }
 
@@ -632,22 +831,18 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
   bool askedFor = false;
   if (picks_.empty() && rows_.use_count() == 1) {
     for (; r < rowCount(); ++r) {
-      const std::string_view stored = rowAt(r);
-      std::size_t at = 0;
-      int i = 0;
-      for (; i < c && at < stored.size(); ++i) {
-        const CellAt cell = ReadCell(stored, at);
-        at = cell.textAt + cell.size;
-      }
-      if (i != c || at >= stored.size()) break;
-      const CellAt old = ReadCell(stored, at);
+      const char* stored = storedAt(r);
+      StoredCells cells(stored);
+      if (static_cast<std::size_t>(c) >= cells.count()) break;
+      for (int i = 0; i < c; ++i) cells.next();
+      const std::string_view old = cells.next();
       const std::string_view t = text(r);
-      if (old.size != t.size()) {
+      if (old.size() != t.size()) {
         asked = t;
         askedFor = true;
         break;
       }
-      if (!t.empty()) std::memcpy(rows_->bytes(static_cast<size_t>(r)) + old.textAt, t.data(), t.size());
+      if (!t.empty()) std::memcpy(rows_->bytes(static_cast<size_t>(r)) + (old.data() - stored), t.data(), t.size());
     }
     if (r == rowCount()) {
       dataTouched();
@@ -656,13 +851,17 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
   }
   auto rows = std::make_shared<Rows>();
   rows->reserve(colors_.size());
-  for (int k = 0; k < r; ++k) rows->push_back(rowAt(k));
+  for (int k = 0; k < r; ++k) {
+    const char* stored = storedAt(k);
+    rows->pushStored({stored, StoredSize(stored)});
+  }
   std::string& row = editedRow_;
   for (; r < rowCount(); ++r) {
-    row.assign(rowAt(r));
+    StoredToDraft(storedAt(r), row);
     WriteCell(row, c, askedFor ? asked : text(r));
     askedFor = false;
-    rows->push_back(row);
+    DraftToCells(row, scratchCells_);
+    rows->push_back(scratchCells_);
   }
   rows_ = std::move(rows);
   picks_.clear();
@@ -673,7 +872,7 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
 void Grid::addRow(const std::vector<std::string>& cells) {
   if (packed_) {
     own();
-    rows_->push_back({});
+    rows_->push_back(RowCells());
   } else {
     cells_.emplace_back(columns_.size());
   }
@@ -682,23 +881,27 @@ void Grid::addRow(const std::vector<std::string>& cells) {
 }
 
 void Grid::addStoredRow(std::string_view row, Color color) {
+  DraftToCells(row, scratchCells_);
+  addStoredRow(scratchCells_, color);
+}
+
+void Grid::addStoredRow(const RowCells& cells, Color color) {
   pack();
   own();
-  rows_->push_back(row);
+  rows_->push_back(cells);
   colors_.push_back(color);
   dataTouched();
 }
 
 void Grid::addPackedRow(std::string_view joined, Color color) {
-  std::string row;
-  row.reserve(joined.size() + 1);
+  scratchCells_.clear();
   for (;;) {
     const std::size_t p = joined.find(kCellSeparator);
-    appendCell(row, joined.substr(0, p));
+    scratchCells_.appendCell(joined.substr(0, p));
     if (p == std::string_view::npos) break;
     joined.remove_prefix(p + 1);
   }
-  addStoredRow(row, color);
+  addStoredRow(scratchCells_, color);
 }
 
 void Grid::showRowsOf(const Grid& source, const std::vector<int>& rows) {
@@ -706,9 +909,7 @@ void Grid::showRowsOf(const Grid& source, const std::vector<int>& rows) {
     setRowCount(0);
     return;
   }
-  std::vector<Color> colors;
-  colors.reserve(rows.size());
-  for (int r : rows) colors.push_back(source.colors_[static_cast<size_t>(r)]);
+  RowColors colors = source.colors_.picked(rows);
   if (!source.packed_) {
     // A few cell-wise rows are copied.
     std::vector<std::vector<std::string>> cells;
@@ -745,15 +946,14 @@ bool Grid::cellEditable(int c, int r) const {
 }
 
 void Grid::setRowColor(int r, Color c) {
-  colors_.at(static_cast<size_t>(r)) = c;
+  if (r < 0 || r >= rowCount()) throw std::out_of_range("Grid::setRowColor");
+  colors_.set(static_cast<size_t>(r), c);
   dataTouched();
 }
 
 void Grid::permuteRows(const std::vector<int>& order) {
   assert(static_cast<int>(order.size()) == rowCount());
-  std::vector<Color> colors(colors_.size());
-  for (size_t i = 0; i < order.size(); ++i) colors[i] = colors_[static_cast<size_t>(order[i])];
-  colors_ = std::move(colors);
+  colors_ = colors_.picked(order);
   if (!packed_) {
     std::vector<std::vector<std::string>> cells(cells_.size());
     for (size_t i = 0; i < order.size(); ++i) cells[i] = std::move(cells_[static_cast<size_t>(order[i])]);

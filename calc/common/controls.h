@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -286,7 +287,10 @@ class Grid : public Control {
   // The texts are not views of this grid's own cells.
   void setCells(int r, std::initializer_list<std::pair<int, std::string_view>> cells);
   void setRow(int r, const std::vector<std::string>& cells);
-  Color rowColor(int r) const { return colors_.at(static_cast<size_t>(r)); }
+  Color rowColor(int r) const {
+    if (r < 0 || r >= rowCount()) throw std::out_of_range("Grid::rowColor");
+    return colors_[static_cast<size_t>(r)];
+  }
   void setRowColor(int r, Color c);
   // Writes cell c of every row, `text` giving each row's text (a view that
   // lasts until the next call): the rows are stored anew in one pass.
@@ -297,25 +301,37 @@ class Grid : public Control {
   void reserveRows(int n);
 
   // Bulk access for code that makes whole rows (an optimisation run appends
-  // millions). A stored row is its cells in order, each as its length (7 bits
-  // a byte, low bits first, the high bit set on every byte but the last)
-  // followed by its bytes; empty cells at the end may be left out. Build one
-  // with appendCell or beginCell/endCell and add it with addStoredRow.
+  // millions). A row being made is its cells in order, each as its length (7
+  // bits a byte, low bits first, the high bit set on every byte but the
+  // last) followed by its bytes; empty cells at the end may be left out.
+  // Build one with appendCell and add it with addStoredRow.
   static void appendCell(std::string& row, std::string_view text);
-  // For a writer that appends a cell's text straight to the row: beginCell
-  // notes where the cell starts, endCell writes its length there.
-  static std::size_t beginCell(std::string& row) {
-    row.push_back('\0');
-    return row.size() - 1;
-  }
-  static void endCell(std::string& row, std::size_t begun) {
-    const std::size_t size = row.size() - begun - 1;
-    if (size < 0x80) {
-      row[begun] = static_cast<char>(size);
-    } else {
-      widenCellLength(row, begun);
+  // The faster way for a writer that appends each cell's text straight to
+  // one string: the texts side by side and their lengths apart.
+  class RowCells {
+   public:
+    void clear() {
+      text_.clear();
+      lengths_.clear();
     }
-  }
+    // The text the cells are appended to; a cell is what was appended
+    // between its beginCell and endCell.
+    std::string& text() { return text_; }
+    void beginCell() { begun_ = text_.size(); }
+    void endCell() { lengths_.push_back(static_cast<std::uint32_t>(text_.size() - begun_)); }
+    void appendCell(std::string_view text) {
+      text_.append(text);
+      lengths_.push_back(static_cast<std::uint32_t>(text.size()));
+    }
+    const std::string& texts() const { return text_; }
+    const std::vector<std::uint32_t>& lengths() const { return lengths_; }
+
+   private:
+    std::string text_;
+    std::vector<std::uint32_t> lengths_;
+    std::size_t begun_ = 0;
+  };
+  void addStoredRow(const RowCells& cells, Color color = colors::Default);
   void addStoredRow(std::string_view row, Color color = colors::Default);
   // Asks the processor to fetch row r's first bytes ahead of their reading:
   // a scan of rows that a sort has scattered in memory waits on each of
@@ -351,8 +367,31 @@ class Grid : public Control {
 
  private:
   class Rows;  // the stored rows' bytes, in large blocks
-  // endCell for a cell of 128 bytes or more, whose length takes more bytes.
-  static void widenCellLength(std::string& row, std::size_t begun);
+  // The rows' colours: a byte a row naming one of the few colours a grid
+  // uses (a run colours millions of rows with two or three); four bytes a
+  // row only once a grid uses more than 256.
+  class RowColors {
+   public:
+    std::size_t size() const { return wide_ ? all_.size() : index_.size(); }
+    Color operator[](std::size_t i) const { return wide_ ? all_[i] : palette_[index_[i]]; }
+    void push_back(Color c);
+    void set(std::size_t i, Color c);
+    void resize(std::size_t n, Color c);
+    void reserve(std::size_t n);
+    // Empties them and gives their room back.
+    void release();
+    // The colours of rows `rows`, in that order.
+    RowColors picked(const std::vector<int>& rows) const;
+
+   private:
+    int slot(Color c);  // c's place in the palette, -1 when the palette is full without it
+    void widen();       // to four bytes a row
+    bool wide_ = false;
+    std::vector<std::uint8_t> index_;
+    std::vector<Color> palette_;
+    std::vector<Color> all_;  // when wide
+  };
+  RowCells scratchCells_;  // a row on its way between appendCell's form and the stored one
   void dataTouched() { ++dataRevision_; touch(); }
   // Rows are held in one of two ways. An input grid (a few rows that the
   // user and the calculation change cell by cell, for every combination of
@@ -366,7 +405,7 @@ class Grid : public Control {
   mutable std::string packedScratch_;
   void pack();
   std::vector<std::string>& cellRow(int r) { return cells_[static_cast<std::size_t>(r)]; }
-  std::string_view rowAt(int r) const;  // packed only
+  const char* storedAt(int r) const;  // packed only: where row r's stored bytes begin
   // Changes row r through `edit`, which gets the row's bytes to change in
   // place; rows shared with another grid are copied first.
   template <class Edit>
@@ -378,7 +417,7 @@ class Grid : public Control {
   // `picks_` is not empty, row r is stored row picks_[r].
   std::shared_ptr<Rows> rows_;
   std::vector<std::uint32_t> picks_;
-  std::vector<Color> colors_;
+  RowColors colors_;
   std::uint64_t dataRevision_ = 1;
   int selectedRow_ = -1;
 };

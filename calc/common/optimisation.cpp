@@ -547,11 +547,11 @@ void OptimisationPage::assign(const OptimisationCombination& c) {
 }
 
 void OptimisationPage::appendRow(const OptimisationCombination& c) {
-  std::string& row = rowBuffer_;
-  row.clear();
-  std::size_t filled = 0;  // the end of the last non-empty cell
+  Grid::RowCells& cells = rowBuffer_;
+  cells.clear();
+  std::string& row = cells.text();
   for (std::size_t i = 0; i < d_.columns.size(); ++i) {
-    const std::size_t at = Grid::beginCell(row);
+    cells.beginCell();
     const ResultCell& cell = d_.columns[i].cell;
     switch (cell.kind) {
       case ResultCell::Kind::PileNumber:
@@ -570,12 +570,9 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
       case ResultCell::Kind::Empty:
         break;
     }
-    Grid::endCell(row, at);
-    if (row.size() > at + 1) filled = row.size();
+    cells.endCell();
   }
-  // Empty cells at the end cost nothing to leave out.
-  row.resize(filled);
-  Grid2_Youhuajieguo.addStoredRow(row, d_.rowColor ? d_.rowColor(c) : colors::Default);
+  Grid2_Youhuajieguo.addStoredRow(cells, d_.rowColor ? d_.rowColor(c) : colors::Default);
 }
 
 // ---- screening ----

@@ -386,7 +386,7 @@ class OptimisationPage {
   // Made once per run: the text or item of every value of every option row.
   std::vector<std::vector<std::string>> valueTexts_;
   std::vector<std::vector<int>> valueItems_;
-  std::string rowBuffer_;
+  Grid::RowCells rowBuffer_;
   std::function<std::vector<std::string>()> appendix_;  // of the last run
   int numberWidth_ = 1;
 };

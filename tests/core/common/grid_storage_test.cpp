@@ -132,6 +132,72 @@ TEST(GridStorage, RowsJoinedBySeparatorsArriveAsTheirCells) {
   EXPECT_EQ(g.row(1), (Strings{"ZH-2", "", ""}));
 }
 
+// Appended rows keep each cell's length in the row itself, in fewer bits
+// for short cells: texts on both sides of each length boundary, in even and
+// odd columns, read back the same whichever way the row was made.
+TEST(GridStorage, AppendedRowsHoldCellsOfEveryLength) {
+  const std::size_t lengths[] = {0, 1, 14, 15, 16, 127, 128, 20000};
+  vk::Form form("F");
+  vk::Grid g(&form, "g", {{"a"}, {"b"}, {"c"}, {"d"}});
+  for (const std::size_t n : lengths) {
+    const std::string text(n, static_cast<char>('a' + n % 26));
+    const Strings cells = {"x", text, text, ""};
+    vk::Grid::RowCells made;
+    std::string draft;
+    for (const std::string& cell : cells) {
+      made.appendCell(cell);
+      vk::Grid::appendCell(draft, cell);
+    }
+    g.clearRows();
+    g.addStoredRow(made);
+    g.addStoredRow(draft);
+    g.addPackedRow("x\x1f" + text + "\x1f" + text);
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_EQ(g.row(r), cells) << n << " row " << r;
+      EXPECT_EQ(g.cellView(2, r), text) << n;
+      EXPECT_EQ(g.cellView(3, r), "") << n;
+      std::vector<std::string_view> views;
+      g.cellViews(r, views);
+      EXPECT_EQ(std::string(views[1]), text) << n;
+      EXPECT_EQ(g.packedRow(r), g.packedRow(0)) << n;
+    }
+    // Edits of such rows: a cell made longer, a column rewritten in place
+    // with texts of the same length and then with longer ones.
+    g.setCell(0, 1, text + "!");
+    EXPECT_EQ(g.row(1), (Strings{text + "!", text, text, ""})) << n;
+    const std::string same(n, '=');
+    g.setColumnCells(2, [&](int) { return std::string_view(same); });
+    EXPECT_EQ(g.row(0), (Strings{"x", text, same, ""})) << n;
+    const std::string longer = same + "++";
+    g.setColumnCells(2, [&](int) { return std::string_view(longer); });
+    EXPECT_EQ(g.row(2), (Strings{"x", text, longer, ""})) << n;
+    EXPECT_EQ(g.row(1), (Strings{text + "!", text, longer, ""})) << n;
+  }
+}
+
+// Rows keep their colours however many different ones a grid is given, and
+// through sorts and screenings.
+TEST(GridStorage, RowsKeepTheirColoursPastAFewHundredOfThem) {
+  vk::Form form("F");
+  vk::Grid raw(&form, "raw", {{"n"}});
+  vk::Grid shown(&form, "shown", {{"n"}});
+  const auto colour = [](int r) { return 0xFF000000u + static_cast<vk::Color>(r % 300) * 97u; };
+  for (int r = 0; r < 600; ++r) raw.addPackedRow(std::to_string(r), r < 200 ? colour(r) : vk::colors::Default);
+  for (int r = 200; r < 600; ++r) raw.setRowColor(r, colour(r));
+  std::vector<int> reversed;
+  for (int r = 599; r >= 0; --r) reversed.push_back(r);
+  shown.showRowsOf(raw, reversed);
+  raw.permuteRows(reversed);
+  for (int r = 0; r < 600; ++r) {
+    ASSERT_EQ(raw.rowColor(r), colour(599 - r)) << r;
+    ASSERT_EQ(shown.rowColor(r), colour(599 - r)) << r;
+    ASSERT_EQ(raw.cell(0, r), std::to_string(599 - r));
+  }
+  raw.setRowCount(700);
+  EXPECT_EQ(raw.rowColor(650), vk::colors::Default);
+  EXPECT_THROW(raw.rowColor(700), std::out_of_range);
+}
+
 class SharedRows : public ::testing::Test {
  protected:
   vk::Form form{"F"};
