@@ -128,11 +128,13 @@ void TZKW_FRM_GBZJ3::resetResults(bool deq, bool quk, bool ra, bool share, bool 
   resetOutputs({});
 }
 
+// What the status label's show does, without building a text: a run's every
+// change of the area basis shows its hint or empties the label.
 void TZKW_FRM_GBZJ3::showStatus(std::string_view text, Color color) {
-  // A hint already on show is not built again (a run's every change of the area basis shows it).
-  if (lb_shuoming.text() == text && lb_shuoming.fontColor() == color && lb_shuoming.visible() && !img_Logo.visible())
-    return;
-  status.show(std::string(text), color);
+  img_Logo.hide();
+  lb_shuoming.show();
+  lb_shuoming.setFontColor(color);
+  lb_shuoming.setText(text);
 }
 
 SectionGroupConfig TZKW_FRM_GBZJ3::sectionConfig() {
@@ -332,11 +334,13 @@ void TZKW_FRM_GBZJ3::startWriting(int rows) {
 }
 
 void TZKW_FRM_GBZJ3::emptyUnwritten() {
+  constexpr std::uint32_t kDerived = ((std::uint32_t{1} << col::kCount) - 1) & ~((std::uint32_t{1} << col::kHr) - 1);
   Grid& g = StringGrid_GBZJ3;
   for (std::size_t r = 0; r < written_.size(); ++r)
-    for (int c = col::kHr; c < col::kCount; ++c)
-      if ((written_[r] & (std::uint32_t{1} << c)) == 0 && !g.cellView(c, static_cast<int>(r)).empty())
-        g.setCell(c, static_cast<int>(r), {});
+    for (std::uint32_t left = kDerived & ~written_[r]; left != 0; left &= left - 1) {
+      const int c = std::countr_zero(left);
+      if (!g.cellView(c, static_cast<int>(r)).empty()) g.setCell(c, static_cast<int>(r), {});
+    }
 }
 
 void TZKW_FRM_GBZJ3::cbt_computeClick() {
