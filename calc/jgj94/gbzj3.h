@@ -29,54 +29,56 @@ std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
 
-// What a pure function of one number made, kept for the last sixteen
-// numbers asked for: an optimisation run's inner loops bring the same values
-// back (a loop over the concrete grade repeats every resistance of the loops
-// inside it). Numbers are compared bit for bit: -0 and 0 are two numbers.
+// What a pure function of one number made, kept for the numbers asked for
+// lately: an optimisation run's inner loops bring the same values back (a
+// loop over the concrete grade repeats every resistance of the loops inside
+// it, the shaft strength comes back with every rock strength). Numbers are
+// compared bit for bit: -0 and 0 are two numbers. Each number has two places
+// (found by a hash of its bits); a new one takes the place used less lately.
 // `Entry` holds `text` and starts anew with `reset()`.
 template <class Entry>
 class KeptByNumber {
  public:
   // The entry of `value`; `write(text, value)` appends the text of a number
   // not kept. One cache serves one function. The entry stays in place while
-  // the cache lives; it may hold another number after sixteen more misses.
+  // the cache lives, and may come to hold another number.
   template <class Write>
   Entry& operator()(double value, Write&& write) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    // Most often the number asked for last (a value of an outer loop).
-    if (bits_[last_] == bits && known_[last_]) return entries_[last_];
-    for (std::size_t i = 0; i < used_; ++i)
-      if (bits_[i] == bits && known_[i]) {
-        last_ = i;
-        return entries_[i];
+    const std::size_t set = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSetBits));
+    Slot* const two = &slots_[set * 2];
+    for (int k = 0; k < 2; ++k)
+      if (two[k].bits == bits && two[k].known) {
+        newer_[set] = static_cast<std::uint8_t>(k);
+        return two[k].entry;
       }
-    const std::size_t i = next_;
-    next_ = next_ + 1 == kSize ? 0 : next_ + 1;
-    if (used_ < kSize) ++used_;
-    known_[i] = false;  // until its text is whole
-    Entry& e = entries_[i];
-    e.text.clear();
-    e.reset();
-    write(e.text, value);
-    bits_[i] = bits;
-    known_[i] = true;
-    last_ = i;
-    return e;
+    const int k = newer_[set] ^ 1;
+    Slot& slot = two[k];
+    slot.known = false;  // until its text is whole
+    slot.entry.text.clear();
+    slot.entry.reset();
+    write(slot.entry.text, value);
+    slot.bits = bits;
+    slot.known = true;
+    newer_[set] = static_cast<std::uint8_t>(k);
+    return slot.entry;
   }
   // The function's other input (a display precision): a change forgets every entry.
   void keyedBy(int variant) {
     if (variant == variant_) return;
     variant_ = variant;
-    used_ = next_ = last_ = 0;
-    known_ = {};
+    for (Slot& s : slots_) s.known = false;
   }
 
  private:
-  static constexpr std::size_t kSize = 16;
-  std::array<std::uint64_t, kSize> bits_{};
-  std::array<bool, kSize> known_{};
-  std::array<Entry, kSize> entries_{};
-  std::size_t used_ = 0, next_ = 0, last_ = 0;
+  static constexpr int kSetBits = 5;
+  struct Slot {
+    std::uint64_t bits = 0;
+    bool known = false;
+    Entry entry{};
+  };
+  std::array<Slot, std::size_t{2} << kSetBits> slots_{};
+  std::array<std::uint8_t, std::size_t{1} << kSetBits> newer_{};
   int variant_ = 0;
 };
 
