@@ -578,7 +578,9 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // The result fields in the display precision chosen.
   const int item = precisionItem();
   auto byItem = [item](std::string& out, double x) { out = FormatByPrecision(x, item); };
-  for (WrittenNumbers* texts : {&qukTexts_, &raTexts_, &razTexts_}) texts->keyedBy(item);
+  qukTexts_.keyedBy(item);
+  raTexts_.keyedBy(item);
+  razTexts_.keyedBy(item);
   rcTexts_.keyedBy(item);
   tipShareTexts_.keyedBy(item);
   setShown(edt_Quk, qukTexts_(v.qrk, byItem).text);

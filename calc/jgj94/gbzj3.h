@@ -281,7 +281,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
     double zsDetermined = 0, zpDetermined = 0, zs = 0, zp = 0;  // process factor applied
     double sideLength = 0, fr = 0;
     double sumQrs = 0, qrs = 0, share = 0;
-    std::string hardness;
+    const char* hardness = "";  // the rock hardness class word
     bool beyondLimit = false;
   };
   // The working values of the last calculation, which the sheets print.

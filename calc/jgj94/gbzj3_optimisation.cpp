@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -158,7 +159,8 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   };
   d.columns = {
       column("桩编号", computed([](const OptimisationCombination& c, std::string& out) {
-               out += std::to_string(c.rowNumber());
+               char digits[24];
+               out.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber()).ptr);
              }),
              false),
       column("截面类型", SectionGroup::WordCell(sections), false),
