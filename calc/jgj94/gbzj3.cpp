@@ -451,7 +451,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const auto i = static_cast<std::size_t>(r);
     LayerValues& lv = v.layers[i];
     const double limit = lv.fx <= 15 ? 8 : 4;
-    const SplitCoefficients sc = SplitCoefficientsJGJ94(lv.ratio, lv.fx);
+    const SplitCoefficients& sc = splitCoefficients_(lv.ratio, lv.fx, SplitCoefficientsJGJ94);
     double zp = sc.zetaP, zs = 0;
     if (lv.ratio <= limit) {
       zs = lv.ratio == 0 ? 0 : (sc.zetaR - sc.zetaP) / (4 * lv.ratio);
@@ -562,7 +562,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
 
   // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
   const double frkBottom = rock.back().frk;
-  const SocketCoefficient combined = SocketCoefficientJGJ94(v.groupRatio, frkBottom);
+  const SocketCoefficient& combined = combinedCoefficient_(v.groupRatio, frkBottom, SocketCoefficientJGJ94);
   v.usedGroupRatio = combined.clamped ? combined.limit : v.groupRatio;
   v.zetaRz = v.processFactor * combined.zeta;
   v.qrkz = v.zetaRz * frkBottom * v.ap / 1000;

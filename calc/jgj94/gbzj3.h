@@ -19,8 +19,10 @@
 #include "calc/common/rock_layers.h"
 #include "calc/common/section_group.h"
 #include "calc/common/sections.h"
+#include "calc/common/socket_rules.h"
 #include "calc/common/verdict.h"
 #include "calc/common/warning_panel.h"
+#include "calc/jgj94/split_coefficients.h"
 
 namespace vk {
 
@@ -150,6 +152,28 @@ inline const std::string& MadeOf(std::string_view text, WrittenNumber* written, 
   write(scratch, read(text));
   return scratch;
 }
+
+// A pure function of two numbers, made again only for another pair (a
+// run's inner loops keep the depth ratio and the strength of its outer ones).
+template <class Result>
+class LastResult {
+ public:
+  const Result& operator()(double x, double y, Result (*make)(double, double)) {
+    const auto bx = std::bit_cast<std::uint64_t>(x), by = std::bit_cast<std::uint64_t>(y);
+    if (!known_ || bx != x_ || by != y_) {
+      result_ = make(x, y);
+      x_ = bx;
+      y_ = by;
+      known_ = true;
+    }
+    return result_;
+  }
+
+ private:
+  Result result_{};
+  std::uint64_t x_ = 0, y_ = 0;
+  bool known_ = false;
+};
 
 // The number of a text, read again only for another text: a run reads the
 // same typed cells combination after combination.
@@ -362,6 +386,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   // The numbers of the typed cells, read as the layer grid reads them.
   ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
   RuleStrengths coefficientStrengths_, resistanceStrengths_;
+  LastResult<SplitCoefficients> splitCoefficients_;
+  LastResult<SocketCoefficient> combinedCoefficient_;
 };
 
 }  // namespace vk
