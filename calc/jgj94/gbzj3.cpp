@@ -59,19 +59,21 @@ std::vector<WarningPanel::Line> WarningLines() {
 
 }  // namespace
 
-const RuleStrength& RuleStrengths::operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i) {
-  auto same = [](const RockLayer& a, const RockLayer& b) {
-    return std::bit_cast<std::uint64_t>(a.lr) == std::bit_cast<std::uint64_t>(b.lr) &&
-           std::bit_cast<std::uint64_t>(a.frk) == std::bit_cast<std::uint64_t>(b.frk) && a.frkText == b.frkText;
-  };
-  if (!known_ || rule != rule_ || i != layer_ || !std::equal(layers.begin(), layers.end(), layers_.begin(), layers_.end(), same)) {
+const RuleStrength& RuleStrengths::operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i,
+                                              std::uint64_t revision) {
+  if (!known_ || rule != rule_ || i != layer_ || revision != revision_) {
     strength_ = StrengthByRule(rule, layers, i);
     known_ = true;
     rule_ = rule;
     layer_ = i;
-    layers_.assign(layers.begin(), layers.end());
+    revision_ = revision;
   }
   return strength_;
+}
+
+bool SameLayer(const RockLayer& a, const RockLayer& b) {
+  return std::bit_cast<std::uint64_t>(a.lr) == std::bit_cast<std::uint64_t>(b.lr) &&
+         std::bit_cast<std::uint64_t>(a.frk) == std::bit_cast<std::uint64_t>(b.frk) && a.frkText == b.frkText;
 }
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
@@ -396,6 +398,10 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     l.frk = frkNumber_(l.frkText, LenientToFloat);
     v.sumLr += l.lr;
   }
+  if (!std::equal(rock.begin(), rock.end(), keptRock_.begin(), keptRock_.end(), SameLayer)) {
+    keptRock_.assign(rock.begin(), rock.end());
+    ++rockRevision_;
+  }
   v.group = FindBottomLayerGroup(rock);
   v.groupRatio = 1000 * v.group.length / v.deq;
   v.layers.resize(rock.size());
@@ -427,8 +433,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    const RuleStrength& fx = coefficientStrengths_(coefficientRule, rock, i);
-    const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i);
+    const RuleStrength& fx = coefficientStrengths_(coefficientRule, rock, i, rockRevision_);
+    const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i, rockRevision_);
     v.layers[i].fx = fx.value;
     v.layers[i].fr = fr.value;
     put(col::kFx, r, fx.text);

@@ -194,17 +194,22 @@ class ReadBack {
   bool known_ = false;
 };
 
+// Whether two layers have the same length, strength and strength text.
+bool SameLayer(const RockLayer& a, const RockLayer& b);
+
 // The strength a rule gives a layer, made again only when the rule, the
-// layer or any layer's length, strength or strength text has changed.
+// layer or the layers' revision (a new one whenever any layer's length,
+// strength or strength text changed) is another.
 class RuleStrengths {
  public:
-  const RuleStrength& operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i);
+  const RuleStrength& operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i,
+                                 std::uint64_t revision);
 
  private:
   bool known_ = false;
   StrengthRule rule_ = StrengthRule::Bottom;
   std::size_t layer_ = 0;
-  std::vector<RockLayer> layers_;
+  std::uint64_t revision_ = 0;
   RuleStrength strength_;
 };
 
@@ -385,6 +390,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   WrittenNumber* razWritten_ = nullptr;
   // The numbers of the typed cells, read as the layer grid reads them.
   ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
+  // The layers of the last calculation and their revision, for the strength rules.
+  std::vector<RockLayer> keptRock_;
+  std::uint64_t rockRevision_ = 0;
   RuleStrengths coefficientStrengths_, resistanceStrengths_;
   LastResult<SplitCoefficients> splitCoefficients_;
   LastResult<SocketCoefficient> combinedCoefficient_;
