@@ -251,27 +251,22 @@ std::size_t KeptCells(const Grid::RowCells& cells) {
 }
 
 std::size_t StoredSize(const Grid::RowCells& cells, std::size_t kept) {
-  std::size_t size = LengthBytes(kept) + (kept + 1) / 2 + cells.texts().size();
-  for (std::size_t i = 0; i < kept; ++i)
-    if (cells.lengths()[i] >= kLongCell) size += LengthBytes(cells.lengths()[i]);
-  return size;
+  return LengthBytes(kept) + (kept + 1) / 2 + cells.longLengthBytes() + cells.texts().size();
 }
 
 // Writes the stored form of `cells` (StoredSize bytes) at `out`.
 void Store(const Grid::RowCells& cells, std::size_t kept, char* out) {
   out = WriteGroups(out, kept);
   const std::uint32_t* lengths = cells.lengths().data();
-  bool longCell = false;
   for (std::size_t i = 0; i < kept; i += 2) {
     const std::size_t low = std::min<std::size_t>(lengths[i], kLongCell);
     const std::size_t high = i + 1 < kept ? std::min<std::size_t>(lengths[i + 1], kLongCell) : 0;
-    longCell = longCell || low == kLongCell || high == kLongCell;
     *out++ = static_cast<char>(low | (high << 4));
   }
   // The texts lie side by side as they were made (empty cells at the end add
   // nothing); a long cell's length goes in front of its text.
   const char* text = cells.texts().data();
-  if (!longCell) {
+  if (cells.longLengthBytes() == 0) {
     if (!cells.texts().empty()) std::memcpy(out, text, cells.texts().size());
     return;
   }
@@ -855,12 +850,36 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
     const char* stored = storedAt(k);
     rows->pushStored({stored, StoredSize(stored)});
   }
-  std::string& row = editedRow_;
   for (; r < rowCount(); ++r) {
-    StoredToDraft(storedAt(r), row);
-    WriteCell(row, c, askedFor ? asked : text(r));
+    const std::string_view t = askedFor ? asked : text(r);
     askedFor = false;
-    DraftToCells(row, scratchCells_);
+    // The other cells' texts mostly lie side by side: they are copied in
+    // runs, not one by one.
+    scratchCells_.clear();
+    std::string& texts = scratchCells_.text();
+    const char* run = nullptr;
+    std::size_t runSize = 0;
+    StoredCells cells(storedAt(r));
+    for (int i = 0; i <= c || !cells.done(); ++i) {
+      const std::string_view old = cells.done() ? std::string_view() : cells.next();
+      if (i == c) {
+        if (runSize > 0) texts.append(run, runSize);
+        texts.append(t);
+        run = nullptr;
+        runSize = 0;
+        scratchCells_.addCellOfSize(t.size());
+        continue;
+      }
+      if (run != nullptr && old.data() != run + runSize) {
+        if (runSize > 0) texts.append(run, runSize);
+        run = nullptr;
+        runSize = 0;
+      }
+      if (run == nullptr) run = old.data();
+      runSize += old.size();
+      scratchCells_.addCellOfSize(old.size());
+    }
+    if (runSize > 0) texts.append(run, runSize);
     rows->push_back(scratchCells_);
   }
   rows_ = std::move(rows);

@@ -313,23 +313,35 @@ class Grid : public Control {
     void clear() {
       text_.clear();
       lengths_.clear();
+      longLengthBytes_ = 0;
     }
     // The text the cells are appended to; a cell is what was appended
     // between its beginCell and endCell.
     std::string& text() { return text_; }
     void beginCell() { begun_ = text_.size(); }
-    void endCell() { lengths_.push_back(static_cast<std::uint32_t>(text_.size() - begun_)); }
+    void endCell() { add(text_.size() - begun_); }
     void appendCell(std::string_view text) {
       text_.append(text);
-      lengths_.push_back(static_cast<std::uint32_t>(text.size()));
+      add(text.size());
     }
+    // A cell whose `size` bytes the caller appends to text() itself, in
+    // order with the other cells' texts.
+    void addCellOfSize(std::size_t size) { add(size); }
     const std::string& texts() const { return text_; }
     const std::vector<std::uint32_t>& lengths() const { return lengths_; }
+    // What the lengths of cells of 15 bytes or more take where they are stored.
+    std::size_t longLengthBytes() const { return longLengthBytes_; }
 
    private:
+    void add(std::size_t size) {
+      lengths_.push_back(static_cast<std::uint32_t>(size));
+      if (size >= 15)
+        for (std::size_t rest = size; rest > 0; rest >>= 7) ++longLengthBytes_;
+    }
     std::string text_;
     std::vector<std::uint32_t> lengths_;
     std::size_t begun_ = 0;
+    std::size_t longLengthBytes_ = 0;
   };
   void addStoredRow(const RowCells& cells, Color color = colors::Default);
   void addStoredRow(std::string_view row, Color color = colors::Default);

@@ -120,57 +120,71 @@ bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
   return true;
 }
 
+constexpr std::uint64_t kWholePowers[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+
+// How many digits v has (v > 0): its bit width times log10(2) is the count
+// or one less.
+inline int DigitCount(std::uint64_t v) {
+  const int bits = 64 - __builtin_clzll(v);
+  const int guess = (bits * 1233) >> 12;
+  return guess + (v >= kWholePowers[guess] ? 1 : 0);
+}
+
 // Writes exactly `count` digits of `v` (leading zeros included) so that
-// they end at `end`, two at a time.
+// they end at `end`, two at a time; in 32 bits once v fits.
 void WriteDigits(char* end, std::uint64_t v, int count) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  for (; count >= 2; count -= 2) {
+  for (; count >= 2 && v > 0xFFFFFFFFu; count -= 2) {
     end -= 2;
     std::memcpy(end, kPairs + (v % 100) * 2, 2);
     v /= 100;
   }
-  if (count == 1) end[-1] = static_cast<char>('0' + v % 10);
+  auto w = static_cast<std::uint32_t>(v);
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kPairs + (w % 100) * 2, 2);
+    w /= 100;
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + w % 10);
 }
 
-// Writes `whole` / 10^decimals with exactly `decimals` decimals (at most
-// 22) at `p`; returns the end. Whole part and decimals are split first, so
-// each goes straight to its place, with at least one digit before the point.
+// Writes `whole` (below 10^19) / 10^decimals with exactly `decimals`
+// decimals (at most 22) at `p`, which has room for 48 bytes; returns the
+// end. The digits are written once, with the zeros that put at least one
+// before the point, and moved to their places in two fixed-size copies.
 char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
-  static constexpr std::uint64_t kPowers[] = {1ULL,
-                                              10ULL,
-                                              100ULL,
-                                              1000ULL,
-                                              10000ULL,
-                                              100000ULL,
-                                              1000000ULL,
-                                              10000000ULL,
-                                              100000000ULL,
-                                              1000000000ULL,
-                                              10000000000ULL,
-                                              100000000000ULL,
-                                              1000000000000ULL,
-                                              10000000000000ULL,
-                                              100000000000000ULL,
-                                              1000000000000000ULL,
-                                              10000000000000000ULL,
-                                              100000000000000000ULL,
-                                              1000000000000000000ULL,
-                                              10000000000000000000ULL};
-  // Beyond 19 decimals no whole number below 10^19 reaches the point.
-  const std::uint64_t integer = decimals > 19 ? 0 : whole / kPowers[decimals];
-  const std::uint64_t fraction = whole - (decimals > 19 ? 0 : integer * kPowers[decimals]);
-  int digits = 1;
-  while (digits < 20 && integer >= kPowers[digits]) ++digits;
-  p += digits;
-  WriteDigits(p, integer, digits);
+  char digits[48];
+  const int count = std::max(whole == 0 ? 1 : DigitCount(whole), decimals + 1);
+  WriteDigits(digits + count, whole, count);
+  const int integerDigits = count - decimals;  // at most 19
+  std::memcpy(p, digits, 24);
+  p += integerDigits;
   if (decimals == 0) return p;
   *p++ = '.';
-  p += decimals;
-  WriteDigits(p, fraction, decimals);
-  return p;
+  std::memcpy(p, digits + integerDigits, 24);
+  return p + decimals;
 }
 
 // The shortest digits that read back as `a` (a > 0, finite), laid out as
@@ -424,12 +438,9 @@ char* FixedFast(char* p, double value, int precision, int decimals) {
     const double whole = std::floor(magnitude);
     const double rounded = magnitude - whole >= 0.5 ? whole + 1 : whole;
     const auto n = static_cast<std::uint64_t>(rounded);
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    if (end - digits <= precision) {
+    if ((n == 0 ? 1 : DigitCount(n)) <= precision) {
       if (value < 0 && n != 0) *p++ = '-';
-      std::memcpy(p, digits, static_cast<std::size_t>(end - digits));
-      return p + (end - digits);
+      return WriteScaled(p, n, 0);
     }
   }
   if (decimals <= 22 && precision <= 15) {
@@ -525,8 +536,22 @@ char* GeneralFast(char* p, double value) {
     std::uint64_t whole = 0;
     if (shift <= 22 && ScaledWhole(magnitude, shift, whole) && whole >= 100000000000000ULL &&
         whole < 1000000000000000ULL) {
+      // Trailing zeros of the decimals go, in steps of 8, 4, 2 and 1 (at
+      // most 14 of the 15 digits are zeros).
       int decimals = shift;
-      while (decimals > 0 && whole % 10 == 0) {
+      if (decimals >= 8 && whole % 100000000 == 0) {
+        whole /= 100000000;
+        decimals -= 8;
+      }
+      if (decimals >= 4 && whole % 10000 == 0) {
+        whole /= 10000;
+        decimals -= 4;
+      }
+      if (decimals >= 2 && whole % 100 == 0) {
+        whole /= 100;
+        decimals -= 2;
+      }
+      if (decimals >= 1 && whole % 10 == 0) {
         whole /= 10;
         --decimals;
       }
@@ -617,13 +642,13 @@ std::size_t PlainDecimal(std::string_view text, double& value) {
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   const char* const digitsStart = p;
   std::uint64_t whole = 0;
-  auto digit = [&] { return p < end && static_cast<unsigned char>(*p - '0') < 10; };
-  while (digit()) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  unsigned d = 0;
+  for (; p != end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) whole = whole * 10 + d;
   const long integerDigits = p - digitsStart;
   long decimals = 0;
-  if (p < end && *p == '.') {
+  if (p != end && *p == '.') {
     const char* const fraction = ++p;
-    while (digit()) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    for (; p != end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) whole = whole * 10 + d;
     decimals = p - fraction;
   }
   // Over 15 digits the whole number may have wrapped; it is not used then.
