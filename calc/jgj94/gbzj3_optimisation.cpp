@@ -109,12 +109,17 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   auto kept = std::make_shared<RowNumbers>();
   auto twoDecimals = [](std::string& out, double v) { AppendFixed(out, v, 15, 2); };
   OptionInput depth;
-  depth.assign = [&f, sections, kept, twoDecimals](const OptimisationCombination& c) {
-    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, kept->depthMetres(sections.depthMetres(c, kDepth), twoDecimals));
+  // The top layer's length and strength cells; a grid cell has no change
+  // handler, so a text it already holds is not written again.
+  auto typeCell = [&f](int column, const std::string& text) {
+    if (f.StringGrid_GBZJ3.cellView(column, 0) != text) f.StringGrid_GBZJ3.setCell(column, 0, text);
+  };
+  depth.assign = [typeCell, sections, kept, twoDecimals](const OptimisationCombination& c) {
+    typeCell(lc::kLr, kept->depthMetres(sections.depthMetres(c, kDepth), twoDecimals));
   };
   OptionInput strength;
-  strength.assign = [&f, kept, twoDecimals](const OptimisationCombination& c) {
-    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, kept->strengths(c.value(kFrk), twoDecimals));
+  strength.assign = [typeCell, kept, twoDecimals](const OptimisationCombination& c) {
+    typeCell(lc::kFrk, kept->strengths(c.value(kFrk), twoDecimals));
   };
 
   using K = RangeKind;
