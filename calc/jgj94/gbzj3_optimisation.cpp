@@ -59,6 +59,10 @@ void AppendShare(std::string& out, double percent) {
 // and the numbers made of them).
 struct RowNumbers {
   KeptTexts depthMetres, strengths, psiTexts, sideShares, tipShares, raRaz;
+  // The side share the row being written read, for its tip share (written
+  // after it in the same row, from the same cells); taken only once.
+  double rowSideShare = 0;
+  bool rowSideShareKept = false;
   std::string scratch;
 
   // The depth as the enumeration writes it for a result row, made again only
@@ -203,14 +207,18 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              true),
       column("Qrs(kN)", computed(whole(lc::kQrs)), true),
       column("侧阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
-               out += kept->sideShares(sideShare(), AppendShare);
+               kept->rowSideShare = sideShare();
+               kept->rowSideShareKept = true;
+               out += kept->sideShares(kept->rowSideShare, AppendShare);
              }),
              true),
       column("ζp", computed(repeated(lc::kZpUsed, [](std::string& out, double v) { AppendFixed(out, v, 10, 4); })),
              true),
       column("Qrp(kN)", computed(whole(lc::kQrp)), true),
       column("端阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
-               out += kept->tipShares(100 - sideShare(), AppendShare);
+               const double side = kept->rowSideShareKept ? kept->rowSideShare : sideShare();
+               kept->rowSideShareKept = false;
+               out += kept->tipShares(100 - side, AppendShare);
              }),
              true),
       column("Qrk(kN)", computed(whole(lc::kQrk)), true),
