@@ -470,8 +470,10 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     }
     lv.zsDetermined = v.processFactor * zs;
     lv.zpDetermined = v.processFactor * zp;
-    putNumber(col::kZsDetermined, r, sideFactorTexts_(lv.zsDetermined, AppendGeneral));
-    putNumber(col::kZpDetermined, r, tipFactorTexts_(lv.zpDetermined, AppendGeneral));
+    WrittenNumber& zsDetermined = sideFactorTexts_(lv.zsDetermined, AppendGeneral);
+    WrittenNumber& zpDetermined = tipFactorTexts_(lv.zpDetermined, AppendGeneral);
+    putNumber(col::kZsDetermined, r, zsDetermined);
+    putNumber(col::kZpDetermined, r, zpDetermined);
 
     const double typedZs = typedZsNumber_(g.cellView(col::kTypedZs, r), LenientToFloat);
     const double typedZp = typedZpNumber_(g.cellView(col::kTypedZp, r), LenientToFloat);
@@ -485,8 +487,10 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
       lv.zs = ChooseCoefficient(source, typedZs, lv.zsDetermined, v.beyondCodeCount);
       lv.zp = ChooseCoefficient(source, typedZp, lv.zpDetermined, v.beyondCodeCount);
     }
-    putNumber(col::kZsUsed, r, sideFactorTexts_(lv.zs, AppendGeneral));
-    putNumber(col::kZpUsed, r, tipFactorTexts_(lv.zp, AppendGeneral));
+    // The coefficients used are most often the ones determined: the same texts.
+    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    putNumber(col::kZsUsed, r, same(lv.zs, lv.zsDetermined) ? zsDetermined : sideFactorTexts_(lv.zs, AppendGeneral));
+    putNumber(col::kZpUsed, r, same(lv.zp, lv.zpDetermined) ? zpDetermined : tipFactorTexts_(lv.zp, AppendGeneral));
   }
 
   // Side lengths, all settled before any resistance is computed so that
