@@ -658,4 +658,33 @@ TEST(Gbzj3RecalculationTest, TheGridHoldsNothingOfTheCalculationBefore) {
   }
 }
 
+// Each display precision shows the result fields as a window shows them that
+// calculated the same pile with that precision chosen from the start, also
+// after the window showed them with other precisions.
+TEST(Gbzj3RecalculationTest, EachPrecisionShowsWhatItShowsFromTheStart) {
+  auto precision = [](Gbzj3Driver& d, int item) {
+    d.click(d.f.cbt_JingDu);
+    d.choose(d.f.popbox_jingdu, item);
+  };
+  auto fields = [](const Gbzj3Driver& d) {
+    std::vector<std::string> texts;
+    for (const vk::Edit* e : {&d.f.edt_ddeq, &d.f.edt_ra, &d.f.edt_percent, &d.f.edt_RaZW, &d.f.edt_Rc, &d.f.edt_Quk,
+                              &d.f.edt_kersair})
+      texts.push_back(e->text());
+    return texts;
+  };
+  Gbzj3Driver again;
+  again.cell(col::kLr, 1, "2.35");
+  again.compute();
+  for (int item : {1, 2, 3, 4, 0, 3}) {
+    SCOPED_TRACE(item);
+    precision(again, item);
+    Gbzj3Driver fresh;
+    fresh.cell(col::kLr, 1, "2.35");
+    precision(fresh, item);
+    fresh.compute();
+    EXPECT_EQ(fields(again), fields(fresh));
+  }
+}
+
 }  // namespace
