@@ -229,6 +229,8 @@ class StoredCells {
   }
   // Where the cells read so far end; after the last, where the row ends.
   const char* end() const { return text_; }
+  // Where the four-bit lengths begin.
+  const char* lengths() const { return lengths_; }
 
  private:
   const char* lengths_;
@@ -276,6 +278,30 @@ void Store(const Grid::RowCells& cells, std::size_t kept, char* out) {
     out += lengths[i];
     text += lengths[i];
   }
+}
+
+// The stored row `row` with cell c replaced by `text`, into `out`, where the
+// new text is short and not empty and the old one short: the lengths stay
+// where they are and the other texts are copied in two pieces. False for
+// other cells.
+bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std::string& out) {
+  if (text.empty() || text.size() >= kLongCell) return false;
+  StoredCells cells(row);
+  if (c >= cells.count()) return false;
+  for (std::size_t i = 0; i < c; ++i) cells.next();
+  const std::string_view old = cells.next();
+  if (old.size() >= kLongCell) return false;
+  while (!cells.done()) cells.next();
+  const char* const end = cells.end();
+  const std::size_t before = static_cast<std::size_t>(old.data() - row);
+  out.assign(row, before);
+  char& pair = out[static_cast<std::size_t>(cells.lengths() - row) + c / 2];
+  const auto size = static_cast<unsigned char>(text.size());
+  pair = static_cast<char>((c & 1) ? (static_cast<unsigned char>(pair) & 0x0F) | (size << 4)
+                                   : (static_cast<unsigned char>(pair) & 0xF0) | size);
+  out.append(text);
+  out.append(old.data() + old.size(), end);
+  return true;
 }
 
 void DraftToCells(std::string_view draft, Grid::RowCells& cells) {
@@ -853,6 +879,10 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
   for (; r < rowCount(); ++r) {
     const std::string_view t = askedFor ? asked : text(r);
     askedFor = false;
+    if (ReplaceShortCell(storedAt(r), static_cast<std::size_t>(c), t, scratchRow_)) {
+      rows->pushStored(scratchRow_);
+      continue;
+    }
     // The other cells' texts mostly lie side by side: they are copied in
     // runs, not one by one.
     scratchCells_.clear();

@@ -1,8 +1,12 @@
 #include "calc/common/layered_rock_optimisation.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -35,6 +39,57 @@ void SetIfChanged(Edit& edit, const std::string& text) {
   if (edit.text() != text) edit.setText(text);
 }
 
+// The same for a cell of the layer grid, whose writes fire nothing: the
+// outer loops' values stay in their cells while the inner loops run.
+void SetIfChanged(Grid& g, int column, int row, std::string_view text) {
+  if (g.cellView(column, row) != text) g.setCell(column, row, text);
+}
+
+// The readings of the cell texts a run reads again and again (the
+// coefficients: a few for each strength; the tip resistance: the same for
+// every socket depth of a section), each made once: the number the text
+// reads as and that number written with `decimals` decimals. Texts are
+// compared whole; each has one place, found by a hash of the text, and
+// takes it over from another text that held it.
+class TextReadings {
+ public:
+  struct Reading {
+    bool made = false;
+    std::string text;
+    double value = 0;
+    std::string fixed;
+  };
+  TextReadings(int decimals, int bits) : decimals_(decimals), bits_(bits) {}
+  const Reading& operator()(std::string_view text) {
+    if (entries_.empty()) entries_.resize(std::size_t{1} << bits_);  // on the first run
+    Reading& e = entries_[place(text)];
+    if (!e.made || std::string_view(e.text) != text) {
+      e.made = false;
+      e.value = StrToFloat(text);
+      e.fixed.clear();
+      AppendFixed(e.fixed, e.value, 10, decimals_);
+      e.text.assign(text);
+      e.made = true;
+    }
+    return e;
+  }
+
+ private:
+  // A number's text is short: its first and last eight bytes and its
+  // length spread the texts a run reads well enough.
+  std::size_t place(std::string_view text) const {
+    std::uint64_t head = 0, tail = 0;
+    const std::size_t n = text.size();
+    if (n != 0) std::memcpy(&head, text.data(), std::min<std::size_t>(n, 8));
+    if (n > 8) std::memcpy(&tail, text.data() + n - 8, 8);
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ ((tail + n) * 0xC2B2AE3D27D4EB4FULL);
+    return static_cast<std::size_t>((mixed ^ (mixed >> 29)) * 0x9E3779B97F4A7C15ULL >> (64 - bits_));
+  }
+
+  int decimals_, bits_;
+  std::vector<Reading> entries_;
+};
+
 }  // namespace
 
 SectionEnumeration LayeredRockSections(const LayeredRockRows& rows) {
@@ -65,21 +120,22 @@ LayeredRockInputs MakeLayeredRockInputs(const LayeredRockPage& p, const SectionE
   };
   in.depth.assign = [&g, sections, row = rows.depth, texts = std::make_shared<TextCache>()](
                         const OptimisationCombination& c) {
-    g.setCell(col::kLr, 0, (*texts)(sections.depthMetres(c, row), TwoDecimals));
+    SetIfChanged(g, col::kLr, 0, (*texts)(sections.depthMetres(c, row), TwoDecimals));
   };
   in.frk.assign = [&g, row = rows.frk, texts = std::make_shared<TextCache>()](const OptimisationCombination& c) {
-    g.setCell(col::kFrk, 0, (*texts)(c.value(row), TwoDecimals));
+    SetIfChanged(g, col::kFrk, 0, (*texts)(c.value(row), TwoDecimals));
   };
   in.weathering.assign = [&g, row = rows.weathering](const OptimisationCombination& c) {
-    g.setCell(col::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(row)) - 1]);
+    SetIfChanged(g, col::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(row)) - 1]);
   };
   // The basis first, then the integrity cell it reads.
   in.grade.assign = [&g, rows, words = std::move(gradeWords)](const OptimisationCombination& c) {
     if (static_cast<int>(c.value(rows.basis)) == 1)
-      g.setCell(col::kGrade, 0, words[static_cast<std::size_t>(c.value(rows.grade)) - 1]);
+      SetIfChanged(g, col::kGrade, 0, words[static_cast<std::size_t>(c.value(rows.grade)) - 1]);
   };
   in.index.assign = [&g, rows, texts = std::make_shared<TextCache>()](const OptimisationCombination& c) {
-    if (static_cast<int>(c.value(rows.basis)) == 2) g.setCell(col::kKv, 0, (*texts)(c.value(rows.index), TwoDecimals));
+    if (static_cast<int>(c.value(rows.basis)) == 2)
+      SetIfChanged(g, col::kKv, 0, (*texts)(c.value(rows.index), TwoDecimals));
   };
   return in;
 }
@@ -130,10 +186,12 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   };
   Grid& g = p.layers;
   auto view = [&g](int column) { return g.cellView(column, 0); };
-  auto number = [&g, numbers = std::make_shared<LayerNumbers>()](int column) {
+  auto tips = std::make_shared<TextReadings>(0, 11);
+  auto number = [&g, tips, numbers = std::make_shared<LayerNumbers>()](int column) {
     const auto i = static_cast<std::size_t>(column);
     if (numbers->revision[i] != g.dataRevision()) {
-      numbers->value[i] = StrToFloat(g.cellView(column, 0));
+      const std::string_view text = g.cellView(column, 0);
+      numbers->value[i] = column == col::kTip ? (*tips)(text).value : StrToFloat(text);
       numbers->revision[i] = g.dataRevision();
     }
     return numbers->value[i];
@@ -148,6 +206,11 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   auto fixed = [number](int column, int decimals) {
     return ResultCell::Computed([number, column, decimals](const OptimisationCombination&, std::string& out) {
       AppendFixed(out, number(column), 10, decimals);
+    });
+  };
+  auto reading = [view](int column, std::shared_ptr<TextReadings> texts) {
+    return ResultCell::Computed([view, column, texts](const OptimisationCombination&, std::string& out) {
+      out += (*texts)(view(column)).fixed;
     });
   };
   // A share of the total with no decimals, "-" without a total.
@@ -168,7 +231,11 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   };
   const SectionEnumeration s = sections;
   d.columns = {
-      column("桩编号", text([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
+      column("桩编号", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
+               char digits[24];
+               out.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber()).ptr);
+             }),
+             false),
       column("截面类型", text([s](const OptimisationCombination& c) { return SectionWord(s.type(c)); }), false),
       column("d|a(mm)", ResultCell::TextOf(p.first), false, 80),
       column("c|b(mm)", ResultCell::Computed([p, s](const OptimisationCombination& c, std::string& out) {
@@ -183,19 +250,20 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
       column(headers.depth, cellText(col::kLr), true),
       column("frk(MPa)", cellText(col::kFrk), true),
       column("风化程度", cellText(col::kWeathering), true),
-      column("插值依据", text([row = rows.basis](const OptimisationCombination& c) {
-               return std::to_string(static_cast<int>(c.value(row)));
+      column("插值依据", ResultCell::Computed([row = rows.basis](const OptimisationCombination& c, std::string& out) {
+               char digits[16];
+               out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<int>(c.value(row))).ptr);
              }),
              true),
       column("完整程度", ResultCell::Computed([&basis = p.basis, view](const OptimisationCombination&, std::string& out) {
                out += view(basis.itemIndex() == 1 ? col::kKv : col::kGrade);
              }),
              true),
-      column(headers.c1, fixed(col::kC1, 3), true),
-      column(headers.c2, fixed(col::kC2, 3), true),
+      column(headers.c1, reading(col::kC1, std::make_shared<TextReadings>(3, 11)), true),
+      column(headers.c2, reading(col::kC2, std::make_shared<TextReadings>(3, 11)), true),
       column(headers.sideSum, fixed(col::kSideSum, 0), true),
       column("侧阻占比", share(true), true),
-      column(headers.tip, fixed(col::kTip, 0), true),
+      column(headers.tip, reading(col::kTip, tips), true),
       column("端阻占比", share(false), true),
   };
   if (!headers.total.empty()) d.columns.push_back(column(headers.total, fixed(col::kTotal, 0), true));

@@ -1,7 +1,9 @@
 #include "calc/common/rock_layer_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/common/number.h"
 #include "calc/common/optimisation.h"
@@ -68,8 +70,12 @@ std::vector<int> LayeredDerivedColumns() {
 
 ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
   namespace col = layered_columns;
-  std::string p(col::kCount, '.');
-  auto show = [&p](int column, bool on = true) { p[static_cast<std::size_t>(column)] = on ? '1' : '.'; };
+  // Asked for at every change of a mode or basis, also by each optimisation
+  // run's combinations: built in place.
+  ColumnShows p(col::kCount, ColumnShow::Hide);
+  auto show = [&p](int column, bool on = true) {
+    p[static_cast<std::size_t>(column)] = on ? ColumnShow::Show : ColumnShow::Hide;
+  };
   show(col::kLayer);
   show(col::kLr);
   if (c.typedResistances) {
@@ -86,8 +92,45 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
     for (int k = col::kC1; k <= col::kSide; ++k) show(k, expanded);
   }
   for (int k = col::kTotal; k <= col::kRemark; ++k) show(k, expanded);
-  return ColumnShowsFrom(p);
+  return p;
 }
+
+namespace {
+
+// The general texts of the values the layer cells take again and again in
+// an optimisation run, each made once: the coefficients and unit
+// resistances (a few for each strength), the tip resistance (the same for
+// every socket depth of a section). Values are compared bit for bit; each
+// has one place, found by a hash of its bits, and takes it over from
+// another value that held it.
+class GeneralTexts {
+ public:
+  explicit GeneralTexts(int bits) : bits_(bits), entries_(std::size_t{1} << bits) {}
+  void put(std::string& text, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Entry& e = entries_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - bits_))];
+    if (!e.used || e.bits != bits) {
+      SetGeneral(e.text, value);
+      e.bits = bits;
+      e.used = true;
+    }
+    text.assign(e.text);
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t bits = 0;
+    bool used = false;
+    std::string text;
+  };
+  int bits_;
+  std::vector<Entry> entries_;
+};
+
+// Bit for bit: -0 and 0 have texts of their own.
+bool SameValue(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+}  // namespace
 
 void LayeredLayerCells::clear() {
   coefficients = false;
@@ -96,16 +139,46 @@ void LayeredLayerCells::clear() {
 
 void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance,
                                         double automaticC1, double automaticC2) {
-  // The coefficients come from a few grades and indices: an optimisation
-  // run writes the same few again and again, so their texts are kept.
-  thread_local TextCache coefficientTexts;
+  // The coefficients come from a few grades and indices, the resistances
+  // from them and a few strengths: an optimisation run writes the same
+  // values again and again, so their texts are kept.
+  thread_local GeneralTexts texts(12);
   coefficients = true;
-  c1 = coefficientTexts(usedC1, FormatGeneral);
-  c2 = coefficientTexts(usedC2, FormatGeneral);
-  SetGeneral(end, endResistance);
-  SetGeneral(side, sideResistance);
-  autoC1 = coefficientTexts(automaticC1, FormatGeneral);
-  autoC2 = coefficientTexts(automaticC2, FormatGeneral);
+  texts.put(c1, usedC1);
+  texts.put(c2, usedC2);
+  texts.put(end, endResistance);
+  texts.put(side, sideResistance);
+  // Under the automatic mode the coefficients used are the automatic ones.
+  if (SameValue(automaticC1, usedC1)) {
+    autoC1.assign(c1);
+  } else {
+    texts.put(autoC1, automaticC1);
+  }
+  if (SameValue(automaticC2, usedC2)) {
+    autoC2.assign(c2);
+  } else {
+    texts.put(autoC2, automaticC2);
+  }
+}
+
+void LayeredLayerCells::setBottom(double totalResistance, double tipResistance) {
+  thread_local GeneralTexts tips(11);
+  tips.put(tip, tipResistance);
+  if (SameValue(totalResistance, tipResistance)) {
+    total.assign(tip);
+  } else {
+    SetGeneral(total, totalResistance);
+  }
+}
+
+void LayeredLayerCells::setSides(double runningSum, double layerSideResistance) {
+  SetGeneral(layerSide, layerSideResistance);
+  // Below a single layer the running sum is that layer's side resistance.
+  if (SameValue(runningSum, layerSideResistance)) {
+    sideSum.assign(layerSide);
+  } else {
+    SetGeneral(sideSum, runningSum);
+  }
 }
 
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
@@ -186,9 +259,13 @@ void RockLayerGrid::applyColumns(GridChange change) {
 
 void RockLayerGrid::applyColumns(const ColumnShows& shows) {
   const int n = std::min(static_cast<int>(shows.size()), grid.columnCount());
+  // Asked for at every change of a mode or basis, also by each optimisation
+  // run's combinations: only a column whose visibility changes is touched.
   for (int c = 0; c < n; ++c) {
     const ColumnShow s = shows[static_cast<std::size_t>(c)];
-    if (s != ColumnShow::Keep) grid.setColumnVisible(c, s == ColumnShow::Show);
+    if (s == ColumnShow::Keep) continue;
+    const bool visible = s == ColumnShow::Show;
+    if (grid.column(c).visible != visible) grid.setColumnVisible(c, visible);
   }
 }
 
@@ -234,6 +311,21 @@ RockLayerInput RockLayerGrid::readLayer(int row) const {
 
 double RockLayerGrid::layerLength(int row) const {
   return config_.roles.lr < 0 ? 0 : LenientToFloat(grid.cellView(config_.roles.lr, row));
+}
+
+double RockLayerGrid::cellNumber(int column, int row) const {
+  if (column < 0 || column >= grid.columnCount() || row < 0) return 0;
+  const std::string_view text = grid.cellView(column, row);
+  const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columnCount()) +
+                  static_cast<std::size_t>(column);
+  if (at >= kept_.size()) kept_.resize(at + 1);
+  KeptNumber& k = kept_[at];
+  if (!k.read || std::string_view(k.text) != text) {
+    k.text.assign(text);
+    k.value = LenientToFloat(text);
+    k.read = true;
+  }
+  return k.value;
 }
 
 std::vector<RockLayerInput> RockLayerGrid::readLayers() const {

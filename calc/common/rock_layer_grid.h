@@ -126,6 +126,10 @@ struct LayeredLayerCells {
   // The strength mode's six cells, each in the general number format.
   void setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance, double automaticC1,
                        double automaticC2);
+  // The bottom layer's total and tip resistance.
+  void setBottom(double totalResistance, double tipResistance);
+  // The running sum of the side resistances and the layer's own.
+  void setSides(double runningSum, double layerSideResistance);
 };
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& cells);
 // The layer's share of the total in percent: "35.27%" and the bar; "-" in
@@ -179,6 +183,18 @@ class RockLayerGrid {
   void readLayer(int row, RockLayerInput& layer) const;
   // The socket length typed in a layer row, read as readLayer reads it.
   double layerLength(int row) const;
+  // The number a cell of a layer row reads as, as readLayer reads it, for a
+  // calculation that runs again and again: each cell keeps the text it was
+  // last read from with that number, and only a changed text is read anew.
+  double cellNumber(int column, int row) const;
+
+ private:
+  struct KeptNumber {
+    bool read = false;
+    std::string text;
+    double value = 0;
+  };
+  mutable std::vector<KeptNumber> kept_;  // row by row, columnCount() cells a row
 };
 
 }  // namespace vk

@@ -36,7 +36,7 @@ CalculatorConfig Config() {
 }
 
 // The end and side coefficients of an integrity grade word; false for any other text.
-bool CoefficientsOfGrade(const std::string& word, double& c1, double& c2) {
+bool CoefficientsOfGrade(std::string_view word, double& c1, double& c2) {
   if (word == "完整" || word == "较完整") {
     c1 = 0.6;
     c2 = 0.06;
@@ -204,9 +204,17 @@ void TZKW_FRM_GDJC1::layerFail(int layer, const std::string& what) { fail("第" 
 void TZKW_FRM_GDJC1::note(const std::string& text) { status.show(text, status.color()); }
 
 double TZKW_FRM_GDJC1::readFactor() {
-  double f = 0;
-  if (!TryStrToFloat(cbe_zhuanchongkong.text(), f) || !NotNegative(f) || f > 1)
-    fail(cbe_zhuanchongkong, kFactorMessage);
+  // The factor's text seldom changes between calculations: it is read again
+  // only when it did.
+  FactorReading& k = factor_;
+  const std::string& text = cbe_zhuanchongkong.text();
+  if (!k.read || k.text != text) {
+    k.text = text;
+    k.number = TryStrToFloat(text, k.value);
+    k.read = true;
+  }
+  const double f = k.value;
+  if (!k.number || !NotNegative(f) || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
   status.show({}, colors::Black);
   cbe_zhuanchongkong.setFontColor(colors::Black);
   return f;
@@ -216,6 +224,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   popbox_jingdu.hide();
   resetResults();
   Values v;
+  v.layers = std::move(spareLayers_);
   Grid& g = StringGrid_QB2;
   v.precision = precisionItem();
 
@@ -231,9 +240,9 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   // The layers' lengths.
   const int n = rocks.layerCount();
   rocks.clearDerived();
-  v.layers.resize(static_cast<std::size_t>(n));
+  v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
   for (int r = 0; r < n; ++r) {
-    const double lr = rocks.layerLength(r);
+    const double lr = v.layers[static_cast<std::size_t>(r)].lr = rocks.cellNumber(col::kLr, r);
     if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
@@ -248,31 +257,29 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   v.drilled = ckb_dixiashui.checked();
   v.softRock = ckb_ruanzhiyan.checked();
   v.factorText = cbe_zhuanchongkong.text();
-  const std::string nth = "第";
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    const std::string layer = std::to_string(r + 1);
-    const RockLayerInput in = rocks.readLayer(r);
+    // Only the cells this mode reads; a lenient reading never fails.
+    auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[i];
-    lv.lr = in.lr;
     LayeredLayerCells& cells = layerCells_;
     cells.clear();
     if (v.typedResistances) {
-      lv.qpa = in.endResistance;
+      lv.qpa = number(col::kEnd);
       if (!NotNegative(lv.qpa)) layerFail(r + 1, "层岩石端阻qpk<0");
       if (lv.qpa == 0) {
-        note(nth + layer + "层岩石端阻未输入，隐含取0.00");
+        note("第" + std::to_string(r + 1) + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
-      lv.qra = in.sideResistance;
+      lv.qra = number(col::kSide);
       if (!NotNegative(lv.qra)) layerFail(r + 1, "层岩石侧阻qsrk<0");
       if (lv.qra == 0) {
-        note(nth + layer + "层岩石侧阻未输入，隐含取0.00");
+        note("第" + std::to_string(r + 1) + "层岩石侧阻未输入，隐含取0.00");
         g.setCell(col::kSide, r, "0.00");
       }
       lb_guifan2.setText(kClause5);
     } else {
-      lv.frk = in.frk;
+      lv.frk = number(col::kFrk);
       if (!Positive(lv.frk)) fail("岩石单轴抗压强度值错");
       const std::string hardness = RockHardnessClass(lv.frk);
       g.setCell(col::kHardness, r, hardness);
@@ -283,21 +290,21 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       auto checkTyped = [&](double typed, const char* what, const char* range, double low, double high) {
         if (typed < 0 || typed > 1) layerFail(r + 1, std::string("层岩石") + what + "有错");
         if (typed < low || typed > high)
-          status.warning("提示：第" + layer + "层岩石" + what + "不在规范建议值" + range + "之内");
+          status.warning("提示：第" + std::to_string(r + 1) + "层岩石" + what + "不在规范建议值" + range + "之内");
       };
       if (v.source == CoefficientSource::Typed) {
-        c1 = in.typedEnd;
-        c2 = in.typedSide;
+        c1 = number(col::kTypedC1);
+        c2 = number(col::kTypedC2);
         if (c1 < 0 || c1 > 1) layerFail(r + 1, "层岩石端阻系数C1有错");
         if (c1 == 0) {
-          note(nth + layer + "层岩石端阻系数未输入，隐含取0.00");
+          note("第" + std::to_string(r + 1) + "层岩石端阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC1, r, "0.00");
         } else {
           checkTyped(c1, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
         }
         if (c2 < 0 || c2 > 1) layerFail(r + 1, "层岩石侧阻系数C2有错");
         if (c2 == 0) {
-          note(nth + layer + "层岩石侧阻系数未输入，隐含取0.00");
+          note("第" + std::to_string(r + 1) + "层岩石侧阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC2, r, "0.00");
         } else {
           checkTyped(c2, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
@@ -305,12 +312,14 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
         v.beyondCodeCount = 1;
       } else {
         if (!v.byIndex) {
-          if (!CoefficientsOfGrade(in.grade, c1a, c2a)) layerFail(r + 1, "层岩体完整程度未明确");
-          WriteLayeredRemark(g, r, {hardness, ",", "岩体", in.grade});
+          const std::string_view word = g.cellView(col::kGrade, r);
+          if (!CoefficientsOfGrade(word, c1a, c2a)) layerFail(r + 1, "层岩体完整程度未明确");
+          WriteLayeredRemark(g, r, {hardness, ",", "岩体", word});
         } else {
-          if (in.kv <= 0 || in.kv > 1) layerFail(r + 1, "层岩体完整性指数有错");
+          const double kv = number(col::kKv);
+          if (kv <= 0 || kv > 1) layerFail(r + 1, "层岩体完整性指数有错");
           IntegrityGrade grade{};
-          CoefficientsOfIndex(in.kv, c1a, c2a, grade);
+          CoefficientsOfIndex(kv, c1a, c2a, grade);
           WriteLayeredRemark(g, r, {hardness, ",", "岩体", IntegrityWord(grade)});
         }
         const double factor = readFactor();
@@ -318,17 +327,18 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
           c1a *= factor;
           c2a *= factor;
         }
-        if (v.softRock && (hardness == "软岩" || hardness == "较软岩")) {
+        if (v.softRock && (std::string_view(hardness) == "软岩" || std::string_view(hardness) == "较软岩")) {
           c1a *= 0.8;
           c2a *= 0.8;
         }
         c1 = c1a;
         c2 = c2a;
         if (v.source != CoefficientSource::Automatic) {
-          checkTyped(in.typedEnd, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
-          checkTyped(in.typedSide, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
-          c1 = ChooseCoefficient(v.source, in.typedEnd, c1a, v.beyondCodeCount, CoefficientTie::Typed);
-          c2 = ChooseCoefficient(v.source, in.typedSide, c2a, v.beyondCodeCount, CoefficientTie::Typed);
+          const double typedC1 = number(col::kTypedC1), typedC2 = number(col::kTypedC2);
+          checkTyped(typedC1, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
+          checkTyped(typedC2, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
+          c1 = ChooseCoefficient(v.source, typedC1, c1a, v.beyondCodeCount, CoefficientTie::Typed);
+          c2 = ChooseCoefficient(v.source, typedC2, c2a, v.beyondCodeCount, CoefficientTie::Typed);
         }
       }
       lv.qpa = c1 * lv.frk * 1000;
@@ -350,11 +360,9 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     if (r == n - 1) {
       v.rpa = lv.qpa * v.area / 1000000;
       v.ra = v.rpa + v.sumRria;
-      SetGeneral(cells.total, v.ra);
-      SetGeneral(cells.tip, v.rpa);
+      cells.setBottom(v.ra, v.rpa);
     }
-    SetGeneral(cells.sideSum, lv.sum);
-    SetGeneral(cells.layerSide, lv.rria);
+    cells.setSides(lv.sum, lv.rria);
     WriteLayeredLayer(g, r, cells);
   }
 
@@ -373,6 +381,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   edt_percent.setText(std::isfinite(v.tipShare)
                           ? FormatFixed(v.tipShare, 7, sheet::ShareDecimals(v.precision)) + "%"
                           : "-");
+  spareLayers_ = std::move(v_.layers);  // room for the next calculation
   v_ = std::move(v);
 
   if (optimisationMode == 1) return;

@@ -119,6 +119,14 @@ class TZKW_FRM_GDJC1 : public CalculatorForm {
 
   Values v_;
   LayeredLayerCells layerCells_;  // the texts of the layer being written
+  std::vector<LayerValues> spareLayers_;
+  // The factor's text last read, and what it read as.
+  struct FactorReading {
+    bool read = false, number = false;
+    std::string text;
+    double value = 0;
+  };
+  FactorReading factor_;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GDJC1& f);

@@ -34,7 +34,7 @@ CalculatorConfig Config() {
   return c;
 }
 
-bool HardRock(const std::string& hardness) { return hardness == "较硬岩" || hardness == "坚硬岩"; }
+bool HardRock(std::string_view hardness) { return hardness == "较硬岩" || hardness == "坚硬岩"; }
 
 // The end and side coefficient ranges of one layer: the lower and upper C1
 // and C2 by the weathering grade ("微风化" or "中风化") and the hardness
@@ -44,7 +44,7 @@ struct CoefficientBounds {
   double c1Lower = 0, c1Upper = 0, c2Lower = 0, c2Upper = 0;
 };
 
-CoefficientBounds BoundsOf(const std::string& weathering, const std::string& hardness, double frk) {
+CoefficientBounds BoundsOf(std::string_view weathering, std::string_view hardness, double frk) {
   const bool slight = weathering == "微风化";
   const CoefficientBounds hard =
       slight ? CoefficientBounds{0.7, 1.0, 0.08, 0.12} : CoefficientBounds{0.5, 0.9, 0.07, 0.11};
@@ -160,10 +160,10 @@ void TZKW_FRM_GZZJ2::layerFail(int layer, const std::string& what) { fail("第" 
 // A note keeps the colour the status label has.
 void TZKW_FRM_GZZJ2::note(const std::string& text) { status.show(text, status.color()); }
 
-void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness, double& c1,
-                                           double& c2) {
-  if (in.weathering != "中风化" && in.weathering != "微风化") layerFail(layer, "层岩石风化程度未明确");
-  const CoefficientBounds b = BoundsOf(in.weathering, hardness, in.frk);
+void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, std::string_view weathering, std::string_view grade, double kv,
+                                           double frk, std::string_view hardness, double& c1, double& c2) {
+  if (weathering != "中风化" && weathering != "微风化") layerFail(layer, "层岩石风化程度未明确");
+  const CoefficientBounds b = BoundsOf(weathering, hardness, frk);
   const bool fairlySoft = hardness == "较软岩";
   // Broken rock carries no socketed pile; a fairly soft layer says so without its number.
   auto broken = [&] {
@@ -172,13 +172,13 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, 
   };
   IntegrityGrade band = IntegrityGrade::FairlyIntact;
   if (!byIndex()) {
-    if (in.grade == "完整") {
+    if (grade == "完整") {
       band = IntegrityGrade::Intact;
-    } else if (in.grade == "较完整") {
+    } else if (grade == "较完整") {
       band = IntegrityGrade::FairlyIntact;
-    } else if (in.grade == "较破碎") {
+    } else if (grade == "较破碎") {
       band = IntegrityGrade::Fractured;
-    } else if (in.grade == "破碎" || in.grade == "极破碎") {
+    } else if (grade == "破碎" || grade == "极破碎") {
       broken();
     } else {
       layerFail(layer, "层岩体完整程度未明确");
@@ -198,9 +198,8 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, 
         break;
     }
   } else {
-    const double kv = in.kv;
     if (kv <= 0 || kv > 1) {
-      if (in.weathering == "微风化" && fairlySoft) fail("微风化较软岩,岩体完整性指数有错");
+      if (weathering == "微风化" && fairlySoft) fail("微风化较软岩,岩体完整性指数有错");
       layerFail(layer, "层岩体完整性指数有错");
     }
     if (kv > kIntactAbove) {
@@ -219,12 +218,13 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, const RockLayerInput& in, 
       broken();
     }
   }
-  WriteLayeredRemark(StringGrid_QB2, layer - 1, {in.weathering, hardness, ",", "岩体", IntegrityWord(band)});
+  WriteLayeredRemark(StringGrid_QB2, layer - 1, {weathering, hardness, ",", "岩体", IntegrityWord(band)});
 }
 
 void TZKW_FRM_GZZJ2::cbt_computeClick() {
   resetResults();
   Values v;
+  v.layers = std::move(spareLayers_);
   Grid& g = StringGrid_QB2;
   v.precision = precisionItem();
 
@@ -240,12 +240,10 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   // The layers' lengths.
   const int n = rocks.layerCount();
   rocks.clearDerived();
-  v.layers.resize(static_cast<std::size_t>(n));
-  // The cells are read once: a length written back as "0.00" reads as the 0 it was.
-  std::vector<RockLayerInput>& layers = layers_;
-  rocks.readLayers(layers);
+  v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
+  // A length written back as "0.00" reads again as the 0 it was.
   for (int r = 0; r < n; ++r) {
-    const double lr = layers[static_cast<std::size_t>(r)].lr;
+    const double lr = v.layers[static_cast<std::size_t>(r)].lr = rocks.cellNumber(col::kLr, r);
     if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
       note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
@@ -262,27 +260,29 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   v.softRock = ckb_ruanzhiyan.checked();
   for (int r = 0; r < n; ++r) {
     const int k = r + 1;
-    const std::string layer = "第" + std::to_string(k);
-    const RockLayerInput& in = layers[static_cast<std::size_t>(r)];
+    // A lenient reading never fails: the resistances are read only where they count.
+    auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-    lv.lr = in.lr;
-    lv.kv = in.kv;
-    lv.typedC1 = in.typedEnd;
-    lv.typedC2 = in.typedSide;
+    const bool strength = !v.typedResistances;
+    if (strength && v.byIndex) lv.kv = number(col::kKv);
+    if (strength && v.source != CoefficientSource::Automatic) {
+      lv.typedC1 = number(col::kTypedC1);
+      lv.typedC2 = number(col::kTypedC2);
+    }
     double sideLength = lv.lr;
     LayeredLayerCells& cells = layerCells_;
     cells.clear();
     if (v.typedResistances) {
-      lv.qpk = in.endResistance;
+      lv.qpk = number(col::kEnd);
       if (!NotNegative(lv.qpk)) layerFail(k, "层岩石端阻qpk<0");
       if (lv.qpk == 0) {
-        note(layer + "层岩石端阻未输入，隐含取0.00");
+        note("第" + std::to_string(k) + "层岩石端阻未输入，隐含取0.00");
         g.setCell(col::kEnd, r, "0.00");
       }
-      lv.qsrk = in.sideResistance;
+      lv.qsrk = number(col::kSide);
       if (!NotNegative(lv.qsrk)) layerFail(k, "层岩石侧阻qsrk<0");
       if (lv.qsrk == 0) {
-        note(layer + "层岩石侧阻未输入，隐含取0.00");
+        note("第" + std::to_string(k) + "层岩石侧阻未输入，隐含取0.00");
         g.setCell(col::kSide, r, "0.00");
       }
       // The typed side resistance stays in its cell but counts nothing.
@@ -291,7 +291,7 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
         status.info(kShallowSocket);
       }
     } else {
-      lv.frk = in.frk;
+      lv.frk = number(col::kFrk);
       if (!Positive(lv.frk)) layerFail(k, "层岩石单轴抗压强度值错");
       if (lv.frk <= 5) fail("极软岩不适用");
       const std::string hardness = RockHardnessClass(lv.frk);
@@ -307,23 +307,24 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
         c1 = lv.typedC1;
         if (c1 < 0 || c1 > 1) layerFail(k, "层岩石端阻系数C1有错");
         if (c1 == 0) {
-          note(layer + "层岩石端阻系数未输入，隐含取0.00");
+          note("第" + std::to_string(k) + "层岩石端阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC1, r, "0.00");
         }
         c2 = lv.typedC2;
         if (c2 < 0 || c2 > 1) layerFail(k, "层岩石侧阻系数C2有错");
         if (c2 == 0) {
-          note(layer + "层岩石侧阻系数未输入，隐含取0.00");
+          note("第" + std::to_string(k) + "层岩石侧阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC2, r, "0.00");
         }
         v.beyondCodeCount = 1;
       } else {
-        automaticCoefficients(k, in, hardness, c1a, c2a);
+        automaticCoefficients(k, g.cellView(col::kWeathering, r), g.cellView(col::kGrade, r), lv.kv, lv.frk, hardness,
+                              c1a, c2a);
         if (v.groundwater) {
           c1a *= 0.85;
           c2a *= 0.85;
         }
-        if (v.softRock && (hardness == "软岩" || hardness == "较软岩")) {
+        if (v.softRock && (std::string_view(hardness) == "软岩" || std::string_view(hardness) == "较软岩")) {
           c1a *= 0.8;
           c2a *= 0.8;
         }
@@ -353,11 +354,9 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
     if (r == n - 1) {
       v.qpk = lv.qpk * v.area / 1000000;
       v.quk = v.qpk + v.sumQsrik;
-      SetGeneral(cells.total, v.quk);
-      SetGeneral(cells.tip, v.qpk);
+      cells.setBottom(v.quk, v.qpk);
     }
-    SetGeneral(cells.sideSum, lv.sum);
-    SetGeneral(cells.layerSide, lv.qsrik);
+    cells.setSides(lv.sum, lv.qsrik);
     WriteLayeredLayer(g, r, cells);
   }
 
@@ -377,6 +376,7 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   edt_ra.setText(byPrecision(v.ra, digits));
   edt_percent.setText(
       std::isfinite(v.tipShare) ? FormatFixed(v.tipShare, digits, sheet::ShareDecimals(v.precision)) + "%" : "-");
+  spareLayers_ = std::move(v_.layers);  // room for the next calculation
   v_ = std::move(v);
 
   if (optimisationMode != 0) return;

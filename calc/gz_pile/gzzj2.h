@@ -7,6 +7,7 @@
 // the rock mass integrity, or the larger or smaller of both. Ra = Quk / 2,
 // and every result is judged "合规" or "超规".
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
@@ -80,8 +81,8 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   // What one layer of the last calculation used.
   struct LayerValues {
     double lr = 0, frk = 0;
-    double typedC1 = 0, typedC2 = 0;  // as read; 0 for an empty cell
-    double kv = 0;
+    double typedC1 = 0, typedC2 = 0;  // as read where the mode reads them (0 for an empty cell), else 0
+    double kv = 0;                     // likewise
     double qpk = 0, qsrk = 0;   // kPa
     double qsrik = 0, sum = 0;  // kN: the layer's side resistance, the running sum
   };
@@ -116,11 +117,12 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   // The automatic coefficients of one layer before the reductions, with the
   // remark naming the band they came from; a layer the rules do not cover
   // is the silent abort.
-  void automaticCoefficients(int layer, const RockLayerInput& in, const std::string& hardness, double& c1, double& c2);
+  void automaticCoefficients(int layer, std::string_view weathering, std::string_view grade, double kv, double frk,
+                             std::string_view hardness, double& c1, double& c2);
 
   Values v_;
   LayeredLayerCells layerCells_;  // the texts of the layer being written
-  std::vector<RockLayerInput> layers_;  // the layer rows as the calculation read them
+  std::vector<LayerValues> spareLayers_;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GZZJ2& f);
