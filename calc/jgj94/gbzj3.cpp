@@ -59,19 +59,21 @@ std::vector<WarningPanel::Line> WarningLines() {
 
 }  // namespace
 
-const RuleStrength& RuleStrengths::operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i) {
-  auto same = [](const RockLayer& a, const RockLayer& b) {
-    return std::bit_cast<std::uint64_t>(a.lr) == std::bit_cast<std::uint64_t>(b.lr) &&
-           std::bit_cast<std::uint64_t>(a.frk) == std::bit_cast<std::uint64_t>(b.frk) && a.frkText == b.frkText;
-  };
-  if (!known_ || rule != rule_ || i != layer_ || !std::equal(layers.begin(), layers.end(), layers_.begin(), layers_.end(), same)) {
+const RuleStrength& RuleStrengths::operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i,
+                                              std::uint64_t revision) {
+  if (!known_ || rule != rule_ || i != layer_ || revision != revision_) {
     strength_ = StrengthByRule(rule, layers, i);
     known_ = true;
     rule_ = rule;
     layer_ = i;
-    layers_.assign(layers.begin(), layers.end());
+    revision_ = revision;
   }
   return strength_;
+}
+
+bool SameLayer(const RockLayer& a, const RockLayer& b) {
+  return std::bit_cast<std::uint64_t>(a.lr) == std::bit_cast<std::uint64_t>(b.lr) &&
+         std::bit_cast<std::uint64_t>(a.frk) == std::bit_cast<std::uint64_t>(b.frk) && a.frkText == b.frkText;
 }
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
@@ -115,13 +117,26 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
 // ---- Input change handlers ----
 
 void TZKW_FRM_GBZJ3::resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc) {
-  if (deq) edt_ddeq.clear();
-  if (quk) edt_Quk.clear();
-  if (ra) edt_ra.clear();
-  if (share) edt_percent.clear();
-  if (raz) edt_RaZW.clear();
-  if (rc) edt_Rc.clear();
+  // An optimisation run changes an input or two for every combination.
+  auto clear = [](bool on, Edit& e) {
+    if (on && !e.text().empty()) e.clear();
+  };
+  clear(deq, edt_ddeq);
+  clear(quk, edt_Quk);
+  clear(ra, edt_ra);
+  clear(share, edt_percent);
+  clear(raz, edt_RaZW);
+  clear(rc, edt_Rc);
   resetOutputs({});
+}
+
+// What the status label's show does, without building a text: a run's every
+// change of the area basis shows its hint or empties the label.
+void TZKW_FRM_GBZJ3::showStatus(std::string_view text, Color color) {
+  img_Logo.hide();
+  lb_shuoming.show();
+  lb_shuoming.setFontColor(color);
+  lb_shuoming.setText(text);
 }
 
 SectionGroupConfig TZKW_FRM_GBZJ3::sectionConfig() {
@@ -148,7 +163,7 @@ void TZKW_FRM_GBZJ3::sectionTypeChanged(int type) {
     showEmptyStatus();
     lb_jmlx.setFontColor(colors::Black);
   } else {
-    status.error(type == 1 ? "规范不支持椭圆桩，结果仅供研究" : "规范不支持矩形桩，结果仅供研究");
+    showStatus(type == 1 ? "规范不支持椭圆桩，结果仅供研究" : "规范不支持矩形桩，结果仅供研究", colors::Red);
     lb_jmlx.setFontColor(colors::Red);
   }
 }
@@ -165,7 +180,7 @@ void TZKW_FRM_GBZJ3::cbb_deqcheckChange() {
     showEmptyStatus();
     lb_deqcheck.setFontColor(colors::Black);
   } else {
-    status.error(kBeyondChoice);
+    showStatus(kBeyondChoice, colors::Red);
     lb_deqcheck.setFontColor(colors::Red);
   }
 }
@@ -173,7 +188,7 @@ void TZKW_FRM_GBZJ3::cbb_deqcheckChange() {
 void TZKW_FRM_GBZJ3::cbb_JmApUChange() {
   resetResults(true, true, true, true, true, true);
   if (cbb_JmApU.itemIndex() == 1) {
-    status.error(kBeyondChoice);
+    showStatus(kBeyondChoice, colors::Red);
     lb_jmApU.setFontColor(colors::Red);
   } else {
     showEmptyStatus();
@@ -305,11 +320,30 @@ void TZKW_FRM_GBZJ3::SetLayerColumnsVisible(int show) {
 // ---- The calculation ----
 
 void TZKW_FRM_GBZJ3::layerFail(int layer, const std::string& what) {
+  emptyUnwritten();
   status.error("第" + std::to_string(layer) + "层岩石" + what);
   Abort();
 }
 
-std::string TZKW_FRM_GBZJ3::shareText(double percent) const { return ShareByPrecision(percent, precisionItem()); }
+// A calculation writes a derived cell only where its text changes, and
+// empties at its end (or where a check ends it) the derived cells it did not
+// write: the grid then shows what emptying them all first and writing them
+// again would show.
+void TZKW_FRM_GBZJ3::startWriting(int rows) {
+  written_.assign(static_cast<std::size_t>(rows), 0);
+  topRowWritten_.fill(nullptr);
+  raWritten_ = razWritten_ = nullptr;
+}
+
+void TZKW_FRM_GBZJ3::emptyUnwritten() {
+  constexpr std::uint32_t kDerived = ((std::uint32_t{1} << col::kCount) - 1) & ~((std::uint32_t{1} << col::kHr) - 1);
+  Grid& g = StringGrid_GBZJ3;
+  for (std::size_t r = 0; r < written_.size(); ++r)
+    for (std::uint32_t left = kDerived & ~written_[r]; left != 0; left &= left - 1) {
+      const int c = std::countr_zero(left);
+      if (!g.cellView(c, static_cast<int>(r)).empty()) g.setCell(c, static_cast<int>(r), {});
+    }
+}
 
 void TZKW_FRM_GBZJ3::cbt_computeClick() {
   popbox_jingdu.hide();
@@ -351,7 +385,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // text that does not begin with a number is 0).
   const int n = layerCount();
   if (n < 1) return;
-  rocks.clearDerived();
+  if (g.rowCount() < n) g.setRowCount(n);
+  startWriting(n);
   std::vector<RockLayer>& rock = rock_;
   rock.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
@@ -363,9 +398,14 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     l.frk = frkNumber_(l.frkText, LenientToFloat);
     v.sumLr += l.lr;
   }
+  if (!std::equal(rock.begin(), rock.end(), keptRock_.begin(), keptRock_.end(), SameLayer)) {
+    keptRock_.assign(rock.begin(), rock.end());
+    ++rockRevision_;
+  }
   v.group = FindBottomLayerGroup(rock);
   v.groupRatio = 1000 * v.group.length / v.deq;
-  v.layers.assign(rock.size(), LayerValues{});
+  v.layers.resize(rock.size());
+  for (LayerValues& lv : v.layers) lv = LayerValues{};
 
   // Depth ratio of each layer.
   const auto depthChoice = static_cast<DepthRatioChoice>(cbb_qianyanshengdu.itemIndex());
@@ -376,8 +416,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
             : depthChoice == DepthRatioChoice::BottomGroup ? v.group.length
                                                            : v.sumLr;
     lv.ratio = depthChoice == DepthRatioChoice::BottomGroup ? v.groupRatio : 1000 * lv.hr / v.deq;
-    g.setCell(col::kHr, r, lengthTexts_(lv.hr, FormatGeneral));
-    g.setCell(col::kRatio, r, ratioTexts_(lv.ratio, FormatGeneral));
+    putNumber(col::kHr, r, lengthTexts_(lv.hr, AppendGeneral));
+    putNumber(col::kRatio, r, ratioTexts_(lv.ratio, AppendGeneral));
   }
 
   // Hardness and the two strengths of each layer.
@@ -387,18 +427,18 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const char* hardness = RockHardnessClass(l.frk);
     v.layers[static_cast<std::size_t>(r)].frk = l.frk;
     v.layers[static_cast<std::size_t>(r)].hardness = hardness;
-    g.setCell(col::kRemark, r, hardness);
+    put(col::kRemark, r, hardness);
   }
   const auto coefficientRule = static_cast<StrengthRule>(cbb_qiangduzhi.itemIndex());
   const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    const RuleStrength& fx = coefficientStrengths_(coefficientRule, rock, i);
-    const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i);
+    const RuleStrength& fx = coefficientStrengths_(coefficientRule, rock, i, rockRevision_);
+    const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i, rockRevision_);
     v.layers[i].fx = fx.value;
     v.layers[i].fr = fr.value;
-    g.setCell(col::kFx, r, fx.text);
-    g.setCell(col::kFr, r, fr.text);
+    put(col::kFx, r, fx.text);
+    put(col::kFr, r, fr.text);
   }
 
   // Process.
@@ -417,7 +457,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const auto i = static_cast<std::size_t>(r);
     LayerValues& lv = v.layers[i];
     const double limit = lv.fx <= 15 ? 8 : 4;
-    const SplitCoefficients sc = SplitCoefficientsJGJ94(lv.ratio, lv.fx);
+    const SplitCoefficients& sc = splitCoefficients_(lv.ratio, lv.fx, SplitCoefficientsJGJ94);
     double zp = sc.zetaP, zs = 0;
     if (lv.ratio <= limit) {
       zs = lv.ratio == 0 ? 0 : (sc.zetaR - sc.zetaP) / (4 * lv.ratio);
@@ -430,8 +470,10 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     }
     lv.zsDetermined = v.processFactor * zs;
     lv.zpDetermined = v.processFactor * zp;
-    g.setCell(col::kZsDetermined, r, sideFactorTexts_(lv.zsDetermined, FormatGeneral));
-    g.setCell(col::kZpDetermined, r, tipFactorTexts_(lv.zpDetermined, FormatGeneral));
+    WrittenNumber& zsDetermined = sideFactorTexts_(lv.zsDetermined, AppendGeneral);
+    WrittenNumber& zpDetermined = tipFactorTexts_(lv.zpDetermined, AppendGeneral);
+    putNumber(col::kZsDetermined, r, zsDetermined);
+    putNumber(col::kZpDetermined, r, zpDetermined);
 
     const double typedZs = typedZsNumber_(g.cellView(col::kTypedZs, r), LenientToFloat);
     const double typedZp = typedZpNumber_(g.cellView(col::kTypedZp, r), LenientToFloat);
@@ -445,8 +487,10 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
       lv.zs = ChooseCoefficient(source, typedZs, lv.zsDetermined, v.beyondCodeCount);
       lv.zp = ChooseCoefficient(source, typedZp, lv.zpDetermined, v.beyondCodeCount);
     }
-    g.setCell(col::kZsUsed, r, sideFactorTexts_(lv.zs, FormatGeneral));
-    g.setCell(col::kZpUsed, r, tipFactorTexts_(lv.zp, FormatGeneral));
+    // The coefficients used are most often the ones determined: the same texts.
+    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    putNumber(col::kZsUsed, r, same(lv.zs, lv.zsDetermined) ? zsDetermined : sideFactorTexts_(lv.zs, AppendGeneral));
+    putNumber(col::kZpUsed, r, same(lv.zp, lv.zpDetermined) ? zpDetermined : tipFactorTexts_(lv.zp, AppendGeneral));
   }
 
   // Side lengths, all settled before any resistance is computed so that
@@ -471,26 +515,28 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const auto i = static_cast<std::size_t>(r);
     LayerValues& lv = v.layers[i];
     lv.sideLength = lengths[i].value;
-    cellText_.assign(g.cellView(col::kLr, r));
-    g.setCell(col::kSideLength, r, SideLengthText(lengths[i], cellText_));
+    // A length as typed is the length column's own text.
+    if (lengths[i].asTyped)
+      put(col::kSideLength, r, g.cellView(col::kLr, r));
+    else
+      put(col::kSideLength, r, cappedTexts_(lengths[i].value, AppendGeneral));
     lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
     v.sumQrs += lv.qrs;
     lv.sumQrs = v.sumQrs;
-    SetGeneral(cellText_, lv.qrs);
-    g.setCell(col::kQrs, r, cellText_);
+    WrittenNumber& qrs = qrsTexts_(lv.qrs, AppendGeneral);
+    putNumber(col::kQrs, r, qrs);
     // The running sum of the top layer is its own resistance: one text for both.
-    if (std::bit_cast<std::uint64_t>(lv.sumQrs) != std::bit_cast<std::uint64_t>(lv.qrs))
-      SetGeneral(cellText_, lv.sumQrs);
-    g.setCell(col::kSumQrs, r, cellText_);
+    putNumber(col::kSumQrs, r,
+              std::bit_cast<std::uint64_t>(lv.sumQrs) == std::bit_cast<std::uint64_t>(lv.qrs)
+                  ? qrs
+                  : sumTexts_(lv.sumQrs, AppendGeneral));
   }
   const LayerValues& bottom = v.layers.back();
   v.qrp = bottom.zp * bottom.fr * v.ap / 1000;
   v.qrk = v.sumQrs + v.qrp;
   v.ra = v.qrk / 2;
-  SetGeneral(cellText_, v.qrk);
-  g.setCell(col::kQrk, n - 1, cellText_);
-  SetGeneral(cellText_, v.qrp);
-  g.setCell(col::kQrp, n - 1, cellText_);
+  putNumber(col::kQrk, n - 1, qrkTexts_(v.qrk, AppendGeneral));
+  putNumber(col::kQrp, n - 1, qrpTexts_(v.qrp, AppendGeneral));
 
   // Verdict.
   LayeredSocketChoices choices;
@@ -514,17 +560,19 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     lv.share = 100 * lv.qrs / v.qrk;
-    g.setCell(col::kShareText, r, PercentText(lv.share, 7, 2));
-    if (std::isfinite(lv.share))
-      SetGeneral(cellText_, lv.share);
-    else
-      cellText_ = "-";
-    g.setCell(col::kShareBar, r, cellText_);
+    put(col::kShareText, r, shareTexts_(lv.share, [](std::string& out, double x) { out = PercentText(x, 7, 2); }));
+    put(col::kShareBar, r, shareBarTexts_(lv.share, [](std::string& out, double x) {
+          if (std::isfinite(x))
+            AppendGeneral(out, x);
+          else
+            out = "-";
+        }));
   }
+  emptyUnwritten();
 
   // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
   const double frkBottom = rock.back().frk;
-  const SocketCoefficient combined = SocketCoefficientJGJ94(v.groupRatio, frkBottom);
+  const SocketCoefficient& combined = combinedCoefficient_(v.groupRatio, frkBottom, SocketCoefficientJGJ94);
   v.usedGroupRatio = combined.clamped ? combined.limit : v.groupRatio;
   v.zetaRz = v.processFactor * combined.zeta;
   v.qrkz = v.zetaRz * frkBottom * v.ap / 1000;
@@ -535,13 +583,25 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   v.rc = v.psiC * v.fc * v.ap / 1000;
   v.tipShare = 100 * v.qrp / v.qrk;
 
-  edt_ddeq.setText(deqTexts_(v.deq, [](double x) { return FormatFixed(x, 7, 0); }));
-  edt_kersair.setText(zetaTexts_(v.zetaRz, [](double x) { return FormatFixed(x, 7, 4); }));
-  edt_Quk.setText(byPrecision(v.qrk));
-  edt_ra.setText(byPrecision(v.ra));
-  edt_RaZW.setText(byPrecision(v.raz));
-  edt_Rc.setText(byPrecision(v.rc));
-  edt_percent.setText(shareText(v.tipShare));
+  setShown(edt_ddeq, deqTexts_(v.deq, [](std::string& out, double x) { out = FormatFixed(x, 7, 0); }));
+  setShown(edt_kersair, zetaTexts_(v.zetaRz, [](std::string& out, double x) { out = FormatFixed(x, 7, 4); }));
+  // The result fields in the display precision chosen.
+  const int item = precisionItem();
+  auto byItem = [item](std::string& out, double x) { out = FormatByPrecision(x, item); };
+  qukTexts_.keyedBy(item);
+  raTexts_.keyedBy(item);
+  razTexts_.keyedBy(item);
+  rcTexts_.keyedBy(item);
+  tipShareTexts_.keyedBy(item);
+  setShown(edt_Quk, qukTexts_(v.qrk, byItem).text);
+  WrittenNumber& ra = raTexts_(v.ra, byItem);
+  setShown(edt_ra, ra.text);
+  raWritten_ = &ra;
+  WrittenNumber& raz = razTexts_(v.raz, byItem);
+  setShown(edt_RaZW, raz.text);
+  razWritten_ = &raz;
+  setShown(edt_Rc, rcTexts_(v.rc, byItem));
+  setShown(edt_percent, tipShareTexts_(v.tipShare, [item](std::string& out, double x) { out = ShareByPrecision(x, item); }));
   std::swap(v_, work_);
 
   if (optimisationMode == 1) return;

@@ -19,8 +19,10 @@
 #include "calc/common/rock_layers.h"
 #include "calc/common/section_group.h"
 #include "calc/common/sections.h"
+#include "calc/common/socket_rules.h"
 #include "calc/common/verdict.h"
 #include "calc/common/warning_panel.h"
+#include "calc/jgj94/split_coefficients.h"
 
 namespace vk {
 
@@ -29,30 +31,152 @@ std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
 
-// The texts of values a calculation writes again and again: the last one
-// asked for is at hand, the others are kept in a cache. An optimisation
-// run's inner loops ask for the same value many times in a row.
-class RepeatedTexts {
+// What a pure function of one number made, kept for the numbers asked for
+// lately: an optimisation run's inner loops bring the same values back (a
+// loop over the concrete grade repeats every resistance of the loops inside
+// it, the shaft strength comes back with every rock strength). Numbers are
+// compared bit for bit: -0 and 0 are two numbers. Each number has two places
+// (found by a hash of its bits); a new one takes the place used less lately.
+// `Entry` holds `text` and starts anew with `reset()`.
+template <class Entry>
+class KeptByNumber {
  public:
-  const std::string& operator()(double value, std::string (*make)(double)) {
+  // The entry of `value`; `write(text, value)` appends the text of a number
+  // not kept. One cache serves one function. The entry stays in place while
+  // the cache lives, and may come to hold another number.
+  template <class Write>
+  Entry& operator()(double value, Write&& write) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    if (!known_ || bits != bits_) {
-      last_ = cache_(value, make);
-      bits_ = bits;
-      known_ = true;
-    }
-    return last_;
+    const std::size_t set = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSetBits));
+    Slot* const two = &slots_[set * 2];
+    for (int k = 0; k < 2; ++k)
+      if (two[k].bits == bits && two[k].known) {
+        newer_[set] = static_cast<std::uint8_t>(k);
+        return two[k].entry;
+      }
+    const int k = newer_[set] ^ 1;
+    Slot& slot = two[k];
+    slot.known = false;  // until its text is whole
+    slot.entry.text.clear();
+    slot.entry.reset();
+    write(slot.entry.text, value);
+    slot.bits = bits;
+    slot.known = true;
+    newer_[set] = static_cast<std::uint8_t>(k);
+    return slot.entry;
+  }
+  // The function's other input (a display precision): a change forgets every entry.
+  void keyedBy(int variant) {
+    if (variant == variant_) return;
+    variant_ = variant;
+    for (Slot& s : slots_) s.known = false;
   }
 
  private:
-  TextCache cache_;
-  std::string last_;
-  std::uint64_t bits_ = 0;
+  static constexpr int kSetBits = 5;
+  struct Slot {
+    std::uint64_t bits = 0;
+    bool known = false;
+    Entry entry{};
+  };
+  std::array<Slot, std::size_t{2} << kSetBits> slots_{};
+  std::array<std::uint8_t, std::size_t{1} << kSetBits> newer_{};
+  int variant_ = 0;
+};
+
+struct KeptText {
+  std::string text;
+  void reset() {}
+};
+// Texts of numbers.
+class KeptTexts {
+ public:
+  template <class Write>
+  const std::string& operator()(double value, Write&& write) {
+    return kept_(value, write).text;
+  }
+  void keyedBy(int variant) { kept_.keyedBy(variant); }
+
+ private:
+  KeptByNumber<KeptText> kept_;
+};
+
+// A number's text as a calculation writes it, the number that text reads
+// back as and up to two texts made of that number (for a result row that
+// shows it otherwise), each found once, when first asked for.
+struct WrittenNumber {
+  using Read = double (*)(std::string_view);
+  using Write = void (*)(std::string&, double);
+  std::string text;
+
+  void reset() { readBackKnown_ = false, madeKnown_ = {}; }
+  // `read` is the one conversion the cache's texts are read back with.
+  double readBack(Read read) {
+    if (!readBackKnown_) {
+      readBack_ = read(text);  // may throw: nothing is kept then
+      readBackKnown_ = true;
+    }
+    return readBack_;
+  }
+  // The text `write` makes of readBack(read); `kind` (0 or 1) names the `write`.
+  const std::string& made(int kind, Read read, Write write) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (!madeKnown_[k]) {
+      const double value = readBack(read);
+      made_[k].clear();
+      write(made_[k], value);
+      madeKnown_[k] = true;
+    }
+    return made_[k];
+  }
+
+ private:
+  double readBack_ = 0;
+  bool readBackKnown_ = false;
+  std::array<std::string, 2> made_;
+  std::array<bool, 2> madeKnown_{};
+};
+using WrittenNumbers = KeptByNumber<WrittenNumber>;
+
+// The number `text` reads as by `read`: the kept one when `text` is the text
+// of `written` (a number the calculation wrote there and nothing changed since).
+inline double ReadBackOf(std::string_view text, WrittenNumber* written, WrittenNumber::Read read) {
+  return written != nullptr && text == written->text ? written->readBack(read) : read(text);
+}
+// The text `write` makes of the number `text` reads as, in `scratch` when
+// `text` is not the text of `written`.
+inline const std::string& MadeOf(std::string_view text, WrittenNumber* written, int kind, WrittenNumber::Read read,
+                                 WrittenNumber::Write write, std::string& scratch) {
+  if (written != nullptr && text == written->text) return written->made(kind, read, write);
+  scratch.clear();
+  write(scratch, read(text));
+  return scratch;
+}
+
+// A pure function of two numbers, made again only for another pair (a
+// run's inner loops keep the depth ratio and the strength of its outer ones).
+template <class Result>
+class LastResult {
+ public:
+  const Result& operator()(double x, double y, Result (*make)(double, double)) {
+    const auto bx = std::bit_cast<std::uint64_t>(x), by = std::bit_cast<std::uint64_t>(y);
+    if (!known_ || bx != x_ || by != y_) {
+      result_ = make(x, y);
+      x_ = bx;
+      y_ = by;
+      known_ = true;
+    }
+    return result_;
+  }
+
+ private:
+  Result result_{};
+  std::uint64_t x_ = 0, y_ = 0;
   bool known_ = false;
 };
 
 // The number of a text, read again only for another text: a run reads the
-// same cells and fields combination after combination.
+// same typed cells combination after combination.
 class ReadBack {
  public:
   double operator()(std::string_view text, double (*read)(std::string_view)) {
@@ -70,17 +194,22 @@ class ReadBack {
   bool known_ = false;
 };
 
+// Whether two layers have the same length, strength and strength text.
+bool SameLayer(const RockLayer& a, const RockLayer& b);
+
 // The strength a rule gives a layer, made again only when the rule, the
-// layer or any layer's length, strength or strength text has changed.
+// layer or the layers' revision (a new one whenever any layer's length,
+// strength or strength text changed) is another.
 class RuleStrengths {
  public:
-  const RuleStrength& operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i);
+  const RuleStrength& operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i,
+                                 std::uint64_t revision);
 
  private:
   bool known_ = false;
   StrengthRule rule_ = StrengthRule::Bottom;
   std::size_t layer_ = 0;
-  std::vector<RockLayer> layers_;
+  std::uint64_t revision_ = 0;
   RuleStrength strength_;
 };
 
@@ -181,7 +310,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
     double zsDetermined = 0, zpDetermined = 0, zs = 0, zp = 0;  // process factor applied
     double sideLength = 0, fr = 0;
     double sumQrs = 0, qrs = 0, share = 0;
-    std::string hardness;
+    const char* hardness = "";  // the rock hardness class word
     bool beyondLimit = false;
   };
   // The working values of the last calculation, which the sheets print.
@@ -215,12 +344,27 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   void sectionTypeChanged(int item);
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);
   void resetLayerResults() { resetResults(false, true, true, true, true, false); }
-  void showEmptyStatus() { status.show({}, colors::Black); }
+  void showEmptyStatus() { showStatus({}, colors::Black); }
+  void showStatus(std::string_view text, Color color);
   [[noreturn]] void layerFail(int layer, const std::string& what);
   RockLayerGridConfig rockGridConfig();
   void layerCountChanged(int layers);
   ColumnShows layerColumnShows(GridChange change, bool expanded) const;
-  std::string shareText(double percent) const;
+  void startWriting(int rows);
+  // Writes a derived cell of the layer grid (only where its text changes).
+  void put(int column, int row, std::string_view text) {
+    if (StringGrid_GBZJ3.cellView(column, row) != text) StringGrid_GBZJ3.setCell(column, row, text);
+    written_[static_cast<std::size_t>(row)] |= std::uint32_t{1} << column;
+  }
+  void putNumber(int column, int row, WrittenNumber& number) {
+    put(column, row, number.text);
+    if (row == 0) topRowWritten_[static_cast<std::size_t>(column)] = &number;
+  }
+  void emptyUnwritten();
+  // A result field's text, given only where it changes (an equal text is not copied).
+  static void setShown(Edit& field, const std::string& text) {
+    if (field.text() != text) field.setText(text);
+  }
 
   Values v_;
   // What each calculation works in, kept from one to the next so that an
@@ -231,13 +375,27 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   std::vector<RockLayer> rock_;
   std::vector<double> limits_;
   std::vector<SideLength> lengths_;
-  std::string cellText_;
+  // Per layer row, the derived cells the calculation under way has written.
+  std::vector<std::uint32_t> written_;
   // Texts of values that come back from one calculation to the next (the
-  // depths, ratios and coefficients of a run's inner loops), made once each.
-  RepeatedTexts lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, deqTexts_, zetaTexts_;
+  // depths, ratios, coefficients and resistances of a run's inner loops),
+  // made once each, with the numbers they read back as.
+  WrittenNumbers lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, qrsTexts_, sumTexts_, qrkTexts_,
+      qrpTexts_, qukTexts_, raTexts_, razTexts_;
+  KeptTexts cappedTexts_, shareTexts_, shareBarTexts_, deqTexts_, zetaTexts_, rcTexts_, tipShareTexts_;
+  // What the last calculation wrote into the top layer's cells and into Ra
+  // and Raz, for the result row that reads them back.
+  std::array<WrittenNumber*, layer_columns::kCount> topRowWritten_{};
+  WrittenNumber* raWritten_ = nullptr;
+  WrittenNumber* razWritten_ = nullptr;
   // The numbers of the typed cells, read as the layer grid reads them.
   ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
+  // The layers of the last calculation and their revision, for the strength rules.
+  std::vector<RockLayer> keptRock_;
+  std::uint64_t rockRevision_ = 0;
   RuleStrengths coefficientStrengths_, resistanceStrengths_;
+  LastResult<SplitCoefficients> splitCoefficients_;
+  LastResult<SocketCoefficient> combinedCoefficient_;
 };
 
 }  // namespace vk

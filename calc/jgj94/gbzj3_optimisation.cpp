@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,9 @@ SectionEnumeration Sections() {
                               {kSide, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis}}});
 }
 
+// A number with no decimals.
+void AppendWhole(std::string& out, double value) { AppendFixed(out, value, 10, 0); }
+
 // A share of Qrk with no decimals, "-" when it has no value.
 void AppendShare(std::string& out, double percent) {
   if (!std::isfinite(percent)) {
@@ -50,13 +54,16 @@ void AppendShare(std::string& out, double percent) {
   out += '%';
 }
 
-// What the row writer keeps between rows: the numbers it read and the texts
-// of values that come back row after row (depths, strengths, ratios, coefficients).
+// What the row writer keeps between rows: the texts of values that come
+// back row after row (depths, strengths, ratios, coefficients, resistances
+// and the numbers made of them).
 struct RowNumbers {
-  std::array<ReadBack, lc::kCount> layer;
-  ReadBack ra, raz;
-  std::array<RepeatedTexts, lc::kCount> fixedTexts;
-  RepeatedTexts depthMetres, strengths, psiTexts;
+  KeptTexts depthMetres, strengths, psiTexts, sideShares, tipShares, raRaz;
+  // The side share the row being written read, for its tip share (written
+  // after it in the same row, from the same cells); taken only once.
+  double rowSideShare = 0;
+  bool rowSideShareKept = false;
+  std::string scratch;
 
   // The depth as the enumeration writes it for a result row, made again only
   // for another depth or another letter (the section type decides it).
@@ -104,14 +111,19 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
     f.cbb_JmApU.setItemIndex(static_cast<int>(c.value(kBasis)) - 1);
   };
   auto kept = std::make_shared<RowNumbers>();
-  auto twoDecimals = [](double v) { return FormatFixed(v, 15, 2); };
+  auto twoDecimals = [](std::string& out, double v) { AppendFixed(out, v, 15, 2); };
   OptionInput depth;
-  depth.assign = [&f, sections, kept, twoDecimals](const OptimisationCombination& c) {
-    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, kept->depthMetres(sections.depthMetres(c, kDepth), twoDecimals));
+  // The top layer's length and strength cells; a grid cell has no change
+  // handler, so a text it already holds is not written again.
+  auto typeCell = [&f](int column, const std::string& text) {
+    if (f.StringGrid_GBZJ3.cellView(column, 0) != text) f.StringGrid_GBZJ3.setCell(column, 0, text);
+  };
+  depth.assign = [typeCell, sections, kept, twoDecimals](const OptimisationCombination& c) {
+    typeCell(lc::kLr, kept->depthMetres(sections.depthMetres(c, kDepth), twoDecimals));
   };
   OptionInput strength;
-  strength.assign = [&f, kept, twoDecimals](const OptimisationCombination& c) {
-    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, kept->strengths(c.value(kFrk), twoDecimals));
+  strength.assign = [typeCell, kept, twoDecimals](const OptimisationCombination& c) {
+    typeCell(lc::kFrk, kept->strengths(c.value(kFrk), twoDecimals));
   };
 
   using K = RangeKind;
@@ -133,38 +145,39 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.screenings = {{"筛选 Ra、Raz(kN)", "12000", "13000", "筛选条件一，输入0不起控制作用", {kRa, kRaz}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
-  // Cells of the layer row and numbers of the result fields, as shown.
-  auto layer = [&f, kept](int column) {
-    return kept->layer[static_cast<std::size_t>(column)](f.StringGrid_GBZJ3.cellView(column, 0), LenientToFloat);
+  // Cells of the layer row and numbers of the result fields, as shown: read
+  // back from their texts (the numbers the calculation wrote are known).
+  auto layer = [&f](int column) {
+    return ReadBackOf(f.StringGrid_GBZJ3.cellView(column, 0), f.topRowWritten_[static_cast<std::size_t>(column)],
+                      LenientToFloat);
   };
-  auto shownRa = [&f, kept] { return kept->ra(f.edt_ra.text(), StrToFloat); };
-  auto shownRaz = [&f, kept] { return kept->raz(f.edt_RaZW.text(), StrToFloat); };
+  auto shownRa = [&f] { return ReadBackOf(f.edt_ra.text(), f.raWritten_, StrToFloat); };
+  auto shownRaz = [&f] { return ReadBackOf(f.edt_RaZW.text(), f.razWritten_, StrToFloat); };
   auto sideShare = [layer] { return 100 * layer(lc::kQrs) / layer(lc::kQrk); };
-  // A layer cell whose values come back from row to row, its texts kept
-  // (`make` writes them), and one written as it comes, without decimals.
-  auto repeated = [layer, kept](int column, std::string (*make)(double)) {
-    return [layer, kept, column, make](const OptimisationCombination&, std::string& out) {
-      out += kept->fixedTexts[static_cast<std::size_t>(column)](layer(column), make);
+  // A layer cell's number written again by `write` (fixed decimals).
+  auto repeated = [&f, kept](int column, WrittenNumber::Write write) {
+    return [&f, kept, column, write](const OptimisationCombination&, std::string& out) {
+      out += MadeOf(f.StringGrid_GBZJ3.cellView(column, 0), f.topRowWritten_[static_cast<std::size_t>(column)], 0,
+                    LenientToFloat, write, kept->scratch);
     };
   };
-  auto whole = [layer](int column) {
-    return [layer, column](const OptimisationCombination&, std::string& out) { AppendFixed(out, layer(column), 10, 0); };
-  };
+  auto whole = [repeated](int column) { return repeated(column, AppendWhole); };
   auto computed = [](auto fn) { return ResultCell::Computed(fn); };
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(cell)};
   };
   d.columns = {
       column("桩编号", computed([](const OptimisationCombination& c, std::string& out) {
-               out += std::to_string(c.rowNumber());
+               char digits[24];
+               out.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber()).ptr);
              }),
              false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Raz(kN)", computed([shownRaz](const OptimisationCombination&, std::string& out) {
-               AppendFixed(out, shownRaz(), 10, 0);
+      column("Raz(kN)", computed([&f, kept](const OptimisationCombination&, std::string& out) {
+               out += MadeOf(f.edt_RaZW.text(), f.razWritten_, 0, StrToFloat, AppendWhole, kept->scratch);
              }),
              false, 80),
       column("hr(mm)", computed([sections, kept](const OptimisationCombination& c, std::string& out) {
@@ -184,37 +197,45 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
-      column("hr/deq", computed(repeated(lc::kRatio, [](double v) { return FormatFixed(v, 10, 2); })), true),
+      column("hr/deq", computed(repeated(lc::kRatio, [](std::string& out, double v) { AppendFixed(out, v, 10, 2); })),
+             true),
       column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
                out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
              }),
              true),
-      column("ζs", computed(repeated(lc::kZsUsed, [](double v) { return FormatFixed(v, 10, 4); })), true),
+      column("ζs", computed(repeated(lc::kZsUsed, [](std::string& out, double v) { AppendFixed(out, v, 10, 4); })),
+             true),
       column("Qrs(kN)", computed(whole(lc::kQrs)), true),
-      column("侧阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
-               AppendShare(out, sideShare());
+      column("侧阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
+               kept->rowSideShare = sideShare();
+               kept->rowSideShareKept = true;
+               out += kept->sideShares(kept->rowSideShare, AppendShare);
              }),
              true),
-      column("ζp", computed(repeated(lc::kZpUsed, [](double v) { return FormatFixed(v, 10, 4); })), true),
+      column("ζp", computed(repeated(lc::kZpUsed, [](std::string& out, double v) { AppendFixed(out, v, 10, 4); })),
+             true),
       column("Qrp(kN)", computed(whole(lc::kQrp)), true),
-      column("端阻占比", computed([sideShare](const OptimisationCombination&, std::string& out) {
-               AppendShare(out, 100 - sideShare());
+      column("端阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
+               const double side = kept->rowSideShareKept ? kept->rowSideShare : sideShare();
+               kept->rowSideShareKept = false;
+               out += kept->tipShares(100 - side, AppendShare);
              }),
              true),
       column("Qrk(kN)", computed(whole(lc::kQrk)), true),
       column("ζr", ResultCell::TextOf(f.edt_kersair), true),
-      column("Qrkz(kN)", computed([shownRaz](const OptimisationCombination&, std::string& out) {
-               AppendFixed(out, 2 * shownRaz(), 10, 0);
+      column("Qrkz(kN)", computed([&f, kept](const OptimisationCombination&, std::string& out) {
+               out += MadeOf(f.edt_RaZW.text(), f.razWritten_, 1, StrToFloat,
+                             [](std::string& text, double raz) { AppendWhole(text, 2 * raz); }, kept->scratch);
              }),
              true),
-      column("Ra/Raz", computed([shownRa, shownRaz](const OptimisationCombination&, std::string& out) {
-               AppendShare(out, 100 * shownRa() / shownRaz());
+      column("Ra/Raz", computed([shownRa, shownRaz, kept](const OptimisationCombination&, std::string& out) {
+               out += kept->raRaz(100 * shownRa() / shownRaz(), AppendShare);
              }),
              false, 80),
       column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
       column("ψc", computed([&f, kept](const OptimisationCombination&, std::string& out) {
                out += kept->psiTexts(kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].psiC,
-                                     [](double v) { return FormatFixed(v, 10, 2); });
+                                     [](std::string& text, double v) { AppendFixed(text, v, 10, 2); });
              }),
              true),
       column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),

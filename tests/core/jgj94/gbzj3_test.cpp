@@ -613,4 +613,78 @@ TEST(Gbzj3RecalculationTest, EachCalculationShowsWhatAFreshWindowShows) {
   }
 }
 
+// A calculation after another leaves in the layer grid exactly what it
+// leaves in a window that never calculated: a check that ends it midway
+// leaves only the cells written before the check, and the rows above the
+// bottom layer hold no Qrk or Qrp of an earlier single layer.
+TEST(Gbzj3RecalculationTest, TheGridHoldsNothingOfTheCalculationBefore) {
+  struct Case {
+    const char* what;
+    int column;
+    const char* text;  // into layer 2
+  };
+  const Case cases[] = {
+      {"both layers calculated", col::kFrk, "30"},
+      {"negative depth", col::kLr, "-1"},
+      {"strength no number", col::kFrk, "abc"},
+      {"negative typed side", col::kTypedZs, "-0.01"},
+      {"negative typed tip", col::kTypedZp, "-0.5"},
+  };
+  auto twoLayers = [](Gbzj3Driver& d, const Case& c) {
+    d.layers({{"1.00", "30.00"}, {"2.00", "12"}});
+    d.cell(c.column, 2, c.text);
+  };
+  auto cells = [](const Gbzj3Driver& d) {
+    std::vector<std::string> texts;
+    const vk::Grid& g = d.f.StringGrid_GBZJ3;
+    for (int r = 0; r < g.rowCount(); ++r)
+      for (int c = 0; c < g.columnCount(); ++c) texts.push_back(g.cell(c, r));
+    return texts;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Gbzj3Driver again;
+    again.compute();  // one layer, every derived cell of it written
+    again.choose(again.f.cbb_qiangduzhi, 2);
+    again.compute();
+    twoLayers(again, c);
+    again.compute();
+    Gbzj3Driver fresh;
+    fresh.choose(fresh.f.cbb_qiangduzhi, 2);
+    twoLayers(fresh, c);
+    fresh.compute();
+    EXPECT_EQ(cells(again), cells(fresh));
+    EXPECT_EQ(again.f.status.text(), fresh.f.status.text());
+  }
+}
+
+// Each display precision shows the result fields as a window shows them that
+// calculated the same pile with that precision chosen from the start, also
+// after the window showed them with other precisions.
+TEST(Gbzj3RecalculationTest, EachPrecisionShowsWhatItShowsFromTheStart) {
+  auto precision = [](Gbzj3Driver& d, int item) {
+    d.click(d.f.cbt_JingDu);
+    d.choose(d.f.popbox_jingdu, item);
+  };
+  auto fields = [](const Gbzj3Driver& d) {
+    std::vector<std::string> texts;
+    for (const vk::Edit* e : {&d.f.edt_ddeq, &d.f.edt_ra, &d.f.edt_percent, &d.f.edt_RaZW, &d.f.edt_Rc, &d.f.edt_Quk,
+                              &d.f.edt_kersair})
+      texts.push_back(e->text());
+    return texts;
+  };
+  Gbzj3Driver again;
+  again.cell(col::kLr, 1, "2.35");
+  again.compute();
+  for (int item : {1, 2, 3, 4, 0, 3}) {
+    SCOPED_TRACE(item);
+    precision(again, item);
+    Gbzj3Driver fresh;
+    fresh.cell(col::kLr, 1, "2.35");
+    precision(fresh, item);
+    fresh.compute();
+    EXPECT_EQ(fields(again), fields(fresh));
+  }
+}
+
 }  // namespace
