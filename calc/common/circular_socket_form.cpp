@@ -60,8 +60,8 @@ sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
 
 CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   SocketInputs in;
-  in.d = LenientToFloat(cbe_dd.text());
-  in.frk = LenientToFloat(edt_frk.text());
+  in.d = cbe_dd.lenientNumber();
+  in.frk = edt_frk.lenientNumber();
   if (!Positive(in.d)) fail(cbe_dd, "桩身直径数据有错");
   status.clearText();
   cbe_dd.setFontColor(colors::Black);

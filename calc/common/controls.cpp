@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/common/form.h"
+#include "calc/common/number.h"
 
 namespace vk {
 
@@ -49,8 +50,16 @@ Edit::Edit(Form* owner, std::string name, std::string text)
 void Edit::setText(std::string t) {
   if (text_ == t) return;
   text_ = std::move(t);
+  numberRead_ = false;
   touch();
   if (onChange) onChange();
+}
+double Edit::lenientNumber() const {
+  if (!numberRead_) {
+    number_ = LenientToFloat(text_);
+    numberRead_ = true;
+  }
+  return number_;
 }
 
 ComboEdit::ComboEdit(Form* owner, std::string name, std::string text, std::vector<std::string> items)

@@ -105,12 +105,17 @@ class Edit : public Control {
   // Fires onChange when the text differs.
   void setText(std::string t);
   void clear() { setText({}); }
+  // The text read leniently as a number (LenientToFloat), read again only
+  // after the text changed: a run reads its inputs for every combination.
+  double lenientNumber() const;
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool r) { readOnly_ = r; touch(); }
   std::function<void()> onChange;
 
  private:
   std::string text_;
+  mutable double number_ = 0;
+  mutable bool numberRead_ = false;
   bool readOnly_ = false;
 };
 

@@ -47,11 +47,11 @@ void Form::radioChecked(RadioButton* rb) {
     if (other != rb && other->checked() && other->group() == rb->group()) other->setChecked(false);
 }
 
-void StatusLabel::show(std::string text, Color color) {
+void StatusLabel::show(std::string_view text, Color color) {
   logo_.hide();
   label_.show();
   label_.setFontColor(color);
-  label_.setText(std::move(text));
+  label_.setText(text);
 }
 
 }  // namespace vk

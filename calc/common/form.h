@@ -71,10 +71,12 @@ class Form {
 class StatusLabel {
  public:
   StatusLabel(Label& label, Control& logo) : label_(label), logo_(logo) {}
-  void show(std::string text, Color color);
-  void error(std::string text) { show(std::move(text), colors::Red); }
-  void warning(std::string text) { show(std::move(text), colors::Magenta); }
-  void info(std::string text) { show(std::move(text), colors::Black); }
+  // The label compares a text before taking it: a run that shows the same
+  // hint for every combination copies nothing.
+  void show(std::string_view text, Color color);
+  void error(std::string_view text) { show(text, colors::Red); }
+  void warning(std::string_view text) { show(text, colors::Magenta); }
+  void info(std::string_view text) { show(text, colors::Black); }
   // Empties the text; visibility stays as it is.
   void clearText() { label_.setText({}); }
   const std::string& text() const { return label_.text(); }

@@ -146,9 +146,9 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
     }
   }
   last_ = {};
-  double p = LenientToFloat(cbe_Junbuhezai.text());
-  const double eg = LenientToFloat(edt_Dimianbiaogao.text());
-  const double ep = LenientToFloat(edt_Zhuangdingbiaogao.text());
+  double p = cbe_Junbuhezai.lenientNumber();
+  const double eg = edt_Dimianbiaogao.lenientNumber();
+  const double ep = edt_Zhuangdingbiaogao.lenientNumber();
   read_ = {p, eg, ep};
 
   if (g.rowCount() < m) g.setRowCount(m);

@@ -130,15 +130,6 @@ void TZKW_FRM_GBZJ3::resetResults(bool deq, bool quk, bool ra, bool share, bool 
   resetOutputs({});
 }
 
-// What the status label's show does, without building a text: a run's every
-// change of the area basis shows its hint or empties the label.
-void TZKW_FRM_GBZJ3::showStatus(std::string_view text, Color color) {
-  img_Logo.hide();
-  lb_shuoming.show();
-  lb_shuoming.setFontColor(color);
-  lb_shuoming.setText(text);
-}
-
 SectionGroupConfig TZKW_FRM_GBZJ3::sectionConfig() {
   SectionGroupConfig c;
   c.reset = [this] { resetResults(true, true, true, true, true, true); };
@@ -160,10 +151,10 @@ void TZKW_FRM_GBZJ3::sectionTypeChanged(int type) {
     lb_jmApU.setFontColor(colors::Red);
   }
   if (circular) {
-    showEmptyStatus();
+    status.info({});
     lb_jmlx.setFontColor(colors::Black);
   } else {
-    showStatus(type == 1 ? "规范不支持椭圆桩，结果仅供研究" : "规范不支持矩形桩，结果仅供研究", colors::Red);
+    status.error(type == 1 ? "规范不支持椭圆桩，结果仅供研究" : "规范不支持矩形桩，结果仅供研究");
     lb_jmlx.setFontColor(colors::Red);
   }
 }
@@ -177,10 +168,10 @@ void TZKW_FRM_GBZJ3::cbb_czgyChange() { resetResults(false, true, true, true, tr
 void TZKW_FRM_GBZJ3::cbb_deqcheckChange() {
   resetResults(true, true, true, true, true, true);
   if (cbb_jmlx.itemIndex() == 0) {
-    showEmptyStatus();
+    status.info({});
     lb_deqcheck.setFontColor(colors::Black);
   } else {
-    showStatus(kBeyondChoice, colors::Red);
+    status.error(kBeyondChoice);
     lb_deqcheck.setFontColor(colors::Red);
   }
 }
@@ -188,10 +179,10 @@ void TZKW_FRM_GBZJ3::cbb_deqcheckChange() {
 void TZKW_FRM_GBZJ3::cbb_JmApUChange() {
   resetResults(true, true, true, true, true, true);
   if (cbb_JmApU.itemIndex() == 1) {
-    showStatus(kBeyondChoice, colors::Red);
+    status.error(kBeyondChoice);
     lb_jmApU.setFontColor(colors::Red);
   } else {
-    showEmptyStatus();
+    status.info({});
     lb_jmApU.setFontColor(colors::Black);
   }
 }
@@ -203,7 +194,7 @@ void TZKW_FRM_GBZJ3::ckb_chaoguifanChange() {
     ckb_duanzhuzhejian.setEnabled(true);
     cbe_duanzhuzhejian.setEnabled(ckb_duanzhuzhejian.checked());
   } else {
-    showEmptyStatus();
+    status.info({});
     ckb_duanzhuzhejian.setEnabled(false);
     ckb_duanzhuzhejian.setChecked(false);
     cbe_duanzhuzhejian.setEnabled(false);
@@ -291,7 +282,7 @@ void TZKW_FRM_GBZJ3::cbb_chezhuxishuChange() {
   if (mode == 0) ckb_chaoguifan.setChecked(false);
   if (automatic) {
     lb_chezhuxishu.setFontColor(colors::Black);
-    showEmptyStatus();
+    status.info({});
   } else {
     lb_chezhuxishu.setFontColor(colors::Magenta);
     status.warning(kTypedHint);

@@ -344,8 +344,6 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   void sectionTypeChanged(int item);
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);
   void resetLayerResults() { resetResults(false, true, true, true, true, false); }
-  void showEmptyStatus() { showStatus({}, colors::Black); }
-  void showStatus(std::string_view text, Color color);
   [[noreturn]] void layerFail(int layer, const std::string& what);
   RockLayerGridConfig rockGridConfig();
   void layerCountChanged(int layers);

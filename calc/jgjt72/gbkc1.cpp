@@ -344,7 +344,7 @@ void TZKW_FRM_GBKC1::calculate() {
       l.stage = S::kClassed;
       v.ranges[static_cast<std::size_t>(r)] = d.range;
       if (v.factorOn) {
-        const double f = LenientToFloat(cbe_duanzhuxishu.text());
+        const double f = cbe_duanzhuxishu.lenientNumber();
         const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(f);
         if (reading == jgjt72::FactorReading::Refused) stop(&cbe_duanzhuxishu, jgjt72::kFactorError);
         if (reading == jgjt72::FactorReading::Hinted) status.warning(jgjt72::kFactorHint);

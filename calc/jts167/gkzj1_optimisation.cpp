@@ -19,8 +19,8 @@ enum Column : int {
 // A share of the displayed Qck, from the displayed texts: "-" when Qck shows 0.
 ResultCell ShareOfDisplayed(const Edit& part, const Edit& total) {
   return ResultCell::Computed([&part, &total](const OptimisationCombination&, std::string& out) {
-    const double whole = LenientToFloat(total.text());
-    const double share = LenientToFloat(part.text()) / whole * 100;
+    const double whole = total.lenientNumber();
+    const double share = part.lenientNumber() / whole * 100;
     out += std::isfinite(share) ? FormatFixed(share, 10, 0) + "%" : "-";
   });
 }

@@ -82,7 +82,7 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   v.precision = precisionItem();
 
   // 1. R, read leniently.
-  v.r = LenientToFloat(edt_frk.text());
+  v.r = edt_frk.lenientNumber();
 
   // 2. The section.
   const std::optional<Section> chosen = section.read();

@@ -126,6 +126,22 @@ TEST(ControlsTest, RadioButtonsOfAGroupExcludeEachOther) {
   EXPECT_EQ(form.find("nope"), nullptr);
 }
 
+// An edit's number follows its text through every change, typed or set
+// from a handler that fires on the change itself.
+TEST(ControlsTest, AnEditsNumberFollowsItsText) {
+  vk::Form form("F");
+  vk::Edit e(&form, "e", "12.5");
+  std::vector<double> seen;
+  e.onChange = [&] { seen.push_back(e.lenientNumber()); };
+  EXPECT_EQ(e.lenientNumber(), 12.5);
+  const std::pair<const char*, double> texts[] = {{"12.5", 12.5}, {"3", 3}, {" 7.25x", 7.25}, {"", 0}, {"abc", 0}, {"-0.5", -0.5}};
+  for (const auto& [text, number] : texts) {
+    e.setText(text);
+    EXPECT_EQ(e.lenientNumber(), number) << text;
+  }
+  EXPECT_EQ(seen, (std::vector<double>{3, 7.25, 0, 0, -0.5}));
+}
+
 TEST(ControlsTest, GridKeepsCellsRowsAndColours) {
   vk::Form form("F");
   vk::Grid g{&form, "g", {{"a"}, {"b"}, {"c"}}};
