@@ -680,12 +680,8 @@ void Grid::reserveRows(int n) {
   colors_.reserve(rows);
 }
 
-std::string_view Grid::cellView(int c, int r) const {
+std::string_view Grid::packedCellView(int c, int r) const {
   if (r < 0 || r >= rowCount() || c < 0) return {};
-  if (!packed_) {
-    const auto& row = cells_[static_cast<size_t>(r)];
-    return static_cast<size_t>(c) < row.size() ? std::string_view(row[static_cast<size_t>(c)]) : std::string_view();
-  }
   StoredCells cells(storedAt(r));
   if (static_cast<std::size_t>(c) >= cells.count()) return {};
   for (int i = 0; i < c; ++i) cells.next();
@@ -834,15 +830,9 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
   dataTouched();
 }
 
-void Grid::setCell(int c, int r, std::string_view text) {
-  if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-  if (!packed_) {
-    cellRow(r)[static_cast<size_t>(c)].assign(text);
-  } else {
-    // The cell's text is replaced where it stands: one pass over the row.
-    editRow(r, [&](std::string& row) { WriteCell(row, c, text); });
-  }
-  dataTouched();
+void Grid::setPackedCell(int c, int r, std::string_view text) {
+  // The cell's text is replaced where it stands: one pass over the row.
+  editRow(r, [&](std::string& row) { WriteCell(row, c, text); });
 }
 
 void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>& text) {

@@ -276,8 +276,24 @@ class Grid : public Control {
   void setRowCount(int n);
   void clearRows() { setRowCount(0); }
   std::string cell(int c, int r) const;
-  std::string_view cellView(int c, int r) const;
-  void setCell(int c, int r, std::string_view text);
+  // Both are inline for input grids: a calculation reads and writes its
+  // layer grid's cells dozens of times per combination of a run.
+  std::string_view cellView(int c, int r) const {
+    if (packed_) return packedCellView(c, r);
+    if (r < 0 || static_cast<std::size_t>(r) >= cells_.size() || c < 0) return {};
+    const auto& row = cells_[static_cast<std::size_t>(r)];
+    return static_cast<std::size_t>(c) < row.size() ? std::string_view(row[static_cast<std::size_t>(c)])
+                                                    : std::string_view();
+  }
+  void setCell(int c, int r, std::string_view text) {
+    if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
+    if (packed_) {
+      setPackedCell(c, r, text);
+    } else {
+      cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].assign(text);
+    }
+    dataTouched();
+  }
   // Appends a row; cells beyond the column count are dropped, missing ones are empty.
   void addRow(const std::vector<std::string>& cells);
   std::vector<std::string> row(int r) const;
@@ -423,6 +439,8 @@ class Grid : public Control {
   void pack();
   std::vector<std::string>& cellRow(int r) { return cells_[static_cast<std::size_t>(r)]; }
   const char* storedAt(int r) const;  // packed only: where row r's stored bytes begin
+  std::string_view packedCellView(int c, int r) const;
+  void setPackedCell(int c, int r, std::string_view text);
   // Changes row r through `edit`, which gets the row's bytes to change in
   // place; rows shared with another grid are copied first.
   template <class Edit>
