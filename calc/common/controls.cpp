@@ -47,9 +47,17 @@ void Label::dblClick() {
 
 Edit::Edit(Form* owner, std::string name, std::string text)
     : Control(owner, std::move(name)), text_(std::move(text)) {}
-void Edit::setText(std::string t) {
+void Edit::setText(const std::string& t) {
+  if (text_ == t) return;
+  text_ = t;
+  changed();
+}
+void Edit::setText(std::string&& t) {
   if (text_ == t) return;
   text_ = std::move(t);
+  changed();
+}
+void Edit::changed() {
   numberRead_ = false;
   touch();
   if (onChange) onChange();

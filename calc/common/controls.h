@@ -102,8 +102,10 @@ class Edit : public Control {
  public:
   Edit(Form* owner, std::string name, std::string text = {});
   const std::string& text() const { return text_; }
-  // Fires onChange when the text differs.
-  void setText(std::string t);
+  // Fires onChange when the text differs. A text kept elsewhere (a run's
+  // value texts) is compared before it is copied.
+  void setText(const std::string& t);
+  void setText(std::string&& t);
   void clear() { setText({}); }
   // The text read leniently as a number (LenientToFloat), read again only
   // after the text changed: a run reads its inputs for every combination.
@@ -113,6 +115,7 @@ class Edit : public Control {
   std::function<void()> onChange;
 
  private:
+  void changed();
   std::string text_;
   mutable double number_ = 0;
   mutable bool numberRead_ = false;
