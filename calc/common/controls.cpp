@@ -303,21 +303,67 @@ void Store(const Grid::RowCells& cells, std::size_t kept, char* out) {
 // other cells.
 bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std::string& out) {
   if (text.empty() || text.size() >= kLongCell) return false;
-  StoredCells cells(row);
-  if (c >= cells.count()) return false;
-  for (std::size_t i = 0; i < c; ++i) cells.next();
-  const std::string_view old = cells.next();
-  if (old.size() >= kLongCell) return false;
-  while (!cells.done()) cells.next();
-  const char* const end = cells.end();
-  const std::size_t before = static_cast<std::size_t>(old.data() - row);
-  out.assign(row, before);
-  char& pair = out[static_cast<std::size_t>(cells.lengths() - row) + c / 2];
+  std::size_t count = 0;
+  const char* const lengths = ReadGroups(row, count);
+  if (c >= count) return false;
+  const char* const texts = lengths + (count + 1) / 2;
+  const auto lengthOf = [&](std::size_t i) -> std::size_t {
+    const auto pair = static_cast<unsigned char>(lengths[i >> 1]);
+    return (i & 1) ? pair >> 4 : pair & 0xF;
+  };
+  const char* old = nullptr;
+  std::size_t oldSize = 0;
+  const char* end = nullptr;
+  // A row without long cells (most of them) ends where the sum of its
+  // lengths says, summed eight bytes of lengths at a time.
+  std::size_t total = 0;
+  bool longCell = false;
+  const std::size_t bytes = (count + 1) / 2;
+  std::size_t b = 0;
+  for (; b + 8 <= bytes; b += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, lengths + b, 8);
+    constexpr std::uint64_t kLow = 0x0F0F0F0F0F0F0F0FULL, kOnes = 0x0101010101010101ULL;
+    const std::uint64_t low = word & kLow, high = (word >> 4) & kLow;
+    // A byte of 15 in either half: its xor with 15 is a zero byte.
+    const auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & (kOnes << 7)) != 0; };
+    longCell = longCell || hasZeroByte(low ^ kLow) || hasZeroByte(high ^ kLow);
+    total += ((low + high) * kOnes) >> 56;
+  }
+  for (; b < bytes; ++b) {
+    const auto pair = static_cast<unsigned char>(lengths[b]);
+    longCell = longCell || (pair & 0xF) == kLongCell || (pair >> 4) == kLongCell;
+    total += (pair & 0xFu) + (pair >> 4);
+  }
+  if (!longCell) {
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < c; ++i) before += lengthOf(i);
+    old = texts + before;
+    oldSize = lengthOf(c);
+    end = texts + total;
+  } else {
+    const char* at = texts;
+    for (std::size_t i = 0; i < count; ++i) {
+      std::size_t size = lengthOf(i);
+      if (size == kLongCell) {
+        if (i == c) return false;
+        at = ReadGroups(at, size);
+      }
+      if (i == c) {
+        old = at;
+        oldSize = size;
+      }
+      at += size;
+    }
+    end = at;
+  }
+  out.assign(row, static_cast<std::size_t>(old - row));
+  char& pair = out[static_cast<std::size_t>(lengths - row) + c / 2];
   const auto size = static_cast<unsigned char>(text.size());
   pair = static_cast<char>((c & 1) ? (static_cast<unsigned char>(pair) & 0x0F) | (size << 4)
                                    : (static_cast<unsigned char>(pair) & 0xF0) | size);
   out.append(text);
-  out.append(old.data() + old.size(), end);
+  out.append(old + oldSize, end);
   return true;
 }
 

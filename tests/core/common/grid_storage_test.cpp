@@ -175,6 +175,33 @@ TEST(GridStorage, AppendedRowsHoldCellsOfEveryLength) {
   }
 }
 
+// A column rewritten with texts of another length in wide rows: a long cell
+// anywhere in the row, before or after the column, among the first sixteen
+// cells or after them, or none at all.
+TEST(GridStorage, AColumnRewrittenInWideRowsKeepsEveryOtherCell) {
+  constexpr int kColumns = 20;
+  std::vector<vk::Grid::Column> columns(kColumns);
+  for (const int rewritten : {0, 3, 17}) {
+    for (const int longAt : {-1, 0, 2, 9, 15, 16, 19}) {
+      if (longAt == rewritten) continue;
+      vk::Form form("F");
+      vk::Grid g(&form, "g", columns);
+      Strings cells;
+      for (int c = 0; c < kColumns; ++c) cells.push_back(c == longAt ? std::string(40, 'L') : std::to_string(c * 7));
+      vk::Grid::RowCells made;
+      for (const std::string& cell : cells) made.appendCell(cell);
+      g.addStoredRow(made);
+      g.addStoredRow(made);
+      g.setColumnCells(rewritten, [](int r) { return std::string_view(r == 0 ? "ZH-01" : "ZH-02"); });
+      for (int r = 0; r < 2; ++r) {
+        Strings expected = cells;
+        expected[static_cast<std::size_t>(rewritten)] = r == 0 ? "ZH-01" : "ZH-02";
+        EXPECT_EQ(g.row(r), expected) << "column " << rewritten << ", long cell " << longAt;
+      }
+    }
+  }
+}
+
 // Rows keep their colours however many different ones a grid is given, and
 // through sorts and screenings.
 TEST(GridStorage, RowsKeepTheirColoursPastAFewHundredOfThem) {
