@@ -277,11 +277,10 @@ std::size_t StoredSize(const Grid::RowCells& cells, std::size_t kept) {
 void Store(const Grid::RowCells& cells, std::size_t kept, char* out) {
   out = WriteGroups(out, kept);
   const std::uint32_t* lengths = cells.lengths().data();
-  for (std::size_t i = 0; i < kept; i += 2) {
-    const std::size_t low = std::min<std::size_t>(lengths[i], kLongCell);
-    const std::size_t high = i + 1 < kept ? std::min<std::size_t>(lengths[i + 1], kLongCell) : 0;
-    *out++ = static_cast<char>(low | (high << 4));
-  }
+  const auto four = [](std::uint32_t size) { return size < kLongCell ? size : std::uint32_t{kLongCell}; };
+  std::size_t i = 0;
+  for (; i + 1 < kept; i += 2) *out++ = static_cast<char>(four(lengths[i]) | (four(lengths[i + 1]) << 4));
+  if (i < kept) *out++ = static_cast<char>(four(lengths[i]));
   // The texts lie side by side as they were made (empty cells at the end add
   // nothing); a long cell's length goes in front of its text.
   const char* text = cells.texts().data();
