@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/kept_by_number.h"
 #include "calc/common/sheet.h"
 
 namespace vk {
@@ -67,36 +68,6 @@ class OptimisationCombination {
   std::vector<std::size_t> index_;
   std::uint64_t rowNumber_ = 0;
   std::uint64_t total_ = 0;
-};
-
-// The texts of the values a run writes into inputs that no option row
-// takes (a section's sizes, a grid cell), made once per value: the inner
-// loops write the same few values again and again.
-class TextCache {
- public:
-  // The text stays valid until the next call.
-  const std::string& operator()(double value, std::string (*make)(double)) {
-    // Compared bit for bit: -0 and 0 have texts of their own. Each value has
-    // one place, found by a hash of its bits; a value that lands on a place
-    // another holds takes it over.
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    Entry& e = entries_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits))];
-    if (!e.used || e.bits != bits) {
-      e.text = make(value);
-      e.bits = bits;
-      e.used = true;
-    }
-    return e.text;
-  }
-
- private:
-  static constexpr int kBits = 6;
-  struct Entry {
-    std::uint64_t bits = 0;
-    bool used = false;
-    std::string text;
-  };
-  std::array<Entry, std::size_t{1} << kBits> entries_{};
 };
 
 // Where an option row's value goes. The texts and items of every value are

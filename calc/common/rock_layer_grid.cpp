@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/common/kept_by_number.h"
 #include "calc/common/number.h"
 #include "calc/common/optimisation.h"
 
@@ -97,36 +98,6 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
 
 namespace {
 
-// The general texts of the values the layer cells take again and again in
-// an optimisation run, each made once: the coefficients and unit
-// resistances (a few for each strength), the tip resistance (the same for
-// every socket depth of a section). Values are compared bit for bit; each
-// has one place, found by a hash of its bits, and takes it over from
-// another value that held it.
-class GeneralTexts {
- public:
-  explicit GeneralTexts(int bits) : bits_(bits), entries_(std::size_t{1} << bits) {}
-  void put(std::string& text, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    Entry& e = entries_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - bits_))];
-    if (!e.used || e.bits != bits) {
-      SetGeneral(e.text, value);
-      e.bits = bits;
-      e.used = true;
-    }
-    text.assign(e.text);
-  }
-
- private:
-  struct Entry {
-    std::uint64_t bits = 0;
-    bool used = false;
-    std::string text;
-  };
-  int bits_;
-  std::vector<Entry> entries_;
-};
-
 // Bit for bit: -0 and 0 have texts of their own.
 bool SameValue(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -142,28 +113,29 @@ void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double end
   // The coefficients come from a few grades and indices, the resistances
   // from them and a few strengths: an optimisation run writes the same
   // values again and again, so their texts are kept.
-  thread_local GeneralTexts texts(12);
+  thread_local NumberTexts<11> texts;
   coefficients = true;
-  texts.put(c1, usedC1);
-  texts.put(c2, usedC2);
-  texts.put(end, endResistance);
-  texts.put(side, sideResistance);
+  c1.assign(texts(usedC1, AppendGeneral));
+  c2.assign(texts(usedC2, AppendGeneral));
+  end.assign(texts(endResistance, AppendGeneral));
+  side.assign(texts(sideResistance, AppendGeneral));
   // Under the automatic mode the coefficients used are the automatic ones.
   if (SameValue(automaticC1, usedC1)) {
     autoC1.assign(c1);
   } else {
-    texts.put(autoC1, automaticC1);
+    autoC1.assign(texts(automaticC1, AppendGeneral));
   }
   if (SameValue(automaticC2, usedC2)) {
     autoC2.assign(c2);
   } else {
-    texts.put(autoC2, automaticC2);
+    autoC2.assign(texts(automaticC2, AppendGeneral));
   }
 }
 
 void LayeredLayerCells::setBottom(double totalResistance, double tipResistance) {
-  thread_local GeneralTexts tips(11);
-  tips.put(tip, tipResistance);
+  // The tip resistance is the same for every socket depth of a section.
+  thread_local NumberTexts<10> tips;
+  tip.assign(tips(tipResistance, AppendGeneral));
   if (SameValue(totalResistance, tipResistance)) {
     total.assign(tip);
   } else {

@@ -16,6 +16,7 @@
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/rock_layer_grid.h"
+#include "calc/common/kept_by_number.h"
 #include "calc/common/rock_layers.h"
 #include "calc/common/section_group.h"
 #include "calc/common/sections.h"
@@ -30,76 +31,6 @@ template <std::size_t N>
 std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
-
-// What a pure function of one number made, kept for the numbers asked for
-// lately: an optimisation run's inner loops bring the same values back (a
-// loop over the concrete grade repeats every resistance of the loops inside
-// it, the shaft strength comes back with every rock strength). Numbers are
-// compared bit for bit: -0 and 0 are two numbers. Each number has two places
-// (found by a hash of its bits); a new one takes the place used less lately.
-// `Entry` holds `text` and starts anew with `reset()`.
-template <class Entry>
-class KeptByNumber {
- public:
-  // The entry of `value`; `write(text, value)` appends the text of a number
-  // not kept. One cache serves one function. The entry stays in place while
-  // the cache lives, and may come to hold another number.
-  template <class Write>
-  Entry& operator()(double value, Write&& write) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const std::size_t set = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSetBits));
-    Slot* const two = &slots_[set * 2];
-    for (int k = 0; k < 2; ++k)
-      if (two[k].bits == bits && two[k].known) {
-        newer_[set] = static_cast<std::uint8_t>(k);
-        return two[k].entry;
-      }
-    const int k = newer_[set] ^ 1;
-    Slot& slot = two[k];
-    slot.known = false;  // until its text is whole
-    slot.entry.text.clear();
-    slot.entry.reset();
-    write(slot.entry.text, value);
-    slot.bits = bits;
-    slot.known = true;
-    newer_[set] = static_cast<std::uint8_t>(k);
-    return slot.entry;
-  }
-  // The function's other input (a display precision): a change forgets every entry.
-  void keyedBy(int variant) {
-    if (variant == variant_) return;
-    variant_ = variant;
-    for (Slot& s : slots_) s.known = false;
-  }
-
- private:
-  static constexpr int kSetBits = 5;
-  struct Slot {
-    std::uint64_t bits = 0;
-    bool known = false;
-    Entry entry{};
-  };
-  std::array<Slot, std::size_t{2} << kSetBits> slots_{};
-  std::array<std::uint8_t, std::size_t{1} << kSetBits> newer_{};
-  int variant_ = 0;
-};
-
-struct KeptText {
-  std::string text;
-  void reset() {}
-};
-// Texts of numbers.
-class KeptTexts {
- public:
-  template <class Write>
-  const std::string& operator()(double value, Write&& write) {
-    return kept_(value, write).text;
-  }
-  void keyedBy(int variant) { kept_.keyedBy(variant); }
-
- private:
-  KeptByNumber<KeptText> kept_;
-};
 
 // A number's text as a calculation writes it, the number that text reads
 // back as and up to two texts made of that number (for a result row that
@@ -380,7 +311,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   // made once each, with the numbers they read back as.
   WrittenNumbers lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, qrsTexts_, sumTexts_, qrkTexts_,
       qrpTexts_, qukTexts_, raTexts_, razTexts_;
-  KeptTexts cappedTexts_, shareTexts_, shareBarTexts_, deqTexts_, zetaTexts_, rcTexts_, tipShareTexts_;
+  TextCache cappedTexts_, shareTexts_, shareBarTexts_, deqTexts_, zetaTexts_, rcTexts_, tipShareTexts_;
   // What the last calculation wrote into the top layer's cells and into Ra
   // and Raz, for the result row that reads them back.
   std::array<WrittenNumber*, layer_columns::kCount> topRowWritten_{};

@@ -58,7 +58,7 @@ void AppendShare(std::string& out, double percent) {
 // back row after row (depths, strengths, ratios, coefficients, resistances
 // and the numbers made of them).
 struct RowNumbers {
-  KeptTexts depthMetres, strengths, psiTexts, sideShares, tipShares, raRaz;
+  TextCache depthMetres, strengths, psiTexts, sideShares, tipShares, raRaz;
   // The side share the row being written read, for its tip share (written
   // after it in the same row, from the same cells); taken only once.
   double rowSideShare = 0;
