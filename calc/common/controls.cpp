@@ -162,33 +162,8 @@ void Memo::setFontSize(double s) {
 
 namespace {
 
-// A row being made (appendCell's form) is a sequence of cells, each its
-// length in 7-bit groups (low group first, the high bit on every byte but the
-// last) and then its bytes.
-struct CellAt {
-  std::size_t lengthAt, textAt, size;  // textAt + size: the next cell
-};
-
-// The cell that starts at `at` in `row` (at < row.size()).
-inline CellAt ReadCell(std::string_view row, std::size_t at) {
-  std::size_t size = 0;
-  std::size_t i = at;
-  for (int shift = 0;; shift += 7) {
-    const auto b = static_cast<unsigned char>(row[i++]);
-    size |= static_cast<std::size_t>(b & 0x7F) << shift;
-    if (!(b & 0x80)) break;
-  }
-  return {at, i, size};
-}
-
-inline void AppendLength(std::string& row, std::size_t size) {
-  while (size >= 0x80) {
-    row.push_back(static_cast<char>((size & 0x7F) | 0x80));
-    size >>= 7;
-  }
-  row.push_back(static_cast<char>(size));
-}
-
+// How many bytes a length takes in 7-bit groups (low group first, the high
+// bit on every byte but the last).
 inline std::size_t LengthBytes(std::size_t size) {
   std::size_t n = 1;
   while (size >= 0x80) {
@@ -205,7 +180,7 @@ inline std::size_t LengthBytes(std::size_t size) {
 // text. Empty cells at the end are left out, so equal rows store equal bytes.
 // Most cells of a result row are short numbers: their lengths cost half a
 // byte each, and the row no length of its own.
-constexpr std::size_t kLongCell = 15;
+constexpr std::size_t kLongCell = Grid::RowCells::kLongCell;
 
 inline const char* ReadGroups(const char* p, std::size_t& value) {
   value = 0;
@@ -288,11 +263,11 @@ void Store(const Grid::RowCells& cells, std::size_t kept, char* out) {
     if (!cells.texts().empty()) std::memcpy(out, text, cells.texts().size());
     return;
   }
-  for (std::size_t i = 0; i < kept; ++i) {
-    if (lengths[i] >= kLongCell) out = WriteGroups(out, lengths[i]);
-    std::memcpy(out, text, lengths[i]);
-    out += lengths[i];
-    text += lengths[i];
+  for (std::size_t k = 0; k < kept; ++k) {
+    if (lengths[k] >= kLongCell) out = WriteGroups(out, lengths[k]);
+    std::memcpy(out, text, lengths[k]);
+    out += lengths[k];
+    text += lengths[k];
   }
 }
 
@@ -364,24 +339,6 @@ bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std
   out.append(text);
   out.append(old + oldSize, end);
   return true;
-}
-
-void DraftToCells(std::string_view draft, Grid::RowCells& cells) {
-  cells.clear();
-  for (std::size_t at = 0; at < draft.size();) {
-    const CellAt cell = ReadCell(draft, at);
-    cells.appendCell(draft.substr(cell.textAt, cell.size));
-    at = cell.textAt + cell.size;
-  }
-}
-
-void StoredToDraft(const char* stored, std::string& draft) {
-  draft.clear();
-  for (StoredCells cells(stored); !cells.done();) {
-    const std::string_view text = cells.next();
-    AppendLength(draft, text.size());
-    draft.append(text);
-  }
 }
 
 }  // namespace
@@ -582,52 +539,6 @@ void Grid::setColumnWidth(int c, int w) {
   touch();
 }
 
-namespace {
-
-// Where cell c of the row begins, empty cells appended as far as needed.
-std::size_t CellStart(std::string& row, int c) {
-  std::size_t at = 0;
-  for (int i = 0; i < c; ++i) {
-    if (at >= row.size()) {
-      row.append(static_cast<std::size_t>(c - i), '\0');
-      return row.size();
-    }
-    const CellAt cell = ReadCell(row, at);
-    at = cell.textAt + cell.size;
-  }
-  return at;
-}
-
-// Replaces cell c of `row` by `text` in place.
-void WriteCell(std::string& row, int c, std::string_view text) {
-  const std::size_t at = CellStart(row, c);
-  std::size_t end = at;
-  if (at < row.size()) {
-    const CellAt old = ReadCell(row, at);
-    end = old.textAt + old.size;
-    if (old.size == text.size() && old.textAt - at == 1) {
-      // The same length: only the bytes change.
-      if (!text.empty()) std::memcpy(row.data() + old.textAt, text.data(), text.size());
-      return;
-    }
-  }
-  char head[10];
-  std::size_t headSize = 0;
-  for (std::size_t size = text.size();; size >>= 7) {
-    head[headSize++] = static_cast<char>((size & 0x7F) | (size >= 0x80 ? 0x80 : 0));
-    if (size < 0x80) break;
-  }
-  row.replace(at, end - at, head, headSize);
-  row.insert(at + headSize, text);
-}
-
-}  // namespace
-
-void Grid::appendCell(std::string& row, std::string_view text) {
-  AppendLength(row, text.size());
-  row.append(text);
-}
-
 const char* Grid::storedAt(int r) const {
   const auto i = static_cast<size_t>(r);
   return (*rows_)[picks_.empty() ? i : picks_[i]];
@@ -689,10 +600,14 @@ void Grid::own() {
 template <class Edit>
 void Grid::editRow(int r, Edit&& edit) {
   own();
-  std::string& row = editedRow_;
-  StoredToDraft((*rows_)[static_cast<size_t>(r)], row);
-  edit(row);
-  DraftToCells(row, scratchCells_);
+  std::vector<std::string_view>& cells = editedCells_;
+  cells.clear();
+  for (StoredCells stored((*rows_)[static_cast<size_t>(r)]); !stored.done();) cells.push_back(stored.next());
+  edit(cells);
+  // The texts are copied out before the row is stored again (perhaps where
+  // it stands).
+  scratchCells_.clear();
+  for (const std::string_view text : cells) scratchCells_.appendCell(text);
   rows_->set(static_cast<size_t>(r), scratchCells_);
 }
 
@@ -758,31 +673,6 @@ void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
   }
 }
 
-namespace {
-
-// Rewrites `row` in one pass: the columns in `mask` take `texts`, the others
-// keep their text; empty cells at the end are left out.
-void RewriteRow(std::string& row, std::uint64_t mask, const std::string_view* texts, std::string& scratch) {
-  scratch.clear();
-  std::size_t at = 0, filled = 0;
-  for (int c = 0; at < row.size() || (c < 64 && (mask >> c) != 0); ++c) {
-    std::string_view text;
-    if (at < row.size()) {
-      const CellAt old = ReadCell(row, at);
-      text = std::string_view(row).substr(old.textAt, old.size);
-      at = old.textAt + old.size;
-    }
-    if (c < 64 && ((mask >> c) & 1)) text = texts[c];
-    AppendLength(scratch, text.size());
-    scratch.append(text);
-    if (!text.empty()) filled = scratch.size();
-  }
-  scratch.resize(filled);
-  row.swap(scratch);
-}
-
-}  // namespace
-
 void Grid::clearCells(int r, const std::vector<int>& columns) {
   if (r < 0 || r >= rowCount()) return;
   if (!packed_) {
@@ -790,17 +680,9 @@ void Grid::clearCells(int r, const std::vector<int>& columns) {
     for (int c : columns)
       if (c >= 0 && c < columnCount()) row[static_cast<size_t>(c)].clear();
   } else {
-    editRow(r, [&](std::string& row) {
-      if (columnCount() > 64) {
-        for (int c : columns)
-          if (c >= 0 && c < columnCount()) WriteCell(row, c, {});
-      } else {
-        static constexpr std::string_view kNone[64] = {};
-        std::uint64_t mask = 0;
-        for (int c : columns)
-          if (c >= 0 && c < columnCount()) mask |= std::uint64_t{1} << c;
-        RewriteRow(row, mask, kNone, scratchRow_);
-      }
+    editRow(r, [&](std::vector<std::string_view>& cells) {
+      for (int c : columns)
+        if (c >= 0 && static_cast<std::size_t>(c) < cells.size()) cells[static_cast<size_t>(c)] = {};
     });
   }
   dataTouched();
@@ -813,19 +695,11 @@ void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view
     for (const auto& [c, text] : written)
       if (c >= 0 && c < columnCount()) row[static_cast<size_t>(c)].assign(text);
   } else {
-    editRow(r, [&](std::string& row) {
-      if (columnCount() > 64) {
-        for (const auto& [c, text] : written)
-          if (c >= 0 && c < columnCount()) WriteCell(row, c, text);
-      } else {
-        std::string_view texts[64];
-        std::uint64_t mask = 0;
-        for (const auto& [c, text] : written)
-          if (c >= 0 && c < columnCount()) {
-            texts[c] = text;
-            mask |= std::uint64_t{1} << c;
-          }
-        RewriteRow(row, mask, texts, scratchRow_);
+    editRow(r, [&](std::vector<std::string_view>& cells) {
+      for (const auto& [c, text] : written) {
+        if (c < 0 || c >= columnCount()) continue;
+        if (static_cast<std::size_t>(c) >= cells.size()) cells.resize(static_cast<size_t>(c) + 1);
+        cells[static_cast<size_t>(c)] = text;
       }
     });
   }
@@ -884,8 +758,10 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
 }
 
 void Grid::setPackedCell(int c, int r, std::string_view text) {
-  // The cell's text is replaced where it stands: one pass over the row.
-  editRow(r, [&](std::string& row) { WriteCell(row, c, text); });
+  editRow(r, [&](std::vector<std::string_view>& cells) {
+    if (static_cast<std::size_t>(c) >= cells.size()) cells.resize(static_cast<size_t>(c) + 1);
+    cells[static_cast<size_t>(c)] = text;
+  });
 }
 
 void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>& text) {
@@ -935,33 +811,12 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
       rows->pushStored(scratchRow_);
       continue;
     }
-    // The other cells' texts mostly lie side by side: they are copied in
-    // runs, not one by one.
     scratchCells_.clear();
-    std::string& texts = scratchCells_.text();
-    const char* run = nullptr;
-    std::size_t runSize = 0;
     StoredCells cells(storedAt(r));
     for (int i = 0; i <= c || !cells.done(); ++i) {
       const std::string_view old = cells.done() ? std::string_view() : cells.next();
-      if (i == c) {
-        if (runSize > 0) texts.append(run, runSize);
-        texts.append(t);
-        run = nullptr;
-        runSize = 0;
-        scratchCells_.addCellOfSize(t.size());
-        continue;
-      }
-      if (run != nullptr && old.data() != run + runSize) {
-        if (runSize > 0) texts.append(run, runSize);
-        run = nullptr;
-        runSize = 0;
-      }
-      if (run == nullptr) run = old.data();
-      runSize += old.size();
-      scratchCells_.addCellOfSize(old.size());
+      scratchCells_.appendCell(i == c ? t : old);
     }
-    if (runSize > 0) texts.append(run, runSize);
     rows->push_back(scratchCells_);
   }
   rows_ = std::move(rows);
@@ -979,11 +834,6 @@ void Grid::addRow(const std::vector<std::string>& cells) {
   }
   colors_.push_back(colors::Default);
   setRow(rowCount() - 1, cells);
-}
-
-void Grid::addStoredRow(std::string_view row, Color color) {
-  DraftToCells(row, scratchCells_);
-  addStoredRow(scratchCells_, color);
 }
 
 void Grid::addStoredRow(const RowCells& cells, Color color) {

@@ -308,7 +308,6 @@ class Grid : public Control {
   // Empties the given columns of row r.
   void clearCells(int r, const std::vector<int>& columns);
   // Writes several cells of row r; a later pair for the same column wins.
-  // The texts are not views of this grid's own cells.
   void setCells(int r, std::initializer_list<std::pair<int, std::string_view>> cells);
   void setRow(int r, const std::vector<std::string>& cells);
   Color rowColor(int r) const {
@@ -325,13 +324,9 @@ class Grid : public Control {
   void reserveRows(int n);
 
   // Bulk access for code that makes whole rows (an optimisation run appends
-  // millions). A row being made is its cells in order, each as its length (7
-  // bits a byte, low bits first, the high bit set on every byte but the
-  // last) followed by its bytes; empty cells at the end may be left out.
-  // Build one with appendCell and add it with addStoredRow.
-  static void appendCell(std::string& row, std::string_view text);
-  // The faster way for a writer that appends each cell's text straight to
-  // one string: the texts side by side and their lengths apart.
+  // millions): a row being made, its cells' texts side by side in one string
+  // and their lengths apart, added with addStoredRow. Empty cells at the end
+  // may be left out.
   class RowCells {
    public:
     void clear() {
@@ -348,18 +343,17 @@ class Grid : public Control {
       text_.append(text);
       add(text.size());
     }
-    // A cell whose `size` bytes the caller appends to text() itself, in
-    // order with the other cells' texts.
-    void addCellOfSize(std::size_t size) { add(size); }
     const std::string& texts() const { return text_; }
     const std::vector<std::uint32_t>& lengths() const { return lengths_; }
-    // What the lengths of cells of 15 bytes or more take where they are stored.
+    // A stored cell this long or longer keeps its whole length with its text.
+    static constexpr std::size_t kLongCell = 15;
+    // What the lengths of long cells take where they are stored.
     std::size_t longLengthBytes() const { return longLengthBytes_; }
 
    private:
     void add(std::size_t size) {
       lengths_.push_back(static_cast<std::uint32_t>(size));
-      if (size >= 15)
+      if (size >= kLongCell)
         for (std::size_t rest = size; rest > 0; rest >>= 7) ++longLengthBytes_;
     }
     std::string text_;
@@ -368,7 +362,6 @@ class Grid : public Control {
     std::size_t longLengthBytes_ = 0;
   };
   void addStoredRow(const RowCells& cells, Color color = colors::Default);
-  void addStoredRow(std::string_view row, Color color = colors::Default);
   // Asks the processor to fetch row r's first bytes ahead of their reading:
   // a scan of rows that a sort has scattered in memory waits on each of
   // them otherwise.
@@ -427,7 +420,7 @@ class Grid : public Control {
     std::vector<Color> palette_;
     std::vector<Color> all_;  // when wide
   };
-  RowCells scratchCells_;  // a row on its way between appendCell's form and the stored one
+  RowCells scratchCells_;  // a row on its way to being stored
   void dataTouched() { ++dataRevision_; touch(); }
   // Rows are held in one of two ways. An input grid (a few rows that the
   // user and the calculation change cell by cell, for every combination of
@@ -444,13 +437,15 @@ class Grid : public Control {
   const char* storedAt(int r) const;  // packed only: where row r's stored bytes begin
   std::string_view packedCellView(int c, int r) const;
   void setPackedCell(int c, int r, std::string_view text);
-  // Changes row r through `edit`, which gets the row's bytes to change in
-  // place; rows shared with another grid are copied first.
+  // Changes row r through `edit`, which gets the row's cells as views to
+  // change (or point elsewhere, or add); rows shared with another grid are
+  // copied first.
   template <class Edit>
   void editRow(int r, Edit&& edit);
   void own();
   std::vector<Column> columns_;
-  std::string scratchRow_, editedRow_;
+  std::vector<std::string_view> editedCells_;
+  std::string scratchRow_;
   // The stored rows, shared with another grid that shows some of them; when
   // `picks_` is not empty, row r is stored row picks_[r].
   std::shared_ptr<Rows> rows_;

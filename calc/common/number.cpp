@@ -142,14 +142,6 @@ constexpr std::uint64_t kWholePowers[] = {1ULL,
                                           1000000000000000000ULL,
                                           10000000000000000000ULL};
 
-// How many digits v has (v > 0): its bit width times log10(2) is the count
-// or one less.
-inline int DigitCount(std::uint64_t v) {
-  const int bits = 64 - __builtin_clzll(v);
-  const int guess = (bits * 1233) >> 12;
-  return guess + (v >= kWholePowers[guess] ? 1 : 0);
-}
-
 // Writes exactly `count` digits of `v` (leading zeros included) so that
 // they end at `end`, two at a time; in 32 bits once v fits.
 void WriteDigits(char* end, std::uint64_t v, int count) {
@@ -209,7 +201,7 @@ char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
     WriteEightDigits(digits + 32, static_cast<std::uint32_t>(low % kEight));
   }
   const char* const end = digits + 40;
-  const int count = std::max(whole == 0 ? 1 : DigitCount(whole), decimals + 1);  // at most 23
+  const int count = std::max(DigitCount(whole), decimals + 1);  // at most 23
   const int integerDigits = count - decimals;  // at most 19
   std::memcpy(p, end - count, 24);
   p += integerDigits;
@@ -470,7 +462,7 @@ char* FixedFast(char* p, double value, int precision, int decimals) {
     const double whole = std::floor(magnitude);
     const double rounded = magnitude - whole >= 0.5 ? whole + 1 : whole;
     const auto n = static_cast<std::uint64_t>(rounded);
-    if ((n == 0 ? 1 : DigitCount(n)) <= precision) {
+    if (DigitCount(n) <= precision) {
       if (value < 0 && n != 0) *p++ = '-';
       return WriteScaled(p, n, 0);
     }
@@ -692,6 +684,14 @@ std::size_t PlainDecimal(std::string_view text, double& value) {
 }
 
 }  // namespace
+
+// Its bit width times log10(2) is the count or one less.
+int DigitCount(std::uint64_t v) {
+  if (v == 0) return 1;
+  const int bits = 64 - __builtin_clzll(v);
+  const int guess = (bits * 1233) >> 12;
+  return guess + (v >= kWholePowers[guess] ? 1 : 0);
+}
 
 bool TryStrToFloat(std::string_view text, double& value) {
   const std::string_view number = TrimBlanks(text);

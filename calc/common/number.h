@@ -1,6 +1,7 @@
 #pragma once
 // Number texts: the one notation the program reads and writes ("." as the
 // decimal separator, no group separator, whatever the machine's locale).
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,5 +59,8 @@ double LenientToFloat(std::string_view text);
 
 // Strict integer conversion for integer cells (blanks around allowed).
 long long StrToInt(std::string_view text);
+
+// How many decimal digits n has (0 has one).
+int DigitCount(std::uint64_t n);
 
 }  // namespace vk

@@ -105,15 +105,6 @@ long long GradeNumber(std::string_view cell) {
   return StrToInt(cell.substr(first, 2));
 }
 
-int DigitCount(std::uint64_t n) {
-  int digits = 1;
-  while (n >= 10) {
-    n /= 10;
-    ++digits;
-  }
-  return digits;
-}
-
 void AppendZeroPadded(std::string& out, std::uint64_t n, int width) {
   char buf[24];
   const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;

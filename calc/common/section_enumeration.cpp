@@ -231,7 +231,7 @@ double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::stri
 
 void RenumberPiles(Grid& grid, int column) {
   const auto total = static_cast<std::size_t>(grid.rowCount());
-  const int digits = static_cast<int>(std::to_string(total).size());
+  const int digits = DigitCount(total);
   // "ZH-" and the number with leading zeros to the width of the last one.
   char number[32] = "ZH-";
   grid.setColumnCells(column, [&](int r) -> std::string_view {

@@ -389,5 +389,17 @@ TEST(NumberConversion, StrictInteger) {
   }
 }
 
+// Pile numbers are padded to the digit count of the last one: every power of
+// ten is where the count steps up.
+TEST(NumberFormats, DigitCountStepsAtEveryPowerOfTen) {
+  EXPECT_EQ(DigitCount(0), 1);
+  std::uint64_t power = 1;
+  for (int digits = 1; digits <= 19; ++digits, power *= 10) {
+    EXPECT_EQ(DigitCount(power), digits) << power;
+    EXPECT_EQ(DigitCount(power * 10 - 1), digits) << power;
+  }
+  EXPECT_EQ(DigitCount(UINT64_MAX), 20);
+}
+
 }  // namespace
 }  // namespace vk

@@ -143,14 +143,10 @@ TEST(GridStorage, AppendedRowsHoldCellsOfEveryLength) {
     const std::string text(n, static_cast<char>('a' + n % 26));
     const Strings cells = {"x", text, text, ""};
     vk::Grid::RowCells made;
-    std::string draft;
-    for (const std::string& cell : cells) {
-      made.appendCell(cell);
-      vk::Grid::appendCell(draft, cell);
-    }
+    for (const std::string& cell : cells) made.appendCell(cell);
     g.clearRows();
     g.addStoredRow(made);
-    g.addStoredRow(draft);
+    g.addStoredRow(made);
     g.addPackedRow("x\x1f" + text + "\x1f" + text);
     for (int r = 0; r < 3; ++r) {
       EXPECT_EQ(g.row(r), cells) << n << " row " << r;
