@@ -574,8 +574,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   v.rc = v.psiC * v.fc * v.ap / 1000;
   v.tipShare = 100 * v.qrp / v.qrk;
 
-  setShown(edt_ddeq, deqTexts_(v.deq, [](std::string& out, double x) { out = FormatFixed(x, 7, 0); }));
-  setShown(edt_kersair, zetaTexts_(v.zetaRz, [](std::string& out, double x) { out = FormatFixed(x, 7, 4); }));
+  edt_ddeq.setText(deqTexts_(v.deq, [](std::string& out, double x) { out = FormatFixed(x, 7, 0); }));
+  edt_kersair.setText(zetaTexts_(v.zetaRz, [](std::string& out, double x) { out = FormatFixed(x, 7, 4); }));
   // The result fields in the display precision chosen.
   const int item = precisionItem();
   auto byItem = [item](std::string& out, double x) { out = FormatByPrecision(x, item); };
@@ -584,15 +584,15 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   razTexts_.keyedBy(item);
   rcTexts_.keyedBy(item);
   tipShareTexts_.keyedBy(item);
-  setShown(edt_Quk, qukTexts_(v.qrk, byItem).text);
+  edt_Quk.setText(qukTexts_(v.qrk, byItem).text);
   WrittenNumber& ra = raTexts_(v.ra, byItem);
-  setShown(edt_ra, ra.text);
+  edt_ra.setText(ra.text);
   raWritten_ = &ra;
   WrittenNumber& raz = razTexts_(v.raz, byItem);
-  setShown(edt_RaZW, raz.text);
+  edt_RaZW.setText(raz.text);
   razWritten_ = &raz;
-  setShown(edt_Rc, rcTexts_(v.rc, byItem));
-  setShown(edt_percent, tipShareTexts_(v.tipShare, [item](std::string& out, double x) { out = ShareByPrecision(x, item); }));
+  edt_Rc.setText(rcTexts_(v.rc, byItem));
+  edt_percent.setText(tipShareTexts_(v.tipShare, [item](std::string& out, double x) { out = ShareByPrecision(x, item); }));
   std::swap(v_, work_);
 
   if (optimisationMode == 1) return;

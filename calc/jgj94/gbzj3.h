@@ -290,10 +290,6 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
     if (row == 0) topRowWritten_[static_cast<std::size_t>(column)] = &number;
   }
   void emptyUnwritten();
-  // A result field's text, given only where it changes (an equal text is not copied).
-  static void setShown(Edit& field, const std::string& text) {
-    if (field.text() != text) field.setText(text);
-  }
 
   Values v_;
   // What each calculation works in, kept from one to the next so that an
