@@ -521,6 +521,7 @@ Grid::Grid(Form* owner, std::string name, std::vector<Column> columns)
     : Control(owner, std::move(name)), columns_(std::move(columns)), rows_(std::make_shared<Rows>()) {}
 
 void Grid::setColumns(std::vector<Column> columns) {
+  settleHeld();
   columns_ = std::move(columns);
   for (auto& row : cells_)
     if (row.size() < columns_.size()) row.resize(columns_.size());
@@ -539,12 +540,18 @@ void Grid::setColumnWidth(int c, int w) {
   touch();
 }
 
+void Grid::settleHeldNow() const {
+  heldColumns_ = 0;  // what settling writes goes straight in
+  if (settleHeldCells) settleHeldCells();
+}
+
 const char* Grid::storedAt(int r) const {
   const auto i = static_cast<size_t>(r);
   return (*rows_)[picks_.empty() ? i : picks_[i]];
 }
 
 void Grid::pack() {
+  settleHeld();
   if (packed_) return;
   auto rows = std::make_shared<Rows>();
   rows->reserve(cells_.size());
@@ -612,6 +619,7 @@ void Grid::editRow(int r, Edit&& edit) {
 }
 
 void Grid::setRowCount(int n) {
+  settleHeld();
   n = std::max(n, 0);
   if (n == rowCount()) return;
   if (n == 0) {
@@ -637,6 +645,7 @@ void Grid::setRowCount(int n) {
 
 // Room is made for rows appended whole: an empty grid becomes a packed one.
 void Grid::reserveRows(int n) {
+  settleHeld();
   const auto rows = static_cast<size_t>(std::max(n, 0));
   if (rowCount() == 0) packed_ = true;
   if (packed_) {
@@ -659,6 +668,7 @@ std::string_view Grid::packedCellView(int c, int r) const {
 std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r)); }
 
 void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
+  settleHeld();
   out.assign(columns_.size(), std::string_view());
   if (r < 0 || r >= rowCount()) return;
   if (!packed_) {
@@ -674,6 +684,7 @@ void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
 }
 
 void Grid::clearCells(int r, const std::vector<int>& columns) {
+  settleHeld();
   if (r < 0 || r >= rowCount()) return;
   if (!packed_) {
     auto& row = cellRow(r);
@@ -689,6 +700,7 @@ void Grid::clearCells(int r, const std::vector<int>& columns) {
 }
 
 void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view>> written) {
+  settleHeld();
   if (r < 0 || r >= rowCount()) return;
   if (!packed_) {
     auto& row = cellRow(r);
@@ -713,6 +725,7 @@ std::vector<std::string> Grid::row(int r) const {
 }
 
 void Grid::readRow(int r, std::vector<std::string>& cells) const {
+  settleHeld();
   cells.resize(columns_.size());
   if (!packed_) {
     const auto* row = r >= 0 && r < rowCount() ? &cells_[static_cast<size_t>(r)] : nullptr;
@@ -737,6 +750,7 @@ void Grid::readRow(int r, std::vector<std::string>& cells) const {
 }
 
 void Grid::setRow(int r, const std::vector<std::string>& cells) {
+  settleHeld();
   const std::size_t n = std::min(cells.size(), columns_.size());
   if (!packed_) {
     auto& row = cellRow(r);
@@ -765,6 +779,7 @@ void Grid::setPackedCell(int c, int r, std::string_view text) {
 }
 
 void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>& text) {
+  settleHeld();
   if (c < 0 || c >= columnCount()) return;
   if (!packed_) {
     for (int r = 0; r < rowCount(); ++r) cellRow(r)[static_cast<size_t>(c)].assign(text(r));
@@ -826,6 +841,7 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
 }
 
 void Grid::addRow(const std::vector<std::string>& cells) {
+  settleHeld();
   if (packed_) {
     own();
     rows_->push_back(RowCells());
@@ -837,6 +853,7 @@ void Grid::addRow(const std::vector<std::string>& cells) {
 }
 
 void Grid::addStoredRow(const RowCells& cells, Color color) {
+  settleHeld();
   pack();
   own();
   rows_->push_back(cells);
@@ -845,6 +862,7 @@ void Grid::addStoredRow(const RowCells& cells, Color color) {
 }
 
 void Grid::addPackedRow(std::string_view joined, Color color) {
+  settleHeld();
   scratchCells_.clear();
   for (;;) {
     const std::size_t p = joined.find(kCellSeparator);
@@ -856,6 +874,8 @@ void Grid::addPackedRow(std::string_view joined, Color color) {
 }
 
 void Grid::showRowsOf(const Grid& source, const std::vector<int>& rows) {
+  settleHeld();
+  source.settleHeld();
   if (rows.empty()) {
     setRowCount(0);
     return;
@@ -903,6 +923,7 @@ void Grid::setRowColor(int r, Color c) {
 }
 
 void Grid::permuteRows(const std::vector<int>& order) {
+  settleHeld();
   assert(static_cast<int>(order.size()) == rowCount());
   colors_ = colors_.picked(order);
   if (!packed_) {

@@ -282,6 +282,7 @@ class Grid : public Control {
   // Both are inline for input grids: a calculation reads and writes its
   // layer grid's cells dozens of times per combination of a run.
   std::string_view cellView(int c, int r) const {
+    if (held(c)) settleHeld();
     if (packed_) return packedCellView(c, r);
     if (r < 0 || static_cast<std::size_t>(r) >= cells_.size() || c < 0) return {};
     const auto& row = cells_[static_cast<std::size_t>(r)];
@@ -289,6 +290,7 @@ class Grid : public Control {
                                                     : std::string_view();
   }
   void setCell(int c, int r, std::string_view text) {
+    if (held(c)) settleHeld();
     if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
     if (packed_) {
       setPackedCell(c, r, text);
@@ -390,6 +392,19 @@ class Grid : public Control {
   // different rates; the view resets its model only when the data changed.
   std::uint64_t dataRevision() const { return dataRevision_; }
 
+  // Cells whose writer holds their texts back. A calculation that writes
+  // a dozen derived cells of an input grid for every combination of a run
+  // shows only the last combination's: it keeps what it would write and
+  // says which columns with holdCells. The first read or write of a cell in
+  // those columns, and anything that reads, writes or reorders whole rows,
+  // then calls `settleHeldCells` once, which writes them. Holding again
+  // before they are settled replaces what was held.
+  void holdCells(std::uint64_t columns) {
+    heldColumns_ = columns;
+    dataTouched();
+  }
+  std::function<void()> settleHeldCells;
+
   std::function<void(int column)> onHeaderClick;
   std::function<void(int column, int row)> onCellDblClick;
   std::function<void(int column, int row)> onCellEdited;  // after a user's edit of an editable cell
@@ -422,6 +437,13 @@ class Grid : public Control {
   };
   RowCells scratchCells_;  // a row on its way to being stored
   void dataTouched() { ++dataRevision_; touch(); }
+  bool held(int c) const { return (heldColumns_ >> (static_cast<unsigned>(c) & 63U) & 1U) != 0; }
+  // Writes the held cells (before anything that could see them).
+  void settleHeld() const {
+    if (heldColumns_ != 0) settleHeldNow();
+  }
+  void settleHeldNow() const;
+  mutable std::uint64_t heldColumns_ = 0;
   // Rows are held in one of two ways. An input grid (a few rows that the
   // user and the calculation change cell by cell, for every combination of
   // a run) keeps each cell as a string of its own, at least columnCount()

@@ -1,6 +1,7 @@
 #pragma once
 // Number texts: the one notation the program reads and writes ("." as the
 // decimal separator, no group separator, whatever the machine's locale).
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,29 @@ void AppendGeneral(std::string& out, double value);
 inline void SetGeneral(std::string& text, double value) {
   text.clear();
   AppendGeneral(text, value);
+}
+
+// Whether F(p, n) is the same text for every number within `error` of
+// `value`: no rounding boundary lies that close, and the number is small
+// enough for n decimals to be the coarser rounding. False for a value that
+// is not finite. Code that knows a number only to within `error` of the
+// one it must format uses it to skip making the exact one.
+inline bool FixedStable(double value, int precision, int decimals, double error) {
+  constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (decimals < 0 || precision < decimals || precision > 15 || !(error >= 0)) return false;
+  // Below half of 10^(p-n), n decimals are the coarser rounding, before and
+  // after it, and the text keeps its plain form (and a scaled value has an
+  // exact whole part). Not so for a value that is not finite.
+  const double magnitude = std::fabs(value);
+  if (!(magnitude + error < kTens[precision - decimals] / 2)) return false;
+  // Rounding is half away from zero: only the halves between whole numbers
+  // of the scaled value are boundaries. The product is within a rounding of
+  // the exact one.
+  const double scale = kTens[decimals];
+  const double scaled = magnitude * scale;
+  const double fraction = scaled - static_cast<double>(static_cast<std::uint64_t>(scaled));
+  const double slack = error * scale * (1 + 1e-15) + scaled * 1e-15;
+  return std::fabs(fraction - 0.5) > slack;
 }
 
 // Display precision items of the "≈" pop-up.

@@ -100,6 +100,8 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
   ckb_duanzhuzhejian.setEnabled(false);
   cbe_duanzhuzhejian.setEnabled(false);
 
+  StringGrid_GBZJ3.settleHeldCells = [this] { settleLayerCells(); };
+
   cbb_hnt.onChange = [this] { cbb_hntChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
   cbb_deqcheck.onChange = [this] { cbb_deqcheckChange(); };
@@ -311,29 +313,101 @@ void TZKW_FRM_GBZJ3::SetLayerColumnsVisible(int show) {
 // ---- The calculation ----
 
 void TZKW_FRM_GBZJ3::layerFail(int layer, const std::string& what) {
-  emptyUnwritten();
   status.error("第" + std::to_string(layer) + "层岩石" + what);
   Abort();
 }
 
-// A calculation writes a derived cell only where its text changes, and
-// empties at its end (or where a check ends it) the derived cells it did not
-// write: the grid then shows what emptying them all first and writing them
-// again would show.
+// A calculation holds the derived cells it writes; those it does not write
+// are empty, as if it had emptied them all first. Rows a held calculation
+// before it wrote and this one does not reach keep what that one wrote.
 void TZKW_FRM_GBZJ3::startWriting(int rows) {
-  written_.assign(static_cast<std::size_t>(rows), 0);
-  topRowWritten_.fill(nullptr);
+  const auto n = static_cast<std::size_t>(rows);
+  heldRows_ = heldPending_ ? std::max(heldRows_, n) : n;
+  if (held_.size() < heldRows_) held_.resize(heldRows_);
+  for (std::size_t r = 0; r < n; ++r)
+    for (int c = col::kHr; c < col::kCount; ++c) held_[r][static_cast<std::size_t>(c)].kind = HeldCell::Kind::Empty;
+  constexpr std::uint64_t kDerived = ((std::uint64_t{1} << col::kCount) - 1) & ~((std::uint64_t{1} << col::kHr) - 1);
+  heldPending_ = true;
+  StringGrid_GBZJ3.holdCells(kDerived);
   raWritten_ = razWritten_ = nullptr;
 }
 
-void TZKW_FRM_GBZJ3::emptyUnwritten() {
-  constexpr std::uint32_t kDerived = ((std::uint32_t{1} << col::kCount) - 1) & ~((std::uint32_t{1} << col::kHr) - 1);
+std::string_view TZKW_FRM_GBZJ3::heldText(int column, int row, std::string& scratch) const {
+  const HeldCell& h = held_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  switch (h.kind) {
+    case HeldCell::Kind::Empty:
+      return {};
+    case HeldCell::Kind::Word:
+      return h.word;
+    case HeldCell::Kind::Text:
+      return h.text;
+    case HeldCell::Kind::General:
+      SetGeneral(scratch, h.value);
+      return scratch;
+    case HeldCell::Kind::Percent:
+      scratch = PercentText(h.value, 7, 2);
+      return scratch;
+    case HeldCell::Kind::ShareBar:
+      if (std::isfinite(h.value))
+        SetGeneral(scratch, h.value);
+      else
+        scratch = "-";
+      return scratch;
+  }
+  return {};
+}
+
+void TZKW_FRM_GBZJ3::settleLayerCells() {
+  if (!heldPending_) return;
+  heldPending_ = false;
   Grid& g = StringGrid_GBZJ3;
-  for (std::size_t r = 0; r < written_.size(); ++r)
-    for (std::uint32_t left = kDerived & ~written_[r]; left != 0; left &= left - 1) {
-      const int c = std::countr_zero(left);
-      if (!g.cellView(c, static_cast<int>(r)).empty()) g.setCell(c, static_cast<int>(r), {});
+  std::string scratch;
+  for (std::size_t r = 0; r < heldRows_ && static_cast<int>(r) < g.rowCount(); ++r)
+    for (int c = col::kHr; c < col::kCount; ++c) {
+      const std::string_view text = heldText(c, static_cast<int>(r), scratch);
+      if (g.cellView(c, static_cast<int>(r)) != text) g.setCell(c, static_cast<int>(r), text);
     }
+}
+
+// A general text holds 15 significant digits: the number it reads back as
+// lies within a relative 5.2e-15 of the number written, and a text made of
+// that number with fewer decimals is the same as one made of the number
+// itself unless a rounding boundary lies that close.
+namespace {
+constexpr double kGeneralReadBackError = 1e-14;
+}
+
+double TZKW_FRM_GBZJ3::shownLayerNumber(int column, std::string& scratch) const {
+  return LenientToFloat(heldText(column, 0, scratch));
+}
+
+void TZKW_FRM_GBZJ3::appendShownLayerFixed(std::string& out, int column, int decimals, TextCache* texts,
+                                           std::string& scratch) const {
+  const HeldCell& h = held_[0][static_cast<std::size_t>(column)];
+  if (h.kind == HeldCell::Kind::General &&
+      FixedStable(h.value, 10, decimals, kGeneralReadBackError * std::fabs(h.value))) {
+    if (texts == nullptr)
+      AppendFixed(out, h.value, 10, decimals);
+    else
+      out += (*texts)(h.value, [decimals](std::string& text, double x) { AppendFixed(text, x, 10, decimals); });
+    return;
+  }
+  AppendFixed(out, shownLayerNumber(column, scratch), 10, decimals);
+}
+
+double TZKW_FRM_GBZJ3::shownLayerShare(int part, int whole, std::string& scratch) const {
+  const HeldCell& p = held_[0][static_cast<std::size_t>(part)];
+  const HeldCell& w = held_[0][static_cast<std::size_t>(whole)];
+  if (p.kind == HeldCell::Kind::General && w.kind == HeldCell::Kind::General) {
+    // Each read back within 1e-14 of its number: the share within 2.1e-14
+    // and a few roundings of the one their texts give; off by no more than
+    // that unless it lies at a rounding boundary.
+    const double share = 100 * p.value / w.value;
+    if (FixedStable(share, 10, 0, 3e-14 * std::fabs(share)) && FixedStable(100 - share, 10, 0, 3e-12))
+      return share;
+  }
+  const double partShown = shownLayerNumber(part, scratch);
+  return 100 * partShown / shownLayerNumber(whole, scratch);
 }
 
 void TZKW_FRM_GBZJ3::cbt_computeClick() {
@@ -407,8 +481,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
             : depthChoice == DepthRatioChoice::BottomGroup ? v.group.length
                                                            : v.sumLr;
     lv.ratio = depthChoice == DepthRatioChoice::BottomGroup ? v.groupRatio : 1000 * lv.hr / v.deq;
-    putNumber(col::kHr, r, lengthTexts_(lv.hr, AppendGeneral));
-    putNumber(col::kRatio, r, ratioTexts_(lv.ratio, AppendGeneral));
+    hold(col::kHr, r, lv.hr);
+    hold(col::kRatio, r, lv.ratio);
   }
 
   // Hardness and the two strengths of each layer.
@@ -418,7 +492,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const char* hardness = RockHardnessClass(l.frk);
     v.layers[static_cast<std::size_t>(r)].frk = l.frk;
     v.layers[static_cast<std::size_t>(r)].hardness = hardness;
-    put(col::kRemark, r, hardness);
+    holdWord(col::kRemark, r, hardness);
   }
   const auto coefficientRule = static_cast<StrengthRule>(cbb_qiangduzhi.itemIndex());
   const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
@@ -428,8 +502,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i, rockRevision_);
     v.layers[i].fx = fx.value;
     v.layers[i].fr = fr.value;
-    put(col::kFx, r, fx.text);
-    put(col::kFr, r, fr.text);
+    holdText(col::kFx, r, fx.text);
+    holdText(col::kFr, r, fr.text);
   }
 
   // Process.
@@ -461,10 +535,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     }
     lv.zsDetermined = v.processFactor * zs;
     lv.zpDetermined = v.processFactor * zp;
-    WrittenNumber& zsDetermined = sideFactorTexts_(lv.zsDetermined, AppendGeneral);
-    WrittenNumber& zpDetermined = tipFactorTexts_(lv.zpDetermined, AppendGeneral);
-    putNumber(col::kZsDetermined, r, zsDetermined);
-    putNumber(col::kZpDetermined, r, zpDetermined);
+    hold(col::kZsDetermined, r, lv.zsDetermined);
+    hold(col::kZpDetermined, r, lv.zpDetermined);
 
     const double typedZs = typedZsNumber_(g.cellView(col::kTypedZs, r), LenientToFloat);
     const double typedZp = typedZpNumber_(g.cellView(col::kTypedZp, r), LenientToFloat);
@@ -478,10 +550,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
       lv.zs = ChooseCoefficient(source, typedZs, lv.zsDetermined, v.beyondCodeCount);
       lv.zp = ChooseCoefficient(source, typedZp, lv.zpDetermined, v.beyondCodeCount);
     }
-    // The coefficients used are most often the ones determined: the same texts.
-    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
-    putNumber(col::kZsUsed, r, same(lv.zs, lv.zsDetermined) ? zsDetermined : sideFactorTexts_(lv.zs, AppendGeneral));
-    putNumber(col::kZpUsed, r, same(lv.zp, lv.zpDetermined) ? zpDetermined : tipFactorTexts_(lv.zp, AppendGeneral));
+    hold(col::kZsUsed, r, lv.zs);
+    hold(col::kZpUsed, r, lv.zp);
   }
 
   // Side lengths, all settled before any resistance is computed so that
@@ -508,26 +578,21 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     lv.sideLength = lengths[i].value;
     // A length as typed is the length column's own text.
     if (lengths[i].asTyped)
-      put(col::kSideLength, r, g.cellView(col::kLr, r));
+      holdText(col::kSideLength, r, g.cellView(col::kLr, r));
     else
-      put(col::kSideLength, r, cappedTexts_(lengths[i].value, AppendGeneral));
+      hold(col::kSideLength, r, lengths[i].value);
     lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
     v.sumQrs += lv.qrs;
     lv.sumQrs = v.sumQrs;
-    WrittenNumber& qrs = qrsTexts_(lv.qrs, AppendGeneral);
-    putNumber(col::kQrs, r, qrs);
-    // The running sum of the top layer is its own resistance: one text for both.
-    putNumber(col::kSumQrs, r,
-              std::bit_cast<std::uint64_t>(lv.sumQrs) == std::bit_cast<std::uint64_t>(lv.qrs)
-                  ? qrs
-                  : sumTexts_(lv.sumQrs, AppendGeneral));
+    hold(col::kQrs, r, lv.qrs);
+    hold(col::kSumQrs, r, lv.sumQrs);
   }
   const LayerValues& bottom = v.layers.back();
   v.qrp = bottom.zp * bottom.fr * v.ap / 1000;
   v.qrk = v.sumQrs + v.qrp;
   v.ra = v.qrk / 2;
-  putNumber(col::kQrk, n - 1, qrkTexts_(v.qrk, AppendGeneral));
-  putNumber(col::kQrp, n - 1, qrpTexts_(v.qrp, AppendGeneral));
+  hold(col::kQrk, n - 1, v.qrk);
+  hold(col::kQrp, n - 1, v.qrp);
 
   // Verdict.
   LayeredSocketChoices choices;
@@ -551,15 +616,9 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     lv.share = 100 * lv.qrs / v.qrk;
-    put(col::kShareText, r, shareTexts_(lv.share, [](std::string& out, double x) { out = PercentText(x, 7, 2); }));
-    put(col::kShareBar, r, shareBarTexts_(lv.share, [](std::string& out, double x) {
-          if (std::isfinite(x))
-            AppendGeneral(out, x);
-          else
-            out = "-";
-        }));
+    hold(col::kShareText, r, lv.share, HeldCell::Kind::Percent);
+    hold(col::kShareBar, r, lv.share, HeldCell::Kind::ShareBar);
   }
-  emptyUnwritten();
 
   // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
   const double frkBottom = rock.back().frk;

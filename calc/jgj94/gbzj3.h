@@ -279,17 +279,48 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   RockLayerGridConfig rockGridConfig();
   void layerCountChanged(int layers);
   ColumnShows layerColumnShows(GridChange change, bool expanded) const;
+  // The derived cells of the layer grid. A calculation keeps what it
+  // writes into them and the grid takes it when someone looks (a run writes
+  // them for every combination and shows the last): each is a number in
+  // the general format, a share, a word or a text, or empty.
+  struct HeldCell {
+    enum class Kind : std::uint8_t { Empty, General, Percent, ShareBar, Word, Text };
+    Kind kind = Kind::Empty;
+    double value = 0;
+    const char* word = "";
+    std::string text;
+  };
+  // Starts holding the derived cells of rows 0 … rows-1, empty until written.
   void startWriting(int rows);
-  // Writes a derived cell of the layer grid (only where its text changes).
-  void put(int column, int row, std::string_view text) {
-    if (StringGrid_GBZJ3.cellView(column, row) != text) StringGrid_GBZJ3.setCell(column, row, text);
-    written_[static_cast<std::size_t>(row)] |= std::uint32_t{1} << column;
+  HeldCell& held(int column, int row) {
+    return held_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   }
-  void putNumber(int column, int row, WrittenNumber& number) {
-    put(column, row, number.text);
-    if (row == 0) topRowWritten_[static_cast<std::size_t>(column)] = &number;
+  void hold(int column, int row, double value, HeldCell::Kind kind = HeldCell::Kind::General) {
+    HeldCell& h = held(column, row);
+    h.kind = kind;
+    h.value = value;
   }
-  void emptyUnwritten();
+  void holdWord(int column, int row, const char* word) {
+    HeldCell& h = held(column, row);
+    h.kind = HeldCell::Kind::Word;
+    h.word = word;
+  }
+  void holdText(int column, int row, std::string_view text) {
+    HeldCell& h = held(column, row);
+    h.kind = HeldCell::Kind::Text;
+    if (h.text != text) h.text.assign(text);
+  }
+  // The text a held cell shows (in `scratch` when it has to be made).
+  std::string_view heldText(int column, int row, std::string& scratch) const;
+  // The number the top layer's cell in `column` reads as.
+  double shownLayerNumber(int column, std::string& scratch) const;
+  // Appends the text with `decimals` decimals of that number (kept in
+  // `texts`, when given, for the numbers that come back).
+  void appendShownLayerFixed(std::string& out, int column, int decimals, TextCache* texts,
+                             std::string& scratch) const;
+  // 100 · the number of the top layer's cell `part` / that of `whole`.
+  double shownLayerShare(int part, int whole, std::string& scratch) const;
+  void settleLayerCells();
 
   Values v_;
   // What each calculation works in, kept from one to the next so that an
@@ -300,17 +331,17 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   std::vector<RockLayer> rock_;
   std::vector<double> limits_;
   std::vector<SideLength> lengths_;
-  // Per layer row, the derived cells the calculation under way has written.
-  std::vector<std::uint32_t> written_;
-  // Texts of values that come back from one calculation to the next (the
-  // depths, ratios, coefficients and resistances of a run's inner loops),
-  // made once each, with the numbers they read back as.
-  WrittenNumbers lengthTexts_, ratioTexts_, sideFactorTexts_, tipFactorTexts_, qrsTexts_, sumTexts_, qrkTexts_,
-      qrpTexts_, qukTexts_, raTexts_, razTexts_;
-  TextCache cappedTexts_, shareTexts_, shareBarTexts_, deqTexts_, zetaTexts_, rcTexts_, tipShareTexts_;
-  // What the last calculation wrote into the top layer's cells and into Ra
-  // and Raz, for the result row that reads them back.
-  std::array<WrittenNumber*, layer_columns::kCount> topRowWritten_{};
+  // The held derived cells by layer row: rows below heldRows_ are the grid's
+  // to take while heldPending_.
+  std::vector<std::array<HeldCell, layer_columns::kCount>> held_;
+  std::size_t heldRows_ = 0;
+  bool heldPending_ = false;
+  // Texts of values that come back from one calculation to the next, made
+  // once each, with the numbers they read back as.
+  WrittenNumbers qukTexts_, raTexts_, razTexts_;
+  TextCache deqTexts_, zetaTexts_, rcTexts_, tipShareTexts_;
+  // What the last calculation wrote into Ra and Raz, for the result row
+  // that reads them back.
   WrittenNumber* raWritten_ = nullptr;
   WrittenNumber* razWritten_ = nullptr;
   // The numbers of the typed cells, read as the layer grid reads them.

@@ -147,21 +147,23 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
 
   // Cells of the layer row and numbers of the result fields, as shown: read
   // back from their texts (the numbers the calculation wrote are known).
-  auto layer = [&f](int column) {
-    return ReadBackOf(f.StringGrid_GBZJ3.cellView(column, 0), f.topRowWritten_[static_cast<std::size_t>(column)],
-                      LenientToFloat);
-  };
   auto shownRa = [&f] { return ReadBackOf(f.edt_ra.text(), f.raWritten_, StrToFloat); };
   auto shownRaz = [&f] { return ReadBackOf(f.edt_RaZW.text(), f.razWritten_, StrToFloat); };
-  auto sideShare = [layer] { return 100 * layer(lc::kQrs) / layer(lc::kQrk); };
-  // A layer cell's number written again by `write` (fixed decimals).
-  auto repeated = [&f, kept](int column, WrittenNumber::Write write) {
-    return [&f, kept, column, write](const OptimisationCombination&, std::string& out) {
-      out += MadeOf(f.StringGrid_GBZJ3.cellView(column, 0), f.topRowWritten_[static_cast<std::size_t>(column)], 0,
-                    LenientToFloat, write, kept->scratch);
+  auto sideShare = [&f, kept] { return f.shownLayerShare(lc::kQrs, lc::kQrk, kept->scratch); };
+  // A layer cell's number written again with fixed decimals; the texts of
+  // the depth ratio and the coefficients, which come back row after row,
+  // are kept.
+  auto repeated = [&f, kept](int column, int decimals) {
+    return [&f, kept, column, decimals, texts = std::make_shared<TextCache>()](const OptimisationCombination&,
+                                                                              std::string& out) {
+      f.appendShownLayerFixed(out, column, decimals, texts.get(), kept->scratch);
     };
   };
-  auto whole = [repeated](int column) { return repeated(column, AppendWhole); };
+  auto whole = [&f, kept](int column) {
+    return [&f, kept, column](const OptimisationCombination&, std::string& out) {
+      f.appendShownLayerFixed(out, column, 0, nullptr, kept->scratch);
+    };
+  };
   auto computed = [](auto fn) { return ResultCell::Computed(fn); };
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(cell)};
@@ -197,13 +199,13 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
-      column("hr/deq", computed(repeated(lc::kRatio, [](std::string& out, double v) { AppendFixed(out, v, 10, 2); })),
+      column("hr/deq", computed(repeated(lc::kRatio, 2)),
              true),
       column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
                out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
              }),
              true),
-      column("ζs", computed(repeated(lc::kZsUsed, [](std::string& out, double v) { AppendFixed(out, v, 10, 4); })),
+      column("ζs", computed(repeated(lc::kZsUsed, 4)),
              true),
       column("Qrs(kN)", computed(whole(lc::kQrs)), true),
       column("侧阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
@@ -212,7 +214,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                out += kept->sideShares(kept->rowSideShare, AppendShare);
              }),
              true),
-      column("ζp", computed(repeated(lc::kZpUsed, [](std::string& out, double v) { AppendFixed(out, v, 10, 4); })),
+      column("ζp", computed(repeated(lc::kZpUsed, 4)),
              true),
       column("Qrp(kN)", computed(whole(lc::kQrp)), true),
       column("端阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
@@ -239,8 +241,8 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),
-      column("坚硬程度", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.StringGrid_GBZJ3.cellView(lc::kRemark, 0);
+      column("坚硬程度", computed([&f, kept](const OptimisationCombination&, std::string& out) {
+               out += f.heldText(lc::kRemark, 0, kept->scratch);
              }),
              true),
       // The section alone decides here: every non-circular pile is beyond the code.

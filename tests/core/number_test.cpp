@@ -102,6 +102,50 @@ TEST(FormatFixed, AgreesWithTheExactExpansionOnManyValues) {
   }
 }
 
+// A number known only through its general text (15 significant digits)
+// gives the same fixed text as the number itself wherever FixedStable says
+// so; and it says so for nearly every number, but not at a half.
+TEST(FixedStable, TheGeneralTextsNumberRoundsAsTheNumberWhereItSaysSo) {
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> exponent(-4, 9.6);  // below 10^(10-n)/2 for n decimals
+  std::uniform_int_distribution<int> decimals(0, 4), ticks(0, 4096);
+  int plain = 0, plainStable = 0;
+  for (int i = 0; i < 300000; ++i) {
+    const int n = decimals(random);
+    double v = std::pow(10.0, exponent(random) - n);
+    if (i % 2) v = std::floor(v) + ticks(random) / 4096.0;  // exact ties among them
+    if (i % 3 == 0) v = -v;
+    // Values just beside a half of the last decimal, where the shown text
+    // can round the other way.
+    if (i % 5 == 0) v = (std::floor(v * std::pow(10.0, n)) + 0.5) / std::pow(10.0, n) * (1 + (i % 7 - 3) * 1e-15);
+    const bool isPlain = i % 2 == 0 && i % 5 != 0;
+    plain += isPlain;
+    if (!FixedStable(v, 10, n, 1e-14 * std::fabs(v))) continue;
+    plainStable += isPlain;
+    const double shown = LenientToFloat(FormatGeneral(v));
+    ASSERT_EQ(FormatFixed(shown, 10, n), FormatFixed(v, 10, n)) << v << " " << n;
+  }
+  EXPECT_GT(plainStable, plain * 99 / 100);
+  struct Case {
+    double value;
+    int decimals;
+    bool stable;
+  };
+  for (const Case& c : std::vector<Case>{{2.5, 0, false},
+                                         {-2.5, 0, false},
+                                         {0.125, 2, false},
+                                         {2.4, 0, true},
+                                         {-0.3, 0, true},
+                                         {0.0, 2, true},
+                                         {4999999999.0, 0, true},
+                                         {5000000000.0, 0, false},  // ten digits and more: the form may change
+                                         {std::nan(""), 0, false},
+                                         {HUGE_VAL, 0, false}})
+    EXPECT_EQ(FixedStable(c.value, 10, c.decimals, 1e-14 * std::fabs(c.value)), c.stable) << c.value;
+  EXPECT_FALSE(FixedStable(2.4, 10, 0, 0.2));  // an error that reaches the half
+  EXPECT_FALSE(FixedStable(2.4, 10, 0, -1));
+}
+
 // Short decimal texts, the fields' usual content, read as the general
 // parser reads them, to the last bit.
 TEST(StrToFloat, ShortDecimalsReadExactlyAsTheGeneralParserReadsThem) {
