@@ -151,19 +151,15 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   auto shownRaz = [&f] { return ReadBackOf(f.edt_RaZW.text(), f.razWritten_, StrToFloat); };
   auto sideShare = [&f, kept] { return f.shownLayerShare(lc::kQrs, lc::kQrk, kept->scratch); };
   // A layer cell's number written again with fixed decimals; the texts of
-  // the depth ratio and the coefficients, which come back row after row,
-  // are kept.
+  // numbers that come back (the loops inside the concrete grade's bring
+  // every resistance back) are kept.
   auto repeated = [&f, kept](int column, int decimals) {
     return [&f, kept, column, decimals, texts = std::make_shared<TextCache>()](const OptimisationCombination&,
                                                                               std::string& out) {
       f.appendShownLayerFixed(out, column, decimals, texts.get(), kept->scratch);
     };
   };
-  auto whole = [&f, kept](int column) {
-    return [&f, kept, column](const OptimisationCombination&, std::string& out) {
-      f.appendShownLayerFixed(out, column, 0, nullptr, kept->scratch);
-    };
-  };
+  auto whole = [repeated](int column) { return repeated(column, 0); };
   auto computed = [](auto fn) { return ResultCell::Computed(fn); };
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(cell)};
