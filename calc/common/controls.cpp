@@ -271,12 +271,16 @@ void Store(const Grid::RowCells& cells, std::size_t kept, char* out) {
   }
 }
 
-// The stored row `row` with cell c replaced by `text`, into `out`, where the
-// new text is short and not empty and the old one short: the lengths stay
-// where they are and the other texts are copied in two pieces. False for
-// other cells.
-bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std::string& out) {
-  if (text.empty() || text.size() >= kLongCell) return false;
+// Where short cell c of a stored row lies: its four bits, its text and
+// where the row ends. False when the row has no cell c or it is long.
+struct ShortCellPlace {
+  const char* lengths;
+  const char* old;
+  std::size_t oldSize;
+  const char* end;
+};
+
+bool LocateShortCell(const char* row, std::size_t c, ShortCellPlace& at) {
   std::size_t count = 0;
   const char* const lengths = ReadGroups(row, count);
   if (c >= count) return false;
@@ -285,9 +289,7 @@ bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std
     const auto pair = static_cast<unsigned char>(lengths[i >> 1]);
     return (i & 1) ? pair >> 4 : pair & 0xF;
   };
-  const char* old = nullptr;
-  std::size_t oldSize = 0;
-  const char* end = nullptr;
+  at.lengths = lengths;
   // A row without long cells (most of them) ends where the sum of its
   // lengths says, summed eight bytes of lengths at a time.
   std::size_t total = 0;
@@ -312,32 +314,64 @@ bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std
   if (!longCell) {
     std::size_t before = 0;
     for (std::size_t i = 0; i < c; ++i) before += lengthOf(i);
-    old = texts + before;
-    oldSize = lengthOf(c);
-    end = texts + total;
-  } else {
-    const char* at = texts;
-    for (std::size_t i = 0; i < count; ++i) {
-      std::size_t size = lengthOf(i);
-      if (size == kLongCell) {
-        if (i == c) return false;
-        at = ReadGroups(at, size);
-      }
-      if (i == c) {
-        old = at;
-        oldSize = size;
-      }
-      at += size;
-    }
-    end = at;
+    at.old = texts + before;
+    at.oldSize = lengthOf(c);
+    at.end = texts + total;
+    return true;
   }
-  out.assign(row, static_cast<std::size_t>(old - row));
-  char& pair = out[static_cast<std::size_t>(lengths - row) + c / 2];
-  const auto size = static_cast<unsigned char>(text.size());
-  pair = static_cast<char>((c & 1) ? (static_cast<unsigned char>(pair) & 0x0F) | (size << 4)
-                                   : (static_cast<unsigned char>(pair) & 0xF0) | size);
+  const char* p = texts;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t size = lengthOf(i);
+    if (size == kLongCell) {
+      if (i == c) return false;
+      p = ReadGroups(p, size);
+    }
+    if (i == c) {
+      at.old = p;
+      at.oldSize = size;
+    }
+    p += size;
+  }
+  at.end = p;
+  return true;
+}
+
+// The four bits of cell c at `lengths`, set to `size` (short).
+void SetShortLength(char* lengths, std::size_t c, std::size_t size) {
+  char& pair = lengths[c / 2];
+  const auto four = static_cast<unsigned char>(size);
+  pair = static_cast<char>((c & 1) ? (static_cast<unsigned char>(pair) & 0x0F) | (four << 4)
+                                   : (static_cast<unsigned char>(pair) & 0xF0) | four);
+}
+
+// The stored row `row` with cell c replaced by `text`, into `out`, where the
+// new text is short and not empty and the old one short: the lengths stay
+// where they are and the other texts are copied in two pieces. False for
+// other cells.
+bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std::string& out) {
+  if (text.empty() || text.size() >= kLongCell) return false;
+  ShortCellPlace at{};
+  if (!LocateShortCell(row, c, at)) return false;
+  out.assign(row, static_cast<std::size_t>(at.old - row));
+  SetShortLength(out.data() + (at.lengths - row), c, text.size());
   out.append(text);
-  out.append(old + oldSize, end);
+  out.append(at.old + at.oldSize, at.end);
+  return true;
+}
+
+// The same where the row stands, when the `spare` bytes after it take what
+// the row grows by; the growth (negative for a shorter text) in `grown`.
+bool ReplaceShortCellInPlace(char* row, std::size_t c, std::string_view text, std::size_t spare,
+                             std::ptrdiff_t& grown) {
+  if (text.empty() || text.size() >= kLongCell) return false;
+  ShortCellPlace at{};
+  if (!LocateShortCell(row, c, at)) return false;
+  grown = static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(at.oldSize);
+  if (grown > static_cast<std::ptrdiff_t>(spare)) return false;
+  char* const old = row + (at.old - row);
+  std::memmove(old + text.size(), old + at.oldSize, static_cast<std::size_t>(at.end - (at.old + at.oldSize)));
+  std::memcpy(old, text.data(), text.size());
+  SetShortLength(row + (at.lengths - row), c, text.size());
   return true;
 }
 
@@ -353,8 +387,19 @@ class Grid::Rows {
   std::size_t size() const { return rows_.size(); }
   const char* operator[](std::size_t i) const { return rows_[i]; }
   std::string_view stored(std::size_t i) const { return {rows_[i], StoredSize(rows_[i])}; }
-  void push_back(const RowCells& cells) { rows_.push_back(put(cells)); }
+  // `spare` bytes after the row are kept free for it to grow into.
+  void push_back(const RowCells& cells, std::size_t spare = 0) {
+    if (spare > 0 && !keepsSpare_) {
+      spare_.assign(rows_.size(), 0);
+      keepsSpare_ = true;
+    }
+    spare = std::min<std::size_t>(spare, 255);
+    char* at = put(cells, spare);
+    rows_.push_back(at);
+    if (keepsSpare_) spare_.push_back(at == empty() ? 0 : static_cast<std::uint8_t>(spare));
+  }
   void pushStored(std::string_view bytes) {
+    if (keepsSpare_) spare_.push_back(0);
     if (bytes.size() <= 1) {
       rows_.push_back(empty());
       return;
@@ -373,14 +418,32 @@ class Grid::Rows {
       wasted_ += old - need;
     } else {
       wasted_ += old;
-      rows_[i] = put(cells);
+      rows_[i] = put(cells, 0);
+      if (keepsSpare_) spare_[i] = 0;
     }
     if (wasted_ > 4096 && wasted_ > stored_ / 2) compact();
+  }
+  // Cell c of row i (not an empty row) replaced by `text` where the row
+  // stands, when both texts are short and the bytes kept free after it take
+  // what it grows by. False where the row has to be stored anew.
+  bool replaceShortCell(std::size_t i, std::size_t c, std::string_view text) {
+    if (rows_[i] == empty()) return false;
+    const std::size_t spare = keepsSpare_ ? spare_[i] : 0;
+    std::ptrdiff_t grown = 0;
+    if (!ReplaceShortCellInPlace(rows_[i], c, text, spare, grown)) return false;
+    if (keepsSpare_) {
+      spare_[i] = static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(spare) - grown, 255));
+    } else if (grown < 0) {
+      wasted_ += static_cast<std::size_t>(-grown);
+    }
+    stored_ += static_cast<std::size_t>(std::max<std::ptrdiff_t>(grown, 0));
+    return true;
   }
   void resize(std::size_t n) {
     for (std::size_t i = n; i < rows_.size(); ++i)
       if (rows_[i] != empty()) wasted_ += StoredSize(rows_[i]);
     rows_.resize(n, empty());
+    if (keepsSpare_) spare_.resize(n, 0);
   }
   void reserve(std::size_t n) { rows_.reserve(n); }
   // The bytes of row i (not an empty one), to change in place without
@@ -390,6 +453,11 @@ class Grid::Rows {
     std::vector<char*> rows(rows_.size());
     for (std::size_t i = 0; i < order.size(); ++i) rows[i] = rows_[static_cast<std::size_t>(order[i])];
     rows_ = std::move(rows);
+    if (keepsSpare_) {
+      std::vector<std::uint8_t> spare(spare_.size());
+      for (std::size_t i = 0; i < order.size(); ++i) spare[i] = spare_[static_cast<std::size_t>(order[i])];
+      spare_ = std::move(spare);
+    }
   }
 
  private:
@@ -413,10 +481,12 @@ class Grid::Rows {
     stored_ += need;
     return at;
   }
-  char* put(const RowCells& cells) {
+  char* put(const RowCells& cells, std::size_t spare) {
     const std::size_t kept = KeptCells(cells);
     if (kept == 0) return empty();
-    char* at = room(StoredSize(cells, kept));
+    const std::size_t size = StoredSize(cells, kept);
+    char* at = room(size + spare);
+    stored_ -= spare;
     Store(cells, kept, at);
     return at;
   }
@@ -428,6 +498,10 @@ class Grid::Rows {
   }
 
   std::vector<char*> rows_;
+  // Once a row kept bytes free after it (see push_back), how many each row
+  // has.
+  bool keepsSpare_ = false;
+  std::vector<std::uint8_t> spare_;
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* cursor_ = nullptr;
   char* limit_ = nullptr;
@@ -787,9 +861,10 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
     return;
   }
   // Rows of this grid alone: while each text is as long as the cell's old
-  // one it is written over it where it stands (renumbering a run's millions
-  // of rows mostly does only that). From the first row where it is not, the
-  // rows are stored anew, so that no row is kept twice.
+  // one, or both are short and the row kept room enough to grow into, it is
+  // written over it where it stands (renumbering a run's millions of rows
+  // does only that). From the first row where it is not, the rows are
+  // stored anew, so that no row is kept twice.
   int r = 0;
   std::string_view asked;  // row r's text when the loop below asked for it
   bool askedFor = false;
@@ -802,6 +877,7 @@ void Grid::setColumnCells(int c, const std::function<std::string_view(int row)>&
       const std::string_view old = cells.next();
       const std::string_view t = text(r);
       if (old.size() != t.size()) {
+        if (rows_->replaceShortCell(static_cast<size_t>(r), static_cast<size_t>(c), t)) continue;
         asked = t;
         askedFor = true;
         break;
@@ -852,11 +928,11 @@ void Grid::addRow(const std::vector<std::string>& cells) {
   setRow(rowCount() - 1, cells);
 }
 
-void Grid::addStoredRow(const RowCells& cells, Color color) {
+void Grid::addStoredRow(const RowCells& cells, Color color, std::size_t spare) {
   settleHeld();
   pack();
   own();
-  rows_->push_back(cells);
+  rows_->push_back(cells, spare);
   colors_.push_back(color);
   dataTouched();
 }

@@ -363,7 +363,10 @@ class Grid : public Control {
     std::size_t begun_ = 0;
     std::size_t longLengthBytes_ = 0;
   };
-  void addStoredRow(const RowCells& cells, Color color = colors::Default);
+  // `spare` bytes are kept free after the row, for setColumnCells to make a
+  // cell of it that much longer where it stands (a run that writes plain
+  // running numbers and turns them into pile numbers at its end).
+  void addStoredRow(const RowCells& cells, Color color = colors::Default, std::size_t spare = 0);
   // Asks the processor to fetch row r's first bytes ahead of their reading:
   // a scan of rows that a sort has scattered in memory waits on each of
   // them otherwise.

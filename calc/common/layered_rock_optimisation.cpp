@@ -177,6 +177,7 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
     p.coefficientSource.setItemIndex(1);
   };
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, res::kNumber); };
+  d.plainNumberColumn = res::kNumber;
 
   // Cells of the layer row as the calculation wrote them, read back; a
   // number is read once for all the cells of a result row that use it.

@@ -563,7 +563,14 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
     }
     cells.endCell();
   }
-  Grid2_Youhuajieguo.addStoredRow(cells, d_.rowColor ? d_.rowColor(c) : colors::Default);
+  std::size_t spare = 0;
+  if (d_.plainNumberColumn >= 0 && static_cast<std::size_t>(d_.plainNumberColumn) < cells.lengths().size()) {
+    // "ZH-" and the number padded to the width of the total.
+    const std::size_t pileNumber = 3 + static_cast<std::size_t>(numberWidth_);
+    const std::size_t plain = cells.lengths()[static_cast<std::size_t>(d_.plainNumberColumn)];
+    if (pileNumber > plain) spare = pileNumber - plain;
+  }
+  Grid2_Youhuajieguo.addStoredRow(cells, d_.rowColor ? d_.rowColor(c) : colors::Default, spare);
 }
 
 // ---- screening ----

@@ -290,6 +290,10 @@ struct OptimisationDescription {
   std::function<Color(const OptimisationCombination&)> rowColor;
   // After the last combination, before the final message.
   std::function<void(Grid& raw)> afterRun;
+  // A column of plain running numbers that afterRun turns into pile numbers
+  // (RenumberPiles): each row keeps the room that takes, and is rewritten
+  // where it stands.
+  int plainNumberColumn = -1;
 };
 
 class OptimisationPage {

@@ -47,6 +47,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   sections.install(d);
   // Plain running numbers while the run lasts; "ZH-" numbers once it is complete.
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+  d.plainNumberColumn = kNumber;
 
   auto mode = [](const OptimisationCombination& c) { return c.value(kMode); };
   auto byIndex = [](const OptimisationCombination& c) { return c.value(kBasis) == kByIndex; };

@@ -99,6 +99,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.rowColor = [&f](const OptimisationCombination&) { return f.beyondCodeFlag == 1 ? colors::Red : colors::Default; };
   // A run that reached its end numbers its rows as piles.
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+  d.plainNumberColumn = kNumber;
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 550;

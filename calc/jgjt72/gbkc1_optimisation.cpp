@@ -50,6 +50,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
     RenumberPiles(raw, kNumber);
     f.flushDerivedCells();
   };
+  d.plainNumberColumn = kNumber;
   // One rock layer with resistances interpolated from frk, as a user would choose them.
   d.onRunStart = [&f] {
     f.cbb_yanchengshu.setItemIndex(0);

@@ -99,6 +99,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     RenumberPiles(raw, kNumber);
     f.flushDerivedCells();
   };
+  d.plainNumberColumn = kNumber;
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 300;

@@ -93,6 +93,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
     return sizes * perSize;
   };
   d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
+  d.plainNumberColumn = kNumber;
 
   OptionInput section = f.section.optionInput(sections);
   OptionInput depth;

@@ -198,6 +198,59 @@ TEST(GridStorage, AColumnRewrittenInWideRowsKeepsEveryOtherCell) {
   }
 }
 
+// Rows appended with room to spare grow into it where they stand, and only
+// by as much as they kept: the rows stored after them stay whole, however
+// the rows were ordered since, and a row without the room is stored anew.
+TEST(GridStorage, AColumnGrowsIntoTheRoomItsRowsKept) {
+  constexpr int kColumns = 6;
+  std::vector<vk::Grid::Column> columns(kColumns);
+  for (const int longAt : {-1, 1, 5}) {
+    for (const bool reordered : {false, true}) {
+      vk::Form form("F");
+      vk::Grid g(&form, "g", columns);
+      std::vector<Strings> rows;
+      for (int r = 0; r < 12; ++r) {
+        Strings cells;
+        cells.push_back(std::to_string(r + 1));
+        for (int c = 1; c < kColumns; ++c) cells.push_back(c == longAt ? std::string(20 + r, 'L') : std::to_string(r * c));
+        vk::Grid::RowCells made;
+        for (const std::string& cell : cells) made.appendCell(cell);
+        // Rows 3 and 7 keep a byte too few for "ZH-0004" and "ZH-0008".
+        const std::size_t spare = 7 - cells[0].size() - (r == 3 || r == 7 ? 1 : 0);
+        g.addStoredRow(made, vk::colors::Default, spare);
+        rows.push_back(cells);
+      }
+      if (reordered) {
+        std::vector<int> order = {11, 0, 10, 1, 9, 2, 8, 3, 7, 4, 6, 5};
+        g.permuteRows(order);
+        std::vector<Strings> moved;
+        for (int i : order) moved.push_back(rows[static_cast<std::size_t>(i)]);
+        rows = moved;
+      }
+      auto pileNumber = [&](int r) {
+        static std::string text;
+        text = "ZH-" + std::string(4 - rows[static_cast<std::size_t>(r)][0].size(), '0') + rows[static_cast<std::size_t>(r)][0];
+        return std::string_view(text);
+      };
+      std::vector<std::string> numbers;
+      for (int r = 0; r < 12; ++r) numbers.emplace_back(pileNumber(r));
+      g.setColumnCells(0, [&](int r) { return std::string_view(numbers[static_cast<std::size_t>(r)]); });
+      for (int r = 0; r < 12; ++r) {
+        Strings expected = rows[static_cast<std::size_t>(r)];
+        expected[0] = numbers[static_cast<std::size_t>(r)];
+        ASSERT_EQ(g.row(r), expected) << "row " << r << ", long cell " << longAt << (reordered ? ", reordered" : "");
+      }
+      // The room is used up: a longer number still reaches every row.
+      g.setColumnCells(0, [&](int r) { return std::string_view(r % 2 ? "ZH-000001" : "x"); });
+      for (int r = 0; r < 12; ++r) {
+        Strings expected = rows[static_cast<std::size_t>(r)];
+        expected[0] = r % 2 ? "ZH-000001" : "x";
+        ASSERT_EQ(g.row(r), expected) << "row " << r;
+      }
+    }
+  }
+}
+
 // Rows keep their colours however many different ones a grid is given, and
 // through sorts and screenings.
 TEST(GridStorage, RowsKeepTheirColoursPastAFewHundredOfThem) {
