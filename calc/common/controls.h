@@ -403,8 +403,10 @@ class Grid : public Control {
   // then calls `settleHeldCells` once, which writes them. Holding again
   // before they are settled replaces what was held.
   void holdCells(std::uint64_t columns) {
+    // Held cells not settled since the last hold are news the view has not
+    // fetched yet.
+    if (heldColumns_ == 0) dataTouched();
     heldColumns_ = columns;
-    dataTouched();
   }
   std::function<void()> settleHeldCells;
 

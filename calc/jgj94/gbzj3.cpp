@@ -384,15 +384,24 @@ double TZKW_FRM_GBZJ3::shownLayerNumber(int column, std::string& scratch) const 
 void TZKW_FRM_GBZJ3::appendShownLayerFixed(std::string& out, int column, int decimals, TextCache* texts,
                                            std::string& scratch) const {
   const HeldCell& h = held_[0][static_cast<std::size_t>(column)];
-  if (h.kind == HeldCell::Kind::General &&
-      FixedStable(h.value, 10, decimals, kGeneralReadBackError * std::fabs(h.value))) {
-    if (texts == nullptr)
-      AppendFixed(out, h.value, 10, decimals);
-    else
-      out += (*texts)(h.value, [decimals](std::string& text, double x) { AppendFixed(text, x, 10, decimals); });
+  if (h.kind != HeldCell::Kind::General) {
+    AppendFixed(out, shownLayerNumber(column, scratch), 10, decimals);
     return;
   }
-  AppendFixed(out, shownLayerNumber(column, scratch), 10, decimals);
+  // The text depends on the number alone, whichever way it is made.
+  auto write = [decimals](std::string& text, double x) {
+    if (FixedStable(x, 10, decimals, kGeneralReadBackError * std::fabs(x))) {
+      AppendFixed(text, x, 10, decimals);
+    } else {
+      std::string shown;
+      AppendGeneral(shown, x);
+      AppendFixed(text, LenientToFloat(shown), 10, decimals);
+    }
+  };
+  if (texts == nullptr)
+    write(out, h.value);
+  else
+    out += (*texts)(h.value, write);
 }
 
 double TZKW_FRM_GBZJ3::shownLayerShare(int part, int whole, std::string& scratch) const {
@@ -452,21 +461,28 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   if (n < 1) return;
   if (g.rowCount() < n) g.setRowCount(n);
   startWriting(n);
+  // Read again only after the grid's data changed: the last reading of the
+  // same rows passed its checks and holds what they hold.
   std::vector<RockLayer>& rock = rock_;
-  rock.resize(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) {
-    if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
-    RockLayer& l = rock[static_cast<std::size_t>(r)];
-    l.lr = lrNumber_(g.cellView(col::kLr, r), LenientToFloat);
-    if (!NotNegative(l.lr)) layerFail(r + 1, "嵌岩深度<0");
-    l.frkText.assign(g.cellView(col::kFrk, r));
-    l.frk = frkNumber_(l.frkText, LenientToFloat);
-    v.sumLr += l.lr;
+  if (!rockRead_ || g.dataRevision() != rockReadRevision_ || rock.size() != static_cast<std::size_t>(n)) {
+    rockRead_ = false;
+    rock.resize(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+      if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
+      RockLayer& l = rock[static_cast<std::size_t>(r)];
+      l.lr = lrNumber_(g, col::kLr, r, LenientToFloat);
+      if (!NotNegative(l.lr)) layerFail(r + 1, "嵌岩深度<0");
+      l.frkText.assign(g.cellView(col::kFrk, r));
+      l.frk = frkNumber_(l.frkText, LenientToFloat);
+    }
+    if (!std::equal(rock.begin(), rock.end(), keptRock_.begin(), keptRock_.end(), SameLayer)) {
+      keptRock_.assign(rock.begin(), rock.end());
+      ++rockRevision_;
+    }
+    rockRead_ = true;
+    rockReadRevision_ = g.dataRevision();
   }
-  if (!std::equal(rock.begin(), rock.end(), keptRock_.begin(), keptRock_.end(), SameLayer)) {
-    keptRock_.assign(rock.begin(), rock.end());
-    ++rockRevision_;
-  }
+  for (const RockLayer& l : rock) v.sumLr += l.lr;
   v.group = FindBottomLayerGroup(rock);
   v.groupRatio = 1000 * v.group.length / v.deq;
   v.layers.resize(rock.size());
@@ -538,8 +554,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     hold(col::kZsDetermined, r, lv.zsDetermined);
     hold(col::kZpDetermined, r, lv.zpDetermined);
 
-    const double typedZs = typedZsNumber_(g.cellView(col::kTypedZs, r), LenientToFloat);
-    const double typedZp = typedZpNumber_(g.cellView(col::kTypedZp, r), LenientToFloat);
+    const double typedZs = typedZsNumber_(g, col::kTypedZs, r, LenientToFloat);
+    const double typedZp = typedZpNumber_(g, col::kTypedZp, r, LenientToFloat);
     if (!NotNegative(typedZs)) layerFail(r + 1, "人工指定的侧阻系数小于0");
     if (!NotNegative(typedZp)) layerFail(r + 1, "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {
@@ -647,9 +663,11 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   WrittenNumber& ra = raTexts_(v.ra, byItem);
   edt_ra.setText(ra.text);
   raWritten_ = &ra;
+  raWrittenAt_ = edt_ra.revision();
   WrittenNumber& raz = razTexts_(v.raz, byItem);
   edt_RaZW.setText(raz.text);
   razWritten_ = &raz;
+  razWrittenAt_ = edt_RaZW.revision();
   edt_Rc.setText(rcTexts_(v.rc, byItem));
   edt_percent.setText(tipShareTexts_(v.tipShare, [item](std::string& out, double x) { out = ShareByPrecision(x, item); }));
   std::swap(v_, work_);

@@ -84,6 +84,20 @@ inline const std::string& MadeOf(std::string_view text, WrittenNumber* written, 
   return scratch;
 }
 
+// The same for a field the calculation wrote `written` into: while the
+// field's revision is still `revision`, nothing has touched it since, and its
+// text need not be compared.
+inline double ShownNumberOf(const Edit& field, WrittenNumber* written, std::uint64_t revision,
+                            WrittenNumber::Read read) {
+  if (written != nullptr && field.revision() == revision) return written->readBack(read);
+  return ReadBackOf(field.text(), written, read);
+}
+inline const std::string& ShownMadeOf(const Edit& field, WrittenNumber* written, std::uint64_t revision, int kind,
+                                      WrittenNumber::Read read, WrittenNumber::Write write, std::string& scratch) {
+  if (written != nullptr && field.revision() == revision) return written->made(kind, read, write);
+  return MadeOf(field.text(), written, kind, read, write, scratch);
+}
+
 // A pure function of two numbers, made again only for another pair (a
 // run's inner loops keep the depth ratio and the strength of its outer ones).
 template <class Result>
@@ -118,11 +132,23 @@ class ReadBack {
     }
     return value_;
   }
+  // A cell of `grid`: while the grid's data has not changed since the last
+  // reading of the same cell, not even its text is looked at again.
+  double operator()(const Grid& grid, int column, int row, double (*read)(std::string_view)) {
+    if (known_ && grid.dataRevision() == revision_ && column == column_ && row == row_) return value_;
+    const double value = (*this)(grid.cellView(column, row), read);
+    revision_ = grid.dataRevision();
+    column_ = column;
+    row_ = row;
+    return value;
+  }
 
  private:
   std::string text_;
   double value_ = 0;
   bool known_ = false;
+  std::uint64_t revision_ = 0;
+  int column_ = -1, row_ = -1;
 };
 
 // Whether two layers have the same length, strength and strength text.
@@ -344,10 +370,13 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   // that reads them back.
   WrittenNumber* raWritten_ = nullptr;
   WrittenNumber* razWritten_ = nullptr;
+  std::uint64_t raWrittenAt_ = 0, razWrittenAt_ = 0;  // the fields' revisions then
   // The numbers of the typed cells, read as the layer grid reads them.
   ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
   // The layers of the last calculation and their revision, for the strength rules.
   std::vector<RockLayer> keptRock_;
+  bool rockRead_ = false;
+  std::uint64_t rockReadRevision_ = 0;  // the grid's data when rock_ was read
   std::uint64_t rockRevision_ = 0;
   RuleStrengths coefficientStrengths_, resistanceStrengths_;
   LastResult<SplitCoefficients> splitCoefficients_;

@@ -148,8 +148,8 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
 
   // Cells of the layer row and numbers of the result fields, as shown: read
   // back from their texts (the numbers the calculation wrote are known).
-  auto shownRa = [&f] { return ReadBackOf(f.edt_ra.text(), f.raWritten_, StrToFloat); };
-  auto shownRaz = [&f] { return ReadBackOf(f.edt_RaZW.text(), f.razWritten_, StrToFloat); };
+  auto shownRa = [&f] { return ShownNumberOf(f.edt_ra, f.raWritten_, f.raWrittenAt_, StrToFloat); };
+  auto shownRaz = [&f] { return ShownNumberOf(f.edt_RaZW, f.razWritten_, f.razWrittenAt_, StrToFloat); };
   auto sideShare = [&f, kept] { return f.shownLayerShare(lc::kQrs, lc::kQrk, kept->scratch); };
   // A layer cell's number written again with fixed decimals; the texts of
   // numbers that come back (the loops inside the concrete grade's bring
@@ -176,7 +176,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
       column("c|b(mm)", f.section.secondSizeCell(), false),
       column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
       column("Raz(kN)", computed([&f, kept](const OptimisationCombination&, std::string& out) {
-               out += MadeOf(f.edt_RaZW.text(), f.razWritten_, 0, StrToFloat, AppendWhole, kept->scratch);
+               out += ShownMadeOf(f.edt_RaZW, f.razWritten_, f.razWrittenAt_, 0, StrToFloat, AppendWhole, kept->scratch);
              }),
              false, 80),
       column("hr(mm)", computed([sections, kept](const OptimisationCombination& c, std::string& out) {
@@ -223,7 +223,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
       column("Qrk(kN)", computed(whole(lc::kQrk)), true),
       column("ζr", ResultCell::TextOf(f.edt_kersair), true),
       column("Qrkz(kN)", computed([&f, kept](const OptimisationCombination&, std::string& out) {
-               out += MadeOf(f.edt_RaZW.text(), f.razWritten_, 1, StrToFloat,
+               out += ShownMadeOf(f.edt_RaZW, f.razWritten_, f.razWrittenAt_, 1, StrToFloat,
                              [](std::string& text, double raz) { AppendWhole(text, 2 * raz); }, kept->scratch);
              }),
              true),
