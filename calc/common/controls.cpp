@@ -48,14 +48,43 @@ void Label::dblClick() {
 Edit::Edit(Form* owner, std::string name, std::string text)
     : Control(owner, std::move(name)), text_(std::move(text)) {}
 void Edit::setText(const std::string& t) {
-  if (text_ == t) return;
+  if (text() == t) return;
   text_ = t;
   changed();
 }
 void Edit::setText(std::string&& t) {
-  if (text_ == t) return;
+  if (text() == t) return;
   text_ = std::move(t);
   changed();
+}
+void Edit::clear() {
+  if (make_ != nullptr) {
+    // The text held was not empty.
+    make_ = nullptr;
+    text_.clear();
+    changed();
+    return;
+  }
+  setText({});
+}
+void Edit::holdText(MakeText make, double value, int variant) {
+  if (onChange) {
+    std::string text;
+    make(text, value, variant);
+    setText(std::move(text));
+    return;
+  }
+  make_ = make;
+  heldValue_ = value;
+  heldVariant_ = variant;
+  numberRead_ = false;
+  touch();
+}
+void Edit::settle() const {
+  const MakeText make = make_;
+  make_ = nullptr;
+  text_.clear();
+  make(text_, heldValue_, heldVariant_);
 }
 void Edit::changed() {
   numberRead_ = false;
@@ -64,7 +93,7 @@ void Edit::changed() {
 }
 double Edit::lenientNumber() const {
   if (!numberRead_) {
-    number_ = LenientToFloat(text_);
+    number_ = LenientToFloat(text());
     numberRead_ = true;
   }
   return number_;

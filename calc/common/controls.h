@@ -101,12 +101,22 @@ using Image = Layout;
 class Edit : public Control {
  public:
   Edit(Form* owner, std::string name, std::string text = {});
-  const std::string& text() const { return text_; }
+  const std::string& text() const {
+    if (make_ != nullptr) settle();
+    return text_;
+  }
   // Fires onChange when the text differs. A text kept elsewhere (a run's
   // value texts) is compared before it is copied.
   void setText(const std::string& t);
   void setText(std::string&& t);
-  void clear() { setText({}); }
+  void clear();
+  bool empty() const { return make_ == nullptr && text_.empty(); }
+  // A text made only when it is read: `make(text, value, variant)` writes
+  // it, and it is never empty. A result field that a run fills for every
+  // combination and nobody reads before the run ends is made once. An edit
+  // with a change handler takes the text at once, since it has to compare.
+  using MakeText = void (*)(std::string& text, double value, int variant);
+  void holdText(MakeText make, double value, int variant);
   // The text read leniently as a number (LenientToFloat), read again only
   // after the text changed: a run reads its inputs for every combination.
   double lenientNumber() const;
@@ -116,7 +126,11 @@ class Edit : public Control {
 
  private:
   void changed();
-  std::string text_;
+  void settle() const;
+  mutable std::string text_;
+  mutable MakeText make_ = nullptr;
+  mutable double heldValue_ = 0;
+  mutable int heldVariant_ = 0;
   mutable double number_ = 0;
   mutable bool numberRead_ = false;
   bool readOnly_ = false;

@@ -121,7 +121,7 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
 void TZKW_FRM_GBZJ3::resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc) {
   // An optimisation run changes an input or two for every combination.
   auto clear = [](bool on, Edit& e) {
-    if (on && !e.text().empty()) e.clear();
+    if (on && !e.empty()) e.clear();
   };
   clear(deq, edt_ddeq);
   clear(quk, edt_Quk);
@@ -654,12 +654,12 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // The result fields in the display precision chosen.
   const int item = precisionItem();
   auto byItem = [item](std::string& out, double x) { out = FormatByPrecision(x, item); };
-  qukTexts_.keyedBy(item);
   raTexts_.keyedBy(item);
   razTexts_.keyedBy(item);
   rcTexts_.keyedBy(item);
-  tipShareTexts_.keyedBy(item);
-  edt_Quk.setText(qukTexts_(v.qrk, byItem).text);
+  // Neither is in a result row: made when shown.
+  edt_Quk.holdText([](std::string& text, double x, int precision) { text = FormatByPrecision(x, precision); }, v.qrk,
+                   item);
   WrittenNumber& ra = raTexts_(v.ra, byItem);
   edt_ra.setText(ra.text);
   raWritten_ = &ra;
@@ -669,7 +669,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   razWritten_ = &raz;
   razWrittenAt_ = edt_RaZW.revision();
   edt_Rc.setText(rcTexts_(v.rc, byItem));
-  edt_percent.setText(tipShareTexts_(v.tipShare, [item](std::string& out, double x) { out = ShareByPrecision(x, item); }));
+  edt_percent.holdText([](std::string& text, double x, int precision) { text = ShareByPrecision(x, precision); },
+                       v.tipShare, item);
   std::swap(v_, work_);
 
   if (optimisationMode == 1) return;

@@ -364,8 +364,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   bool heldPending_ = false;
   // Texts of values that come back from one calculation to the next, made
   // once each, with the numbers they read back as.
-  WrittenNumbers qukTexts_, raTexts_, razTexts_;
-  TextCache deqTexts_, zetaTexts_, rcTexts_, tipShareTexts_;
+  WrittenNumbers raTexts_, razTexts_;
+  TextCache deqTexts_, zetaTexts_, rcTexts_;
   // What the last calculation wrote into Ra and Raz, for the result row
   // that reads them back.
   WrittenNumber* raWritten_ = nullptr;
