@@ -533,11 +533,12 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // side length is capped at limit · deq.
   const CoefficientSource source = coefficientSource();
   std::vector<double>& limits = limits_;
-  limits.assign(rock.size(), 0);
+  limits.resize(rock.size());
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
     LayerValues& lv = v.layers[i];
     const double limit = lv.fx <= 15 ? 8 : 4;
+    limits[i] = 0;
     const SplitCoefficients& sc = splitCoefficients_(lv.ratio, lv.fx, SplitCoefficientsJGJ94);
     double zp = sc.zetaP, zs = 0;
     if (lv.ratio <= limit) {
