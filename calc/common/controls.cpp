@@ -388,19 +388,35 @@ bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std
   return true;
 }
 
-// The same where the row stands, when the `spare` bytes after it take what
-// the row grows by; the growth (negative for a shorter text) in `grown`.
-bool ReplaceShortCellInPlace(char* row, std::size_t c, std::string_view text, std::size_t spare,
+// The same where the row stands, when the `spare` bytes before it take what
+// the row grows by: the bytes before the cell move, and `row` with them;
+// the growth (negative for a shorter text) in `grown`.
+bool ReplaceShortCellInPlace(char*& row, std::size_t c, std::string_view text, std::size_t spare,
                              std::ptrdiff_t& grown) {
   if (text.empty() || text.size() >= kLongCell) return false;
-  ShortCellPlace at{};
-  if (!LocateShortCell(row, c, at)) return false;
-  grown = static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(at.oldSize);
+  std::size_t count = 0;
+  const char* const lengths = ReadGroups(row, count);
+  if (c >= count) return false;
+  const auto lengthOf = [&](std::size_t i) -> std::size_t {
+    const auto pair = static_cast<unsigned char>(lengths[i >> 1]);
+    return (i & 1) ? pair >> 4 : pair & 0xF;
+  };
+  const char* old = lengths + (count + 1) / 2;
+  for (std::size_t i = 0; i < c; ++i) {
+    std::size_t size = lengthOf(i);
+    if (size == kLongCell) old = ReadGroups(old, size);
+    old += size;
+  }
+  const std::size_t oldSize = lengthOf(c);
+  if (oldSize == kLongCell) return false;
+  grown = static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(oldSize);
   if (grown > static_cast<std::ptrdiff_t>(spare)) return false;
-  char* const old = row + (at.old - row);
-  std::memmove(old + text.size(), old + at.oldSize, static_cast<std::size_t>(at.end - (at.old + at.oldSize)));
-  std::memcpy(old, text.data(), text.size());
-  SetShortLength(row + (at.lengths - row), c, text.size());
+  const auto before = static_cast<std::size_t>(old - row);
+  char* const moved = row - grown;
+  std::memmove(moved, row, before);
+  SetShortLength(moved + (lengths - row), c, text.size());
+  std::memcpy(moved + before, text.data(), text.size());
+  row = moved;
   return true;
 }
 
@@ -416,7 +432,7 @@ class Grid::Rows {
   std::size_t size() const { return rows_.size(); }
   const char* operator[](std::size_t i) const { return rows_[i]; }
   std::string_view stored(std::size_t i) const { return {rows_[i], StoredSize(rows_[i])}; }
-  // `spare` bytes after the row are kept free for it to grow into.
+  // `spare` bytes before the row are kept free for it to grow into.
   void push_back(const RowCells& cells, std::size_t spare = 0) {
     if (spare > 0 && !keepsSpare_) {
       spare_.assign(rows_.size(), 0);
@@ -514,7 +530,7 @@ class Grid::Rows {
     const std::size_t kept = KeptCells(cells);
     if (kept == 0) return empty();
     const std::size_t size = StoredSize(cells, kept);
-    char* at = room(size + spare);
+    char* const at = room(spare + size) + spare;
     stored_ -= spare;
     Store(cells, kept, at);
     return at;
@@ -527,8 +543,8 @@ class Grid::Rows {
   }
 
   std::vector<char*> rows_;
-  // Once a row kept bytes free after it (see push_back), how many each row
-  // has.
+  // Once a row kept bytes free before it (see push_back), how many each
+  // row has.
   bool keepsSpare_ = false;
   std::vector<std::uint8_t> spare_;
   std::vector<std::unique_ptr<char[]>> blocks_;

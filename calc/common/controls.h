@@ -377,7 +377,7 @@ class Grid : public Control {
     std::size_t begun_ = 0;
     std::size_t longLengthBytes_ = 0;
   };
-  // `spare` bytes are kept free after the row, for setColumnCells to make a
+  // `spare` bytes are kept free beside the row, for setColumnCells to make a
   // cell of it that much longer where it stands (a run that writes plain
   // running numbers and turns them into pile numbers at its end).
   void addStoredRow(const RowCells& cells, Color color = colors::Default, std::size_t spare = 0);

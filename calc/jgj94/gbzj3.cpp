@@ -312,7 +312,7 @@ void TZKW_FRM_GBZJ3::SetLayerColumnsVisible(int show) {
 
 // ---- The calculation ----
 
-void TZKW_FRM_GBZJ3::layerFail(int layer, const std::string& what) {
+void TZKW_FRM_GBZJ3::layerFail(int layer, const char* what) {
   status.error("第" + std::to_string(layer) + "层岩石" + what);
   Abort();
 }

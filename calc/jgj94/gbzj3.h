@@ -301,7 +301,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   void sectionTypeChanged(int item);
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);
   void resetLayerResults() { resetResults(false, true, true, true, true, false); }
-  [[noreturn]] void layerFail(int layer, const std::string& what);
+  [[noreturn, gnu::cold, gnu::noinline]] void layerFail(int layer, const char* what);
   RockLayerGridConfig rockGridConfig();
   void layerCountChanged(int layers);
   ColumnShows layerColumnShows(GridChange change, bool expanded) const;

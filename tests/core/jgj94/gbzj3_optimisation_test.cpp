@@ -86,6 +86,38 @@ TEST_F(Gbzj3OptimisationTest, DefaultRunEnumeratesEverySectionWithItsOwnLoops) {
   EXPECT_EQ(f.pileCounter, 0);
 }
 
+// After a run the input page shows its last combination as a fresh window
+// that calculates the same inputs shows it: every cell of the layer row and
+// every result field, in the display precision of the run.
+TEST_F(Gbzj3OptimisationTest, TheInputPageShowsTheLastCombinationAsAFreshWindowDoes) {
+  for (const int precision : {vk::kUnits, vk::kTwoDecimals}) {
+    TZKW_FRM_GBZJ3 fresh;
+    if (precision != vk::kUnits) {
+      run([&] { f.popbox_jingdu.setItemIndex(precision); });
+      fresh.dispatch([&] { fresh.popbox_jingdu.setItemIndex(precision); });
+    }
+    range(8, "C25", "C30");  // as it was: an edit makes the page ready to run again
+    start();
+    ASSERT_EQ(raw.rowCount(), 1392);
+    fresh.dispatch([&] {
+      for (vk::ComboBox* c : {&fresh.cbb_jmlx, &fresh.cbb_hnt, &fresh.cbb_czgy, &fresh.cbb_deqcheck, &fresh.cbb_JmApU,
+                              &fresh.cbb_yanchengshu, &fresh.cbb_chezhuxishu})
+        c->setItemIndex(static_cast<vk::ComboBox*>(f.find(c->name()))->itemIndex());
+      fresh.cbe_dd.setText(f.cbe_dd.text());
+      fresh.cbe_tyzd.setText(f.cbe_tyzd.text());
+      for (int c : {1, 2}) fresh.StringGrid_GBZJ3.setCell(c, 0, f.StringGrid_GBZJ3.cell(c, 0));
+      fresh.cbt_compute.click();
+    });
+    for (int c = 0; c < f.StringGrid_GBZJ3.columnCount(); ++c)
+      EXPECT_EQ(f.StringGrid_GBZJ3.cell(c, 0), fresh.StringGrid_GBZJ3.cell(c, 0)) << "column " << c;
+    for (const char* name : {"edt_ddeq", "edt_Quk", "edt_ra", "edt_percent", "edt_RaZW", "edt_Rc", "edt_kersair"}) {
+      const auto* shown = static_cast<const vk::Edit*>(f.find(name));
+      EXPECT_EQ(shown->text(), static_cast<const vk::Edit*>(fresh.find(name))->text()) << name;
+      EXPECT_FALSE(shown->text().empty()) << name;
+    }
+  }
+}
+
 TEST_F(Gbzj3OptimisationTest, RangesOfTheSectionRows) {
   struct Case {
     const char* what;
