@@ -390,8 +390,10 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   v.basisText = cbb_chazhiyiju.text();
   v.factorText = cbe_duanzhuxishu.text();
   v.rows.resize(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < col::kCount; ++c) v.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = g.cellView(c, r);
+  for (int r = 0; r < n; ++r) {
+    auto& row = v.rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < col::kCount; ++c) row[static_cast<std::size_t>(c)] = g.cellView(c, r);
+  }
   v_ = std::move(v);
   appendPile(sheetLines(pileCounter + 1));
   popbox_jingdu.hide();

@@ -260,8 +260,6 @@ void AssignItemText(std::string& out, const ComboBox& box) {
 void TZKW_FRM_GQJC1::cbt_computeClick() {
   resetResults();
   HighwayPile& p = piles_[1 - last_];
-  // A run's combination that stopped was held in the pile this calculation works on.
-  if (heldPile_ == &p) settleDerivedCells();
   p.precision = precisionItem();
   HighwayInputs& in = p.inputs;
 
@@ -303,9 +301,11 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   HighwayResult& res = p.result;
   HighwayCapacity(in, res);
   for (const StatusMessage& m : res.messages) status.show(m.text, m.color);
-  // A run's combination holds its derived cells back, until someone looks
-  // (a run shows only its last combination, or the one that stopped it).
-  if (optimisationMode == 1) {
+  // A run's combination that passes holds its derived cells back until
+  // someone looks: a run shows only its last. One that stops writes its
+  // cells at once over those of the combination before, as a calculation
+  // on the input page does (it leaves the soil rows when a rock layer stops it).
+  if (optimisationMode == 1 && res.stop.empty()) {
     heldPile_ = &p;
     StringGrid_YC1.holdCells(ColumnRange(rc::kC1, rc::kCount - 1));
     StringGrid_TC1.holdCells(ColumnRange(sc::kZetaS, sc::kCount - 1));

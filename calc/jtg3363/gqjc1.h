@@ -102,8 +102,8 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
   // place once it has passed every check; each keeps its room for the next.
   HighwayPile piles_[2];
   std::size_t last_ = 0;
-  // A run's combination whose derived cells the grids hold back: a run
-  // writes them for every combination and shows the last.
+  // The pile of a run's combination whose derived cells the grids hold
+  // back: a run writes them for every combination and shows the last.
   const HighwayPile* heldPile_ = nullptr;
 
  public:

@@ -37,6 +37,7 @@ class Gbkc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBK
     });
     return w.StringGrid_KC1.row(0);
   }
+  void stopAfterARunThatEnded(bool readBetween);
 };
 
 TEST_F(Gbkc1OptimisationTest, DefaultRun) {
@@ -106,10 +107,11 @@ TEST_F(Gbkc1OptimisationTest, TheLayerGridShowsTheLastComputedCombination) {
 }
 
 // A run stopped by the layer check shows the cells of the combination it
-// stopped at, as the input page computes them, not those of the run before.
-TEST_F(Gbkc1OptimisationTest, ARunStoppedByTheLayerCheckShowsItsCombination) {
+// stopped at, as the input page computes them, not those of the run before,
+// whether or not anyone read the grid between the runs.
+void Gbkc1OptimisationTest::stopAfterARunThatEnded(bool readBetween) {
   start();
-  ASSERT_NE(f.StringGrid_KC1.cell(col::kQsir, 0), "");
+  if (readBetween) ASSERT_NE(f.StringGrid_KC1.cell(col::kQsir, 0), "");
   range(kType, "1", "1");
   range(kD, "1000", "1000");
   range(kDepth, "-1000", "1000", "1000");
@@ -117,6 +119,11 @@ TEST_F(Gbkc1OptimisationTest, ARunStoppedByTheLayerCheckShowsItsCombination) {
   ASSERT_EQ(f.lb_shuoming.text(), "第1层岩石嵌岩深度<0");
   EXPECT_EQ(f.StringGrid_KC1.row(0), computed("1000", "-1.00", "35.00"));
   EXPECT_EQ(f.StringGrid_KC1.cell(col::kQsir, 0), "");
+}
+
+TEST_F(Gbkc1OptimisationTest, ARunStoppedByTheLayerCheckShowsItsCombination) { stopAfterARunThatEnded(true); }
+TEST_F(Gbkc1OptimisationTest, ARunStoppedByTheLayerCheckShowsItsCombinationReadOnlyThen) {
+  stopAfterARunThatEnded(false);
 }
 
 TEST_F(Gbkc1OptimisationTest, RangeRules) {

@@ -41,6 +41,7 @@ class Gqjc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GQJ
   const vk::test::MemoryDocumentStore::File& rawFile() {
     return platform.documents.file("嵌岩桩优化计算原始结果(依据JTG3363-2019)_表格.txt");
   }
+  void runsEndingThreeWays(bool readBetween);
 };
 
 TEST_F(Gqjc1OptimisationTest, DefaultRun) {
@@ -298,8 +299,9 @@ TEST_F(Gqjc1OptimisationTest, AStoppedRunShowsTheCombinationBeforeInTheGrid) {
 // With the overburden, run after run leaves both grids as the input page
 // computing the combinations each run ended with leaves them: the last, the
 // one before a section check stopped the run, or the one a layer check
-// stopped (which writes no soil cells, and keeps the unit resistances).
-TEST_F(Gqjc1OptimisationTest, BothGridsShowTheCombinationEachRunEndedWith) {
+// stopped (which writes no soil cells, and keeps the unit resistances);
+// whether the grids are read after each run or only after the last.
+void Gqjc1OptimisationTest::runsEndingThreeWays(bool readBetween) {
   const struct {
     const char* what;
     std::function<void()> ranges;
@@ -330,11 +332,19 @@ TEST_F(Gqjc1OptimisationTest, BothGridsShowTheCombinationEachRunEndedWith) {
       w.StringGrid_YC1.onCellEdited(rc::kLr, 0);
     });
     w.dispatch([&] { w.cbt_compute.click(); });
+    if (!readBetween) continue;
     EXPECT_EQ(f.StringGrid_YC1.row(0), w.StringGrid_YC1.row(0)) << c.what;
     EXPECT_EQ(f.StringGrid_TC1.row(0), w.StringGrid_TC1.row(0)) << c.what;
   }
+  EXPECT_EQ(f.StringGrid_YC1.row(0), w.StringGrid_YC1.row(0));
+  EXPECT_EQ(f.StringGrid_TC1.row(0), w.StringGrid_TC1.row(0));
   EXPECT_EQ(f.StringGrid_YC1.cell(rc::kC1, 0), "");
   EXPECT_EQ(f.StringGrid_TC1.cell(sc::kRsik, 0), "1060.28752058656");
+}
+
+TEST_F(Gqjc1OptimisationTest, BothGridsShowTheCombinationEachRunEndedWith) { runsEndingThreeWays(true); }
+TEST_F(Gqjc1OptimisationTest, BothGridsShowTheCombinationTheLastRunEndedWithReadOnlyThen) {
+  runsEndingThreeWays(false);
 }
 
 TEST_F(Gqjc1OptimisationTest, ScreenSortAndTheScreenedFile) {
