@@ -103,7 +103,9 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
   HighwayPile piles_[2];
   std::size_t last_ = 0;
   // The pile of a run's combination whose derived cells the grids hold
-  // back: a run writes them for every combination and shows the last.
+  // back: a run writes them for every combination and shows the last. Only
+  // a combination that passed is held, so this is the last pile, never the
+  // one a calculation works on.
   const HighwayPile* heldPile_ = nullptr;
 
  public:
