@@ -9,6 +9,7 @@
 // typed ones editable), which column holds what the calculation reads, which
 // columns each change shows or hides, and what an input change clears.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -74,6 +75,11 @@ struct RockLayerGridConfig {
 };
 
 std::vector<std::string> RockLayerCountItems();
+
+// Columns first … last of a grid as the column set Grid::holdCells takes.
+constexpr std::uint64_t ColumnRange(int first, int last) {
+  return ((std::uint64_t{2} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+}
 
 // The 22-column layout of the layered rock calculators (highway bridge code,
 // Guizhou layered rock, Guangdong foundation code): typed inputs, the

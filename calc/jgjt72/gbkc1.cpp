@@ -1,5 +1,6 @@
 #include "calc/jgjt72/gbkc1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/common/checks.h"
@@ -96,6 +97,7 @@ TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
   lb_chazhiyiju.onDblClick = [this] { lb_chazhiyijuDblClick(); };
   ckb_duanzhuxishu.onChange = [this] { ckb_duanzhuxishuChange(); };
   cbe_duanzhuxishu.onChange = [this] { cbe_duanzhuxishuChange(); };
+  StringGrid_KC1.settleHeldCells = [this] { writeLayerCells(); };
 }
 
 SectionGroupConfig TZKW_FRM_GBKC1::sectionConfig() {
@@ -205,28 +207,12 @@ void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
 
 // ---- The calculation ----
 
-void TZKW_FRM_GBKC1::cbt_computeClick() {
-  try {
-    calculate();
-  } catch (...) {
-    // A combination of a run that stops before its layers are handled
-    // leaves the grid as the combination before it wrote it.
-    flushDerivedCells();
-    throw;
-  }
-}
-
-void TZKW_FRM_GBKC1::flushDerivedCells() {
-  if (derivedPending_) writeLayerCells();
-}
-
 // The derived cells of the layer rows the last calculation handled, as far
 // as it got: each row read once and written whole, its derived cells made
 // anew. Without a capacity a layer has no share.
 void TZKW_FRM_GBKC1::writeLayerCells() {
-  derivedPending_ = false;
   Grid& g = StringGrid_KC1;
-  const std::size_t n = found_.size();
+  const std::size_t n = std::min(found_.size(), static_cast<std::size_t>(g.rowCount()));
   if (rows_.size() < n) rows_.resize(n);
   for (std::size_t r = 0; r < n; ++r) {
     std::vector<std::string>& row = rows_[r];
@@ -267,7 +253,7 @@ void TZKW_FRM_GBKC1::writeLayerCells() {
   for (std::size_t r = 0; r < n; ++r) g.setRow(static_cast<int>(r), rows_[r]);
 }
 
-void TZKW_FRM_GBKC1::calculate() {
+void TZKW_FRM_GBKC1::cbt_computeClick() {
   resetResults();
   Values v;
   Grid& g = StringGrid_KC1;
@@ -284,21 +270,16 @@ void TZKW_FRM_GBKC1::calculate() {
   if (n < 1) return;
   if (g.rowCount() < n) g.setRowCount(n);
   // The calculation reads the input cells it needs and keeps what it finds
-  // per layer; the grid gets the layer rows as they stand when it ends, also
-  // when a check stops it.
+  // per layer, as far as it gets; the grid takes the derived cells from that
+  // when someone looks.
   found_.assign(static_cast<std::size_t>(n), LayerFound{});
   foundComplete_ = false;
-  derivedPending_ = false;
-  auto stop = [&](Control* field, const std::string& message) {
-    writeLayerCells();
-    if (field) fail(*field, message);
-    fail(message);
-  };
+  g.holdCells(ColumnRange(col::kQprDerived, col::kCount - 1));
 
   // Socket lengths first, all layers.
   for (int r = 0; r < n; ++r) {
     const double lr = LenientToFloat(g.cellView(col::kLr, r));
-    if (!NotNegative(lr)) stop(nullptr, "第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) fail("第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
     found_[static_cast<std::size_t>(r)].lr = lr;
     v.hr += lr;
   }
@@ -319,7 +300,7 @@ void TZKW_FRM_GBKC1::calculate() {
     double qpr = 0, qsir = 0;
     if (v.source == CoefficientSource::Typed) {
       const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
-      if (!refused.empty()) stop(nullptr, refused);
+      if (!refused.empty()) fail(refused);
       qpr = typedQpr;
       qsir = typedQsir;
       v.beyondCodeCount = 1;
@@ -336,7 +317,7 @@ void TZKW_FRM_GBKC1::calculate() {
         rock.kv = LenientToFloat(cell(col::kKv));
       }
       jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
-      if (!d.ok()) stop(nullptr, d.failure);
+      if (!d.ok()) fail(d.failure);
       if (d.hardRockCapped) status.error(jgjt72::kHardRockNote);
       if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
       l.note = std::move(d.note);
@@ -346,7 +327,7 @@ void TZKW_FRM_GBKC1::calculate() {
       if (v.factorOn) {
         const double f = cbe_duanzhuxishu.lenientNumber();
         const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(f);
-        if (reading == jgjt72::FactorReading::Refused) stop(&cbe_duanzhuxishu, jgjt72::kFactorError);
+        if (reading == jgjt72::FactorReading::Refused) fail(cbe_duanzhuxishu, jgjt72::kFactorError);
         if (reading == jgjt72::FactorReading::Hinted) status.warning(jgjt72::kFactorHint);
         cbe_duanzhuxishu.setFontColor(colors::Black);
         d.qpr *= f;
@@ -354,7 +335,7 @@ void TZKW_FRM_GBKC1::calculate() {
       if (v.source != CoefficientSource::Automatic) {
         // Typed values are refused below 0 in every mode that reads them.
         const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
-        if (!refused.empty()) stop(nullptr, refused);
+        if (!refused.empty()) fail(refused);
       }
       qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
       qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
@@ -368,7 +349,7 @@ void TZKW_FRM_GBKC1::calculate() {
     l.stage = S::kResistances;
 
     const double qsi = qsir * l.lr * v.perimeter / 1000;
-    if (!std::isfinite(qsi)) stop(nullptr, "第" + std::to_string(layer) + "层岩石嵌岩深度<0");
+    if (!std::isfinite(qsi)) fail("第" + std::to_string(layer) + "层岩石嵌岩深度<0");
     v.qsr += qsi;
     l.qsi = qsi;
     l.sumQsi = v.qsr;
@@ -382,11 +363,6 @@ void TZKW_FRM_GBKC1::calculate() {
     }
   }
   foundComplete_ = true;
-  // A run writes the grid when it ends: only its last combination shows.
-  if (optimisationMode == 1)
-    derivedPending_ = true;
-  else
-    writeLayerCells();
   v.ra = v.qu / 2;
   const double tipShare = 100 * v.qpr / v.qu;
 
@@ -414,9 +390,10 @@ void TZKW_FRM_GBKC1::calculate() {
   v.basisText = cbb_chazhiyiju.text();
   v.factorText = cbe_duanzhuxishu.text();
   v.rows.resize(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < col::kCount; ++c)
-      v.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  for (int r = 0; r < n; ++r) {
+    auto& row = v.rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < col::kCount; ++c) row[static_cast<std::size_t>(c)] = g.cellView(c, r);
+  }
   v_ = std::move(v);
   appendPile(sheetLines(pileCounter + 1));
   popbox_jingdu.hide();

@@ -83,8 +83,6 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   void ckb_duanzhuxishuChange();
   void cbe_duanzhuxishuChange();
   void SetLayerColumnsVisible(bool show);
-  // Writes the derived layer cells an optimisation run left unwritten.
-  void flushDerivedCells();
 
   int layerCount() const { return rocks.layerCount(); }
   CoefficientSource source() const { return static_cast<CoefficientSource>(cbb_chezhuduanzhuquzhi.itemIndex()); }
@@ -119,9 +117,9 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   RockLayerGridConfig rockGridConfig();
   void enableFactorControls();
 
-  // What the last calculation found for each layer, as numbers: the layer
-  // grid's derived cells are written from them, at once, or during a run
-  // only when the run ends or stops (nothing reads them in between).
+  // What the last calculation found for each layer, as numbers. The layer
+  // grid holds its derived cells back and takes them from here when someone
+  // looks: a run, which writes them for every combination, shows the last.
   struct LayerFound {
     // How far the calculation got with the layer.
     enum Stage : int { kNothing, kClassed, kResistances, kSide, kTotals };
@@ -134,14 +132,12 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
     std::string note, hardness;
   };
 
-  void calculate();
   void writeLayerCells();
 
   Values v_;
   std::vector<LayerFound> found_;
   double foundQu_ = 0, foundQpr_ = 0;
   bool foundComplete_ = false;  // every layer handled: the shares are written too
-  bool derivedPending_ = false;
   // The layer rows the grid is written from, kept for the next calculation.
   std::vector<std::vector<std::string>> rows_;
 };

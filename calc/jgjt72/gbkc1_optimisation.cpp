@@ -45,11 +45,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
                                      SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
                                      SectionEnumeration::Loops{kSide, kDepth, kFrk}});
   sections.install(d);
-  // The layer grid shows the last combination.
-  d.afterRun = [&f](Grid& raw) {
-    RenumberPiles(raw, kNumber);
-    f.flushDerivedCells();
-  };
+  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
   d.plainNumberColumn = kNumber;
   // One rock layer with resistances interpolated from frk, as a user would choose them.
   d.onRunStart = [&f] {

@@ -104,6 +104,8 @@ TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()) {
   StringGrid_TC1.onCellEdited = [this](int c, int r) { StringGrid_TC1EditingDone(c, r); };
   cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
   cbb_chazhiyiju.onChange = [this] { cbb_chazhiyijuChange(); };
+  StringGrid_YC1.settleHeldCells = [this] { settleDerivedCells(); };
+  StringGrid_TC1.settleHeldCells = [this] { settleDerivedCells(); };
 }
 
 // ---- Input change handlers ----
@@ -172,9 +174,8 @@ void TZKW_FRM_GQJC1::soilExpandFold(bool expanded) {
 // The derived cells of every layer row, one row at a time: the layers the
 // calculation handled get theirs (the shares once Ra is known), the others
 // stay empty.
-void TZKW_FRM_GQJC1::writeRockCells(const HighwayResult& r, std::size_t layers) {
+void TZKW_FRM_GQJC1::writeRockCells(const HighwayResult& r, std::size_t layers, bool automatic) {
   Grid& g = StringGrid_YC1;
-  const bool automatic = mode() != CoefficientSource::Typed;
   const bool complete = r.stop.empty();
   if (g.rowCount() < static_cast<int>(layers)) g.setRowCount(static_cast<int>(layers));
   for (std::size_t i = 0; i < layers; ++i) {
@@ -229,16 +230,19 @@ void TZKW_FRM_GQJC1::writeSoilCells(const HighwayResult& r, std::size_t soils) {
   }
 }
 
-void TZKW_FRM_GQJC1::writeDerivedCells(const HighwayResult& r, const HighwayInputs& in) {
-  writeRockCells(r, in.rock.size());
+void TZKW_FRM_GQJC1::writeDerivedCells(const HighwayPile& p) {
+  const HighwayResult& r = p.result;
+  const HighwayInputs& in = p.inputs;
+  writeRockCells(r, in.rock.size(), in.mode != CoefficientSource::Typed);
   // The soil rows are cleared and written once every rock layer has been handled.
   if (r.rock.size() == in.rock.size()) writeSoilCells(r, in.soil.size());
 }
 
-void TZKW_FRM_GQJC1::flushDerivedCells() {
-  if (!derivedPending_) return;
-  derivedPending_ = false;
-  writeDerivedCells(pile().result, pile().inputs);
+void TZKW_FRM_GQJC1::settleDerivedCells() {
+  if (heldPile_ == nullptr) return;
+  const HighwayPile& p = *heldPile_;
+  heldPile_ = nullptr;
+  writeDerivedCells(p);
 }
 
 namespace {
@@ -254,17 +258,6 @@ void AssignItemText(std::string& out, const ComboBox& box) {
 }  // namespace
 
 void TZKW_FRM_GQJC1::cbt_computeClick() {
-  try {
-    calculate();
-  } catch (...) {
-    // A combination of a run that stops before its layers are handled
-    // leaves the grids as the combination before it wrote them.
-    flushDerivedCells();
-    throw;
-  }
-}
-
-void TZKW_FRM_GQJC1::calculate() {
   resetResults();
   HighwayPile& p = piles_[1 - last_];
   p.precision = precisionItem();
@@ -308,10 +301,17 @@ void TZKW_FRM_GQJC1::calculate() {
   HighwayResult& res = p.result;
   HighwayCapacity(in, res);
   for (const StatusMessage& m : res.messages) status.show(m.text, m.color);
-  // A running optimisation draws nothing until it ends: the derived cells of
-  // its last combination are written then (flushDerivedCells).
-  derivedPending_ = optimisationMode == 1 && res.stop.empty();
-  if (!derivedPending_) writeDerivedCells(res, in);
+  // A run's combination that passes holds its derived cells back until
+  // someone looks: a run shows only its last. One that stops writes its
+  // cells at once over those of the combination before, as a calculation
+  // on the input page does (it leaves the soil rows when a rock layer stops it).
+  if (optimisationMode == 1 && res.stop.empty()) {
+    heldPile_ = &p;
+    StringGrid_YC1.holdCells(ColumnRange(rc::kC1, rc::kCount - 1));
+    StringGrid_TC1.holdCells(ColumnRange(sc::kZetaS, sc::kCount - 1));
+  } else {
+    writeDerivedCells(p);
+  }
   if (!res.stop.empty()) fail(res.stop);
 
   // Colours by the beyond-code count.

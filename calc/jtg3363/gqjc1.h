@@ -85,26 +85,28 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
 
   // The input change reset of this window.
   void resetResults();
-  // Writes the derived grid cells an optimisation run left unwritten.
-  void flushDerivedCells();
 
  private:
   SectionGroupConfig sectionConfig();
   RockLayerGridConfig rockGridConfig();
   ColumnShows rockColumnShows() const;
   void soilExpandFold(bool expanded);
-  void writeRockCells(const HighwayResult& r, std::size_t layers);
+  void writeRockCells(const HighwayResult& r, std::size_t layers, bool automatic);
   void writeSoilCells(const HighwayResult& r, std::size_t soils);
 
-  void writeDerivedCells(const HighwayResult& r, const HighwayInputs& in);
-
-  void calculate();
+  void writeDerivedCells(const HighwayPile& p);
+  // Writes the derived cells the grids hold back for heldPile_.
+  void settleDerivedCells();
 
   // The last pile and the one a calculation works on, which takes its
   // place once it has passed every check; each keeps its room for the next.
   HighwayPile piles_[2];
   std::size_t last_ = 0;
-  bool derivedPending_ = false;
+  // The pile of a run's combination whose derived cells the grids hold
+  // back: a run writes them for every combination and shows the last. Only
+  // a combination that passed is held, so this is the last pile, never the
+  // one a calculation works on.
+  const HighwayPile* heldPile_ = nullptr;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GQJC1& f);

@@ -94,11 +94,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     run->sharesRow = 0;
   };
   // A run that reached its end numbers its rows as piles.
-  // The grids show the last combination.
-  d.afterRun = [&f](Grid& raw) {
-    RenumberPiles(raw, kNumber);
-    f.flushDerivedCells();
-  };
+  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
   d.plainNumberColumn = kNumber;
   d.itemWidth = 160;
   d.boundWidth = 54;

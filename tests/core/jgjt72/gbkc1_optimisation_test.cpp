@@ -24,6 +24,20 @@ class Gbkc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBK
   const vk::test::MemoryDocumentStore::File& file(const std::string& name) const {
     return platform.documents.file(name);
   }
+  // The first layer row as the input page leaves it after computing a circle
+  // of diameter d in lr metres of rock of frk.
+  static std::vector<std::string> computed(const char* d, const char* lr, const char* frk) {
+    vk::test::FakePlatform platform;
+    TZKW_FRM_GBKC1 w;
+    w.dispatch([&] {
+      w.cbe_dd.setText(d);
+      w.StringGrid_KC1.setCell(col::kLr, 0, lr);
+      w.StringGrid_KC1.setCell(col::kFrk, 0, frk);
+      w.cbt_compute.click();
+    });
+    return w.StringGrid_KC1.row(0);
+  }
+  void stopAfterARunThatEnded(bool readBetween);
 };
 
 TEST_F(Gbkc1OptimisationTest, DefaultRun) {
@@ -79,17 +93,6 @@ TEST_F(Gbkc1OptimisationTest, TheLayerGridShowsTheLastComputedCombination) {
   const std::vector<std::string> afterAbort = f.StringGrid_KC1.row(0);
 
   // The same cells from the input page: a circle d 1000, 1.00 m of frk 40.
-  auto computed = [](const char* d, const char* lr, const char* frk) {
-    vk::test::FakePlatform platform;
-    TZKW_FRM_GBKC1 w;
-    w.dispatch([&] {
-      w.cbe_dd.setText(d);
-      w.StringGrid_KC1.setCell(col::kLr, 0, lr);
-      w.StringGrid_KC1.setCell(col::kFrk, 0, frk);
-      w.cbt_compute.click();
-    });
-    return w.StringGrid_KC1.row(0);
-  };
   std::vector<std::string> expected = computed("1000", "1.00", "40.00");
   expected[col::kFrk] = "35.00";
   EXPECT_EQ(afterAbort, expected);
@@ -101,6 +104,26 @@ TEST_F(Gbkc1OptimisationTest, TheLayerGridShowsTheLastComputedCombination) {
   ASSERT_EQ(raw.rowCount(), 4);
   EXPECT_EQ(f.StringGrid_KC1.row(0), computed("2000", "2.00", "40.00"));
   EXPECT_NE(f.StringGrid_KC1.cell(col::kQsir, 0), "");
+}
+
+// A run stopped by the layer check shows the cells of the combination it
+// stopped at, as the input page computes them, not those of the run before,
+// whether or not anyone read the grid between the runs.
+void Gbkc1OptimisationTest::stopAfterARunThatEnded(bool readBetween) {
+  start();
+  if (readBetween) ASSERT_NE(f.StringGrid_KC1.cell(col::kQsir, 0), "");
+  range(kType, "1", "1");
+  range(kD, "1000", "1000");
+  range(kDepth, "-1000", "1000", "1000");
+  start();
+  ASSERT_EQ(f.lb_shuoming.text(), "第1层岩石嵌岩深度<0");
+  EXPECT_EQ(f.StringGrid_KC1.row(0), computed("1000", "-1.00", "35.00"));
+  EXPECT_EQ(f.StringGrid_KC1.cell(col::kQsir, 0), "");
+}
+
+TEST_F(Gbkc1OptimisationTest, ARunStoppedByTheLayerCheckShowsItsCombination) { stopAfterARunThatEnded(true); }
+TEST_F(Gbkc1OptimisationTest, ARunStoppedByTheLayerCheckShowsItsCombinationReadOnlyThen) {
+  stopAfterARunThatEnded(false);
 }
 
 TEST_F(Gbkc1OptimisationTest, RangeRules) {

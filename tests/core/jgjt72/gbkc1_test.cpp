@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "calc/common/number.h"
 
@@ -313,6 +314,68 @@ TEST_F(Gbkc1Test, ColumnsBySourceBasisAndFold) {
   choose(f.cbb_chazhiyiju, 1);
   EXPECT_EQ(shownColumns(), Columns({0, 1, 2, 3, 6, 7}));
   EXPECT_FALSE(f.StringGrid_KC1.column(col::kHardness).visible);
+}
+
+// The layer grid and the sheets after a few steps are the same whether or not
+// anyone read the grid between them: what a calculation writes is there
+// whenever the grid is read, and what came after it stays on top.
+TEST(Gbkc1Grid, WhatTheGridShowsDoesNotDependOnWhenItIsRead) {
+  using Step = std::function<void(TZKW_FRM_GBKC1&)>;
+  const Step compute = [](TZKW_FRM_GBKC1& w) { w.cbt_compute.click(); };
+  auto typed = [](int column, int layer, const char* text) -> Step {
+    return [=](TZKW_FRM_GBKC1& w) {
+      w.StringGrid_KC1.setCell(column, layer - 1, text);
+      w.StringGrid_KC1.onCellEdited(column, layer - 1);
+    };
+  };
+  auto layers = [](int n) -> Step { return [=](TZKW_FRM_GBKC1& w) { w.cbb_yanchengshu.setItemIndex(n - 1); }; };
+  auto diameter = [](const char* d) -> Step { return [=](TZKW_FRM_GBKC1& w) { w.cbe_dd.setText(d); }; };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    int column, layer;
+    const char* shown;  // one cell afterwards, to see which calculation it shows
+  } cases[] = {
+      {"two calculations",
+       {compute, typed(col::kLr, 1, "2.00"), compute},
+       col::kQsir, 1, "6702.06432765823"},  // the second, 2 m of frk 25
+      {"a calculation, then one stopped at layer 2",
+       {layers(2), typed(col::kLr, 2, "1.00"), typed(col::kFrk, 2, "30"), compute, typed(col::kLr, 1, "2.00"),
+        typed(col::kFrk, 2, ""), compute},
+       col::kQsir, 1, "6702.06432765823"},
+      {"a calculation, then one stopped at layer 2 (its cells)",
+       {layers(2), typed(col::kLr, 2, "1.00"), typed(col::kFrk, 2, "30"), compute, typed(col::kFrk, 2, ""), compute},
+       col::kQsir, 2, ""},
+      {"a calculation, a typed length, then a section check that stops before the layers",
+       {compute, typed(col::kLr, 1, "2.00"), diameter("0"), compute},
+       col::kQsir, 1, "3351.03216382911"},  // the first, 1 m
+      {"a calculation, then fewer layers",
+       {layers(3), typed(col::kLr, 2, "1.00"), typed(col::kFrk, 2, "30"), typed(col::kLr, 3, "1.00"),
+        typed(col::kFrk, 3, "40"), compute, layers(2)},
+       col::kSumQsir, 2, "7120.94334813687"},  // layers 1 and 2 of the three
+  };
+  auto after = [](const std::vector<Step>& steps, bool readBetween) {
+    vk::test::FakePlatform platform;
+    TZKW_FRM_GBKC1 w;
+    std::vector<std::vector<std::string>> seen;
+    auto read = [&] {
+      seen.clear();
+      for (int r = 0; r < w.StringGrid_KC1.rowCount(); ++r) seen.push_back(w.StringGrid_KC1.row(r));
+    };
+    for (const Step& step : steps) {
+      w.dispatch([&] { step(w); });
+      if (readBetween) read();
+    }
+    read();
+    seen.push_back(w.meo_jisuanjieguo_Doc.lines());
+    return seen;
+  };
+  for (const auto& c : cases) {
+    const auto unread = after(c.steps, false);
+    EXPECT_EQ(unread, after(c.steps, true)) << c.what;
+    ASSERT_GT(unread.size(), static_cast<std::size_t>(c.layer)) << c.what;
+    EXPECT_EQ(unread[static_cast<std::size_t>(c.layer - 1)][static_cast<std::size_t>(c.column)], c.shown) << c.what;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class Gqjc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GQJ
   const vk::test::MemoryDocumentStore::File& rawFile() {
     return platform.documents.file("嵌岩桩优化计算原始结果(依据JTG3363-2019)_表格.txt");
   }
+  void runsEndingThreeWays(bool readBetween);
 };
 
 TEST_F(Gqjc1OptimisationTest, DefaultRun) {
@@ -293,6 +294,57 @@ TEST_F(Gqjc1OptimisationTest, AStoppedRunShowsTheCombinationBeforeInTheGrid) {
   });
   EXPECT_EQ(f.StringGrid_YC1.row(0), w.StringGrid_YC1.row(0));
   EXPECT_EQ(vk::FormatFixed(vk::StrToFloat(f.StringGrid_YC1.cell(rc::kTotal, 0)), 15, 0), raw.cell(kRra, 0));
+}
+
+// With the overburden, run after run leaves both grids as the input page
+// computing the combinations each run ended with leaves them: the last, the
+// one before a section check stopped the run, or the one a layer check
+// stopped (which writes no soil cells, and keeps the unit resistances);
+// whether the grids are read after each run or only after the last.
+void Gqjc1OptimisationTest::runsEndingThreeWays(bool readBetween) {
+  const struct {
+    const char* what;
+    std::function<void()> ranges;
+    const char* lr;  // of the circle of 1500 in 35 MPa rock under 5 m of soil the run ended with
+    const char* message;
+  } cases[] = {
+      {"the last", [&] { range(kType, "1", "1"); }, "1.00", "计算完成，桩数：1 根"},
+      {"the one before a section check", [&] { range(kC, "0", "0"); }, "1.00", "运行中止，主界面可查看中止位置、原因"},
+      {"the one a layer check stopped",
+       [&] {
+         range(kType, "1", "1");
+         range(kDepth, "-1000", "1000", "1000");
+       },
+       "-1.00", "运行中止，主界面可查看中止位置、原因"},
+  };
+  vk::test::FakePlatform other;
+  TZKW_FRM_GQJC1 w;
+  for (const auto& c : cases) {
+    twoPiles();
+    c.ranges();
+    range(kOverburden, "1");
+    start();
+    ASSERT_EQ(message(), c.message) << c.what;
+    w.dispatch([&] {
+      w.cbe_dd.setText("1500");
+      w.StringGrid_YC1.setCell(rc::kFrk, 0, "35.00");
+      w.StringGrid_YC1.setCell(rc::kLr, 0, c.lr);
+      w.StringGrid_YC1.onCellEdited(rc::kLr, 0);
+    });
+    w.dispatch([&] { w.cbt_compute.click(); });
+    if (!readBetween) continue;
+    EXPECT_EQ(f.StringGrid_YC1.row(0), w.StringGrid_YC1.row(0)) << c.what;
+    EXPECT_EQ(f.StringGrid_TC1.row(0), w.StringGrid_TC1.row(0)) << c.what;
+  }
+  EXPECT_EQ(f.StringGrid_YC1.row(0), w.StringGrid_YC1.row(0));
+  EXPECT_EQ(f.StringGrid_TC1.row(0), w.StringGrid_TC1.row(0));
+  EXPECT_EQ(f.StringGrid_YC1.cell(rc::kC1, 0), "");
+  EXPECT_EQ(f.StringGrid_TC1.cell(sc::kRsik, 0), "1060.28752058656");
+}
+
+TEST_F(Gqjc1OptimisationTest, BothGridsShowTheCombinationEachRunEndedWith) { runsEndingThreeWays(true); }
+TEST_F(Gqjc1OptimisationTest, BothGridsShowTheCombinationTheLastRunEndedWithReadOnlyThen) {
+  runsEndingThreeWays(false);
 }
 
 TEST_F(Gqjc1OptimisationTest, ScreenSortAndTheScreenedFile) {

@@ -263,4 +263,77 @@ TEST_F(Gqjc1Test, OptimisationModeWritesNoSheet) {
   EXPECT_TRUE(f.cbt_compute.visible());
 }
 
+// The two grids and the sheets after a few steps are the same whether or not
+// anyone read the grids between them: what a calculation writes is there
+// whenever a grid is read, and what came after it stays on top.
+TEST(Gqjc1Grids, WhatTheGridsShowDoesNotDependOnWhenTheyAreRead) {
+  using Window = TZKW_FRM_GQJC1;
+  using Step = std::function<void(Window&)>;
+  enum Which { kRock, kSoil };
+  auto grid = [](Window& w, Which g) -> vk::Grid& { return g == kRock ? w.StringGrid_YC1 : w.StringGrid_TC1; };
+  const Step compute = [](Window& w) { w.cbt_compute.click(); };
+  auto typed = [grid](Which g, int column, int row, const char* text) -> Step {
+    return [=](Window& w) {
+      grid(w, g).setCell(column, row, text);
+      grid(w, g).onCellEdited(column, row);
+    };
+  };
+  auto layers = [](int n) -> Step { return [=](Window& w) { w.cbb_yanchengshu.setItemIndex(n - 1); }; };
+  auto diameter = [](const char* d) -> Step { return [=](Window& w) { w.cbe_dd.setText(d); }; };
+  // A calculation of two rock layers and one soil layer.
+  const std::vector<Step> twoLayers = {layers(2), typed(kRock, rc::kLr, 1, "1.00"), typed(kRock, rc::kFrk, 1, "30"),
+                                       typed(kRock, rc::kGrade, 1, "较完整"), compute};
+  auto then = [](std::vector<Step> steps, std::initializer_list<Step> more) {
+    steps.insert(steps.end(), more);
+    return steps;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    Which grid;
+    int column, row;
+    const char* shown;  // one cell afterwards, to see which calculation it shows
+  } cases[] = {
+      {"two calculations", then(twoLayers, {typed(kSoil, sc::kLi, 0, "7.00"), compute}), kSoil, sc::kRsik, 0,
+       "1099.55742875643"},  // 7 m of soil
+      {"a calculation, then one stopped at rock layer 2 (the soil stays)",
+       then(twoLayers, {typed(kSoil, sc::kLi, 0, "7.00"), typed(kRock, rc::kGrade, 1, ""), compute}), kSoil, sc::kRsik,
+       0, "785.398163397448"},  // the first, 5 m
+      {"a calculation, then one stopped at rock layer 2 (its cells)",
+       then(twoLayers, {typed(kRock, rc::kLr, 0, "2.00"), typed(kRock, rc::kGrade, 1, ""), compute}), kRock,
+       rc::kLayerSide, 0, "4712.38898038469"},  // 2 m of layer 1
+      {"a calculation, then one stopped by a soil layer", then(twoLayers, {typed(kSoil, sc::kLi, 0, "-1"), compute}),
+       kSoil, sc::kRsik, 0, ""},
+      {"a calculation, a typed length, then a section check that stops before the layers",
+       then(twoLayers, {typed(kRock, rc::kLr, 0, "2.00"), diameter("0"), compute}), kRock, rc::kLayerSide, 0,
+       "2356.19449019235"},  // the first, 1 m
+      {"a calculation, then fewer rock layers", then(twoLayers, {layers(1)}), kRock, rc::kLayerSide, 0,
+       "2356.19449019235"},
+  };
+  auto after = [grid](const std::vector<Step>& steps, bool readBetween) {
+    vk::test::FakePlatform platform;
+    Window w;
+    std::vector<std::vector<std::string>> seen;
+    auto read = [&] {
+      seen.clear();
+      for (Which g : {kRock, kSoil})
+        for (int r = 0; r < grid(w, g).rowCount(); ++r) seen.push_back(grid(w, g).row(r));
+    };
+    for (const Step& step : steps) {
+      w.dispatch([&] { step(w); });
+      if (readBetween) read();
+    }
+    read();
+    seen.push_back(w.meo_jisuanjieguo_Doc.lines());
+    return std::make_pair(seen, grid(w, kRock).rowCount());
+  };
+  for (const auto& c : cases) {
+    const auto [unread, rockRows] = after(c.steps, false);
+    EXPECT_EQ(unread, after(c.steps, true).first) << c.what;
+    const std::size_t row = static_cast<std::size_t>(c.grid == kRock ? c.row : rockRows + c.row);
+    ASSERT_GT(unread.size(), row) << c.what;
+    EXPECT_EQ(unread[row][static_cast<std::size_t>(c.column)], c.shown) << c.what;
+  }
+}
+
 }  // namespace
