@@ -695,6 +695,7 @@ void Grid::prefetchRow(int r) const {
 }
 
 std::string_view Grid::packedRow(int r) const {
+  settleHeld();
   if (packed_) {
     const char* stored = storedAt(r);
     return {stored, StoredSize(stored)};
