@@ -976,8 +976,10 @@ void Grid::addRow(const std::vector<std::string>& cells) {
 
 void Grid::addStoredRow(const RowCells& cells, Color color, std::size_t spare) {
   settleHeld();
-  pack();
-  own();
+  // A run appends millions of rows to a packed grid of its own: nothing to
+  // call for that.
+  if (!packed_) pack();
+  if (!picks_.empty() || rows_.use_count() != 1) own();
   rows_->push_back(cells, spare);
   colors_.push_back(color);
   dataTouched();

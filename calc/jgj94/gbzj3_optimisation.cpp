@@ -239,7 +239,11 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              true),
       column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),
       column("坚硬程度", computed([&f, kept](const OptimisationCombination&, std::string& out) {
-               out += f.heldText(lc::kRemark, 0, kept->scratch);
+               const TZKW_FRM_GBZJ3::HeldCell& hardness = f.held_[0][lc::kRemark];
+               if (hardness.kind == TZKW_FRM_GBZJ3::HeldCell::Kind::Word)
+                 out += hardness.word;
+               else
+                 out += f.heldText(lc::kRemark, 0, kept->scratch);
              }),
              true),
       // The section alone decides here: every non-circular pile is beyond the code.
