@@ -469,7 +469,7 @@ class Grid::Rows {
     if (wasted_ > 4096 && wasted_ > stored_ / 2) compact();
   }
   // Cell c of row i (not an empty row) replaced by `text` where the row
-  // stands, when both texts are short and the bytes kept free after it take
+  // stands, when both texts are short and the bytes kept free before it take
   // what it grows by. False where the row has to be stored anew.
   bool replaceShortCell(std::size_t i, std::size_t c, std::string_view text) {
     if (rows_[i] == empty()) return false;

@@ -42,17 +42,17 @@ inline void SetGeneral(std::string& text, double value) {
 // is not finite. Code that knows a number only to within `error` of the
 // one it must format uses it to skip making the exact one.
 inline bool FixedStable(double value, int precision, int decimals, double error) {
-  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (decimals < 0 || precision < decimals || precision > 15 || !(error >= 0)) return false;
   // Below half of 10^(p-n), n decimals are the coarser rounding, before and
   // after it, and the text keeps its plain form (and a scaled value has an
   // exact whole part). Not so for a value that is not finite.
   const double magnitude = std::fabs(value);
-  if (!(magnitude + error < kTens[precision - decimals] / 2)) return false;
+  if (!(magnitude + error < kPowers[precision - decimals] / 2)) return false;
   // Rounding is half away from zero: only the halves between whole numbers
   // of the scaled value are boundaries. The product is within a rounding of
   // the exact one.
-  const double scale = kTens[decimals];
+  const double scale = kPowers[decimals];
   const double scaled = magnitude * scale;
   const double fraction = scaled - static_cast<double>(static_cast<std::int64_t>(scaled));
   const double slack = error * scale * (1 + 1e-15) + scaled * 1e-15;

@@ -196,14 +196,12 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
-      column("hr/deq", computed(repeated(lc::kRatio, 2)),
-             true),
+      column("hr/deq", computed(repeated(lc::kRatio, 2)), true),
       column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
                out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
              }),
              true),
-      column("ζs", computed(repeated(lc::kZsUsed, 4)),
-             true),
+      column("ζs", computed(repeated(lc::kZsUsed, 4)), true),
       column("Qrs(kN)", computed(whole(lc::kQrs)), true),
       column("侧阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
                kept->rowSideShare = sideShare();
@@ -211,8 +209,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                out += kept->sideShares(kept->rowSideShare, AppendShare);
              }),
              true),
-      column("ζp", computed(repeated(lc::kZpUsed, 4)),
-             true),
+      column("ζp", computed(repeated(lc::kZpUsed, 4)), true),
       column("Qrp(kN)", computed(whole(lc::kQrp)), true),
       column("端阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
                const double side = kept->rowSideShareKept ? kept->rowSideShare : sideShare();
