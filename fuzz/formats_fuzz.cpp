@@ -1,6 +1,7 @@
 // The number formats against exact decimal rounding: F(p, n) and the general
 // format of any double give the reference's text, and every text written
-// for a finite value reads back as a number.
+// for a finite value reads back as a number (and, where FixedStable says so,
+// as one that rounds to the same fixed text).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Fifteen significant digits: the text is within half a unit of the 15th digit
     // (5e-15 of the value at most), the reading back within one more rounding.
     if (v != 0 && std::fabs(back - v) > std::fabs(v) * 5.2e-15) std::abort();
+    // Where F(p, n) cannot move within that distance, the general text's
+    // number gives the value's own fixed text.
+    if (vk::FixedStable(v, precision, decimals, 1e-14 * std::fabs(v)) &&
+        vk::FormatFixed(vk::LenientToFloat(general), precision, decimals) != fixed)
+      std::abort();
   }
   return 0;
 }
