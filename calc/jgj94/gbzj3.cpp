@@ -326,9 +326,8 @@ void TZKW_FRM_GBZJ3::startWriting(int rows) {
   if (held_.size() < heldRows_) held_.resize(heldRows_);
   for (std::size_t r = 0; r < n; ++r)
     for (int c = col::kHr; c < col::kCount; ++c) held_[r][static_cast<std::size_t>(c)].kind = HeldCell::Kind::Empty;
-  constexpr std::uint64_t kDerived = ((std::uint64_t{1} << col::kCount) - 1) & ~((std::uint64_t{1} << col::kHr) - 1);
   heldPending_ = true;
-  StringGrid_GBZJ3.holdCells(kDerived);
+  StringGrid_GBZJ3.holdCells(ColumnRange(col::kHr, col::kCount - 1));
   raWritten_ = razWritten_ = nullptr;
 }
 
