@@ -23,8 +23,10 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
 }
 
 ResultCell CircularSocketForm::processWordCell() const {
-  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
-    out += processes()[static_cast<size_t>(processIndex())].tableWord;
+  std::vector<std::string> words;
+  for (const PilingProcess& p : processes()) words.emplace_back(p.tableWord);
+  return ResultCell::Word(std::move(words), [this](const OptimisationCombination&) {
+    return static_cast<std::size_t>(processIndex());
   });
 }
 

@@ -259,6 +259,23 @@ class StoredCells {
   std::size_t count_ = 0, next_ = 0;
 };
 
+// A stored cell as its column shows it: word k of the column for the byte
+// WordByte(k), the stored text itself otherwise.
+inline std::string_view Shown(const std::vector<Grid::Column>& columns, std::size_t c, std::string_view stored) {
+  if (stored.size() != 1 || static_cast<unsigned char>(stored[0]) < 0x80 || c >= columns.size()) return stored;
+  const std::vector<std::string>& words = columns[c].words;
+  const std::size_t k = static_cast<unsigned char>(stored[0]) & 0x7FU;
+  return k < words.size() ? std::string_view(words[k]) : stored;
+}
+
+bool SameWords(const std::vector<Grid::Column>& a, const std::vector<Grid::Column>& b) {
+  const std::size_t n = std::max(a.size(), b.size());
+  static const std::vector<std::string> kNone;
+  for (std::size_t c = 0; c < n; ++c)
+    if ((c < a.size() ? a[c].words : kNone) != (c < b.size() ? b[c].words : kNone)) return false;
+  return true;
+}
+
 std::size_t StoredSize(const char* row) {
   StoredCells cells(row);
   while (!cells.done()) cells.next();
@@ -641,6 +658,14 @@ Grid::Grid(Form* owner, std::string name, std::vector<Column> columns)
 
 void Grid::setColumns(std::vector<Column> columns) {
   settleHeld();
+  if (packed_ && rowCount() > 0 && !SameWords(columns_, columns)) {
+    // The stored words mean what the old columns say: the rows are written
+    // again as texts.
+    std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(rowCount()));
+    for (int r = 0; r < rowCount(); ++r) readRow(r, texts[static_cast<std::size_t>(r)]);
+    for (Column& c : columns_) c.words.clear();
+    for (int r = 0; r < rowCount(); ++r) setRow(r, texts[static_cast<std::size_t>(r)]);
+  }
   columns_ = std::move(columns);
   for (auto& row : cells_)
     if (row.size() < columns_.size()) row.resize(columns_.size());
@@ -782,7 +807,7 @@ std::string_view Grid::packedCellView(int c, int r) const {
   StoredCells cells(storedAt(r));
   if (static_cast<std::size_t>(c) >= cells.count()) return {};
   for (int i = 0; i < c; ++i) cells.next();
-  return cells.next();
+  return Shown(columns_, static_cast<std::size_t>(c), cells.next());
 }
 
 std::string Grid::cell(int c, int r) const { return std::string(cellView(c, r)); }
@@ -797,10 +822,7 @@ void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
     return;
   }
   StoredCells cells(storedAt(r));
-  for (auto& cell : out) {
-    if (cells.done()) break;
-    cell = cells.next();
-  }
+  for (std::size_t c = 0; c < out.size() && !cells.done(); ++c) out[c] = Shown(columns_, c, cells.next());
 }
 
 void Grid::clearCells(int r, const std::vector<int>& columns) {
@@ -860,11 +882,11 @@ void Grid::readRow(int r, std::vector<std::string>& cells) const {
   }
   static const char kNoCells[1] = {0};
   StoredCells stored(r >= 0 && r < rowCount() ? storedAt(r) : kNoCells);
-  for (auto& cell : cells) {
+  for (std::size_t c = 0; c < cells.size(); ++c) {
     if (stored.done()) {
-      cell.clear();
+      cells[c].clear();
     } else {
-      cell.assign(stored.next());
+      cells[c].assign(Shown(columns_, c, stored.next()));
     }
   }
 }
@@ -1005,7 +1027,18 @@ void Grid::showRowsOf(const Grid& source, const std::vector<int>& rows) {
     return;
   }
   RowColors colors = source.colors_.picked(rows);
-  if (!source.packed_) {
+  if (source.packed_ && !SameWords(columns_, source.columns_)) {
+    // Its stored words are not this grid's: the rows are copied as texts.
+    std::vector<std::vector<std::string>> cells(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      source.readRow(rows[i], cells[i]);
+      cells[i].resize(columns_.size());
+    }
+    cells_ = std::move(cells);
+    rows_ = std::make_shared<Rows>();
+    picks_.clear();
+    packed_ = false;
+  } else if (!source.packed_) {
     // A few cell-wise rows are copied.
     std::vector<std::vector<std::string>> cells;
     cells.reserve(rows.size());

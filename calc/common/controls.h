@@ -278,7 +278,15 @@ class Grid : public Control {
     ColumnKind kind = ColumnKind::Text;
     std::vector<std::string> items = {};  // the words of a pick list
     bool locked = false;                  // stays where it is when the user moves the other columns
+    // The few texts most of the column's cells take (a section, a process, a
+    // verdict): a packed row stores such a cell as the one byte WordByte(k)
+    // for words[k] instead of its text. At most kMaxWords.
+    std::vector<std::string> words = {};
   };
+  static constexpr std::size_t kMaxWords = 128;
+  // The stored byte that stands for word k of its column: a byte no text of
+  // one byte has (UTF-8 texts of one byte are ASCII).
+  static char WordByte(std::size_t k) { return static_cast<char>(0x80 | k); }
   Grid(Form* owner, std::string name, std::vector<Column> columns = {});
 
   int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -394,7 +402,8 @@ class Grid : public Control {
   void addPackedRow(std::string_view joined, Color color = colors::Default);
   // Shows the rows `rows` of `source` (in that order, with their colours) in
   // place of this grid's rows without copying them: the two grids share the
-  // texts until either of them changes.
+  // texts until either of them changes (when their columns take the same
+  // words; otherwise the rows are copied).
   void showRowsOf(const Grid& source, const std::vector<int>& rows);
 
   // Whether a user may edit the cell: its column is not read-only and, when

@@ -1,6 +1,7 @@
 #include "calc/common/optimisation.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -230,8 +231,11 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
 
   std::vector<Grid::Column> raw, screened;
   for (const ResultColumn& c : d_.columns) {
+    assert(c.cell.words.size() <= Grid::kMaxWords);
     raw.push_back({c.header, c.rawWidth, shownAtStart(c, c.rawShown), true, c.centred});
+    raw.back().words = c.cell.words;
     screened.push_back({c.header, c.screenedWidth, shownAtStart(c, c.screenedShown), true, c.centred});
+    screened.back().words = c.cell.words;
   }
   Grid2_Youhuajieguo.setColumns(std::move(raw));
   Grid3_Youhuasaixuan.setColumns(std::move(screened));
@@ -557,6 +561,9 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
         break;
       case ResultCell::Kind::Computed:
         cell.write(c, row);
+        break;
+      case ResultCell::Kind::Word:
+        if (const std::size_t k = cell.which(c); k < cell.words.size()) row += Grid::WordByte(k);
         break;
       case ResultCell::Kind::Empty:
         break;

@@ -148,11 +148,15 @@ struct ScreeningRow {
 // What a result cell takes once the combination has been computed. The
 // writer appends to the row being built.
 struct ResultCell {
-  enum class Kind { PileNumber, EditText, ComboText, Computed, Empty };
+  enum class Kind { PileNumber, EditText, ComboText, Computed, Word, Empty };
   Kind kind = Kind::Empty;
   const Edit* edit = nullptr;
   const ComboBox* combo = nullptr;
   std::function<void(const OptimisationCombination&, std::string& out)> write;
+  // Word: the cell is words[which(c)] (empty for a number beyond them), kept
+  // in the row as one byte (Grid::Column::words).
+  std::vector<std::string> words = {};
+  std::function<std::size_t(const OptimisationCombination&)> which = {};
 
   // "ZH-" + the running row number zero-padded to the digit count of the total.
   static ResultCell PileNumber() { return {Kind::PileNumber, nullptr, nullptr, {}}; }
@@ -160,6 +164,9 @@ struct ResultCell {
   static ResultCell TextOf(const ComboBox& c) { return {Kind::ComboText, nullptr, &c, {}}; }
   static ResultCell Computed(std::function<void(const OptimisationCombination&, std::string& out)> w) {
     return {Kind::Computed, nullptr, nullptr, std::move(w)};
+  }
+  static ResultCell Word(std::vector<std::string> words, std::function<std::size_t(const OptimisationCombination&)> which) {
+    return {Kind::Word, nullptr, nullptr, {}, std::move(words), std::move(which)};
   }
   static ResultCell Empty() { return {}; }
 };

@@ -104,8 +104,11 @@ OptionInput SectionGroup::optionInput(const SectionEnumeration& sections) {
 }
 
 ResultCell SectionGroup::WordCell(const SectionEnumeration& sections) {
-  return ResultCell::Computed([sections](const OptimisationCombination& c, std::string& out) {
-    out += SectionWord(sections.type(c));
+  std::vector<std::string> words;
+  for (const SectionType t : {SectionType::Circular, SectionType::Elliptical, SectionType::Rectangular, SectionType::Square})
+    words.emplace_back(SectionWord(t));
+  return ResultCell::Word(std::move(words), [sections](const OptimisationCombination& c) {
+    return static_cast<std::size_t>(sections.type(c));
   });
 }
 

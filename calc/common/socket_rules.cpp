@@ -42,14 +42,20 @@ bool SocketDepth::acceptable() const {
   return valid && NotNegative(hr) && (!multiple || NotNegative(factor));
 }
 
+namespace {
+constexpr std::array<const char*, 5> kHardnessWords = {"极软岩", "软岩", "较软岩", "较硬岩", "坚硬岩"};
+}  // namespace
+
 const char* RockHardnessClass(double frk) {
   if (frk <= 0) return "";
-  if (frk <= 5) return "极软岩";
-  if (frk <= 15) return "软岩";
-  if (frk <= 30) return "较软岩";
-  if (frk <= 60) return "较硬岩";
-  return "坚硬岩";
+  if (frk <= 5) return kHardnessWords[0];
+  if (frk <= 15) return kHardnessWords[1];
+  if (frk <= 30) return kHardnessWords[2];
+  if (frk <= 60) return kHardnessWords[3];
+  return kHardnessWords[4];
 }
+
+std::vector<std::string> RockHardnessWords() { return {kHardnessWords.begin(), kHardnessWords.end()}; }
 
 // Table 5.3.9 of JGJ 94-2008, the half steps filled by the mean of their
 // neighbours; the last row repeats the one before so that a ratio of exactly

@@ -162,6 +162,10 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   };
   auto whole = [repeated](int column) { return repeated(column, 0); };
   auto computed = [](auto fn) { return ResultCell::Computed(fn); };
+  std::vector<std::string> processWords, methodWords{"-"};
+  for (const PilingProcess& p : kProcessesJGJ94) processWords.emplace_back(p.tableWord);
+  for (const char* w : kEquivalentMethodWords) methodWords.emplace_back(w);
+  const std::vector<std::string> hardnessWords = RockHardnessWords();
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(cell)};
   };
@@ -187,18 +191,19 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                out += f.StringGrid_GBZJ3.cellView(lc::kFrk, 0);
              }),
              true),
-      column("成桩工艺", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].tableWord;
+      column("成桩工艺", ResultCell::Word(processWords, [&f](const OptimisationCombination&) {
+               return static_cast<std::size_t>(f.values().processIndex);
              }),
              true),
-      column("等效算法", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.values().section.circular() ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(f.values().method)];
+      // "-" for a circle, which has no equivalent diameter method.
+      column("等效算法", ResultCell::Word(methodWords, [&f](const OptimisationCombination&) {
+               return f.values().section.circular() ? 0 : static_cast<std::size_t>(f.values().method) + 1;
              }),
              true),
       column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
       column("hr/deq", computed(repeated(lc::kRatio, 2)), true),
-      column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
+      column("截面取值", ResultCell::Word({"原始截面", "虚拟圆形"}, [&f](const OptimisationCombination&) {
+               return std::size_t{!f.values().section.circular() && f.values().basis == 1};
              }),
              true),
       column("ζs", computed(repeated(lc::kZsUsed, 4)), true),
@@ -235,17 +240,20 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              }),
              true),
       column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),
-      column("坚硬程度", computed([&f, kept](const OptimisationCombination&, std::string& out) {
+      // The top layer's hardness class, as its grid cell holds it.
+      column("坚硬程度", ResultCell::Word(hardnessWords, [&f, hardnessWords](const OptimisationCombination&) {
                const TZKW_FRM_GBZJ3::HeldCell& hardness = f.held_[0][lc::kRemark];
-               if (hardness.kind == TZKW_FRM_GBZJ3::HeldCell::Kind::Word)
-                 out += hardness.word;
-               else
-                 out += f.heldText(lc::kRemark, 0, kept->scratch);
+               std::string scratch;
+               const std::string_view word = hardness.kind == TZKW_FRM_GBZJ3::HeldCell::Kind::Word
+                                                 ? std::string_view(hardness.word)
+                                                 : f.heldText(lc::kRemark, 0, scratch);
+               return static_cast<std::size_t>(std::find(hardnessWords.begin(), hardnessWords.end(), word) -
+                                               hardnessWords.begin());
              }),
              true),
       // The section alone decides here: every non-circular pile is beyond the code.
-      column("合规判定", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.beyondCodeFlag == 1 ? "超规" : "合规";
+      column("合规判定", ResultCell::Word({"合规", "超规"}, [&f](const OptimisationCombination&) {
+               return std::size_t{f.beyondCodeFlag == 1};
              }),
              true),
   };

@@ -253,6 +253,73 @@ TEST(GridStorage, AColumnGrowsIntoTheRoomItsRowsKept) {
 
 // Rows keep their colours however many different ones a grid is given, and
 // through sorts and screenings.
+// A column that names its words keeps each of them in a stored row as one
+// byte; every way of reading or rewriting the rows shows the word itself.
+TEST(GridStorage, AWordColumnShowsItsWordsWhereverItsRowsGo) {
+  const Strings words = {"圆  桩", "椭圆桩", "-"};
+  std::vector<vk::Grid::Column> columns = {{"n"}, {"kind"}, {"x"}};
+  columns[1].words = words;
+  vk::Form form("F");
+  vk::Grid g(&form, "g", columns);
+  // Rows as a run makes them: a word, a text that is no word (and one that
+  // is, typed out), an ASCII text of one byte.
+  const Strings second = {"1", "1", "2", "0", "-"};
+  const Strings shown = {"椭圆桩", "矩形桩", "-", "圆  桩", "-"};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    vk::Grid::RowCells made;
+    made.appendCell(std::to_string(i));
+    if (i == 1 || i == 4)
+      made.appendCell(shown[i]);
+    else
+      made.appendCell(std::string(1, vk::Grid::WordByte(static_cast<std::size_t>(std::stoi(second[i])))));
+    made.appendCell("x" + std::to_string(i));
+    g.addStoredRow(made, vk::colors::Default, 3);
+  }
+  auto kinds = [](const vk::Grid& grid) {
+    Strings out;
+    std::vector<std::string_view> views;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+      grid.cellViews(r, views);
+      EXPECT_EQ(views[1], grid.cellView(1, r));
+      EXPECT_EQ(grid.row(r)[1], grid.cellView(1, r));
+      out.emplace_back(grid.cellView(1, r));
+    }
+    return out;
+  };
+  EXPECT_EQ(kinds(g), shown);
+  EXPECT_LT(g.packedRow(0).size(), g.packedRow(1).size());
+
+  // Cells of other columns rewritten: one by one, and a whole column that
+  // grows into the room its rows kept.
+  g.setCell(2, 0, "a much longer text than before");
+  g.setColumnCells(0, [](int r) { return r % 2 ? std::string_view("ZH-01") : std::string_view("7"); });
+  EXPECT_EQ(kinds(g), shown);
+  EXPECT_EQ(g.row(0), (Strings{"7", "椭圆桩", "a much longer text than before"}));
+
+  // Sorted, and shown by grids with the same words and without them.
+  g.permuteRows({4, 3, 2, 1, 0});
+  const Strings reversed(shown.rbegin(), shown.rend());
+  EXPECT_EQ(kinds(g), reversed);
+  vk::Grid same(&form, "same", columns);
+  vk::Grid plain(&form, "plain", {{"n"}, {"kind"}, {"x"}});
+  same.showRowsOf(g, {1, 4});
+  plain.showRowsOf(g, {1, 4});
+  EXPECT_EQ(kinds(same), (Strings{"圆  桩", "椭圆桩"}));
+  EXPECT_EQ(kinds(plain), (Strings{"圆  桩", "椭圆桩"}));
+
+  // A word column written over keeps what it is given.
+  g.setCell(1, 0, "矩形桩");
+  g.setCells(1, {{1, "圆  桩"}});
+  EXPECT_EQ(g.cellView(1, 0), "矩形桩");
+  EXPECT_EQ(g.cellView(1, 1), "圆  桩");
+
+  // Columns set again with other words: the rows keep their texts.
+  columns[1].words = {"-", "圆  桩"};
+  g.setColumns(columns);
+  EXPECT_EQ(kinds(g), (Strings{"矩形桩", "圆  桩", "-", "矩形桩", "椭圆桩"}));
+  EXPECT_EQ(kinds(same), (Strings{"圆  桩", "椭圆桩"}));
+}
+
 TEST(GridStorage, RowsKeepTheirColoursPastAFewHundredOfThem) {
   vk::Form form("F");
   vk::Grid raw(&form, "raw", {{"n"}});
