@@ -13,6 +13,7 @@
 
 #include "calc/common/number.h"
 #include "calc/common/rock_layer_grid.h"
+#include "calc/common/section_group.h"
 #include "calc/common/text.h"
 
 namespace vk {
@@ -197,9 +198,6 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
     }
     return numbers->value[i];
   };
-  auto text = [](auto fn) {
-    return ResultCell::Computed([fn](const OptimisationCombination& c, std::string& out) { out += fn(c); });
-  };
   auto cellText = [view](int column) {
     return ResultCell::Computed(
         [view, column](const OptimisationCombination&, std::string& out) { out += view(column); });
@@ -237,7 +235,7 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
                out.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber()).ptr);
              }),
              false),
-      column("截面类型", text([s](const OptimisationCombination& c) { return SectionWord(s.type(c)); }), false),
+      column("截面类型", SectionGroup::WordCell(s), false),
       column("d|a(mm)", ResultCell::TextOf(p.first), false, 80),
       column("c|b(mm)", ResultCell::Computed([p, s](const OptimisationCombination& c, std::string& out) {
                if (s.type(c) == SectionType::Circular) {
