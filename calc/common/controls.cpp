@@ -238,8 +238,9 @@ class StoredCells {
   }
   std::size_t count() const { return count_; }
   bool done() const { return next_ == count_; }
-  // The next cell (not past the last).
-  std::string_view next() {
+  // The next cell (not past the last). Inlined: a sort or a screening reads
+  // a cell of millions of rows, stepping over the cells before it.
+  [[gnu::always_inline]] std::string_view next() {
     const auto pair = static_cast<unsigned char>(lengths_[next_ >> 1]);
     std::size_t size = (next_ & 1) ? pair >> 4 : pair & 0xF;
     ++next_;
