@@ -318,68 +318,31 @@ void Store(const Grid::RowCells& cells, std::size_t kept, char* out) {
   }
 }
 
-// Where short cell c of a stored row lies: its four bits, its text and
-// where the row ends. False when the row has no cell c or it is long.
+// Where short cell c of a stored row lies: its four bits and its text.
+// False when the row has no cell c or it is long.
 struct ShortCellPlace {
   const char* lengths;
   const char* old;
   std::size_t oldSize;
-  const char* end;
 };
 
 bool LocateShortCell(const char* row, std::size_t c, ShortCellPlace& at) {
   std::size_t count = 0;
   const char* const lengths = ReadGroups(row, count);
   if (c >= count) return false;
-  const char* const texts = lengths + (count + 1) / 2;
   const auto lengthOf = [&](std::size_t i) -> std::size_t {
     const auto pair = static_cast<unsigned char>(lengths[i >> 1]);
     return (i & 1) ? pair >> 4 : pair & 0xF;
   };
-  at.lengths = lengths;
-  // A row without long cells (most of them) ends where the sum of its
-  // lengths says, summed eight bytes of lengths at a time.
-  std::size_t total = 0;
-  bool longCell = false;
-  const std::size_t bytes = (count + 1) / 2;
-  std::size_t b = 0;
-  for (; b + 8 <= bytes; b += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, lengths + b, 8);
-    constexpr std::uint64_t kLow = 0x0F0F0F0F0F0F0F0FULL, kOnes = 0x0101010101010101ULL;
-    const std::uint64_t low = word & kLow, high = (word >> 4) & kLow;
-    // A byte of 15 in either half: its xor with 15 is a zero byte.
-    const auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & (kOnes << 7)) != 0; };
-    longCell = longCell || hasZeroByte(low ^ kLow) || hasZeroByte(high ^ kLow);
-    total += ((low + high) * kOnes) >> 56;
-  }
-  for (; b < bytes; ++b) {
-    const auto pair = static_cast<unsigned char>(lengths[b]);
-    longCell = longCell || (pair & 0xF) == kLongCell || (pair >> 4) == kLongCell;
-    total += (pair & 0xFu) + (pair >> 4);
-  }
-  if (!longCell) {
-    std::size_t before = 0;
-    for (std::size_t i = 0; i < c; ++i) before += lengthOf(i);
-    at.old = texts + before;
-    at.oldSize = lengthOf(c);
-    at.end = texts + total;
-    return true;
-  }
-  const char* p = texts;
-  for (std::size_t i = 0; i < count; ++i) {
+  const char* old = lengths + (count + 1) / 2;
+  for (std::size_t i = 0; i < c; ++i) {
     std::size_t size = lengthOf(i);
-    if (size == kLongCell) {
-      if (i == c) return false;
-      p = ReadGroups(p, size);
-    }
-    if (i == c) {
-      at.old = p;
-      at.oldSize = size;
-    }
-    p += size;
+    if (size == kLongCell) old = ReadGroups(old, size);
+    old += size;
   }
-  at.end = p;
+  const std::size_t oldSize = lengthOf(c);
+  if (oldSize == kLongCell) return false;
+  at = {lengths, old, oldSize};
   return true;
 }
 
@@ -402,7 +365,7 @@ bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std
   out.assign(row, static_cast<std::size_t>(at.old - row));
   SetShortLength(out.data() + (at.lengths - row), c, text.size());
   out.append(text);
-  out.append(at.old + at.oldSize, at.end);
+  out.append(at.old + at.oldSize, row + StoredSize(row));
   return true;
 }
 
@@ -412,27 +375,14 @@ bool ReplaceShortCell(const char* row, std::size_t c, std::string_view text, std
 bool ReplaceShortCellInPlace(char*& row, std::size_t c, std::string_view text, std::size_t spare,
                              std::ptrdiff_t& grown) {
   if (text.empty() || text.size() >= kLongCell) return false;
-  std::size_t count = 0;
-  const char* const lengths = ReadGroups(row, count);
-  if (c >= count) return false;
-  const auto lengthOf = [&](std::size_t i) -> std::size_t {
-    const auto pair = static_cast<unsigned char>(lengths[i >> 1]);
-    return (i & 1) ? pair >> 4 : pair & 0xF;
-  };
-  const char* old = lengths + (count + 1) / 2;
-  for (std::size_t i = 0; i < c; ++i) {
-    std::size_t size = lengthOf(i);
-    if (size == kLongCell) old = ReadGroups(old, size);
-    old += size;
-  }
-  const std::size_t oldSize = lengthOf(c);
-  if (oldSize == kLongCell) return false;
-  grown = static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(oldSize);
+  ShortCellPlace at{};
+  if (!LocateShortCell(row, c, at)) return false;
+  grown = static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(at.oldSize);
   if (grown > static_cast<std::ptrdiff_t>(spare)) return false;
-  const auto before = static_cast<std::size_t>(old - row);
+  const auto before = static_cast<std::size_t>(at.old - row);
   char* const moved = row - grown;
   std::memmove(moved, row, before);
-  SetShortLength(moved + (lengths - row), c, text.size());
+  SetShortLength(moved + (at.lengths - row), c, text.size());
   std::memcpy(moved + before, text.data(), text.size());
   row = moved;
   return true;
@@ -1028,24 +978,16 @@ void Grid::showRowsOf(const Grid& source, const std::vector<int>& rows) {
     return;
   }
   RowColors colors = source.colors_.picked(rows);
-  if (source.packed_ && !SameWords(columns_, source.columns_)) {
-    // Its stored words are not this grid's: the rows are copied as texts.
+  if (!source.packed_ || !SameWords(columns_, source.columns_)) {
+    // A few cell-wise rows, or rows whose stored words are not this grid's:
+    // copied as texts.
     std::vector<std::vector<std::string>> cells(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      source.readRow(rows[i], cells[i]);
-      cells[i].resize(columns_.size());
-    }
-    cells_ = std::move(cells);
-    rows_ = std::make_shared<Rows>();
-    picks_.clear();
-    packed_ = false;
-  } else if (!source.packed_) {
-    // A few cell-wise rows are copied.
-    std::vector<std::vector<std::string>> cells;
-    cells.reserve(rows.size());
-    for (int r : rows) {
-      cells.push_back(source.cells_[static_cast<size_t>(r)]);
-      if (cells.back().size() < columns_.size()) cells.back().resize(columns_.size());
+      if (source.packed_)
+        source.readRow(rows[i], cells[i]);
+      else
+        cells[i] = source.cells_[static_cast<size_t>(rows[i])];
+      if (cells[i].size() < columns_.size()) cells[i].resize(columns_.size());
     }
     cells_ = std::move(cells);
     rows_ = std::make_shared<Rows>();

@@ -177,8 +177,6 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
     p.strengthMode.setItemIndex(1);
     p.coefficientSource.setItemIndex(1);
   };
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, res::kNumber); };
-  d.plainNumberColumn = res::kNumber;
 
   // Cells of the layer row as the calculation wrote them, read back; a
   // number is read once for all the cells of a result row that use it.
@@ -230,11 +228,7 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
   };
   const SectionEnumeration s = sections;
   d.columns = {
-      column("桩编号", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
-               char digits[24];
-               out.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber()).ptr);
-             }),
-             false),
+      column("桩编号", ResultCell::PlainNumber(), false),
       column("截面类型", SectionGroup::WordCell(s), false),
       column("d|a(mm)", ResultCell::TextOf(p.first), false, 80),
       column("c|b(mm)", ResultCell::Computed([p, s](const OptimisationCombination& c, std::string& out) {

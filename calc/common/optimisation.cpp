@@ -114,6 +114,19 @@ void AppendZeroPadded(std::string& out, std::uint64_t n, int width) {
   out.append(buf, end);
 }
 
+// Writes the pile numbers of a completed run into column `column`: "ZH-" and
+// the row number zero-padded to the digit count of the row total.
+void RenumberPiles(Grid& grid, int column) {
+  const auto total = static_cast<std::size_t>(grid.rowCount());
+  const int digits = DigitCount(total);
+  char number[32] = "ZH-";
+  grid.setColumnCells(column, [&](int r) -> std::string_view {
+    std::size_t n = static_cast<std::size_t>(r) + 1;
+    for (int i = digits - 1; i >= 0; --i, n /= 10) number[3 + i] = static_cast<char>('0' + n % 10);
+    return std::string_view(number, static_cast<std::size_t>(3 + digits));
+  });
+}
+
 bool shownAtStart(const ResultColumn& c, const std::optional<ResultColumn::Shown>& shown) {
   return !c.hidden && (shown ? shown->atStart : !c.detail);
 }
@@ -232,6 +245,7 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
   std::vector<Grid::Column> raw, screened;
   for (const ResultColumn& c : d_.columns) {
     assert(c.cell.words.size() <= Grid::kMaxWords);
+    if (c.cell.kind == ResultCell::Kind::PlainNumber) plainNumberColumn_ = static_cast<int>(raw.size());
     raw.push_back({c.header, c.rawWidth, shownAtStart(c, c.rawShown), true, c.centred});
     raw.back().words = c.cell.words;
     screened.push_back({c.header, c.screenedWidth, shownAtStart(c, c.screenedShown), true, c.centred});
@@ -475,7 +489,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
     throw;
   }
 
-  if (d_.afterRun) d_.afterRun(raw);
+  if (plainNumberColumn_ >= 0) RenumberPiles(raw, plainNumberColumn_);
   if (raw.rowCount() > 0) {
     setStatus("计算完成，桩数：" + std::to_string(raw.rowCount()) + " 根", colors::Black);
     cbt_YHcompute.setEnabled(false);
@@ -553,6 +567,11 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
         row += "ZH-";
         AppendZeroPadded(row, c.rowNumber_, numberWidth_);
         break;
+      case ResultCell::Kind::PlainNumber: {
+        char digits[24];
+        row.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber_).ptr);
+        break;
+      }
       case ResultCell::Kind::EditText:
         row += cell.edit->text();
         break;
@@ -571,10 +590,10 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
     cells.endCell();
   }
   std::size_t spare = 0;
-  if (d_.plainNumberColumn >= 0 && static_cast<std::size_t>(d_.plainNumberColumn) < cells.lengths().size()) {
-    // "ZH-" and the number padded to the width of the total.
+  if (plainNumberColumn_ >= 0) {
+    // Room for "ZH-" and the number padded to the width of the total.
     const std::size_t pileNumber = 3 + static_cast<std::size_t>(numberWidth_);
-    const std::size_t plain = cells.lengths()[static_cast<std::size_t>(d_.plainNumberColumn)];
+    const std::size_t plain = cells.lengths()[static_cast<std::size_t>(plainNumberColumn_)];
     if (pileNumber > plain) spare = pileNumber - plain;
   }
   Grid2_Youhuajieguo.addStoredRow(cells, d_.rowColor ? d_.rowColor(c) : colors::Default, spare);

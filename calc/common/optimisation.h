@@ -148,7 +148,7 @@ struct ScreeningRow {
 // What a result cell takes once the combination has been computed. The
 // writer appends to the row being built.
 struct ResultCell {
-  enum class Kind { PileNumber, EditText, ComboText, Computed, Word, Empty };
+  enum class Kind { PileNumber, PlainNumber, EditText, ComboText, Computed, Word, Empty };
   Kind kind = Kind::Empty;
   const Edit* edit = nullptr;
   const ComboBox* combo = nullptr;
@@ -160,6 +160,10 @@ struct ResultCell {
 
   // "ZH-" + the running row number zero-padded to the digit count of the total.
   static ResultCell PileNumber() { return {Kind::PileNumber, nullptr, nullptr, {}}; }
+  // The running row number, plain while the run lasts. A run that reaches
+  // its end rewrites the column as pile numbers, like PileNumber's, in the
+  // room each row kept for them.
+  static ResultCell PlainNumber() { return {Kind::PlainNumber, nullptr, nullptr, {}}; }
   static ResultCell TextOf(const Edit& e) { return {Kind::EditText, &e, nullptr, {}}; }
   static ResultCell TextOf(const ComboBox& c) { return {Kind::ComboText, nullptr, &c, {}}; }
   static ResultCell Computed(std::function<void(const OptimisationCombination&, std::string& out)> w) {
@@ -295,12 +299,6 @@ struct OptimisationDescription {
   std::function<void()> onRunStart;
   // The colour a new row is drawn in.
   std::function<Color(const OptimisationCombination&)> rowColor;
-  // After the last combination, before the final message.
-  std::function<void(Grid& raw)> afterRun;
-  // A column of plain running numbers that afterRun turns into pile numbers
-  // (RenumberPiles): each row keeps the room that takes, and is rewritten
-  // where it stands.
-  int plainNumberColumn = -1;
 };
 
 class OptimisationPage {
@@ -371,6 +369,7 @@ class OptimisationPage {
   Grid::RowCells rowBuffer_;
   std::function<std::vector<std::string>()> appendix_;  // of the last run
   int numberWidth_ = 1;
+  int plainNumberColumn_ = -1;  // the column of ResultCell::PlainNumber, if any
 };
 
 }  // namespace vk

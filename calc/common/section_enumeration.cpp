@@ -229,18 +229,6 @@ double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::stri
   return StrToFloat(depthCell.substr(0, p)) * StrToFloat(round ? firstCell : secondCell) / 1000;
 }
 
-void RenumberPiles(Grid& grid, int column) {
-  const auto total = static_cast<std::size_t>(grid.rowCount());
-  const int digits = DigitCount(total);
-  // "ZH-" and the number with leading zeros to the width of the last one.
-  char number[32] = "ZH-";
-  grid.setColumnCells(column, [&](int r) -> std::string_view {
-    std::size_t n = static_cast<std::size_t>(r) + 1;
-    for (int i = digits - 1; i >= 0; --i, n /= 10) number[3 + i] = static_cast<char>('0' + n % 10);
-    return std::string_view(number, static_cast<std::size_t>(3 + digits));
-  });
-}
-
 std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum) {
   using K = RangeKind;
   return {

@@ -134,8 +134,4 @@ double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::stri
                          std::string_view secondCell);
 
 
-// Writes the pile numbers of a completed run: "ZH-" and the row number
-// zero-padded to the digit count of the row total, in column `column`.
-void RenumberPiles(Grid& grid, int column);
-
 }  // namespace vk

@@ -45,9 +45,6 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
                                       {kA, kB, kMode, strength, basis, integrity},
                                       {kSide, kMode, strength, basis, integrity}}});
   sections.install(d);
-  // Plain running numbers while the run lasts; "ZH-" numbers once it is complete.
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
-  d.plainNumberColumn = kNumber;
 
   auto mode = [](const OptimisationCombination& c) { return c.value(kMode); };
   auto byIndex = [](const OptimisationCombination& c) { return c.value(kBasis) == kByIndex; };
@@ -106,8 +103,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   };
   auto digit = [](double v) { return static_cast<char>('0' + static_cast<int>(v)); };
   d.columns = {
-      column("桩编号", cell([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
-             false),
+      column("桩编号", ResultCell::PlainNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),

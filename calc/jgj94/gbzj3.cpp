@@ -463,8 +463,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   // Read again only after the grid's data changed: the last reading of the
   // same rows passed its checks and holds what they hold.
   std::vector<RockLayer>& rock = rock_;
-  if (!rockRead_ || g.dataRevision() != rockReadRevision_ || rock.size() != static_cast<std::size_t>(n)) {
-    rockRead_ = false;
+  if (g.dataRevision() != rockReadRevision_ || rock.size() != static_cast<std::size_t>(n)) {
+    rockReadRevision_ = 0;  // until every layer has passed
     rock.resize(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r) {
       if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
@@ -478,7 +478,6 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
       keptRock_.assign(rock.begin(), rock.end());
       ++rockRevision_;
     }
-    rockRead_ = true;
     rockReadRevision_ = g.dataRevision();
   }
   for (const RockLayer& l : rock) v.sumLr += l.lr;

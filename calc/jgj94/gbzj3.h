@@ -375,8 +375,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
   // The layers of the last calculation and their revision, for the strength rules.
   std::vector<RockLayer> keptRock_;
-  bool rockRead_ = false;
-  std::uint64_t rockReadRevision_ = 0;  // the grid's data when rock_ was read
+  // The grid's data when rock_ was read whole (a grid's revisions start at 1).
+  std::uint64_t rockReadRevision_ = 0;
   std::uint64_t rockRevision_ = 0;
   RuleStrengths coefficientStrengths_, resistanceStrengths_;
   LastResult<SplitCoefficients> splitCoefficients_;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -97,9 +96,6 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
     f.cbb_chezhuxishu.setItemIndex(1);
   };
   d.rowColor = [&f](const OptimisationCombination&) { return f.beyondCodeFlag == 1 ? colors::Red : colors::Default; };
-  // A run that reached its end numbers its rows as piles.
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
-  d.plainNumberColumn = kNumber;
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 550;
@@ -170,11 +166,8 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
     return ResultColumn{header, width, width, detail, std::move(cell)};
   };
   d.columns = {
-      column("桩编号", computed([](const OptimisationCombination& c, std::string& out) {
-               char digits[24];
-               out.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber()).ptr);
-             }),
-             false),
+      // Plain running numbers; "ZH-" numbers once the run has reached its end.
+      column("桩编号", ResultCell::PlainNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),
@@ -241,12 +234,8 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              true),
       column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),
       // The top layer's hardness class, as its grid cell holds it.
-      column("坚硬程度", ResultCell::Word(hardnessWords, [&f, hardnessWords](const OptimisationCombination&) {
-               const TZKW_FRM_GBZJ3::HeldCell& hardness = f.held_[0][lc::kRemark];
-               std::string scratch;
-               const std::string_view word = hardness.kind == TZKW_FRM_GBZJ3::HeldCell::Kind::Word
-                                                 ? std::string_view(hardness.word)
-                                                 : f.heldText(lc::kRemark, 0, scratch);
+      column("坚硬程度", ResultCell::Word(hardnessWords, [&f, kept, hardnessWords](const OptimisationCombination&) {
+               const std::string_view word = f.heldText(lc::kRemark, 0, kept->scratch);
                return static_cast<std::size_t>(std::find(hardnessWords.begin(), hardnessWords.end(), word) -
                                                hardnessWords.begin());
              }),

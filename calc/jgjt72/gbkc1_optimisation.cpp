@@ -45,8 +45,6 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
                                      SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
                                      SectionEnumeration::Loops{kSide, kDepth, kFrk}});
   sections.install(d);
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
-  d.plainNumberColumn = kNumber;
   // One rock layer with resistances interpolated from frk, as a user would choose them.
   d.onRunStart = [&f] {
     f.cbb_yanchengshu.setItemIndex(0);
@@ -87,9 +85,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   };
   const Grid& layers = f.StringGrid_KC1;
   d.columns = {
-      column("桩编号", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
-               out += std::to_string(c.rowNumber());
-             }), false),
+      column("桩编号", ResultCell::PlainNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),

@@ -93,9 +93,6 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     f.cbb_chezhuxishu.setItemIndex(1);
     run->sharesRow = 0;
   };
-  // A run that reached its end numbers its rows as piles.
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
-  d.plainNumberColumn = kNumber;
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 300;
@@ -188,8 +185,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
     });
   };
   d.columns = {
-      column("桩编号", computed([](const OptimisationCombination& c, std::string& out) { out += std::to_string(c.rowNumber()); }),
-             false),
+      column("桩编号", ResultCell::PlainNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),

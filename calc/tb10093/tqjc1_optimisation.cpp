@@ -92,8 +92,6 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
     }
     return sizes * perSize;
   };
-  d.afterRun = [](Grid& raw) { RenumberPiles(raw, kNumber); };
-  d.plainNumberColumn = kNumber;
 
   OptionInput section = f.section.optionInput(sections);
   OptionInput depth;
@@ -132,7 +130,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   };
   const auto fixed2 = [](double v) { return FormatFixed(v, 10, 2); };
   d.columns = {
-      column("桩编号", cell([](const OptimisationCombination& c) { return std::to_string(c.rowNumber()); }), false),
+      column("桩编号", ResultCell::PlainNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),

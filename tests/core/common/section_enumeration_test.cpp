@@ -49,7 +49,6 @@ vk::OptimisationDescription Describe(SectionStandIn& f) {
   const vk::SectionEnumeration sections = Sections();
   vk::OptimisationDescription d;
   sections.install(d);
-  d.afterRun = [](vk::Grid& raw) { vk::RenumberPiles(raw, cNo); };
   vk::OptionInput section;
   section.assign = [&f, sections](const vk::OptimisationCombination& c) {
     f.cbb_jmlx.setItemIndex(vk::SectionItem(sections.type(c)));
@@ -80,9 +79,7 @@ vk::OptimisationDescription Describe(SectionStandIn& f) {
   d.options[kMode].high = 2;
   auto computed = [](auto fn) { return vk::ResultCell::Computed(fn); };
   d.columns = {
-      {"No", 70, 70, false, computed([](const vk::OptimisationCombination& c, std::string& out) {
-         out += std::to_string(c.rowNumber());
-       })},
+      {"No", 70, 70, false, vk::ResultCell::PlainNumber()},
       {"section", 70, 70, false, computed([sections](const vk::OptimisationCombination& c, std::string& out) {
          out += vk::SectionWord(sections.type(c));
        })},
