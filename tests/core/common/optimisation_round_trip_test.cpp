@@ -84,7 +84,8 @@ inline Column InSheet() {
         at = end;
       }
     }
-    return "no field of the table sheet reads " + cell;
+    const auto& lines = Named<Memo>(f, "meo_jisuanjieguo_Xls").lines();
+    return "no field of the table sheet reads " + cell + (lines.size() > 4 ? ": " + lines[lines.size() - 4] : "");
   });
 }
 
@@ -119,6 +120,9 @@ struct RoundTripDefaults {
   // d of 1e200 overflows the section area: the first diameter's rows are
   // made, then the second diameter is refused.
   static inline const std::vector<RangeEdit> stop = {{0, "1000", "1e200", "0"}};
+  // Controls a run puts back as they were when it started, whatever its
+  // last combination did to them; compared with that, not with a fresh window.
+  static inline const std::vector<std::string> restoredByRun = {};
 };
 
 // A row drawn red where the window shows its main result red (beyond the code).
@@ -148,10 +152,11 @@ const std::vector<RangeEdit> kJgj94Ranges = {
     {4, "1", "3", "1"}};
 
 // Section sizes of the pages over section types: 4 circles, 12 ellipses,
-// 9 rectangles (every short side below every long one) and 3 squares.
+// 9 rectangles (every short side below every long one, and at least half
+// of it) and 3 squares.
 const std::vector<RangeEdit> kSections = {{0, "1", "4", "1"},         {1, "800", "2000", "400"},
-                                          {2, "400", "1200", "400"},  {3, "2000", "3000", "500"},
-                                          {4, "1000", "1800", "400"}, {5, "1000", "2000", "500"}};
+                                          {2, "400", "1200", "400"},  {3, "2000", "2400", "200"},
+                                          {4, "1200", "1800", "300"}, {5, "1000", "2000", "500"}};
 std::vector<RangeEdit> WithSections(std::vector<RangeEdit> rest) {
   std::vector<RangeEdit> all = kSections;
   all.insert(all.end(), rest.begin(), rest.end());
@@ -249,10 +254,12 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : RoundTripDefaults {
     // The socket depth as the run wrote it, against the layer length it stands for.
     Expected depth = [g](const Form& f, const Row& row, int column) {
       const std::string& cell = row[static_cast<std::size_t>(column)];
-      double metres = StrToFloat(cell) / 1000;
+      double metres = 0;
       if (!cell.empty() && (cell.back() == 'd' || cell.back() == 'b')) {
         const double base = StrToFloat(cell.back() == 'b' ? row[3] : row[2]);
         metres = StrToFloat(cell.substr(0, cell.size() - 1)) * base / 1000;
+      } else {
+        metres = StrToFloat(cell) / 1000;
       }
       return FormatFixed(metres, 15, 2) == Cell(g, lc::kLr)(f) ? cell : "a layer length of " + Cell(g, lc::kLr)(f);
     };
@@ -326,7 +333,7 @@ struct RoundTrip<TZKW_FRM_GBJC1> : RoundTripDefaults {
             Const("")};
   }
   static inline const std::map<int, std::vector<std::string>> covers = {
-      {1, kSectionWords}, {7, {"完整", "较完整", "较破碎", "0.40", "0.80"}}, {10, {"1", "2"}}};
+      {1, kSectionWords}, {5, {}}, {7, {"完整", "较完整", "较破碎", "0.40", "0.80"}}, {10, {"1", "2"}}};
 };
 
 template <>
@@ -445,7 +452,7 @@ struct RoundTrip<TZKW_FRM_GKZJ1> : RoundTripDefaults {
     f.cbe_zhongfenghua.setText("0.75");
   }
   static inline const std::vector<RangeEdit> run = {
-      {0, "800", "2000", "100"}, {1, "0.5d", "3.0d", "0.5d"}, {2, "5.00", "65.00", "2.5"}};
+      {0, "800", "2000", "100"}, {1, "1.0d", "4.0d", "0.5d"}, {2, "5.00", "65.00", "2.5"}};
   static std::vector<Column> columns() {
     return {nullptr,
             Text("cbe_dd"),
@@ -501,6 +508,7 @@ std::vector<Column> CqColumns() {
 template <>
 struct RoundTrip<TZKW_FRM_CQZJ1> : RoundTripDefaults {
   static void prepare(TZKW_FRM_CQZJ1& f) { f.ckb_ystj.setChecked(true); }
+  static inline const std::vector<std::string> restoredByRun = {"ckb_ystj"};
   static inline const std::vector<RangeEdit> run = kCqRanges;
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
@@ -515,6 +523,7 @@ struct RoundTrip<TZKW_FRM_CQZJ1> : RoundTripDefaults {
 template <>
 struct RoundTrip<TZKW_FRM_CQZJ2> : RoundTripDefaults {
   static void prepare(TZKW_FRM_CQZJ2& f) { f.ckb_ystj.setChecked(true); }
+  static inline const std::vector<std::string> restoredByRun = {"ckb_ystj"};
   static inline const std::vector<RangeEdit> run = kCqRanges;
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
@@ -554,7 +563,7 @@ std::vector<Column> GzSocketColumns(Column method, Column last) {
 
 template <>
 struct RoundTrip<TZKW_FRM_GZZJ1> : RoundTripDefaults {
-  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.0d", "2.0d", "1.0d"},
+  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.5d", "2.5d", "1.0d"},
                                                                   {7, "35.00", "45.00", "10.00"},
                                                                   {8, "1", "2", "1"},
                                                                   {9, "1", "3", "1"},
@@ -569,7 +578,7 @@ struct RoundTrip<TZKW_FRM_GZZJ1> : RoundTripDefaults {
 template <>
 struct RoundTrip<TZKW_FRM_GZZJ3> : RoundTripDefaults {
   static void open(TZKW_FRM_GZZJ3& f) { f.dispatch([&] { f.alert.cbt_tongyi.click(); }); }
-  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.0d", "2.0d", "1.0d"},
+  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.5d", "2.5d", "1.0d"},
                                                                   {7, "35.00", "45.00", "10.00"},
                                                                   {8, "1", "2", "1"},
                                                                   {9, "1", "3", "1"},
@@ -647,6 +656,13 @@ struct RoundTrip<TZKW_FRM_GDJC1> : RoundTripDefaults {
       {1, kSectionWords}, {9, {"完整", "较完整", "较破碎"}}};
 };
 
+// The snapshot line of control `name`.
+std::string LineOf(const std::vector<std::string>& lines, const std::string& name) {
+  for (const std::string& line : lines)
+    if (line.rfind(name + " ", 0) == 0) return line;
+  return {};
+}
+
 // The lines of two snapshots that differ, for a readable failure.
 std::string Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   std::string out;
@@ -690,25 +706,73 @@ class OptimisationRoundTrip : public ::testing::Test {
         ++column;
       }
     }
+    before = Snapshot(*f);
     click(*f, f->youHua.cbt_YHcompute);
     return f;
   }
+  // The run window's page as it was right before "计算".
+  static inline std::vector<std::string> before;
 
-  // A fresh window with `shown`'s inputs, computed with "计算" while its
-  // optimisation page is open (so no sheet is written).
+  // A fresh window with `shown`'s inputs, computed with "计算" on its input
+  // page (so its sheets hold the pile too).
   static std::unique_ptr<Calculator> freshLike(const Calculator& shown) {
     auto f = window();
-    click(*f, f->cbt_YouHua);
     CopyInputs(shown, *f);
+    // What a row does not hold is as the user set it before the run.
+    f->dispatch([&] { Traits::prepare(*f); });
     click(*f, f->cbt_compute);
     return f;
   }
 
-  // The input page of a run's window against a fresh window's.
-  static void expectInputPageOfFresh(const Calculator& run, bool withPageStatus) {
-    const auto fresh = freshLike(run);
-    const auto a = Snapshot(run, withPageStatus), b = Snapshot(*fresh, withPageStatus);
+  // The sampled rows, in run order, each taken back and computed in a
+  // fresh window that must show its cells; and the input page of the run's
+  // window against a window that computed the same rows one after the
+  // other, the refusing combination last where a refusal stopped the run
+  // (what a calculation leaves on the page can depend on the ones before:
+  // colours, captions, cells a refusal leaves as they were).
+  static void expectRowsAndInputPageOfFresh(Calculator& run, const std::vector<int>& rows, bool stopped,
+                                            const std::vector<std::string>& beforeRun) {
+    std::vector<std::string> a = Snapshot(run, stopped);
+    for (const std::string& name : Traits::restoredByRun)
+      EXPECT_EQ(LineOf(a, name), LineOf(beforeRun, name)) << run.className() << " does not put " << name << " back";
+    // The label and logo a run shows whatever it computes.
+    EXPECT_TRUE(run.lb_shuoming.visible());
+    EXPECT_FALSE(run.img_Logo.visible());
+    auto refusing = window();
+    CopyInputs(run, *refusing);
+    auto replay = window();
+    replay->dispatch([&] { Traits::prepare(*replay); });
+    click(*replay, replay->cbt_YouHua);
+    for (int r : rows) {
+      expectRowOfFresh(run, r);
+      CopyInputs(run, *replay);
+      click(*replay, replay->cbt_compute);
+    }
+    CopyInputs(*refusing, *replay);
+    replay->dispatch([&] { Traits::prepare(*replay); });
+    click(*replay, replay->cbt_compute);
+    // A run ends by putting back the switches it started with.
+    replay->dispatch([&] { Traits::prepare(*replay); });
+    std::vector<std::string> b = Snapshot(*replay, stopped);
+    // A window that never ran shows its logo until its first message.
+    auto shown = [](std::vector<std::string>& lines) {
+      for (auto& line : lines)
+        for (const char* name : {"lb_shuoming ", "img_Logo "})
+          if (line.rfind(name, 0) == 0) line = name + line.substr(line.find(' ', std::string(name).size()) + 1);
+    };
+    shown(a);
+    shown(b);
+    for (const std::string& name : Traits::restoredByRun) {
+      std::erase(a, LineOf(a, name));
+      std::erase(b, LineOf(b, name));
+    }
     EXPECT_TRUE(a == b) << run.className() << ": the input page differs from a fresh window's" << Difference(a, b);
+  }
+
+  // Row r's inputs back on the run window's input page, by a double click.
+  static void takeBack(Calculator& run, int r) {
+    if (!run.YouHuaFormLayer.visible()) click(run, run.cbt_YouHua);
+    run.dispatch([&] { raw(run).onCellDblClick(1, r); });
   }
 
   // Row r taken back in the run's window and computed in a fresh one: each
@@ -717,8 +781,7 @@ class OptimisationRoundTrip : public ::testing::Test {
     Grid& g = raw(run);
     const std::vector<std::string> cells = g.row(r);
     const Color colour = g.rowColor(r);
-    if (!run.YouHuaFormLayer.visible()) click(run, run.cbt_YouHua);
-    run.dispatch([&] { g.onCellDblClick(1, r); });
+    takeBack(run, r);
     const auto fresh = freshLike(run);
     const std::vector<Column> columns = Traits::columns();
     ASSERT_EQ(static_cast<int>(columns.size()), g.columnCount()) << run.className();
@@ -788,7 +851,7 @@ TYPED_TEST(OptimisationRoundTrip, CompleteRunShowsWhatFreshWindowsCompute) {
   auto f = Page::ran(Ranges::run);
   Grid& g = Page::raw(*f);
   const int rows = g.rowCount();
-  ASSERT_EQ(f->lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(rows) + " 根");
+  ASSERT_EQ(f->lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(rows) + " 根") << f->lb_shuoming.text();
   EXPECT_GE(rows, 1000);
   EXPECT_LE(rows, 12000);
 
@@ -804,8 +867,7 @@ TYPED_TEST(OptimisationRoundTrip, CompleteRunShowsWhatFreshWindowsCompute) {
   EXPECT_EQ(colours, std::set<Color>(Ranges::colours.begin(), Ranges::colours.end()));
   Page::expectPileNumbers(*f, false);
 
-  Page::expectInputPageOfFresh(*f, false);
-  for (int r : Page::samples(*f)) Page::expectRowOfFresh(*f, r);
+  Page::expectRowsAndInputPageOfFresh(*f, Page::samples(*f), false, Page::before);
 }
 
 TYPED_TEST(OptimisationRoundTrip, RunStoppedByARefusalShowsTheRefusingCombination) {
@@ -817,10 +879,7 @@ TYPED_TEST(OptimisationRoundTrip, RunStoppedByARefusalShowsTheRefusingCombinatio
   ASSERT_GT(Page::raw(*f).rowCount(), 0) << "the refusal should come after some rows";
   EXPECT_EQ(f->lb_shuoming.fontColor(), colors::Red);
 
-  Page::expectInputPageOfFresh(*f, true);
-  const int last = Page::raw(*f).rowCount() - 1;
-  Page::expectRowOfFresh(*f, 0);
-  Page::expectRowOfFresh(*f, last);
+  Page::expectRowsAndInputPageOfFresh(*f, Page::samples(*f), true, Page::before);
 }
 
 }  // namespace
