@@ -123,6 +123,8 @@ struct RoundTripDefaults {
   // Controls a run puts back as they were when it started, whatever its
   // last combination did to them; compared with that, not with a fresh window.
   static inline const std::vector<std::string> restoredByRun = {};
+  // What a completed run does after its last combination, beyond showing it.
+  static void afterRun(Form&) {}
 };
 
 // A row drawn red where the window shows its main result red (beyond the code).
@@ -380,6 +382,15 @@ struct RoundTrip<TZKW_FRM_GQJC1> : RoundTripDefaults {
   static std::vector<Column> columns() {
     namespace rc = layered_columns;
     const std::string g = "StringGrid_YC1";
+    // The three shares of a row add up to 100 as written: the side share is
+    // what the tip and soil shares (each as the sheet shows it) leave.
+    Expected sideShare = [](const Form& f, const Row& row, int column) -> std::string {
+      if (row[18] == "-") return InSheet().expected(f, row, column);  // no overburden
+      auto number = [](const std::string& t) { return StrToFloat(t.substr(0, t.find('%'))); };
+      for (int c : {15, 18})
+        if (InSheet().expected(f, row, c) != row[static_cast<std::size_t>(c)]) return "a share the sheet does not show";
+      return FormatFixed(100 - number(row[15]) - number(row[18]), 15, 0) + "%";
+    };
     return {nullptr,
             SectionWord(),
             Text("cbe_dd"),
@@ -393,7 +404,7 @@ struct RoundTrip<TZKW_FRM_GQJC1> : RoundTripDefaults {
             Fixed(Cell(g, rc::kC1), 3, 15),
             Fixed(Cell(g, rc::kC2), 3, 15),
             InSheet(),
-            InSheet(),
+            sideShare,
             InSheet(),
             InSheet(),
             InSheet(),
@@ -508,6 +519,11 @@ std::vector<Column> CqColumns() {
 template <>
 struct RoundTrip<TZKW_FRM_CQZJ1> : RoundTripDefaults {
   static void prepare(TZKW_FRM_CQZJ1& f) { f.ckb_ystj.setChecked(true); }
+  // The run puts the slope box back as it started: its change clears the results.
+  static void afterRun(TZKW_FRM_CQZJ1& f) {
+    f.ckb_ystj.setChecked(false);
+    f.ckb_ystj.setChecked(true);
+  }
   static inline const std::vector<std::string> restoredByRun = {"ckb_ystj"};
   static inline const std::vector<RangeEdit> run = kCqRanges;
   static inline const std::vector<RangeEdit> stop = kSectionStop;
@@ -523,6 +539,11 @@ struct RoundTrip<TZKW_FRM_CQZJ1> : RoundTripDefaults {
 template <>
 struct RoundTrip<TZKW_FRM_CQZJ2> : RoundTripDefaults {
   static void prepare(TZKW_FRM_CQZJ2& f) { f.ckb_ystj.setChecked(true); }
+  // The run puts the slope box back as it started: its change clears the results.
+  static void afterRun(TZKW_FRM_CQZJ2& f) {
+    f.ckb_ystj.setChecked(false);
+    f.ckb_ystj.setChecked(true);
+  }
   static inline const std::vector<std::string> restoredByRun = {"ckb_ystj"};
   static inline const std::vector<RangeEdit> run = kCqRanges;
   static inline const std::vector<RangeEdit> stop = kSectionStop;
@@ -751,8 +772,7 @@ class OptimisationRoundTrip : public ::testing::Test {
     CopyInputs(*refusing, *replay);
     replay->dispatch([&] { Traits::prepare(*replay); });
     click(*replay, replay->cbt_compute);
-    // A run ends by putting back the switches it started with.
-    replay->dispatch([&] { Traits::prepare(*replay); });
+    if (!stopped) replay->dispatch([&] { Traits::afterRun(*replay); });
     std::vector<std::string> b = Snapshot(*replay, stopped);
     // A window that never ran shows its logo until its first message.
     auto shown = [](std::vector<std::string>& lines) {
