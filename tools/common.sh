@@ -6,6 +6,8 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk xvfb xauth)
 # The fuzz targets need clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The Windows compile check of the core needs the MinGW-w64 cross-compiler.
+MINGW_PACKAGES=(g++-mingw-w64-x86-64-posix)
 
 install_missing() {
   local missing=()

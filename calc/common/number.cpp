@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -668,15 +669,15 @@ std::size_t PlainDecimal(std::string_view text, double& value) {
   std::uint64_t whole = 0;
   unsigned d = 0;
   for (; p != end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) whole = whole * 10 + d;
-  const long integerDigits = p - digitsStart;
-  long decimals = 0;
+  const std::ptrdiff_t integerDigits = p - digitsStart;
+  std::ptrdiff_t decimals = 0;
   if (p != end && *p == '.') {
     const char* const fraction = ++p;
     for (; p != end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) whole = whole * 10 + d;
     decimals = p - fraction;
   }
   // Over 15 digits the whole number may have wrapped; it is not used then.
-  const long digits = integerDigits + decimals;
+  const std::ptrdiff_t digits = integerDigits + decimals;
   if (digits == 0 || digits > 15 || (p < end && (*p == 'e' || *p == 'E'))) return 0;
   const double magnitude = static_cast<double>(whole) / kPowersOfTen[decimals];
   value = negative ? -magnitude : magnitude;

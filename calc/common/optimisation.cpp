@@ -22,6 +22,13 @@ constexpr const char* kDescending = "降序排列完成";
 constexpr const char* kMarkAscending = "▲";
 constexpr const char* kMarkDescending = "▼";
 
+// A progress text: the share done in whole percent, never more than 100.
+// A progress only ever shows the part that is finished, so it rounds down.
+std::string ProgressText(const char* what, double done, double total) {
+  const double percent = std::min(done * 100.0 / total, 100.0);
+  return std::string(what) + " " + FormatGeneral(std::floor(percent)) + " %";
+}
+
 // Range grid columns.
 enum : int { kMinCol = 1, kMaxCol = 2, kStepCol = 3, kNoteCol = 4 };
 
@@ -469,8 +476,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
       form_.cbt_computeClick();
       appendRow(c);
       if ((c.rowNumber_ & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
-        setStatus("计算完成 " + FormatGeneral(static_cast<double>(raw.rowCount()) * 100.0 /
-                                              static_cast<double>(c.total_)) + " %",
+        setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(c.total_)),
                   form_.lb_YHxingxi.fontColor());
         form_.progress();
         lastShown = SteadyClock::now();
@@ -484,7 +490,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
     // A text the calculation could not read: the progress of the rows made
     // so far is what the page shows behind the error box.
     if (raw.rowCount() > 0)
-      setStatus("计算完成 " + FormatGeneral(raw.rowCount() * 100.0 / static_cast<double>(c.total_)) + " %",
+      setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(c.total_)),
                 form_.lb_YHxingxi.fontColor());
     throw;
   }
@@ -788,8 +794,7 @@ void OptimisationPage::saveResult() {
   LineSource withProgress = [&](std::string& line) {
     if (!lines(line)) return false;
     if ((++written & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
-      const double percent = std::min(static_cast<double>(written) * 100.0 / rows, 100.0);
-      setStatus("存盘完成 " + FormatGeneral(std::floor(percent)) + " %", colourBefore);
+      setStatus(ProgressText("存盘完成", static_cast<double>(written), rows), colourBefore);
       form_.progress();
       progressShown = true;
       lastShown = SteadyClock::now();

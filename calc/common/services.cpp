@@ -1,7 +1,6 @@
 #include "calc/common/services.h"
 
 #include <chrono>
-#include <ctime>
 
 namespace vk {
 
@@ -25,18 +24,7 @@ void DesktopPermissionService::request(const std::vector<std::string>& permissio
 }
 
 DateTime SystemClock::now() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&t, &local);
-  DateTime d;
-  d.year = local.tm_year + 1900;
-  d.month = local.tm_mon + 1;
-  d.day = local.tm_mday;
-  d.hour = local.tm_hour;
-  d.minute = local.tm_min;
-  // tm_sec may read 60 during a leap second; the sheets have no place for it.
-  d.second = local.tm_sec > 59 ? 59 : local.tm_sec;
-  return d;
+  return LocalDateTime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
 }
 
 namespace {

@@ -221,7 +221,6 @@ double TZKW_FRM_GDJC1::readFactor() {
 }
 
 void TZKW_FRM_GDJC1::cbt_computeClick() {
-  popbox_jingdu.hide();
   resetResults();
   Values v;
   v.layers = std::move(spareLayers_);
@@ -386,6 +385,9 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
 
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
+  // Only a calculation that wrote its sheets closes the precision pop-up: after
+  // a refusal the user mends the input and picks a precision again.
+  popbox_jingdu.hide();
 }
 
 }  // namespace vk

@@ -124,8 +124,6 @@ void TZKW_FRM_GKZJ1::cbe_GamacrChange() {
 
 void TZKW_FRM_GKZJ1::cbt_computeClick() {
   Values v;
-  popbox_jingdu.hide();
-
   v.d = cbe_dd.lenientNumber();
   // A diameter whose section area overflows is as unusable as a negative one.
   if (!Positive(v.d) || !std::isfinite(CircleArea(v.d))) fail(cbe_dd, "桩身直径数据有错");
@@ -193,6 +191,9 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
 
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
+  // Only a calculation that wrote its sheets closes the precision pop-up: after
+  // a refusal the user mends the input and picks a precision again.
+  popbox_jingdu.hide();
 }
 
 PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {

@@ -196,6 +196,22 @@ TEST_F(OptimisationTest, AnUnreadableTextMidRunShowsTheErrorBoxAndKeepsTheRows) 
   EXPECT_TRUE(page.cbt_YHcompute.enabled());
 }
 
+// The progress of a run stopped part of the way shows the share done in whole
+// percent, rounded down as a progress is: never an unrounded fraction.
+TEST_F(OptimisationTest, TheProgressOfARunShowsWholePercent) {
+  struct Case {
+    const char *lo, *hi, *shown;
+  } cases[] = {{"5", "7", "计算完成 66 %"},   // 2 of 3 rows
+               {"6", "8", "计算完成 33 %"},   // 1 of 3
+               {"1", "7", "计算完成 85 %"}};  // 6 of 7
+  setRange(2, "1", "1", "1");
+  for (const Case& c : cases) {
+    setRange(0, c.lo, c.hi, "1");  // a = 7 cannot be read by the calculation
+    run();
+    EXPECT_EQ(f.lb_YHxingxi.text(), c.shown) << c.lo << ".." << c.hi;
+  }
+}
+
 TEST_F(OptimisationTest, TiesKeepTheirOrderAndPercentColumnsSortByNumber) {
   setRange(0, "1", "1", "1");
   run();  // y = 2, 2, 1 in rows A, B, C

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <tuple>
 
@@ -133,8 +134,11 @@ TEST(PlatformTest, ScopedPlatformsNestAndRestoreInOrder) {
 
 auto key(const DateTime& d) { return std::tie(d.year, d.month, d.day, d.hour, d.minute, d.second); }
 
+// The local time by the clock the program reads. time() would not do: it may
+// read a coarser clock that lags up to a tick behind, so a reading taken after
+// the program's could show the second before.
 DateTime localNow() {
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm tm{};
   localtime_r(&t, &tm);
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};

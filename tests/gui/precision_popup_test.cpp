@@ -1,0 +1,80 @@
+// The display precision pop-up of every calculator window, worked as a user
+// works it: "≈" opens it, picking a precision computes. A good calculation
+// closes it; a refused one closes it only in the windows that close it as
+// their calculation's first step. Where it stays open, the user mends the
+// input and the next pick computes.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/support/form_driver.h"
+#include "tests/support/registered_window_fixture.h"
+
+namespace {
+
+struct PopupCase {
+  const char* window;
+  bool closedByRefusal;  // the calculation closes the pop-up before its checks
+};
+
+// Every registered window, each with the step that closes its pop-up.
+const PopupCase kCases[] = {
+    {"TZKW_FRM_GBZJ1", true},    {"TZKW_FRM_GBZJ1_1", true},  {"TZKW_FRM_GBZJ2", false},
+    {"TZKW_FRM_GBZJ3", true},    {"TZKW_FRM_GBJC1", false},   {"TZKW_FRM_GBKC1", false},
+    {"TZKW_FRM_GQJC1", false},   {"TZKW_FRM_TQJC1", false},   {"TZKW_FRM_GKZJ1", false},
+    {"TZKW_FRM_CQZJ1", false},   {"TZKW_FRM_CQZJ2", false},   {"TZKW_FRM_CQJC1", false},
+    {"TZKW_FRM_GZZJ1", false},   {"TZKW_FRM_GZZJ2", false},   {"TZKW_FRM_GZZJ3", true},
+    {"TZKW_FRM_GZJC1", false},   {"TZKW_FRM_GDJC1", false},
+};
+
+class PrecisionPopupTest : public vk::test::RegisteredWindowTest {};
+
+TEST(PrecisionPopupTable, NamesEveryRegisteredWindowOnce) {
+  QStringList named;
+  for (const PopupCase& c : kCases) named << QString::fromUtf8(c.window);
+  QStringList registered = vk::calculatorWindowNames();
+  named.sort();
+  registered.sort();
+  EXPECT_EQ(named, registered);
+}
+
+TEST_P(PrecisionPopupTest, ARefusalLeavesThePopupAsTheWindowDoesAndAGoodPickClosesIt) {
+  const bool closedByRefusal = [&] {
+    for (const PopupCase& c : kCases)
+      if (GetParam() == QString::fromUtf8(c.window)) return c.closedByRefusal;
+    ADD_FAILURE() << "no case for " << GetParam().toStdString();
+    return false;
+  }();
+  vk::test::FormDriver user(window);
+  auto* popup = user.w<QComboBox>("popbox_jingdu");
+  auto* view = user.w<QPushButton>("cbt_View");
+  ASSERT_TRUE(popup && view);
+  const QString diameter = user.text("cbe_dd");
+
+  // A diameter of 0 is refused by every calculation.
+  user.type("cbe_dd", "0");
+  user.click("cbt_JingDu");
+  ASSERT_TRUE(popup->isVisible());
+  user.choose("popbox_jingdu", "两位小数");
+  EXPECT_TRUE(user.w<QLabel>("lb_shuoming")->isVisible());
+  EXPECT_FALSE(user.text("lb_shuoming").isEmpty());
+  EXPECT_FALSE(view->isVisible()) << "the refused calculation wrote its sheets";
+  EXPECT_EQ(popup->isVisible(), !closedByRefusal);
+
+  // The mended input, and a pick from the pop-up as it is now (opened again
+  // where the refusal closed it): the calculation writes its sheets and closes it.
+  user.type("cbe_dd", diameter);
+  if (!popup->isVisible()) user.click("cbt_JingDu");
+  ASSERT_TRUE(popup->isVisible());
+  user.choose("popbox_jingdu", "一位小数");
+  EXPECT_TRUE(view->isVisible()) << "the mended calculation wrote no sheets: " << user.text("lb_shuoming").toStdString();
+  EXPECT_FALSE(popup->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, PrecisionPopupTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
+                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
+
+}  // namespace
