@@ -132,12 +132,12 @@ TEST(ControlsTest, AnEditsNumberFollowsItsText) {
   vk::Form form("F");
   vk::Edit e(&form, "e", "12.5");
   std::vector<double> seen;
-  e.onChange = [&] { seen.push_back(e.lenientNumber()); };
-  EXPECT_EQ(e.lenientNumber(), 12.5);
+  e.onChange = [&] { seen.push_back(e.number()); };
+  EXPECT_EQ(e.number(), 12.5);
   const std::pair<const char*, double> texts[] = {{"12.5", 12.5}, {"3", 3}, {" 7.25x", 7.25}, {"", 0}, {"abc", 0}, {"-0.5", -0.5}};
   for (const auto& [text, number] : texts) {
     e.setText(text);
-    EXPECT_EQ(e.lenientNumber(), number) << text;
+    EXPECT_EQ(e.number(), number) << text;
   }
   EXPECT_EQ(seen, (std::vector<double>{3, 7.25, 0, 0, -0.5}));
 }
@@ -160,7 +160,7 @@ TEST(ControlsTest, AHeldTextIsMadeWhenRead) {
   e.holdText(make, 3.25, 2);
   EXPECT_EQ(made, 0);
   EXPECT_EQ(e.text(), "3.25");
-  EXPECT_EQ(e.lenientNumber(), 3.25);
+  EXPECT_EQ(e.number(), 3.25);
   EXPECT_EQ(e.text(), "3.25");
   EXPECT_EQ(made, 1);
   e.holdText(make, 4, 0);
@@ -168,7 +168,7 @@ TEST(ControlsTest, AHeldTextIsMadeWhenRead) {
   EXPECT_TRUE(e.empty());
   EXPECT_EQ(e.text(), "");
   e.holdText(make, 5, 0);
-  EXPECT_EQ(e.lenientNumber(), 5);
+  EXPECT_EQ(e.number(), 5);
   e.holdText(make, 6, 0);
   e.setText("6");  // the same text as held: no change
   EXPECT_EQ(made, 3);

@@ -31,7 +31,7 @@ class SoilWindow : public vk::Form {
   SoilDowndragPage downdrag;
 
  private:
-  double perimeter() const { return M_PI * vk::LenientToFloat(cbe_dd.text()) / 1000; }
+  double perimeter() const { return M_PI * vk::InputToFloat(cbe_dd.text()) / 1000; }
 };
 
 // ---- side resistance page ----

@@ -40,7 +40,7 @@ class Doubler : public vk::Form {
       cbt_go.show();
     };
     cbt_go.onClick = [this] {
-      double v = vk::LenientToFloat(edt_in.text());
+      double v = vk::InputToFloat(edt_in.text());
       if (v <= 0) {
         lb_msg.setText("数据有错");
         lb_msg.setFontColor(vk::colors::Red);

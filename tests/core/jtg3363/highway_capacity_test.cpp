@@ -126,7 +126,7 @@ TEST(HighwayCoefficients, TypedValuesAreCheckedAndHinted) {
     }
     EXPECT_EQ(hints, c.hints) << c.c1 << " " << c.c2;
     if (c.stop.empty()) {
-      EXPECT_EQ(r.c1, vk::LenientToFloat(c.c1));
+      EXPECT_EQ(r.c1, vk::InputToFloat(c.c1));
       EXPECT_EQ(r.autoC1, 0);
       EXPECT_TRUE(r.note.empty());
       EXPECT_TRUE(r.setsCount);
