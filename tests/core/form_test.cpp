@@ -3,6 +3,9 @@
 // fires nothing".
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string_view>
+
 #include "calc/common/form.h"
 #include "calc/common/number.h"
 #include "calc/common/services.h"
@@ -134,12 +137,17 @@ TEST(ControlsTest, AnEditsNumberFollowsItsText) {
   std::vector<double> seen;
   e.onChange = [&] { seen.push_back(e.number()); };
   EXPECT_EQ(e.number(), 12.5);
-  const std::pair<const char*, double> texts[] = {{"12.5", 12.5}, {"3", 3}, {" 7.25x", 7.25}, {"", 0}, {"abc", 0}, {"-0.5", -0.5}};
+  const std::pair<const char*, double> texts[] = {{"12.5", 12.5}, {"3", 3}, {" 7.25 ", 7.25}, {"", 0}, {"-0.5", -0.5}};
   for (const auto& [text, number] : texts) {
     e.setText(text);
     EXPECT_EQ(e.number(), number) << text;
   }
-  EXPECT_EQ(seen, (std::vector<double>{3, 7.25, 0, 0, -0.5}));
+  EXPECT_EQ(seen, (std::vector<double>{3, 7.25, 0, -0.5}));
+  // A text that is not a whole number is no number, also after a number.
+  for (const char* text : {" 7.25x", "abc", "-0.5", "1 2"}) {
+    e.setText(text);
+    EXPECT_EQ(std::isnan(e.number()), std::string_view(text) != "-0.5") << text;
+  }
 }
 
 // A held text is made once, when first read, and reads like any text set;

@@ -84,7 +84,7 @@ TEST_F(SoilSideTest, ShareOfARoundedLayerOverTheUnroundedSum) {
 }
 
 TEST_F(SoilSideTest, ShareIsADashWhenTheSumIsZero) {
-  w->cbe_dd.setText("abc");  // an unreadable diameter reads as 0
+  w->cbe_dd.setText("");  // an empty diameter reads as 0
   compute();
   EXPECT_EQ(cell(3, 0), "0.00");
   EXPECT_EQ(cell(6, 0), "-");
