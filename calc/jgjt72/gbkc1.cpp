@@ -384,7 +384,9 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   }
   // What the sheets print: the fields and grid rows as the calculation left them.
   v.ddText = cbe_dd.text();
-  v.tyzdText = cbe_tyzd.text();
+  // A circle reads no second size: its row shows the 0 it computed with,
+  // not whatever the unused field holds.
+  v.tyzdText = v.section.circular() ? FormatGeneral(v.section.c) : cbe_tyzd.text();
   v.layerCountText = cbb_yanchengshu.text();
   v.sourceText = cbb_chezhuduanzhuquzhi.text();
   v.basisText = cbb_chazhiyiju.text();

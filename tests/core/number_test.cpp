@@ -440,7 +440,8 @@ struct IntCase {
 TEST(NumberConversion, StrictInteger) {
   const IntCase cases[] = {
       {"42", true, 42},
-      {" -7\t", true, -7},
+      {" -7 ", true, -7},
+      {" -7\t", false, 0},
       {"+3", true, 3},
       {"-9223372036854775808", true, -9223372036854775807LL - 1},
       {"9223372036854775808", false, 0},

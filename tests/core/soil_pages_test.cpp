@@ -96,7 +96,7 @@ TEST_F(SoilSideTest, RunningSumAndSharesOverSeveralLayers) {
   layers(3);
   ASSERT_EQ(grid().rowCount(), 3);
   EXPECT_EQ(cell(0, 2), "3");
-  const char* cells[3][2] = {{"2", "10"}, {"3", "20"}, {"", "x"}};
+  const char* cells[3][2] = {{"2", "10"}, {"3", "20"}, {"", ""}};
   for (int r = 0; r < 3; ++r) {
     edit(1, r, cells[r][0]);
     edit(2, r, cells[r][1]);

@@ -63,7 +63,7 @@ const std::map<std::string, Make>& Windows() {
 const std::vector<std::string>& HostileTexts() {
   static const std::vector<std::string> texts = {
       "12,5", "1000\n1000", std::string("1000\0", 5), "nan", "inf", "-inf", "Infinity", "1e99999",
-      "1.5 2", "10kN", "\u202E5", "5\t", "1000\r\n",
+      "1.5 2", "10kN", "\u202E5", "5\t", "1000\r\n", "2.0dx", "1.5d\n1000",
   };
   return texts;
 }
