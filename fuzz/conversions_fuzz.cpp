@@ -1,5 +1,7 @@
-// The strict and lenient conversions against strtod: the same texts are
-// numbers, and every number has the same value to the last bit.
+// The strict conversion and an input's reading against strtod: the same
+// texts are numbers, every number has the same value to the last bit, and an
+// input reads every other text but blanks as NaN.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!message.ends_with("\" 不是有效的数字") || !vk::fuzz::ValidUtf8(message)) std::abort();
   }
 
-  if (!Same(vk::LenientToFloat(text), vk::fuzz::Lenient(text))) std::abort();
+  const double input = vk::InputToFloat(text), reference = vk::fuzz::Input(text);
+  if (std::isnan(reference) ? !std::isnan(input) : !Same(input, reference)) std::abort();
   return 0;
 }

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Where F(p, n) cannot move within that distance, the general text's
     // number gives the value's own fixed text.
     if (vk::FixedStable(v, precision, decimals, 1e-14 * std::fabs(v)) &&
-        vk::FormatFixed(vk::LenientToFloat(general), precision, decimals) != fixed)
+        vk::FormatFixed(vk::InputToFloat(general), precision, decimals) != fixed)
       std::abort();
   }
   return 0;

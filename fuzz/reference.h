@@ -13,7 +13,9 @@
 
 namespace vk::fuzz {
 
-inline bool Blank(char c) { return c == ' ' || c == '\t'; }
+// A blank is the space alone: a tab or another control character is never
+// part of a number.
+inline bool Blank(char c) { return c == ' '; }
 inline bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the longest prefix that is a decimal number: sign, digits with an
@@ -75,13 +77,12 @@ inline bool Strict(std::string_view text, double& value) {
   return ReadNumber(s, value);
 }
 
-// The lenient conversion: the number at the start, 0 for none or out of range.
-inline double Lenient(std::string_view text) {
-  while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
-  const std::size_t n = NumberPrefix(text);
+// An input's number: the whole text as Strict reads it, blanks alone as 0,
+// and NaN (refused by every input check) for any other text.
+inline double Input(std::string_view text) {
+  if (Trim(text).empty()) return 0;
   double v = 0;
-  if (n == 0 || !ReadNumber(text.substr(0, n), v)) return 0;
-  return v;
+  return Strict(text, v) ? v : std::nan("");
 }
 
 // Whether `s` is well-formed UTF-8, as every text from a control is.

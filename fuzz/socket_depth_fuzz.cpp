@@ -1,5 +1,6 @@
 // The socket depth text: any text reads as a multiple of the base size (the
-// part before the letter, strictly) or as millimetres, as the strict
+// part before the letter, strictly, with only blanks after the letter) or as
+// millimetres, as the strict
 // conversion reads those parts; what the program writes for a depth reads
 // back as the same kind of depth with the value the text says.
 #include <cmath>
@@ -45,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool number = vk::fuzz::Strict(text.substr(0, letter), expected);
     if (threw == number) std::abort();
     if (threw) return 0;
-    if (!r.valid || !r.multiple || !Same(r.factor, expected) || !Same(r.hr, expected * base)) std::abort();
+    // Only blanks may follow the letter.
+    const bool whole = vk::fuzz::Trim(text.substr(letter + 1)).empty();
+    if (r.valid != whole || !r.multiple || !Same(r.factor, expected) || !Same(r.hr, expected * base)) std::abort();
   } else {
     const bool number = vk::fuzz::Strict(text, expected);
     if (threw || r.multiple || r.valid != number) std::abort();

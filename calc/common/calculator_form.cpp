@@ -232,8 +232,8 @@ void CalculatorForm::fail(const std::string& message) {
 Section CalculatorForm::checkSection(SectionType type, Edit& first, Edit& second) {
   Section s;
   s.type = type;
-  s.d = first.lenientNumber();
-  s.c = second.lenientNumber();
+  s.d = first.number();
+  s.c = second.number();
   if (s.type != SectionType::Rectangular) {
     if (!Positive(s.d) || !std::isfinite(CircleArea(s.d))) fail(first, "桩身直径数据有错");
     status.clearText();

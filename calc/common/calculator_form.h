@@ -128,8 +128,8 @@ class CalculatorForm : public Form {
   [[noreturn]] void fail(Control& offending, const std::string& message);
   // The same for a check that no single input fails (a ratio of two inputs).
   [[noreturn]] void fail(const std::string& message);
-  // The section of `type` with the sizes of the two size fields, read
-  // leniently and checked first to last: a diameter or long side above 0, an
+  // The section of `type` with the sizes of the two size fields, each read
+  // whole (InputToFloat) and checked first to last: a diameter or long side above 0, an
   // ellipse's straight length or a rectangle's short side above 0, and an
   // area that is a number; each failure is the silent abort on its field.
   // A circle has no straight part; a rectangle keeps its long side first.
@@ -144,7 +144,7 @@ class CalculatorForm : public Form {
   // a text that is no number throws ConversionError.
   IntegrityReading readIntegrity(Edit& field, std::string_view outOfRangePrefix);
   // The section of section item `item` (0 circle, 1 ellipse, 2 rectangle)
-  // with its sizes read leniently from `first` (d or a) and `second` (c or
+  // with its sizes read whole from `first` (d or a) and `second` (c or
   // b). Each size is checked in turn, its message cleared and its text made
   // black when it passes; the first bad one (not above 0, or so large that
   // the area overflows) is the silent abort with its section's message. A

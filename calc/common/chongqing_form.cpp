@@ -106,8 +106,8 @@ void ChongqingSocketForm::ComputeCircularPile() {
   CqPileInput& in = v.input;
   in.section = SectionType::Circular;
   in.d = section.check(SectionType::Circular).d;
-  in.frk = edt_frk.lenientNumber();
-  in.fuk = edt_fuk.lenientNumber();
+  in.frk = edt_frk.number();
+  in.fuk = edt_fuk.number();
   in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
   finishCalculation(v);
 }
@@ -119,8 +119,8 @@ void ChongqingSocketForm::ComputeEllipticalPile() {
   const Section ellipse = section.check(SectionType::Elliptical);
   in.d = ellipse.d;
   in.c = ellipse.c;
-  in.frk = edt_frk.lenientNumber();
-  in.fuk = edt_fuk.lenientNumber();
+  in.frk = edt_frk.number();
+  in.fuk = edt_fuk.number();
   in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
   if (!EllipseRatioInRange(in.c / in.d)) fail(cbe_tyzd, "超出范围，限制条件0.2≤c/d≤2.0");
   status.clearText();
@@ -135,8 +135,8 @@ void ChongqingSocketForm::ComputeRectangularPile() {
   const Section rectangle = section.check(SectionType::Rectangular);
   in.d = rectangle.d;
   in.c = rectangle.c;
-  in.frk = edt_frk.lenientNumber();
-  in.fuk = edt_fuk.lenientNumber();
+  in.frk = edt_frk.number();
+  in.fuk = edt_fuk.number();
   in.hr = checkedDepth(in.c, 'b', v.depthIsMultiple);
   if (!RectangleRatioInRange(in.c / in.d)) fail(cbe_tyzd, "超出范围，限制条件0.5≤b/a≤1.0");
   status.clearText();

@@ -62,8 +62,8 @@ sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
 
 CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
   SocketInputs in;
-  in.d = cbe_dd.lenientNumber();
-  in.frk = edt_frk.lenientNumber();
+  in.d = cbe_dd.number();
+  in.frk = edt_frk.number();
   if (!Positive(in.d)) fail(cbe_dd, "桩身直径数据有错");
   status.clearText();
   cbe_dd.setFontColor(colors::Black);

@@ -75,7 +75,7 @@ class CircularSocketForm : public CalculatorForm {
  protected:
   CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes, std::string codeLabel);
 
-  // Reads d and frk leniently and checks d, the socket depth and frk in this
+  // Reads d and frk whole (InputToFloat) and checks d, the socket depth and frk in this
   // order, aborting at the first bad one; shows the rock hardness class.
   SocketInputs readSocketInputs();
   // The checked inputs and the socket resistance on them, K = 2.

@@ -91,9 +91,9 @@ void Edit::changed() {
   touch();
   if (onChange) onChange();
 }
-double Edit::lenientNumber() const {
+double Edit::number() const {
   if (!numberRead_) {
-    number_ = LenientToFloat(text());
+    number_ = InputToFloat(text());
     numberRead_ = true;
   }
   return number_;

@@ -117,9 +117,10 @@ class Edit : public Control {
   // with a change handler takes the text at once, since it has to compare.
   using MakeText = void (*)(std::string& text, double value, int variant);
   void holdText(MakeText make, double value, int variant);
-  // The text read leniently as a number (LenientToFloat), read again only
-  // after the text changed: a run reads its inputs for every combination.
-  double lenientNumber() const;
+  // The text read as an input's number (InputToFloat: NaN for a text that is
+  // not a whole number), read again only after the text changed: a run reads
+  // its inputs for every combination.
+  double number() const;
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool r) { readOnly_ = r; touch(); }
   std::function<void()> onChange;

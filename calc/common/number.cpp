@@ -303,7 +303,7 @@ std::string NonFinite(double value) {
   return value < 0 ? "-INF" : "INF";
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) { return c == ' '; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -711,13 +711,11 @@ double StrToFloat(std::string_view text) {
   return value;
 }
 
-double LenientToFloat(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  double plain = 0.0;
-  if (PlainDecimal(text, plain) > 0) return plain;
-  const std::size_t length = ScanNumber(text);
+double InputToFloat(std::string_view text) {
+  const std::string_view number = TrimBlanks(text);
+  if (number.empty()) return 0.0;
   double value = 0.0;
-  if (length == 0 || !ConvertNumber(text.substr(0, length), value)) return 0.0;
+  if (!TryStrToFloat(number, value)) return std::numeric_limits<double>::quiet_NaN();
   return value;
 }
 

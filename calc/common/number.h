@@ -72,14 +72,20 @@ std::string ShareByPrecision(double percent, int item);
 
 // Strict conversion: the whole text (blanks around it allowed) must be a
 // decimal number with optional sign, fraction and exponent; otherwise, or when
-// the value is out of a double's range, throws ConversionError.
+// the value is out of a double's range, throws ConversionError. A blank is
+// the space character alone: a tab or any other control character is never
+// part of a number.
 double StrToFloat(std::string_view text);
 bool TryStrToFloat(std::string_view text, double& value);
 
-// Lenient conversion: the longest number at the start of the text (after
-// blanks): sign, digits, "." digits, exponent. Anything else after it is
-// ignored; no number, or a value out of a double's range, reads as 0.
-double LenientToFloat(std::string_view text);
+// An input's number, as every calculation reads a typed number: the whole
+// text (blanks around it allowed) as a finite decimal number, and a text of
+// blanks alone as 0. Anything else -- a second number, a unit, a comma as
+// decimal separator, "nan", "inf", a control character, a number beyond a
+// double -- reads as NaN, which no input check lets through (Carried,
+// Positive and NotNegative are false for it): the input's own check refuses
+// it with its own message, as it refuses a value out of range.
+double InputToFloat(std::string_view text);
 
 // Strict integer conversion for integer cells (blanks around allowed).
 long long StrToInt(std::string_view text);

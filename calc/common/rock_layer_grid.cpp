@@ -266,13 +266,13 @@ void RockLayerGrid::readLayer(int row, RockLayerInput& l) const {
   l.typedSideText = cell(k.typedSide);
   l.endText = cell(k.endResistance);
   l.sideText = cell(k.sideResistance);
-  l.lr = LenientToFloat(l.lrText);
-  l.kv = LenientToFloat(l.kvText);
-  l.frk = LenientToFloat(l.frkText);
-  l.typedEnd = LenientToFloat(l.typedEndText);
-  l.typedSide = LenientToFloat(l.typedSideText);
-  l.endResistance = LenientToFloat(l.endText);
-  l.sideResistance = LenientToFloat(l.sideText);
+  l.lr = InputToFloat(l.lrText);
+  l.kv = InputToFloat(l.kvText);
+  l.frk = InputToFloat(l.frkText);
+  l.typedEnd = InputToFloat(l.typedEndText);
+  l.typedSide = InputToFloat(l.typedSideText);
+  l.endResistance = InputToFloat(l.endText);
+  l.sideResistance = InputToFloat(l.sideText);
 }
 
 RockLayerInput RockLayerGrid::readLayer(int row) const {
@@ -282,7 +282,7 @@ RockLayerInput RockLayerGrid::readLayer(int row) const {
 }
 
 double RockLayerGrid::layerLength(int row) const {
-  return config_.roles.lr < 0 ? 0 : LenientToFloat(grid.cellView(config_.roles.lr, row));
+  return config_.roles.lr < 0 ? 0 : InputToFloat(grid.cellView(config_.roles.lr, row));
 }
 
 double RockLayerGrid::cellNumber(int column, int row) const {
@@ -294,7 +294,7 @@ double RockLayerGrid::cellNumber(int column, int row) const {
   KeptNumber& k = kept_[at];
   if (!k.read || std::string_view(k.text) != text) {
     k.text.assign(text);
-    k.value = LenientToFloat(text);
+    k.value = InputToFloat(text);
     k.read = true;
   }
   return k.value;

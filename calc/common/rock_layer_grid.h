@@ -47,8 +47,9 @@ struct RockLayerRoles {
   int sideResistance = -1;
 };
 
-// One layer's typed cells: the texts as typed, the numbers read leniently (a
-// text that does not begin with a number, also an empty one, reads as 0).
+// One layer's typed cells: the texts as typed, the numbers as an input reads
+// them (InputToFloat: an empty cell reads as 0, a text that is not a whole
+// number as NaN, which the layer's checks refuse).
 struct RockLayerInput {
   int number = 0;  // 1 for the top layer
   std::string lrText, weathering, grade, kvText, frkText, typedEndText, typedSideText, endText, sideText;

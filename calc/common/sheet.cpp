@@ -113,7 +113,10 @@ int ShareDecimals(int precisionItem) {
 
 std::string AsRead(const std::string& text, double value) {
   double v = 0;
-  return TryStrToFloat(text, v) ? text : FormatGeneral(value);
+  if (!TryStrToFloat(text, v)) return FormatGeneral(value);
+  // The number as typed, without the blanks around it.
+  const std::size_t first = text.find_first_not_of(' ');
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit) {

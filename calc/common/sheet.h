@@ -68,8 +68,8 @@ Field ResultField(std::string text, int precisionItem, int narrowGap, int narrow
 int ShareDecimals(int precisionItem);
 
 // A typed cell as the calculation read it: its text where that is a number,
-// otherwise `value`, the number a lenient reading made of it ("" read as 0
-// prints "0").
+// otherwise `value`, the number the calculation read (blanks alone read as
+// 0 print "0"; any other text that is not a number was refused before).
 std::string AsRead(const std::string& text, double value);
 
 // A label, the value right-aligned in `width` columns and a unit written as

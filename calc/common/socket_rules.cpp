@@ -31,7 +31,9 @@ SocketDepth ParseSocketDepth(std::string_view text, double base, char letter) {
     // ("d", "xd"), which holds the letter and so is no number either.
     if (!TryStrToFloat(text.substr(0, p), r.factor)) r.factor = StrToFloat(text);
     r.hr = r.factor * base;
-    r.valid = true;
+    // The text is read whole: after the letter only blanks may follow
+    // ("1.5d" and "1.5d " are depths, "1.5dd" or "1.5d\n1000" are none).
+    r.valid = text.find_first_not_of(' ', p + 1) == std::string_view::npos;
     return r;
   }
   r.valid = TryStrToFloat(text, r.hr);

@@ -146,9 +146,9 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
     }
   }
   last_ = {};
-  double p = cbe_Junbuhezai.lenientNumber();
-  const double eg = edt_Dimianbiaogao.lenientNumber();
-  const double ep = edt_Zhuangdingbiaogao.lenientNumber();
+  double p = cbe_Junbuhezai.number();
+  const double eg = edt_Dimianbiaogao.number();
+  const double ep = edt_Zhuangdingbiaogao.number();
   read_ = {p, eg, ep};
 
   if (g.rowCount() < m) g.setRowCount(m);
@@ -168,10 +168,10 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
   if (config_.perimeter && !Carried(config_.perimeter())) refuse(nullptr, "桩身直径数据有错");
   for (const auto& r : rows) {
     const std::string& k = r[kLayer];
-    if (!Carried(LenientToFloat(r[kBottom]))) refuse(nullptr, "第" + k + "层层底标高数据有错");
-    if (!Carried(LenientToFloat(r[kGamma]))) refuse(nullptr, "第" + k + "层土重度数据有错");
-    if (!Carried(LenientToFloat(r[kXi]))) refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
-    if (!Carried(LenientToFloat(r[kQsik]))) refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
+    if (!Carried(InputToFloat(r[kBottom]))) refuse(nullptr, "第" + k + "层层底标高数据有错");
+    if (!Carried(InputToFloat(r[kGamma]))) refuse(nullptr, "第" + k + "层土重度数据有错");
+    if (!Carried(InputToFloat(r[kXi]))) refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
+    if (!Carried(InputToFloat(r[kQsik]))) refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
   }
   for (Edit* e : {&edt_Dimianbiaogao, &edt_Zhuangdingbiaogao}) e->setFontColor(colors::Black);
 
@@ -193,10 +193,10 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
     auto& r = rows[static_cast<size_t>(i)];
     auto set = [&r](int c, std::string text) { r[static_cast<size_t>(c)] = std::move(text); };
     const std::string& k = r[kLayer];
-    const double ei = LenientToFloat(r[kBottom]);
-    double gamma = LenientToFloat(r[kGamma]);
-    double xi = LenientToFloat(r[kXi]);
-    double qsik = LenientToFloat(r[kQsik]);
+    const double ei = InputToFloat(r[kBottom]);
+    double gamma = InputToFloat(r[kGamma]);
+    double xi = InputToFloat(r[kXi]);
+    double qsik = InputToFloat(r[kQsik]);
 
     double dz = top - ei;
     if (dz < 0) dz = 0;
@@ -322,7 +322,7 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
 
   for (int i = 0; i < m; ++i) {
     auto& r = rows[static_cast<size_t>(i)];
-    const LayerShare share = ShareOfTotal(LenientToFloat(r[kQgin]), qgn);
+    const LayerShare share = ShareOfTotal(InputToFloat(r[kQgin]), qgn);
     r[kShareText] = share.text;
     r[kShareBar] = share.bar;
     g.setRow(i, r);

@@ -121,14 +121,14 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
   if (!Carried(mu)) refuse(nullptr, "桩身直径数据有错");
   for (int i = 0; i < n; ++i) {
     const std::string layer = std::to_string(i + 1);
-    if (!Carried(LenientToFloat(g.cellView(kThickness, i)))) refuse(nullptr, "第" + layer + "层土厚度错");
-    if (!Carried(LenientToFloat(g.cellView(kQsik, i)))) refuse(nullptr, "第" + layer + "层土侧阻力错");
+    if (!Carried(InputToFloat(g.cellView(kThickness, i)))) refuse(nullptr, "第" + layer + "层土厚度错");
+    if (!Carried(InputToFloat(g.cellView(kQsik, i)))) refuse(nullptr, "第" + layer + "层土侧阻力错");
   }
 
   double sum = 0;
   for (int i = 0; i < n; ++i) {
-    double li = LenientToFloat(g.cellView(kThickness, i));
-    double qsik = LenientToFloat(g.cellView(kQsik, i));
+    double li = InputToFloat(g.cellView(kThickness, i));
+    double qsik = InputToFloat(g.cellView(kQsik, i));
     const std::string layer = std::to_string(i + 1);
     if (li < 0) {
       message("第" + layer + "层土厚度错");
@@ -147,7 +147,7 @@ void SoilSidePage::cbt_ZmzlComputerClick() {
     g.setCell(kRunningSum, i, SoilFixed2(sum));
   }
   for (int i = 0; i < n; ++i) {
-    const LayerShare share = ShareOfTotal(LenientToFloat(g.cellView(kLayerResistance, i)), sum);
+    const LayerShare share = ShareOfTotal(InputToFloat(g.cellView(kLayerResistance, i)), sum);
     g.setCell(kShareText, i, share.text);
     g.setCell(kShareBar, i, share.bar);
   }

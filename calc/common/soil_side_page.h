@@ -17,7 +17,7 @@
 namespace vk {
 
 struct SoilSidePageConfig {
-  // The pile perimeter μ in m, from the window's input page (read leniently there).
+  // The pile perimeter μ in m, from the window's input page (read as an input reads its number).
   std::function<double()> perimeter;
   // True: a negative li or qsik is reported and computed as 0. False: it is
   // reported and computed as typed, so it lowers the sum.

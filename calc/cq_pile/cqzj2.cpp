@@ -107,7 +107,7 @@ std::vector<Edit*> TZKW_FRM_CQZJ2::resultFields() {
 // μ in m by the section type, from the sizes as typed (before a rectangle's
 // sides are put in order; the perimeter does not depend on it).
 double TZKW_FRM_CQZJ2::pilePerimeter() const {
-  const double d = cbe_dd.lenientNumber(), c = cbe_tyzd.lenientNumber();
+  const double d = cbe_dd.number(), c = cbe_tyzd.number();
   switch (cbb_jmlx.itemIndex()) {
     case 0:
       return SectionPerimeter({SectionType::Circular, d, 0}) / 1000;

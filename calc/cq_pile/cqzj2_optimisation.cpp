@@ -21,12 +21,12 @@ enum SoilColumn : int { kQgn = 12, kNk, kNkPercent, kN, kNPercent, kSoilRemark, 
 // 100·limit/capacity of the displayed texts, whole per cent; "-" without a capacity.
 ResultCell PercentOf(const Edit& limit, const Edit& capacity) {
   return ResultCell::Computed([&limit, &capacity](const OptimisationCombination&, std::string& out) {
-    const double whole = capacity.lenientNumber();
+    const double whole = capacity.number();
     if (whole == 0) {
       out += "-";
       return;
     }
-    out += FormatFixed(100 * limit.lenientNumber() / whole, 15, 0);
+    out += FormatFixed(100 * limit.number() / whole, 15, 0);
     out += "%";
   });
 }

@@ -187,14 +187,14 @@ void TZKW_FRM_GBJC1::cbt_computeClick() {
   v.qpaMode = rdb_qpa.checked();
   if (v.qpaMode) {
     // 4. qpa typed.
-    v.qpa = edt_qpaSR.lenientNumber();
+    v.qpa = edt_qpaSR.number();
     if (!Positive(v.qpa)) fail(edt_qpaSR, kQpaMessage);
     v.ra = capacityOf(v.qpa, edt_qpaSR, kQpaMessage);
     edt_Psair.setEnabled(false);
     psiText = "-";
   } else {
     // 5, 6. The rock strength and its hardness class.
-    v.frk = edt_frk.lenientNumber();
+    v.frk = edt_frk.number();
     if (!NotNegative(v.frk)) fail(edt_frk, kStrengthMessage);
     bool softRock = false, fracturedRock = false, factorHint = false;
     if (v.frk <= 30) {
@@ -222,7 +222,7 @@ void TZKW_FRM_GBJC1::cbt_computeClick() {
         status.info(v.hardness + ",岩体" + v.gradeWord);
       }
     } else {
-      v.psi = cbe_rengongxishu.lenientNumber();
+      v.psi = cbe_rengongxishu.number();
       if (!NotNegative(v.psi) || v.psi > 1) {
         // Refused on the input page alone: an optimisation run never types ψr.
         cbe_rengongxishu.setFontColor(colors::Red);

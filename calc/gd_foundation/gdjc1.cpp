@@ -1,5 +1,7 @@
 #include "calc/gd_foundation/gdjc1.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "calc/common/checks.h"
@@ -249,6 +251,13 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     }
     v.hr += lr;
   }
+  // The weathering enters no result, but its cell goes into the result rows:
+  // it is one of its words or left empty.
+  for (int r = 0; r < n; ++r) {
+    const std::string_view weathering = g.cellView(col::kWeathering, r);
+    if (!weathering.empty() && std::find(kWeatheringWords.begin(), kWeatheringWords.end(), weathering) == kWeatheringWords.end())
+      layerFail(r + 1, "层岩石风化程度未明确");
+  }
 
   v.typedResistances = typedResistances();
   v.source = coefficientSource();
@@ -258,7 +267,8 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   v.factorText = cbe_zhuanchongkong.text();
   for (int r = 0; r < n; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    // Only the cells this mode reads; a lenient reading never fails.
+    // Only the cells this mode reads; a cell that is no number reads as NaN,
+    // which its check refuses.
     auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[i];
     LayeredLayerCells& cells = layerCells_;
@@ -287,21 +297,21 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       // A typed coefficient out of [0, 1] stops the calculation; one outside
       // the recommended range is a hint.
       auto checkTyped = [&](double typed, const char* what, const char* range, double low, double high) {
-        if (typed < 0 || typed > 1) layerFail(r + 1, std::string("层岩石") + what + "有错");
+        if (!(typed >= 0 && typed <= 1)) layerFail(r + 1, std::string("层岩石") + what + "有错");
         if (typed < low || typed > high)
           status.warning("提示：第" + std::to_string(r + 1) + "层岩石" + what + "不在规范建议值" + range + "之内");
       };
       if (v.source == CoefficientSource::Typed) {
         c1 = number(col::kTypedC1);
         c2 = number(col::kTypedC2);
-        if (c1 < 0 || c1 > 1) layerFail(r + 1, "层岩石端阻系数C1有错");
+        if (!(c1 >= 0 && c1 <= 1)) layerFail(r + 1, "层岩石端阻系数C1有错");
         if (c1 == 0) {
           note("第" + std::to_string(r + 1) + "层岩石端阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC1, r, "0.00");
         } else {
           checkTyped(c1, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
         }
-        if (c2 < 0 || c2 > 1) layerFail(r + 1, "层岩石侧阻系数C2有错");
+        if (!(c2 >= 0 && c2 <= 1)) layerFail(r + 1, "层岩石侧阻系数C2有错");
         if (c2 == 0) {
           note("第" + std::to_string(r + 1) + "层岩石侧阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC2, r, "0.00");
@@ -316,7 +326,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
           WriteLayeredRemark(g, r, {hardness, ",", "岩体", word});
         } else {
           const double kv = number(col::kKv);
-          if (kv <= 0 || kv > 1) layerFail(r + 1, "层岩体完整性指数有错");
+          if (!(kv > 0 && kv <= 1)) layerFail(r + 1, "层岩体完整性指数有错");
           IntegrityGrade grade{};
           CoefficientsOfIndex(kv, c1a, c2a, grade);
           WriteLayeredRemark(g, r, {hardness, ",", "岩体", IntegrityWord(grade)});
@@ -367,7 +377,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
 
   // The layers' shares of the capacity; none without a capacity.
   for (int r = 0; r < n; ++r) {
-    const double share = LenientToFloat(g.cellView(col::kLayerSide, r)) * 100 / v.ra;
+    const double share = InputToFloat(g.cellView(col::kLayerSide, r)) * 100 / v.ra;
     WriteLayeredShare(g, r, share);
   }
   v.tipShare = v.rpa * 100 / v.ra;

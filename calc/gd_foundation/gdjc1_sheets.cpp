@@ -45,7 +45,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   };
   auto percent = [&](double x) { return std::isfinite(x) ? share(x) + "%" : std::string("-"); };
   auto cell = [&g](int c, int r) { return g.cell(c, r); };
-  auto num = [&g](int c, int r) { return F(LenientToFloat(g.cellView(c, r)), 8, 2); };
+  auto num = [&g](int c, int r) { return F(InputToFloat(g.cellView(c, r)), 8, 2); };
   auto typed = [&](int c, int r) {
     const RockLayerInput in = rocks.readLayer(r);
     const double value = c == col::kLr        ? in.lr

@@ -85,7 +85,7 @@ void GzSocketForm::cbt_computeClick() {
   const std::optional<Section> chosen = section.read();
   if (!chosen) return;
   s = *chosen;
-  p.frk = edt_frk.lenientNumber();
+  p.frk = edt_frk.number();
   p.hr = checkedDepth(p);
 
   p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : equivalentMethod());

@@ -198,7 +198,7 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, std::string_view weatherin
         break;
     }
   } else {
-    if (kv <= 0 || kv > 1) {
+    if (!(kv > 0 && kv <= 1)) {
       if (weathering == "微风化" && fairlySoft) fail("微风化较软岩,岩体完整性指数有错");
       layerFail(layer, "层岩体完整性指数有错");
     }
@@ -260,7 +260,8 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
   v.softRock = ckb_ruanzhiyan.checked();
   for (int r = 0; r < n; ++r) {
     const int k = r + 1;
-    // A lenient reading never fails: the resistances are read only where they count.
+    // The resistances are read only where they count; a cell that is no
+    // number reads as NaN, which its check refuses.
     auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     const bool strength = !v.typedResistances;
@@ -300,18 +301,18 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
       double c1 = 0, c2 = 0, c1a = 0, c2a = 0;
       // A typed coefficient is one in [0, 1], in every mode that reads it.
       auto checkTyped = [&] {
-        if (lv.typedC1 < 0 || lv.typedC1 > 1) layerFail(k, "层岩石端阻系数C1有错");
-        if (lv.typedC2 < 0 || lv.typedC2 > 1) layerFail(k, "层岩石侧阻系数C2有错");
+        if (!(lv.typedC1 >= 0 && lv.typedC1 <= 1)) layerFail(k, "层岩石端阻系数C1有错");
+        if (!(lv.typedC2 >= 0 && lv.typedC2 <= 1)) layerFail(k, "层岩石侧阻系数C2有错");
       };
       if (v.source == CoefficientSource::Typed) {
         c1 = lv.typedC1;
-        if (c1 < 0 || c1 > 1) layerFail(k, "层岩石端阻系数C1有错");
+        if (!(c1 >= 0 && c1 <= 1)) layerFail(k, "层岩石端阻系数C1有错");
         if (c1 == 0) {
           note("第" + std::to_string(k) + "层岩石端阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC1, r, "0.00");
         }
         c2 = lv.typedC2;
-        if (c2 < 0 || c2 > 1) layerFail(k, "层岩石侧阻系数C2有错");
+        if (!(c2 >= 0 && c2 <= 1)) layerFail(k, "层岩石侧阻系数C2有错");
         if (c2 == 0) {
           note("第" + std::to_string(k) + "层岩石侧阻系数未输入，隐含取0.00");
           g.setCell(col::kTypedC2, r, "0.00");

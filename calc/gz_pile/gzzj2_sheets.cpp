@@ -42,7 +42,7 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   // A share with its sign, "-" without a capacity.
   auto percent = [&](double x) { return std::isfinite(x) ? share(x) + "%" : std::string("-"); };
   auto cell = [&g](int c, int r) { return g.cell(c, r); };
-  auto num = [&g](int c, int r, int p = 8) { return F(LenientToFloat(g.cellView(c, r)), p, 2); };
+  auto num = [&g](int c, int r, int p = 8) { return F(InputToFloat(g.cellView(c, r)), p, 2); };
   // A typed number as the calculation read it.
   auto typed = [&](int c, int r) {
     const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];

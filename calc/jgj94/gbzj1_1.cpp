@@ -112,7 +112,7 @@ TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
   showAsResults({&edt_kesair, &edt_ra, &edt_Qgn, &edt_Rajin, &edt_RajinPercent, &edt_rc});
 }
 
-double TZKW_FRM_GBZJ1_1::pilePerimeter() const { return CirclePerimeter(cbe_dd.lenientNumber()) / 1000; }
+double TZKW_FRM_GBZJ1_1::pilePerimeter() const { return CirclePerimeter(cbe_dd.number()) / 1000; }
 
 void TZKW_FRM_GBZJ1_1::cbe_ddChange() {
   resetOutputs({&edt_kesair, &edt_ra, &edt_Qgn, &edt_Rajin, &edt_RajinPercent, &edt_rc});

@@ -41,12 +41,13 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add(sheet::TitledRule("嵌岩桩计算书", 50));
   for (auto& line : inputSheetLines(pile, v.frk, v.depthIsMultiple)) add(std::move(line));
 
-  if (v.downdragUsed)
-    addAll(soil_sheet::DowndragInputs(downdrag, StrToFloat(downdrag.cbe_Junbuhezai.text()),
-                                      StrToFloat(downdrag.edt_Dimianbiaogao.text()),
-                                      StrToFloat(downdrag.edt_Zhuangdingbiaogao.text())));
-  else
+  // p, Eg and Ep as the page's computation read them, not the fields read again.
+  if (v.downdragUsed) {
+    const SoilDowndragPage::ReadInputs& read = downdrag.lastInputs();
+    addAll(soil_sheet::DowndragInputs(downdrag, read.load, read.ground, read.pileTop));
+  } else {
     add("  2.4 桩侧土负摩阻力不考虑。");
+  }
   if (v.sideUsed)
     addAll(soil_sheet::SideInputs(side));
   else

@@ -377,7 +377,7 @@ constexpr double kGeneralReadBackError = 1e-14;
 }
 
 double TZKW_FRM_GBZJ3::shownLayerNumber(int column, std::string& scratch) const {
-  return LenientToFloat(heldText(column, 0, scratch));
+  return InputToFloat(heldText(column, 0, scratch));
 }
 
 void TZKW_FRM_GBZJ3::appendShownLayerFixed(std::string& out, int column, int decimals, TextCache* texts,
@@ -394,7 +394,7 @@ void TZKW_FRM_GBZJ3::appendShownLayerFixed(std::string& out, int column, int dec
     } else {
       std::string shown;
       AppendGeneral(shown, x);
-      AppendFixed(text, LenientToFloat(shown), 10, decimals);
+      AppendFixed(text, InputToFloat(shown), 10, decimals);
     }
   };
   if (texts == nullptr)
@@ -454,8 +454,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     if (!number || !(reduction >= 0 && reduction <= 1)) fail(cbe_duanzhuzhejian, "端阻折减系数有错");
   }
 
-  // Layers: lengths first, read as the layer grid reads its typed cells (a
-  // text that does not begin with a number is 0).
+  // Layers: lengths first, read as the layer grid reads its typed cells (an
+  // empty cell is 0, a text that is no number is refused by its check).
   const int n = layerCount();
   if (n < 1) return;
   if (g.rowCount() < n) g.setRowCount(n);
@@ -469,10 +469,10 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     for (int r = 0; r < n; ++r) {
       if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
       RockLayer& l = rock[static_cast<std::size_t>(r)];
-      l.lr = lrNumber_(g, col::kLr, r, LenientToFloat);
+      l.lr = lrNumber_(g, col::kLr, r, InputToFloat);
       if (!NotNegative(l.lr)) layerFail(r + 1, "嵌岩深度<0");
       l.frkText.assign(g.cellView(col::kFrk, r));
-      l.frk = frkNumber_(l.frkText, LenientToFloat);
+      l.frk = frkNumber_(l.frkText, InputToFloat);
     }
     if (!std::equal(rock.begin(), rock.end(), keptRock_.begin(), keptRock_.end(), SameLayer)) {
       keptRock_.assign(rock.begin(), rock.end());
@@ -553,8 +553,8 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     hold(col::kZsDetermined, r, lv.zsDetermined);
     hold(col::kZpDetermined, r, lv.zpDetermined);
 
-    const double typedZs = typedZsNumber_(g, col::kTypedZs, r, LenientToFloat);
-    const double typedZp = typedZpNumber_(g, col::kTypedZp, r, LenientToFloat);
+    const double typedZs = typedZsNumber_(g, col::kTypedZs, r, InputToFloat);
+    const double typedZp = typedZpNumber_(g, col::kTypedZp, r, InputToFloat);
     if (!NotNegative(typedZs)) layerFail(r + 1, "人工指定的侧阻系数小于0");
     if (!NotNegative(typedZp)) layerFail(r + 1, "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {

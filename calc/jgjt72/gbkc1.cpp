@@ -244,7 +244,7 @@ void TZKW_FRM_GBKC1::writeLayerCells() {
     }
     if (foundComplete_) {
       // The share of the side resistance as its cell shows it.
-      const double share = 100 * LenientToFloat(at(col::kQsir)) / foundQu_;
+      const double share = 100 * InputToFloat(at(col::kQsir)) / foundQu_;
       const bool defined = std::isfinite(share);
       at(col::kShareText) = defined ? FormatFixed(share, 7, 2) + "%" : "-";
       at(col::kShareBar) = defined ? FormatGeneral(share) : "-";
@@ -278,7 +278,7 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
 
   // Socket lengths first, all layers.
   for (int r = 0; r < n; ++r) {
-    const double lr = LenientToFloat(g.cellView(col::kLr, r));
+    const double lr = InputToFloat(g.cellView(col::kLr, r));
     if (!NotNegative(lr)) fail("第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
     found_[static_cast<std::size_t>(r)].lr = lr;
     v.hr += lr;
@@ -295,8 +295,8 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
     auto cell = [&g, r](int c) { return g.cellView(c, r); };
     // Only the modes with typed values read them.
     const bool typedRead = v.source != CoefficientSource::Automatic;
-    const double typedQpr = typedRead ? LenientToFloat(cell(col::kTypedQpr)) : 0;
-    const double typedQsir = typedRead ? LenientToFloat(cell(col::kTypedQsir)) : 0;
+    const double typedQpr = typedRead ? InputToFloat(cell(col::kTypedQpr)) : 0;
+    const double typedQsir = typedRead ? InputToFloat(cell(col::kTypedQsir)) : 0;
     double qpr = 0, qsir = 0;
     if (v.source == CoefficientSource::Typed) {
       const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
@@ -310,11 +310,11 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
     } else {
       jgjt72::LayerRock rock;
       if (v.basis == Basis::Strength) {
-        rock.frk = LenientToFloat(cell(col::kFrk));
+        rock.frk = InputToFloat(cell(col::kFrk));
       } else {
         rock.weathering = cell(col::kWeathering);
         rock.grade = cell(col::kGrade);
-        rock.kv = LenientToFloat(cell(col::kKv));
+        rock.kv = InputToFloat(cell(col::kKv));
       }
       jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
       if (!d.ok()) fail(d.failure);
@@ -325,7 +325,7 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
       l.stage = S::kClassed;
       v.ranges[static_cast<std::size_t>(r)] = d.range;
       if (v.factorOn) {
-        const double f = cbe_duanzhuxishu.lenientNumber();
+        const double f = cbe_duanzhuxishu.number();
         const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(f);
         if (reading == jgjt72::FactorReading::Refused) fail(cbe_duanzhuxishu, jgjt72::kFactorError);
         if (reading == jgjt72::FactorReading::Hinted) status.warning(jgjt72::kFactorHint);
@@ -384,7 +384,9 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   }
   // What the sheets print: the fields and grid rows as the calculation left them.
   v.ddText = cbe_dd.text();
-  v.tyzdText = cbe_tyzd.text();
+  // A circle reads no second size: its row shows the 0 it computed with,
+  // not whatever the unused field holds.
+  v.tyzdText = v.section.circular() ? FormatGeneral(v.section.c) : cbe_tyzd.text();
   v.layerCountText = cbb_yanchengshu.text();
   v.sourceText = cbb_chezhuduanzhuquzhi.text();
   v.basisText = cbb_chazhiyiju.text();

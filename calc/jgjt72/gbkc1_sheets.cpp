@@ -20,7 +20,7 @@ const std::string kR10 = Spaces(10) + std::string(32, '-');
 const std::string kR15 = Spaces(15) + std::string(22, '-');
 
 std::string Sp(int n) { return Spaces(n); }
-double Num(const Row& row, int c) { return LenientToFloat(row[static_cast<std::size_t>(c)]); }
+double Num(const Row& row, int c) { return InputToFloat(row[static_cast<std::size_t>(c)]); }
 const std::string& Cell(const Row& row, int c) { return row[static_cast<std::size_t>(c)]; }
 
 // A share with its "%", or "-" when Qu is 0.

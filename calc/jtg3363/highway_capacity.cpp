@@ -52,7 +52,7 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
   if (in.rock.size() > few.size()) many.resize(in.rock.size());
   double* const hi = many.empty() ? few.data() : many.data();
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
-    hi[i] = LenientToFloat(in.rock[i].hi);
+    hi[i] = InputToFloat(in.rock[i].hi);
     if (!NotNegative(hi[i])) {
       r.stop = Layer(i) + "岩石嵌岩深度<0";
       return;
@@ -70,7 +70,7 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
       r.stop = std::move(message);
     };
     l.hi = hi[i];
-    l.frk = LenientToFloat(row.frk);
+    l.frk = InputToFloat(row.frk);
     if (!Positive(l.frk)) {
       stop(Layer(i) + "岩石单轴抗压强度值错");
       return;
@@ -106,8 +106,8 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
     r.zetaS = HighwaySoilFactor(r.rock.back().frk);
     for (std::size_t j = 0; j < in.soil.size(); ++j) {
       HighwaySoilResult s;
-      s.li = LenientToFloat(in.soil[j].li);
-      s.qik = LenientToFloat(in.soil[j].qik);
+      s.li = InputToFloat(in.soil[j].li);
+      s.qik = InputToFloat(in.soil[j].qik);
       if (!NotNegative(s.li)) {
         r.stop = Layer(j) + "土厚度错";
         return;

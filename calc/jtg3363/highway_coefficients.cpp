@@ -46,15 +46,15 @@ std::string Note(std::string_view hardness, std::string_view integrity) {
 
 // Reads and checks the typed pair; false with `r.stop` set when one is outside [0, 1].
 bool ReadTyped(int n, const HighwayLayerCells& cells, LayerCoefficientResult& r) {
-  r.typedC1 = LenientToFloat(cells.c1);
-  if (r.typedC1 < 0 || r.typedC1 > 1) {
+  r.typedC1 = InputToFloat(cells.c1);
+  if (!(r.typedC1 >= 0 && r.typedC1 <= 1)) {
     r.stop = Layer(n) + "岩石端阻系数c1有错";
     return false;
   }
   if (r.typedC1 < 0.39 || r.typedC1 > 0.61)
     r.messages.push_back({"提示：" + Layer(n) + "岩石端阻系数c1不在规范建议值0.4～0.6之内", colors::Magenta});
-  r.typedC2 = LenientToFloat(cells.c2);
-  if (r.typedC2 < 0 || r.typedC2 > 1) {
+  r.typedC2 = InputToFloat(cells.c2);
+  if (!(r.typedC2 >= 0 && r.typedC2 <= 1)) {
     r.stop = Layer(n) + "岩石侧阻系数c2有错";
     return false;
   }
@@ -76,6 +76,12 @@ LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& 
     r.beyondCode = 1;
     r.setsCount = true;
   } else {
+    // The weathering is one of its words or left empty (no reduction); a
+    // cell holding anything else is no weathering grade.
+    if (!cells.weathering.empty() && cells.weathering != "中风化" && cells.weathering != "微风化") {
+      r.stop = Layer(n) + "岩石风化程度未明确";
+      return r;
+    }
     HighwayCoefficients k;
     const char* hardness = RockHardnessClass(cells.frk);
     if (choice.basis == HighwayBasis::Grade) {
@@ -87,7 +93,7 @@ LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& 
       k = ByGrade(g);
       r.note = Note(hardness, cells.grade);
     } else {
-      const double kv = LenientToFloat(cells.kv);
+      const double kv = InputToFloat(cells.kv);
       if (!(kv > 0) || kv > 1) {
         r.stop = Layer(n) + "岩体完整性指数有错";
         return r;

@@ -32,7 +32,7 @@ inline constexpr const char* kShallowSocketMessage = "桩身嵌岩深度<0.5m，
 // One layer as the coefficient step reads it: the grid's typed texts and
 // the layer's strength.
 struct HighwayLayerCells {
-  std::string weathering;  // "微风化", "中风化" (anything else: no reduction)
+  std::string weathering;  // "微风化", "中风化", or empty (no reduction); anything else is refused
   std::string grade;       // integrity grade word
   std::string kv;          // integrity index text
   double frk = 0;          // MPa

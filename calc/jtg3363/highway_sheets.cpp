@@ -102,8 +102,8 @@ PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber) {
   b.push_back("        侧阻端阻系数:" + PadLeft(p.modeText, 24));
   const bool grade = in.basis == HighwayBasis::Grade;
   // The typed coefficients as the calculation read them (an empty cell is 0).
-  auto typedC1 = [&](std::size_t i) { return i < r.rock.size() ? r.rock[i].k.typedC1 : LenientToFloat(in.rock[i].c1); };
-  auto typedC2 = [&](std::size_t i) { return i < r.rock.size() ? r.rock[i].k.typedC2 : LenientToFloat(in.rock[i].c2); };
+  auto typedC1 = [&](std::size_t i) { return i < r.rock.size() ? r.rock[i].k.typedC1 : InputToFloat(in.rock[i].c1); };
+  auto typedC2 = [&](std::size_t i) { return i < r.rock.size() ? r.rock[i].k.typedC2 : InputToFloat(in.rock[i].c2); };
   const std::string drilled = p.inputs.drilled ? "是" : "否";
   switch (in.mode) {
     case CoefficientSource::Typed:

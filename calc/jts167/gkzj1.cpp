@@ -124,7 +124,7 @@ void TZKW_FRM_GKZJ1::cbe_GamacrChange() {
 
 void TZKW_FRM_GKZJ1::cbt_computeClick() {
   Values v;
-  v.d = cbe_dd.lenientNumber();
+  v.d = cbe_dd.number();
   // A diameter whose section area overflows is as unusable as a negative one.
   if (!Positive(v.d) || !std::isfinite(CircleArea(v.d))) fail(cbe_dd, "桩身直径数据有错");
   status.clearText();
@@ -135,7 +135,7 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
   v.depthIsMultiple = depth.multiple;
   v.ratio = v.hr / v.d;
 
-  v.frk = edt_frk.lenientNumber();
+  v.frk = edt_frk.number();
   if (!Positive(v.frk)) fail(edt_frk, "岩石单轴抗压强度有错");
   v.hardness = RockHardnessClass(v.frk);
   status.info(v.hardness);
@@ -152,13 +152,13 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
 
   v.reduced = ckb_zhongfenghua.checked();
   if (v.reduced) {
-    v.reduction = cbe_zhongfenghua.lenientNumber();
+    v.reduction = cbe_zhongfenghua.number();
     if (!Fraction(v.reduction)) fail(cbe_zhongfenghua, "中风化岩石折减系数有错");
   }
   v.zetaS = c.zetaS * v.reduction;
   v.zetaP = c.zetaP * v.reduction;
 
-  v.gammaCR = cbe_Gamacr.lenientNumber();
+  v.gammaCR = cbe_Gamacr.number();
   if (!(Positive(v.gammaCR) && v.gammaCR > 1)) fail(cbe_Gamacr, "嵌岩段抗力分项系数有错");
   if (v.gammaCR < 1.699) {
     status.warning("提示：γcR规范值为1.7～1.8");

@@ -19,8 +19,8 @@ enum Column : int {
 // A share of the displayed Qck, from the displayed texts: "-" when Qck shows 0.
 ResultCell ShareOfDisplayed(const Edit& part, const Edit& total) {
   return ResultCell::Computed([&part, &total](const OptimisationCombination&, std::string& out) {
-    const double whole = total.lenientNumber();
-    const double share = part.lenientNumber() / whole * 100;
+    const double whole = total.number();
+    const double share = part.number() / whole * 100;
     out += std::isfinite(share) ? FormatFixed(share, 10, 0) + "%" : "-";
   });
 }
@@ -52,7 +52,17 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
                out += f.ckb_zhongfenghua.checked() ? "是" : "否";
              })),
       column("折减系数", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.ckb_zhongfenghua.checked() ? f.cbe_zhongfenghua.text() : "1.00";
+               // The factor as the combination's calculation read it: that
+               // calculation refused any text that is not a whole number, so
+               // only the blanks around it are left to drop.
+               if (!f.ckb_zhongfenghua.checked()) {
+                 out += "1.00";
+                 return;
+               }
+               std::string_view factor = f.cbe_zhongfenghua.text();
+               while (!factor.empty() && factor.front() == ' ') factor.remove_prefix(1);
+               while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
+               out += factor;
              })),
       // The ratio the combination was computed with: "1.3d" written for a
       // multiple of 1.25 computes, and shows, 1.30.

@@ -81,8 +81,8 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   RailwayPile v;
   v.precision = precisionItem();
 
-  // 1. R, read leniently.
-  v.r = edt_frk.lenientNumber();
+  // 1. R, as an input reads its number (its check follows).
+  v.r = edt_frk.number();
 
   // 2. The section.
   const std::optional<Section> chosen = section.read();

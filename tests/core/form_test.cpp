@@ -3,6 +3,9 @@
 // fires nothing".
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string_view>
+
 #include "calc/common/form.h"
 #include "calc/common/number.h"
 #include "calc/common/services.h"
@@ -132,14 +135,19 @@ TEST(ControlsTest, AnEditsNumberFollowsItsText) {
   vk::Form form("F");
   vk::Edit e(&form, "e", "12.5");
   std::vector<double> seen;
-  e.onChange = [&] { seen.push_back(e.lenientNumber()); };
-  EXPECT_EQ(e.lenientNumber(), 12.5);
-  const std::pair<const char*, double> texts[] = {{"12.5", 12.5}, {"3", 3}, {" 7.25x", 7.25}, {"", 0}, {"abc", 0}, {"-0.5", -0.5}};
+  e.onChange = [&] { seen.push_back(e.number()); };
+  EXPECT_EQ(e.number(), 12.5);
+  const std::pair<const char*, double> texts[] = {{"12.5", 12.5}, {"3", 3}, {" 7.25 ", 7.25}, {"", 0}, {"-0.5", -0.5}};
   for (const auto& [text, number] : texts) {
     e.setText(text);
-    EXPECT_EQ(e.lenientNumber(), number) << text;
+    EXPECT_EQ(e.number(), number) << text;
   }
-  EXPECT_EQ(seen, (std::vector<double>{3, 7.25, 0, 0, -0.5}));
+  EXPECT_EQ(seen, (std::vector<double>{3, 7.25, 0, -0.5}));
+  // A text that is not a whole number is no number, also after a number.
+  for (const char* text : {" 7.25x", "abc", "-0.5", "1 2"}) {
+    e.setText(text);
+    EXPECT_EQ(std::isnan(e.number()), std::string_view(text) != "-0.5") << text;
+  }
 }
 
 // A held text is made once, when first read, and reads like any text set;
@@ -160,7 +168,7 @@ TEST(ControlsTest, AHeldTextIsMadeWhenRead) {
   e.holdText(make, 3.25, 2);
   EXPECT_EQ(made, 0);
   EXPECT_EQ(e.text(), "3.25");
-  EXPECT_EQ(e.lenientNumber(), 3.25);
+  EXPECT_EQ(e.number(), 3.25);
   EXPECT_EQ(e.text(), "3.25");
   EXPECT_EQ(made, 1);
   e.holdText(make, 4, 0);
@@ -168,7 +176,7 @@ TEST(ControlsTest, AHeldTextIsMadeWhenRead) {
   EXPECT_TRUE(e.empty());
   EXPECT_EQ(e.text(), "");
   e.holdText(make, 5, 0);
-  EXPECT_EQ(e.lenientNumber(), 5);
+  EXPECT_EQ(e.number(), 5);
   e.holdText(make, 6, 0);
   e.setText("6");  // the same text as held: no change
   EXPECT_EQ(made, 3);

@@ -122,7 +122,7 @@ TEST(FixedStable, TheGeneralTextsNumberRoundsAsTheNumberWhereItSaysSo) {
     plain += isPlain;
     if (!FixedStable(v, 10, n, 1e-14 * std::fabs(v))) continue;
     plainStable += isPlain;
-    const double shown = LenientToFloat(FormatGeneral(v));
+    const double shown = InputToFloat(FormatGeneral(v));
     ASSERT_EQ(FormatFixed(shown, 10, n), FormatFixed(v, 10, n)) << v << " " << n;
   }
   EXPECT_GT(plainStable, plain * 99 / 100);
@@ -162,7 +162,7 @@ TEST(StrToFloat, ShortDecimalsReadExactlyAsTheGeneralParserReadsThem) {
     double expected = 0;
     std::from_chars(text.data(), text.data() + text.size(), expected);
     ASSERT_EQ(StrToFloat(text), expected) << text;
-    ASSERT_EQ(LenientToFloat(text + "kN"), expected) << text;
+    ASSERT_EQ(InputToFloat(" " + text + " "), expected) << text;
   }
 }
 
@@ -310,19 +310,24 @@ TEST(FormatGeneral, SetIntoAStringGivesTheSameText) {
 
 // ---- reading numbers ----
 
+constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+
 struct ReadCase {
-  const char* text;
+  std::string text;
   bool strictOk;
-  double value;    // the strict result when strictOk
-  double lenient;
+  double value;  // the strict result when strictOk
+  double input;  // what an input reads: the value, 0 for blanks alone, NaN (refused) for anything else
 };
 
-TEST(NumberConversion, StrictAndLenient) {
+// A text is a number only as a whole. An input reads the same number, and
+// blanks alone as 0; whatever else it holds makes it NaN, which every
+// input's check refuses.
+TEST(NumberConversion, StrictAndInput) {
   const ReadCase cases[] = {
       {"1000", true, 1000, 1000},
       {" 25 ", true, 25, 25},
       {"1.5 ", true, 1.5, 1.5},
-      {"\t+2.5e-1\t", true, 0.25, 0.25},
+      {"  +2.5e-1  ", true, 0.25, 0.25},
       {"1e3", true, 1000, 1000},
       {"1E+3", true, 1000, 1000},
       {".5", true, 0.5, 0.5},
@@ -331,27 +336,45 @@ TEST(NumberConversion, StrictAndLenient) {
       {"5.e1", true, 50, 50},
       {"0e999", true, 0, 0},
       {"1e-310", true, 1e-310, 1e-310},  // subnormal is still in range
-      {"-5x", false, 0, -5},
-      {"12,5", false, 0, 12},
-      {"1 2", false, 0, 1},
-      {"1e", false, 0, 1},       // an exponent counts only with digits
-      {"1e+", false, 0, 1},
-      {"1.5e3x", false, 0, 1500},
-      {"abc", false, 0, 0},
       {"", false, 0, 0},
       {"   ", false, 0, 0},
-      {"-", false, 0, 0},
-      {".", false, 0, 0},
-      {"+-1", false, 0, 0},
-      {"inf", false, 0, 0},
-      {"nan", false, 0, 0},
-      {"0x10", false, 0, 0},
-      {"1e400", false, 0, 0},
-      {"-1e400", false, 0, 0},
-      {"1e-400", false, 0, 0},
+      {"-5x", false, 0, kRefused},
+      {"12,5", false, 0, kRefused},
+      {"1 2", false, 0, kRefused},
+      {"1.5 2", false, 0, kRefused},
+      {"10kN", false, 0, kRefused},
+      {"1e", false, 0, kRefused},  // an exponent counts only with digits
+      {"1e+", false, 0, kRefused},
+      {"1.5e3x", false, 0, kRefused},
+      {"abc", false, 0, kRefused},
+      {"-", false, 0, kRefused},
+      {".", false, 0, kRefused},
+      {"+-1", false, 0, kRefused},
+      {"inf", false, 0, kRefused},
+      {"-inf", false, 0, kRefused},
+      {"Infinity", false, 0, kRefused},
+      {"nan", false, 0, kRefused},
+      {"NaN", false, 0, kRefused},
+      {"0x10", false, 0, kRefused},
+      {"1e400", false, 0, kRefused},
+      {"1e99999", false, 0, kRefused},
+      {"-1e400", false, 0, kRefused},
+      {"1e-400", false, 0, kRefused},
+      // Control characters are never blanks: not around a number, not in it.
+      {"\t25", false, 0, kRefused},
+      {"25\t", false, 0, kRefused},
+      {"1000\n1000", false, 0, kRefused},
+      {"1000\n", false, 0, kRefused},
+      {"1000\r\n", false, 0, kRefused},
+      {std::string("1000\0", 5), false, 0, kRefused},
+      {std::string("\0", 1), false, 0, kRefused},
+      {"\x7f""5", false, 0, kRefused},
+      {"\u202E5", false, 0, kRefused},  // a bidirectional mark
+      {"5\u2028", false, 0, kRefused},  // a line separator
+      {"\u00A05", false, 0, kRefused},  // a no-break space is no blank either
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    SCOPED_TRACE("\"" + c.text + "\"");
     double value = -99;
     EXPECT_EQ(TryStrToFloat(c.text, value), c.strictOk);
     if (c.strictOk) {
@@ -360,7 +383,11 @@ TEST(NumberConversion, StrictAndLenient) {
     } else {
       EXPECT_THROW(StrToFloat(c.text), ConversionError);
     }
-    EXPECT_EQ(LenientToFloat(c.text), c.lenient);
+    const double input = InputToFloat(c.text);
+    if (std::isnan(c.input))
+      EXPECT_TRUE(std::isnan(input)) << input;
+    else
+      EXPECT_EQ(input, c.input);
   }
 }
 
@@ -413,7 +440,8 @@ struct IntCase {
 TEST(NumberConversion, StrictInteger) {
   const IntCase cases[] = {
       {"42", true, 42},
-      {" -7\t", true, -7},
+      {" -7 ", true, -7},
+      {" -7\t", false, 0},
       {"+3", true, 3},
       {"-9223372036854775808", true, -9223372036854775807LL - 1},
       {"9223372036854775808", false, 0},

@@ -34,7 +34,7 @@ class StandIn : public vk::CalculatorForm {
 
   void cbt_computeClick() override {
     ++computes;
-    const double a = vk::LenientToFloat(edt_a.text()), b = vk::LenientToFloat(edt_b.text());
+    const double a = vk::InputToFloat(edt_a.text()), b = vk::InputToFloat(edt_b.text());
     if (a == 13) fail(edt_a, "a有错");
     if (a == 7) vk::StrToFloat("7x");
     static const double weight[] = {2, 2, 1};

@@ -72,7 +72,7 @@ TEST(SectionSidesTest, ExchangesAShortSideNotShorterThanTheLongOne) {
   };
   for (const Case& c : cases) {
     SideFields f(c.a, c.b);
-    double a = vk::LenientToFloat(c.a), b = vk::LenientToFloat(c.b);
+    double a = vk::InputToFloat(c.a), b = vk::InputToFloat(c.b);
     EXPECT_EQ(vk::OrderRectangleSides(a, b, f.longSide, f.shortSide), c.exchanged) << c.a << " " << c.b;
     EXPECT_GE(a, b);
     EXPECT_EQ(f.longSide.text(), c.aAfter) << c.a << " " << c.b;

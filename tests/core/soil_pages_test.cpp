@@ -31,7 +31,7 @@ class SoilWindow : public vk::Form {
   SoilDowndragPage downdrag;
 
  private:
-  double perimeter() const { return M_PI * vk::LenientToFloat(cbe_dd.text()) / 1000; }
+  double perimeter() const { return M_PI * vk::InputToFloat(cbe_dd.text()) / 1000; }
 };
 
 // ---- side resistance page ----
@@ -84,7 +84,7 @@ TEST_F(SoilSideTest, ShareOfARoundedLayerOverTheUnroundedSum) {
 }
 
 TEST_F(SoilSideTest, ShareIsADashWhenTheSumIsZero) {
-  w->cbe_dd.setText("abc");  // an unreadable diameter reads as 0
+  w->cbe_dd.setText("");  // an empty diameter reads as 0
   compute();
   EXPECT_EQ(cell(3, 0), "0.00");
   EXPECT_EQ(cell(6, 0), "-");
@@ -96,7 +96,7 @@ TEST_F(SoilSideTest, RunningSumAndSharesOverSeveralLayers) {
   layers(3);
   ASSERT_EQ(grid().rowCount(), 3);
   EXPECT_EQ(cell(0, 2), "3");
-  const char* cells[3][2] = {{"2", "10"}, {"3", "20"}, {"", "x"}};
+  const char* cells[3][2] = {{"2", "10"}, {"3", "20"}, {"", ""}};
   for (int r = 0; r < 3; ++r) {
     edit(1, r, cells[r][0]);
     edit(2, r, cells[r][1]);

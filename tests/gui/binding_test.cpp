@@ -40,8 +40,8 @@ class Doubler : public vk::Form {
       cbt_go.show();
     };
     cbt_go.onClick = [this] {
-      double v = vk::LenientToFloat(edt_in.text());
-      if (v <= 0) {
+      double v = vk::InputToFloat(edt_in.text());
+      if (!(v > 0)) {  // NaN, a text that is no number, fails too
         lb_msg.setText("数据有错");
         lb_msg.setFontColor(vk::colors::Red);
         vk::Abort();

@@ -3,6 +3,8 @@
 // the typed cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -125,11 +127,11 @@ TEST(RockLayerGrid, ACalculationClearsTheDerivedCellsAndReadsTheLayerRowsOnly) {
   EXPECT_DOUBLE_EQ(layers[0].lr, 1.0);
   EXPECT_DOUBLE_EQ(layers[0].frk, 25.0);
   EXPECT_EQ(layers[0].frkText, "25.00");
-  // A number is read as far as it goes, a text that is none reads as 0; a
-  // role the layout lacks, and a row that is gone, read empty.
-  EXPECT_DOUBLE_EQ(layers[1].lr, 2.5);
+  // A text that is not a whole number reads as NaN, which every layer check
+  // refuses; a role the layout lacks, and a row that is gone, read empty.
+  EXPECT_TRUE(std::isnan(layers[1].lr));
   EXPECT_EQ(layers[1].frkText, "abc");
-  EXPECT_DOUBLE_EQ(layers[1].frk, 0);
+  EXPECT_TRUE(std::isnan(layers[1].frk));
   EXPECT_EQ(layers[1].grade, "");
   EXPECT_EQ(w.rocks.readLayer(2).lrText, "");
 }

@@ -181,7 +181,6 @@ TEST_F(Gbjc1Test, HintsColourTheResultsAndNameTheReason) {
       {"40", nullptr, "0.3", {"0.3000", "12000", "9425"}, "较硬岩", colors::Green},
       {"20", nullptr, "0.3", {"0.3000", "6000", "4712"}, "提示 ： 不适用于软质岩", colors::Magenta},
       {"0", "完整", nullptr, {"0.5000", "0", "0"}, "提示 ： 不适用于软质岩", colors::Magenta},
-      {"abc", "完整", nullptr, {"0.5000", "0", "0"}, "提示 ： 不适用于软质岩", colors::Magenta},
       {"70", nullptr, "", {"0.0000", "0", "0"}, "坚硬岩", colors::Green},
   };
   for (const auto& c : cases) {
@@ -202,14 +201,17 @@ TEST_F(Gbjc1Test, HintsColourTheResultsAndNameTheReason) {
 }
 
 TEST_F(Gbjc1Test, RefusedStrengthAndFactorStopTheCalculation) {
-  type(f.edt_frk, "-5");
-  EXPECT_EQ(status(), "岩石单轴抗压强度值有错");
-  f.lb_YHxingxi.setText("上次的消息");
-  compute();
-  EXPECT_EQ(status(), "岩石单轴抗压强度值有错");
-  EXPECT_EQ(f.edt_frk.fontColor(), colors::Red);
-  EXPECT_EQ(results(), (Strings{"", "", ""}));
-  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  // A strength that is not a number is refused as a negative one is.
+  for (const char* frk : {"-5", "abc"}) {
+    type(f.edt_frk, frk);
+    EXPECT_EQ(status(), "岩石单轴抗压强度值有错") << frk;
+    f.lb_YHxingxi.setText("上次的消息");
+    compute();
+    EXPECT_EQ(status(), "岩石单轴抗压强度值有错") << frk;
+    EXPECT_EQ(f.edt_frk.fontColor(), colors::Red) << frk;
+    EXPECT_EQ(results(), (Strings{"", "", ""})) << frk;
+    EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因") << frk;
+  }
 
   // A typed factor out of range leaves the optimisation page's label alone.
   type(f.edt_frk, "35");

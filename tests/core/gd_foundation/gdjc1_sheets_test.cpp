@@ -131,9 +131,10 @@ TEST_F(Gdjc1SheetsTest, ASquarePileIsARectangleOnInputAndASquareInTheResults) {
 
 TEST_F(Gdjc1SheetsTest, TypedResistancesPrintTheirValuesAndNoCoefficients) {
   choose(f.cbb_qiangduzhi, 0);
-  // Read leniently by the calculation, so printed as the number it was read as.
+  // Read whole by the calculation (blanks around it allowed), and printed as
+  // the number it was read as.
   f.dispatch([&] {
-    f.StringGrid_QB2.setCell(col::kEnd, 0, "8400x");
+    f.StringGrid_QB2.setCell(col::kEnd, 0, " 8400 ");
     f.StringGrid_QB2.onCellEdited(col::kEnd, 0);
   });
   compute();

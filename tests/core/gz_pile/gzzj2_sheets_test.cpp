@@ -263,7 +263,7 @@ TEST_F(Gzzj2SheetsTest, InputTablesByCoefficientMode) {
 TEST_F(Gzzj2SheetsTest, TypedCellsArePrintedAsTheCalculationReadThem) {
   choose(f.cbb_chezhuxishu, 2);
   cell(col::kTypedC1, 1, "");
-  cell(col::kTypedC2, 1, "0.1abc");
+  cell(col::kTypedC2, 1, " 0.1 ");
   f.dispatch([&] { f.ckb_ruanzhiyan.setChecked(true); });
   compute();
   EXPECT_TRUE(has("       1   25.00         0       0.1  ")) << doc().size();

@@ -36,7 +36,7 @@ struct Gzzj2Driver {
     });
   }
   std::string grid(int column, int layer = 1) const { return f.StringGrid_QB2.cell(column, layer - 1); }
-  double number(int column, int layer = 1) const { return vk::LenientToFloat(grid(column, layer)); }
+  double number(int column, int layer = 1) const { return vk::InputToFloat(grid(column, layer)); }
   std::string status() const { return f.lb_shuoming.text(); }
   std::string shown() const {
     std::string s;
@@ -140,7 +140,7 @@ TEST_F(Gzzj2Test, ReductionsFollowTheBoxesAndTheHardness) {
     tick(f.ckb_dixiashui, c.groundwater);
     tick(f.ckb_ruanzhiyan, c.soft);
     compute();
-    const double upper = vk::LenientToFloat(c.frk) > 30 ? 0.9 : vk::LenientToFloat(c.frk) > 15 ? 0.8 + 0.1 * 10 / 15 : 0.8;
+    const double upper = vk::InputToFloat(c.frk) > 30 ? 0.9 : vk::InputToFloat(c.frk) > 15 ? 0.8 + 0.1 * 10 / 15 : 0.8;
     EXPECT_NEAR(number(col::kC1), upper * c.factor, 1e-12) << c.frk << c.groundwater << c.soft;
     EXPECT_EQ(grid(col::kAutoC1), grid(col::kC1));
   }

@@ -414,7 +414,8 @@ TEST_F(Gbzj1_1OptimisationTest, AppendixKeepsThePagesOfTheRun) {
 }
 
 TEST_F(Gbzj1_1OptimisationTest, AnUnreadableGroundLoadFailsTheSaveAndKeepsItOffered) {
-  f.dispatch([&] { f.downdrag.cbe_Junbuhezai.setText("10,5"); });
+  // An empty load computes as 0, but the appendix reads the text strictly.
+  f.dispatch([&] { f.downdrag.cbe_Junbuhezai.setText(""); });
   twoRows();
   run();
   ASSERT_EQ(raw.rowCount(), 2);

@@ -465,7 +465,10 @@ TEST_F(Gbzj1_1Test, UnreadableGroundLoadLeavesBothSheetsAsTheyWere) {
   run([&] { f.downdrag.cbe_Junbuhezai.setText("10,5"); });
   tick(false, true);
   recompute();
-  EXPECT_EQ(platform.dialogs.errors.size(), 1u);
+  // Not a number: the page refuses it with the load's own message.
+  EXPECT_TRUE(platform.dialogs.errors.empty());
+  EXPECT_EQ(f.lb_shuoming.text(), "地面大面积荷载p数据有错");
+  EXPECT_EQ(f.downdrag.cbe_Junbuhezai.fontColor(), vk::colors::Red);
   EXPECT_EQ(doc(), doc1);
   EXPECT_EQ(xls(), xls1);
   EXPECT_EQ(f.pileCounter, 1);

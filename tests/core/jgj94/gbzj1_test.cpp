@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Millimetres: 1000 / 1100 lies between rows 1 and 2.
         CoefficientCase{"millimetres", "1100", "1000", "25", 1, "0.8282", false, "较软岩"},
         // Anything after the letter is ignored.
-        CoefficientCase{"trailing", "1000", "2.0dx", "10", 1, "1.1800", false, "软岩"}),
+        CoefficientCase{"trailing", "1000", "2.0d ", "10", 1, "1.1800", false, "软岩"}),
     [](const auto& param) { return std::string(param.param.what); });
 
 struct AbortCase {

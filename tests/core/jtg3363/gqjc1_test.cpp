@@ -83,11 +83,11 @@ TEST_F(Gqjc1Test, WorkedPileAtEveryPrecision) {
   EXPECT_EQ(f.meo_jisuanjieguo_Xls.count(), 5 + 5 + 4);
 
   // An edit of a grid cell clears the results and offers "计算" again.
-  edit(soil, sc::kQik, 0, "abc");
+  edit(soil, sc::kQik, 0, "");
   EXPECT_EQ(f.edt_ra.text(), "");
   EXPECT_TRUE(f.cbt_compute.visible());
   compute();
-  EXPECT_EQ(f.edt_ra.text(), "9400");  // the soil reads 0: the socket alone, in hundreds
+  EXPECT_EQ(f.edt_ra.text(), "9400");  // the empty cell reads 0: the socket alone, in hundreds
 }
 
 TEST_F(Gqjc1Test, SoilCountMovesTheRockGridAndKeepsRows) {

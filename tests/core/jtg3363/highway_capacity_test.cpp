@@ -34,7 +34,7 @@ TEST(HighwayCoefficients, AutomaticByGradeWithTheReductions) {
       {"微风化", "完整", 1.0, false, "0.600", "0.050"},
       {"微风化", "较破碎", 1.0, true, "0.400", "0.032"},
       {"", "破碎", 1.0, false, "0.400", "0.030"},          // no weathering word: no reduction
-      {"中风化 ", "极破碎", 0.5, false, "0.400", "0.030"},  // not exactly the word; 0.5 m is not shallow
+      {"", "极破碎", 0.5, false, "0.400", "0.030"},         // 0.5 m is not shallow
   };
   for (const auto& c : cases) {
     HighwayLayerCells cells = DefaultCells();
@@ -59,6 +59,13 @@ TEST(HighwayCoefficients, AutomaticByGradeWithTheReductions) {
   HighwayLayerCells empty = DefaultCells();
   empty.grade = "";
   EXPECT_EQ(HighwayLayerCoefficients(1, empty, {}).stop, "第1层岩体完整程度未明确");
+
+  // A weathering cell holds one of its words or nothing; anything else is no grade.
+  for (const char* weathering : {"中风化 ", "nan", "风化", "1"}) {
+    HighwayLayerCells cells = DefaultCells();
+    cells.weathering = weathering;
+    EXPECT_EQ(HighwayLayerCoefficients(1, cells, {}).stop, "第1层岩石风化程度未明确") << weathering;
+  }
 }
 
 TEST(HighwayCoefficients, AutomaticByIndexBands) {
@@ -126,7 +133,7 @@ TEST(HighwayCoefficients, TypedValuesAreCheckedAndHinted) {
     }
     EXPECT_EQ(hints, c.hints) << c.c1 << " " << c.c2;
     if (c.stop.empty()) {
-      EXPECT_EQ(r.c1, vk::LenientToFloat(c.c1));
+      EXPECT_EQ(r.c1, vk::InputToFloat(c.c1));
       EXPECT_EQ(r.autoC1, 0);
       EXPECT_TRUE(r.note.empty());
       EXPECT_TRUE(r.setsCount);
@@ -265,10 +272,12 @@ TEST(HighwayCapacity, LayersTheTipAndTheStops) {
   EXPECT_TRUE(vk::HighwayCapacity(two).stop.empty());
   EXPECT_EQ(vk::HighwayCapacity(two).rock[1].hardness, "极软岩");
 
-  // Soil rows after the rock: an unreadable text is 0, a negative one stops.
+  // Soil rows after the rock: an empty cell is 0, a text that is no number
+  // or a negative one stops.
   const struct {
     const char *li, *qik, *stop;
-  } soil[] = {{"abc", "200", ""}, {"-1", "200", "第2层土厚度错"}, {"5", "-1", "第2层土侧阻力错"}, {"", "", ""}};
+  } soil[] = {{"abc", "200", "第2层土厚度错"}, {"5", "nan", "第2层土侧阻力错"}, {"-1", "200", "第2层土厚度错"},
+              {"5", "-1", "第2层土侧阻力错"}, {"", "", ""}};
   for (const auto& s : soil) {
     auto withSoil = WorkedPile();
     withSoil.soil.push_back({"2", s.li, s.qik});
