@@ -18,13 +18,14 @@
 
 namespace {
 
-const QColor kGreen(0, 128, 0), kMagenta(255, 0, 255), kRed(255, 0, 0);
+const QColor kMagenta(255, 0, 255), kRed(255, 0, 0);
 
-// The colour a widget's text is drawn in, in the state the widget is in.
-QColor drawnTextColour(QWidget* w) {
+// The colour a widget's text is drawn in, in the state the widget is in
+// (a name such as "#ff00ff", which a failure shows).
+QString drawnTextColour(QWidget* w) {
   const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
   const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
-  return w->palette().color(group, field ? QPalette::Text : QPalette::WindowText);
+  return w->palette().color(group, field ? QPalette::Text : QPalette::WindowText).name();
 }
 
 // The hue (0 … 359) of the most saturated pixel a field draws: its text's
@@ -57,7 +58,7 @@ TEST_F(Gbjc1ColourTest, ALongMagentaResultKeepsItsColour) {
   auto* ra = w<QLineEdit>("edt_ra");
   ASSERT_TRUE(vk::test::showsWholeText(ra));
   for (const char* name : {"edt_Psair", "edt_qpaSC", "edt_ra"}) {
-    EXPECT_EQ(drawnTextColour(w<QWidget>(name)), kMagenta) << name;
+    EXPECT_EQ(drawnTextColour(w<QWidget>(name)), kMagenta.name()) << name;
     EXPECT_EQ(inkHue(w<QWidget>(name)), kMagenta.hsvHue()) << name;
   }
   shoot("gbjc1_long_magenta_result.png");
@@ -68,8 +69,8 @@ TEST_F(Gbjc1ColourTest, ALongMagentaResultKeepsItsColour) {
 TEST_F(Gbjc1ColourTest, ADisabledFieldKeepsTheDisabledLookAfterACalculation) {
   auto* straight = w<QComboBox>("cbe_tyzd");
   ASSERT_FALSE(straight->isEnabled());
-  const QColor greyed = drawnTextColour(straight);
-  const QColor enabledText = straight->palette().color(QPalette::Active, QPalette::Text);
+  const QString greyed = drawnTextColour(straight);
+  const QString enabledText = straight->palette().color(QPalette::Active, QPalette::Text).name();
   ASSERT_NE(greyed, enabledText);
   click("cbt_compute");
   ASSERT_FALSE(text("edt_ra").isEmpty());
@@ -78,7 +79,7 @@ TEST_F(Gbjc1ColourTest, ADisabledFieldKeepsTheDisabledLookAfterACalculation) {
   EXPECT_EQ(drawnTextColour(straight->lineEdit()), greyed);
   // Enabled again, it shows its font colour.
   choose("cbe_jmlx", 1);
-  EXPECT_EQ(drawnTextColour(straight->lineEdit()), QColor(0, 0, 0));
+  EXPECT_EQ(drawnTextColour(straight->lineEdit()), "#000000");
   shoot("gbjc1_disabled_after_compute.png");
 }
 
@@ -92,7 +93,7 @@ TEST_F(Gdjc1ColourTest, ALongRedResultKeepsItsColour) {
   ASSERT_FALSE(text("edt_ra").isEmpty());
   ASSERT_GE(text("edt_ra").size(), 8);
   for (const char* name : {"edt_Quk", "edt_percent", "edt_ra"}) {
-    EXPECT_EQ(drawnTextColour(w<QWidget>(name)), kRed) << name << " " << text(name).toStdString();
+    EXPECT_EQ(drawnTextColour(w<QWidget>(name)), kRed.name()) << name << " " << text(name).toStdString();
     EXPECT_EQ(inkHue(w<QWidget>(name)), kRed.hsvHue()) << name;
   }
   shoot("gdjc1_long_red_result.png");
@@ -106,14 +107,14 @@ TEST_F(Gbzj1ColourTest, TheOptimisationStatusStaysRedAfterALongMessage) {
   click("cbt_YouHua");
   auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
   auto* status = w<QLabel>("lb_YHxingxi");
-  vk::test::typeIntoCells(ranges, 0, 1, {"1", "100000", "0.001"});
+  vk::test::typeIntoCells(ranges, 0, 1, {"1", "100000", "1e-12"});
   click("cbt_YHcompute");
-  ASSERT_TRUE(text("lb_YHxingxi").startsWith("组合数过多("));
-  EXPECT_EQ(drawnTextColour(status), kRed);
+  ASSERT_TRUE(text("lb_YHxingxi").startsWith("组合数过多(")) << text("lb_YHxingxi").toStdString();
+  EXPECT_EQ(drawnTextColour(status), kRed.name());
   vk::test::typeIntoCells(ranges, 0, 1, {"1000", "-1", "100"});
   click("cbt_YHcompute");
   ASSERT_EQ(text("lb_YHxingxi"), "桩径不能为负值");
-  EXPECT_EQ(drawnTextColour(status), kRed);
+  EXPECT_EQ(drawnTextColour(status), kRed.name());
   shoot("gbzj1_optimisation_status_red.png");
 }
 
