@@ -180,6 +180,9 @@ class InputSwallower : public QObject {
       case QEvent::TabletPress:
       case QEvent::TabletRelease:
         return true;
+      case QEvent::Close:
+        // The window manager's close button; the program's own closes pass.
+        return event->spontaneous();
       default:
         return false;
     }
@@ -272,6 +275,7 @@ void FormBinding::showProgress() {
 void FormBinding::dispatch(const std::function<void()>& handler) {
   QElapsedTimer took;
   took.start();
+  if (depth_ == 0) inputDropped_ = false;
   ++depth_;
   form_.dispatch([this, &handler] {
     try {
@@ -284,24 +288,27 @@ void FormBinding::dispatch(const std::function<void()>& handler) {
     }
   });
   --depth_;
-  if (depth_ == 0 && !busy_ && took.elapsed() >= kLongHandlerMs) dropInputMadeMeanwhile();
+  if (depth_ == 0 && !inputDropped_ && took.elapsed() >= kLongHandlerMs) dropInputMadeMeanwhile();
 }
 
 void FormBinding::endBusy() {
   if (!busy_) return;
   busy_ = false;
-  dropInputMadeMeanwhile();
   QApplication::restoreOverrideCursor();
+  dropInputMadeMeanwhile();
 }
 
 // The events waiting now arrived while the handler ran: they are delivered
-// once with the user's input swallowed, so that paints, timers and the
-// window system's own events go on and no click or key is replayed.
+// once with the user's input swallowed (clicks, keys, the wheel, a close
+// from the window's title bar), so that paints, timers and the window
+// system's own events go on and nothing the user did is replayed.
 void FormBinding::dropInputMadeMeanwhile() {
+  const QPointer<FormBinding> alive(this);
   InputSwallower swallower;
   QCoreApplication::instance()->installEventFilter(&swallower);
   QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   QCoreApplication::instance()->removeEventFilter(&swallower);
+  if (alive) inputDropped_ = true;
 }
 
 QWidget* FormBinding::widget(std::string_view controlName) const {

@@ -59,6 +59,7 @@ class FormBinding : public QObject {
   std::vector<Binding> bindings_;
   int depth_ = 0;      // dispatches of this binding under way
   bool busy_ = false;  // a handler under way has shown progress
+  bool inputDropped_ = false;  // the input made during the last handler is gone
 };
 
 }  // namespace vk::ui

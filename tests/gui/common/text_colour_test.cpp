@@ -77,10 +77,10 @@ TEST_F(Gbjc1ColourTest, ADisabledFieldKeepsTheDisabledLookAfterACalculation) {
   EXPECT_FALSE(straight->isEnabled());
   EXPECT_EQ(drawnTextColour(straight), greyed);
   EXPECT_EQ(drawnTextColour(straight->lineEdit()), greyed);
+  shoot("gbjc1_disabled_after_compute.png");
   // Enabled again, it shows its font colour.
   choose("cbe_jmlx", 1);
   EXPECT_EQ(drawnTextColour(straight->lineEdit()), "#000000");
-  shoot("gbjc1_disabled_after_compute.png");
 }
 
 class Gdjc1ColourTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GDJC1> {};
