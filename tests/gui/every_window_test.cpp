@@ -49,18 +49,19 @@ TEST_P(EveryWindowTest, TheTrackBarSetsTheSheetFontSize) {
   ASSERT_TRUE(slider && text && table);
   const int opened = slider->value();
   EXPECT_TRUE(opened == 12 || opened == 14) << opened;
-  for (auto* memo : {text, table}) EXPECT_EQ(memo->font().pointSizeF(), opened);
+  // The track bar's value is the font's size in pixels, as every size of the forms is.
+  for (auto* memo : {text, table}) EXPECT_EQ(memo->font().pixelSize(), opened);
 
   slider->setFocus();
   QTest::keyClick(slider, Qt::Key_Right);
   QTest::keyClick(slider, Qt::Key_Right);
   ASSERT_EQ(slider->value(), opened + 2);
   for (auto* memo : {text, table}) {
-    EXPECT_EQ(memo->font().pointSizeF(), opened + 2);
+    EXPECT_EQ(memo->font().pixelSize(), opened + 2);
     EXPECT_EQ(memo->font().family().toStdString(), vk::ui::CalculatorWindow::sheetFontFamily().toStdString());
   }
   QTest::keyClick(slider, Qt::Key_Home);
-  EXPECT_EQ(text->font().pointSizeF(), 4);
+  EXPECT_EQ(text->font().pixelSize(), 4);
 }
 
 // The default pile under "两位小数", the widest of the display precisions:

@@ -1,8 +1,10 @@
 #include "calc/common/ui/binding.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,11 +17,13 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QTableView>
 #include <QTextCursor>
 #include <QWidget>
 
 #include "calc/common/ui/grid_model.h"
+#include "calc/common/ui/input_filter.h"
 #include "calc/common/ui/pick_list.h"
 #include "calc/common/ui/share_bar.h"
 
@@ -46,15 +50,6 @@ void setItemsIfDifferent(QComboBox* cb, const std::vector<std::string>& items) {
   }
 }
 
-QPalette::ColorRole textRole(QWidget* w) {
-  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w))
-    return QPalette::Text;
-  // Check boxes and radio buttons draw their captions like labels.
-  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) return QPalette::WindowText;
-  if (qobject_cast<QAbstractButton*>(w)) return QPalette::ButtonText;
-  return QPalette::WindowText;
-}
-
 // The width a line edit leaves for its text, as its own painting computes it.
 int textRoom(QLineEdit* le) {
   QStyleOptionFrame opt;
@@ -74,41 +69,129 @@ int textRoom(QLineEdit* le) {
 QString withDeclaration(const QString& formSheet, const QString& declaration) {
   QString sheet = formSheet.trimmed();
   if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';'))) sheet += QLatin1Char(';');
-  return sheet + QLatin1Char(' ') + declaration;
+  return sheet.isEmpty() ? declaration : sheet + QLatin1Char(' ') + declaration;
 }
-QString withFontSize(const QString& formSheet, int px) {
-  return withDeclaration(formSheet, QStringLiteral("font-size: %1px;").arg(px));
+
+// The style sheet a bound widget wears: its form's own declarations, a font
+// size in pixels when one is given (0: the form's own), and the control's
+// font colour.
+//
+// The colour lives in the style sheet, not in the palette: Qt puts a
+// widget's palette back as it was whenever the widget is restyled, so a
+// colour set in the palette is lost to the next style change (a result's
+// font shrunk to fit its text). And it holds for the enabled states only: a
+// disabled control keeps the disabled look whatever its font colour.
+QString styleSheetFor(const QWidget* w, const QString& formSheet, int fontPx, Color colour) {
+  QString sheet = formSheet.trimmed();
+  if (fontPx > 0) sheet = withDeclaration(sheet, QStringLiteral("font-size: %1px;").arg(fontPx));
+  if (colour == colors::Default) return sheet;
+  // The form's declarations, like any plain ones, hold for the widget and
+  // what it is made of (a combo box's field); the colour for the widget,
+  // which hands it to its own field.
+  QString out;
+  if (!sheet.isEmpty()) out = QStringLiteral("* { %1 } ").arg(sheet);
+  return out + QStringLiteral("#%1:enabled { color: %2; }")
+                   .arg(w->objectName(), QColor::fromRgba(colour).name(QColor::HexRgb));
+}
+
+void setStyleSheetIfDifferent(QWidget* w, const QString& sheet) {
+  if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
 }
 
 // Shrinks the font of `w` from its form's size one pixel at a time until
 // `fits` holds (never below 6 pixels); the form's size when it fits already.
-void shrinkToFit(QWidget* w, const QString& formSheet, const std::function<bool()>& fits) {
-  if (w->styleSheet() != formSheet) w->setStyleSheet(formSheet);
+// `sheetFor(px)` is the widget's style sheet at a font of px pixels (0: the
+// form's size).
+void shrinkToFit(QWidget* w, const std::function<QString(int)>& sheetFor, const std::function<bool()>& fits) {
+  setStyleSheetIfDifferent(w, sheetFor(0));
   w->ensurePolished();
   if (fits()) return;
   const QFont f = w->font();
   int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
   while (px > 6) {
-    w->setStyleSheet(withFontSize(formSheet, --px));
+    w->setStyleSheet(sheetFor(--px));
     if (fits()) break;
   }
 }
 
 // A result field shows its whole text: when the text is wider than the field
 // at the form's font, the font shrinks until it fits.
-void fitText(QLineEdit* le, const QString& formSheet) {
+void fitText(QLineEdit* le, const std::function<QString(int)>& sheetFor) {
   const int room = textRoom(le);
-  shrinkToFit(le, formSheet, [le, room] {
+  shrinkToFit(le, sheetFor, [le, room] {
     return le->text().isEmpty() || QFontMetrics(le->font()).horizontalAdvance(le->text()) + 2 <= room;
   });
 }
 
 // A wrapped label (a status label's long hint) shows all its lines: when they
 // are taller than the label at the form's font, the font shrinks until they fit.
-void fitLines(QLabel* lb, const QString& formSheet) {
-  shrinkToFit(lb, formSheet,
+void fitLines(QLabel* lb, const std::function<QString(int)>& sheetFor) {
+  shrinkToFit(lb, sheetFor,
               [lb] { return lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height(); });
 }
+
+// Whether `text` is a pile number as a run writes it: "ZH-" and digits.
+bool IsPileNumber(const QString& text) {
+  if (!text.startsWith(QLatin1String("ZH-")) || text.size() == 3) return false;
+  for (qsizetype i = 3; i < text.size(); ++i)
+    if (!text[i].isDigit()) return false;
+  return true;
+}
+
+// The width a cell of `tv` needs to show `text` whole: the text, the
+// margins the style leaves on either side of it, and the grid line.
+int cellWidthFor(const QTableView* tv, const QString& text) {
+  const int margin = tv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tv) + 1;
+  return QFontMetrics(tv->font()).horizontalAdvance(text) + 2 * margin + (tv->showGrid() ? 1 : 0) + 2;
+}
+
+// A cell editor of a grid goes through the same input filter as a field.
+class CellEditorDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* le = qobject_cast<QLineEdit*>(editor)) InputFilter::attach(le);
+    return editor;
+  }
+};
+
+// While it is installed on the application, the user's input goes nowhere.
+class InputSwallower : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonRelease:
+      case QEvent::NonClientAreaMouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::InputMethod:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+        return true;
+      case QEvent::Close:
+        // The window manager's close button; the program's own closes pass.
+        return event->spontaneous();
+      default:
+        return false;
+    }
+  }
+};
+
+// How long a handler may take before the input made meanwhile is dropped,
+// also when it has shown no progress.
+constexpr qint64 kLongHandlerMs = 250;
 
 // The next cell after (row, column) in the order the user sees (rows top
 // down, shown columns left to right, or all of it backwards) that the user
@@ -158,7 +241,10 @@ FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form)
     if (w->objectName().isEmpty()) continue;
     if (Control* c = form_.find(w->objectName().toStdString())) bind(c, w);
   }
-  form_.onChanged = [this] { refresh(); };
+  form_.onChanged = [this] {
+    refresh();
+    endBusy();
+  };
   form_.onProgress = [this] { showProgress(); };
   refresh();
 }
@@ -166,12 +252,18 @@ FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form)
 FormBinding::~FormBinding() {
   form_.onChanged = nullptr;
   form_.onProgress = nullptr;
+  if (busy_) QApplication::restoreOverrideCursor();
 }
 
 // Mid-handler, only labels are brought up to date and painted at once: the
-// grids hold rows still being made, and no event is processed, so the
-// user's input waits for the handler to end.
+// grids hold rows still being made, and no event is processed. The busy
+// cursor shows until the handler ends, and what the user clicks or types
+// meanwhile is dropped then (endBusy), not replayed.
 void FormBinding::showProgress() {
+  if (!busy_) {
+    busy_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
   for (auto& b : bindings_) {
     if (!b.widget || b.model || !dynamic_cast<Label*>(b.control)) continue;
     if (b.control->revision() == b.seen) continue;
@@ -180,7 +272,44 @@ void FormBinding::showProgress() {
   }
 }
 
-void FormBinding::dispatch(const std::function<void()>& handler) { form_.dispatch(handler); }
+void FormBinding::dispatch(const std::function<void()>& handler) {
+  QElapsedTimer took;
+  took.start();
+  if (depth_ == 0) inputDropped_ = false;
+  ++depth_;
+  form_.dispatch([this, &handler] {
+    try {
+      handler();
+    } catch (...) {
+      // Before the error box: a click queued during a long run must not
+      // land on it.
+      if (busy_) dropInputMadeMeanwhile();
+      throw;
+    }
+  });
+  --depth_;
+  if (depth_ == 0 && !inputDropped_ && took.elapsed() >= kLongHandlerMs) dropInputMadeMeanwhile();
+}
+
+void FormBinding::endBusy() {
+  if (!busy_) return;
+  busy_ = false;
+  QApplication::restoreOverrideCursor();
+  dropInputMadeMeanwhile();
+}
+
+// The events waiting now arrived while the handler ran: they are delivered
+// once with the user's input swallowed (clicks, keys, the wheel, a close
+// from the window's title bar), so that paints, timers and the window
+// system's own events go on and nothing the user did is replayed.
+void FormBinding::dropInputMadeMeanwhile() {
+  const QPointer<FormBinding> alive(this);
+  InputSwallower swallower;
+  QCoreApplication::instance()->installEventFilter(&swallower);
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QCoreApplication::instance()->removeEventFilter(&swallower);
+  if (alive) inputDropped_ = true;
+}
 
 QWidget* FormBinding::widget(std::string_view controlName) const {
   for (const auto& b : bindings_)
@@ -195,10 +324,11 @@ GridModel* FormBinding::model(std::string_view gridName) const {
 }
 
 void FormBinding::bind(Control* c, QWidget* w) {
-  Binding b{c, w, 0, w->palette(), nullptr, {}, w->styleSheet()};
+  Binding b{c, w, 0, nullptr, {}, {}, w->styleSheet()};
 
   if (auto* edit = dynamic_cast<Edit*>(c)) {
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
+      InputFilter::attach(le);
       connect(le, &QLineEdit::editingFinished, this, [this, edit, le] {
         std::string t = le->text().toStdString();
         dispatch([edit, t] { edit->setText(t); });
@@ -209,6 +339,7 @@ void FormBinding::bind(Control* c, QWidget* w) {
       // What the user types is what the form reads: no completion from the
       // list, no change of case (an editable combo box completes by default).
       cb->setCompleter(nullptr);
+      InputFilter::attach(cb->lineEdit());
       connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, edit, cb] {
         std::string t = cb->currentText().toStdString();
         dispatch([edit, t] { edit->setText(t); });
@@ -256,6 +387,10 @@ void FormBinding::bind(Control* c, QWidget* w) {
         dispatch([track, v] { track->setValue(v); });
       });
     }
+  } else if (dynamic_cast<Memo*>(c)) {
+    // A sheet's lines are laid out to the memo's width: no room is lost to
+    // a margin inside its frame.
+    if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) pt->document()->setDocumentMargin(0);
   } else if (dynamic_cast<Label*>(c)) {
     // A label that answers a double click (the event filter asks the label).
     if (qobject_cast<QLabel*>(w)) w->installEventFilter(this);
@@ -263,6 +398,7 @@ void FormBinding::bind(Control* c, QWidget* w) {
     if (auto* tv = qobject_cast<QTableView*>(w)) {
       b.model = new GridModel(*grid, [this](std::function<void()> f) { dispatch(f); }, tv);
       tv->setModel(b.model);
+      tv->setItemDelegate(new CellEditorDelegate(tv));
       tabToEditableCells(tv, tv->itemDelegate());
       tv->horizontalHeader()->setSectionsMovable(true);
       tv->horizontalHeader()->setSectionsClickable(true);
@@ -327,25 +463,28 @@ void FormBinding::apply(Binding& b) {
   const bool changed = c->revision() != b.seen;
   b.seen = c->revision();
   if (b.model) b.model->sync();
-  if (!changed) return;
+  if (!changed) {
+    if (auto* tv = qobject_cast<QTableView*>(w); tv && b.model) fitPileNumbers(b, tv);
+    return;
+  }
 
   QSignalBlocker block(w);
   w->setEnabled(c->enabled());
   if (const auto& r = c->bounds()) w->setGeometry(r->x, r->y, r->width, r->height);
   if (!c->hint().empty()) w->setToolTip(q(c->hint()));
-  if (c->fontColor() == colors::Default) {
-    w->setPalette(b.palette);
-  } else {
-    QPalette p = b.palette;
-    p.setColor(textRole(w), QColor::fromRgba(c->fontColor()));
-    w->setPalette(p);
-  }
+  const Color colour = c->fontColor();
+  const QString formSheet = b.styleSheet;
+  const auto sheetFor = [w, formSheet, colour](int px) { return styleSheetFor(w, formSheet, px, colour); };
+  bool styled = false;  // whether the widget's style sheet is already set below
 
   if (auto* edit = dynamic_cast<Edit*>(c)) {
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
       if (le->text() != q(edit->text())) le->setText(q(edit->text()));
       le->setReadOnly(edit->readOnly());
-      if (le->isReadOnly()) fitText(le, b.styleSheet);
+      if (le->isReadOnly()) {
+        fitText(le, sheetFor);
+        styled = true;
+      }
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
       if (auto* ce = dynamic_cast<ComboEdit*>(c)) setItemsIfDifferent(cb, ce->items());
       QSignalBlocker inner(cb->lineEdit());
@@ -366,16 +505,20 @@ void FormBinding::apply(Binding& b) {
     // Captions keep their lines apart with a carriage return; labels break at line feeds.
     if (auto* lb = qobject_cast<QLabel*>(w)) {
       lb->setText(q(label->text()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-      if (lb->wordWrap()) fitLines(lb, b.styleSheet);
+      if (lb->wordWrap()) {
+        fitLines(lb, sheetFor);
+        styled = true;
+      }
     } else if (auto* gb = qobject_cast<QGroupBox*>(w)) gb->setTitle(q(label->text()));
   } else if (auto* track = dynamic_cast<TrackBar*>(c)) {
     if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(track->value());
   } else if (auto* memo = dynamic_cast<Memo*>(c)) {
     if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
-      // The memo's own style sheet: a font size the window's style sheet
-      // would otherwise override.
-      const QString size = QStringLiteral("font-size: %1pt;").arg(memo->fontSize());
-      if (pt->styleSheet() != size) pt->setStyleSheet(size);
+      // The memo's font size in its own style sheet, which the window's
+      // style sheet would otherwise override; in pixels, as every size of
+      // the forms is.
+      setStyleSheetIfDifferent(pt, sheetFor(std::max(1, qRound(memo->fontSize()))));
+      styled = true;
       QString text;
       for (size_t i = 0; i < memo->lines().size(); ++i) {
         if (i) text += QLatin1Char('\n');
@@ -415,9 +558,36 @@ void FormBinding::apply(Binding& b) {
           tv->setColumnWidth(i, grid->column(i).width);
         }
       }
+      fitPileNumbers(b, tv);
     }
   }
+  if (!styled) setStyleSheetIfDifferent(w, sheetFor(0));
   if (w->isHidden() == c->visible()) w->setVisible(c->visible());
+}
+
+// The pile numbers of a run are as wide as the digit count of its total
+// (7 digits for a run of a million piles), every row of a grid alike, so the
+// first and the last row tell how wide the column must be to show them
+// whole; no other row is read. The column is never narrower than its form
+// width, and a width the user dragged stays unless it cuts the numbers.
+void FormBinding::fitPileNumbers(Binding& b, QTableView* tv) {
+  const QAbstractItemModel* m = tv->model();
+  const int rows = m->rowCount();
+  if (rows == 0) return;
+  if (b.fittedWidths.size() < b.columnWidths.size()) b.fittedWidths.resize(b.columnWidths.size(), -1);
+  for (int c = 0; c < m->columnCount() && static_cast<std::size_t>(c) < b.columnWidths.size(); ++c) {
+    if (tv->isColumnHidden(c)) continue;
+    const QString first = m->index(0, c).data().toString();
+    if (!IsPileNumber(first)) continue;
+    const QString last = m->index(rows - 1, c).data().toString();
+    const int needed = std::max(cellWidthFor(tv, first), cellWidthFor(tv, last));
+    const std::size_t k = static_cast<std::size_t>(c);
+    const int now = tv->columnWidth(c);
+    const bool userWidth = now != b.columnWidths[k] && now != b.fittedWidths[k];
+    const int want = userWidth ? std::max(now, needed) : std::max(b.columnWidths[k], needed);
+    if (want != now) tv->setColumnWidth(c, want);
+    b.fittedWidths[k] = want;
+  }
 }
 
 }  // namespace vk::ui

@@ -5,13 +5,13 @@
 // Form::dispatch; after every dispatch the widgets whose controls changed are
 // refreshed from them. The controls are the truth; widgets only mirror them.
 #include <QObject>
-#include <QPalette>
 #include <QPointer>
 #include <functional>
 #include <vector>
 
 #include "calc/common/form.h"
 
+class QTableView;
 class QWidget;
 
 namespace vk::ui {
@@ -43,17 +43,23 @@ class FormBinding : public QObject {
     Control* control;
     QPointer<QWidget> widget;
     std::uint64_t seen = 0;
-    QPalette palette;  // the widget's own palette, for colors::Default
     GridModel* model = nullptr;
     std::vector<int> columnWidths;  // the form's widths last given to a grid view
+    std::vector<int> fittedWidths;  // widths last given to pile number columns
     QString styleSheet;             // the widget's own style sheet from its form
   };
   void bind(Control* c, QWidget* w);
   void showProgress();
+  void endBusy();
+  void dropInputMadeMeanwhile();
   void apply(Binding& b);
+  void fitPileNumbers(Binding& b, QTableView* tv);
 
   Form& form_;
   std::vector<Binding> bindings_;
+  int depth_ = 0;      // dispatches of this binding under way
+  bool busy_ = false;  // a handler under way has shown progress
+  bool inputDropped_ = false;  // the input made during the last handler is gone
 };
 
 }  // namespace vk::ui

@@ -1,34 +1,10 @@
 #include "calc/common/ui/grid_model.h"
 
 #include <QColor>
-#include <stdexcept>
+
+#include "calc/common/ui/input_filter.h"
 
 namespace vk::ui {
-
-namespace {
-
-// A pasted text with a control character (a tab, a line end, U+001F …) has
-// no meaning in a number or word cell, and the grid's row storage must not
-// see one: such a text is refused whole, with the characters shown as \xNN.
-bool HasControlCharacter(const QString& text) {
-  for (const QChar ch : text)
-    if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return true;
-  return false;
-}
-
-std::string Shown(const QString& text) {
-  QString out;
-  for (const QChar ch : text.left(40)) {
-    if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-      out += QStringLiteral("\\x") + QString::number(ch.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    else
-      out += ch;
-  }
-  if (text.size() > 40) out += QStringLiteral("…");
-  return out.toStdString();
-}
-
-}  // namespace
 
 GridModel::GridModel(Grid& grid, std::function<void(std::function<void()>)> dispatch, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), dispatch_(std::move(dispatch)) {
@@ -76,12 +52,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
   const int c = index.column(), r = index.row();
-  if (HasControlCharacter(value.toString())) {
-    const std::string shown = Shown(value.toString());
-    dispatch_([shown] { throw std::invalid_argument("单元格中不能输入控制字符：\"" + shown + "\""); });
-    return false;
-  }
-  const std::string text = value.toString().toStdString();
+  // The cell editors filter what is typed and pasted; a text that reaches
+  // the grid by another way is filtered the same.
+  const std::string text = WithoutDroppedCharacters(value.toString()).toStdString();
   dispatch_([this, c, r, text] {
     grid_.setCell(c, r, text);
     if (grid_.onCellEdited) grid_.onCellEdited(c, r);

@@ -1,0 +1,93 @@
+// Texts the user must read whole: the lines of the text sheet at its
+// default font size, and the pile numbers of a large run in the result grid.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTableView>
+
+#include "calc/jgj94/gbzj1.h"
+#include "tests/support/registered_window_fixture.h"
+#include "tests/support/window_fixture.h"
+
+namespace {
+
+// Whether a cell of `view` shows `text` whole, not cut short with "…".
+bool cellShowsWhole(const QTableView* view, int column, const QString& text) {
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  const int room = view->columnWidth(column) - 2 * margin - 1;
+  return QFontMetrics(view->font()).elidedText(text, Qt::ElideRight, room) == text;
+}
+
+class Gbzj1PileNumberTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1> {};
+
+// A run of more than 100 000 combinations numbers its piles with six
+// digits: the number column is wide enough to show them whole, and never
+// narrower than the form's width.
+TEST_F(Gbzj1PileNumberTest, PileNumbersOfALargeRunShowWhole) {
+  click("cbt_YouHua");
+  auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  const int formWidth = raw->columnWidth(0);
+  // d 1000 … 2000 by 1, frk 30 … 50 by 4: 1001 · 3 · 6 · 2 · 3 piles.
+  vk::test::typeIntoCells(ranges, 0, 3, {"1"});
+  vk::test::typeIntoCells(ranges, 2, 3, {"4"});
+  click("cbt_YHcompute");
+  const int rows = raw->model()->rowCount();
+  ASSERT_EQ(rows, 108108);
+  for (int row : {0, rows / 2, rows - 1}) {
+    const QString number = cellText(raw, row, 0);
+    ASSERT_EQ(number.size(), 9) << number.toStdString();
+    EXPECT_TRUE(cellShowsWhole(raw, 0, number)) << number.toStdString() << " in " << raw->columnWidth(0);
+  }
+  raw->scrollToBottom();
+  shoot("gbzj1_large_run_numbers.png");
+
+  // A small run again: back to the form's width.
+  vk::test::typeIntoCells(ranges, 0, 3, {"500"});
+  vk::test::typeIntoCells(ranges, 2, 3, {"10"});
+  click("cbt_YHcompute");
+  ASSERT_EQ(raw->model()->rowCount(), 162);
+  EXPECT_EQ(raw->columnWidth(0), formWidth);
+}
+
+// Every window's text sheet of its default pile at the default size shows
+// each line whole up to its closing rule of "=" (the rule lines are 50
+// columns, as wide as the widest value lines).
+using TextSheetTest = vk::test::RegisteredWindowTest;
+
+// Windows whose memo, by their own layout, leaves less room beside its
+// vertical scroll bar than their widest value line needs at the default
+// size; without the scroll bar the line fits.
+const QStringList kMemoNarrowerThanItsLines = {"TZKW_FRM_TQJC1", "TZKW_FRM_GBJC1", "TZKW_FRM_CQZJ1",
+                                               "TZKW_FRM_CQJC1", "TZKW_FRM_CQZJ2"};
+
+TEST_P(TextSheetTest, TheDefaultTextSheetShowsItsLinesWhole) {
+  auto* compute = window->findChild<QPushButton*>("cbt_compute");
+  auto* view = window->findChild<QPushButton*>("cbt_View");
+  auto* slider = window->findChild<QSlider*>("tcb_meoFontSize");
+  ASSERT_TRUE(compute && view && slider);
+  QTest::mouseClick(compute, Qt::LeftButton);
+  ASSERT_FALSE(view->isHidden()) << "no pile with the default inputs";
+  QTest::mouseClick(view, Qt::LeftButton);
+  auto* memo = window->findChild<QPlainTextEdit*>("meo_jisuanjieguo_Doc");
+  ASSERT_TRUE(memo && memo->isVisible());
+  ASSERT_EQ(memo->font().pixelSize(), slider->value());
+  const bool narrow = kMemoNarrowerThanItsLines.contains(GetParam());
+  const int room = narrow ? memo->width() - 2 * memo->frameWidth() : memo->viewport()->width();
+  const QFontMetrics fm(memo->font());
+  int lines = 0;
+  for (QString line : memo->toPlainText().split(QLatin1Char('\n'))) {
+    while (line.endsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char('='))) line.chop(1);
+    EXPECT_LE(fm.horizontalAdvance(line), room) << line.toStdString();
+    ++lines;
+  }
+  EXPECT_GT(lines, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, TextSheetTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+}  // namespace
