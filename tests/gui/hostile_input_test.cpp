@@ -812,6 +812,10 @@ class HostileTextSweep : public vk::test::RegisteredWindowTest {
       if (in.coloured)
         EXPECT_EQ(in.coloured->palette().color(QPalette::Text), QColor(Qt::red))
             << where << ": refused with \"" << message->text().toStdString() << "\" but the input is not red";
+    } else if (!offered && !quoted && clean != in.own) {
+      // Refused as soon as it was committed, before any calculation.
+      EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red))
+          << where << ": no calculation offered and no message in red";
     }
     if (run) runAndSave(where, notANumber, h);
     if (in.reachable()) in.restore(in.own);
