@@ -322,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Registered, HostileInputTest, ::testing::ValuesIn(vk::c
 // text, every saved file holds one row per line and no control character,
 // mark or non-finite number, no file or result row shows a text that is no
 // number, and every refusal says why in red. Run alone with
-// `ctest -R HostileTextSweep`.
+// `ctest -R HostileTextSweep`; with VENDRIK_SWEEP_LIST set, each window's
+// test lists the inputs it found on the standard error.
 
 // Characters an input never keeps: control characters, line and paragraph
 // separators, bidirectional marks.
@@ -848,7 +849,7 @@ TEST_P(HostileTextSweep, InputPagesSheetsAndRuns) {
   std::vector<Input> soil = soilInputs(seen);
   inputs.insert(inputs.end(), std::make_move_iterator(soil.begin()), std::make_move_iterator(soil.end()));
   ASSERT_FALSE(inputs.empty());
-  if (qEnvironmentVariableIsSet("SWEEP_LIST"))
+  if (qEnvironmentVariableIsSet("VENDRIK_SWEEP_LIST"))
     for (const Input& in : inputs) std::cerr << "INPUT " << in.name << " = " << in.own.toStdString() << "\n";
 
   // Every text into every input, calculated and saved.
