@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -129,12 +131,46 @@ QString blockingFile(const QString& path) {
   return {};
 }
 
-// The reason of a failed step, from the error number it left (0: none).
+// The first part of `path` that is a symbolic link leading nowhere or round
+// in a loop, with what is wrong with it; empty when every link leads somewhere.
+QString brokenLink(const QString& path) {
+  QString at;
+  for (const QString& part : QDir::cleanPath(path).split(QLatin1Char('/'))) {
+    at = at.isEmpty() && part.isEmpty() ? QStringLiteral("/") : QDir(at).filePath(part);
+    if (part.isEmpty()) continue;
+    const QByteArray name = QFile::encodeName(at);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0) return {};
+    if (!S_ISLNK(link.st_mode)) {
+      if (!S_ISDIR(link.st_mode)) return {};
+      continue;
+    }
+    struct stat target {};
+    errno = 0;
+    if (::stat(name.constData(), &target) == 0) {
+      if (!S_ISDIR(target.st_mode)) return {};
+      continue;
+    }
+    if (errno == ELOOP) return quoted(at) + QStringLiteral("是循环指向自身的链接");
+    if (errno == ENOENT || errno == ENOTDIR) return quoted(at) + QStringLiteral("是失效的链接，它指向的位置不存在");
+    return {};
+  }
+  return {};
+}
+
+// The reason of a failed step on `path`, from the error number it left (0:
+// none) and Qt's text: what is in the way where the path says, in words.
 QString reasonFor(int code, const QString& path, const QString& qtText) {
+  if (const QString link = brokenLink(path); !link.isEmpty()) return link;
   if (code == ENOTDIR || code == EEXIST || code == ENOENT) {
     const QString file = blockingFile(path);
     if (!file.isEmpty()) return quoted(file) + QStringLiteral("不是文件夹");
   }
+  // Qt refuses a file name that is a folder, and an old file it may not
+  // write, before the system is asked.
+  const QFileInfo info(path);
+  if ((code == 0 || code == EISDIR) && info.isDir()) return FileFailureReason(EISDIR);
+  if (code == 0 && info.exists() && !info.isWritable()) return FileFailureReason(EACCES);
   return FileFailureReason(code, qtText);
 }
 
@@ -158,6 +194,10 @@ QString FileFailureReason(int code, const QString& platformText) {
       return QStringLiteral("路径不存在");
     case EISDIR:
       return QStringLiteral("已有同名的文件夹");
+    case EEXIST:
+      return QStringLiteral("已有同名的文件或链接");
+    case ELOOP:
+      return QStringLiteral("路径中的链接循环指向自身");
     case ENAMETOOLONG:
       return QStringLiteral("文件名或路径太长");
     case EMFILE:
@@ -186,7 +226,7 @@ QString QtDocumentStore::folder() const {
   return folder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder_;
 }
 
-void QtDocumentStore::write(const std::string& fileName, const LineSource& next, bool finalLineEnd) {
+void QtDocumentStore::store(const std::string& fileName, const LineSource& next, bool finalLineEnd) {
   const QString dirPath = folder();
   const QString name = QString::fromStdString(fileName);
   if (dirPath.isEmpty()) throw FileError(describe(name, QStringLiteral("找不到文档文件夹")));

@@ -10,7 +10,8 @@ namespace vk {
 // Why a file operation failed, in words a user can act on: the platform's
 // error number `code` (errno) in Chinese where it says something the user
 // can change (disk full, no permission, a read-only disk, a path that is
-// missing or not a folder), otherwise the platform's own text for it;
+// missing or not a folder, a folder or a link in the way, a link loop),
+// otherwise the platform's own text for it;
 // `platformText` when there is no code. Never an empty text.
 QString FileFailureReason(int code, const QString& platformText = {});
 
@@ -28,10 +29,11 @@ class QtDocumentStore final : public DocumentStore {
   // The folder written to now (the Documents folder is looked up each time).
   QString folder() const;
 
+ protected:
   // Characters the encoding cannot represent are written as "?": the file
   // stays readable and the same length in characters, and the loss is
   // visible instead of producing bytes that decode as something else.
-  void write(const std::string& fileName, const LineSource& next, bool finalLineEnd) override;
+  void store(const std::string& fileName, const LineSource& next, bool finalLineEnd) override;
 
  private:
   QString folder_;

@@ -10,10 +10,6 @@
 
 namespace vk {
 
-namespace {
-constexpr const char* kRunAborted = "运行中止，主界面可查看中止位置、原因";
-}
-
 CalculatorForm::CalculatorForm(CalculatorConfig config) : Form(config.className), config_(std::move(config)) {
   // The window as it opens: input page, "计算" offered, no message over the logo.
   JieGuo_DocLayer.hide();

@@ -22,6 +22,9 @@ namespace vk {
 
 class OptimisationPage;
 
+// The optimisation status label's words for a run that a refusal stopped.
+inline constexpr const char kRunAborted[] = "运行中止，主界面可查看中止位置、原因";
+
 // The lines one pile adds to the two sheets, built before either changes.
 struct PileLines {
   std::string tableRow;

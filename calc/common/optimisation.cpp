@@ -484,7 +484,10 @@ void OptimisationPage::cbt_YHcomputeClick() {
     });
   } catch (const SilentAbort&) {
     // A combination failed a check of the calculation, which has said why on
-    // both pages. The rows made so far stay; the run is over.
+    // the input page. This page says the run stopped, whichever check it was
+    // (a layer's own checks write only the input page's label). The rows
+    // made so far stay; the run is over.
+    setStatus(kRunAborted, colors::Red);
     return;
   } catch (...) {
     // A text the calculation could not read: the progress of the rows made

@@ -1,8 +1,99 @@
 #include "calc/common/services.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 
 namespace vk {
+
+namespace {
+
+// The bytes a line is scanned by: most are plain; letters may begin a word
+// that names a non-finite number; 0xC2 and 0xE2 may begin a forbidden
+// character of two or three bytes.
+enum ByteKind : unsigned char { kPlain, kControl, kLetter, kLeadC2, kLeadE2 };
+
+constexpr std::array<unsigned char, 256> kByteKinds = [] {
+  std::array<unsigned char, 256> kinds{};
+  for (int c = 0; c < 0x20; ++c) kinds[c] = kControl;
+  kinds[0x7F] = kControl;
+  for (int c = 'A'; c <= 'Z'; ++c) kinds[c] = kLetter;
+  for (int c = 'a'; c <= 'z'; ++c) kinds[c] = kLetter;
+  kinds[0xC2] = kLeadC2;
+  kinds[0xE2] = kLeadE2;
+  return kinds;
+}();
+
+std::string CodePoint(unsigned value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = "U+";
+  for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(value >> shift) & 0xF];
+  return text;
+}
+
+bool SameLetters(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if ((word[i] | 0x20) != lower[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string ResultLineFault(std::string_view line) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+  const std::size_t n = line.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    switch (kByteKinds[bytes[i]]) {
+      case kPlain:
+        break;
+      case kControl:
+        return CodePoint(bytes[i]);
+      case kLetter: {
+        std::size_t end = i + 1;
+        while (end < n && kByteKinds[bytes[end]] == kLetter) ++end;
+        const std::string_view word = line.substr(i, end - i);
+        if (SameLetters(word, "nan") || SameLetters(word, "inf") || SameLetters(word, "infinity"))
+          return "“" + std::string(word) + "”";
+        i = end - 1;
+        break;
+      }
+      case kLeadC2:
+        // U+0080 to U+009F, the second set of control characters.
+        if (i + 1 < n && bytes[i + 1] >= 0x80 && bytes[i + 1] <= 0x9F) return CodePoint(bytes[i + 1]);
+        break;
+      case kLeadE2: {
+        if (i + 2 >= n) break;
+        const unsigned value = 0x2000u | ((bytes[i + 1] & 0x3Fu) << 6) | (bytes[i + 2] & 0x3Fu);
+        if (bytes[i + 1] < 0x80 || bytes[i + 1] > 0x81) break;
+        // Left-to-right and right-to-left marks, the line and paragraph
+        // separators, the embeddings and overrides, the isolates.
+        if (value == 0x200E || value == 0x200F || (value >= 0x2028 && value <= 0x202E) ||
+            (value >= 0x2066 && value <= 0x2069))
+          return CodePoint(value);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return {};
+}
+
+void DocumentStore::write(const std::string& fileName, const LineSource& next, bool finalLineEnd) {
+  std::uint64_t number = 0;
+  store(
+      fileName,
+      [&](std::string& line) {
+        if (!next(line)) return false;
+        ++number;
+        if (std::string fault = ResultLineFault(line); !fault.empty())
+          throw ResultLineError("结果文件“" + fileName + "”的第 " + std::to_string(number) + " 行含有不能写入的" +
+                                (fault[0] == 'U' ? "字符 " : "数值文本") + fault + "，文件未保存");
+        return true;
+      },
+      finalLineEnd);
+}
 
 void DocumentStore::writeLines(const std::string& fileName, const std::vector<std::string>& lines,
                                bool finalLineEnd) {
@@ -40,8 +131,8 @@ class SilentDialogs final : public DialogService {
 };
 
 class NoDocuments final : public DocumentStore {
- public:
-  void write(const std::string&, const LineSource&, bool) override {
+ protected:
+  void store(const std::string&, const LineSource&, bool) override {
     throw FileError("没有可用的文档存储");
   }
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/clock.h"
@@ -50,6 +51,22 @@ class FileError : public std::runtime_error {
 // is written without ever being whole in memory.
 using LineSource = std::function<bool(std::string& line)>;
 
+// What no line of a sheet or result file may hold, as a description of the
+// first such thing in `line` ("U+000A" or "“nan”"), or empty when the line is
+// sound: a control character (U+0000 to U+001F, U+007F to U+009F), a line or
+// paragraph separator, a bidirectional mark, or a number text that is not
+// finite ("nan", "inf", "infinity" as a word, in any case). The line ends
+// are the writer's own and never part of a line. Inputs are read whole, so
+// such a line is a fault of the program that built it, never something a
+// user typed.
+std::string ResultLineFault(std::string_view line);
+
+// A line that breaks the rule above reached a writer: a programming error.
+class ResultLineError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 class DocumentStore {
  public:
   virtual ~DocumentStore() = default;
@@ -58,9 +75,15 @@ class DocumentStore {
   // machine's ANSI encoding without byte-order mark. Lines are separated by
   // CR LF; the last line gets one too only when `finalLineEnd`. Throws
   // FileError; whatever `next` throws ends the write and leaves the old file.
-  virtual void write(const std::string& fileName, const LineSource& next, bool finalLineEnd) = 0;
+  // Every line is checked before it is written: one that ResultLineFault
+  // finds fault with throws ResultLineError, so the old file stays whole.
+  void write(const std::string& fileName, const LineSource& next, bool finalLineEnd);
   // The same for lines at hand.
   void writeLines(const std::string& fileName, const std::vector<std::string>& lines, bool finalLineEnd);
+
+ protected:
+  // Writes the checked lines `next` gives, as write() describes.
+  virtual void store(const std::string& fileName, const LineSource& next, bool finalLineEnd) = 0;
 };
 
 class Clock {

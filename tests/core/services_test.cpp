@@ -152,6 +152,80 @@ TEST(SystemClockTest, ReadsTheLocalCalendarTime) {
   EXPECT_LE(key(now), key(after));
 }
 
+// ---- what no result line may hold ----
+
+TEST(ResultLineFaultTest, FindsControlCharactersMarksAndNonFiniteNumbers) {
+  const struct {
+    std::string line;
+    const char* fault;  // empty: the line is sound
+  } cases[] = {
+      {" ZH-001    1000    8412.35   -   嵌岩桩 ψr: 0.50 μ∑qsik.li ≤ ζr", ""},
+      {"Ra/Raz  Information  Rinf  nanometre  infinite  INFO", ""},
+      {"", ""},
+      {"行末的 100%", ""},
+      {std::string("1000\n1000"), "U+000A"},
+      {std::string("1000\r"), "U+000D"},
+      {std::string("a\tb"), "U+0009"},
+      {std::string("1000\0", 5), "U+0000"},
+      {std::string("x\x1f"), "U+001F"},
+      {std::string("x\x7f"), "U+007F"},
+      {"x\u0085y", "U+0085"},  // the next line of the second set
+      {"x\u009Fy", "U+009F"},
+      {"1000\u202E", "U+202E"},
+      {"a\u202Ab", "U+202A"},
+      {"a\u200Eb", "U+200E"},
+      {"a\u200Fb", "U+200F"},
+      {"a\u2028b", "U+2028"},
+      {"a\u2029b", "U+2029"},
+      {"a\u2066b", "U+2066"},
+      {"a\u2069b", "U+2069"},
+      {"岩石单轴抗压强度标准值frk: nan MPa", "“nan”"},
+      {"ψr: -nan", "“nan”"},
+      {"  inf", "“inf”"},
+      {"-INF", "“INF”"},
+      {"1.#INF", "“INF”"},
+      {"Infinity kN", "“Infinity”"},
+      {"NaN", "“NaN”"},
+      // Neighbours of the forbidden characters pass.
+      {"a\u2027b\u202Fc\u2065d\u206Ae\u200Df\u00A0g\u00B2", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResultLineFault(c.line), c.fault) << '"' << c.line << '"';
+}
+
+TEST(ResultLineFaultTest, AWriterRefusesSuchALineAndKeepsTheOldFile) {
+  test::MemoryDocumentStore store;
+  store.writeLines("grid.txt", {"old"}, true);
+  const struct {
+    std::vector<std::string> lines;
+    const char* says;
+  } cases[] = {
+      {{"标题", "ZH-1  1000\n1000  8410", "计算时间"}, "第 2 行含有不能写入的字符 U+000A"},
+      {{"frk: nan MPa"}, "第 1 行含有不能写入的数值文本“nan”"},
+  };
+  for (const auto& c : cases) {
+    try {
+      store.writeLines("grid.txt", c.lines, true);
+      ADD_FAILURE() << "no error for " << c.says;
+    } catch (const ResultLineError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("grid.txt"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(store.file("grid.txt").bytes, "old\r\n") << c.says;
+  }
+  // A line source that gives such a line part way through ends the write too.
+  int given = 0;
+  EXPECT_THROW(store.write(
+                   "grid.txt",
+                   [&](std::string& line) {
+                     line = ++given == 3 ? "\x01" : "ok";
+                     return given <= 5;
+                   },
+                   true),
+               ResultLineError);
+  EXPECT_EQ(given, 3);
+  EXPECT_EQ(store.file("grid.txt").writes, 1);
+}
+
 // ---- the fakes other tests lean on ----
 
 TEST(FakePermissionsTest, AnswersOnlyAfterTheRationaleResumes) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 
 #include "calc/common/services.h"
 #include "platform/qt_documents.h"
@@ -47,6 +48,8 @@ TEST(FileFailureReasonTest, SaysInChineseWhatTheUserCanChange) {
       {ENOSPC, "", "磁盘空间不足"}, {EDQUOT, "", "磁盘空间不足"},     {EACCES, "Permission denied", "没有写入权限"},
       {EPERM, "", "没有写入权限"},  {EROFS, "", "磁盘是只读的"},      {ENOTDIR, "", "路径中有一项不是文件夹"},
       {ENOENT, "", "路径不存在"},   {EISDIR, "", "已有同名的文件夹"},
+      {EEXIST, "File exists", "已有同名的文件或链接"},
+      {ELOOP, "Too many levels of symbolic links", "路径中的链接循环指向自身"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(vk::FileFailureReason(c.code, c.platformText).toStdString(), c.reason) << c.code;
@@ -72,6 +75,52 @@ TEST(FileFailureTest, AFolderUnderARegularFileNamesThatFile) {
     const std::string message = failureOf(folder);
     EXPECT_NE(message.find(kName), std::string::npos) << message;
     EXPECT_NE(message.find("“" + blocker.toStdString() + "”不是文件夹"), std::string::npos) << message;
+  }
+}
+
+// What stands in the way of the Documents folder or of the file itself, each
+// named in Chinese with the path it concerns, never in the platform's English.
+TEST(FileFailureTest, WhatIsInTheWayIsNamedInChineseWithItsPath) {
+  QTemporaryDir dir;
+  const QString home = dir.path();
+  auto link = [](const QString& target, const QString& at) { ASSERT_TRUE(QFile::link(target, at)) << at.toStdString(); };
+  const struct Case {
+    const char* what;
+    std::function<void()> make;  // builds the obstacle under `home`
+    QString folder;              // the Documents folder written to
+    QString reason;              // what the message says, path included
+  } cases[] = {
+      {"a dangling Documents link", [&] { link(home + "/gone", home + "/d1"); }, home + "/d1",
+       "不能创建文件夹“" + home + "/d1”，“" + home + "/d1”是失效的链接，它指向的位置不存在"},
+      {"a Documents link to itself", [&] { link(home + "/d2", home + "/d2"); }, home + "/d2",
+       "“" + home + "/d2”是循环指向自身的链接"},
+      {"two links to each other",
+       [&] {
+         link(home + "/d3b", home + "/d3a");
+         link(home + "/d3a", home + "/d3b");
+       },
+       home + "/d3a", "“" + home + "/d3a”是循环指向自身的链接"},
+      {"a dangling link above Documents", [&] { link(home + "/gone", home + "/u4"); }, home + "/u4/Documents",
+       "“" + home + "/u4”是失效的链接，它指向的位置不存在"},
+      {"a folder with the file's name", [&] { ASSERT_TRUE(QDir(home).mkpath("d5/" + QString::fromStdString(kName))); },
+       home + "/d5", "已有同名的文件夹"},
+      {"the file a link into a missing folder",
+       [&] {
+         ASSERT_TRUE(QDir(home).mkpath("d6"));
+         link(home + "/d6/missing/file.txt", home + "/d6/" + QString::fromStdString(kName));
+       },
+       home + "/d6", "“" + home + "/d6/" + QString::fromStdString(kName) + "”是失效的链接，它指向的位置不存在"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const std::string message = failureOf(c.folder);
+    const std::string path = QDir(c.folder).filePath(QString::fromStdString(kName)).toStdString();
+    EXPECT_NE(message.find("不能保存文件“" + path + "”："), std::string::npos) << message;
+    EXPECT_NE(message.find(c.reason.toStdString()), std::string::npos) << message;
+    for (const char* english : std::initializer_list<const char*>{std::strerror(EEXIST), std::strerror(ELOOP), std::strerror(ENOENT),
+                                std::strerror(EISDIR), "Filename refers to a directory", "Unknown error"})
+      EXPECT_EQ(message.find(english), std::string::npos) << message;
   }
 }
 

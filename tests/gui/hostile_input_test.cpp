@@ -7,7 +7,12 @@
 // covered without a line here.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,9 +24,12 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
+#include <iostream>
 #include <functional>
 #include <utility>
 
+#include "calc/common/calculator_form.h"
 #include "calc/common/controls.h"
 #include "tests/support/registered_window_fixture.h"
 #include "tests/support/window_fixture.h"
@@ -301,6 +309,664 @@ TEST_P(HostileInputTest, OptimisationRunsScreeningsAndSortsStayFinite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, HostileInputTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
+                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+
+// ---- texts that are no number, pasted or typed into every input ----
+//
+// A line break, a NUL, a tab, CR LF or a right-to-left override pasted after
+// an input's own text; "nan", "inf", "-inf", "Infinity", "1e99999" and a
+// comma as the decimal separator typed over it. Each is entered as a user
+// does into every field, editable combo box, layer and soil grid cell and
+// range cell of every window; then the window calculates, saves both sheets,
+// runs its optimisation and saves the run. Whatever the window makes of the
+// text, every saved file holds one row per line and no control character,
+// mark or non-finite number, no file or result row shows a text that is no
+// number, and every refusal says why in red. Run alone with
+// `ctest -R HostileTextSweep`; with VENDRIK_SWEEP_LIST set, each window's
+// test lists the inputs it found on the standard error.
+
+// Characters an input never keeps: control characters, line and paragraph
+// separators, bidirectional marks.
+bool isDroppedCharacter(char32_t c) {
+  return c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029 || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+QString withoutDroppedCharacters(const QString& text) {
+  QString kept;
+  for (const char32_t c : text.toUcs4())
+    if (!isDroppedCharacter(c)) kept += QString::fromUcs4(&c, 1);
+  return kept;
+}
+
+// A whole finite number, blanks around it allowed; with `letter`, also a
+// multiple written with it ("1.5d").
+bool isWholeNumber(const QString& text, QChar letter = {}) {
+  static const QRegularExpression number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)");
+  QString t = text.trimmed();
+  if (!letter.isNull() && t.endsWith(letter)) t.chop(1);
+  if (!number.match(t).hasMatch()) return false;
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  return ok && std::isfinite(v);
+}
+
+// The text as an error box quotes it: control characters as "\xNN".
+QString quotedAsShown(const QString& text) {
+  QString out;
+  for (const QChar ch : text) {
+    if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+      out += QStringLiteral("\\x") + QString::number(ch.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    else
+      out += ch;
+  }
+  return out;
+}
+
+struct HostileText {
+  QString text;
+  bool pasted;  // a character no key types: the user pastes it
+  const char* what;
+};
+
+// The texts made from an input's own text (a number, a multiple or a word).
+std::vector<HostileText> hostileTexts(const QString& own) {
+  const QString o = own.trimmed().isEmpty() ? QStringLiteral("1") : own.trimmed();
+  QString comma = o;
+  if (comma.contains('.'))
+    comma.replace(comma.indexOf('.'), 1, ',');
+  else
+    comma += QStringLiteral(",5");
+  return {
+      {o + "\n" + o, true, "a line break"},
+      {o + QChar(0), true, "a NUL"},
+      {o + QChar(0x202E), true, "a right-to-left override"},
+      {o + "\t" + o, true, "a tab"},
+      {o + "\r\n" + o, true, "CR LF"},
+      {QStringLiteral("nan"), false, "nan"},
+      {QStringLiteral("inf"), false, "inf"},
+      {QStringLiteral("-inf"), false, "-inf"},
+      {QStringLiteral("Infinity"), false, "Infinity"},
+      {QStringLiteral("1e99999"), false, "1e99999"},
+      {comma, false, "a decimal comma"},
+  };
+}
+
+// Which of the texts a run is tried with, for the input numbered `n`: the
+// line break, the tab and "nan" that reached every result row, and one more
+// in turn.
+std::vector<int> runSample(int n) {
+  const int others[] = {1, 2, 4, 6, 7, 8, 9, 10};
+  return {0, 3, 5, others[n % 8]};
+}
+
+// Enters `h` into the focused line edit `le` as a user does: pasted over
+// what it held, or typed over it; Enter commits.
+void enterInto(QLineEdit* le, const HostileText& h) {
+  le->setFocus();
+  QTest::keyClick(le, Qt::Key_A, Qt::ControlModifier);
+  if (h.pasted) {
+    QApplication::clipboard()->setText(h.text);
+    QTest::keyClick(le, Qt::Key_V, Qt::ControlModifier);
+  } else {
+    vk::test::detail::keysInto(le, h.text);
+  }
+  QTest::keyClick(le, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+
+class HostileTextSweep : public vk::test::RegisteredWindowTest {
+ protected:
+  // One input of the window and how to reach it.
+  struct Input {
+    std::string name;
+    QString own;                                  // its text when the sweep came to it
+    QChar letter;                                 // a socket depth's multiple letter, if any
+    QStringList items;                            // an editable combo box's own items
+    QWidget* coloured = nullptr;                  // the widget whose text turns red when refused
+    std::function<bool()> reachable;              // whether it can be typed into now
+    std::function<QString()> shown;               // what it shows
+    std::function<void(const HostileText&)> enter;
+    std::function<void(const QString&)> restore;
+    std::function<void()> open, close;            // its page, when it has one of its own
+  };
+
+  template <class T>
+  T* find(const char* name) const {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+  void click(const char* name) {
+    auto* b = find<QAbstractButton>(name);
+    if (b && b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
+  }
+  bool clickable(const char* name) const {
+    auto* b = find<QAbstractButton>(name);
+    return b && b->isVisible() && b->isEnabled();
+  }
+  QString documents() const { return store->folder(); }
+
+  // Every file saved so far: no line holds a character a line may not hold,
+  // a non-finite number or `notANumber`; a table file holds `rows` lines of
+  // pile numbers, each with one.
+  void checkFiles(const std::string& where, const QString& notANumber, int rows, const char* tableKind) {
+    static const QRegularExpression nonFinite("(?<![A-Za-z])(nan|inf|infinity)(?![A-Za-z])",
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pile("ZH-?[0-9]+");
+    const QDir dir(documents());
+    for (const QString& name : dir.entryList(QDir::Files)) {
+      QFile f(dir.filePath(name));
+      if (!f.open(QIODevice::ReadOnly)) continue;
+      const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+      int piles = 0;
+      for (const QString& line : lines) {
+        for (const char32_t c : line.toUcs4())
+          if (isDroppedCharacter(c)) {
+            ADD_FAILURE() << where << ": " << name.toStdString() << " holds U+" << std::hex << unsigned(c)
+                          << std::dec << " in \"" << quotedAsShown(line).toStdString() << '"';
+            break;
+          }
+        if (nonFinite.match(line).hasMatch())
+          ADD_FAILURE() << where << ": " << name.toStdString() << " holds \"" << line.simplified().toStdString()
+                        << '"';
+        if (!notANumber.isEmpty() && line.contains(notANumber))
+          ADD_FAILURE() << where << ": " << name.toStdString() << " prints the text \""
+                        << notANumber.toStdString() << "\": \"" << line.simplified().toStdString() << '"';
+        const auto numbers = pile.globalMatch(line);
+        int n = 0;
+        for (auto it = numbers; it.hasNext(); it.next()) ++n;
+        if (n > 1) ADD_FAILURE() << where << ": " << name.toStdString() << " holds two rows in one line";
+        piles += n;
+      }
+      if (name.contains(QString::fromUtf8(tableKind)) && name.contains(QStringLiteral("_表格")) && rows >= 0)
+        EXPECT_EQ(piles, rows) << where << ": " << name.toStdString();
+    }
+  }
+
+  // No new error box but those that quote `h`'s text (D10): an entry refused
+  // as a whole. Returns whether there was one.
+  bool quotedErrorsOnly(const std::string& where, std::size_t before, const HostileText& h) {
+    bool quoted = false;
+    for (std::size_t i = before; i < dialogs.errors.size(); ++i) {
+      const QString e = QString::fromStdString(dialogs.errors[i]);
+      if (e.contains('"' + quotedAsShown(h.text) + '"') ||
+          e.contains('"' + quotedAsShown(withoutDroppedCharacters(h.text)) + '"')) {
+        quoted = true;
+        continue;
+      }
+      ADD_FAILURE() << where << ": error box \"" << dialogs.errors[i] << '"';
+    }
+    return quoted;
+  }
+
+  // Saves both sheets of the one pile calculated, deletes it and goes back.
+  void saveSheets(const std::string& where, const QString& notANumber) {
+    click("cbt_View");
+    const std::size_t before = dialogs.errors.size();
+    click("cbt_Save");
+    click("cbt_PageBook");
+    click("cbt_Save");
+    click("cbt_PageBook");
+    for (std::size_t i = before; i < dialogs.errors.size(); ++i)
+      ADD_FAILURE() << where << ": saving a sheet ended in the error box \"" << dialogs.errors[i] << '"';
+    dialogs.errors.resize(before);
+    click("cbt_sanchu");
+    click("cbt_Exit");
+    checkFiles(where, notANumber, 1, "计算书");
+  }
+
+  // A run of the optimisation page, and the saved run: every result row and
+  // the file are sound, or the run stopped and says so in red.
+  void runAndSave(const std::string& where, const QString& notANumber, const HostileText& h) {
+    auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+    auto* raw = find<QTableView>("Grid2_Youhuajieguo");
+    auto* status = find<QLabel>("lb_YHxingxi");
+    click("cbt_YouHua");
+    if (!clickable("cbt_YHcompute")) {
+      // A finished run offers the next once an option cell is edited.
+      vk::test::typeIntoCells(ranges, firstOption_.first, firstOption_.second,
+                              {ranges->model()->index(firstOption_.first, firstOption_.second).data().toString()});
+    }
+    const std::size_t before = dialogs.errors.size();
+    click("cbt_YHcompute");
+    const bool quoted = quotedErrorsOnly(where + " (run)", before, h);
+    dialogs.errors.resize(before);
+    const int rows = raw->model()->rowCount();
+    if (quoted) {
+      // The text could not be read, as on the input page.
+    } else if (status->text() == QString::fromUtf8(vk::kRunAborted)) {
+      EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(Qt::red)) << where;
+    } else if (rows > 0) {
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < raw->model()->columnCount(); ++c) {
+          const QString cell = raw->model()->index(r, c).data().toString();
+          if ((!notANumber.isEmpty() && cell.contains(notANumber)) ||
+              withoutDroppedCharacters(cell) != cell)
+            ADD_FAILURE() << where << ": result row " << r << " column " << c << " shows \""
+                          << quotedAsShown(cell).toStdString() << '"';
+        }
+      click("cbt_YHsave");
+      for (std::size_t i = before; i < dialogs.errors.size(); ++i)
+        ADD_FAILURE() << where << ": saving the run ended in the error box \"" << dialogs.errors[i] << '"';
+      dialogs.errors.resize(before);
+      checkFiles(where, notANumber, rows, "原始结果");
+    } else {
+      ADD_FAILURE() << where << ": the run made no row and says \"" << status->text().toStdString() << '"';
+    }
+    click("cbt_YHfanhui");
+  }
+
+  // The optimisation page's option rows each take one value (the maximum
+  // typed as the minimum), so that a run is one combination or a few.
+  void narrowTheRanges() {
+    auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+    if (!ranges || !find<QPushButton>("cbt_YouHua")->isVisible()) return;
+    click("cbt_YouHua");
+    QAbstractItemModel* m = ranges->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+      const QModelIndex low = m->index(r, 1), high = m->index(r, 2), step = m->index(r, 3);
+      if (!(step.flags() & Qt::ItemIsEditable) || step.data().toString().isEmpty()) continue;
+      if (firstOption_.first < 0) firstOption_ = {r, 1};
+      if (low.data().toString() != high.data().toString())
+        vk::test::typeIntoCells(ranges, r, 2, {low.data().toString()});
+    }
+    click("cbt_YHfanhui");
+  }
+
+  // The inputs of the input page as it shows now, and of the soil pages,
+  // that `seen` does not hold yet; each found is added to `seen`.
+  std::vector<Input> inputsShown(QSet<QString>& seen, const std::function<void()>& mode) {
+    std::vector<Input> found;
+    for (auto* le : window->findChildren<QLineEdit*>()) {
+      if (!le->isVisible() || le->isReadOnly() || !le->isEnabled()) continue;
+      if (le->parentWidget() && le->parentWidget()->parentWidget() &&
+          qobject_cast<QAbstractItemView*>(le->parentWidget()->parentWidget()))
+        continue;  // a cell editor
+      auto* cb = qobject_cast<QComboBox*>(le->parentWidget());
+      QWidget* widget = cb ? static_cast<QWidget*>(cb) : le;
+      if (widget->objectName().isEmpty() || seen.contains(widget->objectName())) continue;
+      seen.insert(widget->objectName());
+      Input in;
+      in.name = widget->objectName().toStdString();
+      in.own = le->text();
+      in.letter = depthLetter(cb);
+      if (cb)
+        for (int i = 0; i < cb->count(); ++i) in.items << cb->itemText(i);
+      in.coloured = widget;
+      in.reachable = [le, mode] {
+        mode();
+        return le->isVisible() && le->isEnabled() && !le->isReadOnly();
+      };
+      in.shown = [le] { return le->text(); };
+      in.enter = [le](const HostileText& h) { enterInto(le, h); };
+      in.restore = [widget](const QString& own) { vk::test::typeText(widget, own); };
+      found.push_back(std::move(in));
+    }
+    for (auto* view : window->findChildren<QTableView*>()) {
+      if (!view->isVisible() || view->objectName().startsWith("Grid")) continue;
+      addCells(view, found, seen, mode, {}, {});
+    }
+    return found;
+  }
+
+  // The editable cells of the first row of `view` that has any.
+  void addCells(QTableView* view, std::vector<Input>& found, QSet<QString>& seen, const std::function<void()>& mode,
+                const std::function<void()>& open, const std::function<void()>& close) {
+    QAbstractItemModel* m = view->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+      bool any = false;
+      for (int c = 0; c < m->columnCount(); ++c) {
+        const QModelIndex at = m->index(r, c);
+        if (view->isColumnHidden(c) || !(at.flags() & Qt::ItemIsEditable)) continue;
+        const QString key = view->objectName() + QStringLiteral(" column %1").arg(c);
+        if (seen.contains(key)) continue;
+        // A pick list takes no typing.
+        QWidget* editor = vk::test::openCell(view, r, c);
+        auto* list = qobject_cast<QComboBox*>(editor);
+        const bool pick = list && !list->isEditable();
+        if (editor) QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        if (pick) continue;
+        any = true;
+        seen.insert(key);
+        Input in;
+        in.name = key.toStdString() + " row " + std::to_string(r);
+        in.own = at.data().toString();
+        in.reachable = [view, r, c, mode, open] {
+          mode();
+          if (open) open();
+          const bool ok = view->isVisible() && !view->isColumnHidden(c) && r < view->model()->rowCount() &&
+                          (view->model()->index(r, c).flags() & Qt::ItemIsEditable);
+          return ok;
+        };
+        in.shown = [view, r, c] { return view->model()->index(r, c).data().toString(); };
+        in.enter = [view, r, c, name = in.name](const HostileText& h) {
+          QWidget* editor = vk::test::openCell(view, r, c);
+          auto* le = qobject_cast<QLineEdit*>(editor);
+          if (!le && editor) le = editor->findChild<QLineEdit*>();
+          ASSERT_NE(le, nullptr) << "no cell editor for " << name << ": "
+                                 << (editor ? editor->metaObject()->className() : "none");
+          enterInto(le, h);
+        };
+        in.restore = [view, r, c, open, close](const QString& own) {
+          if (open) open();
+          vk::test::typeIntoCells(view, r, c, {own});
+          if (close) close();
+        };
+        in.open = open;
+        in.close = close;
+        found.push_back(std::move(in));
+      }
+      if (any) break;
+    }
+  }
+
+  // The fields and first-layer cells of the soil side and downdrag pages.
+  std::vector<Input> soilInputs(QSet<QString>& seen) {
+    std::vector<Input> found;
+    for (const char* opener : {"cbt_zhengmozhuli", "cbt_fumozhuli"}) {
+      if (auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(opener).replace("cbt_", "ckb_"));
+          box && box->isVisible() && !box->isChecked())
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 12));
+      auto* open = find<QPushButton>(opener);
+      if (!open || !open->isVisible() || !open->isEnabled()) continue;
+      const bool side = QByteArray(opener) == "cbt_zhengmozhuli";
+      const char* pageCompute = side ? "cbt_ZmzlComputer" : "cbt_FmzlComputer";
+      const char* back = side ? "cbt_Zmzlfanhui" : "cbt_Fmzlfanhui";
+      auto* backButton = find<QPushButton>(back);
+      auto openPage = [this, opener, backButton] {
+        if (!backButton->isVisible()) click(opener);
+      };
+      auto closePage = [this, pageCompute, back] {
+        click(pageCompute);
+        click(back);
+      };
+      QTest::mouseClick(open, Qt::LeftButton);
+      const auto none = [] {};
+      for (auto* le : window->findChildren<QLineEdit*>()) {
+        if (!le->isVisible() || le->isReadOnly() || !le->isEnabled() || le->objectName().isEmpty()) continue;
+        if (qobject_cast<QComboBox*>(le->parentWidget()) || seen.contains(le->objectName())) continue;
+        if (le->parentWidget() && le->parentWidget()->parentWidget() &&
+            qobject_cast<QAbstractItemView*>(le->parentWidget()->parentWidget()))
+          continue;
+        seen.insert(le->objectName());
+        Input in;
+        in.name = le->objectName().toStdString();
+        in.own = le->text();
+        in.coloured = le;
+        in.reachable = [le, openPage] {
+          openPage();
+          return le->isVisible() && le->isEnabled();
+        };
+        in.shown = [le] { return le->text(); };
+        in.enter = [le](const HostileText& h) { enterInto(le, h); };
+        in.restore = [le, openPage, closePage](const QString& own) {
+          openPage();
+          vk::test::typeText(le, own);
+          closePage();
+        };
+        in.open = openPage;
+        in.close = closePage;
+        found.push_back(std::move(in));
+      }
+      for (auto* view : window->findChildren<QTableView*>())
+        if (view->isVisible()) addCells(view, found, seen, none, openPage, closePage);
+      click(back);
+    }
+    return found;
+  }
+
+  // The modes the input page has: as opened, every other item of each of its
+  // lists (a section type, a method, a coefficient source), every other
+  // radio button and each tick box the other way; each chooses the page as opened first, as the user would
+  // come back to it, and then its own item.
+  std::vector<std::pair<std::string, std::function<void()>>> modes() {
+    std::vector<std::pair<QComboBox*, int>> lists;
+    for (auto* list : window->findChildren<QComboBox*>())
+      if (list->isVisible() && list->isEnabled() && !list->isEditable() && list->count() > 1 &&
+          !qobject_cast<QAbstractItemView*>(list->parentWidget() ? list->parentWidget()->parentWidget() : nullptr))
+        lists.emplace_back(list, list->currentIndex());
+    std::vector<QRadioButton*> checked, others;
+    for (auto* radio : window->findChildren<QRadioButton*>())
+      if (radio->isVisible() && radio->isEnabled()) (radio->isChecked() ? checked : others).push_back(radio);
+    std::vector<std::pair<QCheckBox*, bool>> boxes;
+    for (auto* box : window->findChildren<QCheckBox*>())
+      if (box->isVisible()) boxes.emplace_back(box, box->isChecked());
+    auto check = [](QAbstractButton* button) {
+      if (!button->isChecked() && button->isVisible() && button->isEnabled())
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    };
+    auto tick = [](QCheckBox* box, bool on) {
+      if (box->isChecked() != on && box->isVisible() && box->isEnabled())
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    };
+    auto select = [](QComboBox* list, int item) {
+      if (list->currentIndex() == item || !list->isVisible() || !list->isEnabled()) return;
+      list->setFocus();
+      vk::test::detail::stepTo(list, item);
+      QCoreApplication::processEvents();
+    };
+    const std::function<void()> asOpened = [lists, checked, boxes, check, select, tick] {
+      for (QRadioButton* radio : checked) check(radio);
+      for (const auto& [box, on] : boxes) tick(box, on);
+      for (const auto& [list, item] : lists) select(list, item);
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> all{{"as opened", asOpened}};
+    for (const auto& [list, opened] : lists)
+      for (int i = 0; i < list->count(); ++i)
+        if (i != opened)
+          all.emplace_back(list->objectName().toStdString() + " " + list->itemText(i).toStdString(),
+                           [asOpened, select, list = list, i] {
+                             asOpened();
+                             select(list, i);
+                           });
+    for (QRadioButton* radio : others)
+      all.emplace_back(radio->objectName().toStdString(), [asOpened, radio, check] {
+        asOpened();
+        check(radio);
+      });
+    for (const auto& [box, on] : boxes)
+      all.emplace_back(box->objectName().toStdString(), [asOpened, box = box, on = on, tick] {
+        asOpened();
+        tick(box, !on);
+      });
+    // A box that another box enables (a factor offered once its option is on).
+    all.emplace_back("every box ticked", [asOpened, boxes, tick] {
+      asOpened();
+      for (int pass = 0; pass < 2; ++pass)
+        for (const auto& [box, on] : boxes) tick(box, true);
+    });
+    return all;
+  }
+
+  // Enters `h` into `in`, calculates, and checks what came of it; a
+  // calculation that went through is saved (and, with `run`, run and saved).
+  void tryText(const Input& in, const HostileText& h, bool run) {
+    const std::string where = in.name + " = " + h.what + " (\"" + quotedAsShown(h.text).toStdString() + "\")";
+    auto* table = find<QPlainTextEdit>("meo_jisuanjieguo_Xls");
+    auto* message = find<QLabel>("lb_shuoming");
+    const std::size_t errorsBefore = dialogs.errors.size();
+    in.enter(h);
+    const QString kept = in.shown();
+    // What the input holds is sound, or is no number and so must be refused.
+    if (withoutDroppedCharacters(kept) != kept)
+      ADD_FAILURE() << where << ": the input keeps \"" << quotedAsShown(kept).toStdString() << '"';
+    const QString clean = withoutDroppedCharacters(kept);
+    const bool sound = isWholeNumber(clean, in.letter) || in.items.contains(clean) || clean == in.own;
+    const QString notANumber = sound ? QString() : clean;
+    if (in.close) in.close();
+    const int linesBefore = table->blockCount();
+    const bool offered = clickable("cbt_compute");
+    click("cbt_compute");
+    const bool computed = offered && table->blockCount() != linesBefore && !table->toPlainText().isEmpty();
+    const bool quoted = quotedErrorsOnly(where, errorsBefore, h);
+    if (computed && !notANumber.isEmpty() && isWholeNumber(in.own, in.letter))
+      ADD_FAILURE() << where << ": calculated with the text \"" << notANumber.toStdString()
+                    << "\", which is no number";
+    if (computed) {
+      ++computed_;
+      saveSheets(where, notANumber);
+    } else if (offered && !quoted) {
+      ++refused_;
+      EXPECT_TRUE(message->isVisible() && !message->text().isEmpty()) << where << ": refused without a message";
+      EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red))
+          << where << ": refused with \"" << message->text().toStdString() << "\" not in red";
+      if (in.coloured)
+        EXPECT_EQ(in.coloured->palette().color(QPalette::Text), QColor(Qt::red))
+            << where << ": refused with \"" << message->text().toStdString() << "\" but the input is not red";
+    } else if (!offered && !quoted && clean != in.own) {
+      // Refused as soon as it was committed, before any calculation.
+      EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red))
+          << where << ": no calculation offered and no message in red";
+    }
+    if (run) runAndSave(where, notANumber, h);
+    if (in.reachable()) in.restore(in.own);
+    dialogs.errors.resize(std::min(dialogs.errors.size(), errorsBefore));
+  }
+
+  std::pair<int, int> firstOption_{-1, -1};
+  int computed_ = 0, refused_ = 0;
+};
+
+TEST_P(HostileTextSweep, InputPagesSheetsAndRuns) {
+  ASSERT_TRUE(find<QPushButton>("cbt_compute") && find<QLabel>("lb_shuoming"));
+  narrowTheRanges();
+  const bool runs = firstOption_.first >= 0;
+
+  // The soil pages count once their boxes are ticked; so they stay.
+  for (const char* name : {"ckb_zhengmozhuli", "ckb_fumozhuli"})
+    if (auto* box = find<QCheckBox>(name); box && box->isVisible() && !box->isChecked())
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+
+  QSet<QString> seen;
+  std::vector<Input> inputs;
+  const auto all = modes();
+  for (const auto& [mode, choose] : all) {
+    choose();
+    std::vector<Input> shown = inputsShown(seen, choose);
+    inputs.insert(inputs.end(), std::make_move_iterator(shown.begin()), std::make_move_iterator(shown.end()));
+  }
+  all.front().second();
+  std::vector<Input> soil = soilInputs(seen);
+  inputs.insert(inputs.end(), std::make_move_iterator(soil.begin()), std::make_move_iterator(soil.end()));
+  ASSERT_FALSE(inputs.empty());
+  if (qEnvironmentVariableIsSet("VENDRIK_SWEEP_LIST"))
+    for (const Input& in : inputs) std::cerr << "INPUT " << in.name << " = " << in.own.toStdString() << "\n";
+
+  // Every text into every input, calculated and saved.
+  for (const Input& in : inputs) {
+    if (!in.reachable()) {
+      ADD_FAILURE() << in.name << " is out of reach";
+      continue;
+    }
+    for (const HostileText& h : hostileTexts(in.own)) {
+      if (!in.reachable()) break;
+      tryText(in, h, false);
+    }
+  }
+  // Then a few of them in each input through a run and its saved file.
+  if (runs) {
+    int n = 0;
+    for (const Input& in : inputs) {
+      const std::vector<HostileText> texts = hostileTexts(in.own);
+      for (int i : runSample(n++)) {
+        if (!in.reachable()) break;
+        tryText(in, texts[static_cast<std::size_t>(i)], true);
+      }
+    }
+  }
+  RecordProperty("inputs", static_cast<int>(inputs.size()));
+  RecordProperty("computed", computed_);
+  RecordProperty("refused", refused_);
+}
+
+// The range and screening cells of the optimisation page: every text in
+// turn, a run (or a screening) and the saved file.
+TEST_P(HostileTextSweep, RangeCells) {
+  auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* open = find<QPushButton>("cbt_YouHua");
+  if (!ranges || !open || !open->isVisible()) GTEST_SKIP() << "no optimisation page";
+  narrowTheRanges();
+  click("cbt_YouHua");
+  auto* raw = find<QTableView>("Grid2_Youhuajieguo");
+  auto* screened = find<QTableView>("Grid3_Youhuasaixuan");
+  auto* status = find<QLabel>("lb_YHxingxi");
+  QAbstractItemModel* m = ranges->model();
+  int cells = 0;
+  for (int r = 0; r < m->rowCount(); ++r) {
+    const bool screening = m->index(r, 3).data().toString().isEmpty() && m->index(r, 2).data().toString().size() > 0 &&
+                           !(m->index(r, 3).flags() & Qt::ItemIsEditable);
+    for (int c = 1; c <= 3; ++c) {
+      if (!(m->index(r, c).flags() & Qt::ItemIsEditable)) continue;
+      const QString own = m->index(r, c).data().toString();
+      const std::vector<HostileText> texts = hostileTexts(own);
+      // Each cell takes four of the texts, in turn, so that every text meets
+      // every column.
+      for (int k = 0; k < 4; ++k) {
+        const HostileText& h = texts[static_cast<std::size_t>((cells * 4 + k) % texts.size())];
+        const std::string where = "range row " + std::to_string(r) + " (" + m->index(r, 0).data().toString().toStdString() +
+                                  ") column " + std::to_string(c) + " = " + h.what + " (\"" +
+                                  quotedAsShown(h.text).toStdString() + "\")";
+        if (screening && raw->model()->rowCount() == 0) {
+          // A screening needs the rows of a run.
+          vk::test::typeIntoCells(ranges, firstOption_.first, 1, {m->index(firstOption_.first, 1).data().toString()});
+          click("cbt_YHcompute");
+        }
+        const std::size_t before = dialogs.errors.size();
+        QWidget* editor = vk::test::openCell(ranges, r, c);
+        auto* le = qobject_cast<QLineEdit*>(editor);
+        ASSERT_NE(le, nullptr) << where;
+        enterInto(le, h);
+        const QString kept = m->index(r, c).data().toString();
+        if (withoutDroppedCharacters(kept) != kept)
+          ADD_FAILURE() << where << ": the cell keeps \"" << quotedAsShown(kept).toStdString() << '"';
+        const QChar letter = !own.isEmpty() && own.back().isLetter() ? own.back() : QChar();
+        const QString clean = withoutDroppedCharacters(kept);
+        const bool sound = isWholeNumber(clean, letter) || clean == own;
+        const QString notANumber = sound ? QString() : clean;
+        click(screening ? "cbt_YHsaixuan" : "cbt_YHcompute");
+        // A cell that is no number stops with the error box that quotes it, or
+        // in red on the page; otherwise the rows it made are saved.
+        // The range rule reads a cell's number (the part before a multiple's
+        // letter, a grade's digits) and quotes what it could not read.
+        bool quoted = false;
+        for (std::size_t i = before; i < dialogs.errors.size(); ++i)
+          if (dialogs.errors[i].find("不是有效的") != std::string::npos) {
+            quoted = true;
+            dialogs.errors.erase(dialogs.errors.begin() + static_cast<std::ptrdiff_t>(i--));
+          }
+        quoted = quotedErrorsOnly(where, before, h) || quoted;
+        QTableView* grid = screening ? screened : raw;
+        const bool red = status->palette().color(QPalette::WindowText) == QColor(Qt::red) && !status->text().isEmpty();
+        if (!quoted && !red && !notANumber.isEmpty() && isWholeNumber(own))
+          ADD_FAILURE() << where << ": read as a number (\"" << status->text().toStdString() << "\")";
+        if (!quoted && !red && grid->isVisible() &&
+            grid->model()->rowCount() > 0) {
+          for (int row = 0; row < grid->model()->rowCount(); ++row)
+            for (int col = 0; col < grid->model()->columnCount(); ++col) {
+              const QString cell = grid->model()->index(row, col).data().toString();
+              if (withoutDroppedCharacters(cell) != cell || (!notANumber.isEmpty() && cell.contains(notANumber)))
+                ADD_FAILURE() << where << ": result row " << row << " shows \"" << quotedAsShown(cell).toStdString()
+                              << '"';
+            }
+          const std::size_t saving = dialogs.errors.size();
+          click("cbt_YHsave");
+          for (std::size_t i = saving; i < dialogs.errors.size(); ++i)
+            ADD_FAILURE() << where << ": saving ended in the error box \"" << dialogs.errors[i] << '"';
+          checkFiles(where, notANumber, grid->model()->rowCount(), screening ? "筛选结果" : "原始结果");
+        } else if (!quoted && !red && !notANumber.isEmpty()) {
+          ADD_FAILURE() << where << ": no rows, no message in red (\"" << status->text().toStdString() << "\")";
+        }
+        dialogs.errors.resize(std::min(dialogs.errors.size(), before));
+        vk::test::typeIntoCells(ranges, r, c, {own});
+        dialogs.errors.resize(std::min(dialogs.errors.size(), before));
+      }
+      ++cells;
+    }
+  }
+  EXPECT_GT(cells, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, HostileTextSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
                          [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
 
 }  // namespace

@@ -17,7 +17,8 @@ TEST(Utf8ResultLines, EveryLineIsWrittenAsItsTextEncodesInUtf8) {
   const std::vector<std::string> lines = {
       "ZH-001    1000    8412",
       "嵌岩桩优化计算原始结果 \U0001F600",
-      std::string("a\0b\x1f" "c", 5),      // NUL and the unit separator
+      // (A line with a control character never reaches the file: the store
+      // refuses it, see ResultLineFaultTest.)
       "\xEF\xBB\xBF" "ZH",                  // begins with a byte-order mark
       "\x80" "x",                           // a lone continuation byte
       "\xE4\xB8",                           // a cut sequence at the end

@@ -91,7 +91,8 @@ class MemoryDocumentStore final : public DocumentStore {
   std::vector<std::string> order;     // file names in the order written
   std::optional<std::string> failure;  // when set, writes throw FileError with this text and store nothing
 
-  void write(const std::string& fileName, const LineSource& next, bool finalLineEnd) override {
+ protected:
+  void store(const std::string& fileName, const LineSource& next, bool finalLineEnd) override {
     if (failure) throw FileError(*failure);
     std::vector<std::string> lines;
     for (std::string line; next(line);) lines.push_back(line);
@@ -107,6 +108,7 @@ class MemoryDocumentStore final : public DocumentStore {
     order.push_back(fileName);
   }
 
+ public:
   bool has(const std::string& fileName) const { return files.count(fileName) != 0; }
   // The file's record; an empty one for a name never written.
   const File& file(const std::string& fileName) const {

@@ -228,12 +228,14 @@ TEST_F(Gbzj3OptimisationTest, NegativeInputsEndTheRun) {
   EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Red);
   EXPECT_EQ(raw.rowCount(), 0);
   range(1, "1000", "2000");
-  // A negative depth reaches the calculation, which names the layer.
+  // A negative depth reaches the calculation, which names the layer; the
+  // page says the run stopped, as for every other refusal.
   range(6, "-1.0d", "2.0d");
   start();
   EXPECT_EQ(raw.rowCount(), 0);
   EXPECT_EQ(f.lb_shuoming.text(), "第1层岩石嵌岩深度<0");
-  EXPECT_EQ(f.lb_YHxingxi.text(), "");
+  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Red);
   EXPECT_TRUE(page.cbt_YHcompute.enabled());
 }
 
