@@ -144,13 +144,17 @@ void CalculatorWindow::fitToScreen() {
   const QMargins frame = frameAllowance(this);
   const int room = area.height() - frame.top() - frame.bottom();
   if (formSize_.height() <= room) {
+    if (scroller_) scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFixedSize(formSize_);
     return;
   }
   wrapInScrollArea();
+  scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The scroll bar comes beside the pages, never over them.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_->verticalScrollBar());
-  setFixedSize(formSize_.width() + bar, std::max(room, kLowestWindow));
+  const QSize fitted(formSize_.width() + bar, std::max(room, kLowestWindow));
+  if (fitted == size()) return;  // where the user put it, it stays
+  setFixedSize(fitted);
   // Lower now, the window may have to come up to stay on the screen.
   // Before it shows, a window's position is where its frame will be.
   const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size().grownBy(frame));
@@ -167,7 +171,6 @@ void CalculatorWindow::wrapInScrollArea() {
   scroller_ = new QScrollArea(this);
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* pages = new ScrolledPages(top_, scroller_);
   pages->setFixedSize(formSize_);
   // Moved in their order of creation, so Tab still walks the fields as before.
@@ -200,6 +203,11 @@ bool CalculatorWindow::event(QEvent* event) {
     case QEvent::ScreenChangeInternal:
       fitToScreen();
       break;
+    case QEvent::Show:
+    case QEvent::Move:
+      // Once shown, the window system tells the window's real frame.
+      if (isVisible()) fitToScreen();
+      break;
     default:
       break;
   }
@@ -226,8 +234,12 @@ void CalculatorWindow::focusFirstField(QWidget* page) {
   for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
     if (!page->isAncestorOf(w) || !reachable(w)) continue;
     if (takesTypedText(w)) {
-      // As Tab would: a field's old text is selected, so typing replaces it.
       w->setFocus(Qt::TabFocusReason);
+      // As Tab into it would: the field's text is selected, so typing
+      // replaces it (also when the window gets the focus only later).
+      if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+      if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
       return;
     }
     if (!firstButton && qobject_cast<QAbstractButton*>(w)) firstButton = w;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,7 +77,9 @@ class OpeningWindow : public ::testing::TestWithParam<WindowCase> {
       return w;
     });
     QWidget* window = launcher.launch(name);
-    if (window) EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    if (window) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
     return window;
   }
   template <class T = QWidget>
@@ -128,11 +131,17 @@ bool scrollIntoView(QWidget* window, QWidget* target) {
     const QPoint at(6, window->height() / 2);
     QWidget* under = window->childAt(at);
     if (!under) under = window;
-    const QPointF local = under->mapFrom(window, at);
     const int delta = place().top() < 0 ? 120 : -120;
-    QWheelEvent turnOfWheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
-                            Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(under, &turnOfWheel);
+    // As the window system delivers a turn: to the widget under the
+    // pointer, then up through its parents until one takes it.
+    for (QWidget* w = under; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+      const QPointF there = w->mapFrom(window, at);
+      QWheelEvent turnOfWheel(there, w->mapToGlobal(there), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+      turnOfWheel.ignore();
+      QApplication::sendEvent(w, &turnOfWheel);
+      if (turnOfWheel.isAccepted()) break;
+    }
   }
   return window->rect().contains(place()) && window->childAt(place().center()) == target;
 }
