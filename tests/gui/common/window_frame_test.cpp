@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <ostream>
 #include <string>
 
 #include "app/calculator_windows.h"
@@ -40,6 +41,8 @@ const WindowCase kWindows[] = {
     {"TZKW_FRM_GZZJ3", {370, 800}, true, "cbe_dd"},    {"TZKW_FRM_GZJC1", {331, 621}, false, "cbe_dd"},
     {"TZKW_FRM_GDJC1", {370, 800}, false, "cbe_dd"},
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.window; }
 
 std::string caseName(const ::testing::TestParamInfo<WindowCase>& info) { return info.param.window; }
 
