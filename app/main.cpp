@@ -6,6 +6,7 @@
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/method_chooser.h"
+#include "app/qt_translations.h"
 #include "app/shell_service.h"
 #include "calc/common/services.h"
 #include "platform/qt_platform.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  vk::installQtTranslations(app);
   vk::installQtPlatform();
 
   vk::QtUrlOpener links;

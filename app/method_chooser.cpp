@@ -43,7 +43,11 @@ void MethodChooser::FormCreate(std::span<const texts::LaunchButton> methods) {
     if (!button) continue;
     button->setText(QString::fromUtf8(method.caption));
     const QString windowClass = QString::fromLatin1(method.windowClass);
-    connect(button, &QAbstractButton::clicked, this, [this, windowClass] { launcher_.launch(windowClass); });
+    // The calculator opens centred, where it would cover the chooser: the
+    // chooser steps aside so that its other methods stay within reach.
+    connect(button, &QAbstractButton::clicked, this, [this, windowClass] {
+      if (QWidget* calculator = launcher_.launch(windowClass)) stepAside(this, calculator);
+    });
   }
   if (auto* exit = findChild<QAbstractButton*>(QStringLiteral("cbt_guanbi")))
     connect(exit, &QAbstractButton::clicked, this, &MethodChooser::cbt_guanbiClick);

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "calc/common/ui/calculator_window.h"
+
 namespace vk {
 
 QString displayText(const QString& text) {
@@ -26,9 +28,36 @@ void centreOnScreen(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  const QSize size = window->size();
+  // The window's position is that of its frame: centre the frame, title bar included.
+  const QSize size = window->size().grownBy(ui::frameAllowance(window));
   const int x = area.x() + (area.width() - size.width()) / 2;
   const int y = std::max(area.y(), area.y() + (area.height() - size.height()) / 2);
+  window->move(x, y);
+}
+
+namespace {
+// The outer rectangle of a top-level window: its frame, or its client area
+// with the frame it will have.
+QRect outerRect(const QWidget* window) {
+  if (window->isVisible() && window->frameGeometry() != window->geometry()) return window->frameGeometry();
+  return window->geometry().marginsAdded(ui::frameAllowance(window));
+}
+}  // namespace
+
+void stepAside(QWidget* window, const QWidget* other) {
+  constexpr int kGap = 8;
+  const QRect mine = outerRect(window);
+  const QRect theirs = outerRect(other);
+  if (!mine.intersects(theirs)) return;
+  QScreen* screen = other->screen() ? other->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  int x = theirs.left() - kGap - mine.width();
+  if (x < area.left()) {
+    x = theirs.right() + 1 + kGap;
+    if (x + mine.width() - 1 > area.right()) return;
+  }
+  const int y = std::max(area.top(), std::min(mine.top(), area.bottom() + 1 - mine.height()));
   window->move(x, y);
 }
 

@@ -7,6 +7,7 @@
 #include <Qt>
 
 class QFont;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -36,9 +37,14 @@ inline constexpr Qt::WindowFlags kFixedFrameFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 void setFixedFrame(QWidget* window, const QSize& clientSize);
 
-// Places a window in the middle of the screen it will appear on, keeping its
-// top edge on the screen when the screen is too small.
+// Places a window, with its frame, in the middle of the screen it will appear
+// on, keeping its top edge on the screen when the screen is too small.
 void centreOnScreen(QWidget* window);
+
+// Moves `window` beside `other` (to its left, else to its right) where the
+// two overlap and the screen has room for it there; leaves it where it is
+// otherwise.
+void stepAside(QWidget* window, const QWidget* other);
 
 // Fills the widget with a top-to-bottom gradient; stops run from 0 (top) to 1.
 void paintVerticalGradient(QWidget* widget, const QGradientStops& stops);

@@ -1,14 +1,44 @@
 // Window tests run real widgets on the offscreen platform.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "app/qt_translations.h"
 
 // Qt and fontconfig keep caches for the life of the process; leak reports of
 // those would drown ours. The plain-C++ tests keep leak detection on.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
+namespace {
+
+// The offscreen desktop: a screen with room for every window at its form's
+// size, and to its right a laptop screen lower than the tallest windows (at
+// the offscreen platform's usual 96 dpi), for the tests of fitting a window
+// to its screen.
+constexpr const char* kScreens = R"({
+  "screens": [
+    {"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200},
+    {"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 700}
+  ]
+})";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty()) platform = "offscreen";
+  QTemporaryDir configDir;
+  if (platform == "offscreen" && configDir.isValid()) {
+    QFile config(configDir.filePath(QStringLiteral("screens.json")));
+    if (config.open(QIODevice::WriteOnly) && config.write(kScreens) > 0) {
+      config.close();
+      platform += ":configfile=" + QFile::encodeName(config.fileName());
+    }
+  }
+  qputenv("QT_QPA_PLATFORM", platform);
   QApplication app(argc, argv);
+  vk::installQtTranslations(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -598,6 +597,45 @@ TEST_F(ShellTest, ChoosersHaveTheirFramesAndCentreOnTheScreen) {
   }
 }
 
+TEST_F(ShellTest, AChooserStepsAsideFromTheCalculatorItOpens) {
+  // A calculator opens centred, where it would cover the smaller chooser;
+  // the chooser's other methods must stay within reach.
+  const struct {
+    const char* chooser;
+    const char* method;
+    const char* other;  // another method button, still to be pressed
+    const char* opens;
+  } cases[] = {
+      {"TZKW_FRM_GBZJ0", "cbt_Gongshi1", "cbt_Gongshi3", "TZKW_FRM_GBZJ1"},
+      {"TZKW_FRM_CQZJ0", "cbt_Gongshi2", "cbt_Gongshi1", "TZKW_FRM_CQZJ2"},
+      {"TZKW_FRM_GZZJ0", "cbt_Gongshi3", "cbt_Gongshi2", "TZKW_FRM_GZZJ3"},
+  };
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chooser);
+    QWidget* chooser = launcher.launch(QString::fromLatin1(c.chooser));
+    ASSERT_NE(chooser, nullptr);
+    click(chooser->findChild<QWidget*>(QString::fromLatin1(c.method)));
+    flush();
+    QWidget* calculator = launcher.openWindow(QString::fromLatin1(c.opens));
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_FALSE(chooser->frameGeometry().intersects(calculator->frameGeometry()));
+    EXPECT_TRUE(screen.contains(chooser->frameGeometry()));
+    // The calculator itself stays where it opened, in the middle.
+    EXPECT_LE(std::abs(calculator->frameGeometry().center().x() - screen.center().x()), 3);
+
+    // So the next method is there to be pressed.
+    auto* other = chooser->findChild<QWidget*>(QString::fromLatin1(c.other));
+    ASSERT_NE(other, nullptr);
+    const QPoint otherOnScreen = other->mapToGlobal(other->rect().center());
+    EXPECT_FALSE(calculator->frameGeometry().contains(otherOnScreen));
+    chooser->close();
+    calculator->close();
+    flush();
+  }
+}
+
 TEST_F(ShellTest, UnregisteredWindowsAreNotLaunched) {
   vk::Launcher bare;
   EXPECT_EQ(bare.launch(QStringLiteral("TZKW_FRM_GBJC1")), nullptr);
@@ -700,38 +738,6 @@ TEST(ShellText, CarriageReturnsBreakLinesOnScreen) {
       {"  leading blanks stay  ", "  leading blanks stay  "},
   };
   for (const auto& c : cases) EXPECT_EQ(vk::displayText(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown));
-}
-
-// ---- screenshots for a person to look at ----
-
-TEST_F(ShellTest, Screenshots) {
-  const QString dir = qEnvironmentVariable("VENDRIK_SHOTS_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "set VENDRIK_SHOTS_DIR to save screenshots";
-  QDir().mkpath(dir);
-  auto save = [&dir](QWidget* w, const char* name) { w->grab().save(dir + QLatin1Char('/') + QLatin1String(name)); };
-  save(window.get(), "home.png");
-  choosePage(1);
-  save(window.get(), "industry.png");
-  choosePage(2);
-  save(window.get(), "local.png");
-  choosePage(3);
-  save(window.get(), "tools.png");
-  choosePage(4);
-  save(window.get(), "overview.png");
-  click(find("bt_jishutiaojian"));
-  save(window.get(), "matrix.png");
-  click(find("bt_shiyongshuoming"));
-  click(find("cbt_BC_TXT"));
-  save(window.get(), "usage.png");
-  click(find("bt_LiShiGuiJi"));
-  save(window.get(), "history.png");
-  choosePage(5);
-  save(window.get(), "about_page.png");
-  save(window->mainAboutBox(), "about_box.png");
-  for (const char* chooser : {"TZKW_FRM_GBZJ0", "TZKW_FRM_CQZJ0", "TZKW_FRM_GZZJ0"})
-    save(launcher.launch(QString::fromLatin1(chooser)), (QString::fromLatin1(chooser) + ".png").toUtf8().constData());
-  calculatorAbout.showCalculatorAbout();
-  save(calculatorAbout.box(), "calculator_about_box.png");
 }
 
 }  // namespace

@@ -7,15 +7,33 @@
 // the window of calculator C, and MakeCalculatorWindow<C, Ui::C> lays its
 // Designer form out on it. What only Qt can say (the gradient's colour, a
 // touch on one widget) is the optional polish step.
+//
+// The window keeps its form's size where the screen has room for it. On a
+// screen too low for it the window is as high as the screen allows and its
+// pages scroll, so the buttons at the bottom stay within reach.
+//
+// Whenever the input page (or a warning panel shown before it) comes into
+// view, the keyboard focus goes to its first field, so typing fills it.
 #include <QColor>
+#include <QMargins>
+#include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/ui/binding.h"
 
+
+
 namespace vk::ui {
+
+// What the window system adds around a top-level window: its frame once the
+// window is shown and the system has said, before that the room of a common
+// title bar and border.
+QMargins frameAllowance(const QWidget* window);
 
 class CalculatorWindow : public QWidget {
   Q_OBJECT
@@ -31,17 +49,39 @@ class CalculatorWindow : public QWidget {
   // a CJK monospace font whose ideographs are exactly two Latin columns wide.
   static QString sheetFontFamily();
 
+  // The size the form was laid out for.
+  QSize formSize() const { return formSize_; }
+  // Fits the window to the available area of the screen it is on: the form's
+  // size where it fits, otherwise as high as the area allows (less the
+  // window frame) with its pages scrolling. Runs when the window is made
+  // when it is shown and whenever it moves to another screen.
+  void fitToScreen();
+  // Fits the window to its screen before it first shows.
+  void setVisible(bool visible) override;
+  // The scroll area around the pages, once the window has needed one.
+  QScrollArea* scrollArea() const { return scroller_; }
+
  protected:
   CalculatorWindow(std::unique_ptr<CalculatorForm> form, QRgb gradientTop);
   ~CalculatorWindow() override;
   // Call after setupUi(this): binds the widgets and fixes the window's size.
   void bindForm();
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void wrapInScrollArea();
+  // Gives the keyboard focus to the first field of `page` (the first button
+  // where it has no field).
+  static void focusFirstField(QWidget* page);
+
   std::unique_ptr<CalculatorForm> form_;
   FormBinding* binding_ = nullptr;
   QColor top_;
+  QSize formSize_;
+  QPointer<QScrollArea> scroller_;
+  std::vector<QPointer<QWidget>> focusPages_;
 };
 
 // Qt-only touches a window may need after its form is bound.
