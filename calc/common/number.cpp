@@ -705,6 +705,8 @@ bool TryStrToFloat(std::string_view text, double& value) {
   return ConvertNumber(number, value);
 }
 
+void ThrowConversionError(std::string_view text, const char* what) { ThrowNotANumber(text, what); }
+
 double StrToFloat(std::string_view text) {
   double value = 0.0;
   if (!TryStrToFloat(text, value)) ThrowNotANumber(text, "不是有效的数字");

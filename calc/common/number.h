@@ -87,6 +87,10 @@ bool TryStrToFloat(std::string_view text, double& value);
 // it with its own message, as it refuses a value out of range.
 double InputToFloat(std::string_view text);
 
+// The ConversionError of a text that had to be read and was not: the message
+// names the whole text as typed, then `what` ("不是有效的数字").
+[[noreturn]] void ThrowConversionError(std::string_view text, const char* what);
+
 // Strict integer conversion for integer cells (blanks around allowed).
 long long StrToInt(std::string_view text);
 

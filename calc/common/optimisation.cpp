@@ -95,14 +95,19 @@ RangeAxis MakeAxis(const Range& r) {
   return a;
 }
 
-// The number of the cell part before the first `letter`; a cell without it
-// has no number there.
+// The multiple a range cell holds ("1.5d"): the number before the first
+// `letter`, with nothing but blanks after the letter. A cell that is no such
+// text is named whole in the error.
 double MultipleOf(std::string_view cell, char letter) {
   const auto p = cell.find(letter);
-  return StrToFloat(p == std::string_view::npos ? std::string_view() : cell.substr(0, p));
+  if (p == std::string_view::npos) ThrowConversionError(cell, "不是有效的倍数");
+  double value = 0;
+  if (!TryStrToFloat(cell.substr(0, p), value) || cell.find_first_not_of(' ', p + 1) != std::string_view::npos)
+    ThrowConversionError(cell, "不是有效的数字");
+  return value;
 }
 
-// "C35" gives 35: the two characters after the first one.
+// "C35" gives 35: the number after the first character, read whole.
 long long GradeNumber(std::string_view cell) {
   std::size_t first = 0;
   if (!cell.empty()) {
@@ -110,7 +115,11 @@ long long GradeNumber(std::string_view cell) {
     first = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     first = std::min(first, cell.size());
   }
-  return StrToInt(cell.substr(first, 2));
+  try {
+    return StrToInt(cell.substr(first));
+  } catch (const ConversionError&) {
+    ThrowConversionError(cell, "不是有效的整数");
+  }
 }
 
 void AppendZeroPadded(std::string& out, std::uint64_t n, int width) {

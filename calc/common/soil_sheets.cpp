@@ -1,5 +1,7 @@
 #include "calc/common/soil_sheets.h"
 
+#include <cmath>
+
 #include "calc/common/number.h"
 #include "calc/common/sheet.h"
 #include "calc/common/text.h"
@@ -135,6 +137,15 @@ Snapshot TakeSnapshot(const SoilDowndragPage& downdrag, const SoilSidePage& side
   return s;
 }
 
+namespace {
+// Eg, Ep and p as the run's calculation read them: a blank text is 0; a
+// text that is no number cannot have been computed with and ends the save.
+double AsComputed(std::string_view text) {
+  const double value = InputToFloat(text);
+  return std::isnan(value) ? StrToFloat(text) : value;
+}
+}  // namespace
+
 std::vector<std::string> AppendixLines(const Snapshot& s) {
   const bool wide = s.downdrag;
   auto R = [](std::string_view text, int width) { return PadLeft(text, width); };
@@ -149,9 +160,9 @@ std::vector<std::string> AppendixLines(const Snapshot& s) {
     out.push_back("*        土层    地面标高    桩顶标高       地面大面积荷载      *");
     out.push_back("*        数 m      Eg(m)       Ep(m)             p(kPa)         *");
     out.push_back(dash);
-    out.push_back("*" + Spaces(8) + R(s.m, 3) + Spaces(4) + R(FormatFixed(StrToFloat(s.ground), 15, 3), 8) + Spaces(4) +
-                  R(FormatFixed(StrToFloat(s.pileTop), 15, 3), 8) + Spaces(5) +
-                  R(FormatFixed(StrToFloat(s.load), 15, 2), 13) + Spaces(10) + "*");
+    out.push_back("*" + Spaces(8) + R(s.m, 3) + Spaces(4) + R(FormatFixed(AsComputed(s.ground), 15, 3), 8) + Spaces(4) +
+                  R(FormatFixed(AsComputed(s.pileTop), 15, 3), 8) + Spaces(5) +
+                  R(FormatFixed(AsComputed(s.load), 15, 2), 13) + Spaces(10) + "*");
     out.push_back(dash);
     out.push_back("*        土层    层底标高    土体重度    负摩阻力    土层侧阻   *");
     out.push_back("*        序号      Ei(m)    γi(kN/m3)   系数ξni    qsik(kPa)  *");

@@ -30,7 +30,8 @@ struct Snapshot {
 };
 Snapshot TakeSnapshot(const SoilDowndragPage& downdrag, const SoilSidePage& side);
 // The "附录：桩侧土体参数" box: 65 columns wide with the downdrag layers, 50
-// without. Throws ConversionError when Eg, Ep or p cannot be read.
+// without. Eg, Ep and p are printed as the run computed with them (a blank
+// text as 0); throws ConversionError when one is no number at all.
 std::vector<std::string> AppendixLines(const Snapshot& s);
 
 }  // namespace vk::soil_sheet

@@ -413,16 +413,19 @@ TEST_F(Gbzj1_1OptimisationTest, AppendixKeepsThePagesOfTheRun) {
   EXPECT_NE(bytes.find("*          1      -10.000      17.00       0.30        25.00    *"), std::string::npos);
 }
 
-TEST_F(Gbzj1_1OptimisationTest, AnUnreadableGroundLoadFailsTheSaveAndKeepsItOffered) {
-  // An empty load computes as 0, but the appendix reads the text strictly.
+// An empty load computes as 0, and the appendix prints the 0 the run computed
+// with instead of refusing the save.
+TEST_F(Gbzj1_1OptimisationTest, AnEmptyGroundLoadIsSavedAsTheZeroItComputedWith) {
   f.dispatch([&] { f.downdrag.cbe_Junbuhezai.setText(""); });
   twoRows();
   run();
   ASSERT_EQ(raw.rowCount(), 2);
   click(page.cbt_YHsave);
-  EXPECT_EQ(platform.dialogs.errors.size(), 1u);
-  EXPECT_FALSE(platform.documents.has(kRawFile));
-  EXPECT_TRUE(page.cbt_YHsave.enabled());
+  EXPECT_TRUE(platform.dialogs.errors.empty());
+  ASSERT_TRUE(platform.documents.has(kRawFile));
+  EXPECT_NE(platform.documents.file(kRawFile).bytes.find(
+                "*          1      -0.300      -0.900              0.00          *"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -284,6 +284,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedRange{"grade not a number", {kGrade, "Cxx", "C30", "5"}, ""},
                       RefusedRange{"process not an integer", {kProcess, "1", "3", "1.5"}, ""}));
 
+// A range cell that cannot be read is named whole in the error box, whatever
+// part of it the reading stumbled on.
+struct UnreadableCell {
+  RangeEdit edit;
+  const char* error;
+};
+
+class Gbzj1OptUnreadableCellTest : public Gbzj1OptimisationTest,
+                                   public ::testing::WithParamInterface<UnreadableCell> {};
+
+TEST_P(Gbzj1OptUnreadableCellTest, TheErrorBoxNamesTheWholeCell) {
+  setRange(GetParam().edit);
+  run();
+  EXPECT_EQ(raw.rowCount(), 0);
+  ASSERT_EQ(platform.dialogs.errors.size(), 1u);
+  EXPECT_NE(platform.dialogs.errors[0].find(GetParam().error), std::string::npos) << platform.dialogs.errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, Gbzj1OptUnreadableCellTest,
+    ::testing::Values(UnreadableCell{{kHr, "1.0d", "nan", "1.0d"}, "\"nan\" 不是有效的倍数"},
+                      UnreadableCell{{kHr, "1.0d", "3.0dx", "1.0d"}, "\"3.0dx\" 不是有效的数字"},
+                      UnreadableCell{{kHr, "1.0d", "3.0d", "x0.5d"}, "\"x0.5d\" 不是有效的数字"},
+                      UnreadableCell{{kGrade, "C30", "nan", "5"}, "\"nan\" 不是有效的整数"},
+                      UnreadableCell{{kGrade, "C30x", "C35", "5"}, "\"C30x\" 不是有效的整数"}));
+
 struct AbortCase {
   RangeEdit edit;
   const char* message;
