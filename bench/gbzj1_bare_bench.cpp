@@ -57,24 +57,24 @@ void Gbzj1ControlPathOverBareLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 
     // The same with the result row's texts.
-    vk::Grid::RowCells row;
+    std::string row;
     std::size_t bytes = 0;
     start = Clock::now();
     EachCombination([&](double d, double multiple, double frk, int grade, int process) {
       const vk::SocketResistance s = vk::SocketResistanceJGJ94(d, multiple * d, frk, process, grade);
       row.clear();
-      row.appendCell("ZH-0000001");
-      row.appendCell(vk::FormatGeneral(d));
-      row.appendCell(vk::FormatFixed(s.qrk / 2, 7, 0));
-      row.appendCell(vk::FormatFixed(s.rc, 7, 0));
-      row.appendCell(vk::FormatGeneral(multiple * d));
-      row.appendCell(vk::FormatFixed(frk, 6, 2));
-      row.appendCell(vk::kConcreteGrades[static_cast<std::size_t>(grade)]);
-      row.appendCell(vk::kProcessesJGJ94[static_cast<std::size_t>(process)].tableWord);
-      row.appendCell(vk::FormatFixed(s.usedRatio, 10, 2));
-      row.appendCell(vk::FormatFixed(s.zetaR, 7, 4));
-      row.appendCell(vk::FormatGeneral(s.psiC));
-      bytes += row.texts().size();
+      row += "ZH-0000001";
+      row += vk::FormatGeneral(d);
+      row += vk::FormatFixed(s.qrk / 2, 7, 0);
+      row += vk::FormatFixed(s.rc, 7, 0);
+      row += vk::FormatGeneral(multiple * d);
+      row += vk::FormatFixed(frk, 6, 2);
+      row += vk::kConcreteGrades[static_cast<std::size_t>(grade)];
+      row += vk::kProcessesJGJ94[static_cast<std::size_t>(process)].tableWord;
+      row += vk::FormatFixed(s.usedRatio, 10, 2);
+      row += vk::FormatFixed(s.zetaR, 7, 4);
+      row += vk::FormatGeneral(s.psiC);
+      bytes += row.size();
     });
     texts = Seconds(Clock::now() - start);
     benchmark::DoNotOptimize(bytes);

@@ -24,6 +24,7 @@
 
 #include "bench/heap_growth.h"
 #include "calc/common/controls.h"
+#include "calc/common/result_table.h"
 #include "platform/qt_documents.h"
 #include "tests/support/fakes.h"
 
@@ -81,7 +82,7 @@ void RunOptimisation(benchmark::State& state, const Ranges<Calculator>& ranges =
                      std::unique_ptr<OpenPage<Calculator>>* kept = nullptr) {
   auto page = std::make_unique<OpenPage<Calculator>>(ranges);
   Calculator& f = *page->form;
-  Grid& raw = f.youHua.Grid2_Youhuajieguo;
+  ResultTable& raw = f.youHua.Grid2_Youhuajieguo;
   double bytesPerRow = 0;
   std::int64_t rows = 0;
   for (auto _ : state) {
@@ -128,7 +129,7 @@ bool RegisterOptimisation(const std::string& name, Ranges<Calculator> twoMillion
   benchmark::RegisterBenchmark((name + "HeaderSort").c_str(), [bigPage](benchmark::State& s) {
     Calculator& f = bigPage();
     const auto& sortable = f.youHua.description().sortable;
-    Grid& raw = f.youHua.Grid2_Youhuajieguo;
+    ResultTable& raw = f.youHua.Grid2_Youhuajieguo;
     int i = 0;
     for (auto _ : s) {
       const int column = sortable[static_cast<std::size_t>(i++ % 2 ? sortable.size() - 1 : 0)].column;
@@ -153,7 +154,7 @@ bool RegisterOptimisation(const std::string& name, Ranges<Calculator> twoMillion
     QTemporaryDir folder;
     QtDocumentStore store(folder.path());
     test::ScopedPlatform disk(Platform{nullptr, nullptr, &store, nullptr, nullptr});
-    Grid& raw = f.youHua.Grid2_Youhuajieguo;
+    ResultTable& raw = f.youHua.Grid2_Youhuajieguo;
     raw.show();
     f.youHua.Grid3_Youhuasaixuan.hide();
     std::int64_t peak = 0;

@@ -23,10 +23,10 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
 }
 
 ResultCell CircularSocketForm::processWordCell() const {
-  std::vector<std::string> words;
-  for (const PilingProcess& p : processes()) words.emplace_back(p.tableWord);
-  return ResultCell::Word(std::move(words), [this](const OptimisationCombination&) {
-    return static_cast<std::size_t>(processIndex());
+  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
+    const auto processes = this->processes();
+    if (static_cast<std::size_t>(processIndex()) < processes.size())
+      out += processes[static_cast<std::size_t>(processIndex())].tableWord;
   });
 }
 

@@ -258,11 +258,11 @@ class Memo : public Control {
   bool scrolledToEnd_ = false;
 };
 
-// A string grid. Row 0 is an ordinary data row here; column headers are kept
-// apart. Rows are stored packed (one buffer per row) so that millions fit;
-// each cell is stored with its length, so a cell holds any text at all
-// (control characters included) and never spills into its neighbours.
-class Grid : public Control {
+// What a view shows of a table of cells: columns with their headers, widths
+// and visibility, rows of cell texts in a colour each, the selected row, and
+// the clicks on headers and cells it passes on. Users edit a Grid; a
+// ResultTable (result_table.h) holds the rows an optimisation run makes.
+class Table : public Control {
  public:
   // How a view draws a column's cells.
   enum class ColumnKind {
@@ -279,34 +279,60 @@ class Grid : public Control {
     ColumnKind kind = ColumnKind::Text;
     std::vector<std::string> items = {};  // the words of a pick list
     bool locked = false;                  // stays where it is when the user moves the other columns
-    // The few texts most of the column's cells take (a section, a process, a
-    // verdict): a packed row stores such a cell as the one byte WordByte(k)
-    // for words[k] instead of its text. At most kMaxWords.
-    std::vector<std::string> words = {};
   };
-  static constexpr std::size_t kMaxWords = 128;
-  // The stored byte that stands for word k of its column: a byte no text of
-  // one byte has (UTF-8 texts of one byte are ASCII).
-  static char WordByte(std::size_t k) { return static_cast<char>(0x80 | k); }
-  Grid(Form* owner, std::string name, std::vector<Column> columns = {});
+  Table(Form* owner, std::string name, std::vector<Column> columns);
 
   int columnCount() const { return static_cast<int>(columns_.size()); }
   const Column& column(int c) const { return columns_.at(static_cast<size_t>(c)); }
-  void setColumns(std::vector<Column> columns);
+  virtual void setColumns(std::vector<Column> columns);
   void setHeader(int c, std::string header);
   void setColumnVisible(int c, bool v);
   void setColumnWidth(int c, int w);
 
-  int rowCount() const { return static_cast<int>(colors_.size()); }
+  virtual int rowCount() const = 0;
+  // The text cell c of row r shows, empty beyond the rows and columns.
+  virtual std::string_view cellView(int c, int r) const = 0;
+  std::string cell(int c, int r) const { return std::string(cellView(c, r)); }
+  virtual Color rowColor(int r) const = 0;
+  // Whether a user may edit the cell; views ask this for each cell.
+  virtual bool cellEditable(int, int) const { return false; }
+
+  int selectedRow() const { return selectedRow_; }
+  void setSelectedRow(int r) { selectedRow_ = r; touch(); }
+
+  // A table's structure (columns, headers, visibility) and its data move at
+  // different rates; the view resets its model only when the data changed.
+  std::uint64_t dataRevision() const { return dataRevision_; }
+
+  std::function<void(int column)> onHeaderClick;
+  std::function<void(int column, int row)> onCellDblClick;
+
+ protected:
+  void dataTouched() { ++dataRevision_; touch(); }
+  std::vector<Column> columns_;
+
+ private:
+  std::uint64_t dataRevision_ = 1;
+  int selectedRow_ = -1;
+};
+
+// A grid that users edit: rows of cell texts, each cell a string of its own,
+// so that a cell holds any text at all and is read or written without
+// touching the others. Row 0 is an ordinary data row; column headers are
+// kept apart.
+class Grid final : public Table {
+ public:
+  Grid(Form* owner, std::string name, std::vector<Column> columns = {});
+  void setColumns(std::vector<Column> columns) override;
+
+  int rowCount() const override { return static_cast<int>(cells_.size()); }
   // Grows with empty rows or drops rows from the end.
   void setRowCount(int n);
   void clearRows() { setRowCount(0); }
-  std::string cell(int c, int r) const;
-  // Both are inline for input grids: a calculation reads and writes its
-  // layer grid's cells dozens of times per combination of a run.
-  std::string_view cellView(int c, int r) const {
+  // Both are inline: a calculation reads and writes its layer grid's cells
+  // dozens of times per combination of a run.
+  std::string_view cellView(int c, int r) const override {
     if (held(c)) settleHeld();
-    if (packed_) return packedCellView(c, r);
     if (r < 0 || static_cast<std::size_t>(r) >= cells_.size() || c < 0) return {};
     const auto& row = cells_[static_cast<std::size_t>(r)];
     return static_cast<std::size_t>(c) < row.size() ? std::string_view(row[static_cast<std::size_t>(c)])
@@ -315,11 +341,7 @@ class Grid : public Control {
   void setCell(int c, int r, std::string_view text) {
     if (held(c)) settleHeld();
     if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
-    if (packed_) {
-      setPackedCell(c, r, text);
-    } else {
-      cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].assign(text);
-    }
+    cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].assign(text);
     dataTouched();
   }
   // Appends a row; cells beyond the column count are dropped, missing ones are empty.
@@ -335,89 +357,18 @@ class Grid : public Control {
   // Writes several cells of row r; a later pair for the same column wins.
   void setCells(int r, std::initializer_list<std::pair<int, std::string_view>> cells);
   void setRow(int r, const std::vector<std::string>& cells);
-  Color rowColor(int r) const {
+  Color rowColor(int r) const override {
     if (r < 0 || r >= rowCount()) throw std::out_of_range("Grid::rowColor");
     return colors_[static_cast<size_t>(r)];
   }
   void setRowColor(int r, Color c);
-  // Writes cell c of every row, `text` giving each row's text (a view that
-  // lasts until the next call): the rows are stored anew in one pass.
-  void setColumnCells(int c, const std::function<std::string_view(int row)>& text);
   // Reorders the rows: new row i is old row order[i]. `order` is a permutation.
   void permuteRows(const std::vector<int>& order);
-  // Room for n rows, so that appending them does not move the rows again.
-  void reserveRows(int n);
-
-  // Bulk access for code that makes whole rows (an optimisation run appends
-  // millions): a row being made, its cells' texts side by side in one string
-  // and their lengths apart, added with addStoredRow. Empty cells at the end
-  // may be left out.
-  class RowCells {
-   public:
-    void clear() {
-      text_.clear();
-      lengths_.clear();
-      longLengthBytes_ = 0;
-    }
-    // The text the cells are appended to; a cell is what was appended
-    // between its beginCell and endCell.
-    std::string& text() { return text_; }
-    void beginCell() { begun_ = text_.size(); }
-    void endCell() { add(text_.size() - begun_); }
-    void appendCell(std::string_view text) {
-      text_.append(text);
-      add(text.size());
-    }
-    const std::string& texts() const { return text_; }
-    const std::vector<std::uint32_t>& lengths() const { return lengths_; }
-    // A stored cell this long or longer keeps its whole length with its text.
-    static constexpr std::size_t kLongCell = 15;
-    // What the lengths of long cells take where they are stored.
-    std::size_t longLengthBytes() const { return longLengthBytes_; }
-
-   private:
-    void add(std::size_t size) {
-      lengths_.push_back(static_cast<std::uint32_t>(size));
-      if (size >= kLongCell)
-        for (std::size_t rest = size; rest > 0; rest >>= 7) ++longLengthBytes_;
-    }
-    std::string text_;
-    std::vector<std::uint32_t> lengths_;
-    std::size_t begun_ = 0;
-    std::size_t longLengthBytes_ = 0;
-  };
-  // `spare` bytes are kept free beside the row, for setColumnCells to make a
-  // cell of it that much longer where it stands (a run that writes plain
-  // running numbers and turns them into pile numbers at its end).
-  void addStoredRow(const RowCells& cells, Color color = colors::Default, std::size_t spare = 0);
-  // Asks the processor to fetch row r's first bytes ahead of their reading:
-  // a scan of rows that a sort has scattered in memory waits on each of
-  // them otherwise.
-  void prefetchRow(int r) const;
-  // A row as stored: equal rows store equal bytes (valid until the grid
-  // changes or the next call).
-  std::string_view packedRow(int r) const;
-  // Appends a row given as its cells joined by kCellSeparator (texts made by
-  // the program, none of which holds the separator).
-  static constexpr char kCellSeparator = '\x1f';
-  void addPackedRow(std::string_view joined, Color color = colors::Default);
-  // Shows the rows `rows` of `source` (in that order, with their colours) in
-  // place of this grid's rows without copying them: the two grids share the
-  // texts until either of them changes (when their columns take the same
-  // words; otherwise the rows are copied).
-  void showRowsOf(const Grid& source, const std::vector<int>& rows);
 
   // Whether a user may edit the cell: its column is not read-only and, when
-  // set, `editableCell` agrees. Views ask this for each cell.
-  bool cellEditable(int c, int r) const;
+  // set, `editableCell` agrees.
+  bool cellEditable(int c, int r) const override;
   std::function<bool(int column, int row)> editableCell;
-
-  int selectedRow() const { return selectedRow_; }
-  void setSelectedRow(int r) { selectedRow_ = r; touch(); }
-
-  // A grid's structure (columns, headers, visibility) and its data move at
-  // different rates; the view resets its model only when the data changed.
-  std::uint64_t dataRevision() const { return dataRevision_; }
 
   // Cells whose writer holds their texts back. A calculation that writes
   // a dozen derived cells of an input grid for every combination of a run
@@ -434,38 +385,9 @@ class Grid : public Control {
   }
   std::function<void()> settleHeldCells;
 
-  std::function<void(int column)> onHeaderClick;
-  std::function<void(int column, int row)> onCellDblClick;
   std::function<void(int column, int row)> onCellEdited;  // after a user's edit of an editable cell
 
  private:
-  class Rows;  // the stored rows' bytes, in large blocks
-  // The rows' colours: a byte a row naming one of the few colours a grid
-  // uses (a run colours millions of rows with two or three); four bytes a
-  // row only once a grid uses more than 256.
-  class RowColors {
-   public:
-    std::size_t size() const { return wide_ ? all_.size() : index_.size(); }
-    Color operator[](std::size_t i) const { return wide_ ? all_[i] : palette_[index_[i]]; }
-    void push_back(Color c);
-    void set(std::size_t i, Color c);
-    void resize(std::size_t n, Color c);
-    void reserve(std::size_t n);
-    // Empties them and gives their room back.
-    void release();
-    // The colours of rows `rows`, in that order.
-    RowColors picked(const std::vector<int>& rows) const;
-
-   private:
-    int slot(Color c);  // c's place in the palette, -1 when the palette is full without it
-    void widen();       // to four bytes a row
-    bool wide_ = false;
-    std::vector<std::uint8_t> index_;
-    std::vector<Color> palette_;
-    std::vector<Color> all_;  // when wide
-  };
-  RowCells scratchCells_;  // a row on its way to being stored
-  void dataTouched() { ++dataRevision_; touch(); }
   bool held(int c) const { return (heldColumns_ >> (static_cast<unsigned>(c) & 63U) & 1U) != 0; }
   // Writes the held cells (before anything that could see them).
   void settleHeld() const {
@@ -473,37 +395,10 @@ class Grid : public Control {
   }
   void settleHeldNow() const;
   mutable std::uint64_t heldColumns_ = 0;
-  // Rows are held in one of two ways. An input grid (a few rows that the
-  // user and the calculation change cell by cell, for every combination of
-  // a run) keeps each cell as a string of its own, at least columnCount()
-  // of them a row, so that a cell is read or written without touching the
-  // others. A result grid (rows appended whole, up to millions) keeps each
-  // row packed; appending a stored row or showing another packed grid's
-  // rows turns a grid into one, emptying it turns it back.
-  bool packed_ = false;
-  std::vector<std::vector<std::string>> cells_;  // the rows while not packed
-  mutable std::string packedScratch_;
-  void pack();
   std::vector<std::string>& cellRow(int r) { return cells_[static_cast<std::size_t>(r)]; }
-  const char* storedAt(int r) const;  // packed only: where row r's stored bytes begin
-  std::string_view packedCellView(int c, int r) const;
-  void setPackedCell(int c, int r, std::string_view text);
-  // Changes row r through `edit`, which gets the row's cells as views to
-  // change (or point elsewhere, or add); rows shared with another grid are
-  // copied first.
-  template <class Edit>
-  void editRow(int r, Edit&& edit);
-  void own();
-  std::vector<Column> columns_;
-  std::vector<std::string_view> editedCells_;
-  std::string scratchRow_;
-  // The stored rows, shared with another grid that shows some of them; when
-  // `picks_` is not empty, row r is stored row picks_[r].
-  std::shared_ptr<Rows> rows_;
-  std::vector<std::uint32_t> picks_;
-  RowColors colors_;
-  std::uint64_t dataRevision_ = 1;
-  int selectedRow_ = -1;
+  // At least columnCount() cells a row.
+  std::vector<std::vector<std::string>> cells_;
+  std::vector<Color> colors_;
 };
 
 }  // namespace vk

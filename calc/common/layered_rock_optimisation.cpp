@@ -227,8 +227,10 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
     return ResultColumn{header, width, width, detail, std::move(cell)};
   };
   const SectionEnumeration s = sections;
+  // Plain running numbers; "ZH-" numbers once the run has reached its end.
+  d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PlainNumber(), false),
+      column("桩编号", ResultCell::PileNumber(), false),
       column("截面类型", SectionGroup::WordCell(s), false),
       column("d|a(mm)", ResultCell::TextOf(p.first), false, 80),
       column("c|b(mm)", ResultCell::Computed([p, s](const OptimisationCombination& c, std::string& out) {

@@ -1,7 +1,6 @@
 #include "calc/common/optimisation.h"
 
 #include <algorithm>
-#include <cassert>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -130,19 +129,6 @@ void AppendZeroPadded(std::string& out, std::uint64_t n, int width) {
   out.append(buf, end);
 }
 
-// Writes the pile numbers of a completed run into column `column`: "ZH-" and
-// the row number zero-padded to the digit count of the row total.
-void RenumberPiles(Grid& grid, int column) {
-  const auto total = static_cast<std::size_t>(grid.rowCount());
-  const int digits = DigitCount(total);
-  char number[32] = "ZH-";
-  grid.setColumnCells(column, [&](int r) -> std::string_view {
-    std::size_t n = static_cast<std::size_t>(r) + 1;
-    for (int i = digits - 1; i >= 0; --i, n /= 10) number[3 + i] = static_cast<char>('0' + n % 10);
-    return std::string_view(number, static_cast<std::size_t>(3 + digits));
-  });
-}
-
 bool shownAtStart(const ResultColumn& c, const std::optional<ResultColumn::Shown>& shown) {
   return !c.hidden && (shown ? shown->atStart : !c.detail);
 }
@@ -258,14 +244,14 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
     return s >= 0 && s < static_cast<int>(d_.screenings.size()) && c >= kMinCol && c <= kMaxCol;
   };
 
-  std::vector<Grid::Column> raw, screened;
+  std::vector<Table::Column> raw, screened;
   for (const ResultColumn& c : d_.columns) {
-    assert(c.cell.words.size() <= Grid::kMaxWords);
-    if (c.cell.kind == ResultCell::Kind::PlainNumber) plainNumberColumn_ = static_cast<int>(raw.size());
+    if (c.cell.kind == ResultCell::Kind::PileNumber) {
+      Grid2_Youhuajieguo.setPileNumberColumn(static_cast<int>(raw.size()));
+      Grid3_Youhuasaixuan.setPileNumberColumn(static_cast<int>(raw.size()));
+    }
     raw.push_back({c.header, c.rawWidth, shownAtStart(c, c.rawShown), true, c.centred});
-    raw.back().words = c.cell.words;
     screened.push_back({c.header, c.screenedWidth, shownAtStart(c, c.screenedShown), true, c.centred});
-    screened.back().words = c.cell.words;
   }
   Grid2_Youhuajieguo.setColumns(std::move(raw));
   Grid3_Youhuasaixuan.setColumns(std::move(screened));
@@ -300,7 +286,7 @@ void OptimisationPage::setStatus(std::string text, Color color) {
   form_.lb_YHxingxi.setText(std::move(text));
 }
 
-void OptimisationPage::writeHeaders(Grid& grid) {
+void OptimisationPage::writeHeaders(ResultTable& grid) {
   for (int c = 0; c < grid.columnCount() && c < static_cast<int>(d_.columns.size()); ++c) {
     std::string h = d_.columns[static_cast<size_t>(c)].header;
     for (std::size_t s = 0; s < d_.sortable.size(); ++s) {
@@ -432,8 +418,8 @@ void OptimisationPage::cbt_YHcomputeClick() {
   }
 
   // The run starts: no row of an earlier run or screening survives it.
-  Grid& raw = Grid2_Youhuajieguo;
-  raw.clearRows();
+  ResultTable& raw = Grid2_Youhuajieguo;
+  raw.startRun(static_cast<std::uint64_t>(total), d_.plainNumbersUntilFinished);
   Grid3_Youhuasaixuan.clearRows();
   resetSortMarks();
   raw.show();
@@ -471,8 +457,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
   c.axes_ = &axes;
   c.index_.assign(axes.size(), 0);
   c.total_ = static_cast<std::uint64_t>(total);
-  numberWidth_ = DigitCount(c.total_);
-  raw.reserveRows(static_cast<int>(c.total_));
+  raw.reserveRows(c.total_);
 
   // The progress text is shown at most ten times a second; the clock is
   // read only every 4096 rows.
@@ -507,7 +492,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
     throw;
   }
 
-  if (plainNumberColumn_ >= 0) RenumberPiles(raw, plainNumberColumn_);
+  raw.finishRun();
   if (raw.rowCount() > 0) {
     setStatus("计算完成，桩数：" + std::to_string(raw.rowCount()) + " 根", colors::Black);
     cbt_YHcompute.setEnabled(false);
@@ -574,22 +559,14 @@ void OptimisationPage::assign(const OptimisationCombination& c) {
 }
 
 void OptimisationPage::appendRow(const OptimisationCombination& c) {
-  Grid::RowCells& cells = rowBuffer_;
+  ResultTable::NewRow& cells = rowBuffer_;
   cells.clear();
   std::string& row = cells.text();
   for (std::size_t i = 0; i < d_.columns.size(); ++i) {
-    cells.beginCell();
     const ResultCell& cell = d_.columns[i].cell;
     switch (cell.kind) {
-      case ResultCell::Kind::PileNumber:
-        row += "ZH-";
-        AppendZeroPadded(row, c.rowNumber_, numberWidth_);
+      case ResultCell::Kind::PileNumber:  // shown by the table from the row's place in the run
         break;
-      case ResultCell::Kind::PlainNumber: {
-        char digits[24];
-        row.append(digits, std::to_chars(digits, digits + sizeof digits, c.rowNumber_).ptr);
-        break;
-      }
       case ResultCell::Kind::EditText:
         row += cell.edit->text();
         break;
@@ -599,41 +576,24 @@ void OptimisationPage::appendRow(const OptimisationCombination& c) {
       case ResultCell::Kind::Computed:
         cell.write(c, row);
         break;
-      case ResultCell::Kind::Word:
-        if (const std::size_t k = cell.which(c); k < cell.words.size()) row += Grid::WordByte(k);
-        break;
       case ResultCell::Kind::Empty:
         break;
     }
     cells.endCell();
   }
-  std::size_t spare = 0;
-  if (plainNumberColumn_ >= 0) {
-    // Room for "ZH-" and the number padded to the width of the total.
-    const std::size_t pileNumber = 3 + static_cast<std::size_t>(numberWidth_);
-    const std::size_t plain = cells.lengths()[static_cast<std::size_t>(plainNumberColumn_)];
-    if (pileNumber > plain) spare = pileNumber - plain;
-  }
-  Grid2_Youhuajieguo.addStoredRow(cells, d_.rowColor ? d_.rowColor(c) : colors::Default, spare);
+  Grid2_Youhuajieguo.addRow(cells, d_.rowColor ? d_.rowColor(c) : colors::Default);
 }
 
 // ---- screening ----
 
-double OptimisationPage::cellValue(const Grid& grid, int column, int row) const {
-  std::string_view text = grid.cellView(column, row);
-  // A ratio without a divisor shows "-": below every number.
-  if (text == "-") return -HUGE_VAL;
+bool OptimisationPage::percent(int column) const {
   for (const SortColumn& sc : d_.sortable)
-    if (sc.column == column && sc.percent) text = text.substr(0, text.find('%'));
-  return StrToFloat(text);
+    if (sc.column == column && sc.percent) return true;
+  return false;
 }
 
 void OptimisationPage::cbt_YHsaixuanClick() {
-  struct Bounds {
-    double lower, upper;
-    const std::vector<int>* columns;
-  };
-  std::vector<Bounds> bounds;
+  std::vector<ResultTable::Interval> intervals;
   for (std::size_t i = 0; i < d_.screenings.size(); ++i) {
     const int r = screeningGridRow(static_cast<int>(i));
     double lower = StrToFloat(Grid1_Youhuaxuanxiang.cellView(kMinCol, r));
@@ -641,34 +601,21 @@ void OptimisationPage::cbt_YHsaixuanClick() {
     if (lower <= 0) lower = 0;
     if (upper <= 0) upper = 1e15;  // no upper limit
     if (lower > upper) upper = lower;
-    bounds.push_back({lower, upper, &d_.screenings[i].columns});
+    // A "-" cell (a ratio without a divisor) passes only an interval that bounds nothing.
+    const bool bounds = lower > 0 || upper < 1e15;
+    for (const int column : d_.screenings[i].columns)
+      intervals.push_back({column, percent(column), lower, upper, !bounds});
   }
 
-  Grid& raw = Grid2_Youhuajieguo;
-  Grid& screened = Grid3_Youhuasaixuan;
+  ResultTable& raw = Grid2_Youhuajieguo;
+  ResultTable& screened = Grid3_Youhuasaixuan;
   screened.clearRows();
   screened.show();
   raw.hide();
   setStatus({}, form_.lb_YHxingxi.fontColor());
 
-  // The rows that pass every interval, in their order.
-  std::vector<int> kept;
-  constexpr int kAhead = 16;  // rows fetched ahead of the one read
-  for (int r = 0; r < raw.rowCount(); ++r) {
-    raw.prefetchRow(r + kAhead);
-    bool keep = true;
-    for (const Bounds& b : bounds) {
-      for (int col : *b.columns) {
-        const double v = cellValue(raw, col, r);
-        // A "-" cell passes only an interval that bounds nothing.
-        if (v == -HUGE_VAL ? b.lower > 0 || b.upper < 1e15 : !(b.lower <= v && v <= b.upper)) keep = false;
-      }
-      if (!keep) break;
-    }
-    if (keep) kept.push_back(r);
-  }
-  // The screened grid refers to the raw grid's rows instead of copying them.
-  screened.showRowsOf(raw, kept);
+  // The screened table shows the raw rows that pass, without copying them.
+  screened.showRowsOf(raw, raw.rowsWithin(intervals));
 
   if (screened.rowCount() == 0) {
     setStatus("无满足条件桩，调整区间再筛选", colors::Black);
@@ -688,7 +635,7 @@ void OptimisationPage::cbt_YHsaixuanClick() {
 void OptimisationPage::Grid2_YouhuajieguoHeaderClick(int column) { headerClick(Grid2_Youhuajieguo, column); }
 void OptimisationPage::Grid3_YouhuasaixuanHeaderClick(int column) { headerClick(Grid3_Youhuasaixuan, column); }
 
-void OptimisationPage::headerClick(Grid& grid, int column) {
+void OptimisationPage::headerClick(ResultTable& grid, int column) {
   const int n = grid.rowCount();
   if (n < 2) {
     setStatus("无需排序", colors::Black);
@@ -703,25 +650,16 @@ void OptimisationPage::headerClick(Grid& grid, int column) {
   }
 
   const SortColumn& sc = d_.sortable[s];
-  std::vector<int> order(static_cast<size_t>(n));
-  std::iota(order.begin(), order.end(), 0);
   int state = form_.sortStates[s];
   if (state == 0) {
     // Ascending on the numbers the cells show; equal values keep their order.
-    std::vector<double> key(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r) {
-      grid.prefetchRow(r + 16);
-      key[static_cast<size_t>(r)] = cellValue(grid, column, r);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&key](int a, int b) { return key[static_cast<size_t>(a)] < key[static_cast<size_t>(b)]; });
+    grid.sortAscending(column, sc.percent);
     state = 1;
   } else {
     // A sorted column is turned round without comparing again.
-    std::reverse(order.begin(), order.end());
+    grid.reverseRows();
     state = state == 1 ? 2 : 1;
   }
-  grid.permuteRows(order);
   std::fill(form_.sortStates.begin(), form_.sortStates.end(), 0);
   form_.sortStates[s] = state;
   setStatus(sc.stem + (state == 1 ? kAscending : kDescending), colors::Black);
@@ -736,7 +674,7 @@ void OptimisationPage::headerClick(Grid& grid, int column) {
 void OptimisationPage::Grid2_YouhuajieguoCellDblClick(int, int row) { takeBack(Grid2_Youhuajieguo, row); }
 void OptimisationPage::Grid3_YouhuasaixuanCellDblClick(int, int row) { takeBack(Grid3_Youhuasaixuan, row); }
 
-void OptimisationPage::takeBack(Grid& grid, int row) {
+void OptimisationPage::takeBack(ResultTable& grid, int row) {
   if (row < 0 || row >= grid.rowCount()) return;
   const std::vector<std::string> cells = grid.row(row);
   for (const TakeBack& t : d_.takeBack) {
@@ -780,7 +718,7 @@ void OptimisationPage::Grid1_YouhuaxuanxiangEditingDone(int column, int row) {
 void OptimisationPage::cbt_YHsaveClick() { form_.cbt_SaveClick(); }
 
 void OptimisationPage::saveResult() {
-  const Grid* grid = nullptr;
+  const ResultTable* grid = nullptr;
   std::string name, title;
   if (Grid2_Youhuajieguo.visible() && Grid2_Youhuajieguo.rowCount() > 0) {
     grid = &Grid2_Youhuajieguo;
@@ -827,7 +765,7 @@ void OptimisationPage::saveResult() {
 // only when it is written, the footer, the time line and the run's appendix.
 // A row's cells are read in one pass and its fields padded straight into the
 // line, which keeps its room from row to row.
-LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& title) const {
+LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::string& title) const {
   const ResultFileLayout& f = d_.file;
   const sheet::TableFrame frame{f.tableWidth, title, f.headerLines, f.codeNote, f.titleLead};
   struct State {
@@ -858,7 +796,6 @@ LineSource OptimisationPage::fileLines(const Grid& grid, const std::string& titl
     }
     if (s.row < grid.rowCount()) {
       const int r = s.row++;
-      grid.prefetchRow(r + 16);
       grid.cellViews(r, s.cells);
       line.assign(" ");
       for (std::size_t i = 0; i < d_.file.fields.size(); ++i) {

@@ -28,6 +28,7 @@
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/kept_by_number.h"
+#include "calc/common/result_table.h"
 #include "calc/common/sheet.h"
 
 namespace vk {
@@ -148,29 +149,19 @@ struct ScreeningRow {
 // What a result cell takes once the combination has been computed. The
 // writer appends to the row being built.
 struct ResultCell {
-  enum class Kind { PileNumber, PlainNumber, EditText, ComboText, Computed, Word, Empty };
+  enum class Kind { PileNumber, EditText, ComboText, Computed, Empty };
   Kind kind = Kind::Empty;
   const Edit* edit = nullptr;
   const ComboBox* combo = nullptr;
   std::function<void(const OptimisationCombination&, std::string& out)> write;
-  // Word: the cell is words[which(c)] (empty for a number beyond them), kept
-  // in the row as one byte (Grid::Column::words).
-  std::vector<std::string> words = {};
-  std::function<std::size_t(const OptimisationCombination&)> which = {};
 
-  // "ZH-" + the running row number zero-padded to the digit count of the total.
+  // The row's pile number: the result table shows it from the row's place
+  // in the run (see OptimisationDescription::plainNumbersUntilFinished).
   static ResultCell PileNumber() { return {Kind::PileNumber, nullptr, nullptr, {}}; }
-  // The running row number, plain while the run lasts. A run that reaches
-  // its end rewrites the column as pile numbers, like PileNumber's, in the
-  // room each row kept for them.
-  static ResultCell PlainNumber() { return {Kind::PlainNumber, nullptr, nullptr, {}}; }
   static ResultCell TextOf(const Edit& e) { return {Kind::EditText, &e, nullptr, {}}; }
   static ResultCell TextOf(const ComboBox& c) { return {Kind::ComboText, nullptr, &c, {}}; }
   static ResultCell Computed(std::function<void(const OptimisationCombination&, std::string& out)> w) {
     return {Kind::Computed, nullptr, nullptr, std::move(w)};
-  }
-  static ResultCell Word(std::vector<std::string> words, std::function<std::size_t(const OptimisationCombination&)> which) {
-    return {Kind::Word, nullptr, nullptr, {}, std::move(words), std::move(which)};
   }
   static ResultCell Empty() { return {}; }
 };
@@ -299,6 +290,12 @@ struct OptimisationDescription {
   std::function<void()> onRunStart;
   // The colour a new row is drawn in.
   std::function<Color(const OptimisationCombination&)> rowColor;
+  // Pile numbers are "ZH-" numbers from the first row on, zero-padded to the
+  // digit count of the run's total; with this set they are plain running
+  // numbers until the run has made every row, and "ZH-" numbers padded to
+  // the digit count of its rows from then on (a run that a calculation
+  // stops keeps plain numbers).
+  bool plainNumbersUntilFinished = false;
 };
 
 class OptimisationPage {
@@ -314,8 +311,8 @@ class OptimisationPage {
 
   Label lb_youhuabiaoti;
   Grid Grid1_Youhuaxuanxiang;
-  Grid Grid2_Youhuajieguo;
-  Grid Grid3_Youhuasaixuan;
+  ResultTable Grid2_Youhuajieguo;
+  ResultTable Grid3_Youhuasaixuan;
   Label lb_huzhu;
   Button cbt_zhangkai;
   Button cbt_YHcompute;
@@ -351,13 +348,13 @@ class OptimisationPage {
   void prepareInputs(const std::vector<RangeAxis>& axes);
   void assign(const OptimisationCombination& c);
   void appendRow(const OptimisationCombination& c);
-  // The number a result cell shows (of a percent column: before its "%").
-  double cellValue(const Grid& grid, int column, int row) const;
-  void headerClick(Grid& grid, int column);
-  void takeBack(Grid& grid, int row);
+  // Whether a sortable column reads the number before its "%".
+  bool percent(int column) const;
+  void headerClick(ResultTable& table, int column);
+  void takeBack(ResultTable& table, int row);
   void resetSortMarks();
-  void writeHeaders(Grid& grid);
-  LineSource fileLines(const Grid& grid, const std::string& title) const;
+  void writeHeaders(ResultTable& table);
+  LineSource fileLines(const ResultTable& table, const std::string& title) const;
   void setStatus(std::string text, Color color);
 
   CalculatorForm& form_;
@@ -366,10 +363,8 @@ class OptimisationPage {
   // Made once per run: the text or item of every value of every option row.
   std::vector<std::vector<std::string>> valueTexts_;
   std::vector<std::vector<int>> valueItems_;
-  Grid::RowCells rowBuffer_;
+  ResultTable::NewRow rowBuffer_;
   std::function<std::vector<std::string>()> appendix_;  // of the last run
-  int numberWidth_ = 1;
-  int plainNumberColumn_ = -1;  // the column of ResultCell::PlainNumber, if any
 };
 
 }  // namespace vk

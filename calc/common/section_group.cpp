@@ -104,11 +104,8 @@ OptionInput SectionGroup::optionInput(const SectionEnumeration& sections) {
 }
 
 ResultCell SectionGroup::WordCell(const SectionEnumeration& sections) {
-  std::vector<std::string> words;
-  for (const SectionType t : {SectionType::Circular, SectionType::Elliptical, SectionType::Rectangular, SectionType::Square})
-    words.emplace_back(SectionWord(t));
-  return ResultCell::Word(std::move(words), [sections](const OptimisationCombination& c) {
-    return static_cast<std::size_t>(sections.type(c));
+  return ResultCell::Computed([sections](const OptimisationCombination& c, std::string& out) {
+    out += SectionWord(sections.type(c));
   });
 }
 

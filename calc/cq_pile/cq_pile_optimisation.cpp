@@ -30,10 +30,10 @@ const char* TypeWord(int type) {
 }  // namespace
 
 OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
-  return CqPileOptimisation(f, [&f]() -> Grid& { return f.youHua.Grid2_Youhuajieguo; });
+  return CqPileOptimisation(f);
 }
 
-OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()> rawGrid) {
+OptimisationDescription CqPileOptimisation(CqPileForm& f) {
   OptimisationDescription d;
   d.itemWidth = 170;
   d.boundWidth = 54;
@@ -55,15 +55,13 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()>
   // basis and circle handlers clear it on the way: it is put back before
   // every calculation that reads it and once more when the run ends. A run
   // that a calculation refuses keeps its rows with their running numbers.
+  d.plainNumbersUntilFinished = true;
   auto slopeAtStart = std::make_shared<bool>(false);
-  d.enumerate = [&f, sections, slopeAtStart, rawGrid](OptimisationCombination& c,
-                                                       const std::function<void()>& visit) {
+  d.enumerate = [&f, sections, slopeAtStart](OptimisationCombination& c, const std::function<void()>& visit) {
     *slopeAtStart = f.ckb_ystj.checked();
     try {
       sections.enumerate(c, visit);
     } catch (...) {
-      Grid& g = rawGrid();
-      for (int r = 0; r < g.rowCount(); ++r) g.setCell(kNumber, r, std::to_string(r + 1));
       f.ckb_ystj.setChecked(*slopeAtStart);
       throw;
     }

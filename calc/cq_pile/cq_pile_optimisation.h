@@ -18,8 +18,7 @@ enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStre
                     kRemark };
 }  // namespace cq_optimisation
 
-// `rawGrid` is the page's raw result grid (the page is built from this description).
 // The last take-back entry empties the result fields; extensions go before it.
-OptimisationDescription CqPileOptimisation(CqPileForm& f, std::function<Grid&()> rawGrid);
+OptimisationDescription CqPileOptimisation(CqPileForm& f);
 
 }  // namespace vk

@@ -38,7 +38,7 @@ ResultCell Flag(const CheckBox& box) {
 }  // namespace
 
 OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& f) {
-  OptimisationDescription d = CqPileOptimisation(f, [&f]() -> Grid& { return f.youHua.Grid2_Youhuajieguo; });
+  OptimisationDescription d = CqPileOptimisation(f);
 
   d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1", &f.downdrag.ckb_fumozhuli},
                 {"土侧阻力是否考虑", "0", "不考虑0/考虑1", &f.side.ckb_zhengmozhuli}};

@@ -102,8 +102,10 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
     return ResultColumn{header, width, width, detail, std::move(content)};
   };
   auto digit = [](double v) { return static_cast<char>('0' + static_cast<int>(v)); };
+  // Plain running numbers; "ZH-" numbers once the run has reached its end.
+  d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PlainNumber(), false),
+      column("桩编号", ResultCell::PileNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),

@@ -55,15 +55,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
       {{loops({kD}, false), loops({kD, kC}, true), loops({kA, kB}, true), loops({kSide}, true)}});
   sections.install(d);
   // A run that a calculation refuses keeps its rows with their running numbers.
-  d.enumerate = [&f, sections](OptimisationCombination& c, const std::function<void()>& visit) {
-    try {
-      sections.enumerate(c, visit);
-    } catch (...) {
-      Grid& g = *f.findAs<Grid>("Grid2_Youhuajieguo");
-      for (int r = 0; r < g.rowCount(); ++r) g.setCell(kNumber, r, std::to_string(r + 1));
-      throw;
-    }
-  };
+  d.plainNumbersUntilFinished = true;
 
   auto form = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kForm)); };
   auto circular = [sections](const OptimisationCombination& c) {

@@ -84,6 +84,11 @@ struct RowNumbers {
   SectionType depthType = SectionType::Circular;
 };
 
+// Word k of a column's words; empty beyond them.
+std::string_view WordOf(const std::vector<std::string>& words, std::size_t k) {
+  return k < words.size() ? std::string_view(words[k]) : std::string_view();
+}
+
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& f) {
@@ -165,9 +170,10 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
     return ResultColumn{header, width, width, detail, std::move(cell)};
   };
+  // Plain running numbers; "ZH-" numbers once the run has reached its end.
+  d.plainNumbersUntilFinished = true;
   d.columns = {
-      // Plain running numbers; "ZH-" numbers once the run has reached its end.
-      column("桩编号", ResultCell::PlainNumber(), false),
+      column("桩编号", ResultCell::PileNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),
@@ -184,19 +190,19 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                out += f.StringGrid_GBZJ3.cellView(lc::kFrk, 0);
              }),
              true),
-      column("成桩工艺", ResultCell::Word(processWords, [&f](const OptimisationCombination&) {
-               return static_cast<std::size_t>(f.values().processIndex);
+      column("成桩工艺", computed([&f, processWords](const OptimisationCombination&, std::string& out) {
+               out += WordOf(processWords, static_cast<std::size_t>(f.values().processIndex));
              }),
              true),
       // "-" for a circle, which has no equivalent diameter method.
-      column("等效算法", ResultCell::Word(methodWords, [&f](const OptimisationCombination&) {
-               return f.values().section.circular() ? 0 : static_cast<std::size_t>(f.values().method) + 1;
+      column("等效算法", computed([&f, methodWords](const OptimisationCombination&, std::string& out) {
+               out += WordOf(methodWords, f.values().section.circular() ? 0 : static_cast<std::size_t>(f.values().method) + 1);
              }),
              true),
       column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
       column("hr/deq", computed(repeated(lc::kRatio, 2)), true),
-      column("截面取值", ResultCell::Word({"原始截面", "虚拟圆形"}, [&f](const OptimisationCombination&) {
-               return std::size_t{!f.values().section.circular() && f.values().basis == 1};
+      column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
              }),
              true),
       column("ζs", computed(repeated(lc::kZsUsed, 4)), true),
@@ -234,15 +240,14 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
              true),
       column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),
       // The top layer's hardness class, as its grid cell holds it.
-      column("坚硬程度", ResultCell::Word(hardnessWords, [&f, kept, hardnessWords](const OptimisationCombination&) {
+      column("坚硬程度", computed([&f, kept, hardnessWords](const OptimisationCombination&, std::string& out) {
                const std::string_view word = f.heldText(lc::kRemark, 0, kept->scratch);
-               return static_cast<std::size_t>(std::find(hardnessWords.begin(), hardnessWords.end(), word) -
-                                               hardnessWords.begin());
+               if (std::find(hardnessWords.begin(), hardnessWords.end(), word) != hardnessWords.end()) out += word;
              }),
              true),
       // The section alone decides here: every non-circular pile is beyond the code.
-      column("合规判定", ResultCell::Word({"合规", "超规"}, [&f](const OptimisationCombination&) {
-               return std::size_t{f.beyondCodeFlag == 1};
+      column("合规判定", computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.beyondCodeFlag == 1 ? "超规" : "合规";
              }),
              true),
   };

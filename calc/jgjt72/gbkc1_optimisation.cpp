@@ -84,8 +84,10 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
     return ResultColumn{header, width, width, detail, std::move(content)};
   };
   const Grid& layers = f.StringGrid_KC1;
+  // Plain running numbers; "ZH-" numbers once the run has reached its end.
+  d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PlainNumber(), false),
+      column("桩编号", ResultCell::PileNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),

@@ -184,8 +184,10 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
       if (t != "-") out += "%";
     });
   };
+  // Plain running numbers; "ZH-" numbers once the run has reached its end.
+  d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PlainNumber(), false),
+      column("桩编号", ResultCell::PileNumber(), false),
       column("截面类型", SectionGroup::WordCell(sections), false),
       column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
       column("c|b(mm)", f.section.secondSizeCell(), false),

@@ -87,7 +87,7 @@ class OptimisationTest : public ::testing::Test {
   StandIn f;
   vk::OptimisationPage page{f, DescribeColoured(f)};
   vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
+  vk::ResultTable& raw = page.Grid2_Youhuajieguo;
 
   void SetUp() override { f.dispatch([&] { f.cbt_YouHua.click(); }); }
   void setRange(int row, const char* lo, const char* hi, const char* step) {
@@ -153,7 +153,7 @@ TEST_F(OptimisationTest, FollowsTheEnumerationOrder) {
   StandIn g;
   vk::OptimisationPage other(g, d);
   g.dispatch([&] { other.cbt_YHcompute.click(); });
-  vk::Grid& grid = other.Grid2_Youhuajieguo;
+  vk::ResultTable& grid = other.Grid2_Youhuajieguo;
   ASSERT_EQ(grid.rowCount(), 9);
   Strings a, k;
   for (int r = 0; r < 9; ++r) {
@@ -246,7 +246,7 @@ TEST_F(OptimisationTest, RowColoursFollowTheirRowsThroughScreeningAndSorting) {
     EXPECT_EQ(raw.rowColor(r), raw.cell(cY, r) == "6" ? colors::Red : colors::Default) << r;
   ranges.setCell(1, page.screeningGridRow(0), "2");  // y from 2 up
   f.dispatch([&] { page.cbt_YHsaixuan.click(); });
-  vk::Grid& screened = page.Grid3_Youhuasaixuan;
+  vk::ResultTable& screened = page.Grid3_Youhuasaixuan;
   ASSERT_EQ(screened.rowCount(), 8);
   f.dispatch([&] { screened.onHeaderClick(cY); });
   f.dispatch([&] { screened.onHeaderClick(cY); });

@@ -13,6 +13,32 @@
 
 namespace vk::test {
 
+// A result row as one text, its cells joined by U+001F: equal rows, equal texts.
+inline std::string RowText(const ResultTable& table, int r) {
+  std::string text;
+  for (const std::string& cell : table.row(r)) text += cell + '\x1f';
+  return text;
+}
+
+// Cell c of row r given a text that no run writes (one a take-back must
+// cope with): the table is made again from its rows, in their order and
+// colours.
+inline void SetResultCell(ResultTable& table, int c, int r, const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<Color> colours;
+  for (int i = 0; i < table.rowCount(); ++i) {
+    rows.push_back(table.row(i));
+    colours.push_back(table.rowColor(i));
+  }
+  rows.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c)) = text;
+  table.clearRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ResultTable::NewRow row;
+    for (const std::string& cell : rows[i]) row.addCell(cell);
+    table.addRow(row, colours[i]);
+  }
+}
+
 template <class Calculator>
 class OptimisationPageTest : public ::testing::Test {
  protected:
@@ -20,8 +46,8 @@ class OptimisationPageTest : public ::testing::Test {
   Calculator f;
   OptimisationPage& page = f.youHua;
   Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  Grid& raw = page.Grid2_Youhuajieguo;
-  Grid& screened = page.Grid3_Youhuasaixuan;
+  ResultTable& raw = page.Grid2_Youhuajieguo;
+  ResultTable& screened = page.Grid3_Youhuasaixuan;
 
   void SetUp() override { click(f.cbt_YouHua); }
   void run(const std::function<void()>& event) { f.dispatch(event); }
@@ -54,10 +80,10 @@ class OptimisationPageTest : public ::testing::Test {
   // The page's "计算".
   void run() { click(page.cbt_YHcompute); }
   void start() { run(); }
-  void header(Grid& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
-  void doubleClick(Grid& g, int row, int column = 0) { f.dispatch([&] { g.onCellDblClick(column, row); }); }
+  void header(Table& g, int column) { f.dispatch([&] { g.onHeaderClick(column); }); }
+  void doubleClick(Table& g, int row, int column = 0) { f.dispatch([&] { g.onCellDblClick(column, row); }); }
 
-  static std::vector<std::string> columnOf(const Grid& g, int c) {
+  static std::vector<std::string> columnOf(const Table& g, int c) {
     std::vector<std::string> out;
     for (int r = 0; r < g.rowCount(); ++r) out.push_back(g.cell(c, r));
     return out;

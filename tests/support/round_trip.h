@@ -177,7 +177,7 @@ inline std::vector<std::string> Snapshot(const Form& f, bool withPageStatus = fa
       for (const auto& line : m->lines()) s += " [" + line + "]";
     } else if (auto t = dynamic_cast<const TrackBar*>(c)) {
       s += " value " + std::to_string(t->value());
-    } else if (auto g = dynamic_cast<const Grid*>(c)) {
+    } else if (auto g = dynamic_cast<const Table*>(c)) {
       for (int col = 0; col < g->columnCount(); ++col)
         s += " header [" + g->column(col).header + (g->column(col).visible ? "]" : "] hidden");
       out.push_back(s);

@@ -394,7 +394,7 @@ void FormBinding::bind(Control* c, QWidget* w) {
   } else if (dynamic_cast<Label*>(c)) {
     // A label that answers a double click (the event filter asks the label).
     if (qobject_cast<QLabel*>(w)) w->installEventFilter(this);
-  } else if (auto* grid = dynamic_cast<Grid*>(c)) {
+  } else if (auto* grid = dynamic_cast<Table*>(c)) {
     if (auto* tv = qobject_cast<QTableView*>(w)) {
       b.model = new GridModel(*grid, [this](std::function<void()> f) { dispatch(f); }, tv);
       tv->setModel(b.model);
@@ -527,11 +527,11 @@ void FormBinding::apply(Binding& b) {
       if (pt->toPlainText() != text) pt->setPlainText(text);
       pt->moveCursor(memo->scrolledToEnd() ? QTextCursor::End : QTextCursor::Start);
     }
-  } else if (auto* grid = dynamic_cast<Grid*>(c)) {
+  } else if (auto* grid = dynamic_cast<Table*>(c)) {
     if (auto* tv = qobject_cast<QTableView*>(w)) {
       ShareBarDelegate* bar = nullptr;
       for (int i = 0; i < grid->columnCount(); ++i) {
-        const bool drawsBar = grid->column(i).kind == Grid::ColumnKind::ShareBar;
+        const bool drawsBar = grid->column(i).kind == Table::ColumnKind::ShareBar;
         const bool hasBar = qobject_cast<ShareBarDelegate*>(tv->itemDelegateForColumn(i)) != nullptr;
         if (drawsBar && !hasBar) {
           if (!bar) bar = tv->findChild<ShareBarDelegate*>(QString(), Qt::FindDirectChildrenOnly);
@@ -540,7 +540,7 @@ void FormBinding::apply(Binding& b) {
         } else if (!drawsBar && hasBar) {
           tv->setItemDelegateForColumn(i, nullptr);
         }
-        if (grid->column(i).kind == Grid::ColumnKind::PickList &&
+        if (grid->column(i).kind == Table::ColumnKind::PickList &&
             !qobject_cast<PickListDelegate*>(tv->itemDelegateForColumn(i))) {
           QStringList items;
           for (const std::string& item : grid->column(i).items) items << q(item);

@@ -6,7 +6,7 @@
 
 namespace vk::ui {
 
-GridModel::GridModel(Grid& grid, std::function<void(std::function<void()>)> dispatch, QObject* parent)
+GridModel::GridModel(Table& grid, std::function<void(std::function<void()>)> dispatch, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), dispatch_(std::move(dispatch)) {
   seenData_ = grid_.dataRevision();
   seenAll_ = grid_.revision();
@@ -52,12 +52,14 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
   const int c = index.column(), r = index.row();
+  auto* grid = dynamic_cast<Grid*>(&grid_);  // only a grid users edit has editable cells
+  if (!grid) return false;
   // The cell editors filter what is typed and pasted; a text that reaches
   // the grid by another way is filtered the same.
   const std::string text = WithoutDroppedCharacters(value.toString()).toStdString();
-  dispatch_([this, c, r, text] {
-    grid_.setCell(c, r, text);
-    if (grid_.onCellEdited) grid_.onCellEdited(c, r);
+  dispatch_([grid, c, r, text] {
+    grid->setCell(c, r, text);
+    if (grid->onCellEdited) grid->onCellEdited(c, r);
   });
   return true;
 }

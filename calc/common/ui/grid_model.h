@@ -1,6 +1,7 @@
 #pragma once
-// A table model over a control-layer grid: the view asks for the cells it
-// shows, so a grid of millions of rows costs nothing until it is scrolled.
+// A table model over a control-layer table (a grid users edit or a run's
+// result table): the view asks for the cells it shows, so a table of
+// millions of rows costs nothing until it is scrolled.
 #include <QAbstractTableModel>
 #include <functional>
 
@@ -12,7 +13,7 @@ class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   // `commitEdit` runs a user's cell edit through the form's dispatch.
-  GridModel(Grid& grid, std::function<void(std::function<void()>)> dispatch, QObject* parent = nullptr);
+  GridModel(Table& grid, std::function<void(std::function<void()>)> dispatch, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,10 +24,10 @@ class GridModel : public QAbstractTableModel {
 
   // Brings the model up to date with the grid; cheap when nothing changed.
   void sync();
-  Grid& grid() const { return grid_; }
+  Table& grid() const { return grid_; }
 
  private:
-  Grid& grid_;
+  Table& grid_;
   std::function<void(std::function<void()>)> dispatch_;
   std::uint64_t seenData_ = 0;
   std::uint64_t seenAll_ = 0;

@@ -55,7 +55,7 @@ struct Window {
   }
   std::vector<std::vector<std::string>> rows() const {
     std::vector<std::vector<std::string>> out;
-    const vk::Grid& raw = f->youHua.Grid2_Youhuajieguo;
+    const vk::ResultTable& raw = f->youHua.Grid2_Youhuajieguo;
     for (int r = 0; r < raw.rowCount(); ++r) out.push_back(raw.row(r));
     return out;
   }

@@ -707,7 +707,7 @@ class OptimisationRoundTrip : public ::testing::Test {
     return f;
   }
   static void click(Calculator& f, Button& b) { f.dispatch([&] { b.click(); }); }
-  static Grid& raw(Calculator& f) { return f.youHua.Grid2_Youhuajieguo; }
+  static ResultTable& raw(Calculator& f) { return f.youHua.Grid2_Youhuajieguo; }
 
   // The run window: the page opened, the ranges typed as the grid's editor
   // commits them, "计算" pressed.
@@ -798,7 +798,7 @@ class OptimisationRoundTrip : public ::testing::Test {
   // Row r taken back in the run's window and computed in a fresh one: each
   // cell and the row's colour as that window shows them.
   static void expectRowOfFresh(Calculator& run, int r) {
-    Grid& g = raw(run);
+    ResultTable& g = raw(run);
     const std::vector<std::string> cells = g.row(r);
     const Color colour = g.rowColor(r);
     takeBack(run, r);
@@ -817,7 +817,7 @@ class OptimisationRoundTrip : public ::testing::Test {
   // Pile numbers count the rows: "ZH-" and the row number zero-padded to
   // the digits of the count, or (`plain`) the bare row number.
   static void expectPileNumbers(Calculator& f, bool plain) {
-    Grid& g = raw(f);
+    ResultTable& g = raw(f);
     const int width = static_cast<int>(std::to_string(g.rowCount()).size());
     for (int r = 0; r < g.rowCount(); ++r) {
       std::string n = std::to_string(r + 1);
@@ -829,7 +829,7 @@ class OptimisationRoundTrip : public ::testing::Test {
   // The rows worth taking back: first, last, the first of each word of the
   // covered columns and of each row colour, and rows on a rounding tie.
   static std::vector<int> samples(Calculator& f) {
-    Grid& g = raw(f);
+    ResultTable& g = raw(f);
     std::set<int> rows = {0, g.rowCount() - 1};
     std::set<std::pair<int, std::string>> seen;
     std::set<Color> colours;
@@ -869,7 +869,7 @@ TYPED_TEST(OptimisationRoundTrip, CompleteRunShowsWhatFreshWindowsCompute) {
   using Page = TestFixture;
   using Ranges = typename TestFixture::Traits;
   auto f = Page::ran(Ranges::run);
-  Grid& g = Page::raw(*f);
+  ResultTable& g = Page::raw(*f);
   const int rows = g.rowCount();
   ASSERT_EQ(f->lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(rows) + " 根") << f->lb_shuoming.text();
   EXPECT_GE(rows, 1000);

@@ -78,8 +78,9 @@ vk::OptimisationDescription Describe(SectionStandIn& f) {
                row("frk", "5", "6", "1", K::Real, value)};
   d.options[kMode].high = 2;
   auto computed = [](auto fn) { return vk::ResultCell::Computed(fn); };
+  d.plainNumbersUntilFinished = true;
   d.columns = {
-      {"No", 70, 70, false, vk::ResultCell::PlainNumber()},
+      {"No", 70, 70, false, vk::ResultCell::PileNumber()},
       {"section", 70, 70, false, computed([sections](const vk::OptimisationCombination& c, std::string& out) {
          out += vk::SectionWord(sections.type(c));
        })},
@@ -103,7 +104,7 @@ class SectionEnumerationTest : public ::testing::Test {
   SectionStandIn f;
   vk::OptimisationPage page{f, Describe(f)};
   vk::Grid& ranges = page.Grid1_Youhuaxuanxiang;
-  vk::Grid& raw = page.Grid2_Youhuajieguo;
+  vk::ResultTable& raw = page.Grid2_Youhuajieguo;
 
   void setRange(int row, const std::string& lo, const std::string& hi, const std::string& step) {
     ranges.setCell(1, row, lo);

@@ -31,7 +31,7 @@ class Gzzj3OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GZZ
     click(f.cbt_YouHua);
   }
   // Every row of `g` is red exactly when its verdict is "超规".
-  void expectRedRowsAreBeyondCode(const vk::Grid& g) {
+  void expectRedRowsAreBeyondCode(const vk::Table& g) {
     for (int r = 0; r < g.rowCount(); ++r)
       ASSERT_EQ(g.rowColor(r) == colors::Red, g.cell(cVerdict, r) == "超规") << r;
   }

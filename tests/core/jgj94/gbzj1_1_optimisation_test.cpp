@@ -68,7 +68,7 @@ class Gbzj1_1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_G
     edit(kDowndragSwitch, 1, downdrag);
     edit(kSideSwitch, 1, side);
   }
-  static std::vector<int> shownColumns(const vk::Grid& g) {
+  static std::vector<int> shownColumns(const vk::Table& g) {
     std::vector<int> out;
     for (int c = 0; c < g.columnCount(); ++c)
       if (g.column(c).visible) out.push_back(c);
@@ -208,9 +208,9 @@ TEST_F(Gbzj1_1OptimisationTest, ScreensOnRaRaNetAndRc) {
     for (int r = 0; r < raw.rowCount(); ++r)
       if (within(raw.cell(cRa, r), b.raLo, b.raHi) && within(raw.cell(cRaNet, r), b.netLo, b.netHi) &&
           within(raw.cell(cRc, r), b.rcLo, b.rcHi))
-        expected.push_back(std::string(raw.packedRow(r)));
+        expected.push_back(vk::test::RowText(raw, r));
     std::vector<std::string> got;
-    for (int r = 0; r < screened.rowCount(); ++r) got.push_back(std::string(screened.packedRow(r)));
+    for (int r = 0; r < screened.rowCount(); ++r) got.push_back(vk::test::RowText(screened, r));
     EXPECT_EQ(got, expected);
     EXPECT_EQ(screened.cell(cN, 0).empty(), expected.empty());
   }
@@ -263,7 +263,7 @@ TEST_F(Gbzj1_1OptimisationTest, TakeBackSetsTheTickBoxes) {
   EXPECT_EQ(f.edt_ra.text(), "");
   // Any other switch text leaves the box alone.
   click(f.cbt_YouHua);
-  f.dispatch([&] { raw.setCell(cS, 0, "x"); });
+  f.dispatch([&] { vk::test::SetResultCell(raw, cS, 0, "x"); });
   f.dispatch([&] { raw.onCellDblClick(0, 0); });
   EXPECT_TRUE(f.side.ckb_zhengmozhuli.checked());
 }

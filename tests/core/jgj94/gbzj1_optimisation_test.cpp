@@ -49,10 +49,10 @@ class Gbzj1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBZ
     edit(kScreenRc, 2, rcHi);
     click(page.cbt_YHsaixuan);
   }
-  void doubleClick(vk::Grid& g, int column, int row) { OptimisationPageTest::doubleClick(g, row, column); }
-  static Strings packedRows(const vk::Grid& g) {
+  void doubleClick(vk::Table& g, int column, int row) { OptimisationPageTest::doubleClick(g, row, column); }
+  static Strings packedRows(const vk::ResultTable& g) {
     Strings out;
-    for (int r = 0; r < g.rowCount(); ++r) out.emplace_back(g.packedRow(r));
+    for (int r = 0; r < g.rowCount(); ++r) out.emplace_back(vk::test::RowText(g, r));
     return out;
   }
 };
@@ -403,7 +403,7 @@ TEST_P(Gbzj1OptScreeningTest, KeepsTheRowsWithinTheBounds) {
   EXPECT_EQ(message(), "筛选完成，桩数：" + std::to_string(c.kept.size()) + " 根");
   for (int r = 0; r < screened.rowCount(); ++r) {
     bool found = false;
-    for (int s = 0; s < raw.rowCount(); ++s) found = found || raw.packedRow(s) == screened.packedRow(r);
+    for (int s = 0; s < raw.rowCount(); ++s) found = found || vk::test::RowText(raw, s) == vk::test::RowText(screened, r);
     EXPECT_TRUE(found) << r;
   }
 }
@@ -581,7 +581,7 @@ TEST_P(Gbzj1OptTakeBackTest, PutsTheRowBackOnTheInputPage) {
   setRange({kD, "1200", "1200", "1"});
   run();
   ASSERT_EQ(raw.rowCount(), 1);
-  vk::Grid* grid = &raw;
+  vk::ResultTable* grid = &raw;
   if (c.fromScreened) {
     screen("0", "0", "0", "0");
     grid = &screened;
@@ -621,7 +621,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Gbzj1OptimisationTest, AnUnknownProcessWordLeavesTheListAlone) {
   singleValues();
   run();
-  raw.setCell(cProcess, 0, "人工挖孔");
+  vk::test::SetResultCell(raw, cProcess, 0, "人工挖孔");
   f.cbb_czgy.setItemIndex(1);
   doubleClick(raw, cD, 0);
   EXPECT_EQ(f.cbb_czgy.itemIndex(), 1);

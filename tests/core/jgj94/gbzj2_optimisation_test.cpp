@@ -132,7 +132,7 @@ TEST_F(Gbzj2OptimisationTest, SortsOnlyOnDRaAndRc) {
   const Strings before = raw.row(0);
   auto wholeRows = [&] {
     std::vector<std::string> rows;
-    for (int r = 0; r < raw.rowCount(); ++r) rows.emplace_back(raw.packedRow(r));
+    for (int r = 0; r < raw.rowCount(); ++r) rows.emplace_back(vk::test::RowText(raw, r));
     std::sort(rows.begin(), rows.end());
     return rows;
   };

@@ -36,7 +36,7 @@ class Gbzj3OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GBZ
     range(8, "C25", "C25");
     for (int row : {9, 10, 11}) range(row, "1", "1");
   }
-  std::string cell(const vk::Grid& g, int column, int row) const { return g.cell(column, row); }
+  std::string cell(const vk::Table& g, int column, int row) const { return g.cell(column, row); }
 };
 
 TEST_F(Gbzj3OptimisationTest, DefaultRunEnumeratesEverySectionWithItsOwnLoops) {

@@ -21,7 +21,7 @@ enum Col : int { cNo, cD, cQcd, cHr, cFrk, cReduced, cFactor, cRatio, cZetaS, cQ
 class Gkzj1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GKZJ1> {
  protected:
   // A row is taken back from its d cell.
-  void doubleClick(vk::Grid& g, int row) { OptimisationPageTest::doubleClick(g, row, 1); }
+  void doubleClick(vk::Table& g, int row) { OptimisationPageTest::doubleClick(g, row, 1); }
 };
 
 TEST_F(Gkzj1OptimisationTest, DefaultRunMakesTwentySevenRows) {

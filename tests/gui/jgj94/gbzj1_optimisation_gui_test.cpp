@@ -147,15 +147,11 @@ TEST_F(Gbzj1OptimisationWindowTest, DoubleClickTakesARowBack) {
 
 TEST_F(Gbzj1OptimisationWindowTest, AMillionRowsOpenAndScrollAtOnce) {
   click("cbt_YouHua");
-  vk::Grid& grid = window->calculator().youHua.Grid2_Youhuajieguo;
+  vk::ResultTable& grid = window->calculator().youHua.Grid2_Youhuajieguo;
   constexpr int kRows = 1'000'000;
+  grid.startRun(kRows, false);
   grid.reserveRows(kRows);
-  std::string row;
-  for (int r = 0; r < kRows; ++r) {
-    row = "ZH-" + std::to_string(r + 1);
-    row += "\x1f" "1000\x1f" + std::to_string(r % 9973) + "\x1f" "8412";
-    grid.addPackedRow(row);
-  }
+  for (int r = 0; r < kRows; ++r) grid.addRow({"", "1000", std::to_string(r % 9973), "8412"});
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
   QElapsedTimer timer;
   timer.start();

@@ -1,0 +1,324 @@
+#include "calc/common/result_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <utility>
+
+#include "calc/common/number.h"
+
+namespace vk {
+
+namespace {
+
+// A stored row:
+//   its colour (the place in the store's palette), its run index and its
+//   number of cells, each as a count in 7-bit groups (low group first, the
+//   top bit set on every byte but the last); then its cells one after the
+//   other, each one head byte:
+//     below kLongText  a text of that many bytes follows;
+//     kLongText        a count as above, then a text of that many bytes;
+//     0x80 | k         word k of the column, nothing follows.
+constexpr unsigned char kLongText = 0x7F;
+constexpr unsigned char kWord = 0x80;
+// Texts beyond ASCII up to this long are kept as words, at most kMaxWords a column.
+constexpr std::size_t kMaxWordLength = 32;
+constexpr std::size_t kMaxWords = 128;
+// Rows fetched ahead of the one read while going through many of them: after
+// a sort the rows lie scattered in memory.
+constexpr int kAhead = 16;
+
+const char* ReadCount(const char* p, std::uint64_t& value) {
+  value = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto b = static_cast<unsigned char>(*p++);
+    value |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+    if (!(b & 0x80)) return p;
+  }
+}
+
+void WriteCount(std::string& out, std::uint64_t value) {
+  while (value >= 0x80) {
+    out += static_cast<char>((value & 0x7F) | 0x80);
+    value >>= 7;
+  }
+  out += static_cast<char>(value);
+}
+
+bool BeyondAscii(std::string_view text) {
+  unsigned char bits = 0;
+  for (const char c : text) bits |= static_cast<unsigned char>(c);
+  return bits >= 0x80;
+}
+
+// Reads a stored row's cells in order.
+class StoredRow {
+ public:
+  explicit StoredRow(const char* row) {
+    std::uint64_t count = 0;
+    row = ReadCount(row, colour_);
+    row = ReadCount(row, runIndex_);
+    next_ = ReadCount(row, count);
+    count_ = static_cast<std::size_t>(count);
+  }
+  std::size_t colour() const { return static_cast<std::size_t>(colour_); }
+  std::uint64_t runIndex() const { return runIndex_; }
+  std::size_t count() const { return count_; }
+  bool done() const { return read_ == count_; }
+  // The next cell: its text, or the word it names (`word` >= 0).
+  std::string_view next(int& word) {
+    ++read_;
+    const auto head = static_cast<unsigned char>(*next_++);
+    word = -1;
+    if (head >= kWord) {
+      word = head & 0x7F;
+      return {};
+    }
+    std::uint64_t size = head;
+    if (head == kLongText) next_ = ReadCount(next_, size);
+    const std::string_view text(next_, static_cast<std::size_t>(size));
+    next_ += size;
+    return text;
+  }
+  void skip() {
+    int word;
+    next(word);
+  }
+
+ private:
+  const char* next_;
+  std::uint64_t colour_ = 0, runIndex_ = 0;
+  std::size_t count_ = 0, read_ = 0;
+};
+
+}  // namespace
+
+// The rows' bytes and what they name: the words of each column and the
+// colours. Rows are only ever appended, so a table that shows some of another
+// table's rows shares the store.
+struct ResultTable::Store {
+  // The texts beyond ASCII a column's cells took, each kept once; a deque,
+  // so that the texts never move.
+  struct Words {
+    std::deque<std::string> texts;
+    std::size_t last = 0;  // the one found last: a run repeats it row after row
+    // The word `text` is, added when new; -1 when the column has no room.
+    int find(std::string_view text) {
+      if (last < texts.size() && texts[last] == text) return static_cast<int>(last);
+      for (std::size_t k = 0; k < texts.size(); ++k)
+        if (texts[k] == text) return static_cast<int>(last = k);
+      if (texts.size() == kMaxWords) return -1;
+      texts.emplace_back(text);
+      return static_cast<int>(last = texts.size() - 1);
+    }
+  };
+  std::vector<Words> words;  // per column
+  std::vector<Color> palette;
+  std::size_t lastColour = 0;
+
+  std::vector<std::unique_ptr<char[]>> blocks;
+  char* cursor = nullptr;
+  char* limit = nullptr;
+  std::size_t next = 512;
+  std::string scratch;  // a row on its way to a block
+
+  std::size_t colourSlot(Color c) {
+    if (lastColour < palette.size() && palette[lastColour] == c) return lastColour;
+    for (std::size_t i = 0; i < palette.size(); ++i)
+      if (palette[i] == c) return lastColour = i;
+    palette.push_back(c);
+    return lastColour = palette.size() - 1;
+  }
+
+  // Copies `bytes` into a block and says where.
+  const char* keep(std::string_view bytes) {
+    if (static_cast<std::size_t>(limit - cursor) < bytes.size()) {
+      // Blocks grow with the table, up to a megabyte.
+      next = std::min<std::size_t>(next * 2, std::size_t{1} << 20);
+      const std::size_t size = std::max(bytes.size(), next);
+      blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+      cursor = blocks.back().get();
+      limit = cursor + size;
+    }
+    char* at = cursor;
+    std::memcpy(at, bytes.data(), bytes.size());
+    cursor += bytes.size();
+    return at;
+  }
+};
+
+ResultTable::ResultTable(Form* owner, std::string name, std::vector<Column> columns)
+    : Table(owner, std::move(name), std::move(columns)), store_(std::make_shared<Store>()) {}
+
+std::string_view ResultTable::pileNumber(const char* row) const {
+  const std::uint64_t k = StoredRow(row).runIndex();
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+  const auto length = static_cast<int>(end - digits);
+  number_.clear();
+  if (padded_) {
+    number_ = "ZH-";
+    if (length < numberWidth_) number_.append(static_cast<std::size_t>(numberWidth_ - length), '0');
+  }
+  number_.append(digits, end);
+  return number_;
+}
+
+std::string_view ResultTable::shownCell(const char* row, int c) const {
+  if (c == pileColumn_) return pileNumber(row);
+  StoredRow cells(row);
+  if (static_cast<std::size_t>(c) >= cells.count()) return {};
+  for (int i = 0; i < c; ++i) cells.skip();
+  int word;
+  const std::string_view text = cells.next(word);
+  return word < 0 ? text : std::string_view(store_->words[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(word)]);
+}
+
+std::string_view ResultTable::cellView(int c, int r) const {
+  if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount()) return {};
+  return shownCell(rows_[static_cast<std::size_t>(r)], c);
+}
+
+std::vector<std::string> ResultTable::row(int r) const {
+  std::vector<std::string_view> views;
+  cellViews(r, views);
+  return {views.begin(), views.end()};
+}
+
+void ResultTable::cellViews(int r, std::vector<std::string_view>& out) const {
+  out.assign(static_cast<std::size_t>(columnCount()), std::string_view());
+  if (r < 0 || r >= rowCount()) return;
+  const char* row = rows_[static_cast<std::size_t>(r)];
+  StoredRow cells(row);
+  for (std::size_t c = 0; c < out.size() && !cells.done(); ++c) {
+    int word;
+    const std::string_view text = cells.next(word);
+    out[c] = word < 0 ? text : std::string_view(store_->words[c].texts[static_cast<std::size_t>(word)]);
+  }
+  if (pileColumn_ >= 0 && static_cast<std::size_t>(pileColumn_) < out.size())
+    out[static_cast<std::size_t>(pileColumn_)] = pileNumber(row);
+}
+
+Color ResultTable::rowColor(int r) const {
+  if (r < 0 || r >= rowCount()) throw std::out_of_range("ResultTable::rowColor");
+  return store_->palette[StoredRow(rows_[static_cast<std::size_t>(r)]).colour()];
+}
+
+void ResultTable::addRow(const NewRow& row, Color color) {
+  Store& s = *store_;
+  const std::size_t count = std::min(row.ends_.size(), static_cast<std::size_t>(columnCount()));
+  if (s.words.size() < count) s.words.resize(count);
+  std::string& bytes = s.scratch;
+  bytes.clear();
+  WriteCount(bytes, s.colourSlot(color));
+  WriteCount(bytes, rows_.size() + 1);
+  WriteCount(bytes, count);
+  std::size_t begin = 0;
+  for (std::size_t c = 0; c < count; ++c) {
+    const std::string_view text(row.text_.data() + begin, row.ends_[c] - begin);
+    begin = row.ends_[c];
+    if (text.size() <= kMaxWordLength && BeyondAscii(text)) {
+      if (const int k = s.words[c].find(text); k >= 0) {
+        bytes += static_cast<char>(kWord | static_cast<unsigned>(k));
+        continue;
+      }
+    }
+    if (text.size() < kLongText) {
+      bytes += static_cast<char>(text.size());
+    } else {
+      bytes += static_cast<char>(kLongText);
+      WriteCount(bytes, text.size());
+    }
+    bytes.append(text);
+  }
+  rows_.push_back(s.keep(bytes));
+  dataTouched();
+}
+
+void ResultTable::addRow(std::initializer_list<std::string_view> cells, Color color) {
+  NewRow row;
+  for (const std::string_view text : cells) row.addCell(text);
+  addRow(row, color);
+}
+
+void ResultTable::clearRows() {
+  // Rows another table shows stay with it.
+  store_ = std::make_shared<Store>();
+  rows_ = {};
+  if (selectedRow() >= 0) setSelectedRow(-1);
+  dataTouched();
+}
+
+void ResultTable::reserveRows(std::size_t n) { rows_.reserve(n); }
+
+void ResultTable::startRun(std::uint64_t total, bool plainUntilFinished) {
+  clearRows();
+  plainUntilFinished_ = plainUntilFinished;
+  padded_ = !plainUntilFinished;
+  numberWidth_ = DigitCount(total);
+}
+
+void ResultTable::finishRun() {
+  if (!plainUntilFinished_) return;
+  padded_ = true;
+  numberWidth_ = DigitCount(static_cast<std::uint64_t>(rowCount()));
+  dataTouched();
+}
+
+double ResultTable::shownNumber(int c, int r, bool percent) const {
+  std::string_view text = cellView(c, r);
+  if (text == "-") return -HUGE_VAL;
+  if (percent) text = text.substr(0, text.find('%'));
+  return StrToFloat(text);
+}
+
+void ResultTable::sortAscending(int c, bool percent) {
+  // The number and the place of each row: equal numbers keep their places.
+  std::vector<std::pair<double, std::uint32_t>> keys(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    if (r + kAhead < rows_.size()) __builtin_prefetch(rows_[r + kAhead]);
+    keys[r] = {shownNumber(c, static_cast<int>(r), percent), static_cast<std::uint32_t>(r)};
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<const char*> sorted(rows_.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = rows_[keys[i].second];
+  rows_ = std::move(sorted);
+  dataTouched();
+}
+
+void ResultTable::reverseRows() {
+  std::reverse(rows_.begin(), rows_.end());
+  dataTouched();
+}
+
+std::vector<int> ResultTable::rowsWithin(const std::vector<Interval>& intervals) const {
+  std::vector<int> kept;
+  for (int r = 0; r < rowCount(); ++r) {
+    if (r + kAhead < rowCount()) __builtin_prefetch(rows_[static_cast<std::size_t>(r + kAhead)]);
+    bool keep = true;
+    for (const Interval& i : intervals) {
+      const double v = shownNumber(i.column, r, i.percent);
+      keep = v == -HUGE_VAL ? i.dashPasses : i.lower <= v && v <= i.upper;
+      if (!keep) break;
+    }
+    if (keep) kept.push_back(r);
+  }
+  return kept;
+}
+
+void ResultTable::showRowsOf(const ResultTable& source, const std::vector<int>& rows) {
+  store_ = source.store_;
+  rows_.clear();
+  rows_.reserve(rows.size());
+  for (const int r : rows) rows_.push_back(source.rows_[static_cast<std::size_t>(r)]);
+  pileColumn_ = source.pileColumn_;
+  padded_ = source.padded_;
+  numberWidth_ = source.numberWidth_;
+  plainUntilFinished_ = source.plainUntilFinished_;
+  if (selectedRow() >= rowCount()) setSelectedRow(-1);
+  dataTouched();
+}
+
+}  // namespace vk

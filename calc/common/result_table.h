@@ -1,0 +1,117 @@
+#pragma once
+// The rows an optimisation run makes: a table the run appends to, that sorts
+// and screens by the numbers its cells show, gives a row back for take-back,
+// and is shown by the view and saved line by line. Nobody edits its cells;
+// the grids users type into are Grids.
+//
+// A run makes up to millions of rows, so the table keeps them compact and
+// never writes a stored row again:
+// - a row is its cells' texts side by side, each after one byte with its
+//   length, in large blocks that never move; sorting and screening only
+//   reorder or pick rows;
+// - a cell whose text goes beyond ASCII (a section, a process, a verdict) is
+//   kept once in its column's small list of such texts, and the row holds
+//   one byte that names it;
+// - the pile number is not kept at all: it follows from the row's place in
+//   the run that made it (kept with the row) and from whether the run
+//   finished.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/common/controls.h"
+
+namespace vk {
+
+class ResultTable final : public Table {
+ public:
+  ResultTable(Form* owner, std::string name, std::vector<Column> columns = {});
+
+  int rowCount() const override { return static_cast<int>(rows_.size()); }
+  // The text cell c of row r shows; empty beyond the rows and columns. Valid
+  // until the table changes or, for a pile number, until the next call.
+  std::string_view cellView(int c, int r) const override;
+  std::vector<std::string> row(int r) const;
+  // Every cell of row r in one pass, valid until the next call.
+  void cellViews(int r, std::vector<std::string_view>& out) const;
+  Color rowColor(int r) const override;
+
+  // A row being made: its cells' texts one after the other.
+  class NewRow {
+   public:
+    void clear() {
+      text_.clear();
+      ends_.clear();
+    }
+    // The text the cell being made is appended to; endCell closes the cell.
+    std::string& text() { return text_; }
+    void endCell() { ends_.push_back(text_.size()); }
+    void addCell(std::string_view text) {
+      text_.append(text);
+      endCell();
+    }
+
+   private:
+    friend class ResultTable;
+    std::string text_;
+    std::vector<std::size_t> ends_;
+  };
+  // Appends a row drawn in `color`; cells beyond the columns are dropped.
+  void addRow(const NewRow& row, Color color = colors::Default);
+  void addRow(std::initializer_list<std::string_view> cells, Color color = colors::Default);
+  void clearRows();
+  // Room for n rows, so that appending them does not move the rows again.
+  void reserveRows(std::size_t n);
+
+  // Pile numbers. Row k of a run (1 for its first row) shows "ZH-" and k
+  // zero-padded to the digit count of the run's total; a run that shows
+  // plain running numbers until it finishes shows k alone until then, and
+  // "ZH-" and k padded to the digit count of the rows it made once it has.
+  void setPileNumberColumn(int c) { pileColumn_ = c; }
+  int pileNumberColumn() const { return pileColumn_; }
+  // Empties the table for a run of `total` combinations.
+  void startRun(std::uint64_t total, bool plainUntilFinished);
+  void finishRun();
+
+  // The number cell c of row r shows; of a percent column the number before
+  // its "%". A cell showing "-" (no number) reads as minus infinity.
+  double shownNumber(int c, int r, bool percent) const;
+  // Orders the rows by the numbers column c shows, ascending; rows that show
+  // the same number (or "-") keep their order.
+  void sortAscending(int c, bool percent);
+  void reverseRows();
+
+  // A screening interval: the numbers column `column` shows, both ends
+  // included. A "-" cell passes only when `dashPasses`.
+  struct Interval {
+    int column = 0;
+    bool percent = false;
+    double lower = 0, upper = 0;
+    bool dashPasses = false;
+  };
+  // The rows that pass every interval, in their order.
+  std::vector<int> rowsWithin(const std::vector<Interval>& intervals) const;
+  // Shows rows `rows` of `source` (in that order, with their colours and pile
+  // numbers) in place of this table's rows. The two tables share the stored
+  // rows, which neither writes again.
+  void showRowsOf(const ResultTable& source, const std::vector<int>& rows);
+
+ private:
+  struct Store;
+  std::string_view shownCell(const char* row, int c) const;
+  std::string_view pileNumber(const char* row) const;
+
+  std::shared_ptr<Store> store_;
+  std::vector<const char*> rows_;  // where each row's bytes begin, in the order shown
+  int pileColumn_ = -1;
+  // Numbering of the rows' pile numbers (see startRun).
+  bool padded_ = true;
+  int numberWidth_ = 1;
+  bool plainUntilFinished_ = false;
+  mutable std::string number_;  // the pile number last shown
+};
+
+}  // namespace vk
