@@ -26,9 +26,16 @@ constexpr unsigned char kWord = 0x80;
 // Texts beyond ASCII up to this long are kept as words, at most kMaxWords a column.
 constexpr std::size_t kMaxWordLength = 32;
 constexpr std::size_t kMaxWords = 128;
-// Rows fetched ahead of the one read while going through many of them: after
-// a sort the rows lie scattered in memory.
-constexpr int kAhead = 16;
+// Going through many rows, the row kAhead rows on is fetched ahead of its
+// reading (both cache lines a short row may straddle): after a sort the rows
+// lie scattered in memory.
+constexpr std::size_t kAhead = 16;
+void FetchAhead(const std::vector<const char*>& rows, std::size_t r) {
+  if (r + kAhead < rows.size()) {
+    __builtin_prefetch(rows[r + kAhead]);
+    __builtin_prefetch(rows[r + kAhead] + 64);
+  }
+}
 
 const char* ReadCount(const char* p, std::uint64_t& value) {
   value = 0;
@@ -39,12 +46,14 @@ const char* ReadCount(const char* p, std::uint64_t& value) {
   }
 }
 
-void WriteCount(std::string& out, std::uint64_t value) {
+// At most 10 bytes.
+char* WriteCount(char* out, std::uint64_t value) {
   while (value >= 0x80) {
-    out += static_cast<char>((value & 0x7F) | 0x80);
+    *out++ = static_cast<char>((value & 0x7F) | 0x80);
     value >>= 7;
   }
-  out += static_cast<char>(value);
+  *out++ = static_cast<char>(value);
+  return out;
 }
 
 bool BeyondAscii(std::string_view text) {
@@ -122,7 +131,6 @@ struct ResultTable::Store {
   char* cursor = nullptr;
   char* limit = nullptr;
   std::size_t next = 512;
-  std::string scratch;  // a row on its way to a block
 
   std::size_t colourSlot(Color c) {
     if (lastColour < palette.size() && palette[lastColour] == c) return lastColour;
@@ -132,20 +140,23 @@ struct ResultTable::Store {
     return lastColour = palette.size() - 1;
   }
 
-  // Copies `bytes` into a block and says where.
-  const char* keep(std::string_view bytes) {
-    if (static_cast<std::size_t>(limit - cursor) < bytes.size()) {
+  // Room for a row of at most `most` bytes in a block; keep(end) then keeps
+  // the bytes written up to `end`.
+  char* room(std::size_t most) {
+    if (static_cast<std::size_t>(limit - cursor) < most) {
       // Blocks grow with the table, up to a megabyte.
       next = std::min<std::size_t>(next * 2, std::size_t{1} << 20);
-      const std::size_t size = std::max(bytes.size(), next);
+      const std::size_t size = std::max(most, next);
       blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
       cursor = blocks.back().get();
       limit = cursor + size;
     }
-    char* at = cursor;
-    std::memcpy(at, bytes.data(), bytes.size());
-    cursor += bytes.size();
-    return at;
+    return cursor;
+  }
+  const char* keep(const char* end) {
+    const char* row = cursor;
+    cursor += end - cursor;
+    return row;
   }
 };
 
@@ -190,6 +201,7 @@ std::vector<std::string> ResultTable::row(int r) const {
 void ResultTable::cellViews(int r, std::vector<std::string_view>& out) const {
   out.assign(static_cast<std::size_t>(columnCount()), std::string_view());
   if (r < 0 || r >= rowCount()) return;
+  FetchAhead(rows_, static_cast<std::size_t>(r));  // rows are mostly read one after the other
   const char* row = rows_[static_cast<std::size_t>(r)];
   StoredRow cells(row);
   for (std::size_t c = 0; c < out.size() && !cells.done(); ++c) {
@@ -210,30 +222,31 @@ void ResultTable::addRow(const NewRow& row, Color color) {
   Store& s = *store_;
   const std::size_t count = std::min(row.ends_.size(), static_cast<std::size_t>(columnCount()));
   if (s.words.size() < count) s.words.resize(count);
-  std::string& bytes = s.scratch;
-  bytes.clear();
-  WriteCount(bytes, s.colourSlot(color));
-  WriteCount(bytes, rows_.size() + 1);
-  WriteCount(bytes, count);
+  // Three counts, then a head byte and perhaps a long text's count for each cell.
+  char* out = s.room(3 * 10 + count * 11 + row.text_.size());
+  out = WriteCount(out, s.colourSlot(color));
+  out = WriteCount(out, rows_.size() + 1);
+  out = WriteCount(out, count);
   std::size_t begin = 0;
   for (std::size_t c = 0; c < count; ++c) {
     const std::string_view text(row.text_.data() + begin, row.ends_[c] - begin);
     begin = row.ends_[c];
     if (text.size() <= kMaxWordLength && BeyondAscii(text)) {
       if (const int k = s.words[c].find(text); k >= 0) {
-        bytes += static_cast<char>(kWord | static_cast<unsigned>(k));
+        *out++ = static_cast<char>(kWord | static_cast<unsigned>(k));
         continue;
       }
     }
     if (text.size() < kLongText) {
-      bytes += static_cast<char>(text.size());
+      *out++ = static_cast<char>(text.size());
     } else {
-      bytes += static_cast<char>(kLongText);
-      WriteCount(bytes, text.size());
+      *out++ = static_cast<char>(kLongText);
+      out = WriteCount(out, text.size());
     }
-    bytes.append(text);
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    out += text.size();
   }
-  rows_.push_back(s.keep(bytes));
+  rows_.push_back(s.keep(out));
   dataTouched();
 }
 
@@ -275,15 +288,17 @@ double ResultTable::shownNumber(int c, int r, bool percent) const {
 }
 
 void ResultTable::sortAscending(int c, bool percent) {
-  // The number and the place of each row: equal numbers keep their places.
-  std::vector<std::pair<double, std::uint32_t>> keys(rows_.size());
+  std::vector<double> key(rows_.size());
   for (std::size_t r = 0; r < rows_.size(); ++r) {
-    if (r + kAhead < rows_.size()) __builtin_prefetch(rows_[r + kAhead]);
-    keys[r] = {shownNumber(c, static_cast<int>(r), percent), static_cast<std::uint32_t>(r)};
+    FetchAhead(rows_, r);
+    key[r] = shownNumber(c, static_cast<int>(r), percent);
   }
-  std::sort(keys.begin(), keys.end());
+  // Equal numbers keep their order.
+  std::vector<std::uint32_t> order(rows_.size());
+  for (std::size_t r = 0; r < order.size(); ++r) order[r] = static_cast<std::uint32_t>(r);
+  std::stable_sort(order.begin(), order.end(), [&key](std::uint32_t a, std::uint32_t b) { return key[a] < key[b]; });
   std::vector<const char*> sorted(rows_.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = rows_[keys[i].second];
+  for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = rows_[order[i]];
   rows_ = std::move(sorted);
   dataTouched();
 }
@@ -296,7 +311,7 @@ void ResultTable::reverseRows() {
 std::vector<int> ResultTable::rowsWithin(const std::vector<Interval>& intervals) const {
   std::vector<int> kept;
   for (int r = 0; r < rowCount(); ++r) {
-    if (r + kAhead < rowCount()) __builtin_prefetch(rows_[static_cast<std::size_t>(r + kAhead)]);
+    FetchAhead(rows_, static_cast<std::size_t>(r));
     bool keep = true;
     for (const Interval& i : intervals) {
       const double v = shownNumber(i.column, r, i.percent);
