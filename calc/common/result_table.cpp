@@ -30,11 +30,17 @@ constexpr std::size_t kMaxWords = 128;
 // reading (both cache lines a short row may straddle): after a sort the rows
 // lie scattered in memory.
 constexpr std::size_t kAhead = 16;
-void FetchAhead(const std::vector<const char*>& rows, std::size_t r) {
-  if (r + kAhead < rows.size()) {
-    __builtin_prefetch(rows[r + kAhead]);
-    __builtin_prefetch(rows[r + kAhead] + 64);
-  }
+void FetchAhead(const char* row) {
+  __builtin_prefetch(row);
+  __builtin_prefetch(row + 64);
+}
+
+// The number a cell showing `text` shows; of a percent column the number
+// before its "%"; "-" (no number) is below every number.
+double NumberShown(std::string_view text, bool percent) {
+  if (text == "-") return -HUGE_VAL;
+  if (percent) text = text.substr(0, text.find('%'));
+  return StrToFloat(text);
 }
 
 const char* ReadCount(const char* p, std::uint64_t& value) {
@@ -127,6 +133,17 @@ struct ResultTable::Store {
   std::vector<Color> palette;
   std::size_t lastColour = 0;
 
+  std::vector<const char*> starts;  // where each stored row's bytes begin
+
+  // The numbers a column shows, one per stored row, read the first time a
+  // sort or screening asks for them and extended to the rows stored since.
+  struct Numbers {
+    int column;
+    bool percent;
+    std::vector<double> values;
+  };
+  std::deque<Numbers> numbers;  // a deque: a column's numbers stay where they are as others are added
+
   std::vector<std::unique_ptr<char[]>> blocks;
   char* cursor = nullptr;
   char* limit = nullptr;
@@ -187,9 +204,11 @@ std::string_view ResultTable::shownCell(const char* row, int c) const {
   return word < 0 ? text : std::string_view(store_->words[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(word)]);
 }
 
+const char* ResultTable::storedRow(std::size_t r) const { return store_->starts[rows_[r]]; }
+
 std::string_view ResultTable::cellView(int c, int r) const {
   if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount()) return {};
-  return shownCell(rows_[static_cast<std::size_t>(r)], c);
+  return shownCell(storedRow(static_cast<std::size_t>(r)), c);
 }
 
 std::vector<std::string> ResultTable::row(int r) const {
@@ -201,8 +220,9 @@ std::vector<std::string> ResultTable::row(int r) const {
 void ResultTable::cellViews(int r, std::vector<std::string_view>& out) const {
   out.assign(static_cast<std::size_t>(columnCount()), std::string_view());
   if (r < 0 || r >= rowCount()) return;
-  FetchAhead(rows_, static_cast<std::size_t>(r));  // rows are mostly read one after the other
-  const char* row = rows_[static_cast<std::size_t>(r)];
+  // Rows are mostly read one after the other.
+  if (static_cast<std::size_t>(r) + kAhead < rows_.size()) FetchAhead(storedRow(static_cast<std::size_t>(r) + kAhead));
+  const char* row = storedRow(static_cast<std::size_t>(r));
   StoredRow cells(row);
   for (std::size_t c = 0; c < out.size() && !cells.done(); ++c) {
     int word;
@@ -215,7 +235,7 @@ void ResultTable::cellViews(int r, std::vector<std::string_view>& out) const {
 
 Color ResultTable::rowColor(int r) const {
   if (r < 0 || r >= rowCount()) throw std::out_of_range("ResultTable::rowColor");
-  return store_->palette[StoredRow(rows_[static_cast<std::size_t>(r)]).colour()];
+  return store_->palette[StoredRow(storedRow(static_cast<std::size_t>(r))).colour()];
 }
 
 void ResultTable::addRow(const NewRow& row, Color color) {
@@ -246,7 +266,8 @@ void ResultTable::addRow(const NewRow& row, Color color) {
     if (!text.empty()) std::memcpy(out, text.data(), text.size());
     out += text.size();
   }
-  rows_.push_back(s.keep(out));
+  s.starts.push_back(s.keep(out));
+  rows_.push_back(static_cast<std::uint32_t>(s.starts.size() - 1));
   dataTouched();
 }
 
@@ -264,7 +285,10 @@ void ResultTable::clearRows() {
   dataTouched();
 }
 
-void ResultTable::reserveRows(std::size_t n) { rows_.reserve(n); }
+void ResultTable::reserveRows(std::size_t n) {
+  rows_.reserve(n);
+  store_->starts.reserve(n);
+}
 
 void ResultTable::startRun(std::uint64_t total, bool plainUntilFinished) {
   clearRows();
@@ -281,25 +305,41 @@ void ResultTable::finishRun() {
 }
 
 double ResultTable::shownNumber(int c, int r, bool percent) const {
-  std::string_view text = cellView(c, r);
-  if (text == "-") return -HUGE_VAL;
-  if (percent) text = text.substr(0, text.find('%'));
-  return StrToFloat(text);
+  return NumberShown(cellView(c, r), percent);
+}
+
+const std::vector<double>* ResultTable::shownNumbers(int c, bool percent) const {
+  if (c == pileColumn_ || c < 0 || c >= columnCount()) return nullptr;
+  Store& s = *store_;
+  auto kept = std::find_if(s.numbers.begin(), s.numbers.end(),
+                           [&](const Store::Numbers& n) { return n.column == c && n.percent == percent; });
+  std::vector<double>& values =
+      kept != s.numbers.end() ? kept->values : s.numbers.emplace_back(Store::Numbers{c, percent, {}}).values;
+  if (values.size() < s.starts.size()) {
+    // Read in the order the rows were stored, which is their order in memory.
+    values.reserve(s.starts.size());
+    for (std::size_t i = values.size(); i < s.starts.size(); ++i) {
+      if (i + kAhead < s.starts.size()) FetchAhead(s.starts[i + kAhead]);
+      values.push_back(NumberShown(shownCell(s.starts[i], c), percent));
+    }
+  }
+  return &values;
 }
 
 void ResultTable::sortAscending(int c, bool percent) {
-  std::vector<double> key(rows_.size());
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    FetchAhead(rows_, r);
-    key[r] = shownNumber(c, static_cast<int>(r), percent);
+  struct Keyed {
+    double key;
+    std::uint32_t row;
+  };
+  std::vector<Keyed> keyed(rows_.size());
+  if (const std::vector<double>* numbers = shownNumbers(c, percent)) {
+    for (std::size_t r = 0; r < rows_.size(); ++r) keyed[r] = {(*numbers)[rows_[r]], rows_[r]};
+  } else {
+    for (std::size_t r = 0; r < rows_.size(); ++r) keyed[r] = {shownNumber(c, static_cast<int>(r), percent), rows_[r]};
   }
   // Equal numbers keep their order.
-  std::vector<std::uint32_t> order(rows_.size());
-  for (std::size_t r = 0; r < order.size(); ++r) order[r] = static_cast<std::uint32_t>(r);
-  std::stable_sort(order.begin(), order.end(), [&key](std::uint32_t a, std::uint32_t b) { return key[a] < key[b]; });
-  std::vector<const char*> sorted(rows_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = rows_[order[i]];
-  rows_ = std::move(sorted);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  for (std::size_t r = 0; r < rows_.size(); ++r) rows_[r] = keyed[r].row;
   dataTouched();
 }
 
@@ -309,14 +349,15 @@ void ResultTable::reverseRows() {
 }
 
 std::vector<int> ResultTable::rowsWithin(const std::vector<Interval>& intervals) const {
+  std::vector<const std::vector<double>*> numbers;
+  for (const Interval& i : intervals) numbers.push_back(shownNumbers(i.column, i.percent));
   std::vector<int> kept;
   for (int r = 0; r < rowCount(); ++r) {
-    FetchAhead(rows_, static_cast<std::size_t>(r));
     bool keep = true;
-    for (const Interval& i : intervals) {
-      const double v = shownNumber(i.column, r, i.percent);
+    for (std::size_t k = 0; k < intervals.size() && keep; ++k) {
+      const Interval& i = intervals[k];
+      const double v = numbers[k] ? (*numbers[k])[rows_[static_cast<std::size_t>(r)]] : shownNumber(i.column, r, i.percent);
       keep = v == -HUGE_VAL ? i.dashPasses : i.lower <= v && v <= i.upper;
-      if (!keep) break;
     }
     if (keep) kept.push_back(r);
   }

@@ -12,6 +12,10 @@
 // - a cell whose text goes beyond ASCII (a section, a process, a verdict) is
 //   kept once in its column's small list of such texts, and the row holds
 //   one byte that names it;
+// - the numbers a column shows are read from its cells the first time the
+//   table sorts or screens by it and kept side by side, one per stored row,
+//   so the next sort or screening reads them one after the other instead of
+//   going through rows scattered in memory;
 // - the pile number is not kept at all: it follows from the row's place in
 //   the run that made it (kept with the row) and from whether the run
 //   finished.
@@ -77,7 +81,9 @@ class ResultTable final : public Table {
   void finishRun();
 
   // The number cell c of row r shows; of a percent column the number before
-  // its "%". A cell showing "-" (no number) reads as minus infinity.
+  // its "%". A cell showing "-" (no number) reads as minus infinity. A sort
+  // or a screening reads each column's numbers once, and keeps them for the
+  // next one.
   double shownNumber(int c, int r, bool percent) const;
   // Orders the rows by the numbers column c shows, ascending; rows that show
   // the same number (or "-") keep their order.
@@ -104,8 +110,13 @@ class ResultTable final : public Table {
   std::string_view shownCell(const char* row, int c) const;
   std::string_view pileNumber(const char* row) const;
 
+  const char* storedRow(std::size_t r) const;
+  // The numbers column c shows, one per stored row in the order they were
+  // stored; null for the pile number column, whose texts follow the run.
+  const std::vector<double>* shownNumbers(int c, bool percent) const;
+
   std::shared_ptr<Store> store_;
-  std::vector<const char*> rows_;  // where each row's bytes begin, in the order shown
+  std::vector<std::uint32_t> rows_;  // the stored rows, in the order shown
   int pileColumn_ = -1;
   // Numbering of the rows' pile numbers (see startRun).
   bool padded_ = true;

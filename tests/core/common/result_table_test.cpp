@@ -97,6 +97,33 @@ TEST(ResultTable, ScreeningKeepsRowsWithinEveryIntervalInTheirOrder) {
   }
 }
 
+// A sort or screening keeps the numbers it read: rows added since, another
+// run's rows and the same column read as a percent are read afresh.
+TEST(ResultTable, SortsAndScreeningsAfterRowsAreAddedSeeTheNewRows) {
+  using I = vk::ResultTable::Interval;
+  Table f;
+  f.t.startRun(5, false);
+  for (const char* v : {"3", "1", "2"}) f.t.addRow({"", "w", v, std::string(v) + "0%"});
+  f.t.sortAscending(kValue, false);
+  EXPECT_EQ(f.column(kValue), (Strings{"1", "2", "3"}));
+  f.t.addRow({"", "w", "0", "5%"});
+  f.t.addRow({"", "w", "-", "-"});
+  f.t.sortAscending(kValue, false);
+  EXPECT_EQ(f.column(kValue), (Strings{"-", "0", "1", "2", "3"}));
+  f.t.sortAscending(kShare, true);
+  EXPECT_EQ(f.column(kShare), (Strings{"-", "5%", "10%", "20%", "30%"}));
+  Table screened;
+  screened.t.showRowsOf(f.t, f.t.rowsWithin({I{kValue, false, 0, 1, false}}));
+  EXPECT_EQ(screened.column(kNumber), (Strings{"ZH-4", "ZH-2"}));
+  f.t.startRun(2, false);
+  f.t.addRow({"", "w", "5", "1%"});
+  f.t.addRow({"", "w", "4", "1%"});
+  f.t.sortAscending(kValue, false);
+  EXPECT_EQ(f.column(kValue), (Strings{"4", "5"}));
+  EXPECT_EQ(f.t.rowsWithin({I{kValue, false, 4.5, 9, false}}), (std::vector<int>{1}));
+  EXPECT_EQ(screened.column(kValue), (Strings{"0", "1"}));
+}
+
 // Texts beyond ASCII are kept once per column by the table itself: many
 // rows, more different texts than a column keeps, long ones, the same text in
 // two columns, and ASCII texts beside them.
