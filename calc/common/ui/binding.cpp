@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include "calc/common/result_table.h"
 #include "calc/common/ui/grid_model.h"
 #include "calc/common/ui/input_filter.h"
 #include "calc/common/ui/pick_list.h"
@@ -128,14 +129,6 @@ void fitText(QLineEdit* le, const std::function<QString(int)>& sheetFor) {
 void fitLines(QLabel* lb, const std::function<QString(int)>& sheetFor) {
   shrinkToFit(lb, sheetFor,
               [lb] { return lb->text().isEmpty() || lb->heightForWidth(lb->width()) <= lb->height(); });
-}
-
-// Whether `text` is a pile number as a run writes it: "ZH-" and digits.
-bool IsPileNumber(const QString& text) {
-  if (!text.startsWith(QLatin1String("ZH-")) || text.size() == 3) return false;
-  for (qsizetype i = 3; i < text.size(); ++i)
-    if (!text[i].isDigit()) return false;
-  return true;
 }
 
 // The width a cell of `tv` needs to show `text` whole: the text, the
@@ -566,28 +559,29 @@ void FormBinding::apply(Binding& b) {
 }
 
 // The pile numbers of a run are as wide as the digit count of its total
-// (7 digits for a run of a million piles), every row of a grid alike, so the
-// first and the last row tell how wide the column must be to show them
-// whole; no other row is read. The column is never narrower than its form
-// width, and a width the user dragged stays unless it cuts the numbers.
+// (7 digits for a run of a million piles), every row of a table alike, so the
+// first and the last row tell how wide the table's pile number column must be
+// to show them whole; no other row is read. The column is never narrower than
+// its form width, and a width the user dragged stays unless it cuts the numbers.
 void FormBinding::fitPileNumbers(Binding& b, QTableView* tv) {
+  const auto* table = dynamic_cast<const ResultTable*>(b.control);
+  if (!table) return;
+  const int c = table->pileNumberColumn();
   const QAbstractItemModel* m = tv->model();
   const int rows = m->rowCount();
-  if (rows == 0) return;
+  if (rows == 0 || c < 0 || c >= m->columnCount() || static_cast<std::size_t>(c) >= b.columnWidths.size() ||
+      tv->isColumnHidden(c))
+    return;
   if (b.fittedWidths.size() < b.columnWidths.size()) b.fittedWidths.resize(b.columnWidths.size(), -1);
-  for (int c = 0; c < m->columnCount() && static_cast<std::size_t>(c) < b.columnWidths.size(); ++c) {
-    if (tv->isColumnHidden(c)) continue;
-    const QString first = m->index(0, c).data().toString();
-    if (!IsPileNumber(first)) continue;
-    const QString last = m->index(rows - 1, c).data().toString();
-    const int needed = std::max(cellWidthFor(tv, first), cellWidthFor(tv, last));
-    const std::size_t k = static_cast<std::size_t>(c);
-    const int now = tv->columnWidth(c);
-    const bool userWidth = now != b.columnWidths[k] && now != b.fittedWidths[k];
-    const int want = userWidth ? std::max(now, needed) : std::max(b.columnWidths[k], needed);
-    if (want != now) tv->setColumnWidth(c, want);
-    b.fittedWidths[k] = want;
-  }
+  const QString first = m->index(0, c).data().toString();
+  const QString last = m->index(rows - 1, c).data().toString();
+  const int needed = std::max(cellWidthFor(tv, first), cellWidthFor(tv, last));
+  const std::size_t k = static_cast<std::size_t>(c);
+  const int now = tv->columnWidth(c);
+  const bool userWidth = now != b.columnWidths[k] && now != b.fittedWidths[k];
+  const int want = userWidth ? std::max(now, needed) : std::max(b.columnWidths[k], needed);
+  if (want != now) tv->setColumnWidth(c, want);
+  b.fittedWidths[k] = want;
 }
 
 }  // namespace vk::ui
