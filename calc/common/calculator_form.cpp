@@ -226,48 +226,60 @@ void CalculatorForm::fail(const std::string& message) {
 }
 
 Section CalculatorForm::checkSection(SectionType type, Edit& first, Edit& second) {
+  return showing<Section>([&](Findings& f) { return checkSection(f, type, first, second); });
+}
+
+Section CalculatorForm::checkSection(Findings& f, SectionType type, const Edit& first, const Edit& second) const {
   Section s;
   s.type = type;
   s.d = first.number();
   s.c = second.number();
   if (s.type != SectionType::Rectangular) {
-    if (!Positive(s.d) || !std::isfinite(CircleArea(s.d))) fail(first, "桩身直径数据有错");
-    status.clearText();
-    first.setFontColor(colors::Black);
+    if (!Positive(s.d) || !std::isfinite(CircleArea(s.d))) f.refuse(first, "桩身直径数据有错");
+    f.passed(first);
     if (s.type == SectionType::Elliptical && !(Positive(s.c) && std::isfinite(SectionArea(s))))
-      fail(second, "椭圆直段长度数据有错");
-    status.clearText();
-    second.setFontColor(colors::Black);
+      f.refuse(second, "椭圆直段长度数据有错");
+    f.passed(second);
     if (s.circular()) s.c = 0;
   } else {
-    if (!Positive(s.d)) fail(first, "矩形长边尺寸数据有错");
-    status.clearText();
-    first.setFontColor(colors::Black);
-    if (!Positive(s.c) || !std::isfinite(s.d * s.c)) fail(second, "矩形短边尺寸数据有错");
-    status.clearText();
-    second.setFontColor(colors::Black);
-    OrderRectangleSides(s.d, s.c, first, second);
+    if (!Positive(s.d)) f.refuse(first, "矩形长边尺寸数据有错");
+    f.passed(first);
+    if (!Positive(s.c) || !std::isfinite(s.d * s.c)) f.refuse(second, "矩形短边尺寸数据有错");
+    f.passed(second);
+    OrderRectangleSides(f, s.d, s.c, first, second);
   }
   return s;
 }
 
 SocketDepth CalculatorForm::checkSocketDepth(Edit& field, double base, char letter) {
+  return showing<SocketDepth>([&](Findings& f) { return checkSocketDepth(f, field, base, letter); });
+}
+
+SocketDepth CalculatorForm::checkSocketDepth(Findings& f, const Edit& field, double base, char letter) const {
   const SocketDepth depth = ParseSocketDepth(field.text(), base, letter);
-  if (!depth.acceptable()) fail(field, "嵌岩深度数据有错");
-  status.clearText();
-  field.setFontColor(colors::Black);
+  if (!depth.acceptable()) f.refuse(field, "嵌岩深度数据有错");
+  f.passed(field);
   return depth;
 }
 
 IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view outOfRangePrefix) {
+  return showing<IntegrityReading>([&](Findings& f) { return readIntegrity(f, field, outOfRangePrefix); });
+}
+
+IntegrityReading CalculatorForm::readIntegrity(Findings& f, const Edit& field, std::string_view outOfRangePrefix) const {
   const IntegrityReading r = ReadIntegrity(field.text());
-  if (!r.ok()) fail(field, IntegrityFailureMessage(r, outOfRangePrefix));
+  if (!r.ok()) f.refuse(field, IntegrityFailureMessage(r, outOfRangePrefix));
   return r;
 }
 
 std::optional<Section> CalculatorForm::readSection(int item, Edit& first, Edit& second) {
   if (item < 0 || item > 2) return std::nullopt;
   return checkSection(static_cast<SectionType>(item), first, second);
+}
+
+std::optional<Section> CalculatorForm::readSection(Findings& f, int item, const Edit& first, const Edit& second) const {
+  if (item < 0 || item > 2) return std::nullopt;
+  return checkSection(f, static_cast<SectionType>(item), first, second);
 }
 
 void CalculatorForm::appendPile(const PileLines& pile) {

@@ -22,26 +22,16 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
-ResultCell CircularSocketForm::processWordCell() const {
-  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
-    const auto processes = this->processes();
-    if (static_cast<std::size_t>(processIndex()) < processes.size())
-      out += processes[static_cast<std::size_t>(processIndex())].tableWord;
-  });
+std::string_view CircularSocketForm::processWord(int processIndex) const {
+  const auto list = processes();
+  return static_cast<std::size_t>(processIndex) < list.size() ? list[static_cast<std::size_t>(processIndex)].tableWord
+                                                              : std::string_view();
 }
 
-ResultCell CircularSocketForm::psiCCell() const {
-  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
-    out += psiCTexts_[static_cast<size_t>(processIndex())];
-  });
-}
-
-ResultCell CircularSocketForm::depthRatioCell() {
-  return ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
-    constexpr int kRowD = 0, kRowHr = 1;
-    const double hr = c.value(kRowHr);
-    out += FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 10, 2);
-  });
+std::string CircularSocketForm::depthRatioText(const OptimisationCombination& c) {
+  constexpr int kRowD = 0, kRowHr = 1;
+  const double hr = c.value(kRowHr);
+  return FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 10, 2);
 }
 
 std::vector<TakeBack> CircularSocketForm::socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
@@ -60,33 +50,31 @@ sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
           std::move(codeNote)};
 }
 
-CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs() {
+CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs(Findings& f) const {
   SocketInputs in;
   in.d = cbe_dd.number();
   in.frk = edt_frk.number();
-  if (!Positive(in.d)) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
+  if (!Positive(in.d)) f.refuse(cbe_dd, "桩身直径数据有错");
+  f.passed(cbe_dd);
 
-  const SocketDepth depth = checkSocketDepth(cbe_hr, in.d);
+  const SocketDepth depth = checkSocketDepth(f, cbe_hr, in.d);
   in.hr = depth.hr;
   in.depthIsMultiple = depth.multiple;
   in.typedRatio = in.hr / in.d;
 
   if (Positive(in.frk)) {
     in.hardness = RockHardnessClass(in.frk);
-    status.info(in.hardness);
+    f.info(in.hardness);
   }
-  if (!Positive(in.frk)) fail(edt_frk, "岩石单轴抗压强度值有错");
+  if (!Positive(in.frk)) f.refuse(edt_frk, "岩石单轴抗压强度值有错");
 
   in.processIndex = socket.processIndex();
-  processIndex_ = in.processIndex;
   return in;
 }
 
-CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile() {
+CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile(Findings& f) const {
   SocketPile v;
-  static_cast<SocketInputs&>(v) = readSocketInputs();
+  static_cast<SocketInputs&>(v) = readSocketInputs(f);
   const SocketResistance s =
       SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes());
   v.boundaryFlag = s.clamped ? 1 : 0;

@@ -42,15 +42,13 @@ class CircularSocketForm : public CalculatorForm {
   // Optimisation result cells: the process's table word and ψc, and the
   // combination's depth ratio (the multiple itself, or hr / d; d and the depth
   // are the first two option rows).
-  ResultCell processWordCell() const;
-  ResultCell psiCCell() const;
-  static ResultCell depthRatioCell();
+  std::string_view processWord(int processIndex) const;
+  const std::string& psiCText(int processIndex) const { return psiCTexts_[static_cast<std::size_t>(processIndex)]; }
+  static std::string depthRatioText(const OptimisationCombination& c);
   // Take-back of d, depth, frk, grade and process from the result columns that hold them.
   std::vector<TakeBack> socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
                                         int processColumn);
 
-  // The process the last calculation used (index into the process list).
-  int processIndex() const { return processIndex_; }
   std::span<const PilingProcess> processes() const { return socket.processes(); }
 
   // What the checked inputs give; each calculator's working values start with these.
@@ -76,10 +74,10 @@ class CircularSocketForm : public CalculatorForm {
   CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes, std::string codeLabel);
 
   // Reads d and frk whole (InputToFloat) and checks d, the socket depth and frk in this
-  // order, aborting at the first bad one; shows the rock hardness class.
-  SocketInputs readSocketInputs();
+  // order, refusing at the first bad one; the hardness class is the message.
+  SocketInputs readSocketInputs(Findings& f) const;
   // The checked inputs and the socket resistance on them, K = 2.
-  SocketPile computeSocketPile();
+  SocketPile computeSocketPile(Findings& f) const;
 
   // The pile block's lines from "1.基桩编号" to "2.3 基桩成桩工艺".
   std::vector<std::string> inputSheetLines(const std::string& pile, double frk, bool depthIsMultiple) const;
@@ -102,7 +100,6 @@ class CircularSocketForm : public CalculatorForm {
 
  private:
   std::vector<std::string> psiCTexts_;  // ψc of each process as the result cell shows it
-  int processIndex_ = 1;
 };
 
 }  // namespace vk

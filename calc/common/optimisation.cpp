@@ -453,9 +453,11 @@ void OptimisationPage::cbt_YHcomputeClick() {
   }
   prepareInputs(axes);
 
+  CombinationCalculator* const calculator = d_.calculator;
   OptimisationCombination c;
   c.axes_ = &axes;
   c.index_.assign(axes.size(), 0);
+  std::vector<std::size_t> previous;  // the combination calculated before this one
   c.total_ = static_cast<std::uint64_t>(total);
   raw.reserveRows(c.total_);
 
@@ -467,8 +469,16 @@ void OptimisationPage::cbt_YHcomputeClick() {
     enumerate(c, [&] {
       ++c.rowNumber_;
       assign(c);
-      form_.cbt_computeClick();
-      appendRow(c);
+      if (calculator) {
+        if (!calculator->calculateCombination()) showRefusal(c, previous);
+        if (c.rowNumber_ < c.total_) previous = c.index_;
+        rowBuffer_.clear();
+        calculator->writeRow(c, rowBuffer_);
+        raw.addRow(rowBuffer_, rowBuffer_.color());
+      } else {
+        form_.cbt_computeClick();
+        appendRow(c);
+      }
       if ((c.rowNumber_ & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
         setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(c.total_)),
                   form_.lb_YHxingxi.fontColor());
@@ -492,6 +502,8 @@ void OptimisationPage::cbt_YHcomputeClick() {
     throw;
   }
 
+  // The input page shows the last combination, as if it alone had been calculated.
+  if (calculator && c.rowNumber_ > 0) calculator->showCombination();
   raw.finishRun();
   if (raw.rowCount() > 0) {
     setStatus("计算完成，桩数：" + std::to_string(raw.rowCount()) + " 根", colors::Black);
@@ -503,6 +515,27 @@ void OptimisationPage::cbt_YHcomputeClick() {
     cbt_YHcompute.setEnabled(false);
   }
   resetSortMarks();
+}
+
+// The input page after a refused combination shows what it showed when
+// every combination was calculated on it in turn: the combination before,
+// calculated and shown, then the refused one assigned (its inputs' change
+// handlers fire again) and shown, which ends the run.
+void OptimisationPage::showRefusal(OptimisationCombination& c, const std::vector<std::size_t>& previous) {
+  CombinationCalculator& calculator = *d_.calculator;
+  if (c.rowNumber_ > 1) {
+    const std::vector<std::size_t> refused = c.index_;
+    c.index_ = previous;
+    --c.rowNumber_;
+    assign(c);
+    if (calculator.calculateCombination()) calculator.showCombination();
+    c.index_ = refused;
+    ++c.rowNumber_;
+    assign(c);
+    calculator.calculateCombination();
+  }
+  calculator.showCombination();
+  Abort();  // a refused combination always ends the run
 }
 
 void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {

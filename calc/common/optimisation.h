@@ -253,6 +253,25 @@ struct ResultFileLayout {
   std::function<std::function<std::vector<std::string>()>()> keepAppendix = {};
 };
 
+// What a calculator does for every combination of its run, once the
+// combination's values are in the input page's controls.
+class CombinationCalculator {
+ public:
+  // Calculates the combination, writing no control; false when a check
+  // refused it.
+  virtual bool calculateCombination() = 0;
+  // Appends the cells of the combination just calculated, one per result
+  // column (the pile number column's cell left empty), from its values
+  // through the formatters the input page's fields use.
+  virtual void writeRow(const OptimisationCombination& c, ResultRow& row) const = 0;
+  // Shows the combination calculated last, or the one refused, on the input
+  // page as "计算" does, without the sheets.
+  virtual void showCombination() = 0;
+
+ protected:
+  ~CombinationCalculator() = default;
+};
+
 struct OptimisationDescription {
   std::string title = "嵌岩桩优化设计";
   int itemWidth = 130, boundWidth = 54, noteWidth = 300;  // range grid column widths
@@ -264,6 +283,11 @@ struct OptimisationDescription {
   // Option rows from the outermost loop to the innermost; empty: grid order.
   // Assignments always go in grid order.
   std::vector<int> enumerationOrder;
+
+  // The calculator that calculates and writes each combination's row. Without
+  // one, the page calls "计算" for every combination and writes the rows from
+  // the columns' cells.
+  CombinationCalculator* calculator = nullptr;
 
   std::vector<ResultColumn> columns;
   std::vector<SortColumn> sortable;
@@ -348,6 +372,7 @@ class OptimisationPage {
   void prepareInputs(const std::vector<RangeAxis>& axes);
   void assign(const OptimisationCombination& c);
   void appendRow(const OptimisationCombination& c);
+  [[noreturn]] void showRefusal(OptimisationCombination& c, const std::vector<std::size_t>& previous);
   // Whether a sortable column reads the number before its "%".
   bool percent(int column) const;
   void headerClick(ResultTable& table, int column);

@@ -49,6 +49,7 @@ class ResultTable final : public Table {
     void clear() {
       text_.clear();
       ends_.clear();
+      color_ = colors::Default;
     }
     // The text the cell being made is appended to; endCell closes the cell.
     std::string& text() { return text_; }
@@ -57,11 +58,19 @@ class ResultTable final : public Table {
       text_.append(text);
       endCell();
     }
+    NewRow& operator<<(std::string_view text) {
+      addCell(text);
+      return *this;
+    }
+    // The colour the row is drawn in.
+    void setColor(Color c) { color_ = c; }
+    Color color() const { return color_; }
 
    private:
     friend class ResultTable;
     std::string text_;
     std::vector<std::size_t> ends_;
+    Color color_ = colors::Default;
   };
   // Appends a row drawn in `color`; cells beyond the columns are dropped.
   void addRow(const NewRow& row, Color color = colors::Default);
@@ -124,5 +133,9 @@ class ResultTable final : public Table {
   bool plainUntilFinished_ = false;
   mutable std::string number_;  // the pile number last shown
 };
+
+// The row a run's calculation writes: its cells one after the other.
+using ResultRow = ResultTable::NewRow;
+
 
 }  // namespace vk

@@ -1,6 +1,7 @@
 #include "calc/common/sections.h"
 
 #include "calc/common/controls.h"
+#include "calc/common/findings.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
 
@@ -55,6 +56,14 @@ bool OrderRectangleSides(double& a, double& b, Edit& longSideField, Edit& shortS
   std::swap(a, b);
   longSideField.setText(FormatGeneral(a));
   shortSideField.setText(FormatGeneral(b));
+  return true;
+}
+
+bool OrderRectangleSides(Findings& f, double& a, double& b, const Edit& longSideField, const Edit& shortSideField) {
+  if (b < a) return false;
+  std::swap(a, b);
+  f.text(longSideField, FormatGeneral(a));
+  f.text(shortSideField, FormatGeneral(b));
   return true;
 }
 

@@ -7,6 +7,7 @@
 namespace vk {
 
 class Edit;
+class Findings;
 
 // The order is that of the section lists: item 0 circular .. item 2
 // rectangular; a square has no item of its own and is entered as a rectangle
@@ -40,5 +41,7 @@ inline SectionType ShownType(const Section& s) {
 // their fields in the general number format, which fires the fields' change
 // handlers as a user's edit would. Returns whether they were exchanged.
 bool OrderRectangleSides(double& a, double& b, Edit& longSideField, Edit& shortSideField);
+// The same, the fields' new texts kept in `f` for the window to show.
+bool OrderRectangleSides(Findings& f, double& a, double& b, const Edit& longSideField, const Edit& shortSideField);
 
 }  // namespace vk

@@ -48,12 +48,21 @@ void TZKW_FRM_GZJC1::cbe_hntChange() { resetOutputs({&edt_rc}); }
 
 void TZKW_FRM_GZJC1::cbb_czgyChange() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
 
-void TZKW_FRM_GZJC1::cbt_computeClick() {
-  const SocketPile v = computeSocketPile();
+Calculated<TZKW_FRM_GZJC1::SocketPile> TZKW_FRM_GZJC1::calculate() const {
+  return Calculate<SocketPile>([this](Findings& f) { return computeSocketPile(f); });
+}
+
+void TZKW_FRM_GZJC1::show(const Calculated<SocketPile>& r) {
+  CalculatorForm::show(r.findings);
+  const SocketPile& v = r.values;
   edt_kesair.setText(FormatFixed(v.zetaR, 7, 4));
   edt_ra.setText(byPrecision(v.ra));
   edt_rc.setText(byPrecision(v.rc));
-  v_ = v;
+}
+
+void TZKW_FRM_GZJC1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
   appendPile(sheetLines(pileCounter + 1));
   popbox_jingdu.hide();
 }
@@ -67,7 +76,7 @@ PileLines TZKW_FRM_GZJC1::sheetLines(int pileNumber) const {
       "      Ra=1/2ζr.frk.Ap+μp∑qsia.Li (8.5.9-3)",
       "                       Q≤ψc.Ap.fc  (8.5.10)",
   };
-  return socketPileLines(v_, pileNumber, codeLines);
+  return socketPileLines(values(), pileNumber, codeLines);
 }
 
 }  // namespace vk

@@ -31,11 +31,14 @@ class TZKW_FRM_GZJC1 : public CircularSocketForm {
   void cbb_czgyChange() override;
 
   // The working values of the last calculation, which the sheets print.
-  const SocketPile& values() const { return v_; }
+  const SocketPile& values() const { return last_.values; }
   PileLines sheetLines(int pileNumber) const;
 
  private:
-  SocketPile v_;
+  // Reads the inputs and computes; writes nothing.
+  Calculated<SocketPile> calculate() const;
+  void show(const Calculated<SocketPile>& r);
+  Calculated<SocketPile> last_;
 };
 
 }  // namespace vk

@@ -18,6 +18,9 @@ CalculatorConfig Config() {
   return c;
 }
 
+// ζr as its field and its result cell show it.
+std::string ZetaText(double zetaR) { return FormatFixed(zetaR, 7, 4); }
+
 }  // namespace
 
 TZKW_FRM_GBZJ1::TZKW_FRM_GBZJ1() : Jgj94SocketForm(Config()) {
@@ -43,22 +46,43 @@ void TZKW_FRM_GBZJ1::cbe_hntChange() { resetOutputs({&edt_rc}); }
 
 void TZKW_FRM_GBZJ1::cbb_czgyChange() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
 
-void TZKW_FRM_GBZJ1::cbt_computeClick() {
-  popbox_jingdu.hide();
-  const Values v = computeSocketPile();
-  edt_kesair.setText(FormatFixed(v.zetaR, 7, 4));
+Calculated<TZKW_FRM_GBZJ1::Values> TZKW_FRM_GBZJ1::calculate() const {
+  return Calculate<Values>([this](Findings& f) {
+    Values v = computeSocketPile(f);
+    if (v.boundaryFlag) f.warning("深径比超界，结果取边界值");
+    return v;
+  });
+}
 
+void TZKW_FRM_GBZJ1::show(const Calculated<Values>& r) {
+  popbox_jingdu.hide();
+  CalculatorForm::show(r.findings);
+  const Values& v = r.values;
+  edt_kesair.setText(ZetaText(v.zetaR));
   const Color resultColor = v.boundaryFlag ? colors::Magenta : colors::Green;
   edt_kesair.setFontColor(resultColor);
   edt_ra.setFontColor(resultColor);
-  if (v.boundaryFlag) status.warning("深径比超界，结果取边界值");
-
   edt_ra.setText(byPrecision(v.ra));
   edt_rc.setText(byPrecision(v.rc));
-  v_ = v;
+}
 
+void TZKW_FRM_GBZJ1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
+}
+
+bool TZKW_FRM_GBZJ1::calculateCombination() {
+  last_ = calculate();
+  return !last_.refused();
+}
+
+void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  row << "" << cbe_dd.text() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.text() << edt_frk.text()
+      << cbe_hnt.text() << processWord(v.processIndex) << depthRatioText(c) << ZetaText(v.zetaR)
+      << psiCText(v.processIndex) << "";
 }
 
 }  // namespace vk

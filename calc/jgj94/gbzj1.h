@@ -8,7 +8,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GBZJ1 : public Jgj94SocketForm {
+class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private CombinationCalculator {
  public:
   TZKW_FRM_GBZJ1();
 
@@ -26,13 +26,21 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm {
 
   // The working values of the last calculation, which the sheets print.
   using Values = SocketPile;
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
 
   // The table row and text block of pile `pileNumber` from the values.
   PileLines sheetLines(int pileNumber) const;
 
  private:
-  Values v_;
+  // Reads the inputs and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The findings and the result fields, as the window shows them.
+  void show(const Calculated<Values>& r);
+  Calculated<Values> last_;
+
+  bool calculateCombination() override;
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
 
  public:
   // The optimisation page: its rows, columns and files for this calculator.

@@ -141,7 +141,7 @@ void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
   Values v;
   popbox_jingdu.hide();
 
-  static_cast<SocketInputs&>(v) = readSocketInputs();
+  static_cast<SocketInputs&>(v) = showing<SocketInputs>([this](Findings& f) { return readSocketInputs(f); });
 
   const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
   v.boundaryFlag = s.clamped ? 1 : 0;

@@ -70,10 +70,16 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
       detail("hr(mm)", ResultCell::TextOf(f.cbe_hr)),
       detail("frk(MPa)", ResultCell::TextOf(f.edt_frk)),
       detail("混凝土", ResultCell::TextOf(f.cbe_hnt)),
-      detail("成桩工艺", f.processWordCell()),
-      detail("hr/d", CircularSocketForm::depthRatioCell()),
+      detail("成桩工艺", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.processWord(f.values().processIndex);
+             })),
+      detail("hr/d", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
+               out += CircularSocketForm::depthRatioText(c);
+             })),
       detail("ζr", ResultCell::TextOf(f.edt_kesair)),
-      detail("ψc", f.psiCCell()),
+      detail("ψc", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
+               out += f.psiCText(f.values().processIndex);
+             })),
       net("Qgn(kN)", ResultCell::TextOf(f.edt_Qgn)),
       net("Ra'(kN)", ResultCell::TextOf(f.edt_Rajin)),
       net("Ra'/Ra", ResultCell::TextOf(f.edt_RajinPercent)),

@@ -22,22 +22,21 @@ OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& 
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
 
-  auto column = [](const char* header, ResultCell cell, bool detail) {
-    return ResultColumn{header, 72, 70, detail, std::move(cell)};
-  };
+  d.calculator = &f;
+  auto column = [](const char* header, bool detail) { return ResultColumn{header, 72, 70, detail}; };
   d.columns = {
       {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("d(mm)", ResultCell::TextOf(f.cbe_dd), false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Rc(kN)", ResultCell::TextOf(f.edt_rc), false),
-      column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),
-      column("frk(MPa)", ResultCell::TextOf(f.edt_frk), true),
-      column("混凝土", ResultCell::TextOf(f.cbe_hnt), true),
-      column("成桩工艺", f.processWordCell(), true),
-      column("hr/d", CircularSocketForm::depthRatioCell(), true),
-      column("ζr", ResultCell::TextOf(f.edt_kesair), true),
-      column("ψc", f.psiCCell(), true),
-      {"备注", 150, 120, true, ResultCell::Empty()},
+      column("d(mm)", false),
+      column("Ra(kN)", false),
+      column("Rc(kN)", false),
+      column("hr(mm)", true),
+      column("frk(MPa)", true),
+      column("混凝土", true),
+      column("成桩工艺", true),
+      column("hr/d", true),
+      column("ζr", true),
+      column("ψc", true),
+      {"备注", 150, 120, true},
   };
 
   d.sortable = {{kD, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};

@@ -14,7 +14,7 @@ PileLines TZKW_FRM_GBZJ1::sheetLines(int pileNumber) const {
       "                 Qrk=ζr.frk.Ap     (5.3.9-3)",
       "                 N≤ψc.fc.Aps      (5.8.2-2)",
   };
-  return socketPileLines(v_, pileNumber, codeLines);
+  return socketPileLines(values(), pileNumber, codeLines);
 }
 
 }  // namespace vk

@@ -78,52 +78,62 @@ void TZKW_FRM_GBZJ2::cbb_chezhuxishuChange() {
   resetShareLabels(kTipCaptionSpaced);
 }
 
-void TZKW_FRM_GBZJ2::cbt_computeClick() {
-  Values v;
-  // The display precision pop-up stays as it is until the sheets are written.
-  static_cast<SocketInputs&>(v) = readSocketInputs();
-  v.hrUsed = v.hr;
+Calculated<TZKW_FRM_GBZJ2::Values> TZKW_FRM_GBZJ2::calculate() const {
+  return Calculate<Values>([this](Findings& f) {
+    Values v;
+    static_cast<SocketInputs&>(v) = readSocketInputs(f);
+    v.hrUsed = v.hr;
 
-  const SplitCoefficients sc = SplitCoefficientsJGJ94(v.typedRatio, v.frk);
-  if (sc.clamped) {
-    v.hrUsed = sc.limit * v.d;
-    v.boundaryFlag = 1;
-  }
-  v.zetaSTable = sc.zetaS;
-  v.zetaSDerived = DerivedSideCoefficient(sc.zetaR, sc.zetaP, v.hrUsed, v.d);
-  const double zetaS = cbb_chezhuxishu.itemIndex() == 1 ? v.zetaSTable : v.zetaSDerived;
+    const SplitCoefficients sc = SplitCoefficientsJGJ94(v.typedRatio, v.frk);
+    if (sc.clamped) {
+      v.hrUsed = sc.limit * v.d;
+      v.boundaryFlag = 1;
+    }
+    v.zetaSTable = sc.zetaS;
+    v.zetaSDerived = DerivedSideCoefficient(sc.zetaR, sc.zetaP, v.hrUsed, v.d);
+    const double zetaS = cbb_chezhuxishu.itemIndex() == 1 ? v.zetaSTable : v.zetaSDerived;
 
-  const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(v.processIndex)];
-  v.processFactor = process.factor;
-  v.psiC = process.psiC;
-  v.zetaS = process.factor * zetaS;
-  v.zetaP = process.factor * sc.zetaP;
-  v.zetaR = process.factor * sc.zetaR;
-  v.usedRatio = v.hrUsed / v.d;
+    const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(v.processIndex)];
+    v.processFactor = process.factor;
+    v.psiC = process.psiC;
+    v.zetaS = process.factor * zetaS;
+    v.zetaP = process.factor * sc.zetaP;
+    v.zetaR = process.factor * sc.zetaR;
+    v.usedRatio = v.hrUsed / v.d;
 
-  v.ap = CircleArea(v.d);
-  v.perimeter = CirclePerimeter(v.d) / 1000;
-  v.qrs = v.zetaS * v.frk * CirclePerimeter(v.d) * v.hrUsed / 1000;
-  v.qrp = v.zetaP * v.frk * v.ap / 1000;
-  v.qrk = v.qrs + v.qrp;
-  v.quk = v.qrk;
-  v.ra = v.quk / 2;
-  v.tipShare = v.qrp / v.qrk * 100;
-  v.sideShare = 100 - v.tipShare;
-  const CombinedCheck check = CheckAgainstCombined(v.qrk, v.zetaR, v.frk, v.ap);
-  v.qrkz = check.qrkz;
-  v.raz = check.raz;
-  v.checkRatio = check.ratio;
-  v.fc = ConcreteFc(cbe_hnt.itemIndex());
-  v.rc = v.psiC * v.fc * v.ap / 1000;
+    v.ap = CircleArea(v.d);
+    v.perimeter = CirclePerimeter(v.d) / 1000;
+    v.qrs = v.zetaS * v.frk * CirclePerimeter(v.d) * v.hrUsed / 1000;
+    v.qrp = v.zetaP * v.frk * v.ap / 1000;
+    v.qrk = v.qrs + v.qrp;
+    v.quk = v.qrk;
+    v.ra = v.quk / 2;
+    v.tipShare = v.qrp / v.qrk * 100;
+    v.sideShare = 100 - v.tipShare;
+    const CombinedCheck check = CheckAgainstCombined(v.qrk, v.zetaR, v.frk, v.ap);
+    v.qrkz = check.qrkz;
+    v.raz = check.raz;
+    v.checkRatio = check.ratio;
+    v.fc = ConcreteFc(cbe_hnt.itemIndex());
+    v.rc = v.psiC * v.fc * v.ap / 1000;
+    if (v.boundaryFlag) f.warning("深径比超界，结果取边界值");
+    return v;
+  });
+}
 
+namespace {
+std::string CoefficientText(double zeta) { return FormatFixed(zeta, 7, 4); }
+}  // namespace
+
+void TZKW_FRM_GBZJ2::show(const Calculated<Values>& r) {
+  CalculatorForm::show(r.findings);
+  const Values& v = r.values;
   const Color resultColor = v.boundaryFlag ? colors::Magenta : colors::Green;
   for (Edit* e : {&edt_kesais, &edt_kesaip, &edt_Qrs, &edt_Qrp, &edt_Qrk, &edt_ra}) e->setFontColor(resultColor);
   edt_raZW.setFontColor(v.boundaryFlag ? colors::Magenta : colors::Blue);
-  if (v.boundaryFlag) status.warning("深径比超界，结果取边界值");
 
-  edt_kesais.setText(FormatFixed(v.zetaS, 7, 4));
-  edt_kesaip.setText(FormatFixed(v.zetaP, 7, 4));
+  edt_kesais.setText(CoefficientText(v.zetaS));
+  edt_kesaip.setText(CoefficientText(v.zetaP));
   edt_Qrs.setText(byPrecision(v.qrs));
   edt_Qrp.setText(byPrecision(v.qrp));
   edt_Qrk.setText(byPrecision(v.qrk));
@@ -134,11 +144,29 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
   const int shareDecimals = sheet::ShareDecimals(precisionItem());
   lb_Qrs.setText(std::string(kSideCaption) + "[" + PercentText(v.sideShare, 7, shareDecimals) + "]");
   lb_Qrp.setText(std::string(kTipCaption) + "[" + PercentText(v.tipShare, 7, shareDecimals) + "]");
-  v_ = v;
+}
 
+void TZKW_FRM_GBZJ2::cbt_computeClick() {
+  // The display precision pop-up stays as it is until the sheets are written.
+  last_ = calculate();
+  show(last_);
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
   popbox_jingdu.hide();
+}
+
+// The shares as the user reads them: the displayed resistances divided by the
+// displayed total, so they follow the display precision. A total shown as 0
+// (tens or hundreds of a small pile) has no share: "-".
+void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  const std::string qrs = byPrecision(v.qrs), qrp = byPrecision(v.qrp), qrk = byPrecision(v.qrk);
+  const double shownTotal = StrToFloat(qrk);
+  row << "" << cbe_dd.text() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.text() << edt_frk.text()
+      << processWord(v.processIndex) << depthRatioText(c) << CoefficientText(v.zetaS) << qrs
+      << PercentText(StrToFloat(qrs) / shownTotal * 100, 10, 0) << CoefficientText(v.zetaP) << qrp
+      << PercentText(StrToFloat(qrp) / shownTotal * 100, 10, 0) << qrk << cbe_hnt.text()
+      << psiCText(v.processIndex) << "";
 }
 
 }  // namespace vk

@@ -9,7 +9,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GBZJ2 : public Jgj94SocketForm {
+class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private CombinationCalculator {
  public:
   TZKW_FRM_GBZJ2();
 
@@ -54,14 +54,25 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm {
     double rc = 0;
     double tipShare = 0, sideShare = 0;  // percent
   };
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
 
   // The table row and text block of pile `pileNumber` from the values.
   PileLines sheetLines(int pileNumber) const;
 
  private:
   void resetShareLabels(const char* tipCaption);
-  Values v_;
+  // Reads the inputs and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The findings, the result fields and the share captions.
+  void show(const Calculated<Values>& r);
+  Calculated<Values> last_;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
 
  public:
   // The optimisation page: its rows, columns and files for this calculator.

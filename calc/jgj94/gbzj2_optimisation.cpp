@@ -26,37 +26,27 @@ OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& 
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
-  // The shares as the user reads them: the displayed resistances divided by
-  // the displayed total, so they follow the display precision. A total shown
-  // as 0 (tens or hundreds of a small pile) has no share: "-".
-  auto shareOf = [&f](const Edit& part) {
-    return [&f, &part](const OptimisationCombination&, std::string& out) {
-      out += PercentText(StrToFloat(part.text()) / StrToFloat(f.edt_Qrk.text()) * 100, 10, 0);
-    };
-  };
-
-  auto column = [](const char* header, ResultCell cell, bool detail) {
-    return ResultColumn{header, 70, 70, detail, std::move(cell)};
-  };
+  d.calculator = &f;
+  auto column = [](const char* header, bool detail) { return ResultColumn{header, 70, 70, detail}; };
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("d(mm)", ResultCell::TextOf(f.cbe_dd), false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Rc(kN)", ResultCell::TextOf(f.edt_rc), false),
-      column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),
-      column("frk(MPa)", ResultCell::TextOf(f.edt_frk), true),
-      column("成桩工艺", f.processWordCell(), true),
-      column("hr/d", CircularSocketForm::depthRatioCell(), true),
-      column("ζs", ResultCell::TextOf(f.edt_kesais), true),
-      column("Qrs(kN)", ResultCell::TextOf(f.edt_Qrs), true),
-      column("侧阻占比", ResultCell::Computed(shareOf(f.edt_Qrs)), true),
-      column("ζp", ResultCell::TextOf(f.edt_kesaip), true),
-      column("Qrp(kN)", ResultCell::TextOf(f.edt_Qrp), true),
-      column("端阻占比", ResultCell::Computed(shareOf(f.edt_Qrp)), true),
-      column("Qrk(kN)", ResultCell::TextOf(f.edt_Qrk), true),
-      column("混凝土", ResultCell::TextOf(f.cbe_hnt), true),
-      column("ψc", f.psiCCell(), true),
-      {"备注", 120, 120, true, ResultCell::Empty()},
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("d(mm)", false),
+      column("Ra(kN)", false),
+      column("Rc(kN)", false),
+      column("hr(mm)", true),
+      column("frk(MPa)", true),
+      column("成桩工艺", true),
+      column("hr/d", true),
+      column("ζs", true),
+      column("Qrs(kN)", true),
+      column("侧阻占比", true),
+      column("ζp", true),
+      column("Qrp(kN)", true),
+      column("端阻占比", true),
+      column("Qrk(kN)", true),
+      column("混凝土", true),
+      column("ψc", true),
+      {"备注", 120, 120, true},
   };
 
   d.sortable = {{kD, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};

@@ -13,7 +13,7 @@ namespace vk {
 
 PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
   using sheet::ValueLine;
-  const Values& v = v_;
+  const Values& v = values();
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const int item = precisionItem();
   const int shareDecimals = sheet::ShareDecimals(item);
