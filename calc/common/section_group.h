@@ -91,6 +91,8 @@ class SectionGroup {
   // The chosen section with its checked sizes (the silent abort on the first
   // bad one); a circle has no straight part. No item chosen: nullopt.
   std::optional<Section> read();
+  // The same, what the checks find kept in `f` (see Findings).
+  std::optional<Section> read(Findings& f) const;
   // The same for a given type.
   Section check(SectionType type);
 
