@@ -1,0 +1,158 @@
+// A calculation's findings: made without touching a control, shown in the
+// order they were found, a refusal shown as a failed check and another stop
+// thrown again once what was found before it is shown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/common/calculator_form.h"
+#include "calc/common/findings.h"
+#include "calc/common/number.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+namespace colors = vk::colors;
+using vk::Findings;
+
+struct FindingsWindow : vk::CalculatorForm {
+  FindingsWindow()
+      : vk::CalculatorForm([] {
+          vk::CalculatorConfig c;
+          c.className = "FindingsWindow";
+          return c;
+        }()) {
+    first.onChange = [this] { ++firstChanges; };
+  }
+  vk::Edit first{this, "first", "12"};
+  vk::Edit second{this, "second", "34"};
+  vk::Button lamp{this, "lamp", "灯"};
+  int firstChanges = 0;
+  void cbt_computeClick() override {}
+
+  // The revisions of every control the findings may write.
+  std::vector<std::uint64_t> revisions() const {
+    return {first.revision(), second.revision(), lamp.revision(), lb_shuoming.revision(), img_Logo.revision(),
+            lb_YHxingxi.revision()};
+  }
+};
+
+struct Shown {
+  std::string status;
+  vk::Color statusColour;
+  bool statusVisible;
+  vk::Color first, second;
+  bool lampEnabled;
+  std::string firstText;
+};
+
+Shown ShownOn(const FindingsWindow& w) {
+  return {w.lb_shuoming.text(), w.lb_shuoming.fontColor(), w.lb_shuoming.visible(), w.first.fontColor(),
+          w.second.fontColor(), w.lamp.enabled(), w.first.text()};
+}
+
+TEST(Findings, AreShownInTheOrderTheyWereFound) {
+  vk::test::FakePlatform platform;
+  struct Case {
+    const char* name;
+    std::function<void(FindingsWindow&, Findings&)> steps;
+    Shown expected;
+  };
+  const std::vector<Case> cases = {
+      {"a passed check clears the message and blackens its input",
+       [](FindingsWindow& w, Findings& f) {
+         f.warning("先前的提示");
+         f.passed(w.first);
+       },
+       {"", colors::Magenta, true, colors::Black, colors::Default, true, "12"}},
+      {"the last message stands, in its colour",
+       [](FindingsWindow& w, Findings& f) {
+         f.passed(w.first);
+         f.info("较硬岩");
+         f.warning("深径比超界，结果取边界值");
+         f.colour(w.second, colors::Magenta);
+       },
+       {"深径比超界，结果取边界值", colors::Magenta, true, colors::Black, colors::Magenta, true, "12"}},
+      {"a later colour and enabling of the same control win",
+       [](FindingsWindow& w, Findings& f) {
+         f.colour(w.first, colors::Red);
+         f.enable(w.lamp, false);
+         f.colour(w.first, colors::Magenta);
+         f.enable(w.lamp, true);
+         f.enable(w.lamp, false);
+       },
+       {"", colors::Default, false, colors::Magenta, colors::Default, false, "12"}},
+      {"a normalised input text fires its change handler when shown",
+       [](FindingsWindow& w, Findings& f) { f.text(w.first, "21"); },
+       {"", colors::Default, false, colors::Default, colors::Default, true, "21"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FindingsWindow w;
+    const auto before = w.revisions();
+    const auto r = vk::Calculate<int>([&](Findings& f) {
+      c.steps(w, f);
+      return 7;
+    });
+    EXPECT_EQ(w.revisions(), before) << "a calculation wrote a control";
+    EXPECT_EQ(r.values, 7);
+    EXPECT_FALSE(r.refused());
+    w.dispatch([&] { r.findings.showOn(w); });
+    const Shown s = ShownOn(w);
+    EXPECT_EQ(s.status, c.expected.status);
+    EXPECT_EQ(s.statusColour, c.expected.statusColour);
+    EXPECT_EQ(s.statusVisible, c.expected.statusVisible);
+    EXPECT_EQ(s.first, c.expected.first);
+    EXPECT_EQ(s.second, c.expected.second);
+    EXPECT_EQ(s.lampEnabled, c.expected.lampEnabled);
+    EXPECT_EQ(s.firstText, c.expected.firstText);
+    EXPECT_EQ(w.firstChanges, s.firstText == "12" ? 0 : 1);
+  }
+}
+
+TEST(Findings, ARefusalEndsTheCalculationAndIsShownAsAFailedCheck) {
+  vk::test::FakePlatform platform;
+  FindingsWindow w;
+  bool after = false;
+  const auto r = vk::Calculate<int>([&](Findings& f) {
+    f.passed(w.first);
+    f.refuse(w.second, "岩石单轴抗压强度值有错");
+    after = true;
+    return 1;
+  });
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(r.refused());
+  EXPECT_EQ(r.findings.refusal(), "岩石单轴抗压强度值有错");
+  EXPECT_EQ(r.findings.refusingInput(), &w.second);
+  EXPECT_EQ(w.second.fontColor(), colors::Default);
+
+  bool shownAfterRefusal = false;
+  w.dispatch([&] {
+    r.findings.showOn(w);
+    shownAfterRefusal = true;
+  });
+  EXPECT_FALSE(shownAfterRefusal) << "showing a refusal aborts the handler";
+  EXPECT_EQ(w.first.fontColor(), colors::Black);
+  EXPECT_EQ(w.second.fontColor(), colors::Red);
+  EXPECT_EQ(w.lb_shuoming.text(), "岩石单轴抗压强度值有错");
+  EXPECT_EQ(w.lb_shuoming.fontColor(), colors::Red);
+  EXPECT_EQ(w.lb_YHxingxi.text(), vk::kRunAborted);
+}
+
+TEST(Findings, AnotherStopIsThrownAgainAfterWhatWasFoundBeforeIt) {
+  vk::test::FakePlatform platform;
+  FindingsWindow w;
+  const auto r = vk::Calculate<int>([&](Findings& f) {
+    f.warning("提示：不适用于软质岩");
+    f.colour(w.first, colors::Magenta);
+    return static_cast<int>(vk::StrToFloat("abc"));
+  });
+  EXPECT_TRUE(r.refused());
+  EXPECT_THROW(r.findings.showOn(w), vk::ConversionError);
+  EXPECT_EQ(w.first.fontColor(), colors::Magenta);
+  EXPECT_EQ(w.lb_shuoming.text(), "提示：不适用于软质岩");
+}
+
+}  // namespace
