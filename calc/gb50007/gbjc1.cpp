@@ -162,121 +162,141 @@ void TZKW_FRM_GBJC1::rdb_rengongxishuChange() {
   cbe_zhishu.setEnabled(!rdb_rengongxishu.checked());
 }
 
-void TZKW_FRM_GBJC1::cbt_computeClick() {
-  // 1 to 3. The results go; the section.
+Calculated<TZKW_FRM_GBJC1::Values> TZKW_FRM_GBJC1::calculate() const {
+  return Calculate<Values>([this](Findings& f) {
+    // 1 to 3. The section.
+    Values v;
+    v.precision = precisionItem();
+    const std::optional<Section> chosen = section.read(f);
+    if (!chosen) return v;
+    v.sectionChosen = true;
+    const Section s = *chosen;
+    v.section = s.type;
+    v.square = ShownType(s) == SectionType::Square;
+    v.area = SectionArea(s);
+    v.perimeter = SectionPerimeter(s);
+    // A rectangle's sides go back into their fields long side first.
+    if (s.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
+      v.ddText = FormatGeneral(s.d);
+      v.tyzdText = FormatGeneral(s.c);
+    } else {
+      v.ddText = cbe_dd.text();
+      v.tyzdText = cbe_tyzd.text();
+    }
+
+    // A capacity too large for a number is refused by the strength that made it.
+    auto capacityOf = [&](double qpa, const Edit& source, const char* message) {
+      const double ra = qpa * v.area / 1000000;
+      if (!std::isfinite(ra)) f.refuse(source, message);
+      return ra;
+    };
+
+    v.qpaMode = rdb_qpa.checked();
+    if (v.qpaMode) {
+      // 4. qpa typed.
+      v.qpa = edt_qpaSR.number();
+      if (!Positive(v.qpa)) f.refuse(edt_qpaSR, kQpaMessage);
+      v.ra = capacityOf(v.qpa, edt_qpaSR, kQpaMessage);
+      f.enable(edt_Psair, false);
+    } else {
+      // 5, 6. The rock strength and its hardness class.
+      v.frk = edt_frk.number();
+      if (!NotNegative(v.frk)) f.refuse(edt_frk, kStrengthMessage);
+      bool softRock = false, fracturedRock = false, factorHint = false;
+      if (v.frk <= 30) {
+        f.warning(kSoftRockHint);
+        f.colour(edt_frk, colors::Magenta);
+        softRock = true;
+      } else {
+        f.passed(edt_frk);
+      }
+      v.hardness = RockHardnessClass(v.frk);
+
+      // 7. ψr.
+      v.automaticFactor = rdb_zhidongzhishu.checked();
+      if (v.automaticFactor) {
+        const IntegrityReading r = readIntegrity(f, cbe_zhishu, v.hardness + ",");
+        v.psi = ReductionFactor(r);
+        v.gradeWord = IntegrityWord(r.grade);
+        if (r.grade == IntegrityGrade::Fractured) {
+          f.colour(cbe_zhishu, colors::Magenta);
+          f.warning(kFracturedHint);
+          fracturedRock = true;
+        } else {
+          f.colour(cbe_zhishu, colors::Black);
+          f.info(v.hardness + ",岩体" + v.gradeWord);
+        }
+      } else {
+        v.psi = cbe_rengongxishu.number();
+        if (!NotNegative(v.psi) || v.psi > 1) {
+          // Refused on the input page alone: an optimisation run never types ψr.
+          f.colour(cbe_rengongxishu, colors::Red);
+          f.status(kFactorMessage, colors::Red);
+          Abort();
+        }
+        if (v.psi <= 0.5) {
+          f.passed(cbe_rengongxishu);
+          f.info(v.hardness);
+        } else {
+          f.warning(kFactorHint);
+          f.colour(cbe_rengongxishu, colors::Magenta);
+          factorHint = true;
+        }
+      }
+
+      // 8. qpa, and the capacity before anything is shown.
+      v.qpa = (1000 * v.psi) * v.frk;
+      if (!std::isfinite(v.qpa)) f.refuse(edt_frk, kStrengthMessage);
+      v.ra = capacityOf(v.qpa, edt_frk, kStrengthMessage);
+
+      // 9, 10. The messages by the hints.
+      f.enable(edt_Psair, true);
+      if (factorHint) {
+        f.warning(kFactorHint);
+      } else if (softRock && fracturedRock) {
+        f.warning("提示 ： 不适用于软质岩、较破碎岩体");
+      } else if (softRock) {
+        f.warning("提示 ： 不适用于软质岩");
+      } else if (fracturedRock) {
+        f.warning("提示 ： 不适用于较破碎岩体");
+      }
+      v.hinted = factorHint || softRock || fracturedRock;
+    }
+
+    v.qpaText = edt_qpaSR.text();
+    v.frkText = edt_frk.text();
+    v.zhishuText = cbe_zhishu.text();
+    v.factorText = cbe_rengongxishu.text();
+    return v;
+  });
+}
+
+// ψr with 4 decimals; a typed qpa has none.
+std::string TZKW_FRM_GBJC1::psiText(const Values& v) { return v.qpaMode ? "-" : FormatFixed(v.psi, 7, 4); }
+
+void TZKW_FRM_GBJC1::show(const Calculated<Values>& r) {
+  // The results go before the checks show.
   for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) e->clear();
-  FoundationPile v;
-  v.precision = precisionItem();
-  const std::optional<Section> chosen = section.read();
-  if (!chosen) return;
-  const Section s = *chosen;
-  v.section = s.type;
-  v.square = ShownType(s) == SectionType::Square;
-  v.area = SectionArea(s);
-  v.perimeter = SectionPerimeter(s);
-
-  // A capacity too large for a number is refused by the strength that made it.
-  auto capacityOf = [&](double qpa, Edit& source, const char* message) {
-    const double ra = qpa * v.area / 1000000;
-    if (!std::isfinite(ra)) fail(source, message);
-    return ra;
-  };
-
-  Color resultColor = colors::Green;
-  std::string psiText;
-  v.qpaMode = rdb_qpa.checked();
-  if (v.qpaMode) {
-    // 4. qpa typed.
-    v.qpa = edt_qpaSR.number();
-    if (!Positive(v.qpa)) fail(edt_qpaSR, kQpaMessage);
-    v.ra = capacityOf(v.qpa, edt_qpaSR, kQpaMessage);
-    edt_Psair.setEnabled(false);
-    psiText = "-";
-  } else {
-    // 5, 6. The rock strength and its hardness class.
-    v.frk = edt_frk.number();
-    if (!NotNegative(v.frk)) fail(edt_frk, kStrengthMessage);
-    bool softRock = false, fracturedRock = false, factorHint = false;
-    if (v.frk <= 30) {
-      status.warning(kSoftRockHint);
-      edt_frk.setFontColor(colors::Magenta);
-      softRock = true;
-    } else {
-      status.clearText();
-      edt_frk.setFontColor(colors::Black);
-    }
-    v.hardness = RockHardnessClass(v.frk);
-
-    // 7. ψr.
-    v.automaticFactor = rdb_zhidongzhishu.checked();
-    if (v.automaticFactor) {
-      const IntegrityReading r = readIntegrity(cbe_zhishu, v.hardness + ",");
-      v.psi = ReductionFactor(r);
-      v.gradeWord = IntegrityWord(r.grade);
-      if (r.grade == IntegrityGrade::Fractured) {
-        cbe_zhishu.setFontColor(colors::Magenta);
-        status.warning(kFracturedHint);
-        fracturedRock = true;
-      } else {
-        cbe_zhishu.setFontColor(colors::Black);
-        status.info(v.hardness + ",岩体" + v.gradeWord);
-      }
-    } else {
-      v.psi = cbe_rengongxishu.number();
-      if (!NotNegative(v.psi) || v.psi > 1) {
-        // Refused on the input page alone: an optimisation run never types ψr.
-        cbe_rengongxishu.setFontColor(colors::Red);
-        status.error(kFactorMessage);
-        Abort();
-      }
-      if (v.psi <= 0.5) {
-        status.clearText();
-        cbe_rengongxishu.setFontColor(colors::Black);
-        status.info(v.hardness);
-      } else {
-        status.warning(kFactorHint);
-        cbe_rengongxishu.setFontColor(colors::Magenta);
-        factorHint = true;
-      }
-    }
-
-    // 8. qpa, and the capacity before anything is shown.
-    v.qpa = (1000 * v.psi) * v.frk;
-    if (!std::isfinite(v.qpa)) fail(edt_frk, kStrengthMessage);
-    v.ra = capacityOf(v.qpa, edt_frk, kStrengthMessage);
-
-    // 9, 10. Colours and messages by the hints; ψr with 4 decimals.
-    edt_Psair.setEnabled(true);
-    if (factorHint) {
-      status.warning(kFactorHint);
-    } else if (softRock && fracturedRock) {
-      status.warning("提示 ： 不适用于软质岩、较破碎岩体");
-    } else if (softRock) {
-      status.warning("提示 ： 不适用于软质岩");
-    } else if (fracturedRock) {
-      status.warning("提示 ： 不适用于较破碎岩体");
-    }
-    if (factorHint || softRock || fracturedRock) resultColor = colors::Magenta;
-    psiText = FormatFixed(v.psi, 7, 4);
-  }
+  CalculatorForm::show(r.findings);
+  const Values& v = r.values;
+  if (!v.sectionChosen) return;
 
   // 11, 12. The result fields.
+  const Color resultColor = v.hinted ? colors::Magenta : colors::Green;
   for (Edit* e : {&edt_Psair, &edt_qpaSC, &edt_ra}) e->setFontColor(resultColor);
-  edt_Psair.setText(psiText);
+  edt_Psair.setText(psiText(v));
   edt_qpaSC.setText(byPrecision(v.qpa));
   edt_ra.setText(byPrecision(v.ra));
+}
 
-  v.ddText = cbe_dd.text();
-  v.tyzdText = cbe_tyzd.text();
-  v.qpaText = edt_qpaSR.text();
-  v.frkText = edt_frk.text();
-  v.zhishuText = cbe_zhishu.text();
-  v.factorText = cbe_rengongxishu.text();
-  pile_ = v;
+void TZKW_FRM_GBJC1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
+  if (!last_.values.sectionChosen) return;
 
   // 13. The sheets, outside an optimisation run.
   if (optimisationMode == 1) return;
-  const PileLines lines = FoundationSheetLines(pile_, pileCounter + 1);
+  const PileLines lines = FoundationSheetLines(values(), pileCounter + 1);
   appendPile(lines);
   popbox_jingdu.hide();
 }

@@ -12,7 +12,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GBJC1 : public CalculatorForm {
+class TZKW_FRM_GBJC1 : public CalculatorForm, private CombinationCalculator {
  public:
   TZKW_FRM_GBJC1();
 
@@ -63,8 +63,14 @@ class TZKW_FRM_GBJC1 : public CalculatorForm {
   void cbe_zhishuChange();
   void cbe_rengongxishuChange();
 
-  // What the last calculation that passed its checks used, as its sheets print it.
-  const FoundationPile& pile() const { return pile_; }
+  // What one calculation used, as its sheets print it, and how its results look.
+  struct Values : FoundationPile {
+    bool sectionChosen = false;  // without a section type nothing is calculated
+    bool hinted = false;         // a hint on the rock or the factor: the results in magenta
+  };
+  // What the last calculation used, as its sheets print it.
+  const Values& values() const { return last_.values; }
+  const FoundationPile& pile() const { return last_.values; }
 
  private:
   SectionGroupConfig sectionConfig();
@@ -74,7 +80,20 @@ class TZKW_FRM_GBJC1 : public CalculatorForm {
   void showStrengthMode();
   void showFactorMode();
 
-  FoundationPile pile_;
+  // Reads the inputs and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The findings and the result fields.
+  void show(const Calculated<Values>& r);
+  Calculated<Values> last_;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
+  // ψr as its field and its result cell show it.
+  static std::string psiText(const Values& v);
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GBJC1& f);

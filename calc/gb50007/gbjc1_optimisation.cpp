@@ -25,6 +25,26 @@ constexpr double kQpaMode = 1, kFrkMode = 2, kByGrade = 1, kByIndex = 2;
 
 const char* const kGradeWords[] = {"完整", "较完整", "较破碎"};
 
+// Each section type over its own sizes; under qpa only the qpa row; under frk
+// the frk row, the basis and, by the basis, the grade or the index.
+const SectionEnumeration& Sections() {
+  using Loop = SectionEnumeration::Loop;
+  static const SectionEnumeration sections = [] {
+    const Loop strength = Loop::ChosenBy(kMode, {kQpa, kFrk});
+    const Loop basis = Loop::When(kMode, kFrkMode, kBasis);
+    const Loop integrity = Loop::When(kMode, kFrkMode, Loop::ChosenBy(kBasis, {kGrade, kIndex}));
+    return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
+                              {{{kD, kMode, strength, basis, integrity},
+                                {kD, kC, kMode, strength, basis, integrity},
+                                {kA, kB, kMode, strength, basis, integrity},
+                                {kSide, kMode, strength, basis, integrity}}});
+  }();
+  return sections;
+}
+
+// A digit of the range grid as a result cell shows it.
+char Digit(double v) { return static_cast<char>('0' + static_cast<int>(v)); }
+
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& f) {
@@ -33,17 +53,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.boundWidth = 54;
   d.noteWidth = 410;
 
-  // Under qpa only the qpa row; under frk the frk row, the basis and, by the
-  // basis, the grade or the index.
-  using Loop = SectionEnumeration::Loop;
-  const Loop strength = Loop::ChosenBy(kMode, {kQpa, kFrk});
-  const Loop basis = Loop::When(kMode, kFrkMode, kBasis);
-  const Loop integrity = Loop::When(kMode, kFrkMode, Loop::ChosenBy(kBasis, {kGrade, kIndex}));
-  const SectionEnumeration sections({kType, kD, kC, kA, kB, kSide},
-                                    {{{kD, kMode, strength, basis, integrity},
-                                      {kD, kC, kMode, strength, basis, integrity},
-                                      {kA, kB, kMode, strength, basis, integrity},
-                                      {kSide, kMode, strength, basis, integrity}}});
+  const SectionEnumeration& sections = Sections();
   sections.install(d);
 
   auto mode = [](const OptimisationCombination& c) { return c.value(kMode); };
@@ -86,43 +96,25 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   });
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
-  // Cells append their texts straight to the row being built.
-  using Write = std::function<void(const OptimisationCombination&, std::string&)>;
-  auto cell = [](Write write) { return ResultCell::Computed(std::move(write)); };
-  // A column that shows `write`'s text under frk and "-" under qpa.
-  auto frkCell = [mode](Write write) {
-    return ResultCell::Computed([write = std::move(write), mode](const OptimisationCombination& c, std::string& out) {
-      if (mode(c) == kQpaMode)
-        out += '-';
-      else
-        write(c, out);
-    });
+  d.calculator = &f;
+  auto column = [](const char* header, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, {}};
   };
-  auto column = [](const char* header, ResultCell content, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, std::move(content)};
-  };
-  auto digit = [](double v) { return static_cast<char>('0' + static_cast<int>(v)); };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", SectionGroup::WordCell(sections), false),
-      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", f.section.secondSizeCell(), false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("qpa|frk", cell([&f, mode](const OptimisationCombination& c, std::string& out) {
-               out += mode(c) == kQpaMode ? f.edt_qpaSR.text() : f.edt_frk.text();
-             }), true),
-      column("插值依据", frkCell([digit](const OptimisationCombination& c, std::string& out) {
-               out += digit(c.value(kBasis));
-             }), true),
-      column("完整程度", frkCell([&f](const OptimisationCombination&, std::string& out) { out += f.cbe_zhishu.text(); }),
-             true),
-      column("ψr", frkCell([&f](const OptimisationCombination&, std::string& out) { out += f.edt_Psair.text(); }), true),
-      column("qpa(kPa)", ResultCell::TextOf(f.edt_qpaSC), true),
-      column("强度类别", cell([digit, mode](const OptimisationCombination& c, std::string& out) { out += digit(mode(c)); }),
-             true),
-      {"备注", 70, 120, true, ResultCell::Empty()},
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("截面类型", false),
+      column("d|a(mm)", false, 80),
+      column("c|b(mm)", false),
+      column("Ra(kN)", false),
+      column("qpa|frk", true),
+      column("插值依据", true),
+      column("完整程度", true),
+      column("ψr", true),
+      column("qpa(kPa)", true),
+      column("强度类别", true),
+      {"备注", 70, 120, true, {}},
   };
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
@@ -173,6 +165,19 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   (void)kRemark;
   (void)kByGrade;
   return d;
+}
+
+// The cells from the values and the combination; the columns of frk alone
+// show "-" under qpa.
+void TZKW_FRM_GBJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  const bool qpaMode = c.value(kMode) == kQpaMode;
+  const char basis[] = {Digit(c.value(kBasis)), '\0'};
+  const char strengthMode[] = {Digit(c.value(kMode)), '\0'};
+  row << "" << SectionWord(Sections().type(c)) << v.ddText << (section.item() == 0 ? "-" : v.tyzdText)
+      << byPrecision(v.ra) << (qpaMode ? edt_qpaSR.text() : edt_frk.text()) << (qpaMode ? "-" : basis)
+      << (qpaMode ? "-" : cbe_zhishu.text()) << (qpaMode ? std::string("-") : psiText(v)) << byPrecision(v.qpa)
+      << strengthMode << "";
 }
 
 }  // namespace vk

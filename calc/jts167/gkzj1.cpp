@@ -122,73 +122,85 @@ void TZKW_FRM_GKZJ1::cbe_GamacrChange() {
   }
 }
 
-void TZKW_FRM_GKZJ1::cbt_computeClick() {
-  Values v;
-  v.d = cbe_dd.number();
-  // A diameter whose section area overflows is as unusable as a negative one.
-  if (!Positive(v.d) || !std::isfinite(CircleArea(v.d))) fail(cbe_dd, "桩身直径数据有错");
-  status.clearText();
-  cbe_dd.setFontColor(colors::Black);
+Calculated<TZKW_FRM_GKZJ1::Values> TZKW_FRM_GKZJ1::calculate() const {
+  return Calculate<Values>([this](Findings& f) {
+    Values v;
+    v.d = cbe_dd.number();
+    // A diameter whose section area overflows is as unusable as a negative one.
+    if (!Positive(v.d) || !std::isfinite(CircleArea(v.d))) f.refuse(cbe_dd, "桩身直径数据有错");
+    f.passed(cbe_dd);
 
-  const SocketDepth depth = checkSocketDepth(cbe_hr, v.d);
-  v.hr = depth.hr;
-  v.depthIsMultiple = depth.multiple;
-  v.ratio = v.hr / v.d;
+    const SocketDepth depth = checkSocketDepth(f, cbe_hr, v.d);
+    v.hr = depth.hr;
+    v.depthIsMultiple = depth.multiple;
+    v.ratio = v.hr / v.d;
 
-  v.frk = edt_frk.number();
-  if (!Positive(v.frk)) fail(edt_frk, "岩石单轴抗压强度有错");
-  v.hardness = RockHardnessClass(v.frk);
-  status.info(v.hardness);
-  edt_frk.setFontColor(colors::Black);
-  if (v.frk < 10) {
-    status.warning("提示：frk<10MPa,宜按灌注桩计算");
-    edt_frk.setFontColor(colors::Magenta);
-  }
+    v.frk = edt_frk.number();
+    if (!Positive(v.frk)) f.refuse(edt_frk, "岩石单轴抗压强度有错");
+    v.hardness = RockHardnessClass(v.frk);
+    f.info(v.hardness);
+    f.colour(edt_frk, colors::Black);
+    if (v.frk < 10) {
+      f.warning("提示：frk<10MPa,宜按灌注桩计算");
+      f.colour(edt_frk, colors::Magenta);
+    }
 
-  const PortSocketCoefficients c = PortCoefficients(v.ratio);
-  if (c.shallow) fail("嵌岩深度小于1倍桩径");
-  v.capped = c.capped;
-  v.hs = c.capped ? 5 * v.d : v.hr;
+    const PortSocketCoefficients c = PortCoefficients(v.ratio);
+    if (c.shallow) f.refuse("嵌岩深度小于1倍桩径");
+    v.capped = c.capped;
+    v.hs = c.capped ? 5 * v.d : v.hr;
 
-  v.reduced = ckb_zhongfenghua.checked();
-  if (v.reduced) {
-    v.reduction = cbe_zhongfenghua.number();
-    if (!Fraction(v.reduction)) fail(cbe_zhongfenghua, "中风化岩石折减系数有错");
-  }
-  v.zetaS = c.zetaS * v.reduction;
-  v.zetaP = c.zetaP * v.reduction;
+    v.reduced = ckb_zhongfenghua.checked();
+    if (v.reduced) {
+      v.reduction = cbe_zhongfenghua.number();
+      if (!Fraction(v.reduction)) f.refuse(cbe_zhongfenghua, "中风化岩石折减系数有错");
+    }
+    v.zetaS = c.zetaS * v.reduction;
+    v.zetaP = c.zetaP * v.reduction;
 
-  v.gammaCR = cbe_Gamacr.number();
-  if (!(Positive(v.gammaCR) && v.gammaCR > 1)) fail(cbe_Gamacr, "嵌岩段抗力分项系数有错");
-  if (v.gammaCR < 1.699) {
-    status.warning("提示：γcR规范值为1.7～1.8");
-    cbe_Gamacr.setFontColor(colors::Magenta);
-  }
+    v.gammaCR = cbe_Gamacr.number();
+    if (!(Positive(v.gammaCR) && v.gammaCR > 1)) f.refuse(cbe_Gamacr, "嵌岩段抗力分项系数有错");
+    if (v.gammaCR < 1.699) {
+      f.warning("提示：γcR规范值为1.7～1.8");
+      f.colour(cbe_Gamacr, colors::Magenta);
+    }
 
-  const double area = CircleArea(v.d);  // mm²
-  v.ap = area / 1000000;
-  v.u2 = CirclePerimeter(v.d) / 1000;
-  v.qcs = static_cast<double>(static_cast<long double>(v.zetaS) * v.frk * kPi * v.d * v.hs / 1000);
-  v.qcp = area * v.zetaP * v.frk / 1000;
-  v.qck = v.qcs + v.qcp;
-  // A strength so large that the capacity overflows cannot be computed with.
-  if (!std::isfinite(v.qck)) fail(edt_frk, "岩石单轴抗压强度有错");
-  v.tipShare = v.qck != 0 ? v.qcp / v.qck * 100 : NAN;
-  v.sideShare = 100 - v.tipShare;
-  v.qcd = v.qck / v.gammaCR;
+    const double area = CircleArea(v.d);  // mm²
+    v.ap = area / 1000000;
+    v.u2 = CirclePerimeter(v.d) / 1000;
+    v.qcs = static_cast<double>(static_cast<long double>(v.zetaS) * v.frk * kPi * v.d * v.hs / 1000);
+    v.qcp = area * v.zetaP * v.frk / 1000;
+    v.qck = v.qcs + v.qcp;
+    // A strength so large that the capacity overflows cannot be computed with.
+    if (!std::isfinite(v.qck)) f.refuse(edt_frk, "岩石单轴抗压强度有错");
+    v.tipShare = v.qck != 0 ? v.qcp / v.qck * 100 : NAN;
+    v.sideShare = 100 - v.tipShare;
+    v.qcd = v.qck / v.gammaCR;
+    return v;
+  });
+}
 
+// ζs and ζp as their fields and result cells show them.
+std::string TZKW_FRM_GKZJ1::coefficientText(double zeta) { return FormatFixed(zeta, 7, 4); }
+
+void TZKW_FRM_GKZJ1::show(const Calculated<Values>& r) {
+  CalculatorForm::show(r.findings);
+  const Values& v = r.values;
   const int item = precisionItem();
   const int shareDecimals = item <= kOneDecimal ? 2 - item : 0;
-  edt_kesais.setText(FormatFixed(v.zetaS, 7, 4));
-  edt_kesaip.setText(FormatFixed(v.zetaP, 7, 4));
+  edt_kesais.setText(coefficientText(v.zetaS));
+  edt_kesaip.setText(coefficientText(v.zetaP));
   edt_Qrs.setText(byPrecision(v.qcs));
   edt_Qrp.setText(byPrecision(v.qcp));
   edt_Qrk.setText(byPrecision(v.qck));
   edt_ra.setText(byPrecision(v.qcd));
   lb_Qrs.setText(std::string(kSideLabel) + " [ " + Percent(v.sideShare, 7, shareDecimals) + " ]");
   lb_Qrp.setText(std::string(kTipLabel) + " [ " + Percent(v.tipShare, 7, shareDecimals) + " ]");
-  v_ = v;
+}
 
+void TZKW_FRM_GKZJ1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
   // Only a calculation that wrote its sheets closes the precision pop-up: after
@@ -197,7 +209,7 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
 }
 
 PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
-  const Values& v = v_;
+  const Values& v = values();
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const int item = precisionItem();
   const bool wide = item <= kOneDecimal;  // results with decimals take one more column

@@ -20,7 +20,7 @@ struct PortSocketCoefficients {
 };
 PortSocketCoefficients PortCoefficients(double ratio);
 
-class TZKW_FRM_GKZJ1 : public CalculatorForm {
+class TZKW_FRM_GKZJ1 : public CalculatorForm, private CombinationCalculator {
  public:
   TZKW_FRM_GKZJ1();
 
@@ -66,7 +66,7 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm {
     double tipShare = 0, sideShare = 0;  // percent; not finite when Qck is 0
     double gammaCR = 0;
   };
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
 
   // The table row and text block of pile `pileNumber` from the values.
   PileLines sheetLines(int pileNumber) const;
@@ -76,7 +76,19 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm {
 
  private:
   void resetAll();
-  Values v_;
+  // Reads the inputs and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The findings, the result fields and the share captions.
+  void show(const Calculated<Values>& r);
+  Calculated<Values> last_;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
+  static std::string coefficientText(double zeta);
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GKZJ1& f);

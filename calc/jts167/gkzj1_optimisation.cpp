@@ -17,12 +17,9 @@ enum Column : int {
 };
 
 // A share of the displayed Qck, from the displayed texts: "-" when Qck shows 0.
-ResultCell ShareOfDisplayed(const Edit& part, const Edit& total) {
-  return ResultCell::Computed([&part, &total](const OptimisationCombination&, std::string& out) {
-    const double whole = total.number();
-    const double share = part.number() / whole * 100;
-    out += std::isfinite(share) ? FormatFixed(share, 10, 0) + "%" : "-";
-  });
+std::string ShareOfDisplayed(const std::string& part, const std::string& total) {
+  const double share = InputToFloat(part) / InputToFloat(total) * 100;
+  return std::isfinite(share) ? FormatFixed(share, 10, 0) + "%" : "-";
 }
 }  // namespace
 
@@ -39,45 +36,26 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   };
   d.screenings = {{"筛选 Qcd(kN)", "10000", "15000", "输入0不起控制作用", {kQcd}}};
 
-  auto column = [](const char* header, ResultCell cell, bool detail = true) {
-    return ResultColumn{header, 70, 70, detail, std::move(cell)};
-  };
+  d.calculator = &f;
+  auto column = [](const char* header, bool detail = true) { return ResultColumn{header, 70, 70, detail, {}}; };
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("d(mm)", ResultCell::TextOf(f.cbe_dd), false),
-      {"Qcd(kN)", 80, 80, false, ResultCell::TextOf(f.edt_ra)},
-      column("hr(mm)", ResultCell::TextOf(f.cbe_hr)),
-      column("frk(MPa)", ResultCell::TextOf(f.edt_frk)),
-      column("中风化", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.ckb_zhongfenghua.checked() ? "是" : "否";
-             })),
-      column("折减系数", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
-               // The factor as the combination's calculation read it: that
-               // calculation refused any text that is not a whole number, so
-               // only the blanks around it are left to drop.
-               if (!f.ckb_zhongfenghua.checked()) {
-                 out += "1.00";
-                 return;
-               }
-               std::string_view factor = f.cbe_zhongfenghua.text();
-               while (!factor.empty() && factor.front() == ' ') factor.remove_prefix(1);
-               while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
-               out += factor;
-             })),
-      // The ratio the combination was computed with: "1.3d" written for a
-      // multiple of 1.25 computes, and shows, 1.30.
-      column("hr/d", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
-               out += FormatFixed(f.values().ratio, 10, 2);
-             })),
-      column("ζs", ResultCell::TextOf(f.edt_kesais)),
-      column("Qcs(kN)", ResultCell::TextOf(f.edt_Qrs)),
-      column("侧阻占比", ShareOfDisplayed(f.edt_Qrs, f.edt_Qrk)),
-      column("ζp", ResultCell::TextOf(f.edt_kesaip)),
-      column("Qcp(kN)", ResultCell::TextOf(f.edt_Qrp)),
-      column("端阻占比", ShareOfDisplayed(f.edt_Qrp, f.edt_Qrk)),
-      column("Qck(kN)", ResultCell::TextOf(f.edt_Qrk)),
-      column("γcR", ResultCell::TextOf(f.cbe_Gamacr)),
-      {"备注", 120, 120, true, ResultCell::Empty()},
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("d(mm)", false),
+      {"Qcd(kN)", 80, 80, false, {}},
+      column("hr(mm)"),
+      column("frk(MPa)"),
+      column("中风化"),
+      column("折减系数"),
+      column("hr/d"),
+      column("ζs"),
+      column("Qcs(kN)"),
+      column("侧阻占比"),
+      column("ζp"),
+      column("Qcp(kN)"),
+      column("端阻占比"),
+      column("Qck(kN)"),
+      column("γcR"),
+      {"备注", 120, 120, true, {}},
   };
 
   d.sortable = {{kD, "d", false}, {kQcd, "Qcd", false}};
@@ -115,6 +93,24 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   (void)kNumber;
   (void)kRemark;
   return d;
+}
+
+void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination&, ResultRow& row) const {
+  const Values& v = last_.values;
+  // The factor as the calculation read it: the calculation refused any text
+  // that is not a whole number, so only the blanks around it are left to drop.
+  std::string_view factor = "1.00";
+  if (v.reduced) {
+    factor = cbe_zhongfenghua.text();
+    while (!factor.empty() && factor.front() == ' ') factor.remove_prefix(1);
+    while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
+  }
+  const std::string qcs = byPrecision(v.qcs), qcp = byPrecision(v.qcp), qck = byPrecision(v.qck);
+  // The ratio the combination was computed with: "1.3d" written for a
+  // multiple of 1.25 computes, and shows, 1.30.
+  row << "" << cbe_dd.text() << byPrecision(v.qcd) << cbe_hr.text() << edt_frk.text() << (v.reduced ? "是" : "否")
+      << factor << FormatFixed(v.ratio, 10, 2) << coefficientText(v.zetaS) << qcs << ShareOfDisplayed(qcs, qck)
+      << coefficientText(v.zetaP) << qcp << ShareOfDisplayed(qcp, qck) << qck << cbe_Gamacr.text() << "";
 }
 
 }  // namespace vk

@@ -26,7 +26,13 @@ CalculatorConfig Config() {
 constexpr const char* kStrengthMessage = "岩石单轴抗压强度值有错";
 constexpr const char* kDepthMessage = "嵌岩深度数据有错";
 
+// The caption of the formula an installation's capacity follows.
+const char* FormulaCaption(Installation method) {
+  return method == Installation::Driven ? "容许承载力计算公式：6.2.2-3" : "容许承载力计算公式：6.2.2-4";
+}
+
 }  // namespace
+
 
 TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()) {
   showAsResults({&edt_ra, &edt_Pr, &edt_percent});
@@ -77,73 +83,100 @@ void TZKW_FRM_TQJC1::cbb_czgyChange() {
   resetResults();
 }
 
-void TZKW_FRM_TQJC1::cbt_computeClick() {
-  RailwayPile v;
-  v.precision = precisionItem();
+Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
+  // The values are kept as far as they came: a refusal after the formula was
+  // chosen still shows its caption.
+  Values v;
+  Calculated<Values> r = Calculate<Values>([this, &v](Findings& f) {
+    v.precision = precisionItem();
 
-  // 1. R, as an input reads its number (its check follows).
-  v.r = edt_frk.number();
+    // 1. R, as an input reads its number (its check follows).
+    v.r = edt_frk.number();
 
-  // 2. The section.
-  const std::optional<Section> chosen = section.read();
-  if (!chosen) return;
-  const Section& s = *chosen;
-  v.type = ShownType(s);
-  v.area = SectionArea(s);
-  v.perimeter = SectionPerimeter(s);
+    // 2. The section.
+    const std::optional<Section> chosen = section.read(f);
+    if (!chosen) return v;
+    v.sectionChosen = true;
+    const Section& s = *chosen;
+    v.type = ShownType(s);
+    v.area = SectionArea(s);
+    v.perimeter = SectionPerimeter(s);
+    // A rectangle's sides go back into their fields long side first.
+    if (s.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
+      v.ddText = FormatGeneral(s.d);
+      v.tyzdText = FormatGeneral(s.c);
+    } else {
+      v.ddText = cbe_dd.text();
+      v.tyzdText = cbe_tyzd.text();
+    }
 
-  // 3. The socket depth, read for every installation.
-  const bool rectangle = s.type == SectionType::Rectangular;
-  const SocketDepth depth = checkSocketDepth(cbe_hr, rectangle ? s.c : s.d, rectangle ? 'b' : 'd');
-  v.depthMultiple = depth.multiple;
-  v.h = depth.hr;
+    // 3. The socket depth, read for every installation.
+    const bool rectangle = s.type == SectionType::Rectangular;
+    const SocketDepth depth = checkSocketDepth(f, cbe_hr, rectangle ? s.c : s.d, rectangle ? 'b' : 'd');
+    v.depthMultiple = depth.multiple;
+    v.h = depth.hr;
 
-  // 4. The rock: a negative strength is no rock at all.
-  if (!NotNegative(v.r)) fail(edt_frk, kStrengthMessage);
-  v.rockClass = RockHardnessClass(v.r);
+    // 4. The rock: a negative strength is no rock at all.
+    if (!NotNegative(v.r)) f.refuse(edt_frk, kStrengthMessage);
+    v.rockClass = RockHardnessClass(v.r);
 
-  // 5. Coefficients by installation and rock condition.
-  v.method = installation();
-  v.condition = cbb_ysjqdqk.itemIndex();
-  if (v.method == Installation::Driven) {
-    v.h = 0;
-    lb_guifan2.setText("容许承载力计算公式：6.2.2-3");
-  } else {
-    lb_guifan2.setText("容许承载力计算公式：6.2.2-4");
-  }
-  v.k = RailwayCoefficientsFor(v.method, v.condition, v.h);
+    // 5. Coefficients by installation and rock condition.
+    v.method = installation();
+    v.condition = cbb_ysjqdqk.itemIndex();
+    v.formulaChosen = true;
+    if (v.method == Installation::Driven) v.h = 0;
+    v.k = RailwayCoefficientsFor(v.method, v.condition, v.h);
 
-  // 6. The capacity; a product too large for a number is refused by the input that made it.
-  v.capacity = RailwayCapacityOf(v.r, v.k, v.area, v.perimeter, v.h);
-  if (!std::isfinite(v.capacity.pp)) fail(edt_frk, kStrengthMessage);
-  if (!std::isfinite(v.capacity.ps)) {
-    // The depth made it too large when R·C2·U alone is still a number.
-    if (std::isfinite(v.r * v.k.c2 * v.perimeter)) fail(cbe_hr, kDepthMessage);
-    fail(edt_frk, kStrengthMessage);
-  }
-  if (!std::isfinite(v.capacity.p)) fail(edt_frk, kStrengthMessage);
-  lastC1 = v.k.c1;
-  lastC2 = v.k.c2;
-  lastPs = v.capacity.ps;
+    // 6. The capacity; a product too large for a number is refused by the input that made it.
+    v.capacity = RailwayCapacityOf(v.r, v.k, v.area, v.perimeter, v.h);
+    if (!std::isfinite(v.capacity.pp)) f.refuse(edt_frk, kStrengthMessage);
+    if (!std::isfinite(v.capacity.ps)) {
+      // The depth made it too large when R·C2·U alone is still a number.
+      if (std::isfinite(v.r * v.k.c2 * v.perimeter)) f.refuse(cbe_hr, kDepthMessage);
+      f.refuse(edt_frk, kStrengthMessage);
+    }
+    if (!std::isfinite(v.capacity.p)) f.refuse(edt_frk, kStrengthMessage);
 
-  // 7, 8. The rock class and the result fields.
-  status.info(v.rockClass);
+    // 7. The rock class.
+    f.info(v.rockClass);
+
+    v.hrText = cbe_hr.text();
+    v.methodItem = cbb_czgy.text();
+    v.conditionItem = cbb_ysjqdqk.text();
+    return v;
+  });
+  r.values = std::move(v);
+  return r;
+}
+
+std::string TZKW_FRM_TQJC1::shareText(const Values& v) {
+  const double share = v.precision >= kTens ? std::trunc(v.capacity.share) : v.capacity.share;
+  const std::string text = RailwaySharePrecisionText(share, v.precision);
+  return text == "-" ? text : text + "%";
+}
+
+void TZKW_FRM_TQJC1::show(const Calculated<Values>& r) {
+  const Values& v = r.values;
+  // The caption is written as the formula is chosen, before the capacity's
+  // checks; nothing the findings show depends on it.
+  if (v.formulaChosen) lb_guifan2.setText(FormulaCaption(v.method));
+  CalculatorForm::show(r.findings);
+  if (!v.sectionChosen) return;
+
+  // 8. The result fields.
   edt_Pr.setText(RailwayForceText(v.capacity.pp, v.precision));
   edt_ra.setText(RailwayForceText(v.capacity.p, v.precision));
-  const double share = v.precision >= kTens ? std::trunc(v.capacity.share) : v.capacity.share;
-  const std::string shareText = RailwaySharePrecisionText(share, v.precision);
-  edt_percent.setText(shareText == "-" ? shareText : shareText + "%");
+  edt_percent.setText(shareText(v));
+}
 
-  v.ddText = cbe_dd.text();
-  v.tyzdText = cbe_tyzd.text();
-  v.hrText = cbe_hr.text();
-  v.methodItem = cbb_czgy.text();
-  v.conditionItem = cbb_ysjqdqk.text();
-  pile_ = v;
+void TZKW_FRM_TQJC1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
+  if (!last_.values.sectionChosen) return;
 
   // 9. The sheets, outside an optimisation run.
   if (optimisationMode == 1) return;
-  const PileLines lines = RailwaySheetLines(pile_, pileCounter + 1);
+  const PileLines lines = RailwaySheetLines(values(), pileCounter + 1);
   appendPile(lines);
   popbox_jingdu.hide();
 }

@@ -11,7 +11,7 @@
 
 namespace vk {
 
-class TZKW_FRM_TQJC1 : public CalculatorForm {
+class TZKW_FRM_TQJC1 : public CalculatorForm, private CombinationCalculator {
  public:
   TZKW_FRM_TQJC1();
 
@@ -60,18 +60,34 @@ class TZKW_FRM_TQJC1 : public CalculatorForm {
     return cbb_czgy.itemIndex() == 0 ? Installation::Driven : Installation::Bored;
   }
 
-  // What the last calculation that passed its checks used, as its sheets print it.
-  const RailwayPile& pile() const { return pile_; }
-  // The coefficients and side resistance of that calculation, which an
-  // optimisation run copies into its rows.
-  double lastC1 = 0, lastC2 = 0, lastPs = 0;
+  // What one calculation used, as its sheets print it.
+  struct Values : RailwayPile {
+    bool sectionChosen = false;  // without a section type nothing is calculated
+    bool formulaChosen = false;  // the calculation came as far as the installation's formula
+  };
+  // What the last calculation used, as its sheets print it.
+  const Values& values() const { return last_.values; }
+  const RailwayPile& pile() const { return last_.values; }
 
   // The input change reset of this window.
   void resetResults();
 
  private:
   SectionGroupConfig sectionConfig();
-  RailwayPile pile_;
+  // Reads the inputs and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The formula caption, the findings and the result fields.
+  void show(const Calculated<Values>& r);
+  Calculated<Values> last_;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
+  // The share field's text: the tip share by the display precision with its "%", or "-".
+  static std::string shareText(const Values& v);
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_TQJC1& f);

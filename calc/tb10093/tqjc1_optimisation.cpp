@@ -31,7 +31,15 @@ const char* const kMethodWords[] = {"打入震沉", "钻(挖)孔"};
 const char* const kDrivenWords[] = {"匀质完整", "裂缝风化"};
 const char* const kBoredWords[] = {"良好", "一般", "较差"};
 
-bool Driven(const TZKW_FRM_TQJC1& f) { return f.installation() == Installation::Driven; }
+// Each section type over its own sizes, then the depth, R, installation and condition.
+const SectionEnumeration& Sections() {
+  static const SectionEnumeration sections({kType, kD, kStraight, kA, kB, kSide},
+                                           {SectionEnumeration::Loops{kD, kDepth, kR, kMethod, kCondition},
+                                            SectionEnumeration::Loops{kD, kStraight, kDepth, kR, kMethod, kCondition},
+                                            SectionEnumeration::Loops{kA, kB, kDepth, kR, kMethod, kCondition},
+                                            SectionEnumeration::Loops{kSide, kDepth, kR, kMethod, kCondition}});
+  return sections;
+}
 
 // A share column: the share field's number without decimals, or "-".
 std::string ShareCell(const std::string& field, bool side) {
@@ -49,11 +57,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.boundWidth = 54;
   d.noteWidth = 350;
 
-  const SectionEnumeration sections({kType, kD, kStraight, kA, kB, kSide},
-                                    {SectionEnumeration::Loops{kD, kDepth, kR, kMethod, kCondition},
-                                     SectionEnumeration::Loops{kD, kStraight, kDepth, kR, kMethod, kCondition},
-                                     SectionEnumeration::Loops{kA, kB, kDepth, kR, kMethod, kCondition},
-                                     SectionEnumeration::Loops{kSide, kDepth, kR, kMethod, kCondition}});
+  const SectionEnumeration& sections = Sections();
   sections.install(d);  // its loops and the rows they run over; the rows it makes are its own
   // A driven pile has two conditions and does not depend on the socket depth.
   auto makesRow = [](const OptimisationCombination& c) {
@@ -121,43 +125,30 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   });
   d.screenings = {{"筛选 [P](kN)", "10000", "11000", "输入0不起控制作用", {kP}}};
 
-  auto cell = [](std::function<std::string(const OptimisationCombination&)> text) {
-    return ResultCell::Computed(
-        [text = std::move(text)](const OptimisationCombination& c, std::string& out) { out += text(c); });
+  d.calculator = &f;
+  auto column = [](const char* header, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, {}};
   };
-  auto column = [](const char* header, ResultCell content, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, std::move(content)};
-  };
-  const auto fixed2 = [](double v) { return FormatFixed(v, 10, 2); };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", SectionGroup::WordCell(sections), false),
-      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", f.section.secondSizeCell(), false),
-      column("[P](kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("hr(mm)", cell([&f](const OptimisationCombination&) { return Driven(f) ? std::string("0") : f.cbe_hr.text(); }),
-             true),
-      column("R(MPa)", ResultCell::TextOf(f.edt_frk), true),
-      column("成桩工艺", cell([&f](const OptimisationCombination&) { return std::string(kMethodWords[Driven(f) ? 0 : 1]); }),
-             true),
-      column("岩石状况", cell([&f](const OptimisationCombination&) {
-               const int k = f.cbb_ysjqdqk.itemIndex();
-               return std::string(Driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
-             }), true),
-      column("系数 C", cell([&f, fixed2](const OptimisationCombination&) { return Driven(f) ? fixed2(f.lastC1) : "-"; }),
-             true),
-      column("系数 C1", cell([&f, fixed2](const OptimisationCombination&) { return Driven(f) ? "-" : fixed2(f.lastC1); }),
-             true),
-      column("系数 C2", cell([&f, fixed2](const OptimisationCombination&) { return Driven(f) ? "-" : fixed2(f.lastC2); }),
-             true),
-      column("Pp(kN)", cell([&f](const OptimisationCombination&) { return FormatFixed(StrToFloat(f.edt_Pr.text()), 10, 0); }),
-             true),
-      column("端阻占比", cell([&f](const OptimisationCombination&) { return ShareCell(f.edt_percent.text(), false); }), true),
-      column("Ps(kN)", cell([&f](const OptimisationCombination&) { return FormatFixed(f.lastPs, 10, 0); }), true),
-      column("侧阻占比", cell([&f](const OptimisationCombination&) { return ShareCell(f.edt_percent.text(), true); }), true),
-      {"备注", 64, 64, true, ResultCell::Empty()},
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("截面类型", false),
+      column("d|a(mm)", false, 80),
+      column("c|b(mm)", false),
+      column("[P](kN)", false),
+      column("hr(mm)", true),
+      column("R(MPa)", true),
+      column("成桩工艺", true),
+      column("岩石状况", true),
+      column("系数 C", true),
+      column("系数 C1", true),
+      column("系数 C2", true),
+      column("Pp(kN)", true),
+      column("端阻占比", true),
+      column("Ps(kN)", true),
+      column("侧阻占比", true),
+      {"备注", 64, 64, true, {}},
   };
 
   d.sortable = {{kDa, "d", false}, {kP, "[P]", false}};
@@ -210,6 +201,20 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
   (void)kRemark;
   return d;
+}
+
+void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  const bool driven = v.method == Installation::Driven;
+  const int k = v.condition;
+  const std::string fixedC1 = FormatFixed(v.k.c1, 10, 2), share = shareText(v);
+  row << "" << SectionWord(Sections().type(c)) << v.ddText << (section.item() == 0 ? "-" : v.tyzdText)
+      << RailwayForceText(v.capacity.p, v.precision) << (driven ? "0" : cbe_hr.text()) << edt_frk.text()
+      << kMethodWords[driven ? 0 : 1]
+      << (driven ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1])
+      << (driven ? fixedC1 : "-") << (driven ? "-" : fixedC1) << (driven ? "-" : FormatFixed(v.k.c2, 10, 2))
+      << FormatFixed(StrToFloat(RailwayForceText(v.capacity.pp, v.precision)), 10, 0) << ShareCell(share, false)
+      << FormatFixed(v.capacity.ps, 10, 0) << ShareCell(share, true) << "";
 }
 
 }  // namespace vk

@@ -42,9 +42,9 @@ TEST_F(Tqjc1Test, DefaultCalculation) {
   EXPECT_EQ(text("edt_Pr"), "7854");
   EXPECT_EQ(text("edt_ra"), "10210");
   EXPECT_EQ(text("edt_percent"), "77%");
-  EXPECT_DOUBLE_EQ(f.lastC1, 0.4);
-  EXPECT_DOUBLE_EQ(f.lastC2, 0.03);
-  EXPECT_EQ(vk::FormatFixed(f.lastPs, 7, 2), "2356.19");
+  EXPECT_DOUBLE_EQ(f.values().k.c1, 0.4);
+  EXPECT_DOUBLE_EQ(f.values().k.c2, 0.03);
+  EXPECT_EQ(vk::FormatFixed(f.values().capacity.ps, 7, 2), "2356.19");
   EXPECT_EQ(f.lb_shuoming.text(), "较软岩");
   EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Black);
   EXPECT_FALSE(f.img_Logo.visible());
@@ -92,10 +92,10 @@ TEST_F(Tqjc1Test, ShallowSocketReduction) {
   for (const auto& c : cases) {
     type("cbe_hr", c.depth);
     compute();
-    EXPECT_DOUBLE_EQ(f.lastC1, c.c1) << c.depth;
-    EXPECT_EQ(f.lastC2, c.c2) << c.depth;
+    EXPECT_DOUBLE_EQ(f.values().k.c1, c.c1) << c.depth;
+    EXPECT_EQ(f.values().k.c2, c.c2) << c.depth;
     if (c.c2 == 0) {
-      EXPECT_EQ(f.lastPs, 0) << c.depth;
+      EXPECT_EQ(f.values().capacity.ps, 0) << c.depth;
       EXPECT_EQ(text("edt_percent"), "100%") << c.depth;
     }
   }
@@ -116,7 +116,7 @@ TEST_F(Tqjc1Test, DrivenPileIgnoresTheDepthButStillReadsIt) {
   EXPECT_EQ(text("edt_Pr"), "8836");
   EXPECT_EQ(text("edt_ra"), "8836");
   EXPECT_EQ(text("edt_percent"), "100%");
-  EXPECT_EQ(f.lastPs, 0);
+  EXPECT_EQ(f.values().capacity.ps, 0);
   EXPECT_EQ(f.pile().h, 0);
   EXPECT_TRUE(docHas("      桩身嵌岩深度h:           支承于岩石层上"));
 
@@ -237,6 +237,19 @@ INSTANTIATE_TEST_SUITE_P(
                       AbortCase{2, "1000", "1e200", "1000", "25", "矩形短边尺寸数据有错", "cbe_tyzd"},
                       AbortCase{0, "1000", "0", "1e306", "25", "嵌岩深度数据有错", "cbe_hr"},
                       AbortCase{0, "1000", "0", "1.0d", "1e305", "岩石单轴抗压强度值有错", "edt_frk"}));
+
+// The caption names the installation's formula once the calculation has
+// chosen it; a check refused before that leaves the caption the window
+// opened with.
+TEST_F(Tqjc1Test, RefusedStrengthLeavesTheOpeningFormulaCaption) {
+  type("edt_frk", "-10");
+  compute();
+  EXPECT_EQ(f.lb_shuoming.text(), "岩石单轴抗压强度值有错");
+  EXPECT_EQ(label("lb_guifan2").text(), "容许承载力计算公式：6.2.2-3、6.2.2-4");
+  type("edt_frk", "25");
+  compute();
+  EXPECT_EQ(label("lb_guifan2").text(), "容许承载力计算公式：6.2.2-4");
+}
 
 TEST_F(Tqjc1Test, MultipleThatIsNoNumberEndsInTheErrorBox) {
   for (const char* depth : {"xd", "d"}) {
