@@ -72,67 +72,94 @@ void GzSocketForm::processChanged() { resetOutputs({&edt_kesair, &edt_ra, &edt_r
 
 // ---- the calculation ----
 
-double GzSocketForm::checkedDepth(GzSocketPile& p) {
+double GzSocketForm::checkedDepth(Findings& f, GzSocketPile& p) const {
   const bool rectangle = p.section.type == SectionType::Rectangular;
-  const SocketDepth depth = checkSocketDepth(cbe_hr, rectangle ? p.section.c : p.section.d, rectangle ? 'b' : 'd');
+  const SocketDepth depth =
+      checkSocketDepth(f, cbe_hr, rectangle ? p.section.c : p.section.d, rectangle ? 'b' : 'd');
   p.multiple = depth.multiple;
   return depth.hr;
 }
 
-void GzSocketForm::cbt_computeClick() {
-  GzSocketPile p;
-  Section& s = p.section;
-  const std::optional<Section> chosen = section.read();
-  if (!chosen) return;
-  s = *chosen;
-  p.frk = edt_frk.number();
-  p.hr = checkedDepth(p);
+// A rectangle whose short side was typed first (or whose sides are equal) has
+// both fields rewritten in the general number format when the calculation is
+// shown; the sheets and the run's rows print the sizes as they then stand.
+void GzSocketForm::sizeTexts(GzSocketPile& p) const {
+  const bool exchanged = p.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
+  p.dText = exchanged ? FormatGeneral(p.section.d) : cbe_dd.text();
+  p.cText = exchanged ? FormatGeneral(p.section.c) : cbe_tyzd.text();
+}
 
-  p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : equivalentMethod());
-  afterGeometry(p);
-  p.hardness = RockHardnessClass(p.frk);
+Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
+  int beyondCodeFlag = -1;
+  Calculated<Values> r = Calculate<Values>([this, &beyondCodeFlag](Findings& f) {
+    Values p;
+    Section& s = p.section;
+    const std::optional<Section> chosen = section.read(f);
+    if (!chosen) return p;
+    p.sectionChosen = true;
+    s = *chosen;
+    sizeTexts(p);
+    p.frk = edt_frk.number();
+    p.hr = checkedDepth(f, p);
 
-  // The integrity: a grade word, or an index that falls in a grade's band.
-  const IntegrityReading reading = readIntegrity(cbe_yswzcd, p.hardness + ",");
-  p.integrity = IntegrityOf(reading);
-  p.integrityByIndex = reading.byIndex;
-  p.kv = reading.kv;
-  status.info(p.hardness + ",岩体" + IntegrityWord(reading.grade));
-  cbe_yswzcd.setFontColor(colors::Black);
+    p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : equivalentMethod());
+    p.beyondCodeFlag = beyondCodeFlag = beyondCode(p) ? 1 : 0;
+    p.hardness = RockHardnessClass(p.frk);
 
-  if (IsFractured(p.integrity)) {
-    switch (FracturedDepthGZ(s.type, p.geometry, p.hr)) {
-      case GzFracturedDepth::ShallowerThan1m: fail(cbe_hr, "较破碎岩体上嵌入深度小于1m");
-      case GzFracturedDepth::ShallowerThanDiameter: fail(cbe_hr, "较破碎岩体上嵌入深度小于1倍桩径");
-      case GzFracturedDepth::ShallowerThanEquivalent:
-        status.warning("提示：较破碎岩体上嵌入深度小于1倍折算直径");
-        break;
-      case GzFracturedDepth::Enough: cbe_hr.setFontColor(colors::Black); break;
+    // The integrity: a grade word, or an index that falls in a grade's band.
+    const IntegrityReading reading = readIntegrity(f, cbe_yswzcd, p.hardness + ",");
+    p.integrity = IntegrityOf(reading);
+    p.integrityByIndex = reading.byIndex;
+    p.kv = reading.kv;
+    f.info(p.hardness + ",岩体" + IntegrityWord(reading.grade));
+    f.colour(cbe_yswzcd, colors::Black);
+
+    if (IsFractured(p.integrity)) {
+      switch (FracturedDepthGZ(s.type, p.geometry, p.hr)) {
+        case GzFracturedDepth::ShallowerThan1m: f.refuse(cbe_hr, "较破碎岩体上嵌入深度小于1m");
+        case GzFracturedDepth::ShallowerThanDiameter: f.refuse(cbe_hr, "较破碎岩体上嵌入深度小于1倍桩径");
+        case GzFracturedDepth::ShallowerThanEquivalent:
+          f.warning("提示：较破碎岩体上嵌入深度小于1倍折算直径");
+          break;
+        case GzFracturedDepth::Enough: f.colour(cbe_hr, colors::Black); break;
+      }
     }
-  }
 
-  if (!Positive(p.frk)) fail(edt_frk, kStrengthMessage);
-  p.processIndex = cbb_czgy.itemIndex();
-  p.gradeIndex = cbb_hnt.itemIndex();
-  p.result = SocketResistanceGZ(p.geometry, p.frk, p.integrity, p.kv, p.processIndex, p.gradeIndex);
-  if (!std::isfinite(p.result.qrk)) fail(edt_frk, kStrengthMessage);
+    if (!Positive(p.frk)) f.refuse(edt_frk, kStrengthMessage);
+    p.processIndex = cbb_czgy.itemIndex();
+    p.gradeIndex = cbb_hnt.itemIndex();
+    p.result = SocketResistanceGZ(p.geometry, p.frk, p.integrity, p.kv, p.processIndex, p.gradeIndex);
+    if (!std::isfinite(p.result.qrk)) f.refuse(edt_frk, kStrengthMessage);
 
-  beforeResultFields();
-  edt_ddeq.setText(deqText_(p.geometry.deq, 0, [](double v) { return FormatFixed(v, 7, 0); }));
-  edt_sjbeq.setText(ratioText_(p.geometry.r, 0, [](double v) { return FormatFixed(v, 7, 2); }));
-  edt_kesair.setText(FormatFixed(p.result.zetaR, 7, 4));
+    p.hrText = cbe_hr.text();
+    p.integrityText = cbe_yswzcd.text();
+    p.precision = precisionItem();
+    p.number = pileCounter + 1;
+    return p;
+  });
+  // A calculation refused after its geometry still tells what the geometry rested on.
+  r.values.beyondCodeFlag = beyondCodeFlag;
+  return r;
+}
+
+void GzSocketForm::show(const Calculated<Values>& r) {
+  const Values& p = r.values;
+  showBeforeChecks(p);
+  CalculatorForm::show(r.findings);
+  if (!p.sectionChosen) return;
+  beforeResultFields(p);
+  edt_ddeq.setText(DeqText(p));
+  edt_sjbeq.setText(RatioText(p));
+  edt_kesair.setText(ZetaText(p));
   edt_ra.setText(byPrecision(p.result.ra));
   edt_rc.setText(byPrecision(p.result.rc));
+}
 
-  p.dText = cbe_dd.text();
-  p.cText = cbe_tyzd.text();
-  p.hrText = cbe_hr.text();
-  p.integrityText = cbe_yswzcd.text();
-  p.precision = precisionItem();
-  p.number = pileCounter + 1;
-  pile_ = p;
-  if (optimisationMode != 0) return;
-  appendPile(sheetLines(pile_));
+void GzSocketForm::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
+  if (!last_.values.sectionChosen || optimisationMode != 0) return;
+  appendPile(sheetLines(last_.values));
   if (hidePrecisionAfterSheets) popbox_jingdu.hide();
 }
 

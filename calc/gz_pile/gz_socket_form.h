@@ -6,10 +6,13 @@
 // fields and the optimisation page over the same inputs. The research
 // calculator adds the equivalent diameter method and the verdict through the
 // hooks.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/number.h"
+#include "calc/common/section_enumeration.h"
 #include "calc/common/section_group.h"
 #include "calc/common/socket_input_group.h"
 #include "calc/common/optimisation.h"
@@ -42,7 +45,7 @@ class TextOfLast {
   std::string text_;
 };
 
-class GzSocketForm : public CalculatorForm {
+class GzSocketForm : public CalculatorForm, private CombinationCalculator {
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
 
@@ -96,15 +99,30 @@ class GzSocketForm : public CalculatorForm {
 
   SectionType sectionType() const { return static_cast<SectionType>(cbb_jmlx.itemIndex()); }
 
-  // The pile of the last calculation that completed.
-  const GzSocketPile& pile() const { return pile_; }
+  // What one calculation works out: the pile the sheets print, and how far
+  // the calculation got.
+  struct Values : GzSocketPile {
+    bool sectionChosen = false;  // no section item chosen: nothing is calculated, nothing shown
+    // 1 when the geometry rests on an equivalent diameter method beyond the
+    // code, 0 when on the code's own; -1 when the calculation stopped before
+    // its geometry (a refused one keeps this).
+    int beyondCodeFlag = -1;
+  };
+  // The values of the last calculation.
+  const Values& values() const { return last_.values; }
+  // The pile of the last calculation.
+  const GzSocketPile& pile() const { return last_.values; }
 
   // The optimisation page over section, sizes, depth, frk, integrity, grade
-  // and process. The research calculator passes its method list and its
-  // beyond-code flag: the methods run inside the sizes of non-circular
-  // sections, and the verdict fills the last column and colours the row.
-  static OptimisationDescription SocketOptimisation(GzSocketForm& f, ComboBox* methods = nullptr,
-                                                    const int* beyondCodeFlag = nullptr);
+  // and process. The research calculator passes its method list: the methods
+  // run inside the sizes of non-circular sections, and the verdict fills the
+  // last column and colours the row.
+  static OptimisationDescription SocketOptimisation(GzSocketForm& f, ComboBox* methods = nullptr);
+
+  // The result fields' texts, which the run's rows share.
+  static std::string DeqText(const Values& v) { return FormatFixed(v.geometry.deq, 7, 0); }
+  static std::string RatioText(const Values& v) { return FormatFixed(v.geometry.r, 7, 2); }
+  static std::string ZetaText(const Values& v) { return FormatFixed(v.result.zetaR, 7, 4); }
 
  protected:
   explicit GzSocketForm(CalculatorConfig config);
@@ -112,13 +130,20 @@ class GzSocketForm : public CalculatorForm {
   static CalculatorConfig Config(std::string className, std::vector<std::string> tableHeader,
                                  std::vector<std::string> tableFooter);
 
+  // Reads the inputs and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The findings, then the five result fields.
+  void show(const Calculated<Values>& r);
+
   // Hooks of the research calculator.
   // The equivalent diameter method the calculation uses for a non-circular section (0: equal area).
   virtual int equivalentMethod() const { return 0; }
-  // The geometry is known: the research calculator sets its verdict here.
-  virtual void afterGeometry(const GzSocketPile&) {}
+  // Whether a calculation's geometry rests on a method beyond the code.
+  virtual bool beyondCode(const GzSocketPile&) const { return false; }
+  // What the window shows of a calculation before its checks' effects.
+  virtual void showBeforeChecks(const Values&) {}
   // The results are known, before the fields are written.
-  virtual void beforeResultFields() {}
+  virtual void beforeResultFields(const Values&) {}
   // The lines of one pile in both sheets.
   virtual PileLines sheetLines(const GzSocketPile& p) const { return GzSocketSheet(p).lines(); }
   // The fields the process list's change clears.
@@ -130,9 +155,22 @@ class GzSocketForm : public CalculatorForm {
 
  private:
   SectionGroupConfig sectionConfig();
-  double checkedDepth(GzSocketPile& p);
-  GzSocketPile pile_;
-  TextOfLast deqText_, ratioText_;
+  double checkedDepth(Findings& f, GzSocketPile& p) const;
+  // The two size fields' texts once the calculation has put a rectangle's long side first.
+  void sizeTexts(GzSocketPile& p) const;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
+
+  Calculated<Values> last_;
+  // What the run's rows need besides the values: the section type of a
+  // combination, and the research calculator's method list.
+  std::optional<SectionEnumeration> runSections_;
+  const ComboBox* methods_ = nullptr;
 };
 
 }  // namespace vk

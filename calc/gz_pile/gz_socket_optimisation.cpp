@@ -31,8 +31,7 @@ enum Column : int {
 
 }  // namespace
 
-OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboBox* methods,
-                                                         const int* beyondCodeFlag) {
+OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboBox* methods) {
   const bool research = methods != nullptr;
   OptimisationDescription d;
   d.itemWidth = 160;
@@ -54,6 +53,9 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
       {kType, kD, kC, kA, kB, kSide},
       {{loops({kD}, false), loops({kD, kC}, true), loops({kA, kB}, true), loops({kSide}, true)}});
   sections.install(d);
+  f.runSections_ = sections;
+  f.methods_ = methods;
+  d.calculator = &f;
   // A run that a calculation refuses keeps its rows with their running numbers.
   d.plainNumbersUntilFinished = true;
 
@@ -110,60 +112,32 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
     d.options.push_back({"等效直径算法", "1", "2", "1",
                          "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8", K::Integer, {}, 1,
                          8, 'd', method});
-    d.rowColor = [beyondCodeFlag](const OptimisationCombination&) {
-      return *beyondCodeFlag == 1 ? colors::Red : colors::Default;
-    };
   }
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
-  auto computed = [](auto fn) { return ResultCell::Computed(fn); };
-  auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, std::move(cell)};
+  auto column = [](const char* header, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, ResultCell{}};
   };
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", SectionGroup::WordCell(sections), false),
-      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", f.section.secondSizeCell(), false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Rc(kN)", ResultCell::TextOf(f.edt_rc), false),
-      column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),
-      column("frk(MPa)", ResultCell::TextOf(f.edt_frk), true),
-      column("插值依据", computed([form](const OptimisationCombination& c, std::string& out) {
-               out += form(c) == 2 ? "2" : "1";
-             }),
-             true),
-      column("完整程度", ResultCell::TextOf(f.cbe_yswzcd), true),
-      column("成桩工艺", computed([&f](const OptimisationCombination&, std::string& out) {
-               const int i = f.cbb_czgy.itemIndex();
-               if (i >= 0 && i < static_cast<int>(kProcessesGZ.size())) out += kProcessesGZ[static_cast<std::size_t>(i)].tableWord;
-             }),
-             true),
-      column("等效算法", computed([&f, methods, circular](const OptimisationCombination& c, std::string& out) {
-               if (!methods)
-                 out += kEquivalentMethodWords[0];
-               else if (circular(c))
-                 out += "-";
-               else
-                 out += kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(methods->itemIndex(), 0, 7))];
-             }),
-             true),
-      column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
-      column("hr/deq", ResultCell::TextOf(f.edt_sjbeq), true),
-      column("ζr", ResultCell::TextOf(f.edt_kesair), true),
-      column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
-      // The ψc the calculation applied (0.60 from C40 whatever the process).
-      column("ψc", computed([&f, last = std::make_shared<TextOfLast>()](const OptimisationCombination&,
-                                                                         std::string& out) {
-               out += (*last)(f.pile().result.psiC, 0, [](double v) { return FormatFixed(v, 3, 2); });
-             }),
-             true),
-      research ? column("合规判定", computed([beyondCodeFlag](const OptimisationCombination&, std::string& out) {
-                          out += VerdictText(*beyondCodeFlag == 1 ? Verdict::BeyondCode : Verdict::Compliant);
-                        }),
-                        true)
-               : column("备注", ResultCell::Empty(), true, 64),
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("截面类型", false),
+      column("d|a(mm)", false, 80),
+      column("c|b(mm)", false),
+      column("Ra(kN)", false),
+      column("Rc(kN)", false),
+      column("hr(mm)", true),
+      column("frk(MPa)", true),
+      column("插值依据", true),
+      column("完整程度", true),
+      column("成桩工艺", true),
+      column("等效算法", true),
+      column("deq(mm)", true),
+      column("hr/deq", true),
+      column("ζr", true),
+      column("混凝土", true),
+      column("ψc", true),
+      research ? column("合规判定", true) : column("备注", true, 64),
   };
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
@@ -214,6 +188,35 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   if (research) d.file.fields.push_back(FF::Cell(kLast, 8, C, 1));
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
   return d;
+}
+
+// The row of the combination just calculated, from its values and the
+// inputs the calculation read, through the result fields' own formatting.
+void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  const bool circular = v.section.type == SectionType::Circular;
+  const int process = v.processIndex;
+  const std::string_view processWord = process >= 0 && process < static_cast<int>(kProcessesGZ.size())
+                                           ? kProcessesGZ[static_cast<std::size_t>(process)].tableWord
+                                           : std::string_view();
+  // Circular piles have no method: the research calculator shows "-".
+  const std::string_view methodWord =
+      !methods_ ? kEquivalentMethodWords[0]
+      : circular ? std::string_view("-")
+                 : kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(methods_->itemIndex(), 0, 7))];
+  row << "" << SectionWord(runSections_->type(c)) << v.dText << (circular ? std::string_view("-") : v.cText)
+      << byPrecision(v.result.ra) << byPrecision(v.result.rc) << v.hrText << edt_frk.text()
+      << (static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << v.integrityText << processWord << methodWord
+      << DeqText(v) << RatioText(v) << ZetaText(v) << cbb_hnt.text()
+      // The ψc the calculation applied (0.60 from C40 whatever the process).
+      << FormatFixed(v.result.psiC, 3, 2);
+  if (methods_) {
+    const bool beyond = v.beyondCodeFlag == 1;
+    row << VerdictText(beyond ? Verdict::BeyondCode : Verdict::Compliant);
+    row.setColor(beyond ? colors::Red : colors::Default);
+  } else {
+    row << "";
+  }
 }
 
 }  // namespace vk

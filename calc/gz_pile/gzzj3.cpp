@@ -51,17 +51,19 @@ void TZKW_FRM_GZZJ3::cbb_deqcheckChange() {
 
 void TZKW_FRM_GZZJ3::processChanged() { resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}); }
 
-void TZKW_FRM_GZZJ3::cbt_computeClick() {
+bool TZKW_FRM_GZZJ3::beyondCode(const GzSocketPile& p) const {
+  return p.section.type != SectionType::Circular && beyondCodeMethodChosen();
+}
+
+// The precision pop-up hides at once; the verdict is that of the geometry,
+// even when a later check refuses the calculation.
+void TZKW_FRM_GZZJ3::showBeforeChecks(const Values& v) {
   popbox_jingdu.hide();
-  GzSocketForm::cbt_computeClick();
+  if (v.beyondCodeFlag >= 0) beyondCodeFlag = v.beyondCodeFlag;
 }
 
-void TZKW_FRM_GZZJ3::afterGeometry(const GzSocketPile& p) {
-  beyondCodeFlag = p.section.type != SectionType::Circular && beyondCodeMethodChosen() ? 1 : 0;
-}
-
-void TZKW_FRM_GZZJ3::beforeResultFields() {
-  PaintJudgement({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra}, beyondCodeFlag == 0 ? Compliant() : BeyondCode());
+void TZKW_FRM_GZZJ3::beforeResultFields(const Values& v) {
+  PaintJudgement({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra}, v.beyondCodeFlag == 0 ? Compliant() : BeyondCode());
 }
 
 PileLines TZKW_FRM_GZZJ3::sheetLines(const GzSocketPile& p) const {

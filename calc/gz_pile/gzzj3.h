@@ -22,19 +22,19 @@ class TZKW_FRM_GZZJ3 : public GzSocketForm {
   ComboBox cbb_deqcheck{this, "cbb_deqcheck", {kEquivalentMethodItems.begin(), kEquivalentMethodItems.end()}, 0};
 
   void cbb_deqcheckChange();
-  void cbt_computeClick() override;
 
   // 1 when the last calculation that reached its geometry rests on a method
   // beyond the code (B to H for an elliptical or rectangular pile), else 0.
   int beyondCodeFlag = 0;
   Verdict verdict() const { return beyondCodeFlag == 0 ? Verdict::Compliant : Verdict::BeyondCode; }
 
-  OptimisationPage youHua{*this, SocketOptimisation(*this, &cbb_deqcheck, &beyondCodeFlag)};
+  OptimisationPage youHua{*this, SocketOptimisation(*this, &cbb_deqcheck)};
 
  protected:
   int equivalentMethod() const override { return cbb_deqcheck.itemIndex(); }
-  void afterGeometry(const GzSocketPile& p) override;
-  void beforeResultFields() override;
+  bool beyondCode(const GzSocketPile& p) const override;
+  void showBeforeChecks(const Values& v) override;
+  void beforeResultFields(const Values& v) override;
   PileLines sheetLines(const GzSocketPile& p) const override;
   void processChanged() override;
   void sectionTypeChanged(int item) override;

@@ -199,6 +199,25 @@ TEST_F(Gzzj3Test, ARefusedRunKeepsTheEarlierVerdict) {
   EXPECT_EQ(f.pileCounter, 1);
 }
 
+// A calculation refused once its geometry is known has already judged it:
+// the verdict follows the method the refused pile rested on.
+TEST_F(Gzzj3Test, ARefusalAfterTheGeometryKeepsItsVerdict) {
+  struct Case {
+    int earlierMethod, method, flag;
+  } cases[] = {{0, 4, 1}, {4, 0, 0}};
+  for (const Case& c : cases) {
+    workedEllipse(c.earlierMethod);
+    type(f.cbe_hr, "500");
+    type(f.cbe_yswzcd, "较破碎");
+    choose(f.cbb_deqcheck, c.method);
+    compute();
+    EXPECT_EQ(f.lb_shuoming.text(), "较破碎岩体上嵌入深度小于1m");
+    EXPECT_EQ(f.cbe_hr.fontColor(), colors::Red);
+    EXPECT_EQ(f.beyondCodeFlag, c.flag) << c.method;
+    EXPECT_EQ(f.edt_ra.text(), "");
+  }
+}
+
 TEST_F(Gzzj3Test, RectangleAndSquareNameTheirMethod) {
   choose(f.cbb_jmlx, 2);
   type(f.cbe_dd, "1000");
