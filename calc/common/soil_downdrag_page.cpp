@@ -80,7 +80,6 @@ void SoilDowndragPage::cbt_FmzlfanhuiClick() {
 }
 
 void SoilDowndragPage::invalidate() {
-  ++changes_;
   lb_FQgn.setText({});
   cbt_FmzlComputer.setEnabled(true);
 }
@@ -107,73 +106,37 @@ void SoilDowndragPage::message(const std::string& text) {
   lb_FMZxinxi.setText(text);
 }
 
-void SoilDowndragPage::refuse(Control* input, const std::string& text) {
-  message(text);
-  if (input) input->setFontColor(colors::Red);
-  lb_FQgn.setText({});
-  last_ = {};
-  if (onRefused) onRefused(text);
-  Abort();
-}
+double SoilDowndragPage::Calculation::total() const { return StrToFloat(SoilFixed2(qgn)); }
 
-void SoilDowndragPage::inputKey(double mu, std::string& key) const {
+SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
   const Grid& g = Grid1_Fumozhulijisuan;
-  key.assign(reinterpret_cast<const char*>(&mu), sizeof mu);
-  for (const std::string* t : {&cbe_Junbuhezai.text(), &edt_Dimianbiaogao.text(), &edt_Zhuangdingbiaogao.text()}) {
-    key += '\t';
-    key += *t;
-  }
-  for (int i = 0; i < layerCount() && i < g.rowCount(); ++i)
-    for (int c = kLayer; c <= kQsik; ++c) {
-      key += c == kLayer ? '\n' : '\t';
-      key += g.cellView(c, i);
-    }
-}
-
-void SoilDowndragPage::cbt_FmzlComputerClick() {
-  Grid& g = Grid1_Fumozhulijisuan;
-  const int m = layerCount();
-  if (g.rowCount() >= m && last_.valid && last_.changes == changes_) {
-    const double mu = config_.perimeter ? config_.perimeter() : 0;
-    inputKey(mu, key_);
-    if (key_ == last_.key) {
-      lb_FMZxinxi.setFontColor(lastMessageColor_);
-      lb_FMZxinxi.setText(last_.message);
-      cbe_Junbuhezai.setFontColor(lastLoadColor_);
-      lb_FQgn.setText(last_.resultLine);
-      cbt_FmzlComputer.setEnabled(false);
-      return;
-    }
-  }
-  last_ = {};
+  Calculation c;
+  const int m = c.layerCount = layerCount();
+  // Rows the grid does not have yet are empty but for their number; the page
+  // adds them when shown.
+  auto cell = [&g](int column, int row) { return row < g.rowCount() ? g.cellView(column, row) : std::string_view(); };
   double p = cbe_Junbuhezai.number();
   const double eg = edt_Dimianbiaogao.number();
   const double ep = edt_Zhuangdingbiaogao.number();
-  read_ = {p, eg, ep};
+  c.read = {p, eg, ep};
 
-  if (g.rowCount() < m) g.setRowCount(m);
-  std::vector<std::vector<std::string>> rows(static_cast<size_t>(m));
+  // Numbers no calculation can carry are refused before anything is computed.
+  auto refuse = [&c](const Control* input, std::string text) {
+    c.refusal = std::move(text);
+    c.refusingInput = input;
+    return c;
+  };
+  if (!Carried(p)) return refuse(&cbe_Junbuhezai, "地面大面积荷载p数据有错");
+  if (!Carried(eg)) return refuse(&edt_Dimianbiaogao, "地面标高数据有错");
+  if (!Carried(ep)) return refuse(&edt_Zhuangdingbiaogao, "桩顶标高数据有错");
+  if (config_.perimeter && !Carried(config_.perimeter())) return refuse(nullptr, "桩身直径数据有错");
   for (int i = 0; i < m; ++i) {
-    auto& r = rows[static_cast<size_t>(i)];
-    r = g.row(i);
-    for (int c = kPerimeter; c < kColumnCount; ++c) r[static_cast<size_t>(c)].clear();
+    const std::string k(cell(kLayer, i));
+    if (!Carried(InputToFloat(cell(kBottom, i)))) return refuse(nullptr, "第" + k + "层层底标高数据有错");
+    if (!Carried(InputToFloat(cell(kGamma, i)))) return refuse(nullptr, "第" + k + "层土重度数据有错");
+    if (!Carried(InputToFloat(cell(kXi, i)))) return refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
+    if (!Carried(InputToFloat(cell(kQsik, i)))) return refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
   }
-  lb_FMZxinxi.setFontColor(colors::Black);
-  lb_FMZxinxi.setText({});
-
-  // Numbers no calculation can carry are refused before anything is written.
-  if (!Carried(p)) refuse(&cbe_Junbuhezai, "地面大面积荷载p数据有错");
-  if (!Carried(eg)) refuse(&edt_Dimianbiaogao, "地面标高数据有错");
-  if (!Carried(ep)) refuse(&edt_Zhuangdingbiaogao, "桩顶标高数据有错");
-  if (config_.perimeter && !Carried(config_.perimeter())) refuse(nullptr, "桩身直径数据有错");
-  for (const auto& r : rows) {
-    const std::string& k = r[kLayer];
-    if (!Carried(InputToFloat(r[kBottom]))) refuse(nullptr, "第" + k + "层层底标高数据有错");
-    if (!Carried(InputToFloat(r[kGamma]))) refuse(nullptr, "第" + k + "层土重度数据有错");
-    if (!Carried(InputToFloat(r[kXi]))) refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
-    if (!Carried(InputToFloat(r[kQsik]))) refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
-  }
-  for (Edit* e : {&edt_Dimianbiaogao, &edt_Zhuangdingbiaogao}) e->setFontColor(colors::Black);
 
   double sigma = p;
   double top = eg;
@@ -182,42 +145,42 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
   if (p < 0) {
     p = 0;
     sigma = 0;
-    message("地面大面积荷载p<0,取0计算");
-    cbe_Junbuhezai.setFontColor(colors::Red);
-  } else {
-    cbe_Junbuhezai.setFontColor(colors::Black);
+    c.message = "地面大面积荷载p<0,取0计算";
+    c.negativeLoad = true;
   }
-  const double mu = config_.perimeter ? config_.perimeter() : 0;
+  const double mu = c.mu = config_.perimeter ? config_.perimeter() : 0;
 
+  c.layers.resize(static_cast<std::size_t>(m));
   for (int i = 0; i < m; ++i) {
-    auto& r = rows[static_cast<size_t>(i)];
-    auto set = [&r](int c, std::string text) { r[static_cast<size_t>(c)] = std::move(text); };
-    const std::string& k = r[kLayer];
-    const double ei = InputToFloat(r[kBottom]);
-    double gamma = InputToFloat(r[kGamma]);
-    double xi = InputToFloat(r[kXi]);
-    double qsik = InputToFloat(r[kQsik]);
+    Calculation::Layer& r = c.layers[static_cast<std::size_t>(i)];
+    auto message = [&c, &cell, i](const char* before, const char* after) {
+      c.message.assign(before).append(cell(kLayer, i)).append(after);
+    };
+    const double ei = InputToFloat(cell(kBottom, i));
+    double gamma = InputToFloat(cell(kGamma, i));
+    double xi = InputToFloat(cell(kXi, i));
+    double qsik = InputToFloat(cell(kQsik, i));
 
     double dz = top - ei;
     if (dz < 0) dz = 0;
     double l = ep - ei;
     if (!(dz > 0)) {
       l = 0;
-      message("第" + k + "层层底标高高于上一层底标高");
+      message("第", "层层底标高高于上一层底标高");
     }
     if (gamma < 0) {
       gamma = 0;
-      message("第" + k + "层土重度小于0,取0计算");
+      message("第", "层土重度小于0,取0计算");
     }
     if (xi < 0) {
       xi = 0;
-      message("第" + k + "层土负摩阻力系数小于0,取0计算");
+      message("第", "层土负摩阻力系数小于0,取0计算");
     } else if (xi > 1) {
-      message("请注意第" + k + "层土负摩阻力系数的合理性");
+      message("请注意第", "层土负摩阻力系数的合理性");
     }
     if (qsik < 0) {
       qsik = 0;
-      message("第" + k + "层土侧阻力值小于0,取0计算");
+      message("第", "层土侧阻力值小于0,取0计算");
     }
 
     const double su = sigma;
@@ -228,27 +191,19 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
     if (l > 0) {
       if (state == PilePresence::None) {
         state = PilePresence::Begins;
-        set(kRemark, "本层有桩");
+        r.remark = "本层有桩";
       }
     } else {
       state = PilePresence::None;
-      set(kRemark, "本层无桩");
+      r.remark = "本层无桩";
     }
 
-    double qgi = 0;
-    set(kPerimeter, SoilFixed2(mu));
-    set(kThickness, SoilFixed2(dz));
-    set(kSoilTop, SoilFixed2(su));
-    set(kSoilGain, SoilFixed2(sr));
-    set(kSoilBottom, SoilFixed2(sd));
-    set(kSoilMean, SoilFixed2(sv));
-    if (state == PilePresence::None) {
-      set(kPileLength, "0.00");
-      for (int c = kPileTop; c <= kQsinMean; ++c) set(c, "-");
-      set(kQgin, "0.00");
-      set(kRunningQgn, "0.00");
-      set(kShape, "-");
-    } else {
+    r.dz = dz;
+    r.su = su;
+    r.sr = sr;
+    r.sd = sd;
+    r.sv = sv;
+    if (state != PilePresence::None) {
       double pu = 0, rp = 0, pd = 0, pv = 0;
       if (state == PilePresence::Through) {
         l = dz;
@@ -265,8 +220,8 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
       }
       const double qu = xi * pu;
       const double qd = xi * pd;
-      double usedTop = 0, usedBottom = 0, qmax = 0, qmaxAt = 0, qv = 0;
-      std::string shape;
+      double usedTop = 0, usedBottom = 0, qmax = 0, qmaxAt = 0, qv = 0, qgi = 0;
+      const char* shape = "";
       if (qsik <= qu) {
         shape = "矩形";
         usedTop = usedBottom = qsik;
@@ -300,44 +255,102 @@ void SoilDowndragPage::cbt_FmzlComputerClick() {
           shape = lc > 0 ? "三角形+矩形" : "三角形";
       }
       qgn += qgi;
-      set(kPileLength, SoilFixed2(l));
-      set(kPileTop, SoilFixed2(pu));
-      set(kPileGain, SoilFixed2(rp));
-      set(kPileBottom, SoilFixed2(pd));
-      set(kPileMean, SoilFixed2(pv));
-      set(kQsinTop, SoilFixed2(qu));
-      set(kQsinBottom, SoilFixed2(qd));
-      set(kUsedTop, SoilFixed2(usedTop));
-      set(kUsedBottom, SoilFixed2(usedBottom));
-      set(kQsinMax, SoilFixed2(qmax));
-      set(kQsinMaxAt, SoilFixed2(qmaxAt));
-      set(kQsinMean, SoilFixed2(qv));
-      set(kQgin, SoilFixed2(qgi));
-      set(kRunningQgn, SoilFixed2(qgn));
-      set(kShape, shape);
+      r.pile = true;
+      r.l = l;
+      r.pu = pu;
+      r.rp = rp;
+      r.pd = pd;
+      r.pv = pv;
+      r.qu = qu;
+      r.qd = qd;
+      r.usedTop = usedTop;
+      r.usedBottom = usedBottom;
+      r.qmax = qmax;
+      r.qmaxAt = qmaxAt;
+      r.qv = qv;
+      r.qgi = qgi;
+      r.runningQgn = qgn;
+      r.shape = shape;
     }
     sigma = sd;
     top = ei;
   }
+  c.qgn = qgn;
+  return c;
+}
+
+void SoilDowndragPage::showPage(const Calculation& c) {
+  Grid& g = Grid1_Fumozhulijisuan;
+  const int m = c.layerCount;
+  read_ = c.read;
+  if (g.rowCount() < m) g.setRowCount(m);
+  lb_FMZxinxi.setFontColor(colors::Black);
+  lb_FMZxinxi.setText({});
+  if (c.refused()) {
+    message(c.refusal);
+    if (c.refusingInput) const_cast<Control*>(c.refusingInput)->setFontColor(colors::Red);
+    lb_FQgn.setText({});
+    return;
+  }
+  for (Edit* e : {&edt_Dimianbiaogao, &edt_Zhuangdingbiaogao}) e->setFontColor(colors::Black);
+  cbe_Junbuhezai.setFontColor(c.negativeLoad ? colors::Red : colors::Black);
+  if (!c.message.empty()) message(c.message);
 
   for (int i = 0; i < m; ++i) {
-    auto& r = rows[static_cast<size_t>(i)];
-    const LayerShare share = ShareOfTotal(InputToFloat(r[kQgin]), qgn);
+    const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+    std::vector<std::string> r = g.row(i);
+    r.resize(kColumnCount);
+    auto set = [&r](int col, std::string text) { r[static_cast<std::size_t>(col)] = std::move(text); };
+    for (int col = kPerimeter; col < kColumnCount; ++col) r[static_cast<std::size_t>(col)].clear();
+    set(kRemark, l.remark);
+    set(kPerimeter, SoilFixed2(c.mu));
+    set(kThickness, SoilFixed2(l.dz));
+    set(kSoilTop, SoilFixed2(l.su));
+    set(kSoilGain, SoilFixed2(l.sr));
+    set(kSoilBottom, SoilFixed2(l.sd));
+    set(kSoilMean, SoilFixed2(l.sv));
+    if (!l.pile) {
+      set(kPileLength, "0.00");
+      for (int col = kPileTop; col <= kQsinMean; ++col) set(col, "-");
+      set(kQgin, "0.00");
+      set(kRunningQgn, "0.00");
+      set(kShape, "-");
+    } else {
+      set(kPileLength, SoilFixed2(l.l));
+      set(kPileTop, SoilFixed2(l.pu));
+      set(kPileGain, SoilFixed2(l.rp));
+      set(kPileBottom, SoilFixed2(l.pd));
+      set(kPileMean, SoilFixed2(l.pv));
+      set(kQsinTop, SoilFixed2(l.qu));
+      set(kQsinBottom, SoilFixed2(l.qd));
+      set(kUsedTop, SoilFixed2(l.usedTop));
+      set(kUsedBottom, SoilFixed2(l.usedBottom));
+      set(kQsinMax, SoilFixed2(l.qmax));
+      set(kQsinMaxAt, SoilFixed2(l.qmaxAt));
+      set(kQsinMean, SoilFixed2(l.qv));
+      set(kQgin, SoilFixed2(l.qgi));
+      set(kRunningQgn, SoilFixed2(l.runningQgn));
+      set(kShape, l.shape);
+    }
+    // A layer's share is of its load as the row shows it.
+    const LayerShare share = ShareOfTotal(InputToFloat(r[kQgin]), c.qgn);
     r[kShareText] = share.text;
     r[kShareBar] = share.bar;
     g.setRow(i, r);
   }
-  shownTotal_ = StrToFloat(SoilFixed2(qgn));
-  lb_FQgn.setText("Qgn=" + SoilFixed2(qgn) + "kN");
+  shownTotal_ = c.total();
+  lb_FQgn.setText("Qgn=" + SoilFixed2(c.qgn) + "kN");
   cbt_FmzlComputer.setEnabled(false);
-  inputKey(mu, last_.key);
-  last_.message = lb_FMZxinxi.text();
-  lastMessageColor_ = lb_FMZxinxi.fontColor();
-  lastLoadColor_ = cbe_Junbuhezai.fontColor();
-  last_.resultLine = lb_FQgn.text();
-  last_.changes = changes_;
-  last_.valid = true;
 }
+
+void SoilDowndragPage::show(const Calculation& c) {
+  showPage(c);
+  if (!c.refused()) return;
+  if (onRefused) onRefused(c.refusal);
+  Abort();
+}
+
+void SoilDowndragPage::cbt_FmzlComputerClick() { show(calculate()); }
 
 double SoilDowndragPage::total() const { return shownTotal_; }
 

@@ -8,9 +8,9 @@
 // The page owns its controls and registers them in the window's form; the
 // window decides the pile perimeter, what the tick box and "返回" invalidate
 // on the input page, and which reference table is shown.
-#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/common/form.h"
 #include "calc/common/soil_pages.h"
@@ -139,19 +139,44 @@ class SoilDowndragPage {
   double total() const;
   const ReadInputs& lastInputs() const { return read_; }
 
+  // What a computation of the page finds, before anything is shown.
+  struct Calculation {
+    struct Layer {
+      const char* remark = "";  // "本层有桩" where the pile begins, "本层无桩" where it has none
+      bool pile = false;        // the pile stands beside the layer
+      double dz = 0, su = 0, sr = 0, sd = 0, sv = 0;  // the soil column
+      // Beside the pile: its length and stresses, qsin and the layer's load.
+      double l = 0, pu = 0, rp = 0, pd = 0, pv = 0, qu = 0, qd = 0, usedTop = 0, usedBottom = 0, qmax = 0,
+             qmaxAt = 0, qv = 0, qgi = 0, runningQgn = 0;
+      const char* shape = "";
+    };
+    int layerCount = 0;
+    ReadInputs read;
+    double mu = 0;
+    std::vector<Layer> layers;
+    double qgn = 0;
+    bool negativeLoad = false;  // p < 0 was computed as 0
+    std::string message;        // the last message, if any
+    // A typed number no calculation can carry: its message and its input (if
+    // any), and no result.
+    std::string refusal;
+    const Control* refusingInput = nullptr;
+    bool refused() const { return !refusal.empty(); }
+    // Qgn with the two decimals the page shows it with.
+    double total() const;
+  };
+  // Reads the page's inputs and computes the layers; writes nothing.
+  Calculation calculate() const;
+  // Shows `c` on the page as its "计算" does. A refusal is told to the window
+  // (onRefused) and the calculation stops.
+  void show(const Calculation& c);
+  // The page's part of showing `c`: a refusal shows only on the page, and the
+  // window that calculated it shows its end.
+  void showPage(const Calculation& c);
+
  private:
   void invalidate();
   void message(const std::string& text);
-  // The refusal of such a number: its message, `input` (if any) red, no
-  // result, and the calculation stops.
-  [[noreturn]] void refuse(Control* input, const std::string& text);
-  // Writes the inputs a computation reads into `key`, as one text.
-  void inputKey(double mu, std::string& key) const;
-  std::string key_;  // reused, so that comparing costs no allocation
-
-  std::uint64_t changes_ = 0;  // counts the changes of the page
-  LastComputation last_;
-  Color lastMessageColor_ = colors::Black, lastLoadColor_ = colors::Black;
 };
 
 }  // namespace vk

@@ -1,7 +1,6 @@
 #pragma once
 // What the two soil pages share: the read-only reference table shown beside
 // the layer grid, and the small helpers of their computations.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,18 +33,5 @@ struct LayerShare {
   std::string bar;
 };
 LayerShare ShareOfTotal(double q, double total);
-
-// What a page's last computation read and showed besides its grid. An
-// optimisation run computes a page for every combination; when nothing it
-// reads has changed and the page was not touched in between (its change
-// count is the same), the grid already holds the result and only the labels
-// are shown again.
-struct LastComputation {
-  bool valid = false;
-  std::uint64_t changes = 0;  // the page's change count when it was made
-  std::string key;            // the inputs it read, as one text
-  std::string message;        // its last message, if any
-  std::string resultLine;
-};
 
 }  // namespace vk

@@ -51,7 +51,6 @@ void SoilSidePage::cbt_ZmzlfanhuiClick() {
 }
 
 void SoilSidePage::invalidate() {
-  ++changes_;
   lb_Qsk.setText({});
   cbt_ZmzlComputer.setEnabled(true);
 }
@@ -73,91 +72,88 @@ void SoilSidePage::Grid1_ZhengmozhulijisuanEditingDone(int column, int) {
 void SoilSidePage::message(const std::string& text) {
   lb_ZMZxinxi.setFontColor(colors::Red);
   lb_ZMZxinxi.setText(text);
-  last_.message = text;
 }
 
-void SoilSidePage::refuse(Control* input, const std::string& text) {
-  message(text);
-  if (input) input->setFontColor(colors::Red);
-  lb_Qsk.setText({});
-  last_ = {};
-  if (onRefused) onRefused(text);
-  Abort();
-}
+double SoilSidePage::Calculation::total() const { return StrToFloat(SoilFixed2(sum)); }
 
-void SoilSidePage::inputKey(double mu, std::string& key) const {
+SoilSidePage::Calculation SoilSidePage::calculate() const {
   const Grid& g = Grid1_Zhengmozhulijisuan;
-  key.assign(reinterpret_cast<const char*>(&mu), sizeof mu);
-  for (int i = 0; i < layerCount() && i < g.rowCount(); ++i) {
-    key += '\n';
-    key += g.cellView(kThickness, i);
-    key += '\t';
-    key += g.cellView(kQsik, i);
-  }
-}
+  Calculation c;
+  const int n = c.layerCount = layerCount();
+  // Rows the grid does not have yet are empty; the page adds them when shown.
+  auto cell = [&g](int column, int row) { return row < g.rowCount() ? g.cellView(column, row) : std::string_view(); };
+  c.mu = config_.perimeter ? config_.perimeter() : 0;
 
-void SoilSidePage::cbt_ZmzlComputerClick() {
-  Grid& g = Grid1_Zhengmozhulijisuan;
-  const int n = layerCount();
-  if (config_.clearMessageOnCompute) lb_ZMZxinxi.setText({});
-  const double mu = config_.perimeter ? config_.perimeter() : 0;
-  if (g.rowCount() >= n && last_.valid && last_.changes == changes_) {
-    inputKey(mu, key_);
-    if (key_ == last_.key) {
-      if (!last_.message.empty()) message(last_.message);
-      if (lastNegativeResistance_ && config_.onNegativeResistance) config_.onNegativeResistance();
-      lb_Qsk.setText(last_.resultLine);
-      cbt_ZmzlComputer.setEnabled(false);
-      return;
-    }
+  // Numbers no calculation can carry are refused before anything is computed.
+  if (!Carried(c.mu)) {
+    c.refusal = "桩身直径数据有错";
+    return c;
   }
-  last_ = {};
-  lastNegativeResistance_ = false;
-  if (g.rowCount() < n) g.setRowCount(n);
-  for (int i = 0; i < n; ++i)
-    for (int c = kPerimeter; c < kColumnCount; ++c) g.setCell(c, i, {});
-
-  // Numbers no calculation can carry are refused before anything is written.
-  if (!Carried(mu)) refuse(nullptr, "桩身直径数据有错");
   for (int i = 0; i < n; ++i) {
     const std::string layer = std::to_string(i + 1);
-    if (!Carried(InputToFloat(g.cellView(kThickness, i)))) refuse(nullptr, "第" + layer + "层土厚度错");
-    if (!Carried(InputToFloat(g.cellView(kQsik, i)))) refuse(nullptr, "第" + layer + "层土侧阻力错");
+    if (!Carried(InputToFloat(cell(kThickness, i)))) c.refusal = "第" + layer + "层土厚度错";
+    else if (!Carried(InputToFloat(cell(kQsik, i)))) c.refusal = "第" + layer + "层土侧阻力错";
+    if (c.refused()) return c;
   }
 
-  double sum = 0;
+  c.layers.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    double li = InputToFloat(g.cellView(kThickness, i));
-    double qsik = InputToFloat(g.cellView(kQsik, i));
-    const std::string layer = std::to_string(i + 1);
+    double li = InputToFloat(cell(kThickness, i));
+    double qsik = InputToFloat(cell(kQsik, i));
     if (li < 0) {
-      message("第" + layer + "层土厚度错");
+      c.message = "第" + std::to_string(i + 1) + "层土厚度错";
       if (config_.negativeAsZero) li = 0;
     }
     if (qsik < 0) {
-      message("第" + layer + "层土侧阻力错");
-      lastNegativeResistance_ = true;
-      if (config_.onNegativeResistance) config_.onNegativeResistance();
+      c.message = "第" + std::to_string(i + 1) + "层土侧阻力错";
+      c.negativeResistance = true;
       if (config_.negativeAsZero) qsik = 0;
     }
-    const double qsi = mu * li * qsik;
-    sum += qsi;
-    g.setCell(kPerimeter, i, SoilFixed2(mu));
-    g.setCell(kLayerResistance, i, SoilFixed2(qsi));
-    g.setCell(kRunningSum, i, SoilFixed2(sum));
+    Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+    l.qsi = c.mu * li * qsik;
+    c.sum += l.qsi;
+    l.runningSum = c.sum;
   }
+  return c;
+}
+
+void SoilSidePage::showPage(const Calculation& c) {
+  Grid& g = Grid1_Zhengmozhulijisuan;
+  const int n = c.layerCount;
+  if (config_.clearMessageOnCompute) lb_ZMZxinxi.setText({});
+  if (g.rowCount() < n) g.setRowCount(n);
+  for (int i = 0; i < n; ++i)
+    for (int col = kPerimeter; col < kColumnCount; ++col) g.setCell(col, i, {});
+  if (c.refused()) {
+    message(c.refusal);
+    lb_Qsk.setText({});
+    return;
+  }
+  if (!c.message.empty()) message(c.message);
+  if (c.negativeResistance && config_.onNegativeResistance) config_.onNegativeResistance();
   for (int i = 0; i < n; ++i) {
-    const LayerShare share = ShareOfTotal(InputToFloat(g.cellView(kLayerResistance, i)), sum);
+    const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+    const std::string qsi = SoilFixed2(l.qsi);
+    // A layer's share is of its resistance as the row shows it.
+    const LayerShare share = ShareOfTotal(InputToFloat(qsi), c.sum);
+    g.setCell(kPerimeter, i, SoilFixed2(c.mu));
+    g.setCell(kLayerResistance, i, qsi);
+    g.setCell(kRunningSum, i, SoilFixed2(l.runningSum));
     g.setCell(kShareText, i, share.text);
     g.setCell(kShareBar, i, share.bar);
   }
-  lb_Qsk.setText("Qsk=" + SoilFixed2(sum) + "kN");
+  lb_Qsk.setText("Qsk=" + SoilFixed2(c.sum) + "kN");
   cbt_ZmzlComputer.setEnabled(false);
-  last_.resultLine = lb_Qsk.text();
-  inputKey(mu, last_.key);
-  last_.changes = changes_;
-  last_.valid = true;
 }
+
+void SoilSidePage::show(const Calculation& c) {
+  showPage(c);
+  if (!c.refused()) return;
+  if (onRefused) onRefused(c.refusal);
+  Abort();
+}
+
+void SoilSidePage::cbt_ZmzlComputerClick() { show(calculate()); }
 
 void SoilSidePage::cbt_ZhengZhankaiClick() {
   Grid& g = Grid1_Zhengmozhulijisuan;

@@ -7,9 +7,9 @@
 // window decides the pile perimeter, how a negative layer value counts, what
 // the page's tick box and "返回" invalidate on the input page, and which
 // reference table is shown.
-#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/common/form.h"
 #include "calc/common/soil_pages.h"
@@ -104,19 +104,36 @@ class SoilSidePage {
   // The running-sum cell of the last layer row, as the page shows it.
   double lastRunningSum() const;
 
+  // What a computation of the page finds, before anything is shown.
+  struct Calculation {
+    struct Layer {
+      double qsi = 0;         // μ·li·qsik
+      double runningSum = 0;  // Σ up to this layer
+    };
+    int layerCount = 0;
+    double mu = 0;
+    std::vector<Layer> layers;
+    double sum = 0;
+    std::string message;  // the last layer message, if any
+    bool negativeResistance = false;
+    // A typed number no calculation can carry: its message, and no result.
+    std::string refusal;
+    bool refused() const { return !refusal.empty(); }
+    // Qsk with the two decimals the page shows it with.
+    double total() const;
+  };
+  // Reads the page's inputs and computes the layers; writes nothing.
+  Calculation calculate() const;
+  // Shows `c` on the page as its "计算" does. A refusal is told to the window
+  // (onRefused) and the calculation stops.
+  void show(const Calculation& c);
+  // The page's part of showing `c`: a refusal shows only on the page, and the
+  // window that calculated it shows its end.
+  void showPage(const Calculation& c);
+
  private:
   void invalidate();
   void message(const std::string& text);
-  // The refusal of such a number: its message, `input` (if any) red, no
-  // result, and the calculation stops.
-  [[noreturn]] void refuse(Control* input, const std::string& text);
-  // Writes the inputs a computation reads into `key`, as one text.
-  void inputKey(double mu, std::string& key) const;
-  std::string key_;  // reused, so that comparing costs no allocation
-
-  std::uint64_t changes_ = 0;  // counts the changes of the page
-  LastComputation last_;
-  bool lastNegativeResistance_ = false;  // the last computation met a negative qsik
 };
 
 }  // namespace vk

@@ -137,62 +137,110 @@ void TZKW_FRM_GBZJ1_1::cbb_czgyChange() {
   resetOutputs({&edt_kesair, &edt_ra, &edt_Rajin, &edt_RajinPercent, &edt_rc});
 }
 
-void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
+Calculated<TZKW_FRM_GBZJ1_1::Values> TZKW_FRM_GBZJ1_1::calculate() const {
+  // The values found before a refusal stay: the window shows the soil page
+  // that refused.
   Values v;
+  Calculated<Values> r = Calculate<Values>([this, &v](Findings& f) {
+    static_cast<SocketInputs&>(v) = readSocketInputs(f);
+    v.inputsRead = true;
+
+    const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
+    v.boundaryFlag = s.clamped ? 1 : 0;
+    v.psiC = s.psiC;
+    v.zetaR = s.zetaR;
+    v.usedRatio = s.usedRatio;
+    v.ap = s.ap;
+    v.perimeter = CirclePerimeter(v.d) / 1000;
+    v.qrk = s.qrk;
+
+    if (side.used()) {
+      v.side = side.calculate();
+      v.sideUsed = true;
+      if (v.side.refused()) f.refuse(v.side.refusal);
+      v.qsk = v.side.total();
+    }
+    v.quk = v.qsk + v.qrk;
+    v.ra = v.quk / 2;
+    v.fc = s.fc;
+    v.rc = s.rc;
+
+    if (downdrag.used()) {
+      v.downdrag = downdrag.calculate();
+      v.downdragUsed = true;
+      if (v.downdrag.refused()) f.refuse(v.downdrag.refusal);
+      v.qgn = v.downdrag.total();
+    }
+    v.raNet = v.ra - v.qgn;
+    v.raNetPercent = 100 * v.raNet / v.ra;
+
+    if (v.boundaryFlag) f.warning("深径比超界，结果取边界值");
+    if (v.raNet < 0) f.warning("下拉荷载太大，引发Ra‘<0异常");
+    return std::move(v);
+  });
+  if (r.refused()) r.values = std::move(v);
+  return r;
+}
+
+namespace {
+
+// ζr as its field and its result cell show it.
+std::string ZetaText(double zetaR) { return FormatFixed(zetaR, 7, 4); }
+
+}  // namespace
+
+// Ra'/Ra as its field and its result cell show it, with the decimals of the
+// chosen precision.
+std::string TZKW_FRM_GBZJ1_1::netPercentText(double raNetPercent) const {
+  const int item = precisionItem();
+  const int percentDecimals = item == kTwoDecimals ? 2 : item == kOneDecimal ? 1 : 0;
+  return FormatFixed(raNetPercent, 7, percentDecimals) + "%";
+}
+
+void TZKW_FRM_GBZJ1_1::show(const Calculated<Values>& r) {
   popbox_jingdu.hide();
-
-  static_cast<SocketInputs&>(v) = showing<SocketInputs>([this](Findings& f) { return readSocketInputs(f); });
-
-  const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
-  v.boundaryFlag = s.clamped ? 1 : 0;
-  v.psiC = s.psiC;
-  v.zetaR = s.zetaR;
-  v.usedRatio = s.usedRatio;
-  edt_kesair.setText(FormatFixed(v.zetaR, 7, 4));
-
-  v.ap = s.ap;
-  v.perimeter = CirclePerimeter(v.d) / 1000;
-  v.qrk = s.qrk;
-
-  v.sideUsed = side.used();
-  if (v.sideUsed) {
-    side.cbt_ZmzlComputerClick();
-    v.qsk = side.lastRunningSum();
+  const Values& v = r.values;
+  // The soil pages show what they computed (or refused) before the window's
+  // checks end; the checks' effects touch only the input page.
+  if (v.inputsRead) {
+    edt_kesair.setText(ZetaText(v.zetaR));
+    if (v.sideUsed) side.showPage(v.side);
+    if (v.downdragUsed) downdrag.showPage(v.downdrag);
   }
-  v.quk = v.qsk + v.qrk;
-  v.ra = v.quk / 2;
-  v.fc = s.fc;
-  v.rc = s.rc;
-
-  v.downdragUsed = downdrag.used();
-  if (v.downdragUsed) {
-    downdrag.cbt_FmzlComputerClick();
-    v.qgn = downdrag.total();
-  }
-  v.raNet = v.ra - v.qgn;
-  v.raNetPercent = 100 * v.raNet / v.ra;
+  CalculatorForm::show(r.findings);
 
   const Color socketColor = v.boundaryFlag ? colors::Magenta : colors::Green;
   edt_kesair.setFontColor(socketColor);
   edt_ra.setFontColor(socketColor);
-  edt_Rajin.setFontColor(socketColor);
-  if (v.boundaryFlag) status.warning("深径比超界，结果取边界值");
   const Color netColor = v.raNet < 0 ? colors::Magenta : colors::Green;
   edt_Rajin.setFontColor(netColor);
   edt_RajinPercent.setFontColor(netColor);
-  if (v.raNet < 0) status.warning("下拉荷载太大，引发Ra‘<0异常");
 
-  const int item = precisionItem();
-  const int percentDecimals = item == kTwoDecimals ? 2 : item == kOneDecimal ? 1 : 0;
   edt_ra.setText(byPrecision(v.ra));
   edt_Qgn.setText(byPrecision(v.qgn));
   edt_Rajin.setText(byPrecision(v.raNet));
-  edt_RajinPercent.setText(FormatFixed(v.raNetPercent, 7, percentDecimals) + "%");
+  edt_RajinPercent.setText(netPercentText(v.raNetPercent));
   edt_rc.setText(byPrecision(v.rc));
-  v_ = v;
+}
 
+void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
+}
+
+bool TZKW_FRM_GBZJ1_1::calculateCombination() {
+  last_ = calculate();
+  return !last_.refused();
+}
+
+void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  row << "" << cbe_dd.text() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.text() << edt_frk.text()
+      << cbe_hnt.text() << processWord(v.processIndex) << depthRatioText(c) << ZetaText(v.zetaR)
+      << psiCText(v.processIndex) << byPrecision(v.qgn) << byPrecision(v.raNet) << netPercentText(v.raNetPercent)
+      << "" << (v.downdragUsed ? "1" : "0") << (v.sideUsed ? "1" : "0");
 }
 
 }  // namespace vk

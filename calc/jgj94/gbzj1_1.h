@@ -13,7 +13,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm {
+class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private CombinationCalculator {
  public:
   TZKW_FRM_GBZJ1_1();
 
@@ -49,8 +49,12 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm {
     double qrk = 0, qsk = 0, quk = 0, ra = 0, qgn = 0, raNet = 0, raNetPercent = 0;
     double psiC = 0, fc = 0, rc = 0;
     bool sideUsed = false, downdragUsed = false;
+    // The soil pages' computations, where their tick boxes count them.
+    SoilSidePage::Calculation side;
+    SoilDowndragPage::Calculation downdrag;
+    bool inputsRead = false;  // the socket inputs passed their checks
   };
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
 
   // The table row and text block of pile `pileNumber` from the values, the
   // inputs and the soil pages. Throws ConversionError when the ground load or
@@ -59,7 +63,17 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm {
 
  private:
   double pilePerimeter() const;
-  Values v_;
+  // Reads the inputs and the soil pages and computes; writes nothing. A
+  // refused calculation keeps the values found before the refusal.
+  Calculated<Values> calculate() const;
+  // The findings, the soil pages and the result fields, as the window shows them.
+  void show(const Calculated<Values>& r);
+  Calculated<Values> last_;
+  std::string netPercentText(double raNetPercent) const;
+
+  bool calculateCombination() override;
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
 
  public:
   // The optimisation page: its rows, columns and files for this calculator.

@@ -44,45 +44,36 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
                   {"筛选 Ra'(kN)", "9000", "10000", "筛选条件二，输入0不起控制作用", {kRaNet}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件三，输入0不起控制作用", {kRc}}};
 
-  auto flag = [](const CheckBox& box) {
-    return [&box](const OptimisationCombination&, std::string& out) { out += box.checked() ? "1" : "0"; };
-  };
-
-  auto detail = [](const char* header, ResultCell cell) { return ResultColumn{header, 72, 70, true, std::move(cell)}; };
+  d.calculator = &f;
+  auto detail = [](const char* header) { return ResultColumn{header, 72, 70, true, {}}; };
   // The net capacity columns stay in the raw grid when it is folded.
-  auto net = [](const char* header, ResultCell cell) {
-    ResultColumn c{header, 70, 70, true, std::move(cell)};
+  auto net = [](const char* header) {
+    ResultColumn c{header, 70, 70, true, {}};
     c.rawShown = ResultColumn::Shown{true, true};
     c.screenedShown = ResultColumn::Shown{true, false};
     return c;
   };
-  ResultColumn remark{"备注", 150, 150, true, ResultCell::Empty()};
+  ResultColumn remark{"备注", 150, 150, true, {}};
   remark.screenedShown = ResultColumn::Shown{true, false};
-  ResultColumn downdragSwitch{"", 0, 0, true, ResultCell::Computed(flag(f.downdrag.ckb_fumozhuli))};
+  ResultColumn downdragSwitch{"", 0, 0, true, {}};
   downdragSwitch.hidden = true;
-  ResultColumn sideSwitch{"", 0, 0, true, ResultCell::Computed(flag(f.side.ckb_zhengmozhuli))};
+  ResultColumn sideSwitch{"", 0, 0, true, {}};
   sideSwitch.hidden = true;
   d.columns = {
       {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      {"d(mm)", 72, 70, false, ResultCell::TextOf(f.cbe_dd)},
-      {"Ra(kN)", 72, 70, false, ResultCell::TextOf(f.edt_ra)},
-      {"Rc(kN)", 72, 70, false, ResultCell::TextOf(f.edt_rc)},
-      detail("hr(mm)", ResultCell::TextOf(f.cbe_hr)),
-      detail("frk(MPa)", ResultCell::TextOf(f.edt_frk)),
-      detail("混凝土", ResultCell::TextOf(f.cbe_hnt)),
-      detail("成桩工艺", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.processWord(f.values().processIndex);
-             })),
-      detail("hr/d", ResultCell::Computed([](const OptimisationCombination& c, std::string& out) {
-               out += CircularSocketForm::depthRatioText(c);
-             })),
-      detail("ζr", ResultCell::TextOf(f.edt_kesair)),
-      detail("ψc", ResultCell::Computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.psiCText(f.values().processIndex);
-             })),
-      net("Qgn(kN)", ResultCell::TextOf(f.edt_Qgn)),
-      net("Ra'(kN)", ResultCell::TextOf(f.edt_Rajin)),
-      net("Ra'/Ra", ResultCell::TextOf(f.edt_RajinPercent)),
+      {"d(mm)", 72, 70, false, {}},
+      {"Ra(kN)", 72, 70, false, {}},
+      {"Rc(kN)", 72, 70, false, {}},
+      detail("hr(mm)"),
+      detail("frk(MPa)"),
+      detail("混凝土"),
+      detail("成桩工艺"),
+      detail("hr/d"),
+      detail("ζr"),
+      detail("ψc"),
+      net("Qgn(kN)"),
+      net("Ra'(kN)"),
+      net("Ra'/Ra"),
       remark,
       downdragSwitch,
       sideSwitch,

@@ -12,7 +12,7 @@ namespace vk {
 
 PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   using sheet::ValueLine;
-  const Values& v = v_;
+  const Values& v = values();
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const int item = precisionItem();
   auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
@@ -43,7 +43,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
 
   // p, Eg and Ep as the page's computation read them, not the fields read again.
   if (v.downdragUsed) {
-    const SoilDowndragPage::ReadInputs& read = downdrag.lastInputs();
+    const SoilDowndragPage::ReadInputs& read = v.downdrag.read;
     addAll(soil_sheet::DowndragInputs(downdrag, read.load, read.ground, read.pileTop));
   } else {
     add("  2.4 桩侧土负摩阻力不考虑。");
