@@ -1,7 +1,5 @@
 #include "calc/jgj94/gbzj3.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -59,23 +57,6 @@ std::vector<WarningPanel::Line> WarningLines() {
 
 }  // namespace
 
-const RuleStrength& RuleStrengths::operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i,
-                                              std::uint64_t revision) {
-  if (!known_ || rule != rule_ || i != layer_ || revision != revision_) {
-    strength_ = StrengthByRule(rule, layers, i);
-    known_ = true;
-    rule_ = rule;
-    layer_ = i;
-    revision_ = revision;
-  }
-  return strength_;
-}
-
-bool SameLayer(const RockLayer& a, const RockLayer& b) {
-  return std::bit_cast<std::uint64_t>(a.lr) == std::bit_cast<std::uint64_t>(b.lr) &&
-         std::bit_cast<std::uint64_t>(a.frk) == std::bit_cast<std::uint64_t>(b.frk) && a.frkText == b.frkText;
-}
-
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
 
   for (Edit* e : {&edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW, &edt_Rc, &edt_Quk, &edt_kersair}) e->setReadOnly(true);
@@ -99,8 +80,6 @@ TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, Warnin
     c->setFontColor(colors::Red);
   ckb_duanzhuzhejian.setEnabled(false);
   cbe_duanzhuzhejian.setEnabled(false);
-
-  StringGrid_GBZJ3.settleHeldCells = [this] { settleLayerCells(); };
 
   cbb_hnt.onChange = [this] { cbb_hntChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
@@ -312,131 +291,63 @@ void TZKW_FRM_GBZJ3::SetLayerColumnsVisible(int show) {
 
 // ---- The calculation ----
 
-void TZKW_FRM_GBZJ3::layerFail(int layer, const char* what) {
-  status.error("第" + std::to_string(layer) + "层岩石" + what);
+namespace {
+
+// A layer check that failed: the message names the layer, and the
+// calculation stops without the run's stop message.
+[[noreturn]] void LayerFail(Findings& f, int layer, const char* what) {
+  f.status("第" + std::to_string(layer) + "层岩石" + what, colors::Red);
   Abort();
 }
 
-// A calculation holds the derived cells it writes; those it does not write
-// are empty, as if it had emptied them all first. Rows a held calculation
-// before it wrote and this one does not reach keep what that one wrote.
-void TZKW_FRM_GBZJ3::startWriting(int rows) {
-  const auto n = static_cast<std::size_t>(rows);
-  heldRows_ = heldPending_ ? std::max(heldRows_, n) : n;
-  if (held_.size() < heldRows_) held_.resize(heldRows_);
-  for (std::size_t r = 0; r < n; ++r)
-    for (int c = col::kHr; c < col::kCount; ++c) held_[r][static_cast<std::size_t>(c)].kind = HeldCell::Kind::Empty;
-  heldPending_ = true;
-  StringGrid_GBZJ3.holdCells(ColumnRange(col::kHr, col::kCount - 1));
-  raWritten_ = razWritten_ = nullptr;
+// The text of a number in a derived cell of the layer grid.
+std::string LayerNumberText(double value) { return FormatGeneral(value); }
+
+}  // namespace
+
+Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate() const {
+  // A refused calculation keeps the values it found before the refusal.
+  Values partial;
+  Calculated<Values> r = Calculate<Values>([&](Findings& f) {
+    Values& v = partial;
+    if (!readPileSection(v, f)) return std::move(v);
+    equivalentSection(v);
+    const double reduction = tipReduction(f);
+    if (layerCount() < 1) return std::move(v);
+    const std::vector<RockLayer> rock = readLayers(v, f);
+    depthRatios(v);
+    strengths(v, rock, f);
+    pilingProcess(v);
+    const std::vector<double> limits = coefficients(v, reduction, f);
+    resistances(v, rock, limits);
+    judge(v);
+    layerShares(v);
+    // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
+    combinedCheck(v, rock.back().frk);
+    shaftStrength(v);
+    v.reached = Step::Done;
+    return std::move(v);
+  });
+  if (r.refused()) r.values = std::move(partial);
+  return r;
 }
 
-std::string_view TZKW_FRM_GBZJ3::heldText(int column, int row, std::string& scratch) const {
-  const HeldCell& h = held_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  switch (h.kind) {
-    case HeldCell::Kind::Empty:
-      return {};
-    case HeldCell::Kind::Word:
-      return h.word;
-    case HeldCell::Kind::Text:
-      return h.text;
-    case HeldCell::Kind::General:
-      SetGeneral(scratch, h.value);
-      return scratch;
-    case HeldCell::Kind::Percent:
-      scratch = PercentText(h.value, 7, 2);
-      return scratch;
-    case HeldCell::Kind::ShareBar:
-      if (std::isfinite(h.value))
-        SetGeneral(scratch, h.value);
-      else
-        scratch = "-";
-      return scratch;
-  }
-  return {};
-}
-
-void TZKW_FRM_GBZJ3::settleLayerCells() {
-  if (!heldPending_) return;
-  heldPending_ = false;
-  Grid& g = StringGrid_GBZJ3;
-  std::string scratch;
-  for (std::size_t r = 0; r < heldRows_ && static_cast<int>(r) < g.rowCount(); ++r)
-    for (int c = col::kHr; c < col::kCount; ++c) {
-      const std::string_view text = heldText(c, static_cast<int>(r), scratch);
-      if (g.cellView(c, static_cast<int>(r)) != text) g.setCell(c, static_cast<int>(r), text);
-    }
-}
-
-// A general text holds 15 significant digits: the number it reads back as
-// lies within a relative 5.2e-15 of the number written, and a text made of
-// that number with fewer decimals is the same as one made of the number
-// itself unless a rounding boundary lies that close.
-namespace {
-constexpr double kGeneralReadBackError = 1e-14;
-}
-
-double TZKW_FRM_GBZJ3::shownLayerNumber(int column, std::string& scratch) const {
-  return InputToFloat(heldText(column, 0, scratch));
-}
-
-void TZKW_FRM_GBZJ3::appendShownLayerFixed(std::string& out, int column, int decimals, TextCache* texts,
-                                           std::string& scratch) const {
-  const HeldCell& h = held_[0][static_cast<std::size_t>(column)];
-  if (h.kind != HeldCell::Kind::General) {
-    AppendFixed(out, shownLayerNumber(column, scratch), 10, decimals);
-    return;
-  }
-  // The text depends on the number alone, whichever way it is made.
-  auto write = [decimals](std::string& text, double x) {
-    if (FixedStable(x, 10, decimals, kGeneralReadBackError * std::fabs(x))) {
-      AppendFixed(text, x, 10, decimals);
-    } else {
-      std::string shown;
-      AppendGeneral(shown, x);
-      AppendFixed(text, InputToFloat(shown), 10, decimals);
-    }
-  };
-  if (texts == nullptr)
-    write(out, h.value);
-  else
-    out += (*texts)(h.value, write);
-}
-
-double TZKW_FRM_GBZJ3::shownLayerShare(int part, int whole, std::string& scratch) const {
-  const HeldCell& p = held_[0][static_cast<std::size_t>(part)];
-  const HeldCell& w = held_[0][static_cast<std::size_t>(whole)];
-  if (p.kind == HeldCell::Kind::General && w.kind == HeldCell::Kind::General) {
-    // Each read back within 1e-14 of its number: the share within 2.1e-14
-    // and a few roundings of the one their texts give; off by no more than
-    // that unless it lies at a rounding boundary.
-    const double share = 100 * p.value / w.value;
-    if (FixedStable(share, 10, 0, 3e-14 * std::fabs(share)) && FixedStable(100 - share, 10, 0, 3e-12))
-      return share;
-  }
-  const double partShown = shownLayerNumber(part, scratch);
-  return 100 * partShown / shownLayerNumber(whole, scratch);
-}
-
-void TZKW_FRM_GBZJ3::cbt_computeClick() {
-  popbox_jingdu.hide();
-  // Fresh values, in the room the last calculation left.
-  std::vector<LayerValues> layerRoom = std::move(work_.layers);
-  work_ = Values{};
-  work_.layers = std::move(layerRoom);
-  Values& v = work_;
-  Grid& g = StringGrid_GBZJ3;
-
-  // Section.
-  const std::optional<Section> chosen = section.read();
-  if (!chosen) return;
+// The section, its sizes checked; no section chosen: no calculation.
+bool TZKW_FRM_GBZJ3::readPileSection(Values& v, Findings& f) const {
+  const std::optional<Section> chosen = section.read(f);
+  if (!chosen) return false;
   v.section = *chosen;
+  // A rectangle's sides are written again whenever the first is not the longer.
+  v.sidesOrdered = v.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
+  v.reached = Step::Section;
+  return true;
+}
 
-  // Equivalent diameter and the section the resistances use.
+// The equivalent diameter and the section the resistances use.
+void TZKW_FRM_GBZJ3::equivalentSection(Values& v) const {
   v.method = cbb_deqcheck.itemIndex() < 0 ? 0 : cbb_deqcheck.itemIndex();
   v.basis = cbb_JmApU.itemIndex() == 1 ? 1 : 0;
   v.deq = EquivalentDiameter(v.section, v.method);
-  beyondCodeFlag = BeyondCodeFlag(v.section.circular());
   if (v.section.circular() || v.basis == 0) {
     v.ap = SectionArea(v.section);
     v.perimeter = SectionPerimeter(v.section);
@@ -444,100 +355,103 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     v.ap = CircleArea(v.deq);
     v.perimeter = CirclePerimeter(v.deq);
   }
+}
 
-  // The tip reduction factor must be a factor.
-  const bool beyondBox = ckb_chaoguifan.checked();
+// The tip reduction factor beyond the limit: it must be a factor.
+double TZKW_FRM_GBZJ3::tipReduction(Findings& f) const {
   double reduction = 1;
-  if (beyondBox && ckb_duanzhuzhejian.checked()) {
+  if (ckb_chaoguifan.checked() && ckb_duanzhuzhejian.checked()) {
     // A text that is not a number is no factor either (never read as 0).
     const bool number = TryStrToFloat(cbe_duanzhuzhejian.text(), reduction);
-    if (!number || !(reduction >= 0 && reduction <= 1)) fail(cbe_duanzhuzhejian, "端阻折减系数有错");
+    if (!number || !(reduction >= 0 && reduction <= 1)) f.refuse(cbe_duanzhuzhejian, "端阻折减系数有错");
   }
+  return reduction;
+}
 
-  // Layers: lengths first, read as the layer grid reads its typed cells (an
-  // empty cell is 0, a text that is no number is refused by its check).
+// The layers' lengths and strengths, read as the layer grid reads its typed
+// cells: an empty length is 0 (and shows "0.00"), a text that is no number
+// is refused by its check.
+std::vector<RockLayer> TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
+  const Grid& g = StringGrid_GBZJ3;
   const int n = layerCount();
-  if (n < 1) return;
-  if (g.rowCount() < n) g.setRowCount(n);
-  startWriting(n);
-  // Read again only after the grid's data changed: the last reading of the
-  // same rows passed its checks and holds what they hold.
-  std::vector<RockLayer>& rock = rock_;
-  if (g.dataRevision() != rockReadRevision_ || rock.size() != static_cast<std::size_t>(n)) {
-    rockReadRevision_ = 0;  // until every layer has passed
-    rock.resize(static_cast<std::size_t>(n));
-    for (int r = 0; r < n; ++r) {
-      if (g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
-      RockLayer& l = rock[static_cast<std::size_t>(r)];
-      l.lr = lrNumber_(g, col::kLr, r, InputToFloat);
-      if (!NotNegative(l.lr)) layerFail(r + 1, "嵌岩深度<0");
-      l.frkText.assign(g.cellView(col::kFrk, r));
-      l.frk = frkNumber_(l.frkText, InputToFloat);
-    }
-    if (!std::equal(rock.begin(), rock.end(), keptRock_.begin(), keptRock_.end(), SameLayer)) {
-      keptRock_.assign(rock.begin(), rock.end());
-      ++rockRevision_;
-    }
-    rockReadRevision_ = g.dataRevision();
+  v.reached = Step::Lengths;
+  v.layersDone = 0;
+  v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
+  std::vector<RockLayer> rock(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    RockLayer& l = rock[static_cast<std::size_t>(r)];
+    const std::string_view lr = g.cellView(col::kLr, r);
+    l.lr = lr.empty() ? 0 : InputToFloat(lr);
+    if (!NotNegative(l.lr)) LayerFail(f, r + 1, "嵌岩深度<0");
+    l.frkText.assign(g.cellView(col::kFrk, r));
+    l.frk = InputToFloat(l.frkText);
+    v.layers[static_cast<std::size_t>(r)].lr = l.lr;
+    ++v.layersDone;
   }
   for (const RockLayer& l : rock) v.sumLr += l.lr;
   v.group = FindBottomLayerGroup(rock);
   v.groupRatio = 1000 * v.group.length / v.deq;
-  v.layers.resize(rock.size());
-  for (LayerValues& lv : v.layers) lv = LayerValues{};
+  return rock;
+}
 
-  // Depth ratio of each layer.
+// The depth each layer's depth ratio counts, and the ratio.
+void TZKW_FRM_GBZJ3::depthRatios(Values& v) const {
+  v.reached = Step::DepthRatios;
   const auto depthChoice = static_cast<DepthRatioChoice>(cbb_qianyanshengdu.itemIndex());
-  for (int r = 0; r < n; ++r) {
-    LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-    lv.lr = rock[static_cast<std::size_t>(r)].lr;
+  for (LayerValues& lv : v.layers) {
     lv.hr = depthChoice == DepthRatioChoice::Own           ? lv.lr
             : depthChoice == DepthRatioChoice::BottomGroup ? v.group.length
                                                            : v.sumLr;
     lv.ratio = depthChoice == DepthRatioChoice::BottomGroup ? v.groupRatio : 1000 * lv.hr / v.deq;
-    hold(col::kHr, r, lv.hr);
-    hold(col::kRatio, r, lv.ratio);
   }
+}
 
-  // Hardness and the two strengths of each layer.
-  for (int r = 0; r < n; ++r) {
-    const RockLayer& l = rock[static_cast<std::size_t>(r)];
-    if (!Positive(l.frk)) layerFail(r + 1, "单轴抗压强度值错");
-    const char* hardness = RockHardnessClass(l.frk);
-    v.layers[static_cast<std::size_t>(r)].frk = l.frk;
-    v.layers[static_cast<std::size_t>(r)].hardness = hardness;
-    holdWord(col::kRemark, r, hardness);
+// Each layer's hardness, then the strengths the two rules give it.
+void TZKW_FRM_GBZJ3::strengths(Values& v, const std::vector<RockLayer>& rock, Findings& f) const {
+  v.reached = Step::Hardness;
+  v.layersDone = 0;
+  for (std::size_t i = 0; i < rock.size(); ++i) {
+    if (!Positive(rock[i].frk)) LayerFail(f, static_cast<int>(i) + 1, "单轴抗压强度值错");
+    v.layers[i].frk = rock[i].frk;
+    v.layers[i].hardness = RockHardnessClass(rock[i].frk);
+    ++v.layersDone;
   }
+  v.reached = Step::Strengths;
   const auto coefficientRule = static_cast<StrengthRule>(cbb_qiangduzhi.itemIndex());
   const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
-  for (int r = 0; r < n; ++r) {
-    const auto i = static_cast<std::size_t>(r);
-    const RuleStrength& fx = coefficientStrengths_(coefficientRule, rock, i, rockRevision_);
-    const RuleStrength& fr = resistanceStrengths_(resistanceRule, rock, i, rockRevision_);
-    v.layers[i].fx = fx.value;
-    v.layers[i].fr = fr.value;
-    holdText(col::kFx, r, fx.text);
-    holdText(col::kFr, r, fr.text);
+  for (std::size_t i = 0; i < rock.size(); ++i) {
+    RuleStrength fx = StrengthByRule(coefficientRule, rock, i);
+    RuleStrength fr = StrengthByRule(resistanceRule, rock, i);
+    LayerValues& lv = v.layers[i];
+    lv.fx = fx.value;
+    lv.fr = fr.value;
+    lv.fxText = std::move(fx.text);
+    lv.frText = std::move(fr.text);
   }
+}
 
-  // Process.
+void TZKW_FRM_GBZJ3::pilingProcess(Values& v) const {
   v.processIndex = cbb_czgy.itemIndex() < 0 ? 1 : cbb_czgy.itemIndex();
   const PilingProcess& process = kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)];
   v.processFactor = process.factor;
   v.psiC = process.psiC;
+}
 
-  // Coefficients of each layer. Beyond its depth ratio limit a layer takes
-  // the coefficients at the limit; without the beyond-code box its counted
-  // side length is capped at limit · deq.
+// The coefficients of each layer, determined and used. Beyond its depth
+// ratio limit a layer takes the coefficients at the limit (the tip's
+// reduced); returns each layer's limit where it lies beyond it, else 0.
+std::vector<double> TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) const {
+  const Grid& g = StringGrid_GBZJ3;
+  const bool beyondBox = ckb_chaoguifan.checked();
   const CoefficientSource source = coefficientSource();
-  std::vector<double>& limits = limits_;
-  limits.resize(rock.size());
-  for (int r = 0; r < n; ++r) {
-    const auto i = static_cast<std::size_t>(r);
+  std::vector<double> limits(v.layers.size(), 0);
+  v.reached = Step::Coefficients;
+  v.layersDone = 0;
+  for (std::size_t i = 0; i < v.layers.size(); ++i) {
+    const int r = static_cast<int>(i);
     LayerValues& lv = v.layers[i];
     const double limit = lv.fx <= 15 ? 8 : 4;
-    limits[i] = 0;
-    const SplitCoefficients& sc = splitCoefficients_(lv.ratio, lv.fx, SplitCoefficientsJGJ94);
+    const SplitCoefficients sc = SplitCoefficientsJGJ94(lv.ratio, lv.fx);
     double zp = sc.zetaP, zs = 0;
     if (lv.ratio <= limit) {
       zs = lv.ratio == 0 ? 0 : (sc.zetaR - sc.zetaP) / (4 * lv.ratio);
@@ -550,13 +464,11 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
     }
     lv.zsDetermined = v.processFactor * zs;
     lv.zpDetermined = v.processFactor * zp;
-    hold(col::kZsDetermined, r, lv.zsDetermined);
-    hold(col::kZpDetermined, r, lv.zpDetermined);
 
-    const double typedZs = typedZsNumber_(g, col::kTypedZs, r, InputToFloat);
-    const double typedZp = typedZpNumber_(g, col::kTypedZp, r, InputToFloat);
-    if (!NotNegative(typedZs)) layerFail(r + 1, "人工指定的侧阻系数小于0");
-    if (!NotNegative(typedZp)) layerFail(r + 1, "人工指定的端阻系数小于0");
+    const double typedZs = InputToFloat(g.cellView(col::kTypedZs, r));
+    const double typedZp = InputToFloat(g.cellView(col::kTypedZp, r));
+    if (!NotNegative(typedZs)) LayerFail(f, r + 1, "人工指定的侧阻系数小于0");
+    if (!NotNegative(typedZp)) LayerFail(f, r + 1, "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {
       lv.zs = typedZs;
       lv.zp = typedZp;
@@ -565,16 +477,21 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
       lv.zs = ChooseCoefficient(source, typedZs, lv.zsDetermined, v.beyondCodeCount);
       lv.zp = ChooseCoefficient(source, typedZp, lv.zpDetermined, v.beyondCodeCount);
     }
-    hold(col::kZsUsed, r, lv.zs);
-    hold(col::kZpUsed, r, lv.zp);
+    ++v.layersDone;
   }
+  return limits;
+}
 
-  // Side lengths, all settled before any resistance is computed so that
-  // every layer's resistance uses the length the grid shows.
-  std::vector<SideLength>& lengths = lengths_;
-  lengths.resize(rock.size());
+// The side lengths, all settled before any resistance is computed so that
+// every layer's resistance uses the length the grid shows: without the
+// beyond-code box a layer beyond its limit has its length capped at
+// limit · deq. Then the side resistances, the tip's and their sum.
+void TZKW_FRM_GBZJ3::resistances(Values& v, const std::vector<RockLayer>& rock,
+                                 const std::vector<double>& limits) const {
+  v.reached = Step::Resistances;
+  std::vector<SideLength> lengths(rock.size());
   for (std::size_t i = 0; i < rock.size(); ++i) lengths[i] = {rock[i].lr, true};
-  if (source != CoefficientSource::Typed && !beyondBox) {
+  if (coefficientSource() != CoefficientSource::Typed && !ckb_chaoguifan.checked()) {
     const bool fromTop = cbb_qianyanshengdu_czljs.itemIndex() == 1;
     for (std::size_t i = 0; i < rock.size(); ++i) {
       if (!v.layers[i].beyondLimit) continue;
@@ -585,40 +502,131 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
         lengths = CapFromBottom(rock, cap);  // the lowest layer beyond its limit has the last word
     }
   }
-
-  // Resistances.
-  for (int r = 0; r < n; ++r) {
-    const auto i = static_cast<std::size_t>(r);
+  for (std::size_t i = 0; i < rock.size(); ++i) {
     LayerValues& lv = v.layers[i];
     lv.sideLength = lengths[i].value;
-    // A length as typed is the length column's own text.
-    if (lengths[i].asTyped)
-      holdText(col::kSideLength, r, g.cellView(col::kLr, r));
-    else
-      hold(col::kSideLength, r, lengths[i].value);
+    lv.lengthAsTyped = lengths[i].asTyped;
     lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
     v.sumQrs += lv.qrs;
     lv.sumQrs = v.sumQrs;
-    hold(col::kQrs, r, lv.qrs);
-    hold(col::kSumQrs, r, lv.sumQrs);
   }
   const LayerValues& bottom = v.layers.back();
   v.qrp = bottom.zp * bottom.fr * v.ap / 1000;
   v.qrk = v.sumQrs + v.qrp;
   v.ra = v.qrk / 2;
-  hold(col::kQrk, n - 1, v.qrk);
-  hold(col::kQrp, n - 1, v.qrp);
+}
 
-  // Verdict.
+void TZKW_FRM_GBZJ3::judge(Values& v) const {
   LayeredSocketChoices choices;
   choices.circular = v.section.circular();
-  choices.layers = n;
-  choices.coefficientSource = static_cast<int>(source);
-  choices.beyondLimitBox = beyondBox;
+  choices.layers = static_cast<int>(v.layers.size());
+  choices.coefficientSource = cbb_chezhuxishu.itemIndex();
+  choices.beyondLimitBox = ckb_chaoguifan.checked();
   choices.beyondCodeCount = v.beyondCodeCount;
   choices.equalStrength = v.group.equalStrength;
-  choices.depthRatioChoice = static_cast<int>(depthChoice);
+  choices.depthRatioChoice = cbb_qianyanshengdu.itemIndex();
   v.judgement = JudgeLayeredSocketJGJ94(choices);
+}
+
+void TZKW_FRM_GBZJ3::layerShares(Values& v) const {
+  v.reached = Step::Shares;
+  for (LayerValues& lv : v.layers) lv.share = 100 * lv.qrs / v.qrk;
+}
+
+void TZKW_FRM_GBZJ3::combinedCheck(Values& v, double frkBottom) const {
+  const SocketCoefficient combined = SocketCoefficientJGJ94(v.groupRatio, frkBottom);
+  v.usedGroupRatio = combined.clamped ? combined.limit : v.groupRatio;
+  v.zetaRz = v.processFactor * combined.zeta;
+  v.qrkz = v.zetaRz * frkBottom * v.ap / 1000;
+  v.raz = v.qrkz / 2;
+}
+
+// The shaft strength and the tip's share.
+void TZKW_FRM_GBZJ3::shaftStrength(Values& v) const {
+  v.fc = ConcreteFc(cbb_hnt.itemIndex());
+  v.rc = v.psiC * v.fc * v.ap / 1000;
+  v.tipShare = 100 * v.qrp / v.qrk;
+}
+
+// ---- Showing it ----
+
+std::string TZKW_FRM_GBZJ3::deqText(double deq) const { return FormatFixed(deq, 7, 0); }
+std::string TZKW_FRM_GBZJ3::zetaText(double zeta) const { return FormatFixed(zeta, 7, 4); }
+// A result field in the display precision chosen.
+std::string TZKW_FRM_GBZJ3::resultText(double value) const { return byPrecision(value); }
+
+std::string TZKW_FRM_GBZJ3::firstSizeText(const Values& v) const {
+  return v.sidesOrdered ? FormatGeneral(v.section.d) : cbe_dd.text();
+}
+std::string TZKW_FRM_GBZJ3::secondSizeText(const Values& v) const {
+  return v.sidesOrdered ? FormatGeneral(v.section.c) : cbe_tyzd.text();
+}
+
+void TZKW_FRM_GBZJ3::show(const Calculated<Values>& r) {
+  popbox_jingdu.hide();
+  const Values& v = r.values;
+  if (v.reached >= Step::Section) beyondCodeFlag = BeyondCodeFlag(v.section.circular());
+  if (v.reached >= Step::Lengths) showLayerCells(v);
+  CalculatorForm::show(r.findings);
+  if (v.reached == Step::Done) showResults(v);
+}
+
+namespace {
+
+// Whether a calculation that reached `v.reached` wrote row `row`'s cells of
+// `step`: every row of a step it went past, and in the step it stopped in
+// the layers it finished (and the layer it stopped at, for the cells a
+// layer's check comes after).
+bool Wrote(const TZKW_FRM_GBZJ3::Values& v, TZKW_FRM_GBZJ3::Step step, int row, bool beforeCheck = false) {
+  if (v.reached != step) return v.reached > step;
+  return row < v.layersDone + (beforeCheck ? 1 : 0);
+}
+
+}  // namespace
+
+// The layer rows' derived cells: those the calculation did not reach are empty.
+void TZKW_FRM_GBZJ3::showLayerCells(const Values& v) {
+  using S = Step;
+  Grid& g = StringGrid_GBZJ3;
+  const int n = static_cast<int>(v.layers.size());
+  if (g.rowCount() < n) g.setRowCount(n);
+  for (int r = 0; r < n; ++r)
+    if (Wrote(v, S::Lengths, r, true) && g.cellView(col::kLr, r).empty()) g.setCell(col::kLr, r, "0.00");
+
+  for (int r = 0; r < n; ++r) {
+    const LayerValues& l = v.layers[static_cast<std::size_t>(r)];
+    const bool bottom = r == n - 1;
+    auto cell = [&](int column, bool wrote, auto text) { g.setCell(column, r, wrote ? std::string(text()) : std::string()); };
+    auto number = [&](int column, bool wrote, double value) {
+      cell(column, wrote, [value] { return LayerNumberText(value); });
+    };
+    number(col::kHr, Wrote(v, S::DepthRatios, r), l.hr);
+    number(col::kRatio, Wrote(v, S::DepthRatios, r), l.ratio);
+    cell(col::kRemark, Wrote(v, S::Hardness, r), [&l] { return l.hardness; });
+    cell(col::kFx, Wrote(v, S::Strengths, r), [&l] { return l.fxText; });
+    cell(col::kFr, Wrote(v, S::Strengths, r), [&l] { return l.frText; });
+    number(col::kZsDetermined, Wrote(v, S::Coefficients, r, true), l.zsDetermined);
+    number(col::kZpDetermined, Wrote(v, S::Coefficients, r, true), l.zpDetermined);
+    number(col::kZsUsed, Wrote(v, S::Coefficients, r), l.zs);
+    number(col::kZpUsed, Wrote(v, S::Coefficients, r), l.zp);
+    const bool resisted = Wrote(v, S::Resistances, r);
+    // A length as typed is the length column's own text.
+    if (l.lengthAsTyped)
+      cell(col::kSideLength, resisted, [&g, r] { return std::string(g.cellView(col::kLr, r)); });
+    else
+      number(col::kSideLength, resisted, l.sideLength);
+    number(col::kQrs, resisted, l.qrs);
+    number(col::kSumQrs, resisted, l.sumQrs);
+    number(col::kQrk, resisted && bottom, v.qrk);
+    number(col::kQrp, resisted && bottom, v.qrp);
+    cell(col::kShareText, Wrote(v, S::Shares, r), [&l] { return PercentText(l.share, 7, 2); });
+    cell(col::kShareBar, Wrote(v, S::Shares, r),
+         [&l] { return std::isfinite(l.share) ? LayerNumberText(l.share) : std::string("-"); });
+  }
+}
+
+// The verdict's colours, then the result fields.
+void TZKW_FRM_GBZJ3::showResults(const Values& v) {
   if (v.section.circular()) {
     edt_ddeq.setFontColor(colors::Green);
     edt_RaZW.setFontColor(colors::Blue);
@@ -626,53 +634,19 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   } else {
     PaintJudgement({&edt_Quk, &edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW}, v.judgement);
   }
+  edt_ddeq.setText(deqText(v.deq));
+  edt_kersair.setText(zetaText(v.zetaRz));
+  edt_Quk.setText(resultText(v.qrk));
+  edt_ra.setText(resultText(v.ra));
+  edt_RaZW.setText(resultText(v.raz));
+  edt_Rc.setText(resultText(v.rc));
+  edt_percent.setText(ShareByPrecision(v.tipShare, precisionItem()));
+}
 
-  // Layer shares.
-  for (int r = 0; r < n; ++r) {
-    LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-    lv.share = 100 * lv.qrs / v.qrk;
-    hold(col::kShareText, r, lv.share, HeldCell::Kind::Percent);
-    hold(col::kShareBar, r, lv.share, HeldCell::Kind::ShareBar);
-  }
-
-  // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
-  const double frkBottom = rock.back().frk;
-  const SocketCoefficient& combined = combinedCoefficient_(v.groupRatio, frkBottom, SocketCoefficientJGJ94);
-  v.usedGroupRatio = combined.clamped ? combined.limit : v.groupRatio;
-  v.zetaRz = v.processFactor * combined.zeta;
-  v.qrkz = v.zetaRz * frkBottom * v.ap / 1000;
-  v.raz = v.qrkz / 2;
-
-  // Shaft strength and the tip's share.
-  v.fc = ConcreteFc(cbb_hnt.itemIndex());
-  v.rc = v.psiC * v.fc * v.ap / 1000;
-  v.tipShare = 100 * v.qrp / v.qrk;
-
-  edt_ddeq.setText(deqTexts_(v.deq, [](std::string& out, double x) { out = FormatFixed(x, 7, 0); }));
-  edt_kersair.setText(zetaTexts_(v.zetaRz, [](std::string& out, double x) { out = FormatFixed(x, 7, 4); }));
-  // The result fields in the display precision chosen.
-  const int item = precisionItem();
-  auto byItem = [item](std::string& out, double x) { out = FormatByPrecision(x, item); };
-  raTexts_.keyedBy(item);
-  razTexts_.keyedBy(item);
-  rcTexts_.keyedBy(item);
-  // Neither is in a result row: made when shown.
-  edt_Quk.holdText([](std::string& text, double x, int precision) { text = FormatByPrecision(x, precision); }, v.qrk,
-                   item);
-  WrittenNumber& ra = raTexts_(v.ra, byItem);
-  edt_ra.setText(ra.text);
-  raWritten_ = &ra;
-  raWrittenAt_ = edt_ra.revision();
-  WrittenNumber& raz = razTexts_(v.raz, byItem);
-  edt_RaZW.setText(raz.text);
-  razWritten_ = &raz;
-  razWrittenAt_ = edt_RaZW.revision();
-  edt_Rc.setText(rcTexts_(v.rc, byItem));
-  edt_percent.holdText([](std::string& text, double x, int precision) { text = ShareByPrecision(x, precision); },
-                       v.tipShare, item);
-  std::swap(v_, work_);
-
-  if (optimisationMode == 1) return;
+void TZKW_FRM_GBZJ3::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
+  if (last_.values.reached != Step::Done || optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
 }
 

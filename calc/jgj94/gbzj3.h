@@ -5,9 +5,7 @@
 // up to nine rock layers, socket depths beyond the code's limit and typed
 // coefficients. Every result is judged "合规" or "超规".
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +14,6 @@
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/rock_layer_grid.h"
-#include "calc/common/kept_by_number.h"
 #include "calc/common/rock_layers.h"
 #include "calc/common/section_group.h"
 #include "calc/common/sections.h"
@@ -32,145 +29,7 @@ std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
 
-// A number's text as a calculation writes it, the number that text reads
-// back as and up to two texts made of that number (for a result row that
-// shows it otherwise), each found once, when first asked for.
-struct WrittenNumber {
-  using Read = double (*)(std::string_view);
-  using Write = void (*)(std::string&, double);
-  std::string text;
-
-  void reset() { readBackKnown_ = false, madeKnown_ = {}; }
-  // `read` is the one conversion the cache's texts are read back with.
-  double readBack(Read read) {
-    if (!readBackKnown_) {
-      readBack_ = read(text);  // may throw: nothing is kept then
-      readBackKnown_ = true;
-    }
-    return readBack_;
-  }
-  // The text `write` makes of readBack(read); `kind` (0 or 1) names the `write`.
-  const std::string& made(int kind, Read read, Write write) {
-    const auto k = static_cast<std::size_t>(kind);
-    if (!madeKnown_[k]) {
-      const double value = readBack(read);
-      made_[k].clear();
-      write(made_[k], value);
-      madeKnown_[k] = true;
-    }
-    return made_[k];
-  }
-
- private:
-  double readBack_ = 0;
-  bool readBackKnown_ = false;
-  std::array<std::string, 2> made_;
-  std::array<bool, 2> madeKnown_{};
-};
-using WrittenNumbers = KeptByNumber<WrittenNumber>;
-
-// The number `text` reads as by `read`: the kept one when `text` is the text
-// of `written` (a number the calculation wrote there and nothing changed since).
-inline double ReadBackOf(std::string_view text, WrittenNumber* written, WrittenNumber::Read read) {
-  return written != nullptr && text == written->text ? written->readBack(read) : read(text);
-}
-// The text `write` makes of the number `text` reads as, in `scratch` when
-// `text` is not the text of `written`.
-inline const std::string& MadeOf(std::string_view text, WrittenNumber* written, int kind, WrittenNumber::Read read,
-                                 WrittenNumber::Write write, std::string& scratch) {
-  if (written != nullptr && text == written->text) return written->made(kind, read, write);
-  scratch.clear();
-  write(scratch, read(text));
-  return scratch;
-}
-
-// The same for a field the calculation wrote `written` into: while the
-// field's revision is still `revision`, nothing has touched it since, and its
-// text need not be compared.
-inline double ShownNumberOf(const Edit& field, WrittenNumber* written, std::uint64_t revision,
-                            WrittenNumber::Read read) {
-  if (written != nullptr && field.revision() == revision) return written->readBack(read);
-  return ReadBackOf(field.text(), written, read);
-}
-inline const std::string& ShownMadeOf(const Edit& field, WrittenNumber* written, std::uint64_t revision, int kind,
-                                      WrittenNumber::Read read, WrittenNumber::Write write, std::string& scratch) {
-  if (written != nullptr && field.revision() == revision) return written->made(kind, read, write);
-  return MadeOf(field.text(), written, kind, read, write, scratch);
-}
-
-// A pure function of two numbers, made again only for another pair (a
-// run's inner loops keep the depth ratio and the strength of its outer ones).
-template <class Result>
-class LastResult {
- public:
-  const Result& operator()(double x, double y, Result (*make)(double, double)) {
-    const auto bx = std::bit_cast<std::uint64_t>(x), by = std::bit_cast<std::uint64_t>(y);
-    if (!known_ || bx != x_ || by != y_) {
-      result_ = make(x, y);
-      x_ = bx;
-      y_ = by;
-      known_ = true;
-    }
-    return result_;
-  }
-
- private:
-  Result result_{};
-  std::uint64_t x_ = 0, y_ = 0;
-  bool known_ = false;
-};
-
-// The number of a text, read again only for another text: a run reads the
-// same typed cells combination after combination.
-class ReadBack {
- public:
-  double operator()(std::string_view text, double (*read)(std::string_view)) {
-    if (!known_ || text != text_) {
-      value_ = read(text);  // may throw: nothing is kept then
-      text_.assign(text);
-      known_ = true;
-    }
-    return value_;
-  }
-  // A cell of `grid`: while the grid's data has not changed since the last
-  // reading of the same cell, not even its text is looked at again.
-  double operator()(const Grid& grid, int column, int row, double (*read)(std::string_view)) {
-    if (known_ && grid.dataRevision() == revision_ && column == column_ && row == row_) return value_;
-    const double value = (*this)(grid.cellView(column, row), read);
-    revision_ = grid.dataRevision();
-    column_ = column;
-    row_ = row;
-    return value;
-  }
-
- private:
-  std::string text_;
-  double value_ = 0;
-  bool known_ = false;
-  std::uint64_t revision_ = 0;
-  int column_ = -1, row_ = -1;
-};
-
-// Whether two layers have the same length, strength and strength text.
-bool SameLayer(const RockLayer& a, const RockLayer& b);
-
-// The strength a rule gives a layer, made again only when the rule, the
-// layer or the layers' revision (a new one whenever any layer's length,
-// strength or strength text changed) is another.
-class RuleStrengths {
- public:
-  const RuleStrength& operator()(StrengthRule rule, const std::vector<RockLayer>& layers, std::size_t i,
-                                 std::uint64_t revision);
-
- private:
-  bool known_ = false;
-  StrengthRule rule_ = StrengthRule::Bottom;
-  std::size_t layer_ = 0;
-  std::uint64_t revision_ = 0;
-  RuleStrength strength_;
-};
-
-class TZKW_FRM_GBZJ3 : public CalculatorForm {
+class TZKW_FRM_GBZJ3 : public CalculatorForm, private CombinationCalculator {
  public:
   TZKW_FRM_GBZJ3();
 
@@ -267,12 +126,20 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
     double zsDetermined = 0, zpDetermined = 0, zs = 0, zp = 0;  // process factor applied
     double sideLength = 0, fr = 0;
     double sumQrs = 0, qrs = 0, share = 0;
+    std::string fxText, frText;  // the strengths as the rules write them
     const char* hardness = "";  // the rock hardness class word
     bool beyondLimit = false;
+    bool lengthAsTyped = true;  // the side length is the layer's typed length
+  };
+  // The steps of the calculation, in their order. A refused calculation
+  // keeps what it found before the refusal, and the page shows that much.
+  enum class Step : std::uint8_t {
+    None, Section, Lengths, DepthRatios, Hardness, Strengths, Coefficients, Resistances, Shares, Done
   };
   // The working values of the last calculation, which the sheets print.
   struct Values {
     Section section;
+    bool sidesOrdered = false;  // a rectangle's sides written again, the long one first
     int method = 0, basis = 0;
     double deq = 0, ap = 0, perimeter = 0;  // mm, mm², mm
     double sumLr = 0;
@@ -286,8 +153,12 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
     double tipShare = 0;
     int beyondCodeCount = 0;
     Judgement judgement;
+    // How far the calculation went: the step it reached and the layers that
+    // step finished.
+    Step reached = Step::None;
+    int layersDone = 0;
   };
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
 
   PileLines sheetLines(int pileNumber) const;
 
@@ -301,86 +172,48 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm {
   void sectionTypeChanged(int item);
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);
   void resetLayerResults() { resetResults(false, true, true, true, true, false); }
-  [[noreturn, gnu::cold, gnu::noinline]] void layerFail(int layer, const char* what);
   RockLayerGridConfig rockGridConfig();
   void layerCountChanged(int layers);
   ColumnShows layerColumnShows(GridChange change, bool expanded) const;
-  // The derived cells of the layer grid. A calculation keeps what it
-  // writes into them and the grid takes it when someone looks (a run writes
-  // them for every combination and shows the last): each is a number in
-  // the general format, a share, a word or a text, or empty.
-  struct HeldCell {
-    enum class Kind : std::uint8_t { Empty, General, Percent, ShareBar, Word, Text };
-    Kind kind = Kind::Empty;
-    double value = 0;
-    const char* word = "";
-    std::string text;
-  };
-  // Starts holding the derived cells of rows 0 … rows-1, empty until written.
-  void startWriting(int rows);
-  HeldCell& held(int column, int row) {
-    return held_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  }
-  void hold(int column, int row, double value, HeldCell::Kind kind = HeldCell::Kind::General) {
-    HeldCell& h = held(column, row);
-    h.kind = kind;
-    h.value = value;
-  }
-  void holdWord(int column, int row, const char* word) {
-    HeldCell& h = held(column, row);
-    h.kind = HeldCell::Kind::Word;
-    h.word = word;
-  }
-  void holdText(int column, int row, std::string_view text) {
-    HeldCell& h = held(column, row);
-    h.kind = HeldCell::Kind::Text;
-    if (h.text != text) h.text.assign(text);
-  }
-  // The text a held cell shows (in `scratch` when it has to be made).
-  std::string_view heldText(int column, int row, std::string& scratch) const;
-  // The number the top layer's cell in `column` reads as.
-  double shownLayerNumber(int column, std::string& scratch) const;
-  // Appends the text with `decimals` decimals of that number (kept in
-  // `texts`, when given, for the numbers that come back).
-  void appendShownLayerFixed(std::string& out, int column, int decimals, TextCache* texts,
-                             std::string& scratch) const;
-  // 100 · the number of the top layer's cell `part` / that of `whole`.
-  double shownLayerShare(int part, int whole, std::string& scratch) const;
-  void settleLayerCells();
 
-  Values v_;
-  // What each calculation works in, kept from one to the next so that an
-  // optimisation run of millions allocates nothing per combination: the
-  // values being made (swapped into v_ once complete), the layers as typed,
-  // the depth ratio limits, the counted side lengths and a cell's text.
-  Values work_;
-  std::vector<RockLayer> rock_;
-  std::vector<double> limits_;
-  std::vector<SideLength> lengths_;
-  // The held derived cells by layer row: rows below heldRows_ are the grid's
-  // to take while heldPending_.
-  std::vector<std::array<HeldCell, layer_columns::kCount>> held_;
-  std::size_t heldRows_ = 0;
-  bool heldPending_ = false;
-  // Texts of values that come back from one calculation to the next, made
-  // once each, with the numbers they read back as.
-  WrittenNumbers raTexts_, razTexts_;
-  TextCache deqTexts_, zetaTexts_, rcTexts_;
-  // What the last calculation wrote into Ra and Raz, for the result row
-  // that reads them back.
-  WrittenNumber* raWritten_ = nullptr;
-  WrittenNumber* razWritten_ = nullptr;
-  std::uint64_t raWrittenAt_ = 0, razWrittenAt_ = 0;  // the fields' revisions then
-  // The numbers of the typed cells, read as the layer grid reads them.
-  ReadBack lrNumber_, frkNumber_, typedZsNumber_, typedZpNumber_;
-  // The layers of the last calculation and their revision, for the strength rules.
-  std::vector<RockLayer> keptRock_;
-  // The grid's data when rock_ was read whole (a grid's revisions start at 1).
-  std::uint64_t rockReadRevision_ = 0;
-  std::uint64_t rockRevision_ = 0;
-  RuleStrengths coefficientStrengths_, resistanceStrengths_;
-  LastResult<SplitCoefficients> splitCoefficients_;
-  LastResult<SocketCoefficient> combinedCoefficient_;
+  // Reads the inputs and computes, step by step; writes nothing.
+  Calculated<Values> calculate() const;
+  bool readPileSection(Values& v, Findings& f) const;
+  void equivalentSection(Values& v) const;
+  double tipReduction(Findings& f) const;
+  std::vector<RockLayer> readLayers(Values& v, Findings& f) const;
+  void depthRatios(Values& v) const;
+  void strengths(Values& v, const std::vector<RockLayer>& rock, Findings& f) const;
+  void pilingProcess(Values& v) const;
+  std::vector<double> coefficients(Values& v, double reduction, Findings& f) const;
+  void resistances(Values& v, const std::vector<RockLayer>& rock, const std::vector<double>& limits) const;
+  void judge(Values& v) const;
+  void layerShares(Values& v) const;
+  void combinedCheck(Values& v, double frkBottom) const;
+  void shaftStrength(Values& v) const;
+
+  // Shows a calculation on the input page: the findings, the layer grid's
+  // derived cells as far as the calculation went, the result fields.
+  void show(const Calculated<Values>& r);
+  void showLayerCells(const Values& v);
+  void showResults(const Values& v);
+
+  // The result fields' texts; a result row writes the same.
+  std::string deqText(double deq) const;
+  std::string zetaText(double zeta) const;
+  std::string resultText(double value) const;
+  // The size fields' texts once the section is shown.
+  std::string firstSizeText(const Values& v) const;
+  std::string secondSizeText(const Values& v) const;
+
+  Calculated<Values> last_;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
 };
 
 }  // namespace vk

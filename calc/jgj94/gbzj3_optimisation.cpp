@@ -2,12 +2,8 @@
 // rectangular and square piles, each enumerated over its own sizes, one rock
 // layer with automatic coefficients, 28 result columns with the verdict of
 // the section, and rows beyond the code drawn red.
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <memory>
 
 #include "calc/common/equivalent_diameter.h"
 #include "calc/common/number.h"
@@ -53,40 +49,39 @@ void AppendShare(std::string& out, double percent) {
   out += '%';
 }
 
-// What the row writer keeps between rows: the texts of values that come
-// back row after row (depths, strengths, ratios, coefficients, resistances
-// and the numbers made of them).
-struct RowNumbers {
-  TextCache depthMetres, strengths, psiTexts, sideShares, tipShares, raRaz;
-  // The side share the row being written read, for its tip share (written
-  // after it in the same row, from the same cells); taken only once.
-  double rowSideShare = 0;
-  bool rowSideShareKept = false;
-  std::string scratch;
+// A layer cell's number as a result row shows it: the number its general
+// text reads back as, with `decimals` decimals. A general text holds 15
+// significant digits, so it reads back within a relative 5.2e-15 of the
+// number written, and a text made of that number with fewer decimals is the
+// one made of the number itself unless a rounding boundary lies that close.
+void AppendLayerFixed(std::string& out, double value, int decimals) {
+  if (FixedStable(value, 10, decimals, 1e-14 * std::fabs(value)))
+    AppendFixed(out, value, 10, decimals);
+  else
+    AppendFixed(out, InputToFloat(FormatGeneral(value)), 10, decimals);
+}
 
-  // The depth as the enumeration writes it for a result row, made again only
-  // for another depth or another letter (the section type decides it).
-  const std::string& depthText(const SectionEnumeration& sections, const OptimisationCombination& c) {
-    const auto bits = std::bit_cast<std::uint64_t>(c.value(kDepth));
-    const SectionType type = sections.type(c);
-    if (!depthShown || bits != depthBits || type != depthType || c.multiple(kDepth) != depthMultiple) {
-      shownDepth = sections.depthText(c, kDepth);
-      depthShown = true;
-      depthBits = bits;
-      depthType = type;
-      depthMultiple = c.multiple(kDepth);
-    }
-    return shownDepth;
-  }
-  std::string shownDepth;
-  bool depthShown = false, depthMultiple = false;
-  std::uint64_t depthBits = 0;
-  SectionType depthType = SectionType::Circular;
-};
+// 100 · part / whole, as the layer cells of the two show them.
+double ShownLayerShare(double part, double whole) {
+  // Each read back within 1e-14 of its number: the share within 2.1e-14
+  // and a few roundings of the one their texts give; off by no more than
+  // that unless it lies at a rounding boundary.
+  const double share = 100 * part / whole;
+  if (FixedStable(share, 10, 0, 3e-14 * std::fabs(share)) && FixedStable(100 - share, 10, 0, 3e-12)) return share;
+  return 100 * InputToFloat(FormatGeneral(part)) / InputToFloat(FormatGeneral(whole));
+}
 
-// Word k of a column's words; empty beyond them.
-std::string_view WordOf(const std::vector<std::string>& words, std::size_t k) {
-  return k < words.size() ? std::string_view(words[k]) : std::string_view();
+// The enumeration of the page, for the rows' section word and depth.
+const SectionEnumeration& Enumeration() {
+  static const SectionEnumeration sections = Sections();
+  return sections;
+}
+
+// The typed cells of the top layer take two decimals.
+std::string TwoDecimals(double value) {
+  std::string text;
+  AppendFixed(text, value, 15, 2);
+  return text;
 }
 
 }  // namespace
@@ -100,7 +95,6 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
     f.cbb_yanchengshu.setItemIndex(0);
     f.cbb_chezhuxishu.setItemIndex(1);
   };
-  d.rowColor = [&f](const OptimisationCombination&) { return f.beyondCodeFlag == 1 ? colors::Red : colors::Default; };
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 550;
@@ -112,21 +106,17 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
     if (f.section.type() != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
     f.cbb_JmApU.setItemIndex(static_cast<int>(c.value(kBasis)) - 1);
   };
-  auto kept = std::make_shared<RowNumbers>();
-  auto twoDecimals = [](std::string& out, double v) { AppendFixed(out, v, 15, 2); };
   OptionInput depth;
   // The top layer's length and strength cells; a grid cell has no change
   // handler, so a text it already holds is not written again.
   auto typeCell = [&f](int column, const std::string& text) {
     if (f.StringGrid_GBZJ3.cellView(column, 0) != text) f.StringGrid_GBZJ3.setCell(column, 0, text);
   };
-  depth.assign = [typeCell, sections, kept, twoDecimals](const OptimisationCombination& c) {
-    typeCell(lc::kLr, kept->depthMetres(sections.depthMetres(c, kDepth), twoDecimals));
+  depth.assign = [typeCell, sections](const OptimisationCombination& c) {
+    typeCell(lc::kLr, TwoDecimals(sections.depthMetres(c, kDepth)));
   };
   OptionInput strength;
-  strength.assign = [typeCell, kept, twoDecimals](const OptimisationCombination& c) {
-    typeCell(lc::kFrk, kept->strengths(c.value(kFrk), twoDecimals));
-  };
+  strength.assign = [typeCell](const OptimisationCombination& c) { typeCell(lc::kFrk, TwoDecimals(c.value(kFrk))); };
 
   using K = RangeKind;
   d.options = SectionOptionRows(section);
@@ -147,109 +137,41 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.screenings = {{"筛选 Ra、Raz(kN)", "12000", "13000", "筛选条件一，输入0不起控制作用", {kRa, kRaz}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
-  // Cells of the layer row and numbers of the result fields, as shown: read
-  // back from their texts (the numbers the calculation wrote are known).
-  auto shownRa = [&f] { return ShownNumberOf(f.edt_ra, f.raWritten_, f.raWrittenAt_, StrToFloat); };
-  auto shownRaz = [&f] { return ShownNumberOf(f.edt_RaZW, f.razWritten_, f.razWrittenAt_, StrToFloat); };
-  auto sideShare = [&f, kept] { return f.shownLayerShare(lc::kQrs, lc::kQrk, kept->scratch); };
-  // A layer cell's number written again with fixed decimals; the texts of
-  // numbers that come back (the loops inside the concrete grade's bring
-  // every resistance back) are kept.
-  auto repeated = [&f, kept](int column, int decimals) {
-    return [&f, kept, column, decimals, texts = std::make_shared<TextCache>()](const OptimisationCombination&,
-                                                                              std::string& out) {
-      f.appendShownLayerFixed(out, column, decimals, texts.get(), kept->scratch);
-    };
-  };
-  auto whole = [repeated](int column) { return repeated(column, 0); };
-  auto computed = [](auto fn) { return ResultCell::Computed(fn); };
-  std::vector<std::string> processWords, methodWords{"-"};
-  for (const PilingProcess& p : kProcessesJGJ94) processWords.emplace_back(p.tableWord);
-  for (const char* w : kEquivalentMethodWords) methodWords.emplace_back(w);
-  const std::vector<std::string> hardnessWords = RockHardnessWords();
-  auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, std::move(cell)};
+  d.calculator = &f;
+  auto column = [](const char* header, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail, {}};
   };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", SectionGroup::WordCell(sections), false),
-      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", f.section.secondSizeCell(), false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Raz(kN)", computed([&f, kept](const OptimisationCombination&, std::string& out) {
-               out += ShownMadeOf(f.edt_RaZW, f.razWritten_, f.razWrittenAt_, 0, StrToFloat, AppendWhole, kept->scratch);
-             }),
-             false, 80),
-      column("hr(mm)", computed([sections, kept](const OptimisationCombination& c, std::string& out) {
-               out += kept->depthText(sections, c);
-             }),
-             true),
-      column("frk(MPa)", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.StringGrid_GBZJ3.cellView(lc::kFrk, 0);
-             }),
-             true),
-      column("成桩工艺", computed([&f, processWords](const OptimisationCombination&, std::string& out) {
-               out += WordOf(processWords, static_cast<std::size_t>(f.values().processIndex));
-             }),
-             true),
-      // "-" for a circle, which has no equivalent diameter method.
-      column("等效算法", computed([&f, methodWords](const OptimisationCombination&, std::string& out) {
-               out += WordOf(methodWords, f.values().section.circular() ? 0 : static_cast<std::size_t>(f.values().method) + 1);
-             }),
-             true),
-      column("deq(mm)", ResultCell::TextOf(f.edt_ddeq), true),
-      column("hr/deq", computed(repeated(lc::kRatio, 2)), true),
-      column("截面取值", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += !f.values().section.circular() && f.values().basis == 1 ? "虚拟圆形" : "原始截面";
-             }),
-             true),
-      column("ζs", computed(repeated(lc::kZsUsed, 4)), true),
-      column("Qrs(kN)", computed(whole(lc::kQrs)), true),
-      column("侧阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
-               kept->rowSideShare = sideShare();
-               kept->rowSideShareKept = true;
-               out += kept->sideShares(kept->rowSideShare, AppendShare);
-             }),
-             true),
-      column("ζp", computed(repeated(lc::kZpUsed, 4)), true),
-      column("Qrp(kN)", computed(whole(lc::kQrp)), true),
-      column("端阻占比", computed([sideShare, kept](const OptimisationCombination&, std::string& out) {
-               const double side = kept->rowSideShareKept ? kept->rowSideShare : sideShare();
-               kept->rowSideShareKept = false;
-               out += kept->tipShares(100 - side, AppendShare);
-             }),
-             true),
-      column("Qrk(kN)", computed(whole(lc::kQrk)), true),
-      column("ζr", ResultCell::TextOf(f.edt_kersair), true),
-      column("Qrkz(kN)", computed([&f, kept](const OptimisationCombination&, std::string& out) {
-               out += ShownMadeOf(f.edt_RaZW, f.razWritten_, f.razWrittenAt_, 1, StrToFloat,
-                             [](std::string& text, double raz) { AppendWhole(text, 2 * raz); }, kept->scratch);
-             }),
-             true),
-      column("Ra/Raz", computed([shownRa, shownRaz, kept](const OptimisationCombination&, std::string& out) {
-               out += kept->raRaz(100 * shownRa() / shownRaz(), AppendShare);
-             }),
-             false, 80),
-      column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
-      column("ψc", computed([&f, kept](const OptimisationCombination&, std::string& out) {
-               out += kept->psiTexts(kProcessesJGJ94[static_cast<std::size_t>(f.values().processIndex)].psiC,
-                                     [](std::string& text, double v) { AppendFixed(text, v, 10, 2); });
-             }),
-             true),
-      column("Rc(kN)", ResultCell::TextOf(f.edt_Rc), false),
-      // The top layer's hardness class, as its grid cell holds it.
-      column("坚硬程度", computed([&f, kept, hardnessWords](const OptimisationCombination&, std::string& out) {
-               const std::string_view word = f.heldText(lc::kRemark, 0, kept->scratch);
-               if (std::find(hardnessWords.begin(), hardnessWords.end(), word) != hardnessWords.end()) out += word;
-             }),
-             true),
-      // The section alone decides here: every non-circular pile is beyond the code.
-      column("合规判定", computed([&f](const OptimisationCombination&, std::string& out) {
-               out += f.beyondCodeFlag == 1 ? "超规" : "合规";
-             }),
-             true),
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("截面类型", false),
+      column("d|a(mm)", false, 80),
+      column("c|b(mm)", false),
+      column("Ra(kN)", false),
+      column("Raz(kN)", false, 80),
+      column("hr(mm)", true),
+      column("frk(MPa)", true),
+      column("成桩工艺", true),
+      column("等效算法", true),
+      column("deq(mm)", true),
+      column("hr/deq", true),
+      column("截面取值", true),
+      column("ζs", true),
+      column("Qrs(kN)", true),
+      column("侧阻占比", true),
+      column("ζp", true),
+      column("Qrp(kN)", true),
+      column("端阻占比", true),
+      column("Qrk(kN)", true),
+      column("ζr", true),
+      column("Qrkz(kN)", true),
+      column("Ra/Raz", false, 80),
+      column("混凝土", true),
+      column("ψc", true),
+      column("Rc(kN)", false),
+      column("坚硬程度", true),
+      column("合规判定", true),
   };
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRaz, "Raz", false}, {kRaRaz, "Ra/Raz", true}, {kRc, "Rc", false}};
@@ -306,6 +228,50 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                            FF::Cell(kRc, 7, R, 3),        FF::Cell(kHardness, 8, C, 2), FF::Cell(kVerdict, 8, C, 1)});
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
   return d;
+}
+
+// A run has one layer: its cells are the top layer's. The result fields'
+// numbers are read back from their texts, as the user reads them.
+void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  const LayerValues& top = v.layers.front();
+  const bool circular = v.section.circular();
+  const std::string ra = resultText(v.ra), raz = resultText(v.raz);
+  const double shownRa = StrToFloat(ra), shownRaz = StrToFloat(raz);
+  const double sideShare = ShownLayerShare(top.qrs, v.qrk);
+  auto cell = [&row](auto append) {
+    append(row.text());
+    row.endCell();
+  };
+  auto layerFixed = [&cell](double value, int decimals) {
+    cell([&](std::string& out) { AppendLayerFixed(out, value, decimals); });
+  };
+  auto share = [&cell](double percent) { cell([&](std::string& out) { AppendShare(out, percent); }); };
+
+  row << "" << SectionWord(Enumeration().type(c)) << firstSizeText(v) << (circular ? "-" : secondSizeText(v)) << ra;
+  cell([&](std::string& out) { AppendWhole(out, shownRaz); });
+  row << Enumeration().depthText(c, kDepth) << StringGrid_GBZJ3.cellView(lc::kFrk, 0)
+      << kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord
+      // A circle has no equivalent diameter method.
+      << (circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)]) << deqText(v.deq);
+  layerFixed(top.ratio, 2);
+  row << (!circular && v.basis == 1 ? "虚拟圆形" : "原始截面");
+  layerFixed(top.zs, 4);
+  layerFixed(top.qrs, 0);
+  share(sideShare);
+  layerFixed(top.zp, 4);
+  layerFixed(v.qrp, 0);
+  share(100 - sideShare);
+  layerFixed(v.qrk, 0);
+  row << zetaText(v.zetaRz);
+  cell([&](std::string& out) { AppendWhole(out, 2 * shownRaz); });
+  share(100 * shownRa / shownRaz);
+  row << cbb_hnt.text();
+  cell([&](std::string& out) { AppendFixed(out, v.psiC, 10, 2); });
+  row << resultText(v.rc) << top.hardness
+      // The section alone decides here: every non-circular pile is beyond the code.
+      << (circular ? "合规" : "超规");
+  row.setColor(circular ? colors::Default : colors::Red);
 }
 
 }  // namespace vk

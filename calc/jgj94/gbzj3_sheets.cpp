@@ -44,7 +44,7 @@ std::string F(double v, int p, int n) { return FormatFixed(v, p, n); }
 
 PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   using sheet::ValueLine;
-  const Values& v = v_;
+  const Values& v = values();
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const SectionType type = v.section.type;
   const bool circular = type == SectionType::Circular;
