@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
@@ -97,7 +99,6 @@ TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
   lb_chazhiyiju.onDblClick = [this] { lb_chazhiyijuDblClick(); };
   ckb_duanzhuxishu.onChange = [this] { ckb_duanzhuxishuChange(); };
   cbe_duanzhuxishu.onChange = [this] { cbe_duanzhuxishuChange(); };
-  StringGrid_KC1.settleHeldCells = [this] { writeLayerCells(); };
 }
 
 SectionGroupConfig TZKW_FRM_GBKC1::sectionConfig() {
@@ -207,196 +208,227 @@ void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
 
 // ---- The calculation ----
 
-// The derived cells of the layer rows the last calculation handled, as far
-// as it got: each row read once and written whole, its derived cells made
-// anew. Without a capacity a layer has no share.
-void TZKW_FRM_GBKC1::writeLayerCells() {
-  Grid& g = StringGrid_KC1;
-  const std::size_t n = std::min(found_.size(), static_cast<std::size_t>(g.rowCount()));
-  if (rows_.size() < n) rows_.resize(n);
-  for (std::size_t r = 0; r < n; ++r) {
-    std::vector<std::string>& row = rows_[r];
-    g.readRow(static_cast<int>(r), row);
-    for (int c = col::kQprDerived; c < col::kCount; ++c) row[static_cast<std::size_t>(c)].clear();
-    auto at = [&row](int c) -> std::string& { return row[static_cast<std::size_t>(c)]; };
-    const LayerFound& l = found_[r];
-    using S = LayerFound::Stage;
-    if (l.stage >= S::kClassed) {
-      at(col::kNote) = l.note;
-      at(col::kHardness) = l.hardness;
-    }
-    if (l.stage >= S::kResistances) {
-      if (!l.typed) {
-        at(col::kQprDerived) = FormatGeneral(l.qprDerived);
-        at(col::kQsirDerived) = FormatGeneral(l.qsirDerived);
-      }
-      // Used values mostly are the derived ones: their texts are made once.
-      at(col::kQprUsed) = l.derivedQprUsed ? at(col::kQprDerived) : FormatGeneral(l.qpr);
-      at(col::kQsirUsed) = l.derivedQsirUsed ? at(col::kQsirDerived) : FormatGeneral(l.qsir);
-    }
-    if (l.stage >= S::kSide) {
-      at(col::kQsir) = FormatGeneral(l.qsi);
-      at(col::kSumQsir) = r == 0 ? at(col::kQsir) : FormatGeneral(l.sumQsi);
-    }
-    if (l.stage >= S::kTotals) {
-      at(col::kQu) = FormatGeneral(foundQu_);
-      at(col::kQpr) = FormatGeneral(foundQpr_);
-    }
-    if (foundComplete_) {
-      // The share of the side resistance as its cell shows it.
-      const double share = 100 * InputToFloat(at(col::kQsir)) / foundQu_;
-      const bool defined = std::isfinite(share);
-      at(col::kShareText) = defined ? FormatFixed(share, 7, 2) + "%" : "-";
-      at(col::kShareBar) = defined ? FormatGeneral(share) : "-";
-    }
-  }
-  for (std::size_t r = 0; r < n; ++r) g.setRow(static_cast<int>(r), rows_[r]);
+namespace {
+
+// The size fields' texts once the calculation has put a rectangle's long
+// side first: it writes both sides whenever the second is not the shorter.
+std::pair<std::string, std::string> SizeTexts(const Section& s, const Edit& first, const Edit& second) {
+  if (s.type == SectionType::Rectangular && !(second.number() < first.number()))
+    return {FormatGeneral(s.d), FormatGeneral(s.c)};
+  return {first.text(), second.text()};
 }
 
-void TZKW_FRM_GBKC1::cbt_computeClick() {
-  resetResults();
-  Values v;
-  Grid& g = StringGrid_KC1;
-
-  // Section.
-  const std::optional<Section> chosen = section.read();
-  if (!chosen) return;
-  v.section = *chosen;
-  const Section& s = v.section;
-  v.perimeter = SectionPerimeter(s);
-  v.ap = SectionArea(s);
-
-  const int n = layerCount();
-  if (n < 1) return;
-  if (g.rowCount() < n) g.setRowCount(n);
-  // The calculation reads the input cells it needs and keeps what it finds
-  // per layer, as far as it gets; the grid takes the derived cells from that
-  // when someone looks.
-  found_.assign(static_cast<std::size_t>(n), LayerFound{});
-  foundComplete_ = false;
-  g.holdCells(ColumnRange(col::kQprDerived, col::kCount - 1));
-
-  // Socket lengths first, all layers.
-  for (int r = 0; r < n; ++r) {
-    const double lr = InputToFloat(g.cellView(col::kLr, r));
-    if (!NotNegative(lr)) fail("第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
-    found_[static_cast<std::size_t>(r)].lr = lr;
-    v.hr += lr;
+// The derived cells of layer row `r` into `row`, whose typed cells are
+// there: made anew as far as the calculation got with the layer. Without a
+// capacity a layer has no share.
+void DerivedCells(const TZKW_FRM_GBKC1::Values& v, std::size_t r, TZKW_FRM_GBKC1::LayerRow& row) {
+  for (int c = col::kQprDerived; c < col::kCount; ++c) row[static_cast<std::size_t>(c)].clear();
+  auto at = [&row](int c) -> std::string& { return row[static_cast<std::size_t>(c)]; };
+  const TZKW_FRM_GBKC1::Values::Layer& l = v.layers[r];
+  using S = TZKW_FRM_GBKC1::Values::Layer::Stage;
+  if (l.stage >= S::kClassed) {
+    at(col::kNote) = l.note;
+    at(col::kHardness) = l.hardness;
   }
+  if (l.stage >= S::kResistances) {
+    if (!l.typedOnly) {
+      at(col::kQprDerived) = FormatGeneral(l.qprDerived);
+      at(col::kQsirDerived) = FormatGeneral(l.qsirDerived);
+    }
+    at(col::kQprUsed) = l.derivedQprUsed ? at(col::kQprDerived) : FormatGeneral(l.qpr);
+    at(col::kQsirUsed) = l.derivedQsirUsed ? at(col::kQsirDerived) : FormatGeneral(l.qsir);
+  }
+  if (l.stage >= S::kSide) {
+    at(col::kQsir) = FormatGeneral(l.qsi);
+    at(col::kSumQsir) = r == 0 ? at(col::kQsir) : FormatGeneral(l.sumQsi);
+  }
+  if (l.stage >= S::kTotals) {
+    at(col::kQu) = FormatGeneral(v.qu);
+    at(col::kQpr) = FormatGeneral(v.qpr);
+  }
+  if (v.complete) {
+    // The share of the side resistance as its cell shows it.
+    const double share = 100 * InputToFloat(at(col::kQsir)) / v.qu;
+    const bool defined = std::isfinite(share);
+    at(col::kShareText) = defined ? FormatFixed(share, 7, 2) + "%" : "-";
+    at(col::kShareBar) = defined ? FormatGeneral(share) : "-";
+  }
+}
 
-  v.source = source();
-  v.basis = basis();
-  v.factorOn = ckb_duanzhuxishu.checked();
-  v.ranges.assign(static_cast<std::size_t>(n), {});
-  using S = LayerFound::Stage;
-  for (int r = 0; r < n; ++r) {
-    const int layer = r + 1;
-    LayerFound& l = found_[static_cast<std::size_t>(r)];
-    auto cell = [&g, r](int c) { return g.cellView(c, r); };
-    // Only the modes with typed values read them.
-    const bool typedRead = v.source != CoefficientSource::Automatic;
-    const double typedQpr = typedRead ? InputToFloat(cell(col::kTypedQpr)) : 0;
-    const double typedQsir = typedRead ? InputToFloat(cell(col::kTypedQsir)) : 0;
-    double qpr = 0, qsir = 0;
-    if (v.source == CoefficientSource::Typed) {
-      const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
-      if (!refused.empty()) fail(refused);
-      qpr = typedQpr;
-      qsir = typedQsir;
-      v.beyondCodeCount = 1;
-      l.typed = true;
-      l.hardness = "-";
-      l.stage = S::kClassed;
-    } else {
-      jgjt72::LayerRock rock;
-      if (v.basis == Basis::Strength) {
-        rock.frk = InputToFloat(cell(col::kFrk));
-      } else {
-        rock.weathering = cell(col::kWeathering);
-        rock.grade = cell(col::kGrade);
-        rock.kv = InputToFloat(cell(col::kKv));
-      }
-      jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
-      if (!d.ok()) fail(d.failure);
-      if (d.hardRockCapped) status.error(jgjt72::kHardRockNote);
-      if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
-      l.note = std::move(d.note);
-      l.hardness = std::move(d.hardness);
-      l.stage = S::kClassed;
-      v.ranges[static_cast<std::size_t>(r)] = d.range;
-      if (v.factorOn) {
-        const double f = cbe_duanzhuxishu.number();
-        const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(f);
-        if (reading == jgjt72::FactorReading::Refused) fail(cbe_duanzhuxishu, jgjt72::kFactorError);
-        if (reading == jgjt72::FactorReading::Hinted) status.warning(jgjt72::kFactorHint);
-        cbe_duanzhuxishu.setFontColor(colors::Black);
-        d.qpr *= f;
-      }
-      if (v.source != CoefficientSource::Automatic) {
-        // Typed values are refused below 0 in every mode that reads them.
+}  // namespace
+
+std::vector<TZKW_FRM_GBKC1::LayerRow> TZKW_FRM_GBKC1::LayerRows(const Values& v) {
+  std::vector<LayerRow> rows(v.layers.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::copy(v.layers[r].typed.begin(), v.layers[r].typed.end(), rows[r].begin());
+    DerivedCells(v, r, rows[r]);
+  }
+  return rows;
+}
+
+Calculated<TZKW_FRM_GBKC1::Values> TZKW_FRM_GBKC1::calculate() const {
+  // What the layers found before a refusal stays for the grid to show.
+  Values kept;
+  Calculated<Values> result = Calculate<Values>([this, &kept](Findings& f) {
+    Values& v = kept;
+    const Grid& g = StringGrid_KC1;
+
+    // Section.
+    const std::optional<Section> chosen = section.read(f);
+    if (!chosen) return std::move(v);
+    v.section = *chosen;
+    const Section& s = v.section;
+    v.perimeter = SectionPerimeter(s);
+    v.ap = SectionArea(s);
+    std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+    // A circle reads no second size: its row shows the 0 it computed with,
+    // not whatever the unused field holds.
+    if (s.circular()) v.tyzdText = FormatGeneral(s.c);
+
+    const int n = layerCount();
+    if (n < 1) return std::move(v);
+    v.layersRead = true;
+    v.layers.resize(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+      auto& typed = v.layers[static_cast<std::size_t>(r)].typed;
+      for (int c = 0; c < col::kQprDerived; ++c) typed[static_cast<std::size_t>(c)] = g.cellView(c, r);
+    }
+
+    // Socket lengths first, all layers.
+    for (int r = 0; r < n; ++r) {
+      const double lr = InputToFloat(g.cellView(col::kLr, r));
+      if (!NotNegative(lr)) f.refuse("第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
+      v.layers[static_cast<std::size_t>(r)].lr = lr;
+      v.hr += lr;
+    }
+
+    v.source = source();
+    v.basis = basis();
+    v.factorOn = ckb_duanzhuxishu.checked();
+    v.ranges.assign(static_cast<std::size_t>(n), {});
+    using S = Values::Layer::Stage;
+    for (int r = 0; r < n; ++r) {
+      const int layer = r + 1;
+      Values::Layer& l = v.layers[static_cast<std::size_t>(r)];
+      auto cell = [&g, r](int c) { return g.cellView(c, r); };
+      // Only the modes with typed values read them.
+      const bool typedRead = v.source != CoefficientSource::Automatic;
+      const double typedQpr = typedRead ? InputToFloat(cell(col::kTypedQpr)) : 0;
+      const double typedQsir = typedRead ? InputToFloat(cell(col::kTypedQsir)) : 0;
+      double qpr = 0, qsir = 0;
+      if (v.source == CoefficientSource::Typed) {
         const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
-        if (!refused.empty()) fail(refused);
+        if (!refused.empty()) f.refuse(refused);
+        qpr = typedQpr;
+        qsir = typedQsir;
+        v.beyondCodeCount = 1;
+        l.typedOnly = true;
+        l.hardness = "-";
+        l.stage = S::kClassed;
+      } else {
+        jgjt72::LayerRock rock;
+        if (v.basis == Basis::Strength) {
+          rock.frk = InputToFloat(cell(col::kFrk));
+        } else {
+          rock.weathering = cell(col::kWeathering);
+          rock.grade = cell(col::kGrade);
+          rock.kv = InputToFloat(cell(col::kKv));
+        }
+        jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
+        if (!d.ok()) f.refuse(d.failure);
+        if (d.hardRockCapped) f.status(jgjt72::kHardRockNote, colors::Red);
+        if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
+        l.note = std::move(d.note);
+        l.hardness = std::move(d.hardness);
+        l.stage = S::kClassed;
+        v.ranges[static_cast<std::size_t>(r)] = d.range;
+        if (v.factorOn) {
+          const double factor = cbe_duanzhuxishu.number();
+          const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(factor);
+          if (reading == jgjt72::FactorReading::Refused) f.refuse(cbe_duanzhuxishu, jgjt72::kFactorError);
+          if (reading == jgjt72::FactorReading::Hinted) f.warning(jgjt72::kFactorHint);
+          f.colour(cbe_duanzhuxishu, colors::Black);
+          d.qpr *= factor;
+        }
+        if (v.source != CoefficientSource::Automatic) {
+          // Typed values are refused below 0 in every mode that reads them.
+          const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
+          if (!refused.empty()) f.refuse(refused);
+        }
+        qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
+        qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
+        l.qprDerived = d.qpr;
+        l.qsirDerived = d.qsir;
+        l.derivedQprUsed = qpr == d.qpr;
+        l.derivedQsirUsed = qsir == d.qsir;
       }
-      qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
-      qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
-      l.qprDerived = d.qpr;
-      l.qsirDerived = d.qsir;
-      l.derivedQprUsed = qpr == d.qpr;
-      l.derivedQsirUsed = qsir == d.qsir;
-    }
-    l.qpr = qpr;
-    l.qsir = qsir;
-    l.stage = S::kResistances;
+      l.qpr = qpr;
+      l.qsir = qsir;
+      l.stage = S::kResistances;
 
-    const double qsi = qsir * l.lr * v.perimeter / 1000;
-    if (!std::isfinite(qsi)) fail("第" + std::to_string(layer) + "层岩石嵌岩深度<0");
-    v.qsr += qsi;
-    l.qsi = qsi;
-    l.sumQsi = v.qsr;
-    l.stage = S::kSide;
-    if (layer == n) {
-      v.qpr = qpr * v.ap / 1000000;
-      v.qu = v.qpr + v.qsr;
-      foundQu_ = v.qu;
-      foundQpr_ = v.qpr;
-      l.stage = S::kTotals;
+      const double qsi = qsir * l.lr * v.perimeter / 1000;
+      if (!std::isfinite(qsi)) f.refuse("第" + std::to_string(layer) + "层岩石嵌岩深度<0");
+      v.qsr += qsi;
+      l.qsi = qsi;
+      l.sumQsi = v.qsr;
+      l.stage = S::kSide;
+      if (layer == n) {
+        v.qpr = qpr * v.ap / 1000000;
+        v.qu = v.qpr + v.qsr;
+        l.stage = S::kTotals;
+      }
+    }
+    v.complete = true;
+    v.ra = v.qu / 2;
+    v.tipShare = 100 * v.qpr / v.qu;
+
+    if (v.beyondCodeCount == 0)
+      v.judgement = Compliant();
+    else if (v.source == CoefficientSource::Typed ||
+             (v.source != CoefficientSource::Automatic && v.basis == Basis::Strength))
+      v.judgement = BeyondCode(colors::Magenta);
+    else
+      v.judgement = BeyondCode(colors::Red);
+    // What the sheets print besides the numbers.
+    v.layerCountText = cbb_yanchengshu.text();
+    v.sourceText = cbb_chezhuduanzhuquzhi.text();
+    v.basisText = cbb_chazhiyiju.text();
+    v.factorText = cbe_duanzhuxishu.text();
+    return std::move(v);
+  });
+  if (result.refused()) result.values = std::move(kept);
+  return result;
+}
+
+void TZKW_FRM_GBKC1::show(const Calculated<Values>& r) {
+  resetResults();
+  const Values& v = r.values;
+  if (v.layersRead) {
+    // The layer rows the calculation got to, each written whole.
+    Grid& g = StringGrid_KC1;
+    const int n = static_cast<int>(v.layers.size());
+    if (g.rowCount() < n) g.setRowCount(n);
+    const std::vector<LayerRow> rows = LayerRows(v);
+    std::vector<std::string> cells;
+    for (int row = 0; row < n; ++row) {
+      g.readRow(row, cells);
+      for (int c = col::kQprDerived; c < col::kCount; ++c)
+        cells[static_cast<std::size_t>(c)] = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+      g.setRow(row, cells);
     }
   }
-  foundComplete_ = true;
-  v.ra = v.qu / 2;
-  const double tipShare = 100 * v.qpr / v.qu;
-
-  if (v.beyondCodeCount == 0)
-    v.judgement = Compliant();
-  else if (v.source == CoefficientSource::Typed ||
-           (v.source != CoefficientSource::Automatic && v.basis == Basis::Strength))
-    v.judgement = BeyondCode(colors::Magenta);
-  else
-    v.judgement = BeyondCode(colors::Red);
+  CalculatorForm::show(r.findings);
+  if (!v.complete) return;
   PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
   edt_Quk.setText(byPrecision(v.qu));
   edt_ra.setText(byPrecision(v.ra));
-  edt_percent.setText(ShareByPrecision(tipShare, precisionItem()));
+  edt_percent.setText(ShareByPrecision(v.tipShare, precisionItem()));
+}
 
-  if (optimisationMode == 1) {
-    v_ = std::move(v);
-    return;
-  }
-  // What the sheets print: the fields and grid rows as the calculation left them.
-  v.ddText = cbe_dd.text();
-  // A circle reads no second size: its row shows the 0 it computed with,
-  // not whatever the unused field holds.
-  v.tyzdText = v.section.circular() ? FormatGeneral(v.section.c) : cbe_tyzd.text();
-  v.layerCountText = cbb_yanchengshu.text();
-  v.sourceText = cbb_chezhuduanzhuquzhi.text();
-  v.basisText = cbb_chazhiyiju.text();
-  v.factorText = cbe_duanzhuxishu.text();
-  v.rows.resize(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) {
-    auto& row = v.rows[static_cast<std::size_t>(r)];
-    for (int c = 0; c < col::kCount; ++c) row[static_cast<std::size_t>(c)] = g.cellView(c, r);
-  }
-  v_ = std::move(v);
+void TZKW_FRM_GBKC1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
+  if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
   popbox_jingdu.hide();
 }

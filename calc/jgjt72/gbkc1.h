@@ -27,7 +27,7 @@ inline constexpr int kLayer = 0, kLr = 1, kWeathering = 2, kGrade = 3, kKv = 4, 
                      kHardness = 19, kCount = 20;
 }
 
-class TZKW_FRM_GBKC1 : public CalculatorForm {
+class TZKW_FRM_GBKC1 : public CalculatorForm, private CombinationCalculator {
  public:
   TZKW_FRM_GBKC1();
 
@@ -89,7 +89,8 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   jgjt72::Basis basis() const { return static_cast<jgjt72::Basis>(cbb_chazhiyiju.itemIndex()); }
   bool expanded() const { return rocks.expanded(); }
 
-  // What the last calculation that passed its checks used, as the sheets print it.
+  // What a calculation found. A refused one keeps what it found for the
+  // layers it got to: the grid shows their derived cells as far as it got.
   struct Values {
     Section section;
     std::string ddText, tyzdText;  // the size fields after the calculation
@@ -100,12 +101,34 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
     std::string factorText;
     double perimeter = 0, ap = 0;  // mm, mm²
     double hr = 0, qsr = 0, qpr = 0, qu = 0, ra = 0;
-    std::vector<std::array<std::string, kc1_columns::kCount>> rows;  // the grid rows after the calculation
+    double tipShare = 0;  // % of Qu
+    // One rock layer: its typed cells and, as far as the calculation got
+    // with it, what it found, as numbers.
+    struct Layer {
+      enum Stage : int { kNothing, kClassed, kResistances, kSide, kTotals };
+      Stage stage = kNothing;
+      std::array<std::string, kc1_columns::kQprDerived> typed;  // the input cells of its row
+      double lr = 0;
+      bool typedOnly = false;  // typed resistances only: no derived ones
+      double qprDerived = 0, qsirDerived = 0, qpr = 0, qsir = 0;
+      bool derivedQprUsed = false, derivedQsirUsed = false;
+      double qsi = 0, sumQsi = 0;
+      std::string note, hardness;
+    };
+    // Set once the section has passed and there is a layer: the layer rows
+    // then take their derived cells, as far as the calculation got.
+    bool layersRead = false;
+    std::vector<Layer> layers;
+    bool complete = false;  // every layer handled: the shares are written too
     std::vector<std::string> ranges;  // strength range text of each layer
     int beyondCodeCount = 0;
     Judgement judgement;
   };
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
+  // The layer rows as the calculation leaves them in the grid: the typed
+  // cells and the derived ones.
+  using LayerRow = std::array<std::string, kc1_columns::kCount>;
+  static std::vector<LayerRow> LayerRows(const Values& v);
   PileLines sheetLines(int pileNumber) const;
 
   static OptimisationDescription optimisationDescription(TZKW_FRM_GBKC1& f);
@@ -117,29 +140,21 @@ class TZKW_FRM_GBKC1 : public CalculatorForm {
   RockLayerGridConfig rockGridConfig();
   void enableFactorControls();
 
-  // What the last calculation found for each layer, as numbers. The layer
-  // grid holds its derived cells back and takes them from here when someone
-  // looks: a run, which writes them for every combination, shows the last.
-  struct LayerFound {
-    // How far the calculation got with the layer.
-    enum Stage : int { kNothing, kClassed, kResistances, kSide, kTotals };
-    Stage stage = kNothing;
-    double lr = 0;
-    bool typed = false;  // typed resistances only: no derived ones
-    double qprDerived = 0, qsirDerived = 0, qpr = 0, qsir = 0;
-    bool derivedQprUsed = false, derivedQsirUsed = false;
-    double qsi = 0, sumQsi = 0;
-    std::string note, hardness;
-  };
+  // Reads the inputs and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The result fields cleared, the layer rows' derived cells, the findings,
+  // then the results.
+  void show(const Calculated<Values>& r);
+  Calculated<Values> last_;
 
-  void writeLayerCells();
-
-  Values v_;
-  std::vector<LayerFound> found_;
-  double foundQu_ = 0, foundQpr_ = 0;
-  bool foundComplete_ = false;  // every layer handled: the shares are written too
-  // The layer rows the grid is written from, kept for the next calculation.
-  std::vector<std::vector<std::string>> rows_;
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
+  // The section type of a run's combination, for its row's section word.
+  static SectionType combinationType(const OptimisationCombination& c);
 };
 
 }  // namespace vk

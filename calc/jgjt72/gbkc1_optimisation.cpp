@@ -31,7 +31,48 @@ void AppendShare(std::string& out, double part, double whole) {
 
 std::string TwoDecimals(double v) { return FormatFixed(v, 15, 2); }
 
+SectionEnumeration Sections() {
+  return SectionEnumeration({kType, kD, kStraight, kA, kB, kSide},
+                            {SectionEnumeration::Loops{kD, kDepth, kFrk},
+                             SectionEnumeration::Loops{kD, kStraight, kDepth, kFrk},
+                             SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
+                             SectionEnumeration::Loops{kSide, kDepth, kFrk}});
+}
+
 }  // namespace
+
+SectionType TZKW_FRM_GBKC1::combinationType(const OptimisationCombination& c) {
+  static const SectionEnumeration sections = Sections();
+  return sections.type(c);
+}
+
+// The cells of a row from the values: the sizes as the fields hold them
+// after the calculation, Ra as its field shows it, the layer's depth and
+// strength as the grid holds them, the forces without decimals.
+void TZKW_FRM_GBKC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  const Values::Layer* layer = v.layers.empty() ? nullptr : &v.layers.front();
+  auto typed = [layer](int column) -> std::string_view {
+    return layer != nullptr ? std::string_view(layer->typed[static_cast<std::size_t>(column)]) : std::string_view();
+  };
+  auto force = [&row](double value) {
+    AppendFixed(row.text(), value, 15, 0);
+    row.endCell();
+  };
+  auto share = [&row](double part, double whole) {
+    AppendShare(row.text(), part, whole);
+    row.endCell();
+  };
+  row << "" << SectionWord(combinationType(c)) << v.ddText
+      << (v.section.type == SectionType::Circular ? std::string_view("-") : std::string_view(v.tyzdText))
+      << byPrecision(v.ra) << typed(kc1_columns::kLr) << typed(kc1_columns::kFrk);
+  force(v.qsr);
+  share(v.qsr, v.qu);
+  force(v.qpr);
+  share(v.qpr, v.qu);
+  force(v.qu);
+  row << "";
+}
 
 OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& f) {
   OptimisationDescription d;
@@ -39,11 +80,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   d.boundWidth = 54;
   d.noteWidth = 300;
 
-  const SectionEnumeration sections({kType, kD, kStraight, kA, kB, kSide},
-                                    {SectionEnumeration::Loops{kD, kDepth, kFrk},
-                                     SectionEnumeration::Loops{kD, kStraight, kDepth, kFrk},
-                                     SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
-                                     SectionEnumeration::Loops{kSide, kDepth, kFrk}});
+  const SectionEnumeration sections = Sections();
   sections.install(d);
   // One rock layer with resistances interpolated from frk, as a user would choose them.
   d.onRunStart = [&f] {
@@ -77,29 +114,26 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   });
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
-  auto cell = [](std::function<void(std::string&)> write) {
-    return ResultCell::Computed([write = std::move(write)](const OptimisationCombination&, std::string& out) { write(out); });
+  d.calculator = &f;
+  auto column = [](const char* header, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail};
   };
-  auto column = [](const char* header, ResultCell content, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, std::move(content)};
-  };
-  const Grid& layers = f.StringGrid_KC1;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", SectionGroup::WordCell(sections), false),
-      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", f.section.secondSizeCell(), false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("hr(m)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kLr, 0); }), true),
-      column("frk(MPa)", cell([&layers](std::string& out) { out += layers.cellView(kc1_columns::kFrk, 0); }), true),
-      column("Qsr(kN)", cell([&f](std::string& out) { AppendFixed(out, f.values().qsr, 15, 0); }), true),
-      column("侧阻占比", cell([&f](std::string& out) { AppendShare(out, f.values().qsr, f.values().qu); }), true),
-      column("Qpr(kN)", cell([&f](std::string& out) { AppendFixed(out, f.values().qpr, 15, 0); }), true),
-      column("端阻占比", cell([&f](std::string& out) { AppendShare(out, f.values().qpr, f.values().qu); }), true),
-      column("Qrk(kN)", cell([&f](std::string& out) { AppendFixed(out, f.values().qu, 15, 0); }), true),
-      {"备注", 64, 64, true, ResultCell::Empty(), std::nullopt, std::nullopt, false, false},
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("截面类型", false),
+      column("d|a(mm)", false, 80),
+      column("c|b(mm)", false),
+      column("Ra(kN)", false),
+      column("hr(m)", true),
+      column("frk(MPa)", true),
+      column("Qsr(kN)", true),
+      column("侧阻占比", true),
+      column("Qpr(kN)", true),
+      column("端阻占比", true),
+      column("Qrk(kN)", true),
+      {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false},
   };
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};

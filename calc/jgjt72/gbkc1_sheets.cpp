@@ -13,7 +13,7 @@ namespace {
 
 namespace col = kc1_columns;
 using jgjt72::Basis;
-using Row = std::array<std::string, col::kCount>;
+using Row = TZKW_FRM_GBKC1::LayerRow;
 
 const std::string kR6 = Spaces(6) + std::string(39, '-');
 const std::string kR10 = Spaces(10) + std::string(32, '-');
@@ -31,7 +31,9 @@ std::string ShareText(double percent, int decimals) {
 }  // namespace
 
 PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
-  const Values& v = v_;
+  const Values& v = values();
+  // The layer rows as the calculation left them in the grid.
+  const std::vector<LayerRow> rows = LayerRows(v);
   const int P = precisionItem();
   const auto F = FormatFixed;
   const std::string pile = "ZH" + std::to_string(pileNumber);
@@ -43,7 +45,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
   const int shareDecimals = sheet::ShareDecimals(P);
   const std::string tipText = ShareText(tipShare, shareDecimals), sideText = ShareText(sideShare, shareDecimals);
   const int m = static_cast<int>(v.source);
-  const int n = static_cast<int>(v.rows.size());
+  const int n = static_cast<int>(rows.size());
 
   PileLines out;
 
@@ -113,7 +115,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
     add("          岩  嵌岩长度  指定侧阻  指定端阻");
     add("          层   hri(m)   qsir(kPa) qpr(kPa)");
     add(kR10);
-    for (const Row& row : v.rows)
+    for (const Row& row : rows)
       add(Sp(10) + number(row) + Sp(2) + length(row) + Sp(4) + PadLeft(Cell(row, col::kTypedQsir), 8) + Sp(2) +
           PadLeft(Cell(row, col::kTypedQpr), 8));
     add(kR10);
@@ -123,7 +125,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
       add("               岩  嵌岩长度  岩石强度");
       add("               层   hri(m)   frk(MPa)");
       add(kR15);
-      for (const Row& row : v.rows)
+      for (const Row& row : rows)
         add(Sp(15) + number(row) + Sp(2) + length(row) + Sp(4) + PadLeft(Cell(row, col::kFrk), 6) + Sp(2));
       add(kR15);
     } else {
@@ -133,7 +135,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
       add(grade ? "      层   hri(m)  程    度 程    度 frk(MPa)" : "      层   hri(m)  程    度 性 指 数 frk(MPa)");
       add(kR6);
       for (int r = 0; r < n; ++r) {
-        const Row& row = v.rows[static_cast<std::size_t>(r)];
+        const Row& row = rows[static_cast<std::size_t>(r)];
         std::string line = Sp(6) + number(row) + Sp(2) + length(row) + Sp(3) + PadCentre(Cell(row, col::kWeathering), 8) +
                            Sp(1);
         line += grade ? PadCentre(Cell(row, col::kGrade), 8) + Sp(1) : PadLeft(Cell(row, col::kKv), 6) + Sp(3);
@@ -146,7 +148,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
     add("      岩  嵌岩长度 岩石强度 指定侧阻 指定端阻");
     add("      层   hri(m)  frk(MPa) qsir(kPa)qpr(kPa)");
     add(kR6);
-    for (const Row& row : v.rows)
+    for (const Row& row : rows)
       add(Sp(6) + number(row) + Sp(2) + length(row) + Sp(3) + PadLeft(Cell(row, col::kFrk), 6) + Sp(3) +
           PadLeft(Cell(row, col::kTypedQsir), 8) + Sp(1) + PadLeft(Cell(row, col::kTypedQpr), 8));
     add(kR6);
@@ -156,7 +158,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
     add("          岩  嵌岩长度  岩石风化  岩体完整");
     add(grade ? "          层   hri(m)   程    度  程    度" : "          层   hri(m)   程    度  性 指 数");
     add(kR10);
-    for (const Row& row : v.rows) {
+    for (const Row& row : rows) {
       std::string line = Sp(10) + number(row) + Sp(2) + length(row) + Sp(4) + PadCentre(Cell(row, col::kWeathering), 8) +
                          Sp(2);
       line += grade ? PadCentre(Cell(row, col::kGrade), 8) : PadLeft(Cell(row, col::kKv), 6) + Sp(2);
@@ -167,7 +169,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
     add("          层  frk(MPa)  qsir(kPa) qpr(kPa)");
     add(kR10);
     for (int r = 0; r < n; ++r) {
-      const Row& row = v.rows[static_cast<std::size_t>(r)];
+      const Row& row = rows[static_cast<std::size_t>(r)];
       add(Sp(10) + number(row) + Sp(2) + range(r) + Sp(2) + PadLeft(Cell(row, col::kTypedQsir), 8) + Sp(2) +
           PadLeft(Cell(row, col::kTypedQpr), 8));
       add(kR10);
@@ -210,7 +212,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
   add("      层   hri(m)  frk(MPa) qsir(kPa)qpr(kPa)");
   add(kR6);
   for (int r = 0; r < n; ++r) {
-    const Row& row = v.rows[static_cast<std::size_t>(r)];
+    const Row& row = rows[static_cast<std::size_t>(r)];
     std::string line = Sp(6) + number(row) + Sp(2) + length(row) + Sp(3);
     if (m == 0) {
       line += PadCentre("-", 8) + Sp(1) + PadCentre("-", 8) + Sp(1) + PadCentre("-", 8);
@@ -227,14 +229,14 @@ PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
   auto orDash = [F](const Row& row, int c) {
     return Cell(row, c).empty() ? PadCentre("-", 8) : PadLeft(F(Num(row, c), 8, 2), 8);
   };
-  for (const Row& row : v.rows)
+  for (const Row& row : rows)
     add(Sp(6) + number(row) + Sp(2) + PadLeft(F(Num(row, col::kQsirUsed), 8, 2), 8) + Sp(1) +
         PadLeft(F(Num(row, col::kQprUsed), 8, 2), 8) + Sp(1) + orDash(row, col::kQu) + Sp(1) + orDash(row, col::kQpr));
   add(kR6);
   add("      岩   ∑Qsir  层侧阻力 侧阻比例 岩石坚硬");
   add("      层    (kN)   Qsir(kN) Qsir/Qrk 程    度");
   add(kR6);
-  for (const Row& row : v.rows)
+  for (const Row& row : rows)
     add(Sp(6) + number(row) + Sp(2) + PadLeft(F(Num(row, col::kSumQsir), 9, 2), 8) + Sp(1) +
         PadLeft(F(Num(row, col::kQsir), 9, 2), 8) + Sp(1) + PadLeft(Cell(row, col::kShareText), 7) + Sp(2) +
         PadCentre(Cell(row, col::kHardness), 8));

@@ -1,6 +1,8 @@
 #include "calc/jtg3363/gqjc1.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
@@ -104,8 +106,6 @@ TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()) {
   StringGrid_TC1.onCellEdited = [this](int c, int r) { StringGrid_TC1EditingDone(c, r); };
   cbb_chezhuxishu.onChange = [this] { cbb_chezhuxishuChange(); };
   cbb_chazhiyiju.onChange = [this] { cbb_chazhiyijuChange(); };
-  StringGrid_YC1.settleHeldCells = [this] { settleDerivedCells(); };
-  StringGrid_TC1.settleHeldCells = [this] { settleDerivedCells(); };
 }
 
 // ---- Input change handlers ----
@@ -238,13 +238,6 @@ void TZKW_FRM_GQJC1::writeDerivedCells(const HighwayPile& p) {
   if (r.rock.size() == in.rock.size()) writeSoilCells(r, in.soil.size());
 }
 
-void TZKW_FRM_GQJC1::settleDerivedCells() {
-  if (heldPile_ == nullptr) return;
-  const HighwayPile& p = *heldPile_;
-  heldPile_ = nullptr;
-  writeDerivedCells(p);
-}
-
 namespace {
 
 // The chosen item's text into `out`, whose room is kept.
@@ -255,64 +248,88 @@ void AssignItemText(std::string& out, const ComboBox& box) {
     out.clear();
 }
 
+// The size fields' texts once the calculation has put a rectangle's long
+// side first: it writes both sides whenever the second is not the shorter.
+std::pair<std::string, std::string> SizeTexts(const Section& s, const Edit& first, const Edit& second) {
+  if (s.type == SectionType::Rectangular && !(second.number() < first.number()))
+    return {FormatGeneral(s.d), FormatGeneral(s.c)};
+  return {first.text(), second.text()};
+}
+
 }  // namespace
 
-void TZKW_FRM_GQJC1::cbt_computeClick() {
+std::string HighwayRaText(const HighwayPile& p) { return FormatByPrecision(p.result.ra, p.precision, 7); }
+
+Calculated<HighwayPile> TZKW_FRM_GQJC1::calculate() const {
+  // What the layers found before a stop stays for the grids to show.
+  HighwayPile kept;
+  Calculated<HighwayPile> calculated = Calculate<HighwayPile>([this, &kept](Findings& f) {
+    HighwayPile& p = kept;
+    p.precision = precisionItem();
+    HighwayInputs& in = p.inputs;
+
+    // The section.
+    const std::optional<Section> chosen = section.read(f);
+    if (!chosen) return std::move(p);
+    in.section = *chosen;
+    const Section& s = in.section;
+
+    // The layers as typed.
+    in.mode = mode();
+    in.basis = basis();
+    in.drilled = ckb_zhuankongzhuang.checked();
+    const Grid& rockGrid = StringGrid_YC1;
+    const int layers = std::max(rocks.layerCount(), 0);
+    in.rock.resize(static_cast<std::size_t>(layers));
+    for (int r = 0; r < layers; ++r) {
+      auto cell = [&rockGrid, r](int c) { return rockGrid.cellView(c, r); };
+      HighwayRockRow& row = in.rock[static_cast<std::size_t>(r)];
+      row.number = cell(rc::kLayer);
+      row.hi = cell(rc::kLr);
+      row.weathering = cell(rc::kWeathering);
+      row.grade = cell(rc::kGrade);
+      row.kv = cell(rc::kKv);
+      row.frk = cell(rc::kFrk);
+      row.c1 = cell(rc::kTypedC1);
+      row.c2 = cell(rc::kTypedC2);
+    }
+    const Grid& soilGrid = StringGrid_TC1;
+    const int soils = std::min(soilCount(), soilGrid.rowCount());
+    in.soil.resize(static_cast<std::size_t>(soils));
+    for (int r = 0; r < soils; ++r) {
+      HighwaySoilRow& row = in.soil[static_cast<std::size_t>(r)];
+      row.number = soilGrid.cellView(sc::kNumber, r);
+      row.li = soilGrid.cellView(sc::kLi, r);
+      row.qik = soilGrid.cellView(sc::kQik, r);
+    }
+
+    HighwayResult& res = p.result;
+    HighwayCapacity(in, res);
+    p.computed = true;
+    for (const StatusMessage& m : res.messages) f.status(m.text, m.color);
+    if (!res.stop.empty()) f.refuse(res.stop);
+
+    p.shownType = ShownType(s);
+    std::tie(p.ddText, p.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+    AssignItemText(p.soilCountText, cbb_tuchengshu);
+    AssignItemText(p.rockCountText, cbb_yanchengshu);
+    AssignItemText(p.modeText, cbb_chezhuxishu);
+    AssignItemText(p.basisText, cbb_chazhiyiju);
+    return std::move(p);
+  });
+  if (calculated.refused()) calculated.values = std::move(kept);
+  return calculated;
+}
+
+void TZKW_FRM_GQJC1::show(const Calculated<HighwayPile>& r) {
   resetResults();
-  HighwayPile& p = piles_[1 - last_];
-  p.precision = precisionItem();
-  HighwayInputs& in = p.inputs;
-
-  // The section.
-  const std::optional<Section> chosen = section.read();
-  if (!chosen) return;
-  in.section = *chosen;
-  const Section& s = in.section;
-
-  // The layers as typed.
-  in.mode = mode();
-  in.basis = basis();
-  in.drilled = ckb_zhuankongzhuang.checked();
-  const Grid& rockGrid = StringGrid_YC1;
-  const int layers = std::max(rocks.layerCount(), 0);
-  in.rock.resize(static_cast<std::size_t>(layers));
-  for (int r = 0; r < layers; ++r) {
-    auto cell = [&rockGrid, r](int c) { return rockGrid.cellView(c, r); };
-    HighwayRockRow& row = in.rock[static_cast<std::size_t>(r)];
-    row.number = cell(rc::kLayer);
-    row.hi = cell(rc::kLr);
-    row.weathering = cell(rc::kWeathering);
-    row.grade = cell(rc::kGrade);
-    row.kv = cell(rc::kKv);
-    row.frk = cell(rc::kFrk);
-    row.c1 = cell(rc::kTypedC1);
-    row.c2 = cell(rc::kTypedC2);
-  }
-  const Grid& soilGrid = StringGrid_TC1;
-  const int soils = std::min(soilCount(), soilGrid.rowCount());
-  in.soil.resize(static_cast<std::size_t>(soils));
-  for (int r = 0; r < soils; ++r) {
-    HighwaySoilRow& row = in.soil[static_cast<std::size_t>(r)];
-    row.number = soilGrid.cellView(sc::kNumber, r);
-    row.li = soilGrid.cellView(sc::kLi, r);
-    row.qik = soilGrid.cellView(sc::kQik, r);
-  }
-
-  HighwayResult& res = p.result;
-  HighwayCapacity(in, res);
-  for (const StatusMessage& m : res.messages) status.show(m.text, m.color);
-  // A run's combination that passes holds its derived cells back until
-  // someone looks: a run shows only its last. One that stops writes its
-  // cells at once over those of the combination before, as a calculation
-  // on the input page does (it leaves the soil rows when a rock layer stops it).
-  if (optimisationMode == 1 && res.stop.empty()) {
-    heldPile_ = &p;
-    StringGrid_YC1.holdCells(ColumnRange(rc::kC1, rc::kCount - 1));
-    StringGrid_TC1.holdCells(ColumnRange(sc::kZetaS, sc::kCount - 1));
-  } else {
-    writeDerivedCells(p);
-  }
-  if (!res.stop.empty()) fail(res.stop);
+  const HighwayPile& p = r.values;
+  // A layer that stops the calculation leaves the derived cells as far as it got.
+  if (p.computed) writeDerivedCells(p);
+  CalculatorForm::show(r.findings);
+  if (!p.computed) return;
+  const HighwayResult& res = p.result;
+  const HighwayInputs& in = p.inputs;
 
   // Colours by the beyond-code count.
   if (res.beyondCode == 0) {
@@ -328,25 +345,20 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   }
 
   // The result fields by the display precision.
-  edt_ra.setText(FormatByPrecision(res.ra, p.precision, 7));
+  edt_ra.setText(HighwayRaText(p));
   if (!std::isfinite(res.tipShare))
     edt_percent.setText("-");
   else if (p.precision >= kTens)
     edt_percent.setText(FormatFixed(std::trunc(res.tipShare), 7, 0) + "%");
   else
     edt_percent.setText(FormatFixed(res.tipShare, 7, 2 - p.precision) + "%");
+}
 
-  p.shownType = ShownType(s);
-  p.ddText = cbe_dd.text();
-  p.tyzdText = cbe_tyzd.text();
-  AssignItemText(p.soilCountText, cbb_tuchengshu);
-  AssignItemText(p.rockCountText, cbb_yanchengshu);
-  AssignItemText(p.modeText, cbb_chezhuxishu);
-  AssignItemText(p.basisText, cbb_chazhiyiju);
-  last_ = 1 - last_;
-
+void TZKW_FRM_GQJC1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
   if (optimisationMode == 1) return;
-  appendPile(HighwaySheetLines(p, pileCounter + 1));
+  appendPile(HighwaySheetLines(pile(), pileCounter + 1));
   popbox_jingdu.hide();
 }
 

@@ -20,7 +20,7 @@ inline constexpr int kNumber = 0, kLi = 1, kQik = 2, kZetaS = 3, kSumRsik = 4, k
                      kShareBar = 7, kRemark = 8, kCount = 9;
 }
 
-class TZKW_FRM_GQJC1 : public CalculatorForm {
+class TZKW_FRM_GQJC1 : public CalculatorForm, private CombinationCalculator {
  public:
   TZKW_FRM_GQJC1();
 
@@ -80,8 +80,8 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
   HighwayBasis basis() const { return static_cast<HighwayBasis>(cbb_chazhiyiju.itemIndex() == 1 ? 1 : 0); }
   int soilCount() const { return cbb_tuchengshu.itemIndex() < 0 ? 0 : cbb_tuchengshu.itemIndex(); }
 
-  // What the last calculation that passed its checks used, as its sheets print it.
-  const HighwayPile& pile() const { return piles_[last_]; }
+  // What the last calculation used and found, as its sheets print it.
+  const HighwayPile& pile() const { return last_.values; }
 
   // The input change reset of this window.
   void resetResults();
@@ -95,18 +95,25 @@ class TZKW_FRM_GQJC1 : public CalculatorForm {
   void writeSoilCells(const HighwayResult& r, std::size_t soils);
 
   void writeDerivedCells(const HighwayPile& p);
-  // Writes the derived cells the grids hold back for heldPile_.
-  void settleDerivedCells();
 
-  // The last pile and the one a calculation works on, which takes its
-  // place once it has passed every check; each keeps its room for the next.
-  HighwayPile piles_[2];
-  std::size_t last_ = 0;
-  // The pile of a run's combination whose derived cells the grids hold
-  // back: a run writes them for every combination and shows the last. Only
-  // a combination that passed is held, so this is the last pile, never the
-  // one a calculation works on.
-  const HighwayPile* heldPile_ = nullptr;
+  // Reads the inputs and computes; writes nothing. A calculation stopped by
+  // a layer keeps what it found before, which the grids show.
+  Calculated<HighwayPile> calculate() const;
+  // The result fields cleared, the grids' derived cells, the findings, then
+  // the results.
+  void show(const Calculated<HighwayPile>& r);
+  Calculated<HighwayPile> last_;
+  // Whether the run takes in the overburden soil layers (its switch).
+  bool overburden_ = false;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
+  // The section type of a run's combination, for its row's section word.
+  static SectionType combinationType(const OptimisationCombination& c);
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GQJC1& f);

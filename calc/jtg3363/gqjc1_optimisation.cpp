@@ -70,28 +70,78 @@ class FixedText {
   std::size_t last_ = 0;
 };
 
-// What the run keeps for its rows: whether the overburden takes part, and
-// the share texts of the row being made (its number, from 1).
-struct RunState {
-  bool overburden = false;
-  std::uint64_t sharesRow = 0;
-  std::string tipShare, soilShare, sideShare;
-};
-
 const char* const kAppendixRule = "*        -------------------------------------   *";
 
+// A share of a whole without decimals, "-" without a whole.
+std::string Share(double part, double whole) {
+  return whole != 0 && std::isfinite(whole) ? Whole(100 * part / whole) : std::string("-");
+}
+
 }  // namespace
+
+SectionType TZKW_FRM_GQJC1::combinationType(const OptimisationCombination& c) {
+  static const SectionEnumeration sections = Sections();
+  return sections.type(c);
+}
+
+// The cells of a row from the pile just calculated and the combination: the
+// sizes as the fields hold them after the calculation, Ra as its field
+// shows it, the layer as typed, the forces without decimals. The soil counts
+// only when the run takes in the overburden; the three shares of a row then
+// add up to 100 as written.
+void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const HighwayPile& p = last_.values;
+  const HighwayResult& res = p.result;
+  static const HighwayRockRow kNoRow;
+  const HighwayRockRow& layer = p.inputs.rock.empty() ? kNoRow : p.inputs.rock.front();
+  const double soilSide = overburden_ ? res.sumRsik : 0.0;
+  const double capacity = res.socketTotal + soilSide;
+  const std::string tipShare = Share(res.tip, capacity);
+  const std::string soilShare = overburden_ ? Share(soilSide, capacity) : std::string("-");
+  std::string sideShare;
+  if (capacity == 0 || !std::isfinite(capacity))
+    sideShare = "-";
+  else if (!overburden_)
+    sideShare = Whole((1 - res.tip / capacity) * 100);
+  else
+    sideShare = Whole((100 - StrToFloat(tipShare)) - StrToFloat(soilShare));
+  auto percent = [&row](const std::string& share) {
+    row.text() += share;
+    if (share != "-") row.text() += '%';
+    row.endCell();
+  };
+  auto force = [&row](double value) {
+    AppendFixed(row.text(), value, 15, 0);
+    row.endCell();
+  };
+  const double basis = c.value(kBasis);
+  const double c1 = res.rock.empty() ? 0.0 : res.rock.front().k.c1;
+  const double c2 = res.rock.empty() ? 0.0 : res.rock.front().k.c2;
+  row << "" << SectionWord(combinationType(c)) << p.ddText
+      << (p.inputs.section.type == SectionType::Circular ? std::string_view("-") : std::string_view(p.tyzdText))
+      << HighwayRaText(p) << layer.hi << layer.frk << layer.weathering << std::to_string(static_cast<int>(basis))
+      << (basis == 1 ? layer.grade : layer.kv) << FormatFixed(c1, 15, 3) << FormatFixed(c2, 15, 3);
+  force(res.sumRria);
+  percent(sideShare);
+  force(res.tip);
+  percent(tipShare);
+  force(res.socketTotal);
+  if (overburden_)
+    force(soilSide);
+  else
+    row << "-";
+  percent(soilShare);
+  row << "";
+}
 
 OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& f) {
   OptimisationDescription d;
   const SectionEnumeration sections = Sections();
   sections.install(d);
-  auto run = std::make_shared<RunState>();
   // One layer with automatic coefficients for the whole run.
-  d.onRunStart = [&f, run] {
+  d.onRunStart = [&f] {
     f.cbb_yanchengshu.setItemIndex(0);
     f.cbb_chezhuxishu.setItemIndex(1);
-    run->sharesRow = 0;
   };
   d.itemWidth = 160;
   d.boundWidth = 54;
@@ -143,107 +193,40 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   // Row 12: 0 leaves the overburden out, 1 takes in the soil layers standing in the grid.
   SwitchRow overburden{"覆盖层是否考虑", "0", "不考虑0/考虑1"};
   overburden.rangeMessage = "是否考虑覆盖层标记只能是0或1";
-  overburden.apply = [&f, run](bool on) {
-    run->overburden = on;
+  overburden.apply = [&f](bool on) {
+    f.overburden_ = on;
     f.cbb_tuchengshu.setItemIndex(on ? std::min(f.StringGrid_TC1.rowCount(), 9) : 0);
   };
   d.switches = {overburden};
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
-  // The values of the combination just computed.
-  auto result = [&f]() -> const HighwayResult& { return f.pile().result; };
-  auto soilSide = [run, result] { return run->overburden ? result().sumRsik : 0.0; };
-  auto capacity = [result, soilSide] { return result().socketTotal + soilSide(); };
-  auto share = [](double part, double whole) {
-    return whole != 0 && std::isfinite(whole) ? Whole(100 * part / whole) : std::string("-");
-  };
-  auto computed = [](auto fn) { return ResultCell::Computed(fn); };
-  auto column = [](const char* header, ResultCell cell, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, std::move(cell)};
-  };
-  auto rockCell = [&rock](int col) {
-    return ResultCell::Computed([&rock, col](const OptimisationCombination&, std::string& out) { out += rock.cellView(col, 0); });
-  };
-  auto force = [](auto value) {
-    return ResultCell::Computed([value](const OptimisationCombination&, std::string& out) { AppendFixed(out, value(), 15, 0); });
-  };
-  // The shares of a row, made once for its three cells.
-  auto rowShares = [run, result, soilSide, capacity, share](const OptimisationCombination& c) -> const RunState& {
-    if (run->sharesRow != c.rowNumber()) {
-      run->sharesRow = c.rowNumber();
-      const double r = capacity();
-      run->tipShare = share(result().tip, r);
-      run->soilShare = run->overburden ? share(soilSide(), r) : std::string("-");
-    }
-    return *run;
-  };
-  auto percent = [](auto text) {
-    return ResultCell::Computed([text](const OptimisationCombination& c, std::string& out) {
-      const std::string& t = text(c);
-      out += t;
-      if (t != "-") out += "%";
-    });
+  d.calculator = &f;
+  auto column = [](const char* header, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail};
   };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", SectionGroup::WordCell(sections), false),
-      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false, 80),
-      column("c|b(mm)", f.section.secondSizeCell(), false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("hr(m)", rockCell(rc::kLr), true),
-      column("frk(MPa)", rockCell(rc::kFrk), true),
-      column("风化程度", rockCell(rc::kWeathering), true),
-      column("插值依据", computed([](const OptimisationCombination& c, std::string& out) {
-               out += std::to_string(static_cast<int>(c.value(kBasis)));
-             }),
-             true),
-      column("完整程度", computed([&rock](const OptimisationCombination& c, std::string& out) {
-               out += rock.cellView(c.value(kBasis) == 1 ? rc::kGrade : rc::kKv, 0);
-             }),
-             true),
-      column("系数 c1", computed([result, text = std::make_shared<FixedText>(3)](const OptimisationCombination&,
-                                                                                 std::string& out) {
-               out += (*text)(result().rock.front().k.c1);
-             }),
-             true),
-      column("系数 c2", computed([result, text = std::make_shared<FixedText>(3)](const OptimisationCombination&,
-                                                                                 std::string& out) {
-               out += (*text)(result().rock.front().k.c2);
-             }),
-             true),
-      column("Qsr(kN)", force([result] { return result().sumRria; }), true),
-      column("侧阻占比", percent([run, result, capacity, rowShares](const OptimisationCombination& c) -> const std::string& {
-               std::string& side = run->sideShare;
-               const double r = capacity();
-               if (r == 0 || !std::isfinite(r))
-                 side = "-";
-               else if (!run->overburden)
-                 side = Whole((1 - result().tip / r) * 100);
-               else  // the three shares of a row add up to 100 as written
-                 side = Whole((100 - StrToFloat(rowShares(c).tipShare)) - StrToFloat(rowShares(c).soilShare));
-               return side;
-             }),
-             true),
-      column("Qpr(kN)", force([result] { return result().tip; }), true),
-      column("端阻占比", percent([rowShares](const OptimisationCombination& c) -> const std::string& {
-               return rowShares(c).tipShare;
-             }),
-             true),
-      column("Qrk(kN)", force([result] { return result().socketTotal; }), true),
-      column("Rsk(kN)", computed([run, soilSide](const OptimisationCombination&, std::string& out) {
-               if (run->overburden)
-                 AppendFixed(out, soilSide(), 15, 0);
-               else
-                 out += '-';
-             }),
-             true),
-      column("土侧阻占比", percent([rowShares](const OptimisationCombination& c) -> const std::string& {
-               return rowShares(c).soilShare;
-             }),
-             true),
-      column("备注", ResultCell::Empty(), true),
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("截面类型", false),
+      column("d|a(mm)", false, 80),
+      column("c|b(mm)", false),
+      column("Ra(kN)", false),
+      column("hr(m)", true),
+      column("frk(MPa)", true),
+      column("风化程度", true),
+      column("插值依据", true),
+      column("完整程度", true),
+      column("系数 c1", true),
+      column("系数 c2", true),
+      column("Qsr(kN)", true),
+      column("侧阻占比", true),
+      column("Qpr(kN)", true),
+      column("端阻占比", true),
+      column("Qrk(kN)", true),
+      column("Rsk(kN)", true),
+      column("土侧阻占比", true),
+      column("备注", true),
   };
   d.columns.back().centred = false;
 

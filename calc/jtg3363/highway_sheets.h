@@ -18,7 +18,11 @@ struct HighwayPile {
   std::string soilCountText, rockCountText;
   std::string modeText, basisText;
   int precision = 2;
+  bool computed = false;  // the capacity was calculated, perhaps stopped by a layer
 };
+
+// Ra as its field shows it by the display precision.
+std::string HighwayRaText(const HighwayPile& p);
 
 std::vector<std::string> HighwayTableHeader();
 std::vector<std::string> HighwayTableFooter();
