@@ -70,22 +70,6 @@ void ChongqingSocketForm::edt_fukChange() {
 
 // ---- the calculation ----
 
-bool ChongqingSocketForm::computeChosenSection() {
-  switch (cbb_jmlx.itemIndex()) {
-    case 0:
-      ComputeCircularPile();
-      return true;
-    case 1:
-      ComputeEllipticalPile();
-      return true;
-    case 2:
-      ComputeRectangularPile();
-      return true;
-    default:
-      return false;
-  }
-}
-
 void ChongqingSocketForm::finishClick() {
   cbt_View.show();
   cbt_compute.hide();
@@ -95,89 +79,91 @@ void ChongqingSocketForm::finishClick() {
   cbt_sanchu.setEnabled(true);
 }
 
-double ChongqingSocketForm::checkedDepth(double base, char letter, bool& multiple) {
-  const SocketDepth depth = checkSocketDepth(cbe_hr, base, letter);
-  multiple = depth.multiple;
-  return depth.hr;
+void ChongqingSocketForm::calculateAndShow() {
+  const int item = cbb_jmlx.itemIndex();
+  if (item < 0 || item > 2) return;
+  last_ = calculate();
+  show(last_);
+  if (optimisationMode != 1) {
+    appendPile(sheetLines(pileCounter + 1));
+    popbox_jingdu.hide();
+  }
+  finishClick();
 }
 
-void ChongqingSocketForm::ComputeCircularPile() {
-  Values v;
-  CqPileInput& in = v.input;
-  in.section = SectionType::Circular;
-  in.d = section.check(SectionType::Circular).d;
-  in.frk = edt_frk.number();
-  in.fuk = edt_fuk.number();
-  in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
-  finishCalculation(v);
+Calculated<ChongqingSocketForm::Values> ChongqingSocketForm::calculate() const {
+  return Calculate<Values>([this](Findings& f) {
+    Values v;
+    CqPileInput& in = v.input;
+    in.section = sectionType();
+    // A rectangle's long side comes first; the check writes both sides
+    // back (equal sides too).
+    const bool rectangle = in.section == SectionType::Rectangular;
+    if (rectangle) v.sidesOrdered = !(cbe_tyzd.number() < cbe_dd.number());
+    const Section s = checkSection(f, in.section, cbe_dd, cbe_tyzd);
+    in.d = s.d;
+    in.c = s.c;
+    in.frk = edt_frk.number();
+    in.fuk = edt_fuk.number();
+    const SocketDepth depth = checkSocketDepth(f, cbe_hr, rectangle ? in.c : in.d, rectangle ? 'b' : 'd');
+    in.hr = depth.hr;
+    v.depthIsMultiple = depth.multiple;
+    if (in.section == SectionType::Elliptical) {
+      if (!EllipseRatioInRange(in.c / in.d)) f.refuse(cbe_tyzd, "超出范围，限制条件0.2≤c/d≤2.0");
+      f.clearStatus();
+    } else if (rectangle) {
+      if (!RectangleRatioInRange(in.c / in.d)) f.refuse(cbe_tyzd, "超出范围，限制条件0.5≤b/a≤1.0");
+      f.clearStatus();
+      v.square = in.d == in.c;
+    }
+    finishCalculation(f, v);
+    return v;
+  });
 }
 
-void ChongqingSocketForm::ComputeEllipticalPile() {
-  Values v;
-  CqPileInput& in = v.input;
-  in.section = SectionType::Elliptical;
-  const Section ellipse = section.check(SectionType::Elliptical);
-  in.d = ellipse.d;
-  in.c = ellipse.c;
-  in.frk = edt_frk.number();
-  in.fuk = edt_fuk.number();
-  in.hr = checkedDepth(in.d, 'd', v.depthIsMultiple);
-  if (!EllipseRatioInRange(in.c / in.d)) fail(cbe_tyzd, "超出范围，限制条件0.2≤c/d≤2.0");
-  status.clearText();
-  finishCalculation(v);
-}
-
-void ChongqingSocketForm::ComputeRectangularPile() {
-  Values v;
-  CqPileInput& in = v.input;
-  in.section = SectionType::Rectangular;
-  // The long side first, written back into the inputs (equal sides too).
-  const Section rectangle = section.check(SectionType::Rectangular);
-  in.d = rectangle.d;
-  in.c = rectangle.c;
-  in.frk = edt_frk.number();
-  in.fuk = edt_fuk.number();
-  in.hr = checkedDepth(in.c, 'b', v.depthIsMultiple);
-  if (!RectangleRatioInRange(in.c / in.d)) fail(cbe_tyzd, "超出范围，限制条件0.5≤b/a≤1.0");
-  status.clearText();
-  v.square = in.d == in.c;
-  finishCalculation(v);
-}
-
-void ChongqingSocketForm::finishCalculation(Values& v) {
+void ChongqingSocketForm::finishCalculation(Findings& f, Values& v) const {
   CqPileInput& in = v.input;
   in.basis = basis();
   in.slopeConditionMet = slopeConditionMet();
   in.processIndex = cbb_czgy.itemIndex();
   in.gradeIndex = cbb_hnt.itemIndex();
   if (in.basis == StrengthBasis::RockStrength) {
-    if (Positive(in.frk)) status.info(RockHardnessClass(in.frk));
-    if (!Positive(in.frk)) fail(edt_frk, "岩石单轴抗压强度值有错");
+    if (Positive(in.frk)) f.info(RockHardnessClass(in.frk));
+    if (!Positive(in.frk)) f.refuse(edt_frk, "岩石单轴抗压强度值有错");
   } else if (!Positive(in.fuk)) {
-    fail(edt_fuk, "桩端地基极限承载力值有错");
+    f.refuse(edt_fuk, "桩端地基极限承载力值有错");
   }
-  in.qsk = soilSideResistance();
   v.result = CqPileCapacity(in);
-  const CqPileResult& r = v.result;
+}
 
-  lb_kesair.setText(ShowsZetaR(in.section, in.basis) ? kZetaRCaption : kFactorCaption);
-  edt_kesair.setText(FormatFixed(r.factor, 7, 4));
+void ChongqingSocketForm::show(Calculated<Values>& r) {
+  CalculatorForm::show(r.findings);
+  Values& v = r.values;
+  addSoilSideResistance(v);
+  lb_kesair.setText(ShowsZetaR(v.input.section, v.input.basis) ? kZetaRCaption : kFactorCaption);
+  edt_kesair.setText(factorText(v));
   afterShaftStrength(v);
-  edt_ra.setText(byPrecision(r.ra));
-  edt_rc.setText(byPrecision(r.rc));
-  v_ = v;
+  edt_ra.setText(raText(v));
+  edt_rc.setText(rcText(v));
+}
 
-  if (optimisationMode == 1) return;
-  appendPile(sheetLines(pileCounter + 1));
-  popbox_jingdu.hide();
+std::string ChongqingSocketForm::factorText(const Values& v) const { return FormatFixed(v.result.factor, 7, 4); }
+
+std::string ChongqingSocketForm::firstSizeText(const Values& v) const {
+  return v.sidesOrdered ? FormatGeneral(v.input.d) : cbe_dd.text();
+}
+
+std::string ChongqingSocketForm::secondSizeText(const Values& v) const {
+  return v.sidesOrdered ? FormatGeneral(v.input.c) : cbe_tyzd.text();
 }
 
 // ---- sheets ----
 
-std::string ChongqingSocketForm::processWord() const { return ChongqingProcessWord(v_.input); }
+std::string ChongqingSocketForm::processWord() const { return ChongqingProcessWord(values().input); }
 
 PileLines ChongqingSocketForm::sheetLines(int pileNumber) const {
-  const ChongqingPileSheet s{v_.input,      v_.result,       v_.depthIsMultiple, v_.square,    cbe_dd.text(),
+  const Values& v = values();
+  const ChongqingPileSheet s{v.input,         v.result,      v.depthIsMultiple, v.square,      cbe_dd.text(),
                              cbe_tyzd.text(), cbe_hr.text(), cbb_hnt.text(),     cbb_czgy.text()};
   return ChongqingPileLines(s, codeTexts_, pileNumber, precisionItem(), config().blockRule,
                             sheetAdditions("ZH" + std::to_string(pileNumber)));

@@ -70,11 +70,6 @@ class ChongqingSocketForm : public CalculatorForm {
   void edt_frkChange();
   void edt_fukChange();
 
-  // The three calculations; each ends normally or by the silent abort.
-  void ComputeCircularPile();
-  void ComputeEllipticalPile();
-  void ComputeRectangularPile();
-
   SectionType sectionType() const { return static_cast<SectionType>(cbb_jmlx.itemIndex()); }
   StrengthBasis basis() const { return rdb_fuk.checked() ? StrengthBasis::TipBearing : StrengthBasis::RockStrength; }
 
@@ -84,8 +79,10 @@ class ChongqingSocketForm : public CalculatorForm {
     CqPileResult result;
     bool depthIsMultiple = false;
     bool square = false;  // a rectangle with equal sides
+    // A rectangle's sides were put in order: the size fields show them anew.
+    bool sidesOrdered = false;
   };
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
 
   // The table row and text block of pile `pileNumber`.
   PileLines sheetLines(int pileNumber) const;
@@ -100,16 +97,32 @@ class ChongqingSocketForm : public CalculatorForm {
   ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts, std::string codeLabel,
                       std::string clauseLabel);
 
-  // Runs the calculation of the chosen section; false when none is chosen.
-  bool computeChosenSection();
+  // Reads the inputs of the chosen section and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The findings, then the factor, Ra and Rc with what the calculator adds.
+  void show(Calculated<Values>& r);
+  // "计算" on the chosen section (none chosen: nothing): the calculation,
+  // shown, its sheets outside a run and the buttons after it.
+  void calculateAndShow();
   // What a finished calculation shows besides its fields and sheets.
   void finishClick();
+  Calculated<Values> last_;
+
+  // The texts of the result fields and of the size fields as a calculation
+  // leaves them, which a run's row repeats.
+  std::string factorText(const Values& v) const;
+  std::string raText(const Values& v) const { return byPrecision(v.result.ra); }
+  std::string rcText(const Values& v) const { return byPrecision(v.result.rc); }
+  std::string firstSizeText(const Values& v) const;
+  std::string secondSizeText(const Values& v) const;
 
   // Hooks: the slope condition box of the pile code, Qsk for Ra, and what a
   // calculator adds once Rc is known (load limits and their messages).
   virtual bool slopeConditionMet() const { return false; }
-  virtual double soilSideResistance() { return 0; }
-  virtual void afterShaftStrength(Values&) {}
+  // Shown after the findings, before the factor: the soil friction
+  // calculator adds the side resistance of its page to the capacity.
+  virtual void addSoilSideResistance(Values&) {}
+  virtual void afterShaftStrength(const Values&) {}
   // A section size or the section type changed (before any check of it).
   virtual void sectionChanged() {}
   // What a chosen section type changes besides the section group (0 circle,
@@ -132,11 +145,9 @@ class ChongqingSocketForm : public CalculatorForm {
  private:
   SectionGroupConfig sectionConfig();
   // The checks and calculation shared by the three sections after their
-  // own size checks, ending in the fields and sheets.
-  void finishCalculation(Values& v);
-  double checkedDepth(double base, char letter, bool& multiple);
+  // own size checks.
+  void finishCalculation(Findings& f, Values& v) const;
   const ChongqingCodeTexts& codeTexts_;
-  Values v_;
 };
 
 }  // namespace vk

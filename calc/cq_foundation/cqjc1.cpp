@@ -112,7 +112,7 @@ void TZKW_FRM_CQJC1::sectionTypeChanged(int item) {
 }
 
 void TZKW_FRM_CQJC1::cbt_computeClick() {
-  if (computeChosenSection()) finishClick();
+  calculateAndShow();
 }
 
 }  // namespace vk

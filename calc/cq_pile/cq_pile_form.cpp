@@ -159,10 +159,21 @@ void CqPileForm::backFromOptimisation() {
   }
 }
 
-void CqPileForm::cbt_computeClick() {
-  // Re-applies the circle's settings of the chosen basis.
+void CqPileForm::reapplyCircle() {
   if (cbb_jmlx.itemIndex() == 0) rdb_fukChange();
-  if (computeChosenSection()) finishClick();
+}
+
+void CqPileForm::cbt_computeClick() {
+  reapplyCircle();
+  calculateAndShow();
+}
+
+void CqPileForm::showCalculated() {
+  reapplyCircle();
+  show(last_);
+  finishClick();
+  if (slopeAfterRun_) ckb_ystj.setChecked(*slopeAfterRun_);
+  slopeAfterRun_.reset();
 }
 
 }  // namespace vk

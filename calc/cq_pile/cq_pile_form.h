@@ -5,6 +5,7 @@
 // the handlers that set up the section type and the basis.
 // The soil friction calculator adds its soil terms through the hooks.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,30 @@ class CqPileForm : public ChongqingSocketForm {
   // whether the sheets hold a pile.
   void backFromOptimisation();
 
+  // The slope box as a run found it, put back once the run's last
+  // combination is shown, as it was put back after its last "计算".
+  void restoreSlopeAfterShowing(std::optional<bool> checked) { slopeAfterRun_ = checked; }
+
  protected:
   explicit CqPileForm(CalculatorConfig config);
   // The table sheet's frame: the socket resistance columns, then `more`
   // (two heading lines) of `moreWidth` columns.
   static CalculatorConfig SheetConfig(std::string className, int moreWidth = 0,
                                       const std::array<std::string, 2>& more = {});
-  bool slopeConditionMet() const override { return ckb_ystj.checked(); }
+  // "计算" clears the box of a circle before it calculates (see cbt_computeClick).
+  bool slopeConditionMet() const override {
+    return sectionType() != SectionType::Circular && ckb_ystj.checked();
+  }
+  // What "计算" does on the input page once the inputs are calculated, without
+  // the sheets: a run's combination shown as if "计算" had calculated it.
+  void showCalculated();
+  std::optional<bool> slopeAfterRun_;
   void sectionTypeChanged(int item) override;
 
  private:
   void refillProcesses();
+  // Re-applies the circle's settings of the chosen basis.
+  void reapplyCircle();
   void applyTipBasis();
   void applyRockBasis(bool refill);
 };

@@ -21,19 +21,37 @@ using namespace cq_optimisation;
 // Section type numbers of the range grid: 1 circular .. 4 square.
 constexpr int kCircle = 1;
 
-const char* TypeWord(int type) {
+}  // namespace
+
+const char* cq_optimisation::TypeWord(int type) {
   static constexpr SectionType kTypes[] = {SectionType::Circular, SectionType::Elliptical, SectionType::Rectangular,
                                            SectionType::Square};
   return SectionWord(kTypes[std::clamp(type, 1, 4) - 1]);
 }
 
-}  // namespace
-
-OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
-  return CqPileOptimisation(f);
+std::string_view cq_optimisation::ProcessCell(int type, int basis, int processIndex) {
+  if (basis == 2) return "干 作 业";
+  if (type == kCircle) return kProcessesJGJ94[static_cast<std::size_t>(std::max(processIndex, 0))].tableWord;
+  return "人工挖孔";
 }
 
-OptimisationDescription CqPileOptimisation(CqPileForm& f) {
+OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
+  // Its run still calls "计算" per combination: a run shown only at its end
+  // leaves the status label in another colour than a run of clicks.
+  return CqPileOptimisation(f, nullptr);
+}
+
+// The cells of the 13 columns from the values of the combination.
+void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last_.values;
+  const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
+  row << "" << TypeWord(type) << firstSizeText(v) << (type == kCircle ? std::string("-") : secondSizeText(v))
+      << raText(v) << rcText(v) << cbe_hr.text() << (basis == 2 ? "2" : "1")
+      << (basis == 2 ? edt_fuk.text() : edt_frk.text()) << ProcessCell(type, basis, v.input.processIndex)
+      << factorText(v) << cbb_hnt.text() << "";
+}
+
+OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator* calculator) {
   OptimisationDescription d;
   d.itemWidth = 170;
   d.boundWidth = 54;
@@ -57,15 +75,22 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f) {
   // that a calculation refuses keeps its rows with their running numbers.
   d.plainNumbersUntilFinished = true;
   auto slopeAtStart = std::make_shared<bool>(false);
-  d.enumerate = [&f, sections, slopeAtStart](OptimisationCombination& c, const std::function<void()>& visit) {
+  // With a calculator the last combination is shown after the enumeration:
+  // the box goes back once it is shown.
+  d.enumerate = [&f, sections, slopeAtStart, calculator](OptimisationCombination& c,
+                                                        const std::function<void()>& visit) {
     *slopeAtStart = f.ckb_ystj.checked();
+    f.restoreSlopeAfterShowing(std::nullopt);
     try {
       sections.enumerate(c, visit);
     } catch (...) {
       f.ckb_ystj.setChecked(*slopeAtStart);
       throw;
     }
-    f.ckb_ystj.setChecked(*slopeAtStart);
+    if (calculator)
+      f.restoreSlopeAfterShowing(*slopeAtStart);
+    else
+      f.ckb_ystj.setChecked(*slopeAtStart);
   };
 
   auto type = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kType)); };
@@ -119,12 +144,14 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f) {
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
+  // Without a calculator, each cell is read from the input page after "计算".
+  d.calculator = calculator;
   auto computed = [](auto fn) { return ResultCell::Computed(fn); };
-  auto column = [](const char* header, ResultCell cell, bool detail) {
-    return ResultColumn{header, 72, 70, detail, std::move(cell)};
+  auto column = [calculator](const char* header, ResultCell cell, bool detail) {
+    return ResultColumn{header, 72, 70, detail, calculator ? ResultCell::Empty() : std::move(cell)};
   };
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
+      {"桩编号", 72, 70, false, ResultCell::PileNumber()},
       column("截面类型", computed([type](const OptimisationCombination& c, std::string& out) {
                out += TypeWord(type(c));
              }),
@@ -146,12 +173,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f) {
              }),
              true),
       column("成桩工艺", computed([&f, type, basis](const OptimisationCombination& c, std::string& out) {
-               if (basis(c) == 2)
-                 out += "干 作 业";
-               else if (type(c) == kCircle)
-                 out += kProcessesJGJ94[static_cast<std::size_t>(std::max(f.cbb_czgy.itemIndex(), 0))].tableWord;
-               else
-                 out += "人工挖孔";
+               out += ProcessCell(type(c), basis(c), f.cbb_czgy.itemIndex());
              }),
              true),
       column("ζr(β)", ResultCell::TextOf(f.edt_kesair), true),

@@ -4,6 +4,7 @@
 // sorts on d, Ra and Rc, the take-back and the result file's columns. The
 // soil friction calculator extends the description with what it adds.
 #include <functional>
+#include <string_view>
 
 #include "calc/common/optimisation.h"
 #include "calc/cq_pile/cq_pile_form.h"
@@ -19,6 +20,15 @@ enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStre
 }  // namespace cq_optimisation
 
 // The last take-back entry empties the result fields; extensions go before it.
-OptimisationDescription CqPileOptimisation(CqPileForm& f);
+// With a `calculator`, it writes each combination's row; without one, every
+// combination is calculated by "计算" and its row read from the input page.
+OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator* calculator = nullptr);
+
+namespace cq_optimisation {
+// The section type word of a combination's type number (1 circular .. 4 square).
+const char* TypeWord(int type);
+// The process cell: "干 作 业" on fuk, the process of a circle on frk, "人工挖孔" otherwise.
+std::string_view ProcessCell(int type, int basis, int processIndex);
+}  // namespace cq_optimisation
 
 }  // namespace vk

@@ -7,10 +7,19 @@
 
 namespace vk {
 
-class TZKW_FRM_CQZJ1 : public CqPileForm {
+class TZKW_FRM_CQZJ1 : public CqPileForm, private CombinationCalculator {
  public:
   TZKW_FRM_CQZJ1();
 
+ private:
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { showCalculated(); }
+
+ public:
   // The optimisation page: its rows, loops, columns and files for this calculator.
   static OptimisationDescription optimisationDescription(TZKW_FRM_CQZJ1& f);
   OptimisationPage youHua{*this, optimisationDescription(*this)};

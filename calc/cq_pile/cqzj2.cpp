@@ -127,11 +127,14 @@ void TZKW_FRM_CQZJ2::sectionChanged() {
   downdrag.perimeterChanged();
 }
 
-double TZKW_FRM_CQZJ2::soilSideResistance() {
+// The side resistance page calculates on its own grid, writing its cells
+// and totals, so its part of the capacity comes once the checks are shown.
+void TZKW_FRM_CQZJ2::addSoilSideResistance(Values& v) {
   soil_.sideUsed = side.used();
-  if (!soil_.sideUsed) return 0;
+  if (!soil_.sideUsed) return;
   side.cbt_ZmzlComputerClick();
-  return side.lastRunningSum();
+  v.input.qsk = side.lastRunningSum();
+  v.result = CqPileCapacity(v.input);
 }
 
 const char* TZKW_FRM_CQZJ2::Verdict(double nk, double n) {
@@ -139,7 +142,8 @@ const char* TZKW_FRM_CQZJ2::Verdict(double nk, double n) {
   return n < 0 ? "[N]异常" : "正常";
 }
 
-void TZKW_FRM_CQZJ2::afterShaftStrength(Values& v) {
+// The downdrag page too calculates on its own grid.
+void TZKW_FRM_CQZJ2::afterShaftStrength(const Values& v) {
   const CqPileResult& r = v.result;
   SoilValues& s = soil_;
   s.downdragUsed = downdrag.used();

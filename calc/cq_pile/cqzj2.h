@@ -45,8 +45,8 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
   std::vector<Edit*> resultFields() override;
 
  protected:
-  double soilSideResistance() override;
-  void afterShaftStrength(Values& v) override;
+  void addSoilSideResistance(Values& v) override;
+  void afterShaftStrength(const Values& v) override;
   void sectionChanged() override;
   SheetAdditions sheetAdditions(const std::string& pile) const override;
 
