@@ -46,51 +46,6 @@ void SetIfChanged(Grid& g, int column, int row, std::string_view text) {
   if (g.cellView(column, row) != text) g.setCell(column, row, text);
 }
 
-// The readings of the cell texts a run reads again and again (the
-// coefficients: a few for each strength; the tip resistance: the same for
-// every socket depth of a section), each made once: the number the text
-// reads as and that number written with `decimals` decimals. Texts are
-// compared whole; each has one place, found by a hash of the text, and
-// takes it over from another text that held it.
-class TextReadings {
- public:
-  struct Reading {
-    bool made = false;
-    std::string text;
-    double value = 0;
-    std::string fixed;
-  };
-  TextReadings(int decimals, int bits) : decimals_(decimals), bits_(bits) {}
-  const Reading& operator()(std::string_view text) {
-    if (entries_.empty()) entries_.resize(std::size_t{1} << bits_);  // on the first run
-    Reading& e = entries_[place(text)];
-    if (!e.made || std::string_view(e.text) != text) {
-      e.made = false;
-      e.value = StrToFloat(text);
-      e.fixed.clear();
-      AppendFixed(e.fixed, e.value, 10, decimals_);
-      e.text.assign(text);
-      e.made = true;
-    }
-    return e;
-  }
-
- private:
-  // A number's text is short: its first and last eight bytes and its
-  // length spread the texts a run reads well enough.
-  std::size_t place(std::string_view text) const {
-    std::uint64_t head = 0, tail = 0;
-    const std::size_t n = text.size();
-    if (n != 0) std::memcpy(&head, text.data(), std::min<std::size_t>(n, 8));
-    if (n > 8) std::memcpy(&tail, text.data() + n - 8, 8);
-    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ ((tail + n) * 0xC2B2AE3D27D4EB4FULL);
-    return static_cast<std::size_t>((mixed ^ (mixed >> 29)) * 0x9E3779B97F4A7C15ULL >> (64 - bits_));
-  }
-
-  int decimals_, bits_;
-  std::vector<Reading> entries_;
-};
-
 }  // namespace
 
 SectionEnumeration LayeredRockSections(const LayeredRockRows& rows) {
@@ -168,8 +123,61 @@ std::vector<OptionRow> LayeredRockOptionRows(const LayeredRockPage& p, const Sec
   return out;
 }
 
+namespace {
+
+// The number a derived cell of the layer row reads as: its value written in
+// the general format (15 significant digits) and read back.
+double AsShownInCell(std::string& text, double value) {
+  SetGeneral(text, value);
+  return StrToFloat(text);
+}
+
+}  // namespace
+
+LayeredRockRowWriter::LayeredRockRowWriter(const LayeredRockRows& rows, bool totalColumn)
+    : sections_(LayeredRockSections(rows)), basisRow_(rows.basis), totalColumn_(totalColumn) {}
+
+void LayeredRockRowWriter::write(const OptimisationCombination& c, const LayeredRockRow& v, ResultRow& row) const {
+  const Grid& g = v.layers;
+  auto cell = [&g](int column) { return g.cellView(column, 0); };
+  std::string text;
+  const double total = AsShownInCell(text, v.total), tip = AsShownInCell(text, v.tip);
+  const double sideSum = AsShownInCell(text, v.sideSum);
+  auto fixed = [&text](double value, int decimals) -> std::string_view {
+    text.clear();
+    AppendFixed(text, value, 10, decimals);
+    return text;
+  };
+  // A share of the total with no decimals, "-" without a total.
+  auto share = [&text](double percent) -> std::string_view {
+    text.clear();
+    if (std::isfinite(percent)) {
+      AppendFixed(text, percent, 10, 0);
+      text += '%';
+    } else {
+      text += '-';
+    }
+    return text;
+  };
+  char digits[16];
+  const auto basis = static_cast<int>(c.value(basisRow_));
+  row << "" << SectionWord(sections_.type(c)) << v.first
+      << (sections_.type(c) == SectionType::Circular ? std::string_view("-") : v.second) << v.ra
+      << (v.depthImplied ? std::string_view("0.00") : cell(col::kLr)) << cell(col::kFrk) << cell(col::kWeathering)
+      << std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, basis).ptr - digits))
+      << cell(v.basis.itemIndex() == 1 ? col::kKv : col::kGrade);
+  row << fixed(AsShownInCell(text, v.c1), 3);
+  row << fixed(AsShownInCell(text, v.c2), 3);
+  row << fixed(sideSum, 0);
+  row << share((1 - tip / total) * 100);
+  row << fixed(tip, 0);
+  row << share(tip * 100 / total);
+  if (totalColumn_) row << fixed(total, 0);
+  row << "";
+}
+
 void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p, const SectionEnumeration& sections,
-                            const LayeredRockRows& rows, const LayeredRockHeaders& headers) {
+                            const LayeredRockHeaders& headers) {
   sections.install(d);
   // One layer of rock strength with automatic coefficients for the whole run.
   d.onRunStart = [p] {
@@ -178,91 +186,31 @@ void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p
     p.coefficientSource.setItemIndex(1);
   };
 
-  // Cells of the layer row as the calculation wrote them, read back; a
-  // number is read once for all the cells of a result row that use it.
-  struct LayerNumbers {
-    std::array<std::uint64_t, col::kCount> revision{};
-    std::array<double, col::kCount> value{};
+  auto column = [](const std::string& header, bool detail, int width = 70) {
+    return ResultColumn{header, width, width, detail};
   };
-  Grid& g = p.layers;
-  auto view = [&g](int column) { return g.cellView(column, 0); };
-  auto tips = std::make_shared<TextReadings>(0, 11);
-  auto number = [&g, tips, numbers = std::make_shared<LayerNumbers>()](int column) {
-    const auto i = static_cast<std::size_t>(column);
-    if (numbers->revision[i] != g.dataRevision()) {
-      const std::string_view text = g.cellView(column, 0);
-      numbers->value[i] = column == col::kTip ? (*tips)(text).value : StrToFloat(text);
-      numbers->revision[i] = g.dataRevision();
-    }
-    return numbers->value[i];
-  };
-  auto cellText = [view](int column) {
-    return ResultCell::Computed(
-        [view, column](const OptimisationCombination&, std::string& out) { out += view(column); });
-  };
-  auto fixed = [number](int column, int decimals) {
-    return ResultCell::Computed([number, column, decimals](const OptimisationCombination&, std::string& out) {
-      AppendFixed(out, number(column), 10, decimals);
-    });
-  };
-  auto reading = [view](int column, std::shared_ptr<TextReadings> texts) {
-    return ResultCell::Computed([view, column, texts](const OptimisationCombination&, std::string& out) {
-      out += (*texts)(view(column)).fixed;
-    });
-  };
-  // A share of the total with no decimals, "-" without a total.
-  auto share = [number](bool side) {
-    return ResultCell::Computed([number, side](const OptimisationCombination&, std::string& out) {
-      const double total = number(col::kTotal), tip = number(col::kTip);
-      const double percent = side ? (1 - tip / total) * 100 : tip * 100 / total;
-      if (std::isfinite(percent)) {
-        AppendFixed(out, percent, 10, 0);
-        out += '%';
-      } else {
-        out += '-';
-      }
-    });
-  };
-  auto column = [](const std::string& header, ResultCell cell, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, std::move(cell)};
-  };
-  const SectionEnumeration s = sections;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
   d.columns = {
-      column("桩编号", ResultCell::PileNumber(), false),
-      column("截面类型", SectionGroup::WordCell(s), false),
-      column("d|a(mm)", ResultCell::TextOf(p.first), false, 80),
-      column("c|b(mm)", ResultCell::Computed([p, s](const OptimisationCombination& c, std::string& out) {
-               if (s.type(c) == SectionType::Circular) {
-                 out += '-';
-               } else {
-                 out += p.second.text();
-               }
-             }),
-             false),
-      column("Ra(kN)", ResultCell::TextOf(p.ra), false),
-      column(headers.depth, cellText(col::kLr), true),
-      column("frk(MPa)", cellText(col::kFrk), true),
-      column("风化程度", cellText(col::kWeathering), true),
-      column("插值依据", ResultCell::Computed([row = rows.basis](const OptimisationCombination& c, std::string& out) {
-               char digits[16];
-               out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<int>(c.value(row))).ptr);
-             }),
-             true),
-      column("完整程度", ResultCell::Computed([&basis = p.basis, view](const OptimisationCombination&, std::string& out) {
-               out += view(basis.itemIndex() == 1 ? col::kKv : col::kGrade);
-             }),
-             true),
-      column(headers.c1, reading(col::kC1, std::make_shared<TextReadings>(3, 11)), true),
-      column(headers.c2, reading(col::kC2, std::make_shared<TextReadings>(3, 11)), true),
-      column(headers.sideSum, fixed(col::kSideSum, 0), true),
-      column("侧阻占比", share(true), true),
-      column(headers.tip, reading(col::kTip, tips), true),
-      column("端阻占比", share(false), true),
+      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
+      column("截面类型", false),
+      column("d|a(mm)", false, 80),
+      column("c|b(mm)", false),
+      column("Ra(kN)", false),
+      column(headers.depth, true),
+      column("frk(MPa)", true),
+      column("风化程度", true),
+      column("插值依据", true),
+      column("完整程度", true),
+      column(headers.c1, true),
+      column(headers.c2, true),
+      column(headers.sideSum, true),
+      column("侧阻占比", true),
+      column(headers.tip, true),
+      column("端阻占比", true),
   };
-  if (!headers.total.empty()) d.columns.push_back(column(headers.total, fixed(col::kTotal, 0), true));
-  d.columns.push_back(column("备注", ResultCell::Empty(), true, 64));
+  if (!headers.total.empty()) d.columns.push_back(column(headers.total, true));
+  d.columns.push_back(column("备注", true, 64));
   d.columns[res::kWeathering].hidden = !headers.weatheringShown;
 
   d.sortable = {{res::kDa, "d", false}, {res::kRa, "Ra", false}};

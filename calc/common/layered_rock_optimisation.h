@@ -5,18 +5,20 @@
 // coefficients are interpolated from the integrity grade or index. The
 // section types with their sizes, the socket depth, frk, (the weathering
 // grade,) the basis and the grade or index are written into the window's own
-// inputs and the grid's first row; a result row copies the window's Ra and
-// the cells the calculation wrote into that row, read back as they stand.
+// inputs and the grid's first row; a result row is written from the
+// calculation's values through the formats of the window's fields and cells.
 //
 // The window says which option rows it has, the texts of its rows, headers
 // and file; the inputs, the result cells, the sort and the take-back are the
 // same for both.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/controls.h"
 #include "calc/common/optimisation.h"
+#include "calc/common/result_table.h"
 #include "calc/common/section_enumeration.h"
 
 namespace vk {
@@ -31,7 +33,6 @@ struct LayeredRockPage {
   ComboBox& coefficientSource;  // item 1: automatic
   ComboBox& basis;              // item 0: grade, 1: index
   Grid& layers;
-  Edit& ra;
   std::function<void()> reset;  // the window's input change reset
 };
 
@@ -75,7 +76,32 @@ std::vector<OptionRow> LayeredRockOptionRows(const LayeredRockPage& p, const Sec
 // strength with automatic coefficients for the whole run, the piles
 // numbered when it completes, sorts on d|a and Ra, and a row taken back
 // into the section fields, the modes and the grid's first row.
+// What a result row shows of a calculation: the size fields as the
+// calculation left them, Ra as the window shows it, and the first layer's
+// results; the inputs the run assigned are read from their cells.
+struct LayeredRockRow {
+  const Grid& layers;
+  const ComboBox& basis;
+  std::string_view first, second, ra;
+  bool depthImplied = false;  // an empty depth, taken as "0.00"
+  double c1 = 0, c2 = 0, sideSum = 0, tip = 0, total = 0;
+};
+
+// Appends a page's result row, cell by cell in column order, the pile
+// number's cell empty; the coefficients and resistances as their layer
+// cells show them, with three decimals or none.
+class LayeredRockRowWriter {
+ public:
+  LayeredRockRowWriter(const LayeredRockRows& rows, bool totalColumn);
+  void write(const OptimisationCombination& c, const LayeredRockRow& values, ResultRow& row) const;
+
+ private:
+  SectionEnumeration sections_;
+  int basisRow_;
+  bool totalColumn_;
+};
+
 void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p, const SectionEnumeration& sections,
-                            const LayeredRockRows& rows, const LayeredRockHeaders& headers);
+                            const LayeredRockHeaders& headers);
 
 }  // namespace vk

@@ -1,11 +1,9 @@
 #include "calc/common/rock_layer_grid.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
-#include "calc/common/kept_by_number.h"
 #include "calc/common/number.h"
 #include "calc/common/optimisation.h"
 
@@ -96,13 +94,6 @@ ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded) {
   return p;
 }
 
-namespace {
-
-// Bit for bit: -0 and 0 have texts of their own.
-bool SameValue(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-}  // namespace
-
 void LayeredLayerCells::clear() {
   coefficients = false;
   for (std::string* text : {&c1, &c2, &end, &side, &autoC1, &autoC2, &total, &tip, &sideSum, &layerSide}) text->clear();
@@ -110,47 +101,23 @@ void LayeredLayerCells::clear() {
 
 void LayeredLayerCells::setCoefficients(double usedC1, double usedC2, double endResistance, double sideResistance,
                                         double automaticC1, double automaticC2) {
-  // The coefficients come from a few grades and indices, the resistances
-  // from them and a few strengths: an optimisation run writes the same
-  // values again and again, so their texts are kept.
-  thread_local NumberTexts<11> texts;
   coefficients = true;
-  c1.assign(texts(usedC1, AppendGeneral));
-  c2.assign(texts(usedC2, AppendGeneral));
-  end.assign(texts(endResistance, AppendGeneral));
-  side.assign(texts(sideResistance, AppendGeneral));
-  // Under the automatic mode the coefficients used are the automatic ones.
-  if (SameValue(automaticC1, usedC1)) {
-    autoC1.assign(c1);
-  } else {
-    autoC1.assign(texts(automaticC1, AppendGeneral));
-  }
-  if (SameValue(automaticC2, usedC2)) {
-    autoC2.assign(c2);
-  } else {
-    autoC2.assign(texts(automaticC2, AppendGeneral));
-  }
+  SetGeneral(c1, usedC1);
+  SetGeneral(c2, usedC2);
+  SetGeneral(end, endResistance);
+  SetGeneral(side, sideResistance);
+  SetGeneral(autoC1, automaticC1);
+  SetGeneral(autoC2, automaticC2);
 }
 
 void LayeredLayerCells::setBottom(double totalResistance, double tipResistance) {
-  // The tip resistance is the same for every socket depth of a section.
-  thread_local NumberTexts<10> tips;
-  tip.assign(tips(tipResistance, AppendGeneral));
-  if (SameValue(totalResistance, tipResistance)) {
-    total.assign(tip);
-  } else {
-    SetGeneral(total, totalResistance);
-  }
+  SetGeneral(tip, tipResistance);
+  SetGeneral(total, totalResistance);
 }
 
 void LayeredLayerCells::setSides(double runningSum, double layerSideResistance) {
   SetGeneral(layerSide, layerSideResistance);
-  // Below a single layer the running sum is that layer's side resistance.
-  if (SameValue(runningSum, layerSideResistance)) {
-    sideSum.assign(layerSide);
-  } else {
-    SetGeneral(sideSum, runningSum);
-  }
+  SetGeneral(sideSum, runningSum);
 }
 
 void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
@@ -172,17 +139,14 @@ void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& c) {
 }
 
 void WriteLayeredRemark(Grid& g, int row, std::initializer_list<std::string_view> words) {
-  thread_local std::string remark;
-  remark.clear();
+  std::string remark;
   for (std::string_view w : words) remark += w;
   g.setCell(layered_columns::kRemark, row, remark);
 }
 
 void WriteLayeredShare(Grid& g, int row, double share) {
   namespace col = layered_columns;
-  thread_local std::string text, bar;
-  text.clear();
-  bar.clear();
+  std::string text, bar;
   if (std::isfinite(share)) {
     AppendFixed(text, share, 7, 2);
     text += '%';
@@ -287,17 +251,7 @@ double RockLayerGrid::layerLength(int row) const {
 
 double RockLayerGrid::cellNumber(int column, int row) const {
   if (column < 0 || column >= grid.columnCount() || row < 0) return 0;
-  const std::string_view text = grid.cellView(column, row);
-  const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columnCount()) +
-                  static_cast<std::size_t>(column);
-  if (at >= kept_.size()) kept_.resize(at + 1);
-  KeptNumber& k = kept_[at];
-  if (!k.read || std::string_view(k.text) != text) {
-    k.text.assign(text);
-    k.value = InputToFloat(text);
-    k.read = true;
-  }
-  return k.value;
+  return InputToFloat(grid.cellView(column, row));
 }
 
 std::vector<RockLayerInput> RockLayerGrid::readLayers() const {

@@ -119,11 +119,11 @@ struct LayeredColumnChoices {
 };
 ColumnShows LayeredColumnShows(const LayeredColumnChoices& c, bool expanded);
 
-// What a calculation writes into one layer row of that layout, all at once:
+// What a calculation's layer row shows of that layout, written all at once:
 // the coefficients used, the unit resistances and the automatic coefficients
 // (in the strength mode), the total and tip (empty above the bottom layer),
-// the running sum and the layer's side resistance.
-// A calculation keeps one for all its layers and runs: the texts keep their room.
+// the running sum and the layer's side resistance, each in the general
+// number format.
 struct LayeredLayerCells {
   bool coefficients = false;
   std::string c1, c2, end, side, autoC1, autoC2;
@@ -190,18 +190,8 @@ class RockLayerGrid {
   void readLayer(int row, RockLayerInput& layer) const;
   // The socket length typed in a layer row, read as readLayer reads it.
   double layerLength(int row) const;
-  // The number a cell of a layer row reads as, as readLayer reads it, for a
-  // calculation that runs again and again: each cell keeps the text it was
-  // last read from with that number, and only a changed text is read anew.
+  // The number a cell of a layer row reads as, as readLayer reads it.
   double cellNumber(int column, int row) const;
-
- private:
-  struct KeptNumber {
-    bool read = false;
-    std::string text;
-    double value = 0;
-  };
-  mutable std::vector<KeptNumber> kept_;  // row by row, columnCount() cells a row
 };
 
 }  // namespace vk

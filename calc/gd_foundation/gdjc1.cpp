@@ -200,54 +200,83 @@ void TZKW_FRM_GDJC1::cbe_zhuanchongkongChange() {
 
 // ---- The calculation ----
 
-void TZKW_FRM_GDJC1::layerFail(int layer, const std::string& what) { fail("第" + std::to_string(layer) + what); }
+namespace {
 
-// A note keeps the colour the status label has.
-void TZKW_FRM_GDJC1::note(const std::string& text) { status.show(text, status.color()); }
-
-double TZKW_FRM_GDJC1::readFactor() {
-  // The factor's text seldom changes between calculations: it is read again
-  // only when it did.
-  FactorReading& k = factor_;
-  const std::string& text = cbe_zhuanchongkong.text();
-  if (!k.read || k.text != text) {
-    k.text = text;
-    k.number = TryStrToFloat(text, k.value);
-    k.read = true;
-  }
-  const double f = k.value;
-  if (!k.number || !NotNegative(f) || f > 1) fail(cbe_zhuanchongkong, kFactorMessage);
-  status.show({}, colors::Black);
-  cbe_zhuanchongkong.setFontColor(colors::Black);
-  return f;
+[[noreturn]] void LayerRefuse(Findings& f, int layer, const std::string& what) {
+  f.refuse("第" + std::to_string(layer) + what);
 }
 
-void TZKW_FRM_GDJC1::cbt_computeClick() {
-  resetResults();
-  Values v;
-  v.layers = std::move(spareLayers_);
-  Grid& g = StringGrid_QB2;
+// The status label's colour as the findings leave it: a note keeps it.
+struct Notes {
+  Findings& f;
+  Color color;
+  void note(const std::string& text) { f.status(text, color); }
+  void show(const std::string& text, Color c) {
+    f.status(text, c);
+    color = c;
+  }
+};
+
+// The integrity word a grade cell holds, as the remark writes it; null for any other text.
+const char* GradeWord(std::string_view cell) {
+  for (IntegrityGrade g : {IntegrityGrade::Intact, IntegrityGrade::FairlyIntact, IntegrityGrade::Fractured,
+                           IntegrityGrade::Broken, IntegrityGrade::VeryBroken})
+    if (cell == IntegrityWord(g)) return IntegrityWord(g);
+  return nullptr;
+}
+
+}  // namespace
+
+double TZKW_FRM_GDJC1::readFactor(Findings& f) const {
+  double factor = 0;
+  if (!TryStrToFloat(cbe_zhuanchongkong.text(), factor) || !NotNegative(factor) || factor > 1)
+    f.refuse(cbe_zhuanchongkong, kFactorMessage);
+  f.status({}, colors::Black);
+  f.colour(cbe_zhuanchongkong, colors::Black);
+  return factor;
+}
+
+Calculated<TZKW_FRM_GDJC1::Values> TZKW_FRM_GDJC1::calculate() const {
+  // A refusal keeps what was found before it: the layer rows show it.
+  Values found;
+  Calculated<Values> r = Calculate<Values>([&](Findings& f) {
+    compute(f, found);
+    return std::move(found);
+  });
+  if (r.refused()) r.values = std::move(found);
+  return r;
+}
+
+void TZKW_FRM_GDJC1::compute(Findings& f, Values& v) const {
+  const Grid& g = StringGrid_QB2;
   v.precision = precisionItem();
+  Notes notes{f, status.color()};
 
   // The section.
-  const std::optional<Section> chosen = section.read();
-  if (!chosen) return;
+  const std::optional<Section> chosen = section.read(f);
+  if (!chosen) Abort();
   const Section& s = v.section = *chosen;
   v.dText = cbe_dd.text();
   v.cText = cbe_tyzd.text();
+  // A rectangle's sides the check put in order, as the fields will show them.
+  if (s.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
+    v.dText = FormatGeneral(s.d);
+    v.cText = FormatGeneral(s.c);
+  }
   v.area = SectionArea(s);
   v.perimeter = SectionPerimeter(s);
 
   // The layers' lengths.
   const int n = rocks.layerCount();
-  rocks.clearDerived();
+  v.layersReached = true;
   v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
   for (int r = 0; r < n; ++r) {
-    const double lr = v.layers[static_cast<std::size_t>(r)].lr = rocks.cellNumber(col::kLr, r);
-    if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
+    LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+    const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
+    if (!NotNegative(lr)) LayerRefuse(f, r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
-      note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
-      g.setCell(col::kLr, r, "0.00");
+      notes.note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
+      lv.lrImplied = true;
     }
     v.hr += lr;
   }
@@ -256,7 +285,7 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
   for (int r = 0; r < n; ++r) {
     const std::string_view weathering = g.cellView(col::kWeathering, r);
     if (!weathering.empty() && std::find(kWeatheringWords.begin(), kWeatheringWords.end(), weathering) == kWeatheringWords.end())
-      layerFail(r + 1, "层岩石风化程度未明确");
+      LayerRefuse(f, r + 1, "层岩石风化程度未明确");
   }
 
   v.typedResistances = typedResistances();
@@ -271,50 +300,49 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
     // which its check refuses.
     auto number = [this, r](int column) { return rocks.cellNumber(column, r); };
     LayerValues& lv = v.layers[i];
-    LayeredLayerCells& cells = layerCells_;
-    cells.clear();
     if (v.typedResistances) {
       lv.qpa = number(col::kEnd);
-      if (!NotNegative(lv.qpa)) layerFail(r + 1, "层岩石端阻qpk<0");
+      if (!NotNegative(lv.qpa)) LayerRefuse(f, r + 1, "层岩石端阻qpk<0");
       if (lv.qpa == 0) {
-        note("第" + std::to_string(r + 1) + "层岩石端阻未输入，隐含取0.00");
-        g.setCell(col::kEnd, r, "0.00");
+        notes.note("第" + std::to_string(r + 1) + "层岩石端阻未输入，隐含取0.00");
+        lv.endImplied = true;
       }
       lv.qra = number(col::kSide);
-      if (!NotNegative(lv.qra)) layerFail(r + 1, "层岩石侧阻qsrk<0");
+      if (!NotNegative(lv.qra)) LayerRefuse(f, r + 1, "层岩石侧阻qsrk<0");
       if (lv.qra == 0) {
-        note("第" + std::to_string(r + 1) + "层岩石侧阻未输入，隐含取0.00");
-        g.setCell(col::kSide, r, "0.00");
+        notes.note("第" + std::to_string(r + 1) + "层岩石侧阻未输入，隐含取0.00");
+        lv.sideImplied = true;
       }
-      lb_guifan2.setText(kClause5);
+      v.clause = kClause5;
     } else {
       lv.frk = number(col::kFrk);
-      if (!Positive(lv.frk)) fail("岩石单轴抗压强度值错");
-      const std::string hardness = RockHardnessClass(lv.frk);
-      g.setCell(col::kHardness, r, hardness);
+      if (!Positive(lv.frk)) f.refuse("岩石单轴抗压强度值错");
+      lv.hardness = RockHardnessClass(lv.frk);
+      const std::string_view hardness = lv.hardness;
 
       double c1 = 0, c2 = 0, c1a = 0, c2a = 0;
       // A typed coefficient out of [0, 1] stops the calculation; one outside
       // the recommended range is a hint.
       auto checkTyped = [&](double typed, const char* what, const char* range, double low, double high) {
-        if (!(typed >= 0 && typed <= 1)) layerFail(r + 1, std::string("层岩石") + what + "有错");
+        if (!(typed >= 0 && typed <= 1)) LayerRefuse(f, r + 1, std::string("层岩石") + what + "有错");
         if (typed < low || typed > high)
-          status.warning("提示：第" + std::to_string(r + 1) + "层岩石" + what + "不在规范建议值" + range + "之内");
+          notes.show("提示：第" + std::to_string(r + 1) + "层岩石" + what + "不在规范建议值" + range + "之内",
+                     colors::Magenta);
       };
       if (v.source == CoefficientSource::Typed) {
         c1 = number(col::kTypedC1);
         c2 = number(col::kTypedC2);
-        if (!(c1 >= 0 && c1 <= 1)) layerFail(r + 1, "层岩石端阻系数C1有错");
+        if (!(c1 >= 0 && c1 <= 1)) LayerRefuse(f, r + 1, "层岩石端阻系数C1有错");
         if (c1 == 0) {
-          note("第" + std::to_string(r + 1) + "层岩石端阻系数未输入，隐含取0.00");
-          g.setCell(col::kTypedC1, r, "0.00");
+          notes.note("第" + std::to_string(r + 1) + "层岩石端阻系数未输入，隐含取0.00");
+          lv.c1Implied = true;
         } else {
           checkTyped(c1, "端阻系数C1", "0.4～0.6", 0.4, 0.6);
         }
-        if (!(c2 >= 0 && c2 <= 1)) layerFail(r + 1, "层岩石侧阻系数C2有错");
+        if (!(c2 >= 0 && c2 <= 1)) LayerRefuse(f, r + 1, "层岩石侧阻系数C2有错");
         if (c2 == 0) {
-          note("第" + std::to_string(r + 1) + "层岩石侧阻系数未输入，隐含取0.00");
-          g.setCell(col::kTypedC2, r, "0.00");
+          notes.note("第" + std::to_string(r + 1) + "层岩石侧阻系数未输入，隐含取0.00");
+          lv.c2Implied = true;
         } else {
           checkTyped(c2, "侧阻系数C2", "0.04～0.06", 0.04, 0.06);
         }
@@ -322,21 +350,22 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       } else {
         if (!v.byIndex) {
           const std::string_view word = g.cellView(col::kGrade, r);
-          if (!CoefficientsOfGrade(word, c1a, c2a)) layerFail(r + 1, "层岩体完整程度未明确");
-          WriteLayeredRemark(g, r, {hardness, ",", "岩体", word});
+          if (!CoefficientsOfGrade(word, c1a, c2a)) LayerRefuse(f, r + 1, "层岩体完整程度未明确");
+          lv.remarkWord = GradeWord(word);
         } else {
           const double kv = number(col::kKv);
-          if (!(kv > 0 && kv <= 1)) layerFail(r + 1, "层岩体完整性指数有错");
+          if (!(kv > 0 && kv <= 1)) LayerRefuse(f, r + 1, "层岩体完整性指数有错");
           IntegrityGrade grade{};
           CoefficientsOfIndex(kv, c1a, c2a, grade);
-          WriteLayeredRemark(g, r, {hardness, ",", "岩体", IntegrityWord(grade)});
+          lv.remarkWord = IntegrityWord(grade);
         }
-        const double factor = readFactor();
+        const double factor = readFactor(f);
+        notes.color = colors::Black;
         if (v.drilled) {
           c1a *= factor;
           c2a *= factor;
         }
-        if (v.softRock && (std::string_view(hardness) == "软岩" || std::string_view(hardness) == "较软岩")) {
+        if (v.softRock && (hardness == "软岩" || hardness == "较软岩")) {
           c1a *= 0.8;
           c2a *= 0.8;
         }
@@ -354,45 +383,80 @@ void TZKW_FRM_GDJC1::cbt_computeClick() {
       if (v.hr < 0.5) {
         c2 = 0;
         lv.qra = 0;
-        status.info("桩身嵌岩深度<0.5m，不计侧阻力");
+        notes.show("桩身嵌岩深度<0.5m，不计侧阻力", colors::Black);
       } else {
         lv.qra = lv.frk * c2 * 1000;
       }
-      cells.setCoefficients(c1, c2, lv.qpa, lv.qra, c1a, c2a);
-      lb_guifan2.setText(kClause4);
+      lv.coefficients = true;
+      lv.c1 = c1;
+      lv.c2 = c2;
+      lv.c1a = c1a;
+      lv.c2a = c2a;
+      v.clause = kClause4;
     }
 
-    // The layer's derived cells, written together (nothing between them can stop the calculation).
     lv.rria = lv.qra * lv.lr * v.perimeter / 1000;
     v.sumRria += lv.rria;
     lv.sum = v.sumRria;
     if (r == n - 1) {
       v.rpa = lv.qpa * v.area / 1000000;
       v.ra = v.rpa + v.sumRria;
-      cells.setBottom(v.ra, v.rpa);
     }
-    cells.setSides(lv.sum, lv.rria);
-    WriteLayeredLayer(g, r, cells);
+    lv.complete = true;
   }
 
-  // The layers' shares of the capacity; none without a capacity.
-  for (int r = 0; r < n; ++r) {
-    const double share = InputToFloat(g.cellView(col::kLayerSide, r)) * 100 / v.ra;
-    WriteLayeredShare(g, r, share);
-  }
   v.tipShare = v.rpa * 100 / v.ra;
   v.sideShare = v.sumRria * 100 / v.ra;
-
   v.judgement = v.beyondCodeCount == 0 ? Compliant() : BeyondCode();
+}
+
+// ---- Showing it ----
+
+// A layer's row as far as the calculation came: the inputs it took as 0,
+// its hardness, its remark, then its derived cells, written together.
+void TZKW_FRM_GDJC1::showLayer(const Values& v, int r) {
+  Grid& g = StringGrid_QB2;
+  const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+  if (lv.lrImplied) g.setCell(col::kLr, r, "0.00");
+  if (lv.endImplied) g.setCell(col::kEnd, r, "0.00");
+  if (lv.sideImplied) g.setCell(col::kSide, r, "0.00");
+  if (lv.hardness != nullptr) g.setCell(col::kHardness, r, lv.hardness);
+  if (lv.c1Implied) g.setCell(col::kTypedC1, r, "0.00");
+  if (lv.c2Implied) g.setCell(col::kTypedC2, r, "0.00");
+  if (lv.remarkWord != nullptr) WriteLayeredRemark(g, r, {lv.hardness, ",", "岩体", lv.remarkWord});
+  if (!lv.complete) return;
+  LayeredLayerCells cells;
+  if (lv.coefficients) cells.setCoefficients(lv.c1, lv.c2, lv.qpa, lv.qra, lv.c1a, lv.c2a);
+  if (r + 1 == static_cast<int>(v.layers.size())) cells.setBottom(v.ra, v.rpa);
+  cells.setSides(lv.sum, lv.rria);
+  WriteLayeredLayer(g, r, cells);
+}
+
+void TZKW_FRM_GDJC1::show(const Calculated<Values>& calculated) {
+  resetResults();
+  const Values& v = calculated.values;
+  Grid& g = StringGrid_QB2;
+  if (v.layersReached) {
+    rocks.clearDerived();
+    for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) showLayer(v, r);
+  }
+  if (v.clause != nullptr) lb_guifan2.setText(v.clause);
+  CalculatorForm::show(calculated.findings);
+
+  // The layers' shares of the capacity, of the side resistances as their cells show them; none without a capacity.
+  for (int r = 0; r < static_cast<int>(v.layers.size()); ++r)
+    WriteLayeredShare(g, r, InputToFloat(g.cellView(col::kLayerSide, r)) * 100 / v.ra);
   PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
   edt_Quk.setText(byPrecision(v.rpa));
   edt_ra.setText(byPrecision(v.ra));
   edt_percent.setText(std::isfinite(v.tipShare)
                           ? FormatFixed(v.tipShare, 7, sheet::ShareDecimals(v.precision)) + "%"
                           : "-");
-  spareLayers_ = std::move(v_.layers);  // room for the next calculation
-  v_ = std::move(v);
+}
 
+void TZKW_FRM_GDJC1::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
   if (optimisationMode == 1) return;
   appendPile(sheetLines(pileCounter + 1));
   // Only a calculation that wrote its sheets closes the precision pop-up: after

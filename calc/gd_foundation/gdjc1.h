@@ -18,7 +18,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GDJC1 : public CalculatorForm {
+class TZKW_FRM_GDJC1 : public CalculatorForm, private CombinationCalculator {
  public:
   TZKW_FRM_GDJC1();
 
@@ -84,6 +84,16 @@ class TZKW_FRM_GDJC1 : public CalculatorForm {
     double lr = 0, frk = 0;
     double qpa = 0, qra = 0;    // kPa
     double rria = 0, sum = 0;   // kN: the layer's side resistance, the running sum
+    // What the layer's row shows, as far as the calculation came: empty
+    // inputs taken as 0 ("0.00"), the hardness class, the remark's
+    // integrity word, the coefficients used and found, and whether its
+    // derived cells are due.
+    bool lrImplied = false, endImplied = false, sideImplied = false, c1Implied = false, c2Implied = false;
+    const char* hardness = nullptr;
+    const char* remarkWord = nullptr;  // null: no remark
+    bool coefficients = false;
+    double c1 = 0, c2 = 0, c1a = 0, c2a = 0;
+    bool complete = false;
   };
   // The working values of the last calculation, which the sheets print.
   struct Values {
@@ -97,13 +107,15 @@ class TZKW_FRM_GDJC1 : public CalculatorForm {
     std::string factorText;
     double area = 0, perimeter = 0;  // mm², mm
     double hr = 0;                   // m
+    bool layersReached = false;      // the layer rows' derived cells were cleared
+    const char* clause = nullptr;    // the clause the calculation followed, once a layer got there
     std::vector<LayerValues> layers;
     double sumRria = 0, rpa = 0, ra = 0;
     double tipShare = 0, sideShare = 0;  // percent; not finite without a capacity
     int beyondCodeCount = 0;
     Judgement judgement;
   };
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
 
   PileLines sheetLines(int pileNumber) const;
 
@@ -112,21 +124,24 @@ class TZKW_FRM_GDJC1 : public CalculatorForm {
   RockLayerGridConfig rockGridConfig();
   ColumnShows layerColumnShows(bool expanded) const;
   void applyCoefficientControls();
-  [[noreturn]] void layerFail(int layer, const std::string& what);
-  void note(const std::string& text);
-  // Reads the drilled-pile factor: a number in [0, 1], or the silent abort.
-  double readFactor();
+  // Reads the drilled-pile factor: a number in [0, 1], or refused.
+  double readFactor(Findings& f) const;
 
-  Values v_;
-  LayeredLayerCells layerCells_;  // the texts of the layer being written
-  std::vector<LayerValues> spareLayers_;
-  // The factor's text last read, and what it read as.
-  struct FactorReading {
-    bool read = false, number = false;
-    std::string text;
-    double value = 0;
-  };
-  FactorReading factor_;
+  // Reads the inputs and computes; writes nothing. After a refusal the
+  // values hold what the calculation found up to it.
+  Calculated<Values> calculate() const;
+  void compute(Findings& f, Values& v) const;
+  // The findings, the layer rows' cells and the results.
+  void show(const Calculated<Values>& r);
+  void showLayer(const Values& v, int row);
+  Calculated<Values> last_;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GDJC1& f);

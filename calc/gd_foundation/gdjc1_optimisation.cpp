@@ -25,10 +25,11 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   d.noteWidth = 300;
   const LayeredRockPage page{f.cbb_jmlx,        f.cbe_dd,         f.cbe_tyzd,           f.cbb_yanchengshu,
                              f.cbb_qiangduzhi,  f.cbb_chezhuxishu, f.cbb_wanzhengchengdu, f.StringGrid_QB2,
-                             f.edt_ra,          [&f] { f.resetResults(); }};
+                             [&f] { f.resetResults(); }};
   const SectionEnumeration sections = LayeredRockSections(kRows);
   // The weathering grade enters no result of this code: its column is never shown.
-  InstallLayeredRockPage(d, page, sections, kRows, {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", "", false});
+  d.calculator = &f;
+  InstallLayeredRockPage(d, page, sections, {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", "", false});
   d.options = LayeredRockOptionRows(
       page, sections, kRows,
       {{"完整", "较完整", "较破碎", "破碎", "极破碎"}, "完整1/较完整2/较破碎3/破碎4/极破碎5", "0.40", "0.80"});
@@ -53,6 +54,16 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
        FF::Cell(res::kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(DBJ 15-31-2016)公式计算";
   return d;
+}
+
+void TZKW_FRM_GDJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  static const LayeredRockRowWriter writer(kRows, false);
+  const Values& v = last_.values;
+  const LayerValues& top = v.layers.front();
+  const std::string ra = byPrecision(v.ra);
+  writer.write(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
+                   v.rpa, v.ra},
+               row);
 }
 
 }  // namespace vk

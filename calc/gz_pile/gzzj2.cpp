@@ -155,20 +155,36 @@ void TZKW_FRM_GZZJ2::ckb_ruanzhiyanChange() { resetResults(); }
 
 // ---- The calculation ----
 
-void TZKW_FRM_GZZJ2::layerFail(int layer, const std::string& what) { fail("第" + std::to_string(layer) + what); }
+namespace {
 
-// A note keeps the colour the status label has.
-void TZKW_FRM_GZZJ2::note(const std::string& text) { status.show(text, status.color()); }
+[[noreturn]] void LayerRefuse(Findings& f, int layer, const std::string& what) {
+  f.refuse("第" + std::to_string(layer) + what);
+}
 
-void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, std::string_view weathering, std::string_view grade, double kv,
-                                           double frk, std::string_view hardness, double& c1, double& c2) {
-  if (weathering != "中风化" && weathering != "微风化") layerFail(layer, "层岩石风化程度未明确");
-  const CoefficientBounds b = BoundsOf(weathering, hardness, frk);
+// The status label's colour as the findings leave it: a note keeps it.
+struct Notes {
+  Findings& f;
+  Color color;
+  void note(const std::string& text) { f.status(text, color); }
+  void info(const char* text) {
+    f.info(text);
+    color = colors::Black;
+  }
+};
+
+}  // namespace
+
+void TZKW_FRM_GZZJ2::automaticCoefficients(Findings& f, int layer, std::string_view weathering,
+                                           std::string_view grade, LayerValues& lv, double& c1, double& c2) const {
+  if (weathering != "中风化" && weathering != "微风化") LayerRefuse(f, layer, "层岩石风化程度未明确");
+  const std::string_view hardness = lv.hardness;
+  const double kv = lv.kv;
+  const CoefficientBounds b = BoundsOf(weathering, hardness, lv.frk);
   const bool fairlySoft = hardness == "较软岩";
   // Broken rock carries no socketed pile; a fairly soft layer says so without its number.
   auto broken = [&] {
-    if (fairlySoft) fail("破碎、极破碎岩体不适用嵌岩桩");
-    layerFail(layer, "层破碎、极破碎岩体不适用嵌岩桩");
+    if (fairlySoft) f.refuse("破碎、极破碎岩体不适用嵌岩桩");
+    LayerRefuse(f, layer, "层破碎、极破碎岩体不适用嵌岩桩");
   };
   IntegrityGrade band = IntegrityGrade::FairlyIntact;
   if (!byIndex()) {
@@ -181,7 +197,7 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, std::string_view weatherin
     } else if (grade == "破碎" || grade == "极破碎") {
       broken();
     } else {
-      layerFail(layer, "层岩体完整程度未明确");
+      LayerRefuse(f, layer, "层岩体完整程度未明确");
     }
     switch (band) {
       case IntegrityGrade::Intact:
@@ -199,8 +215,8 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, std::string_view weatherin
     }
   } else {
     if (!(kv > 0 && kv <= 1)) {
-      if (weathering == "微风化" && fairlySoft) fail("微风化较软岩,岩体完整性指数有错");
-      layerFail(layer, "层岩体完整性指数有错");
+      if (weathering == "微风化" && fairlySoft) f.refuse("微风化较软岩,岩体完整性指数有错");
+      LayerRefuse(f, layer, "层岩体完整性指数有错");
     }
     if (kv > kIntactAbove) {
       band = IntegrityGrade::Intact;
@@ -218,36 +234,52 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(int layer, std::string_view weatherin
       broken();
     }
   }
-  WriteLayeredRemark(StringGrid_QB2, layer - 1, {weathering, hardness, ",", "岩体", IntegrityWord(band)});
+  lv.band = band;
+  lv.weathering = weathering == "微风化" ? "微风化" : "中风化";
 }
 
-void TZKW_FRM_GZZJ2::cbt_computeClick() {
-  resetResults();
-  Values v;
-  v.layers = std::move(spareLayers_);
-  Grid& g = StringGrid_QB2;
+Calculated<TZKW_FRM_GZZJ2::Values> TZKW_FRM_GZZJ2::calculate() const {
+  // A refusal keeps what was found before it: the layer rows show it.
+  Values found;
+  Calculated<Values> r = Calculate<Values>([&](Findings& f) {
+    compute(f, found);
+    return std::move(found);
+  });
+  if (r.refused()) r.values = std::move(found);
+  return r;
+}
+
+void TZKW_FRM_GZZJ2::compute(Findings& f, Values& v) const {
+  const Grid& g = StringGrid_QB2;
   v.precision = precisionItem();
+  Notes notes{f, status.color()};
 
   // The section.
-  const std::optional<Section> chosen = section.read();
-  if (!chosen) return;
+  const std::optional<Section> chosen = section.read(f);
+  if (!chosen) Abort();
   v.section = *chosen;
   v.dText = cbe_dd.text();
   v.cText = cbe_tyzd.text();
+  // A rectangle's sides the check put in order, as the fields will show them.
+  if (v.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
+    v.dText = FormatGeneral(v.section.d);
+    v.cText = FormatGeneral(v.section.c);
+  }
   v.area = SectionArea(v.section);
   v.perimeter = SectionPerimeter(v.section);
 
   // The layers' lengths.
   const int n = rocks.layerCount();
-  rocks.clearDerived();
+  v.layersReached = true;
   v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
-  // A length written back as "0.00" reads again as the 0 it was.
+  // A length shown as "0.00" reads again as the 0 it was.
   for (int r = 0; r < n; ++r) {
-    const double lr = v.layers[static_cast<std::size_t>(r)].lr = rocks.cellNumber(col::kLr, r);
-    if (!NotNegative(lr)) layerFail(r + 1, "层岩石嵌岩深度<0");
+    LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+    const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
+    if (!NotNegative(lr)) LayerRefuse(f, r + 1, "层岩石嵌岩深度<0");
     if (lr == 0) {
-      note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
-      g.setCell(col::kLr, r, "0.00");
+      notes.note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
+      lv.lrImplied = true;
     }
     v.lr += lr;
   }
@@ -271,61 +303,58 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
       lv.typedC2 = number(col::kTypedC2);
     }
     double sideLength = lv.lr;
-    LayeredLayerCells& cells = layerCells_;
-    cells.clear();
     if (v.typedResistances) {
       lv.qpk = number(col::kEnd);
-      if (!NotNegative(lv.qpk)) layerFail(k, "层岩石端阻qpk<0");
+      if (!NotNegative(lv.qpk)) LayerRefuse(f, k, "层岩石端阻qpk<0");
       if (lv.qpk == 0) {
-        note("第" + std::to_string(k) + "层岩石端阻未输入，隐含取0.00");
-        g.setCell(col::kEnd, r, "0.00");
+        notes.note("第" + std::to_string(k) + "层岩石端阻未输入，隐含取0.00");
+        lv.endImplied = true;
       }
       lv.qsrk = number(col::kSide);
-      if (!NotNegative(lv.qsrk)) layerFail(k, "层岩石侧阻qsrk<0");
+      if (!NotNegative(lv.qsrk)) LayerRefuse(f, k, "层岩石侧阻qsrk<0");
       if (lv.qsrk == 0) {
-        note("第" + std::to_string(k) + "层岩石侧阻未输入，隐含取0.00");
-        g.setCell(col::kSide, r, "0.00");
+        notes.note("第" + std::to_string(k) + "层岩石侧阻未输入，隐含取0.00");
+        lv.sideImplied = true;
       }
       // The typed side resistance stays in its cell but counts nothing.
       if (shallow) {
         sideLength = 0;
-        status.info(kShallowSocket);
+        notes.info(kShallowSocket);
       }
     } else {
       lv.frk = number(col::kFrk);
-      if (!Positive(lv.frk)) layerFail(k, "层岩石单轴抗压强度值错");
-      if (lv.frk <= 5) fail("极软岩不适用");
-      const std::string hardness = RockHardnessClass(lv.frk);
-      g.setCell(col::kHardness, r, hardness);
+      if (!Positive(lv.frk)) LayerRefuse(f, k, "层岩石单轴抗压强度值错");
+      if (lv.frk <= 5) f.refuse("极软岩不适用");
+      lv.hardness = RockHardnessClass(lv.frk);
+      const std::string_view hardness = lv.hardness;
 
       double c1 = 0, c2 = 0, c1a = 0, c2a = 0;
       // A typed coefficient is one in [0, 1], in every mode that reads it.
       auto checkTyped = [&] {
-        if (!(lv.typedC1 >= 0 && lv.typedC1 <= 1)) layerFail(k, "层岩石端阻系数C1有错");
-        if (!(lv.typedC2 >= 0 && lv.typedC2 <= 1)) layerFail(k, "层岩石侧阻系数C2有错");
+        if (!(lv.typedC1 >= 0 && lv.typedC1 <= 1)) LayerRefuse(f, k, "层岩石端阻系数C1有错");
+        if (!(lv.typedC2 >= 0 && lv.typedC2 <= 1)) LayerRefuse(f, k, "层岩石侧阻系数C2有错");
       };
       if (v.source == CoefficientSource::Typed) {
         c1 = lv.typedC1;
-        if (!(c1 >= 0 && c1 <= 1)) layerFail(k, "层岩石端阻系数C1有错");
+        if (!(c1 >= 0 && c1 <= 1)) LayerRefuse(f, k, "层岩石端阻系数C1有错");
         if (c1 == 0) {
-          note("第" + std::to_string(k) + "层岩石端阻系数未输入，隐含取0.00");
-          g.setCell(col::kTypedC1, r, "0.00");
+          notes.note("第" + std::to_string(k) + "层岩石端阻系数未输入，隐含取0.00");
+          lv.c1Implied = true;
         }
         c2 = lv.typedC2;
-        if (!(c2 >= 0 && c2 <= 1)) layerFail(k, "层岩石侧阻系数C2有错");
+        if (!(c2 >= 0 && c2 <= 1)) LayerRefuse(f, k, "层岩石侧阻系数C2有错");
         if (c2 == 0) {
-          note("第" + std::to_string(k) + "层岩石侧阻系数未输入，隐含取0.00");
-          g.setCell(col::kTypedC2, r, "0.00");
+          notes.note("第" + std::to_string(k) + "层岩石侧阻系数未输入，隐含取0.00");
+          lv.c2Implied = true;
         }
         v.beyondCodeCount = 1;
       } else {
-        automaticCoefficients(k, g.cellView(col::kWeathering, r), g.cellView(col::kGrade, r), lv.kv, lv.frk, hardness,
-                              c1a, c2a);
+        automaticCoefficients(f, k, g.cellView(col::kWeathering, r), g.cellView(col::kGrade, r), lv, c1a, c2a);
         if (v.groundwater) {
           c1a *= 0.85;
           c2a *= 0.85;
         }
-        if (v.softRock && (std::string_view(hardness) == "软岩" || std::string_view(hardness) == "较软岩")) {
+        if (v.softRock && (hardness == "软岩" || hardness == "较软岩")) {
           c1a *= 0.8;
           c2a *= 0.8;
         }
@@ -341,45 +370,83 @@ void TZKW_FRM_GZZJ2::cbt_computeClick() {
       if (shallow) {
         c2 = 0;
         lv.qsrk = 0;
-        status.info(kShallowSocket);
+        notes.info(kShallowSocket);
       } else {
         lv.qsrk = c2 * lv.frk * 1000;
       }
-      cells.setCoefficients(c1, c2, lv.qpk, lv.qsrk, c1a, c2a);
+      lv.coefficients = true;
+      lv.c1 = c1;
+      lv.c2 = c2;
+      lv.c1a = c1a;
+      lv.c2a = c2a;
     }
 
-    // The layer's derived cells, written together (nothing between them can stop the calculation).
     lv.qsrik = lv.qsrk * sideLength * v.perimeter / 1000;
     v.sumQsrik += lv.qsrik;
     lv.sum = v.sumQsrik;
     if (r == n - 1) {
       v.qpk = lv.qpk * v.area / 1000000;
       v.quk = v.qpk + v.sumQsrik;
-      cells.setBottom(v.quk, v.qpk);
     }
-    cells.setSides(lv.sum, lv.qsrik);
-    WriteLayeredLayer(g, r, cells);
+    lv.complete = true;
   }
 
-  // The layers' shares of the capacity; none without a capacity.
-  for (int r = 0; r < n; ++r) {
-    const double share = v.layers[static_cast<std::size_t>(r)].qsrik * 100 / v.quk;
-    WriteLayeredShare(g, r, share);
-  }
   v.ra = v.quk / 2;
   v.tipShare = v.qpk * 100 / v.quk;
   v.sideShare = v.sumQsrik * 100 / v.quk;
-
   v.judgement = v.beyondCodeCount == 0 ? Compliant() : BeyondCode(colors::Magenta);
+}
+
+// ---- Showing it ----
+
+std::string TZKW_FRM_GZZJ2::resultText(const Values& v, double value) const {
+  return byPrecision(value, v.precision <= 2 ? 7 : 10);  // truncated results may run longer
+}
+
+// A layer's row as far as the calculation came: the inputs it took as 0,
+// its hardness, its remark, then its derived cells, written together.
+void TZKW_FRM_GZZJ2::showLayer(const Values& v, int r) {
+  Grid& g = StringGrid_QB2;
+  const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+  if (lv.lrImplied) g.setCell(col::kLr, r, "0.00");
+  if (lv.endImplied) g.setCell(col::kEnd, r, "0.00");
+  if (lv.sideImplied) g.setCell(col::kSide, r, "0.00");
+  if (lv.hardness != nullptr) g.setCell(col::kHardness, r, lv.hardness);
+  if (lv.c1Implied) g.setCell(col::kTypedC1, r, "0.00");
+  if (lv.c2Implied) g.setCell(col::kTypedC2, r, "0.00");
+  if (lv.weathering != nullptr)
+    WriteLayeredRemark(g, r, {lv.weathering, lv.hardness, ",", "岩体", IntegrityWord(lv.band)});
+  if (!lv.complete) return;
+  LayeredLayerCells cells;
+  if (lv.coefficients) cells.setCoefficients(lv.c1, lv.c2, lv.qpk, lv.qsrk, lv.c1a, lv.c2a);
+  if (r + 1 == static_cast<int>(v.layers.size())) cells.setBottom(v.quk, v.qpk);
+  cells.setSides(lv.sum, lv.qsrik);
+  WriteLayeredLayer(g, r, cells);
+}
+
+void TZKW_FRM_GZZJ2::show(const Calculated<Values>& calculated) {
+  resetResults();
+  const Values& v = calculated.values;
+  if (v.layersReached) {
+    rocks.clearDerived();
+    for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) showLayer(v, r);
+  }
+  CalculatorForm::show(calculated.findings);
+
+  // The layers' shares of the capacity; none without a capacity.
+  for (int r = 0; r < static_cast<int>(v.layers.size()); ++r)
+    WriteLayeredShare(StringGrid_QB2, r, v.layers[static_cast<std::size_t>(r)].qsrik * 100 / v.quk);
   PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
-  const int digits = v.precision <= 2 ? 7 : 10;  // truncated results may run longer
-  edt_Quk.setText(byPrecision(v.quk, digits));
-  edt_ra.setText(byPrecision(v.ra, digits));
+  const int digits = v.precision <= 2 ? 7 : 10;
+  edt_Quk.setText(resultText(v, v.quk));
+  edt_ra.setText(resultText(v, v.ra));
   edt_percent.setText(
       std::isfinite(v.tipShare) ? FormatFixed(v.tipShare, digits, sheet::ShareDecimals(v.precision)) + "%" : "-");
-  spareLayers_ = std::move(v_.layers);  // room for the next calculation
-  v_ = std::move(v);
+}
 
+void TZKW_FRM_GZZJ2::cbt_computeClick() {
+  last_ = calculate();
+  show(last_);
   if (optimisationMode != 0) return;
   appendPile(sheetLines(pileCounter + 1));
   popbox_jingdu.hide();

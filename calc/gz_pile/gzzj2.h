@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/integrity.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/rock_layer_grid.h"
 #include "calc/common/rock_layers.h"
@@ -20,7 +21,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GZZJ2 : public CalculatorForm {
+class TZKW_FRM_GZZJ2 : public CalculatorForm, private CombinationCalculator {
  public:
   TZKW_FRM_GZZJ2();
 
@@ -85,6 +86,16 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
     double kv = 0;                     // likewise
     double qpk = 0, qsrk = 0;   // kPa
     double qsrik = 0, sum = 0;  // kN: the layer's side resistance, the running sum
+    // What the layer's row shows, as far as the calculation came: empty
+    // inputs taken as 0 ("0.00"), the hardness class, the remark's band, the
+    // coefficients used and found, and whether its derived cells are due.
+    bool lrImplied = false, endImplied = false, sideImplied = false, c1Implied = false, c2Implied = false;
+    const char* hardness = nullptr;
+    const char* weathering = nullptr;  // the remark's weathering word; null: no remark
+    IntegrityGrade band = IntegrityGrade::FairlyIntact;
+    bool coefficients = false;
+    double c1 = 0, c2 = 0, c1a = 0, c2a = 0;
+    bool complete = false;
   };
   // The working values of the last calculation, which the sheets print.
   struct Values {
@@ -97,13 +108,14 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
     bool groundwater = false, softRock = false;
     double area = 0, perimeter = 0;  // mm², mm
     double lr = 0;                   // total socket length, m
+    bool layersReached = false;      // the layer rows' derived cells were cleared
     std::vector<LayerValues> layers;
     double sumQsrik = 0, qpk = 0, quk = 0, ra = 0;
     double tipShare = 0, sideShare = 0;  // percent; not finite without a capacity
     int beyondCodeCount = 0;
     Judgement judgement;
   };
-  const Values& values() const { return v_; }
+  const Values& values() const { return last_.values; }
 
   PileLines sheetLines(int pileNumber) const;
 
@@ -112,17 +124,29 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm {
   RockLayerGridConfig rockGridConfig();
   ColumnShows layerColumnShows(bool expanded) const;
   void applyCoefficientControls();
-  [[noreturn]] void layerFail(int layer, const std::string& what);
-  void note(const std::string& text);
   // The automatic coefficients of one layer before the reductions, with the
-  // remark naming the band they came from; a layer the rules do not cover
-  // is the silent abort.
-  void automaticCoefficients(int layer, std::string_view weathering, std::string_view grade, double kv, double frk,
-                             std::string_view hardness, double& c1, double& c2);
+  // band they came from for its remark; a layer the rules do not cover is
+  // refused.
+  void automaticCoefficients(Findings& f, int layer, std::string_view weathering, std::string_view grade,
+                             LayerValues& lv, double& c1, double& c2) const;
 
-  Values v_;
-  LayeredLayerCells layerCells_;  // the texts of the layer being written
-  std::vector<LayerValues> spareLayers_;
+  // Reads the inputs and computes; writes nothing. After a refusal the
+  // values hold what the calculation found up to it.
+  Calculated<Values> calculate() const;
+  void compute(Findings& f, Values& v) const;
+  // The findings, the layer rows' cells and the results.
+  void show(const Calculated<Values>& r);
+  void showLayer(const Values& v, int row);
+  // Quk and Ra as the fields and the result rows show them.
+  std::string resultText(const Values& v, double value) const;
+  Calculated<Values> last_;
+
+  bool calculateCombination() override {
+    last_ = calculate();
+    return !last_.refused();
+  }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { show(last_); }
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GZZJ2& f);

@@ -33,10 +33,10 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
                              f.cbb_chezhuxishu,
                              f.cbb_wanzhengchengdu,
                              f.StringGrid_QB2,
-                             f.edt_ra,
                              [&f] { f.resetResults(); }};
   const SectionEnumeration sections = LayeredRockSections(kRows);
-  InstallLayeredRockPage(d, page, sections, kRows, {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", "Qrk(kN)"});
+  d.calculator = &f;
+  InstallLayeredRockPage(d, page, sections, {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", "Qrk(kN)"});
   d.options = LayeredRockOptionRows(page, sections, kRows,
                                     {{"完整", "较完整", "较破碎"}, "完整1/较完整2/较破碎3", "0.46", "0.66"});
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {res::kRa}}};
@@ -63,6 +63,16 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
        FF::Cell(res::kTipShare, 6, R, 4), FF::Cell(kTotal, 7, R, 3), FF::Cell(res::kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
   return d;
+}
+
+void TZKW_FRM_GZZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  static const LayeredRockRowWriter writer(kRows, true);
+  const Values& v = last_.values;
+  const LayerValues& top = v.layers.front();
+  const std::string ra = resultText(v, v.ra);
+  writer.write(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
+                   v.qpk, v.quk},
+               row);
 }
 
 }  // namespace vk

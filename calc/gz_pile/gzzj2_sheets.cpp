@@ -22,7 +22,7 @@ std::string F(double v, int p, int n) { return FormatFixed(v, p, n); }
 
 PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   using sheet::ValueLine;
-  const Values& v = v_;
+  const Values& v = values();
   const Grid& g = StringGrid_QB2;
   const int item = v.precision;
   const std::string pile = "ZH" + std::to_string(pileNumber);

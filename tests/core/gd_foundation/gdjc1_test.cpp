@@ -233,6 +233,29 @@ TEST_F(Gdjc1Test, LayerChecksStopTheCalculation) {
   }
 }
 
+// A check that refuses a lower layer leaves the rows above as the
+// calculation left them: computed, with the empty length taken as 0, the
+// clause it followed, and no shares; nothing of the calculation before it
+// stays in the grid.
+TEST_F(Gdjc1Test, ARefusedLowerLayerLeavesTheLayersAboveComputed) {
+  compute();
+  ASSERT_NE(grid(col::kShareText), "");
+  choose(f.cbb_yanchengshu, 1);  // a second layer with nothing typed
+  compute();
+  EXPECT_EQ(status(), "岩石单轴抗压强度值错");
+  EXPECT_EQ(grid(col::kLr, 2), "0.00");
+  EXPECT_EQ(grid(col::kHardness), "较软岩");
+  EXPECT_EQ(grid(col::kRemark), "较软岩,岩体较完整");
+  EXPECT_NE(grid(col::kC1), "");
+  EXPECT_NE(grid(col::kLayerSide), "");
+  EXPECT_EQ(grid(col::kSideSum), grid(col::kLayerSide));
+  EXPECT_EQ(f.lb_guifan2.text(), "单桩竖向承载力特征值计算依据：第10.2.4条");
+  for (int c : {col::kTotal, col::kTip, col::kShareText, col::kShareBar}) EXPECT_EQ(grid(c), "") << c;
+  for (int c : {col::kC1, col::kHardness, col::kRemark, col::kLayerSide}) EXPECT_EQ(grid(c, 2), "") << c;
+  EXPECT_EQ(f.edt_ra.text(), "");
+  EXPECT_EQ(f.pileCounter, 1);
+}
+
 TEST_F(Gdjc1Test, TypedResistancesTakeEmptyCellsAsZero) {
   choose(f.cbb_qiangduzhi, 0);
   EXPECT_EQ(f.lb_guifan2.text(), "单桩竖向承载力特征值计算依据：第10.2.5条");

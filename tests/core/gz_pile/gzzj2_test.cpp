@@ -327,6 +327,27 @@ TEST_F(Gzzj2Test, ChecksStopTheCalculation) {
   }
 }
 
+// A check that refuses a lower layer leaves the rows above as the
+// calculation left them: computed, with the empty length taken as 0, and no
+// shares; nothing of the calculation before it stays in the grid.
+TEST_F(Gzzj2Test, ARefusedLowerLayerLeavesTheLayersAboveComputed) {
+  compute();
+  ASSERT_EQ(grid(col::kShareText), "34.21%");
+  choose(f.cbb_yanchengshu, 1);  // a second layer with nothing typed
+  compute();
+  EXPECT_EQ(status(), "第2层岩石单轴抗压强度值错");
+  EXPECT_EQ(grid(col::kLr, 2), "0.00");
+  EXPECT_EQ(grid(col::kHardness), "较软岩");
+  EXPECT_EQ(grid(col::kRemark), "中风化较软岩,岩体较完整");
+  EXPECT_EQ(vk::FormatFixed(number(col::kEnd), 10, 2), "14166.67");
+  EXPECT_EQ(vk::FormatFixed(number(col::kLayerSide), 10, 2), "5785.77");
+  EXPECT_EQ(grid(col::kSideSum), grid(col::kLayerSide));
+  for (int c : {col::kTotal, col::kTip, col::kShareText, col::kShareBar}) EXPECT_EQ(grid(c), "") << c;
+  for (int c : {col::kC1, col::kHardness, col::kRemark, col::kLayerSide}) EXPECT_EQ(grid(c, 2), "") << c;
+  EXPECT_EQ(f.edt_Quk.text(), "");
+  EXPECT_EQ(f.pileCounter, 1);
+}
+
 TEST_F(Gzzj2Test, LayersBeyondTheCountAreNotRead) {
   choose(f.cbb_yanchengshu, 2);
   for (int k = 2; k <= 3; ++k) {
