@@ -57,35 +57,7 @@ void Edit::setText(std::string&& t) {
   text_ = std::move(t);
   changed();
 }
-void Edit::clear() {
-  if (make_ != nullptr) {
-    // The text held was not empty.
-    make_ = nullptr;
-    text_.clear();
-    changed();
-    return;
-  }
-  setText({});
-}
-void Edit::holdText(MakeText make, double value, int variant) {
-  if (onChange) {
-    std::string text;
-    make(text, value, variant);
-    setText(std::move(text));
-    return;
-  }
-  make_ = make;
-  heldValue_ = value;
-  heldVariant_ = variant;
-  numberRead_ = false;
-  touch();
-}
-void Edit::settle() const {
-  const MakeText make = make_;
-  make_ = nullptr;
-  text_.clear();
-  make(text_, heldValue_, heldVariant_);
-}
+void Edit::clear() { setText({}); }
 void Edit::changed() {
   numberRead_ = false;
   touch();
@@ -217,19 +189,13 @@ Grid::Grid(Form* owner, std::string name, std::vector<Column> columns)
     : Table(owner, std::move(name), std::move(columns)) {}
 
 void Grid::setColumns(std::vector<Column> columns) {
-  settleHeld();
   Table::setColumns(std::move(columns));
   for (auto& row : cells_)
     if (row.size() < columns_.size()) row.resize(columns_.size());
 }
 
-void Grid::settleHeldNow() const {
-  heldColumns_ = 0;  // what settling writes goes straight in
-  if (settleHeldCells) settleHeldCells();
-}
 
 void Grid::setRowCount(int n) {
-  settleHeld();
   n = std::max(n, 0);
   if (n == rowCount()) return;
   if (n == 0) {
@@ -246,7 +212,6 @@ void Grid::setRowCount(int n) {
 }
 
 void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
-  settleHeld();
   out.assign(columns_.size(), std::string_view());
   if (r < 0 || r >= rowCount()) return;
   const auto& row = cells_[static_cast<size_t>(r)];
@@ -254,7 +219,6 @@ void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
 }
 
 void Grid::clearCells(int r, const std::vector<int>& columns) {
-  settleHeld();
   if (r < 0 || r >= rowCount()) return;
   auto& row = cellRow(r);
   for (int c : columns)
@@ -263,7 +227,6 @@ void Grid::clearCells(int r, const std::vector<int>& columns) {
 }
 
 void Grid::setCells(int r, std::initializer_list<std::pair<int, std::string_view>> written) {
-  settleHeld();
   if (r < 0 || r >= rowCount()) return;
   auto& row = cellRow(r);
   for (const auto& [c, text] : written)
@@ -278,7 +241,6 @@ std::vector<std::string> Grid::row(int r) const {
 }
 
 void Grid::readRow(int r, std::vector<std::string>& cells) const {
-  settleHeld();
   cells.resize(columns_.size());
   const auto* row = r >= 0 && r < rowCount() ? &cells_[static_cast<size_t>(r)] : nullptr;
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -291,7 +253,6 @@ void Grid::readRow(int r, std::vector<std::string>& cells) const {
 }
 
 void Grid::setRow(int r, const std::vector<std::string>& cells) {
-  settleHeld();
   const std::size_t n = std::min(cells.size(), columns_.size());
   auto& row = cellRow(r);
   for (std::size_t i = 0; i < row.size(); ++i) {
@@ -305,7 +266,6 @@ void Grid::setRow(int r, const std::vector<std::string>& cells) {
 }
 
 void Grid::addRow(const std::vector<std::string>& cells) {
-  settleHeld();
   cells_.emplace_back(columns_.size());
   colors_.push_back(colors::Default);
   setRow(rowCount() - 1, cells);
@@ -323,7 +283,6 @@ void Grid::setRowColor(int r, Color c) {
 }
 
 void Grid::permuteRows(const std::vector<int>& order) {
-  settleHeld();
   assert(static_cast<int>(order.size()) == rowCount());
   std::vector<std::vector<std::string>> cells(cells_.size());
   std::vector<Color> colors(colors_.size());

@@ -101,22 +101,13 @@ using Image = Layout;
 class Edit : public Control {
  public:
   Edit(Form* owner, std::string name, std::string text = {});
-  const std::string& text() const {
-    if (make_ != nullptr) settle();
-    return text_;
-  }
+  const std::string& text() const { return text_; }
   // Fires onChange when the text differs. A text kept elsewhere (a run's
   // value texts) is compared before it is copied.
   void setText(const std::string& t);
   void setText(std::string&& t);
   void clear();
-  bool empty() const { return make_ == nullptr && text_.empty(); }
-  // A text made only when it is read: `make(text, value, variant)` writes
-  // it, and it is never empty. A result field that a run fills for every
-  // combination and nobody reads before the run ends is made once. An edit
-  // with a change handler takes the text at once, since it has to compare.
-  using MakeText = void (*)(std::string& text, double value, int variant);
-  void holdText(MakeText make, double value, int variant);
+  bool empty() const { return text_.empty(); }
   // The text read as an input's number (InputToFloat: NaN for a text that is
   // not a whole number), read again only after the text changed: a run reads
   // its inputs for every combination.
@@ -127,11 +118,7 @@ class Edit : public Control {
 
  private:
   void changed();
-  void settle() const;
-  mutable std::string text_;
-  mutable MakeText make_ = nullptr;
-  mutable double heldValue_ = 0;
-  mutable int heldVariant_ = 0;
+  std::string text_;
   mutable double number_ = 0;
   mutable bool numberRead_ = false;
   bool readOnly_ = false;
@@ -332,14 +319,12 @@ class Grid final : public Table {
   // Both are inline: a calculation reads and writes its layer grid's cells
   // dozens of times per combination of a run.
   std::string_view cellView(int c, int r) const override {
-    if (held(c)) settleHeld();
     if (r < 0 || static_cast<std::size_t>(r) >= cells_.size() || c < 0) return {};
     const auto& row = cells_[static_cast<std::size_t>(r)];
     return static_cast<std::size_t>(c) < row.size() ? std::string_view(row[static_cast<std::size_t>(c)])
                                                     : std::string_view();
   }
   void setCell(int c, int r, std::string_view text) {
-    if (held(c)) settleHeld();
     if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
     cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].assign(text);
     dataTouched();
@@ -370,31 +355,9 @@ class Grid final : public Table {
   bool cellEditable(int c, int r) const override;
   std::function<bool(int column, int row)> editableCell;
 
-  // Cells whose writer holds their texts back. A calculation that writes
-  // a dozen derived cells of an input grid for every combination of a run
-  // shows only the last combination's: it keeps what it would write and
-  // says which columns with holdCells. The first read or write of a cell in
-  // those columns, and anything that reads, writes or reorders whole rows,
-  // then calls `settleHeldCells` once, which writes them. Holding again
-  // before they are settled replaces what was held.
-  void holdCells(std::uint64_t columns) {
-    // Held cells not settled since the last hold are news the view has not
-    // fetched yet.
-    if (heldColumns_ == 0) dataTouched();
-    heldColumns_ = columns;
-  }
-  std::function<void()> settleHeldCells;
-
   std::function<void(int column, int row)> onCellEdited;  // after a user's edit of an editable cell
 
  private:
-  bool held(int c) const { return (heldColumns_ >> (static_cast<unsigned>(c) & 63U) & 1U) != 0; }
-  // Writes the held cells (before anything that could see them).
-  void settleHeld() const {
-    if (heldColumns_ != 0) settleHeldNow();
-  }
-  void settleHeldNow() const;
-  mutable std::uint64_t heldColumns_ = 0;
   std::vector<std::string>& cellRow(int r) { return cells_[static_cast<std::size_t>(r)]; }
   // At least columnCount() cells a row.
   std::vector<std::vector<std::string>> cells_;

@@ -77,11 +77,6 @@ struct RockLayerGridConfig {
 
 std::vector<std::string> RockLayerCountItems();
 
-// Columns first … last of a grid as the column set Grid::holdCells takes.
-constexpr std::uint64_t ColumnRange(int first, int last) {
-  return ((std::uint64_t{2} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
-}
-
 // The 22-column layout of the layered rock calculators (highway bridge code,
 // Guizhou layered rock, Guangdong foundation code): typed inputs, the
 // coefficients used, the unit resistances, the results of the bottom row,

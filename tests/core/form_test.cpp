@@ -150,45 +150,6 @@ TEST(ControlsTest, AnEditsNumberFollowsItsText) {
   }
 }
 
-// A held text is made once, when first read, and reads like any text set;
-// clearing or holding again before anyone read it makes nothing.
-TEST(ControlsTest, AHeldTextIsMadeWhenRead) {
-  vk::Form form("F");
-  vk::Edit e(&form, "e", "old");
-  static int made = 0;
-  const vk::Edit::MakeText make = [](std::string& text, double value, int decimals) {
-    ++made;
-    text = vk::FormatFixed(value, 15, decimals);
-  };
-  made = 0;
-  const auto revision = e.revision();
-  e.holdText(make, 2.5, 1);
-  EXPECT_NE(e.revision(), revision);  // a view fetches it
-  EXPECT_FALSE(e.empty());
-  e.holdText(make, 3.25, 2);
-  EXPECT_EQ(made, 0);
-  EXPECT_EQ(e.text(), "3.25");
-  EXPECT_EQ(e.number(), 3.25);
-  EXPECT_EQ(e.text(), "3.25");
-  EXPECT_EQ(made, 1);
-  e.holdText(make, 4, 0);
-  e.clear();
-  EXPECT_TRUE(e.empty());
-  EXPECT_EQ(e.text(), "");
-  e.holdText(make, 5, 0);
-  EXPECT_EQ(e.number(), 5);
-  e.holdText(make, 6, 0);
-  e.setText("6");  // the same text as held: no change
-  EXPECT_EQ(made, 3);
-  // An edit that answers changes takes the text at once, and hears of it.
-  int changes = 0;
-  e.onChange = [&] { ++changes; };
-  e.holdText(make, 7, 0);
-  EXPECT_EQ(made, 4);
-  EXPECT_EQ(changes, 1);
-  EXPECT_EQ(e.text(), "7");
-}
-
 TEST(ControlsTest, GridKeepsCellsRowsAndColours) {
   vk::Form form("F");
   vk::Grid g{&form, "g", {{"a"}, {"b"}, {"c"}}};
