@@ -171,7 +171,7 @@ struct ResultColumn {
   int rawWidth = 72;
   int screenedWidth = 70;
   bool detail = false;  // hidden until "展开"
-  ResultCell cell;
+  ResultCell cell = {};
   // Where a grid shows the column otherwise than `detail` says: whether it is
   // shown when the window opens and after "折叠" ("展开" shows it anyway).
   struct Shown {
