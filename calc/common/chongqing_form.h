@@ -6,6 +6,7 @@
 // change handlers, the three section calculations with their checks, and the
 // lines of both sheets in the code's words. Each calculator sets up its
 // section list and basis itself and adds its own controls through the hooks.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ class ChongqingSocketForm : public CalculatorForm {
     bool square = false;  // a rectangle with equal sides
     // A rectangle's sides were put in order: the size fields show them anew.
     bool sidesOrdered = false;
+    // The colour of the last message the calculation gave the status label
+    // (the rock's hardness class), if it gave one.
+    std::optional<Color> messageColour;
   };
   const Values& values() const { return last_.values; }
 

@@ -36,9 +36,7 @@ std::string_view cq_optimisation::ProcessCell(int type, int basis, int processIn
 }
 
 OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
-  // Its run still calls "计算" per combination: a run shown only at its end
-  // leaves the status label in another colour than a run of clicks.
-  return CqPileOptimisation(f, nullptr);
+  return CqPileOptimisation(f, &f);
 }
 
 // The cells of the 13 columns from the values of the combination.
@@ -80,7 +78,7 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator*
   d.enumerate = [&f, sections, slopeAtStart, calculator](OptimisationCombination& c,
                                                         const std::function<void()>& visit) {
     *slopeAtStart = f.ckb_ystj.checked();
-    f.restoreSlopeAfterShowing(std::nullopt);
+    f.runStarts();
     try {
       sections.enumerate(c, visit);
     } catch (...) {
