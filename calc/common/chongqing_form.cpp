@@ -136,13 +136,15 @@ void ChongqingSocketForm::finishCalculation(Findings& f, Values& v) const {
   } else if (!Positive(in.fuk)) {
     f.refuse(edt_fuk, "桩端地基极限承载力值有错");
   }
+  if (!addSoilSideResistance(v)) return;
   v.result = CqPileCapacity(in);
+  addLoadLimits(v);
 }
 
-void ChongqingSocketForm::show(Calculated<Values>& r) {
+void ChongqingSocketForm::show(const Calculated<Values>& r) {
   CalculatorForm::show(r.findings);
-  Values& v = r.values;
-  addSoilSideResistance(v);
+  const Values& v = r.values;
+  showSoilSideResistance(v);
   lb_kesair.setText(ShowsZetaR(v.input.section, v.input.basis) ? kZetaRCaption : kFactorCaption);
   edt_kesair.setText(factorText(v));
   afterShaftStrength(v);

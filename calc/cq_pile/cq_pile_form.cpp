@@ -171,7 +171,7 @@ void CqPileForm::cbt_computeClick() {
 bool CqPileForm::calculateForRun() {
   last_ = calculate();
   if (last_.values.messageColour) runMessageColour_ = last_.values.messageColour;
-  return !last_.refused();
+  return !last_.refused() && !last_.values.soil.refused();
 }
 
 void CqPileForm::showCalculated() {

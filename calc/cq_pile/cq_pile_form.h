@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/common/chongqing_form.h"
+#include "calc/common/optimisation.h"
 
 namespace vk {
 
@@ -50,6 +51,9 @@ class CqPileForm : public ChongqingSocketForm {
   }
   // A run's combination calculated without showing it; false when refused.
   bool calculateForRun();
+  // The cells of the socket resistance columns before the remark (the pile
+  // number left empty), from the last calculation and the combination.
+  void writeSocketCells(const OptimisationCombination& c, ResultRow& row) const;
   // What "计算" does on the input page once the inputs are calculated, without
   // the sheets: a run's combination shown as if "计算" had calculated it.
   void showCalculated();
