@@ -128,18 +128,23 @@ void ChongqingSocketForm::finishCalculation(Findings& f, Values& v) const {
   in.processIndex = cbb_czgy.itemIndex();
   in.gradeIndex = cbb_hnt.itemIndex();
   if (in.basis == StrengthBasis::RockStrength) {
-    if (Positive(in.frk)) f.info(RockHardnessClass(in.frk));
+    if (Positive(in.frk)) {
+      f.info(RockHardnessClass(in.frk));
+      v.messageColour = colors::Black;
+    }
     if (!Positive(in.frk)) f.refuse(edt_frk, "岩石单轴抗压强度值有错");
   } else if (!Positive(in.fuk)) {
     f.refuse(edt_fuk, "桩端地基极限承载力值有错");
   }
+  if (!addSoilSideResistance(v)) return;
   v.result = CqPileCapacity(in);
+  addLoadLimits(v);
 }
 
-void ChongqingSocketForm::show(Calculated<Values>& r) {
+void ChongqingSocketForm::show(const Calculated<Values>& r) {
   CalculatorForm::show(r.findings);
-  Values& v = r.values;
-  addSoilSideResistance(v);
+  const Values& v = r.values;
+  showSoilSideResistance(v);
   lb_kesair.setText(ShowsZetaR(v.input.section, v.input.basis) ? kZetaRCaption : kFactorCaption);
   edt_kesair.setText(factorText(v));
   afterShaftStrength(v);

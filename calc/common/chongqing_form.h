@@ -6,6 +6,7 @@
 // change handlers, the three section calculations with their checks, and the
 // lines of both sheets in the code's words. Each calculator sets up its
 // section list and basis itself and adds its own controls through the hooks.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "calc/common/section_group.h"
 #include "calc/common/socket_input_group.h"
 #include "calc/common/socket_rules.h"
+#include "calc/common/soil_downdrag_page.h"
+#include "calc/common/soil_side_page.h"
 
 namespace vk {
 
@@ -81,6 +84,20 @@ class ChongqingSocketForm : public CalculatorForm {
     bool square = false;  // a rectangle with equal sides
     // A rectangle's sides were put in order: the size fields show them anew.
     bool sidesOrdered = false;
+    // The colour of the last message the calculation gave the status label
+    // (the rock's hardness class), if it gave one.
+    std::optional<Color> messageColour;
+    // The soil friction calculator's soil pages, where their tick boxes count
+    // them, and the load limits they lead to.
+    struct Soil {
+      bool sideUsed = false, downdragUsed = false;
+      SoilSidePage::Calculation side;
+      SoilDowndragPage::Calculation downdrag;
+      double qgn = 0, nk = 0, n = 0;
+      // A page refused a typed number: showing it ends the calculation.
+      bool refused() const { return side.refused() || downdrag.refused(); }
+    };
+    Soil soil;
   };
   const Values& values() const { return last_.values; }
 
@@ -100,7 +117,7 @@ class ChongqingSocketForm : public CalculatorForm {
   // Reads the inputs of the chosen section and computes; writes nothing.
   Calculated<Values> calculate() const;
   // The findings, then the factor, Ra and Rc with what the calculator adds.
-  void show(Calculated<Values>& r);
+  void show(const Calculated<Values>& r);
   // "计算" on the chosen section (none chosen: nothing): the calculation,
   // shown, its sheets outside a run and the buttons after it.
   void calculateAndShow();
@@ -119,9 +136,19 @@ class ChongqingSocketForm : public CalculatorForm {
   // Hooks: the slope condition box of the pile code, Qsk for Ra, and what a
   // calculator adds once Rc is known (load limits and their messages).
   virtual bool slopeConditionMet() const { return false; }
-  // Shown after the findings, before the factor: the soil friction
-  // calculator adds the side resistance of its page to the capacity.
-  virtual void addSoilSideResistance(Values&) {}
+  // Once the inputs have passed their checks, before the capacity: the soil
+  // friction calculator's side resistance (Qsk) into `v`. False when a soil
+  // page refused its inputs, which ends the calculation.
+  virtual bool addSoilSideResistance(Values& v) const {
+    (void)v;
+    return true;
+  }
+  // Once the capacity is known: the downdrag load and the load limits.
+  virtual void addLoadLimits(Values& v) const { (void)v; }
+  // Shown after the findings, before the factor (a soil page's refusal
+  // ends the showing there).
+  virtual void showSoilSideResistance(const Values&) {}
+  // Shown after the factor, before Ra and Rc.
   virtual void afterShaftStrength(const Values&) {}
   // A section size or the section type changed (before any check of it).
   virtual void sectionChanged() {}

@@ -168,8 +168,15 @@ void CqPileForm::cbt_computeClick() {
   calculateAndShow();
 }
 
+bool CqPileForm::calculateForRun() {
+  last_ = calculate();
+  if (last_.values.messageColour) runMessageColour_ = last_.values.messageColour;
+  return !last_.refused() && !last_.values.soil.refused();
+}
+
 void CqPileForm::showCalculated() {
   reapplyCircle();
+  if (runMessageColour_) lb_shuoming.setFontColor(*runMessageColour_);
   show(last_);
   finishClick();
   if (slopeAfterRun_) ckb_ystj.setChecked(*slopeAfterRun_);

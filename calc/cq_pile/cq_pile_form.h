@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/common/chongqing_form.h"
+#include "calc/common/optimisation.h"
 
 namespace vk {
 
@@ -29,6 +30,11 @@ class CqPileForm : public ChongqingSocketForm {
   // whether the sheets hold a pile.
   void backFromOptimisation();
 
+  // A run starts: nothing of an earlier run is put back after its showing.
+  void runStarts() {
+    slopeAfterRun_.reset();
+    runMessageColour_.reset();
+  }
   // The slope box as a run found it, put back once the run's last
   // combination is shown, as it was put back after its last "计算".
   void restoreSlopeAfterShowing(std::optional<bool> checked) { slopeAfterRun_ = checked; }
@@ -43,10 +49,20 @@ class CqPileForm : public ChongqingSocketForm {
   bool slopeConditionMet() const override {
     return sectionType() != SectionType::Circular && ckb_ystj.checked();
   }
+  // A run's combination calculated without showing it; false when refused.
+  bool calculateForRun();
+  // The cells of the socket resistance columns before the remark (the pile
+  // number left empty), from the last calculation and the combination.
+  void writeSocketCells(const OptimisationCombination& c, ResultRow& row) const;
   // What "计算" does on the input page once the inputs are calculated, without
   // the sheets: a run's combination shown as if "计算" had calculated it.
   void showCalculated();
   std::optional<bool> slopeAfterRun_;
+  // The status label keeps the colour of its last message when a later
+  // calculation only empties it: where a run's last combination gives it no
+  // message of its own, it has the colour the run's earlier combinations
+  // left, as after "计算" on each of them in turn.
+  std::optional<Color> runMessageColour_;
   void sectionTypeChanged(int item) override;
 
  private:

@@ -36,22 +36,25 @@ std::string_view cq_optimisation::ProcessCell(int type, int basis, int processIn
 }
 
 OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
-  // Its run still calls "计算" per combination: a run shown only at its end
-  // leaves the status label in another colour than a run of clicks.
-  return CqPileOptimisation(f, nullptr);
+  return CqPileOptimisation(f, f);
 }
 
-// The cells of the 13 columns from the values of the combination.
-void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
   row << "" << TypeWord(type) << firstSizeText(v) << (type == kCircle ? std::string("-") : secondSizeText(v))
       << raText(v) << rcText(v) << cbe_hr.text() << (basis == 2 ? "2" : "1")
       << (basis == 2 ? edt_fuk.text() : edt_frk.text()) << ProcessCell(type, basis, v.input.processIndex)
-      << factorText(v) << cbb_hnt.text() << "";
+      << factorText(v) << cbb_hnt.text();
 }
 
-OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator* calculator) {
+// The cells of the 13 columns from the values of the combination.
+void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  writeSocketCells(c, row);
+  row << "";
+}
+
+OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator& calculator) {
   OptimisationDescription d;
   d.itemWidth = 170;
   d.boundWidth = 54;
@@ -75,22 +78,18 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator*
   // that a calculation refuses keeps its rows with their running numbers.
   d.plainNumbersUntilFinished = true;
   auto slopeAtStart = std::make_shared<bool>(false);
-  // With a calculator the last combination is shown after the enumeration:
-  // the box goes back once it is shown.
-  d.enumerate = [&f, sections, slopeAtStart, calculator](OptimisationCombination& c,
-                                                        const std::function<void()>& visit) {
+  // The last combination is shown after the enumeration: the box goes back
+  // once it is shown.
+  d.enumerate = [&f, sections, slopeAtStart](OptimisationCombination& c, const std::function<void()>& visit) {
     *slopeAtStart = f.ckb_ystj.checked();
-    f.restoreSlopeAfterShowing(std::nullopt);
+    f.runStarts();
     try {
       sections.enumerate(c, visit);
     } catch (...) {
       f.ckb_ystj.setChecked(*slopeAtStart);
       throw;
     }
-    if (calculator)
-      f.restoreSlopeAfterShowing(*slopeAtStart);
-    else
-      f.ckb_ystj.setChecked(*slopeAtStart);
+    f.restoreSlopeAfterShowing(*slopeAtStart);
   };
 
   auto type = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kType)); };
@@ -144,41 +143,25 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator*
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
-  // Without a calculator, each cell is read from the input page after "计算".
-  d.calculator = calculator;
-  auto computed = [](auto fn) { return ResultCell::Computed(fn); };
-  auto column = [calculator](const char* header, ResultCell cell, bool detail) {
-    return ResultColumn{header, 72, 70, detail, calculator ? ResultCell::Empty() : std::move(cell)};
+  // The calculator writes every cell but the pile number from its values.
+  d.calculator = &calculator;
+  auto column = [](const char* header, bool detail) {
+    return ResultColumn{header, 72, 70, detail, ResultCell::Empty()};
   };
   d.columns = {
       {"桩编号", 72, 70, false, ResultCell::PileNumber()},
-      column("截面类型", computed([type](const OptimisationCombination& c, std::string& out) {
-               out += TypeWord(type(c));
-             }),
-             false),
-      column("d|a(mm)", ResultCell::TextOf(f.cbe_dd), false),
-      column("c|b(mm)", computed([&f, type](const OptimisationCombination& c, std::string& out) {
-               out += type(c) == kCircle ? std::string("-") : f.cbe_tyzd.text();
-             }),
-             false),
-      column("Ra(kN)", ResultCell::TextOf(f.edt_ra), false),
-      column("Rc(kN)", ResultCell::TextOf(f.edt_rc), false),
-      column("hr(mm)", ResultCell::TextOf(f.cbe_hr), true),
-      column("强度类别", computed([basis](const OptimisationCombination& c, std::string& out) {
-               out += basis(c) == 2 ? "2" : "1";
-             }),
-             true),
-      column("frk(fuk)", computed([&f, basis](const OptimisationCombination& c, std::string& out) {
-               out += basis(c) == 2 ? f.edt_fuk.text() : f.edt_frk.text();
-             }),
-             true),
-      column("成桩工艺", computed([&f, type, basis](const OptimisationCombination& c, std::string& out) {
-               out += ProcessCell(type(c), basis(c), f.cbb_czgy.itemIndex());
-             }),
-             true),
-      column("ζr(β)", ResultCell::TextOf(f.edt_kesair), true),
-      column("混凝土", ResultCell::TextOf(f.cbb_hnt), true),
-      column("备注", ResultCell::Empty(), true),
+      column("截面类型", false),
+      column("d|a(mm)", false),
+      column("c|b(mm)", false),
+      column("Ra(kN)", false),
+      column("Rc(kN)", false),
+      column("hr(mm)", true),
+      column("强度类别", true),
+      column("frk(fuk)", true),
+      column("成桩工艺", true),
+      column("ζr(β)", true),
+      column("混凝土", true),
+      column("备注", true),
   };
   d.columns.back().centred = false;
 

@@ -20,9 +20,8 @@ enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStre
 }  // namespace cq_optimisation
 
 // The last take-back entry empties the result fields; extensions go before it.
-// With a `calculator`, it writes each combination's row; without one, every
-// combination is calculated by "计算" and its row read from the input page.
-OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator* calculator = nullptr);
+// The `calculator` calculates each combination and writes its row.
+OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator& calculator);
 
 namespace cq_optimisation {
 // The section type word of a combination's type number (1 circular .. 4 square).

@@ -12,10 +12,7 @@ class TZKW_FRM_CQZJ1 : public CqPileForm, private CombinationCalculator {
   TZKW_FRM_CQZJ1();
 
  private:
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
+  bool calculateCombination() override { return calculateForRun(); }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { showCalculated(); }
 

@@ -127,14 +127,14 @@ void TZKW_FRM_CQZJ2::sectionChanged() {
   downdrag.perimeterChanged();
 }
 
-// The side resistance page calculates on its own grid, writing its cells
-// and totals, so its part of the capacity comes once the checks are shown.
-void TZKW_FRM_CQZJ2::addSoilSideResistance(Values& v) {
-  soil_.sideUsed = side.used();
-  if (!soil_.sideUsed) return;
-  side.cbt_ZmzlComputerClick();
-  v.input.qsk = side.lastRunningSum();
-  v.result = CqPileCapacity(v.input);
+bool TZKW_FRM_CQZJ2::addSoilSideResistance(Values& v) const {
+  SoilValues& s = v.soil;
+  s.sideUsed = side.used();
+  if (!s.sideUsed) return true;
+  s.side = side.calculate();
+  if (s.side.refused()) return false;
+  v.input.qsk = s.side.total();
+  return true;
 }
 
 const char* TZKW_FRM_CQZJ2::Verdict(double nk, double n) {
@@ -142,22 +142,32 @@ const char* TZKW_FRM_CQZJ2::Verdict(double nk, double n) {
   return n < 0 ? "[N]异常" : "正常";
 }
 
-// The downdrag page too calculates on its own grid.
-void TZKW_FRM_CQZJ2::afterShaftStrength(const Values& v) {
+void TZKW_FRM_CQZJ2::addLoadLimits(Values& v) const {
   const CqPileResult& r = v.result;
-  SoilValues& s = soil_;
+  SoilValues& s = v.soil;
   s.downdragUsed = downdrag.used();
   s.qgn = 0;
   s.nk = r.ra;
   s.n = r.rc;
-  if (s.downdragUsed) {
-    downdrag.cbt_FmzlComputerClick();
-    s.qgn = downdrag.total();
-    s.downdragInputs = downdrag.lastInputs();
-    s.nk = 1.5 * r.ra - s.qgn;
-    if (r.ra < s.nk) s.nk = r.ra;
-    s.n = r.rc - 1.2 * s.qgn;
-  }
+  if (!s.downdragUsed) return;
+  s.downdrag = downdrag.calculate();
+  if (s.downdrag.refused()) return;
+  s.qgn = s.downdrag.total();
+  s.nk = 1.5 * r.ra - s.qgn;
+  if (r.ra < s.nk) s.nk = r.ra;
+  s.n = r.rc - 1.2 * s.qgn;
+}
+
+// The side resistance page shows its layers once the checks are shown; its
+// refusal ends the showing with its message.
+void TZKW_FRM_CQZJ2::showSoilSideResistance(const Values& v) {
+  if (v.soil.sideUsed) side.show(v.soil.side);
+}
+
+// The downdrag page shows its layers after the factor, then the load limits.
+void TZKW_FRM_CQZJ2::afterShaftStrength(const Values& v) {
+  const SoilValues& s = v.soil;
+  if (s.downdragUsed) downdrag.show(s.downdrag);
 
   // The limits never stop the calculation: a negative one is shown in red
   // with its message; otherwise the status label is emptied.

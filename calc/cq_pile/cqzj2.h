@@ -13,7 +13,7 @@
 
 namespace vk {
 
-class TZKW_FRM_CQZJ2 : public CqPileForm {
+class TZKW_FRM_CQZJ2 : public CqPileForm, private CombinationCalculator {
  public:
   TZKW_FRM_CQZJ2();
 
@@ -35,24 +35,27 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
   static const char* Verdict(double nk, double n);
 
   // The soil values of the last calculation, which the sheets print.
-  struct SoilValues {
-    bool sideUsed = false, downdragUsed = false;
-    double qgn = 0, nk = 0, n = 0;
-    SoilDowndragPage::ReadInputs downdragInputs;  // p, Eg, Ep as the page read them
-  };
-  const SoilValues& soilValues() const { return soil_; }
+  using SoilValues = Values::Soil;
+  const SoilValues& soilValues() const { return values().soil; }
 
   std::vector<Edit*> resultFields() override;
 
  protected:
-  void addSoilSideResistance(Values& v) override;
+  // The side resistance page's calculation, Qsk in the capacity.
+  bool addSoilSideResistance(Values& v) const override;
+  // The downdrag page's calculation, Qgn and the load limits.
+  void addLoadLimits(Values& v) const override;
+  void showSoilSideResistance(const Values& v) override;
   void afterShaftStrength(const Values& v) override;
   void sectionChanged() override;
   SheetAdditions sheetAdditions(const std::string& pile) const override;
 
  private:
   double pilePerimeter() const;
-  SoilValues soil_;
+
+  bool calculateCombination() override { return calculateForRun(); }
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void showCombination() override { showCalculated(); }
 
  public:
   // The optimisation page: the socket resistance calculator's rows and

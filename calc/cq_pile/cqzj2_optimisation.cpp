@@ -18,27 +18,17 @@ using namespace cq_optimisation;
 // Result columns after the socket resistance calculator's first twelve.
 enum SoilColumn : int { kQgn = 12, kNk, kNkPercent, kN, kNPercent, kSoilRemark, kDowndragSwitch, kSideSwitch };
 
-// 100·limit/capacity of the displayed texts, whole per cent; "-" without a capacity.
-ResultCell PercentOf(const Edit& limit, const Edit& capacity) {
-  return ResultCell::Computed([&limit, &capacity](const OptimisationCombination&, std::string& out) {
-    const double whole = capacity.number();
-    if (whole == 0) {
-      out += "-";
-      return;
-    }
-    out += FormatFixed(100 * limit.number() / whole, 15, 0);
-    out += "%";
-  });
-}
-
-ResultCell Flag(const CheckBox& box) {
-  return ResultCell::Computed([&box](const OptimisationCombination&, std::string& out) { out += box.checked() ? "1" : "0"; });
+// 100·limit/capacity of the shown texts, whole per cent; "-" without a capacity.
+std::string PercentText(const std::string& limit, const std::string& capacity) {
+  const double whole = InputToFloat(capacity);
+  if (whole == 0) return "-";
+  return FormatFixed(100 * InputToFloat(limit) / whole, 15, 0) + "%";
 }
 
 }  // namespace
 
 OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& f) {
-  OptimisationDescription d = CqPileOptimisation(f);
+  OptimisationDescription d = CqPileOptimisation(f, f);
 
   d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1", &f.downdrag.ckb_fumozhuli},
                 {"土侧阻力是否考虑", "0", "不考虑0/考虑1", &f.side.ckb_zhengmozhuli}};
@@ -51,22 +41,22 @@ OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& 
   // kept for the take-back and never shown.
   ResultColumn remark = d.columns.back();
   d.columns.pop_back();
-  auto shown = [](const char* header, int width, ResultCell cell) {
-    return ResultColumn{header, width, width, false, std::move(cell)};
+  auto shown = [](const char* header, int width) {
+    return ResultColumn{header, width, width, false, ResultCell::Empty()};
   };
-  auto hidden = [](const char* header, ResultCell cell) {
-    ResultColumn c{header, 0, 0, true, std::move(cell)};
+  auto hidden = [](const char* header) {
+    ResultColumn c{header, 0, 0, true, ResultCell::Empty()};
     c.hidden = true;
     return c;
   };
-  d.columns.push_back(shown("Qgn(kN)", 70, ResultCell::TextOf(f.edt_Qgn)));
-  d.columns.push_back(shown("[Nk](kN)", 80, ResultCell::TextOf(f.edt_Nkxianzhi)));
-  d.columns.push_back(shown("[Nk]/Ra", 70, PercentOf(f.edt_Nkxianzhi, f.edt_ra)));
-  d.columns.push_back(shown("[N](kN)", 70, ResultCell::TextOf(f.edt_Nxianzhi)));
-  d.columns.push_back(shown("[N]/Rc", 70, PercentOf(f.edt_Nxianzhi, f.edt_rc)));
+  d.columns.push_back(shown("Qgn(kN)", 70));
+  d.columns.push_back(shown("[Nk](kN)", 80));
+  d.columns.push_back(shown("[Nk]/Ra", 70));
+  d.columns.push_back(shown("[N](kN)", 70));
+  d.columns.push_back(shown("[N]/Rc", 70));
   d.columns.push_back(std::move(remark));
-  d.columns.push_back(hidden("IdQgn", Flag(f.downdrag.ckb_fumozhuli)));
-  d.columns.push_back(hidden("IdFsk", Flag(f.side.ckb_zhengmozhuli)));
+  d.columns.push_back(hidden("IdQgn"));
+  d.columns.push_back(hidden("IdFsk"));
 
   d.sortable.push_back({kNk, "[Nk]", false});
   d.sortable.push_back({kNkPercent, "[Nk]/Ra", true});
@@ -92,6 +82,17 @@ OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& 
   };
   (void)kSoilRemark;
   return d;
+}
+
+// The socket resistance cells, then Qgn, the load limits with their shares
+// of Ra and Rc as the fields show them, the remark and the switch flags.
+void TZKW_FRM_CQZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  writeSocketCells(c, row);
+  const Values& v = values();
+  const SoilValues& s = v.soil;
+  const std::string nk = byPrecision(s.nk), n = byPrecision(s.n);
+  row << byPrecision(s.qgn) << nk << PercentText(nk, raText(v)) << n << PercentText(n, rcText(v)) << ""
+      << (s.downdragUsed ? "1" : "0") << (s.sideUsed ? "1" : "0");
 }
 
 }  // namespace vk

@@ -19,7 +19,7 @@ std::string Percent(double part, double whole) { return whole == 0 ? "-" : Forma
 
 CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::sheetAdditions(const std::string&) const {
   using sheet::ValueLine;
-  const SoilValues& s = soil_;
+  const SoilValues& s = soilValues();
   const CqPileResult& r = values().result;
   const int item = precisionItem();
   const auto F = FormatFixed;
@@ -32,7 +32,7 @@ CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::sheetAdditions(const std::string&) co
   a.tableCells = {result(s.qgn, 3), result(s.nk, 3), result(s.n, 2)};
 
   if (s.downdragUsed) {
-    const SoilDowndragPage::ReadInputs& in = s.downdragInputs;
+    const SoilDowndragPage::ReadInputs& in = s.downdrag.read;
     append(a.afterProcess, soil_sheet::DowndragInputs(downdrag, in.load, in.ground, in.pileTop));
   } else {
     a.afterProcess.push_back("  2.4 桩侧土负摩阻力不考虑。");

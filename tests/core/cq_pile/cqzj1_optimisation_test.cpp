@@ -137,6 +137,32 @@ TEST_F(Cqzj1OptimisationTest, ANegativeSizeStopsTheRunBeforeAnyRow) {
   EXPECT_EQ(raw.rowCount(), 0);
 }
 
+// The status label keeps the colour of its last message when a calculation
+// only empties it: after a run ending on fuk it is black where an earlier
+// combination on frk named the rock's hardness class, and as before the run
+// where none did.
+struct StatusColourCase {
+  const char* firstBasis;
+  int rows;
+  bool black;
+};
+class Cqzj1StatusColourTest : public Cqzj1OptimisationTest, public ::testing::WithParamInterface<StatusColourCase> {};
+
+TEST_P(Cqzj1StatusColourTest, TheStatusLabelKeepsTheColourOfTheRunsLastMessage) {
+  const StatusColourCase& c = GetParam();
+  const vk::Color before = f.lb_shuoming.fontColor();
+  ASSERT_NE(before, colors::Black);
+  singleValues("2", c.firstBasis);
+  setRange(kBasis, c.firstBasis, "2", "1");
+  run();
+  ASSERT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(c.rows) + " 根");
+  EXPECT_EQ(f.lb_shuoming.text(), "");
+  EXPECT_EQ(f.lb_shuoming.fontColor(), c.black ? colors::Black : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, Cqzj1StatusColourTest,
+                         ::testing::Values(StatusColourCase{"1", 2, true}, StatusColourCase{"2", 1, false}));
+
 TEST_F(Cqzj1OptimisationTest, ARefusedCombinationEndsTheRunWithItsRowsUnnumbered) {
   singleValues("2", "1");
   setRange(kC, "1000", "3000", "1000");  // c/d 3 is beyond the table

@@ -79,6 +79,38 @@ TEST_F(Cqzj2OptimisationTest, SwitchRowsTickOrClearTheBoxesOnce) {
   EXPECT_EQ(f.side.lb_Qsk.text(), "Qsk=1256.64kN");  // the page follows d = 1000 of the run
 }
 
+// A soil page that cannot compute with a typed number refuses the first
+// combination: the run stops before any row with the page's message on the
+// input page and on the page itself.
+struct SoilRefusalCase {
+  bool side;  // the side resistance page, else the downdrag page
+  int column;
+  const char* message;
+};
+class Cqzj2SoilRefusalTest : public Cqzj2OptimisationTest, public ::testing::WithParamInterface<SoilRefusalCase> {};
+
+TEST_P(Cqzj2SoilRefusalTest, ASoilPageRefusalStopsTheRun) {
+  const SoilRefusalCase& c = GetParam();
+  singleValues("1", "1");
+  edit(kSideRow, 1, c.side ? "1" : "0");
+  edit(kDowndragRow, 1, c.side ? "0" : "1");
+  edit(c.side ? f.side.Grid1_Zhengmozhulijisuan : f.downdrag.Grid1_Fumozhulijisuan, 0, c.column, "1e400");
+  run();
+  EXPECT_EQ(raw.rowCount(), 0);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  EXPECT_EQ(f.lb_YHxingxi.fontColor(), vk::colors::Red);
+  EXPECT_EQ(f.lb_shuoming.text(), c.message);
+  EXPECT_EQ(f.lb_shuoming.fontColor(), vk::colors::Red);
+  EXPECT_EQ((c.side ? f.side.lb_ZMZxinxi : f.downdrag.lb_FMZxinxi).text(), c.message);
+  EXPECT_EQ(f.edt_Qgn.text(), "");
+  EXPECT_TRUE(page.cbt_YHcompute.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Cqzj2SoilRefusalTest,
+                         ::testing::Values(SoilRefusalCase{true, vk::SoilSidePage::kThickness, "第1层土厚度错"},
+                                           SoilRefusalCase{false, vk::SoilDowndragPage::kGamma,
+                                                           "第1层土重度数据有错"}));
+
 // Seven sortable columns; the ratio columns sort on their numbers, not their texts.
 TEST_F(Cqzj2OptimisationTest, HeaderSortOnLimitsAndRatios) {
   singleValues("1", "1");
