@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 
 #include "calc/common/number.h"
 #include "calc/common/text.h"
@@ -224,6 +225,7 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
       pb_YH_jingdu(&form, "pb_YH_jingdu"),
       form_(form),
       d_(std::move(description)) {
+  if (d_.calculator == nullptr) throw std::logic_error("an optimisation page needs the calculator of its combinations");
   // Range grid: option rows, a blank row, screening rows.
   Grid& g1 = Grid1_Youhuaxuanxiang;
   g1.setColumns({{"优化项", d_.itemWidth, true, true},
@@ -453,7 +455,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
   }
   prepareInputs(axes);
 
-  CombinationCalculator* const calculator = d_.calculator;
+  CombinationCalculator& calculator = *d_.calculator;
   OptimisationCombination c;
   c.axes_ = &axes;
   c.index_.assign(axes.size(), 0);
@@ -469,16 +471,11 @@ void OptimisationPage::cbt_YHcomputeClick() {
     enumerate(c, [&] {
       ++c.rowNumber_;
       assign(c);
-      if (calculator) {
-        if (!calculator->calculateCombination()) showRefusal(c, previous);
-        if (c.rowNumber_ < c.total_) previous = c.index_;
-        rowBuffer_.clear();
-        calculator->writeRow(c, rowBuffer_);
-        raw.addRow(rowBuffer_, rowBuffer_.color());
-      } else {
-        form_.cbt_computeClick();
-        appendRow(c);
-      }
+      if (!calculator.calculateCombination()) showRefusal(c, previous);
+      if (c.rowNumber_ < c.total_) previous = c.index_;
+      rowBuffer_.clear();
+      calculator.writeRow(c, rowBuffer_);
+      raw.addRow(rowBuffer_, rowBuffer_.color());
       if ((c.rowNumber_ & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
         setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(c.total_)),
                   form_.lb_YHxingxi.fontColor());
@@ -503,7 +500,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
   }
 
   // The input page shows the last combination, as if it alone had been calculated.
-  if (calculator && c.rowNumber_ > 0) calculator->showCombination();
+  if (c.rowNumber_ > 0) calculator.showCombination();
   raw.finishRun();
   if (raw.rowCount() > 0) {
     setStatus("计算完成，桩数：" + std::to_string(raw.rowCount()) + " 根", colors::Black);
@@ -589,32 +586,6 @@ void OptimisationPage::assign(const OptimisationCombination& c) {
       in.combo->setItemIndex(valueItems_[i][k]);
     }
   }
-}
-
-void OptimisationPage::appendRow(const OptimisationCombination& c) {
-  ResultTable::NewRow& cells = rowBuffer_;
-  cells.clear();
-  std::string& row = cells.text();
-  for (std::size_t i = 0; i < d_.columns.size(); ++i) {
-    const ResultCell& cell = d_.columns[i].cell;
-    switch (cell.kind) {
-      case ResultCell::Kind::PileNumber:  // shown by the table from the row's place in the run
-        break;
-      case ResultCell::Kind::EditText:
-        row += cell.edit->text();
-        break;
-      case ResultCell::Kind::ComboText:
-        if (cell.combo->itemIndex() >= 0) row += cell.combo->items()[static_cast<size_t>(cell.combo->itemIndex())];
-        break;
-      case ResultCell::Kind::Computed:
-        cell.write(c, row);
-        break;
-      case ResultCell::Kind::Empty:
-        break;
-    }
-    cells.endCell();
-  }
-  Grid2_Youhuajieguo.addRow(cells, d_.rowColor ? d_.rowColor(c) : colors::Default);
 }
 
 // ---- screening ----

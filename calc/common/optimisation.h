@@ -71,6 +71,25 @@ class OptimisationCombination {
   std::uint64_t total_ = 0;
 };
 
+// What a calculator does for every combination of its run, once the
+// combination's values are in the input page's controls.
+class CombinationCalculator {
+ public:
+  // Calculates the combination, writing no control; false when a check
+  // refused it.
+  virtual bool calculateCombination() = 0;
+  // Appends the cells of the combination just calculated, one per result
+  // column (the pile number column's cell left empty), from its values
+  // through the formatters the input page's fields use.
+  virtual void writeRow(const OptimisationCombination& c, ResultRow& row) const = 0;
+  // Shows the combination calculated last, or the one refused, on the input
+  // page as "计算" does, without the sheets.
+  virtual void showCombination() = 0;
+
+ protected:
+  ~CombinationCalculator() = default;
+};
+
 // Where an option row's value goes. The texts and items of every value are
 // made once before the run; each combination only assigns them, through the
 // controls' setters so that their change handlers fire as for a user's edit.
@@ -146,23 +165,13 @@ struct ScreeningRow {
   std::vector<int> columns;
 };
 
-// What a result cell takes once the combination has been computed. The
-// writer appends to the row being built.
+// The pile number column's cell: the result table shows it from the row's
+// place in the run (see OptimisationDescription::plainNumbersUntilFinished).
+// Every other cell is written by the calculator's writeRow.
 struct ResultCell {
-  enum class Kind { PileNumber, EditText, ComboText, Computed, Empty };
+  enum class Kind { PileNumber, Empty };
   Kind kind = Kind::Empty;
-  const Edit* edit = nullptr;
-  const ComboBox* combo = nullptr;
-  std::function<void(const OptimisationCombination&, std::string& out)> write;
-
-  // The row's pile number: the result table shows it from the row's place
-  // in the run (see OptimisationDescription::plainNumbersUntilFinished).
-  static ResultCell PileNumber() { return {Kind::PileNumber, nullptr, nullptr, {}}; }
-  static ResultCell TextOf(const Edit& e) { return {Kind::EditText, &e, nullptr, {}}; }
-  static ResultCell TextOf(const ComboBox& c) { return {Kind::ComboText, nullptr, &c, {}}; }
-  static ResultCell Computed(std::function<void(const OptimisationCombination&, std::string& out)> w) {
-    return {Kind::Computed, nullptr, nullptr, std::move(w)};
-  }
+  static ResultCell PileNumber() { return {Kind::PileNumber}; }
   static ResultCell Empty() { return {}; }
 };
 
@@ -253,25 +262,6 @@ struct ResultFileLayout {
   std::function<std::function<std::vector<std::string>()>()> keepAppendix = {};
 };
 
-// What a calculator does for every combination of its run, once the
-// combination's values are in the input page's controls.
-class CombinationCalculator {
- public:
-  // Calculates the combination, writing no control; false when a check
-  // refused it.
-  virtual bool calculateCombination() = 0;
-  // Appends the cells of the combination just calculated, one per result
-  // column (the pile number column's cell left empty), from its values
-  // through the formatters the input page's fields use.
-  virtual void writeRow(const OptimisationCombination& c, ResultRow& row) const = 0;
-  // Shows the combination calculated last, or the one refused, on the input
-  // page as "计算" does, without the sheets.
-  virtual void showCombination() = 0;
-
- protected:
-  ~CombinationCalculator() = default;
-};
-
 struct OptimisationDescription {
   std::string title = "嵌岩桩优化设计";
   int itemWidth = 130, boundWidth = 54, noteWidth = 300;  // range grid column widths
@@ -284,9 +274,7 @@ struct OptimisationDescription {
   // Assignments always go in grid order.
   std::vector<int> enumerationOrder;
 
-  // The calculator that calculates and writes each combination's row. Without
-  // one, the page calls "计算" for every combination and writes the rows from
-  // the columns' cells.
+  // The calculator that calculates and writes each combination's row.
   CombinationCalculator* calculator = nullptr;
 
   std::vector<ResultColumn> columns;
@@ -312,8 +300,6 @@ struct OptimisationDescription {
       loopedRows;
   // Once the run has started, before the first combination.
   std::function<void()> onRunStart;
-  // The colour a new row is drawn in.
-  std::function<Color(const OptimisationCombination&)> rowColor;
   // Pile numbers are "ZH-" numbers from the first row on, zero-padded to the
   // digit count of the run's total; with this set they are plain running
   // numbers until the run has made every row, and "ZH-" numbers padded to
@@ -371,7 +357,6 @@ class OptimisationPage {
   void enumerate(OptimisationCombination& c, const std::function<void()>& visit);
   void prepareInputs(const std::vector<RangeAxis>& axes);
   void assign(const OptimisationCombination& c);
-  void appendRow(const OptimisationCombination& c);
   [[noreturn]] void showRefusal(OptimisationCombination& c, const std::vector<std::size_t>& previous);
   // Whether a sortable column reads the number before its "%".
   bool percent(int column) const;

@@ -107,21 +107,6 @@ OptionInput SectionGroup::optionInput(const SectionEnumeration& sections) {
   return in;
 }
 
-ResultCell SectionGroup::WordCell(const SectionEnumeration& sections) {
-  return ResultCell::Computed([sections](const OptimisationCombination& c, std::string& out) {
-    out += SectionWord(sections.type(c));
-  });
-}
-
-ResultCell SectionGroup::secondSizeCell() const {
-  return ResultCell::Computed([this](const OptimisationCombination&, std::string& out) {
-    if (jmlx.itemIndex() == 0)
-      out += '-';
-    else
-      out += cbe_tyzd.text();
-  });
-}
-
 bool SectionGroup::takeBack(std::string_view word, std::string_view firstCell, std::string_view secondCell) {
   return TakeBackSection(word, [this](int i) { jmlx.setItemIndex(i); }, cbe_dd, cbe_tyzd, firstCell, secondCell);
 }

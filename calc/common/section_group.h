@@ -100,10 +100,6 @@ class SectionGroup {
   // general number format (a circle's second size "0"), into the group; the
   // sizes every time, since a calculation may have exchanged a rectangle's sides.
   OptionInput optionInput(const SectionEnumeration& sections);
-  // Result cells of a run: the combination's section word, and the second
-  // size as the group holds it ("-" for a circle).
-  static ResultCell WordCell(const SectionEnumeration& sections);
-  ResultCell secondSizeCell() const;
   // Takes a result row's section (its word and the two size cells) back into
   // the group; a word that names no section changes nothing and gives false.
   bool takeBack(std::string_view word, std::string_view firstCell, std::string_view secondCell);

@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 // y = a × weight of the chosen kind; share = a / (a + b) in percent.
 // a = 13 fails a check; a = 7 makes the calculation read a bad text.
-class StandIn : public vk::CalculatorForm {
+class StandIn : public vk::CalculatorForm, public vk::CombinationCalculator {
  public:
   StandIn() : CalculatorForm(Config()) {
     edt_a.onChange = [this] { ++changes; };
@@ -31,15 +31,42 @@ class StandIn : public vk::CalculatorForm {
   vk::Edit edt_share{this, "edt_share"};
   int changes = 0;
   int computes = 0;
+  bool colouredRows = false;  // rows whose y exceeds 4 are drawn in red
 
-  void cbt_computeClick() override {
+  struct Values {
+    double y = 0, share = 0;
+  };
+  vk::Calculated<Values> calculate() {
     ++computes;
-    const double a = vk::InputToFloat(edt_a.text()), b = vk::InputToFloat(edt_b.text());
-    if (a == 13) fail(edt_a, "a有错");
-    if (a == 7) vk::StrToFloat("7x");
-    static const double weight[] = {2, 2, 1};
-    edt_y.setText(vk::FormatGeneral(a * weight[cbb_k.itemIndex()]));
-    edt_share.setText(vk::FormatFixed(100 * a / (a + b), 15, 0) + "%");
+    return vk::Calculate<Values>([this](vk::Findings& f) {
+      const double a = vk::InputToFloat(edt_a.text()), b = vk::InputToFloat(edt_b.text());
+      if (a == 13) f.refuse(edt_a, "a有错");
+      if (a == 7) vk::StrToFloat("7x");
+      static const double weight[] = {2, 2, 1};
+      return Values{a * weight[cbb_k.itemIndex()], 100 * a / (a + b)};
+    });
+  }
+  static std::string YText(const Values& v) { return vk::FormatGeneral(v.y); }
+  static std::string ShareText(const Values& v) { return vk::FormatFixed(v.share, 15, 0) + "%"; }
+  void show(const vk::Calculated<Values>& r) {
+    vk::CalculatorForm::show(r.findings);
+    edt_y.setText(YText(r.values));
+    edt_share.setText(ShareText(r.values));
+  }
+  void cbt_computeClick() override {
+    last = calculate();
+    show(last);
+  }
+  vk::Calculated<Values> last;
+
+  bool calculateCombination() override {
+    last = calculate();
+    return !last.refused();
+  }
+  void showCombination() override { show(last); }
+  void writeRow(const vk::OptimisationCombination&, vk::ResultRow& row) const override {
+    row << "" << edt_a.text() << edt_b.text() << cbb_k.text() << YText(last.values) << ShareText(last.values);
+    if (colouredRows && last.values.y > 4) row.setColor(colors::Red);
   }
 
  private:
@@ -61,12 +88,13 @@ vk::OptimisationDescription Describe(StandIn& f) {
       {"k", "1", "3", "1", "", vk::RangeKind::Integer, {}, 1, 3, 'd', vk::OptionInput::ItemFromOne(f.cbb_k)},
   };
   d.screenings = {{"筛选 y", "0", "0", "", {cY}}, {"筛选 share", "0", "0", "", {cShare}}};
+  d.calculator = &f;
   d.columns = {{"编号", 70, 70, false, vk::ResultCell::PileNumber()},
-               {"a", 72, 70, false, vk::ResultCell::TextOf(f.edt_a)},
-               {"b", 72, 70, false, vk::ResultCell::TextOf(f.edt_b)},
-               {"k", 72, 70, false, vk::ResultCell::TextOf(f.cbb_k)},
-               {"y", 72, 70, false, vk::ResultCell::TextOf(f.edt_y)},
-               {"share", 72, 70, false, vk::ResultCell::TextOf(f.edt_share)}};
+               {"a", 72, 70, false},
+               {"b", 72, 70, false},
+               {"k", 72, 70, false},
+               {"y", 72, 70, false},
+               {"share", 72, 70, false}};
   d.sortable = {{cY, "y", false}, {cShare, "share", true}};
   d.otherColumnReply = "仅支持y、share排序";
   return d;
@@ -74,11 +102,8 @@ vk::OptimisationDescription Describe(StandIn& f) {
 
 // Rows whose y exceeds 4 are drawn in red.
 vk::OptimisationDescription DescribeColoured(StandIn& f) {
-  vk::OptimisationDescription d = Describe(f);
-  d.rowColor = [](const vk::OptimisationCombination& c) {
-    return c.value(0) * (c.index(2) == 2 ? 1 : 2) > 4 ? colors::Red : colors::Default;
-  };
-  return d;
+  f.colouredRows = true;
+  return Describe(f);
 }
 
 class OptimisationTest : public ::testing::Test {
@@ -118,12 +143,12 @@ TEST_F(OptimisationTest, AssignsThroughTheSettersOnlyWhatChanges) {
 
 // A row with bounds of its own (an index in [0.35, 1]) refuses values outside them, each side with its message.
 TEST_F(OptimisationTest, RowsWithBoundsOfTheirOwn) {
-  vk::OptimisationDescription d = Describe(f);
+  StandIn g;
+  vk::OptimisationDescription d = Describe(g);
   d.options[0].lowest = 0.349999L;
   d.options[0].negativeMessage = "a不能小于0.35";
   d.options[0].highest = 1;
   d.options[0].aboveMessage = "a不能大于1";
-  StandIn g;
   vk::OptimisationPage other(g, d);
   vk::Grid& grid = other.Grid1_Youhuaxuanxiang;
   struct Case {
@@ -148,9 +173,9 @@ TEST_F(OptimisationTest, RowsWithBoundsOfTheirOwn) {
 }
 
 TEST_F(OptimisationTest, FollowsTheEnumerationOrder) {
-  vk::OptimisationDescription d = Describe(f);
-  d.enumerationOrder = {2, 1, 0};  // k outermost, a innermost
   StandIn g;
+  vk::OptimisationDescription d = Describe(g);
+  d.enumerationOrder = {2, 1, 0};  // k outermost, a innermost
   vk::OptimisationPage other(g, d);
   g.dispatch([&] { other.cbt_YHcompute.click(); });
   vk::ResultTable& grid = other.Grid2_Youhuajieguo;

@@ -13,25 +13,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class SectionStandIn : public vk::CalculatorForm {
- public:
-  SectionStandIn() : CalculatorForm(Config()) {}
-  vk::ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
-  vk::Edit cbe_dd{this, "cbe_dd", "1000"};
-  vk::Edit cbe_tyzd{this, "cbe_tyzd", "0"};
-  vk::Edit edt_lr{this, "edt_lr"};
-  vk::Edit edt_value{this, "edt_value"};
-  void cbt_computeClick() override {}
-
- private:
-  static vk::CalculatorConfig Config() {
-    vk::CalculatorConfig c;
-    c.className = "SECTION_STAND_IN";
-    c.codeTag = "TEST-2";
-    return c;
-  }
-};
-
 // Option rows; the mode row picks which of qpa and frk is varied.
 enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kMode, kQpa, kFrk };
 enum Column : int { cNo, cSection, cFirst, cSecond, cDepth, cLr, cMode, cValue };
@@ -43,6 +24,34 @@ vk::SectionEnumeration Sections() {
                                                                   {kA, kB, kDepth, kMode, chosen},
                                                                   {kSide, kDepth, kMode, chosen}}});
 }
+
+class SectionStandIn : public vk::CalculatorForm, public vk::CombinationCalculator {
+ public:
+  SectionStandIn() : CalculatorForm(Config()) {}
+  vk::ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
+  vk::Edit cbe_dd{this, "cbe_dd", "1000"};
+  vk::Edit cbe_tyzd{this, "cbe_tyzd", "0"};
+  vk::Edit edt_lr{this, "edt_lr"};
+  vk::Edit edt_value{this, "edt_value"};
+  void cbt_computeClick() override {}
+
+  // The run: nothing to calculate; the row records what the inputs were given.
+  bool calculateCombination() override { return true; }
+  void showCombination() override {}
+  void writeRow(const vk::OptimisationCombination& c, vk::ResultRow& row) const override {
+    row << "" << vk::SectionWord(sections.type(c)) << cbe_dd.text() << cbe_tyzd.text()
+        << sections.depthText(c, kDepth) << edt_lr.text() << vk::FormatGeneral(c.value(kMode)) << edt_value.text();
+  }
+  const vk::SectionEnumeration sections = Sections();
+
+ private:
+  static vk::CalculatorConfig Config() {
+    vk::CalculatorConfig c;
+    c.className = "SECTION_STAND_IN";
+    c.codeTag = "TEST-2";
+    return c;
+  }
+};
 
 vk::OptimisationDescription Describe(SectionStandIn& f) {
   using K = vk::RangeKind;
@@ -77,24 +86,16 @@ vk::OptimisationDescription Describe(SectionStandIn& f) {
                row("qpa", "10", "30", "10", K::Real),
                row("frk", "5", "6", "1", K::Real, value)};
   d.options[kMode].high = 2;
-  auto computed = [](auto fn) { return vk::ResultCell::Computed(fn); };
   d.plainNumbersUntilFinished = true;
-  d.columns = {
-      {"No", 70, 70, false, vk::ResultCell::PileNumber()},
-      {"section", 70, 70, false, computed([sections](const vk::OptimisationCombination& c, std::string& out) {
-         out += vk::SectionWord(sections.type(c));
-       })},
-      {"first", 70, 70, false, vk::ResultCell::TextOf(f.cbe_dd)},
-      {"second", 70, 70, false, vk::ResultCell::TextOf(f.cbe_tyzd)},
-      {"hr", 70, 70, false, computed([sections](const vk::OptimisationCombination& c, std::string& out) {
-         out += sections.depthText(c, kDepth);
-       })},
-      {"lr", 70, 70, false, vk::ResultCell::TextOf(f.edt_lr)},
-      {"mode", 70, 70, false, computed([](const vk::OptimisationCombination& c, std::string& out) {
-         out += vk::FormatGeneral(c.value(kMode));
-       })},
-      {"value", 70, 70, false, vk::ResultCell::TextOf(f.edt_value)},
-  };
+  d.calculator = &f;
+  d.columns = {{"No", 70, 70, false, vk::ResultCell::PileNumber()},
+               {"section", 70, 70, false},
+               {"first", 70, 70, false},
+               {"second", 70, 70, false},
+               {"hr", 70, 70, false},
+               {"lr", 70, 70, false},
+               {"mode", 70, 70, false},
+               {"value", 70, 70, false}};
   return d;
 }
 
