@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -91,13 +92,19 @@ struct Calculated {
   bool refused() const { return findings.refused(); }
 };
 
-// Runs `steps(findings)`, which returns the values; a refusal or any other
-// stop is kept in the findings instead of leaving.
+// Runs the calculation's steps: `steps(findings)` returns the values, or
+// `steps(findings, values)` fills them as it goes, in which case a refused
+// calculation keeps what it had found (a layer grid shows the layers above
+// the one refused). A refusal or any other stop is kept in the findings
+// instead of leaving.
 template <class Values, class Steps>
 Calculated<Values> Calculate(Steps&& steps) {
   Calculated<Values> r;
   try {
-    r.values = steps(r.findings);
+    if constexpr (std::is_invocable_v<Steps&, Findings&, Values&>)
+      steps(r.findings, r.values);
+    else
+      r.values = steps(r.findings);
   } catch (const Refused&) {
   } catch (...) {
     r.findings.stopped(std::current_exception());

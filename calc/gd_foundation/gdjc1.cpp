@@ -238,13 +238,7 @@ double TZKW_FRM_GDJC1::readFactor(Findings& f) const {
 
 Calculated<TZKW_FRM_GDJC1::Values> TZKW_FRM_GDJC1::calculate() const {
   // A refusal keeps what was found before it: the layer rows show it.
-  Values found;
-  Calculated<Values> r = Calculate<Values>([&](Findings& f) {
-    compute(f, found);
-    return std::move(found);
-  });
-  if (r.refused()) r.values = std::move(found);
-  return r;
+  return Calculate<Values>([this](Findings& f, Values& v) { compute(f, v); });
 }
 
 void TZKW_FRM_GDJC1::compute(Findings& f, Values& v) const {

@@ -240,13 +240,7 @@ void TZKW_FRM_GZZJ2::automaticCoefficients(Findings& f, int layer, std::string_v
 
 Calculated<TZKW_FRM_GZZJ2::Values> TZKW_FRM_GZZJ2::calculate() const {
   // A refusal keeps what was found before it: the layer rows show it.
-  Values found;
-  Calculated<Values> r = Calculate<Values>([&](Findings& f) {
-    compute(f, found);
-    return std::move(found);
-  });
-  if (r.refused()) r.values = std::move(found);
-  return r;
+  return Calculate<Values>([this](Findings& f, Values& v) { compute(f, v); });
 }
 
 void TZKW_FRM_GZZJ2::compute(Findings& f, Values& v) const {

@@ -140,8 +140,7 @@ void TZKW_FRM_GBZJ1_1::cbb_czgyChange() {
 Calculated<TZKW_FRM_GBZJ1_1::Values> TZKW_FRM_GBZJ1_1::calculate() const {
   // The values found before a refusal stay: the window shows the soil page
   // that refused.
-  Values v;
-  Calculated<Values> r = Calculate<Values>([this, &v](Findings& f) {
+  return Calculate<Values>([this](Findings& f, Values& v) {
     static_cast<SocketInputs&>(v) = readSocketInputs(f);
     v.inputsRead = true;
 
@@ -176,10 +175,7 @@ Calculated<TZKW_FRM_GBZJ1_1::Values> TZKW_FRM_GBZJ1_1::calculate() const {
 
     if (v.boundaryFlag) f.warning("深径比超界，结果取边界值");
     if (v.raNet < 0) f.warning("下拉荷载太大，引发Ra‘<0异常");
-    return std::move(v);
   });
-  if (r.refused()) r.values = std::move(v);
-  return r;
 }
 
 namespace {

@@ -307,13 +307,11 @@ std::string LayerNumberText(double value) { return FormatGeneral(value); }
 
 Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate() const {
   // A refused calculation keeps the values it found before the refusal.
-  Values partial;
-  Calculated<Values> r = Calculate<Values>([&](Findings& f) {
-    Values& v = partial;
-    if (!readPileSection(v, f)) return std::move(v);
+  return Calculate<Values>([this](Findings& f, Values& v) {
+    if (!readPileSection(v, f)) return;
     equivalentSection(v);
     const double reduction = tipReduction(f);
-    if (layerCount() < 1) return std::move(v);
+    if (layerCount() < 1) return;
     const std::vector<RockLayer> rock = readLayers(v, f);
     depthRatios(v);
     strengths(v, rock, f);
@@ -326,10 +324,7 @@ Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate() const {
     combinedCheck(v, rock.back().frk);
     shaftStrength(v);
     v.reached = Step::Done;
-    return std::move(v);
   });
-  if (r.refused()) r.values = std::move(partial);
-  return r;
 }
 
 // The section, its sizes checked; no section chosen: no calculation.

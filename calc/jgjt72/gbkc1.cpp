@@ -268,14 +268,12 @@ std::vector<TZKW_FRM_GBKC1::LayerRow> TZKW_FRM_GBKC1::LayerRows(const Values& v)
 
 Calculated<TZKW_FRM_GBKC1::Values> TZKW_FRM_GBKC1::calculate() const {
   // What the layers found before a refusal stays for the grid to show.
-  Values kept;
-  Calculated<Values> result = Calculate<Values>([this, &kept](Findings& f) {
-    Values& v = kept;
+  return Calculate<Values>([this](Findings& f, Values& v) {
     const Grid& g = StringGrid_KC1;
 
     // Section.
     const std::optional<Section> chosen = section.read(f);
-    if (!chosen) return std::move(v);
+    if (!chosen) return;
     v.section = *chosen;
     const Section& s = v.section;
     v.perimeter = SectionPerimeter(s);
@@ -286,7 +284,7 @@ Calculated<TZKW_FRM_GBKC1::Values> TZKW_FRM_GBKC1::calculate() const {
     if (s.circular()) v.tyzdText = FormatGeneral(s.c);
 
     const int n = layerCount();
-    if (n < 1) return std::move(v);
+    if (n < 1) return;
     v.layersRead = true;
     v.layers.resize(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r) {
@@ -394,10 +392,7 @@ Calculated<TZKW_FRM_GBKC1::Values> TZKW_FRM_GBKC1::calculate() const {
     v.sourceText = cbb_chezhuduanzhuquzhi.text();
     v.basisText = cbb_chazhiyiju.text();
     v.factorText = cbe_duanzhuxishu.text();
-    return std::move(v);
   });
-  if (result.refused()) result.values = std::move(kept);
-  return result;
 }
 
 void TZKW_FRM_GBKC1::show(const Calculated<Values>& r) {

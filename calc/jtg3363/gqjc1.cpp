@@ -262,15 +262,13 @@ std::string HighwayRaText(const HighwayPile& p) { return FormatByPrecision(p.res
 
 Calculated<HighwayPile> TZKW_FRM_GQJC1::calculate() const {
   // What the layers found before a stop stays for the grids to show.
-  HighwayPile kept;
-  Calculated<HighwayPile> calculated = Calculate<HighwayPile>([this, &kept](Findings& f) {
-    HighwayPile& p = kept;
+  return Calculate<HighwayPile>([this](Findings& f, HighwayPile& p) {
     p.precision = precisionItem();
     HighwayInputs& in = p.inputs;
 
     // The section.
     const std::optional<Section> chosen = section.read(f);
-    if (!chosen) return std::move(p);
+    if (!chosen) return;
     in.section = *chosen;
     const Section& s = in.section;
 
@@ -315,10 +313,7 @@ Calculated<HighwayPile> TZKW_FRM_GQJC1::calculate() const {
     AssignItemText(p.rockCountText, cbb_yanchengshu);
     AssignItemText(p.modeText, cbb_chezhuxishu);
     AssignItemText(p.basisText, cbb_chazhiyiju);
-    return std::move(p);
   });
-  if (calculated.refused()) calculated.values = std::move(kept);
-  return calculated;
 }
 
 void TZKW_FRM_GQJC1::show(const Calculated<HighwayPile>& r) {

@@ -86,8 +86,7 @@ void TZKW_FRM_TQJC1::cbb_czgyChange() {
 Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
   // The values are kept as far as they came: a refusal after the formula was
   // chosen still shows its caption.
-  Values v;
-  Calculated<Values> r = Calculate<Values>([this, &v](Findings& f) {
+  return Calculate<Values>([this](Findings& f, Values& v) {
     v.precision = precisionItem();
 
     // 1. R, as an input reads its number (its check follows).
@@ -95,7 +94,7 @@ Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
 
     // 2. The section.
     const std::optional<Section> chosen = section.read(f);
-    if (!chosen) return v;
+    if (!chosen) return;
     v.sectionChosen = true;
     const Section& s = *chosen;
     v.type = ShownType(s);
@@ -143,10 +142,7 @@ Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
     v.hrText = cbe_hr.text();
     v.methodItem = cbb_czgy.text();
     v.conditionItem = cbb_ysjqdqk.text();
-    return v;
   });
-  r.values = std::move(v);
-  return r;
 }
 
 std::string TZKW_FRM_TQJC1::shareText(const Values& v) {
