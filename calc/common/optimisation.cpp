@@ -186,11 +186,22 @@ OptionInput OptionInput::ItemFromOne(ComboBox& combo) {
   return in;
 }
 
+void TakeBackSwitch(CheckBox& box, std::string_view cell) {
+  if (cell == "0") box.setChecked(false);
+  if (cell == "1") box.setChecked(true);
+}
+
+void TakeBackGrade(ComboBox& combo, std::string_view cell) {
+  combo.setItemIndex(GradeItem(static_cast<int>(GradeNumber(cell))));
+}
+
+void TakeBackItemByWord(ComboBox& combo, std::string_view cell, const std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (cell == words[i]) combo.setItemIndex(static_cast<int>(i));
+}
+
 TakeBack TakeBack::Switch(int column, CheckBox& box) {
-  return {column, [&box](std::string_view cell) {
-            if (cell == "0") box.setChecked(false);
-            if (cell == "1") box.setChecked(true);
-          }};
+  return {column, [&box](std::string_view cell) { TakeBackSwitch(box, cell); }};
 }
 
 TakeBack TakeBack::Text(int column, Edit& edit) {
@@ -198,16 +209,11 @@ TakeBack TakeBack::Text(int column, Edit& edit) {
 }
 
 TakeBack TakeBack::Grade(int column, ComboBox& combo) {
-  return {column, [&combo](std::string_view cell) {
-            combo.setItemIndex(static_cast<int>((GradeNumber(cell) - 25) / 5));
-          }};
+  return {column, [&combo](std::string_view cell) { TakeBackGrade(combo, cell); }};
 }
 
 TakeBack TakeBack::ItemByWord(int column, ComboBox& combo, std::vector<std::string> words) {
-  return {column, [&combo, words = std::move(words)](std::string_view cell) {
-            for (std::size_t i = 0; i < words.size(); ++i)
-              if (cell == words[i]) combo.setItemIndex(static_cast<int>(i));
-          }};
+  return {column, [&combo, words = std::move(words)](std::string_view cell) { TakeBackItemByWord(combo, cell, words); }};
 }
 
 // ---- the page ----
@@ -406,12 +412,15 @@ void OptimisationPage::cbt_YHcomputeClick() {
       }
       return MakeAxis(r).values;
     };
-    if (d_.total) {
+    if (d_.enumeration) {
+      total = d_.enumeration->total(counts, values);
+      looped = d_.enumeration->looped(ranges.size(), values);
+    } else if (d_.total) {
       total = d_.total(counts, values);
     } else {
       for (long double n : counts) total *= n;
     }
-    if (d_.loopedRows) looped = d_.loopedRows(ranges.size(), values);
+    if (!d_.enumeration && d_.loopedRows) looped = d_.loopedRows(ranges.size(), values);
     total = std::max(total, tooLong);
   }
   if (!unreadable && negativeRow < 0 && total > static_cast<long double>(kCombinationLimit)) {
@@ -435,11 +444,22 @@ void OptimisationPage::cbt_YHcomputeClick() {
     Abort();
   }
 
+  OptimisationCalculator& calculator = *d_.calculator;
   for (std::size_t i = 0; i < d_.switches.size(); ++i) {
     if (d_.switches[i].box) d_.switches[i].box->setChecked(switchValues[i]);
     if (d_.switches[i].apply) d_.switches[i].apply(switchValues[i]);
   }
+  calculator.startRun(switchValues);
   appendix_ = d_.file.keepAppendix ? d_.file.keepAppendix() : nullptr;
+  // The appendix describes the inputs as the run found them; one that
+  // cannot be written fails the save that asks for it, not the run.
+  appendixLines_.clear();
+  appendixError_ = nullptr;
+  try {
+    appendixLines_ = calculator.runAppendix();
+  } catch (...) {
+    appendixError_ = std::current_exception();
+  }
 
   form_.img_Logo.hide();
   form_.lb_shuoming.show();
@@ -455,9 +475,9 @@ void OptimisationPage::cbt_YHcomputeClick() {
   }
   prepareInputs(axes);
 
-  CombinationCalculator& calculator = *d_.calculator;
   OptimisationCombination c;
   c.axes_ = &axes;
+  c.texts_ = &valueTexts_;
   c.index_.assign(axes.size(), 0);
   std::vector<std::size_t> previous;  // the combination calculated before this one
   c.total_ = static_cast<std::uint64_t>(total);
@@ -488,9 +508,11 @@ void OptimisationPage::cbt_YHcomputeClick() {
     // the input page. This page says the run stopped, whichever check it was
     // (a layer's own checks write only the input page's label). The rows
     // made so far stay; the run is over.
+    calculator.endRun();
     setStatus(kRunAborted, colors::Red);
     return;
   } catch (...) {
+    calculator.endRun();
     // A text the calculation could not read: the progress of the rows made
     // so far is what the page shows behind the error box.
     if (raw.rowCount() > 0)
@@ -501,6 +523,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
 
   // The input page shows the last combination, as if it alone had been calculated.
   if (c.rowNumber_ > 0) calculator.showCombination();
+  calculator.endRun();
   raw.finishRun();
   if (raw.rowCount() > 0) {
     setStatus("计算完成，桩数：" + std::to_string(raw.rowCount()) + " 根", colors::Black);
@@ -519,7 +542,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
 // calculated and shown, then the refused one assigned (its inputs' change
 // handlers fire again) and shown, which ends the run.
 void OptimisationPage::showRefusal(OptimisationCombination& c, const std::vector<std::size_t>& previous) {
-  CombinationCalculator& calculator = *d_.calculator;
+  OptimisationCalculator& calculator = *d_.calculator;
   if (c.rowNumber_ > 1) {
     const std::vector<std::size_t> refused = c.index_;
     c.index_ = previous;
@@ -540,6 +563,27 @@ void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
   valueItems_.assign(axes.size(), {});
   for (std::size_t i = 0; i < axes.size(); ++i) {
     const OptionInput& in = d_.options[i].input;
+    const OptionText& format = in.format;
+    std::vector<std::string>& texts = valueTexts_[i];
+    switch (format.kind) {
+      case OptionText::Kind::None:
+        break;
+      case OptionText::Kind::General:
+        for (double v : axes[i].values) texts.push_back(FormatGeneral(v));
+        break;
+      case OptionText::Kind::Fixed:
+        for (double v : axes[i].values) texts.push_back(FormatFixed(v, 15, format.decimals));
+        break;
+      case OptionText::Kind::SocketDepth:
+        // Multiples with 'd', then with 'b'; millimetres once.
+        if (!axes[i].multiple) {
+          for (double v : axes[i].values) texts.push_back(FormatGeneral(v));
+          break;
+        }
+        for (const char letter : {'d', 'b'})
+          for (double v : axes[i].values) texts.push_back(FormatFixed(v, 15, format.decimals) + letter);
+        break;
+    }
     if (in.assign) continue;
     for (double v : axes[i].values) {
       if (in.edit && in.text) valueTexts_[i].push_back(in.text(v, axes[i].multiple));
@@ -549,6 +593,10 @@ void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
 }
 
 void OptimisationPage::enumerate(OptimisationCombination& c, const std::function<void()>& visit) {
+  if (d_.enumeration) {
+    d_.enumeration->enumerate(c, visit);
+    return;
+  }
   if (d_.enumerate) {
     d_.enumerate(c, visit);
     return;
@@ -586,6 +634,7 @@ void OptimisationPage::assign(const OptimisationCombination& c) {
       in.combo->setItemIndex(valueItems_[i][k]);
     }
   }
+  d_.calculator->assign(c);
 }
 
 // ---- screening ----
@@ -687,6 +736,7 @@ void OptimisationPage::takeBack(ResultTable& grid, int row) {
     else if (t.column >= 0 && t.column < static_cast<int>(cells.size()))
       t.apply(cells[static_cast<size_t>(t.column)]);
   }
+  d_.calculator->takeBack(cells);
   form_.cbt_YHfanhuiClick();
 }
 
@@ -840,9 +890,13 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
       s.tailMade = true;
       s.tail = frame.footer();
       s.tail.push_back("计算时间：" + FormatTimeText(platform().clock->now()));
+      if (appendixError_) std::rethrow_exception(appendixError_);
       if (appendix_) {
         s.tail.emplace_back();
         for (std::string& l : appendix_()) s.tail.push_back(std::move(l));
+      } else if (!appendixLines_.empty()) {
+        s.tail.emplace_back();
+        s.tail.insert(s.tail.end(), appendixLines_.begin(), appendixLines_.end());
       }
     }
     if (s.tailAt < s.tail.size()) {

@@ -4,13 +4,14 @@
 // result grids, screening, header sort, row take-back, expand/fold and the
 // two result files.
 //
-// The page is one class; what differs between calculators is data: an
-// OptimisationDescription says which rows the range grid has and how their
-// values reach the calculator's inputs, which columns a result row has and
-// what each cell takes, which columns are screened and sorted, how a row is
-// taken back and how the files are laid out. Where a calculator needs a step
-// that data cannot say (its own enumeration, row colours, a final pass over
-// the rows), the description carries that step as a function.
+// The page is one class. What differs between calculators comes in two kinds:
+//  - data, in an OptimisationDescription: the range grid's rows and how their
+//    values are written as text, the result columns, which columns are
+//    screened and sorted, the file layout, and the loops of the run when
+//    they are not every combination of the rows;
+//  - what the calculator does per run, per combination and per row, through
+//    the OptimisationCalculator it implements: put a combination into its
+//    inputs, calculate it, write its result row, show it, take a row back.
 //
 // A calculator owns its page as a member built from its description:
 //   OptimisationPage youHua{*this, optimisationDescription(*this)};
@@ -19,7 +20,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,12 +50,39 @@ struct RangeAxis {
   bool multiple = false;  // a socket depth row typed as multiples of the base size
 };
 
-// The combination being computed, for cells and assignments that need more
-// than one control's text.
+// How the values of an option row are written into an input: the page
+// writes every value's text once before the run, and each combination
+// offers the text of its value (OptimisationCombination::text).
+struct OptionText {
+  enum class Kind { None, General, Fixed, SocketDepth };
+  Kind kind = Kind::None;
+  int decimals = 0;
+
+  // The general number format ("1000", "1200.5").
+  static OptionText General() { return {Kind::General, 0}; }
+  // A fixed number of decimals ("30.00").
+  static OptionText Fixed(int decimals) { return {Kind::Fixed, decimals}; }
+  // A socket depth: a multiple with one decimal and its letter ("1.5d",
+  // "1.5b"), or millimetres in the general format.
+  static OptionText SocketDepth() { return {Kind::SocketDepth, 1}; }
+};
+
+// The combination being computed: the value of every option row.
 class OptimisationCombination {
  public:
   // The value of option row `row` in this combination.
   double value(int row) const { return (*axes_)[static_cast<size_t>(row)].values[index_[static_cast<size_t>(row)]]; }
+  // The same value as a whole number (a numbered choice: 1, 2, 3).
+  int whole(int row) const { return static_cast<int>(value(row)); }
+  // The value's text in the row's OptionText. A socket depth multiple takes
+  // `letter` ('d' of a diameter, 'b' of a short side).
+  const std::string& text(int row, char letter = 'd') const {
+    const auto r = static_cast<std::size_t>(row);
+    const std::vector<std::string>& texts = (*texts_)[r];
+    const std::size_t i = index_[r];
+    // A socket depth row keeps its texts with 'b' after those with 'd'.
+    return letter == 'b' && texts.size() > count(row) ? texts[count(row) + i] : texts[i];
+  }
   // Its position in the row's list of values.
   std::size_t index(int row) const { return index_[static_cast<size_t>(row)]; }
   bool multiple(int row) const { return (*axes_)[static_cast<size_t>(row)].multiple; }
@@ -66,15 +96,27 @@ class OptimisationCombination {
  private:
   friend class OptimisationPage;
   const std::vector<RangeAxis>* axes_ = nullptr;
+  const std::vector<std::vector<std::string>>* texts_ = nullptr;
   std::vector<std::size_t> index_;
   std::uint64_t rowNumber_ = 0;
   std::uint64_t total_ = 0;
 };
 
-// What a calculator does for every combination of its run, once the
-// combination's values are in the input page's controls.
-class CombinationCalculator {
+// What a calculator does for its optimisation page. A run calls, in order:
+//   startRun(switches) once;
+//   for each combination: assign(c), calculateCombination(), writeRow(c, row);
+//   showCombination() once for the last combination (or the refused one);
+//   endRun() once, however the run ended.
+// A double-clicked result row comes back through takeBack(cells).
+class OptimisationCalculator {
  public:
+  // Once when a run starts, before its first combination: the switch rows'
+  // values (ticked or not) and the inputs a whole run keeps.
+  virtual void startRun(const std::vector<bool>& switches) { (void)switches; }
+  // Writes the combination's values into the input page through the
+  // controls' setters, so that their change handlers fire as for a user's
+  // edit, in the order of the range grid's rows.
+  virtual void assign(const OptimisationCombination& c) { (void)c; }
   // Calculates the combination, writing no control; false when a check
   // refused it.
   virtual bool calculateCombination() = 0;
@@ -85,15 +127,54 @@ class CombinationCalculator {
   // Shows the combination calculated last, or the one refused, on the input
   // page as "计算" does, without the sheets.
   virtual void showCombination() = 0;
+  // Once when the run is over: finished, refused, or stopped by an error.
+  virtual void endRun() {}
+  // Takes a double-clicked result row (its cells, one per column) back into
+  // the input page.
+  virtual void takeBack(const std::vector<std::string>& cells) { (void)cells; }
+  // Lines the result files add after their time line and an empty line,
+  // describing inputs of the run beyond its rows. Asked for when a run
+  // starts, so that a later save describes the run, not the inputs of the
+  // moment; none by default.
+  virtual std::vector<std::string> runAppendix() const { return {}; }
 
  protected:
-  ~CombinationCalculator() = default;
+  ~OptimisationCalculator() = default;
 };
+
+// The rows of a run when they are not every combination of the option rows.
+class RunEnumeration {
+ public:
+  using Values = std::function<std::vector<double>(int row)>;  // makes an option row's values
+  virtual ~RunEnumeration() = default;
+  // Selects each combination in turn (OptimisationCombination::setIndex)
+  // and calls `visit` for it.
+  virtual void enumerate(OptimisationCombination& c, const std::function<void()>& visit) const = 0;
+  // The number of combinations `enumerate` visits, from the value counts of
+  // the option rows.
+  virtual long double total(const std::vector<long double>& counts, const Values& values) const = 0;
+  // Which option rows the run loops over for the ranges at hand; the others
+  // keep their first value and no list of their values is made.
+  virtual std::vector<bool> looped(std::size_t rowCount, const Values& values) const = 0;
+};
+
+// Takes a result cell back into an input.
+// "0" unticks the box, "1" ticks it, anything else leaves it alone.
+void TakeBackSwitch(CheckBox& box, std::string_view cell);
+// "C35" selects item (35 - 25) / 5.
+void TakeBackGrade(ComboBox& combo, std::string_view cell);
+// The item whose word the cell holds; any other text leaves the list alone.
+void TakeBackItemByWord(ComboBox& combo, std::string_view cell, const std::vector<std::string>& words);
+// The item of a concrete grade 25..60 in a grade list.
+inline int GradeItem(int grade) { return (grade - 25) / 5; }
 
 // Where an option row's value goes. The texts and items of every value are
 // made once before the run; each combination only assigns them, through the
 // controls' setters so that their change handlers fire as for a user's edit.
 struct OptionInput {
+  OptionInput() = default;
+  OptionInput(OptionText t) : format(t) {}  // NOLINT: an option row names its text format alone
+  OptionText format;
   Edit* edit = nullptr;
   std::function<std::string(double value, bool multiple)> text;  // the text the edit gets
   ComboBox* combo = nullptr;
@@ -130,7 +211,7 @@ struct OptionRow {
   std::string negativeMessage;  // Real and SocketDepth rows; empty: negative values reach the calculation
   int low = 1, high = 1;        // Integer rows
   char letter = 'd';            // SocketDepth rows
-  OptionInput input;
+  OptionInput input = {};
   // Real rows whose values have other bounds than "not negative": a minimum
   // or maximum below `lowest` ends the run with `negativeMessage`, one above
   // `highest` (when set) with `aboveMessage`.
@@ -275,7 +356,9 @@ struct OptimisationDescription {
   std::vector<int> enumerationOrder;
 
   // The calculator that calculates and writes each combination's row.
-  CombinationCalculator* calculator = nullptr;
+  OptimisationCalculator* calculator = nullptr;
+  // The loops of the run when they are not every combination of the rows.
+  std::shared_ptr<const RunEnumeration> enumeration;
 
   std::vector<ResultColumn> columns;
   std::vector<SortColumn> sortable;
@@ -375,6 +458,8 @@ class OptimisationPage {
   std::vector<std::vector<int>> valueItems_;
   ResultTable::NewRow rowBuffer_;
   std::function<std::vector<std::string>()> appendix_;  // of the last run
+  std::vector<std::string> appendixLines_;  // of the last run
+  std::exception_ptr appendixError_;       // why they could not be made
 };
 
 }  // namespace vk

@@ -59,8 +59,7 @@ void SectionEnumeration::install(OptimisationDescription& d) const {
   };
 }
 
-std::vector<bool> SectionEnumeration::looped(std::size_t rowCount,
-                                             const std::function<std::vector<double>(int row)>& values) const {
+std::vector<bool> SectionEnumeration::looped(std::size_t rowCount, const Values& values) const {
   std::vector<bool> looped(rowCount, false);
   auto mark = [&looped](int row) {
     if (row >= 0 && static_cast<std::size_t>(row) < looped.size()) looped[static_cast<std::size_t>(row)] = true;
@@ -112,8 +111,7 @@ void SectionEnumeration::enumerate(OptimisationCombination& c, const std::functi
   }
 }
 
-long double SectionEnumeration::total(const std::vector<long double>& counts,
-                                      const std::function<std::vector<double>(int row)>& values) const {
+long double SectionEnumeration::total(const std::vector<long double>& counts, const Values& values) const {
   // Count loop k onwards, with the values the selectors have taken so far.
   std::vector<double> chosen(counts.size(), 0);
   std::function<long double(const Loops&, std::size_t)> count = [&](const Loops& loops, std::size_t k) -> long double {
@@ -145,28 +143,34 @@ SectionType SectionEnumeration::type(const OptimisationCombination& c) const {
   return kTypes[i < 0 ? 0 : i];
 }
 
-double SectionEnumeration::first(const OptimisationCombination& c) const {
+int SectionEnumeration::firstRow(const OptimisationCombination& c) const {
   switch (type(c)) {
     case SectionType::Rectangular:
-      return c.value(rows_.a);
+      return rows_.a;
     case SectionType::Square:
-      return c.value(rows_.side);
+      return rows_.side;
     default:
-      return c.value(rows_.d);
+      return rows_.d;
   }
 }
 
-double SectionEnumeration::second(const OptimisationCombination& c) const {
+int SectionEnumeration::secondRow(const OptimisationCombination& c) const {
   switch (type(c)) {
     case SectionType::Elliptical:
-      return c.value(rows_.c);
+      return rows_.c;
     case SectionType::Rectangular:
-      return c.value(rows_.b);
+      return rows_.b;
     case SectionType::Square:
-      return c.value(rows_.side);
+      return rows_.side;
     default:
-      return 0;
+      return rows_.d;
   }
+}
+
+double SectionEnumeration::first(const OptimisationCombination& c) const { return c.value(firstRow(c)); }
+
+double SectionEnumeration::second(const OptimisationCombination& c) const {
+  return type(c) == SectionType::Circular ? 0 : c.value(secondRow(c));
 }
 
 double SectionEnumeration::depthBase(const OptimisationCombination& c) const {
@@ -241,6 +245,12 @@ std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortS
        "矩形短边不能为负值", 1, 1, 'd', {}},
       {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
   };
+}
+
+std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum) {
+  std::vector<OptionRow> rows = SectionOptionRows(OptionInput{}, std::move(shortSideMinimum));
+  for (std::size_t i = 1; i < rows.size(); ++i) rows[i].input = OptionText::General();
+  return rows;
 }
 
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {

@@ -14,7 +14,7 @@
 //                                {kD, kC, kDepth, kFrk},                   // ellipse
 //                                {kA, kB, kDepth, kFrk},                   // rectangle
 //                                {kSide, kDepth, kFrk}});                  // square
-//   sections.install(description);
+//   description.enumeration = std::make_shared<SectionEnumeration>(sections);
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,7 +29,7 @@
 
 namespace vk {
 
-class SectionEnumeration {
+class SectionEnumeration : public RunEnumeration {
  public:
   // Option rows of the range grid: the section type and the sizes of each
   // type. A size row a page does not have is -1.
@@ -70,12 +70,11 @@ class SectionEnumeration {
   // Every combination of the run in order: for each section type of the
   // type row, its loops with the innermost running fastest. Rows outside
   // the current type's loops stay at their first value.
-  void enumerate(OptimisationCombination& c, const std::function<void()>& visit) const;
+  void enumerate(OptimisationCombination& c, const std::function<void()>& visit) const override;
   // The option rows `enumerate` runs over for the section types chosen.
-  std::vector<bool> looped(std::size_t rowCount, const std::function<std::vector<double>(int row)>& values) const;
+  std::vector<bool> looped(std::size_t rowCount, const Values& values) const override;
   // The number of combinations `enumerate` visits.
-  long double total(const std::vector<long double>& counts,
-                    const std::function<std::vector<double>(int row)>& values) const;
+  long double total(const std::vector<long double>& counts, const Values& values) const override;
 
   // The section type of the combination.
   SectionType type(const OptimisationCombination& c) const;
@@ -91,6 +90,15 @@ class SectionEnumeration {
   double depthMetres(const OptimisationCombination& c, int depthRow) const;
   // The depth as a result column shows it: "2.0d", "2.0b" or "2000".
   std::string depthText(const OptimisationCombination& c, int depthRow) const;
+  // The depth as the depth input takes it: "2.0d" of a round section, "2.0b"
+  // of the others, or millimetres ("2000"), from the row's SocketDepth texts.
+  const std::string& depthInput(const OptimisationCombination& c, int depthRow) const {
+    return c.text(depthRow, depthLetter(c));
+  }
+  // The option rows of the combination's two sizes (for a circle, the
+  // second is its diameter's row: it has none).
+  int firstRow(const OptimisationCombination& c) const;
+  int secondRow(const OptimisationCombination& c) const;
 
   const Rows& rows() const { return rows_; }
 
@@ -106,6 +114,9 @@ class SectionEnumeration {
 // with their ranges and messages. `section` writes a combination's type and
 // sizes; `shortSideMinimum` is the first b of the range.
 std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum = "1000");
+// The same rows whose sizes are written in the general number format
+// (OptimisationCombination::text); the calculator writes the type.
+std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum = "1000");
 
 // The four size fields d, c, a and b of a result file line: the size where
 // the row's section (its word in `sectionColumn`) has it, right-aligned in 6

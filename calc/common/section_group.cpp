@@ -107,6 +107,14 @@ OptionInput SectionGroup::optionInput(const SectionEnumeration& sections) {
   return in;
 }
 
+void SectionGroup::assign(const OptimisationCombination& c, const SectionEnumeration& sections) {
+  const SectionType t = sections.type(c);
+  jmlx.setItemIndex(SectionItem(t));
+  cbe_dd.setText(c.text(sections.firstRow(c)));
+  static const std::string noSecondSize = "0";
+  cbe_tyzd.setText(t == SectionType::Circular ? noSecondSize : c.text(sections.secondRow(c)));
+}
+
 bool SectionGroup::takeBack(std::string_view word, std::string_view firstCell, std::string_view secondCell) {
   return TakeBackSection(word, [this](int i) { jmlx.setItemIndex(i); }, cbe_dd, cbe_tyzd, firstCell, secondCell);
 }

@@ -100,6 +100,9 @@ class SectionGroup {
   // general number format (a circle's second size "0"), into the group; the
   // sizes every time, since a calculation may have exchanged a rectangle's sides.
   OptionInput optionInput(const SectionEnumeration& sections);
+  // The same from the texts the run made of the sizes (the section rows of
+  // SectionOptionRows()).
+  void assign(const OptimisationCombination& c, const SectionEnumeration& sections);
   // Takes a result row's section (its word and the two size cells) back into
   // the group; a word that names no section changes nothing and gives false.
   bool takeBack(std::string_view word, std::string_view firstCell, std::string_view secondCell);

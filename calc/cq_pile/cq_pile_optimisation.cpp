@@ -54,7 +54,7 @@ void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   row << "";
 }
 
-OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator& calculator) {
+OptimisationDescription CqPileOptimisation(CqPileForm& f, OptimisationCalculator& calculator) {
   OptimisationDescription d;
   d.itemWidth = 170;
   d.boundWidth = 54;

@@ -21,7 +21,7 @@ enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStre
 
 // The last take-back entry empties the result fields; extensions go before it.
 // The `calculator` calculates each combination and writes its row.
-OptimisationDescription CqPileOptimisation(CqPileForm& f, CombinationCalculator& calculator);
+OptimisationDescription CqPileOptimisation(CqPileForm& f, OptimisationCalculator& calculator);
 
 namespace cq_optimisation {
 // The section type word of a combination's type number (1 circular .. 4 square).

@@ -7,7 +7,7 @@
 
 namespace vk {
 
-class TZKW_FRM_CQZJ1 : public CqPileForm, private CombinationCalculator {
+class TZKW_FRM_CQZJ1 : public CqPileForm, private OptimisationCalculator {
  public:
   TZKW_FRM_CQZJ1();
 

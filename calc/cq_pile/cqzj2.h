@@ -13,7 +13,7 @@
 
 namespace vk {
 
-class TZKW_FRM_CQZJ2 : public CqPileForm, private CombinationCalculator {
+class TZKW_FRM_CQZJ2 : public CqPileForm, private OptimisationCalculator {
  public:
   TZKW_FRM_CQZJ2();
 

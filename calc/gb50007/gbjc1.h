@@ -12,7 +12,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GBJC1 : public CalculatorForm, private CombinationCalculator {
+class TZKW_FRM_GBJC1 : public CalculatorForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GBJC1();
 
@@ -86,12 +86,15 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private CombinationCalculator {
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;
 
+  // The optimisation run.
+  void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
     last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
   // ψr as its field and its result cell show it.
   static std::string psiText(const Values& v);
 

@@ -21,7 +21,7 @@ enum Column : int { kNumber, kSection, kDa, kCb, kRa, kStrength, kBasisCol, kInt
                     kRemark };
 
 // Numbers of the range grid: strength mode 1 qpa, 2 frk; basis 1 grade, 2 index.
-constexpr double kQpaMode = 1, kFrkMode = 2, kByGrade = 1, kByIndex = 2;
+constexpr double kQpaMode = 1, kFrkMode = 2, kByIndex = 2;
 
 const char* const kGradeWords[] = {"完整", "较完整", "较破碎"};
 
@@ -53,46 +53,20 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.boundWidth = 54;
   d.noteWidth = 410;
 
-  const SectionEnumeration& sections = Sections();
-  sections.install(d);
-
-  auto mode = [](const OptimisationCombination& c) { return c.value(kMode); };
-  auto byIndex = [](const OptimisationCombination& c) { return c.value(kBasis) == kByIndex; };
-
-  OptionInput section = f.section.optionInput(sections);
-  OptionInput strengthMode;
-  strengthMode.assign = [&f, mode](const OptimisationCombination& c) {
-    (mode(c) == kQpaMode ? f.rdb_qpa : f.rdb_frk).setChecked(true);
-  };
-  auto underQpa = [mode](const OptimisationCombination& c) { return mode(c) == kQpaMode; };
-  auto underFrk = [mode](const OptimisationCombination& c) { return mode(c) == kFrkMode; };
-  // A run computes ψr automatically only.
-  OptionInput automatic;
-  automatic.assign = [&f](const OptimisationCombination&) { f.rdb_zhidongzhishu.setChecked(true); };
-  OptionInput grade;
-  grade.edit = &f.cbe_zhishu;
-  grade.text = [](double v, bool) { return std::string(kGradeWords[static_cast<int>(v) - 1]); };
+  d.enumeration = std::make_shared<SectionEnumeration>(Sections());
 
   using K = RangeKind;
-  d.options = SectionOptionRows(section);
+  d.options = SectionOptionRows();
   d.options.insert(d.options.end(), {
-      {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer, {}, 1, 2,
-       'd', strengthMode},
+      {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer, {}, 1, 2},
       {"承载力特征值 qpa(kPa)", "3500", "4500", "500", "桩端岩石承载力特征值取值应大于0", K::Real,
-       "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_qpaSR, 0).onlyWhen(underQpa)},
+       "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionText::Fixed(0)},
       {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2).onlyWhen(underFrk)},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
-       std::move(automatic).onlyWhen(underFrk)},
-      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd',
-       std::move(grade).onlyWhen([underFrk, byIndex](const OptimisationCombination& c) {
-         return underFrk(c) && !byIndex(c);
-       })},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
+      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3},
       {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围[0.35,1.00)", K::Real, "岩体完整性指数不能为负值", 1, 1, 'd',
-       OptionInput::Fixed(f.cbe_zhishu, 2).onlyWhen([underFrk, byIndex](const OptimisationCombination& c) {
-         return underFrk(c) && byIndex(c);
-       }),
-       0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom, "程序不支持完整性指数小于0.35的岩体"},
+       OptionText::Fixed(2), 0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom, "程序不支持完整性指数小于0.35的岩体"},
   });
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
@@ -119,19 +93,6 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
   d.otherColumnReply = "仅支持d、Ra排序";
-
-  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
-    if (cells[kModeCol] == "1") {
-      f.rdb_qpa.setChecked(true);
-      f.edt_qpaSR.setText(cells[kStrength]);
-    } else if (cells[kModeCol] == "2") {
-      f.rdb_frk.setChecked(true);
-      f.edt_frk.setText(cells[kStrength]);
-      f.rdb_zhidongzhishu.setChecked(true);
-      f.cbe_zhishu.setText(cells[kIntegrity]);
-    }
-  })};
 
   // The result files: the sizes a section lacks and the values a mode lacks as a centred "-".
   using FF = FileField;
@@ -163,8 +124,39 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
       kSection, kDa, kCb, {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(GB 50007-2011)公式计算";
   (void)kRemark;
-  (void)kByGrade;
   return d;
+}
+
+// The section, the strength mode with qpa or frk, and under frk the
+// automatic ψr with the grade word or the index, in the range grid's order.
+void TZKW_FRM_GBJC1::assign(const OptimisationCombination& c) {
+  section.assign(c, Sections());
+  const bool qpaMode = c.value(kMode) == kQpaMode;
+  (qpaMode ? rdb_qpa : rdb_frk).setChecked(true);
+  if (qpaMode) {
+    edt_qpaSR.setText(c.text(kQpa));
+    return;
+  }
+  edt_frk.setText(c.text(kFrk));
+  // A run computes ψr automatically only.
+  rdb_zhidongzhishu.setChecked(true);
+  if (c.value(kBasis) == kByIndex)
+    cbe_zhishu.setText(c.text(kIndex));
+  else
+    cbe_zhishu.setText(std::string(kGradeWords[c.whole(kGrade) - 1]));
+}
+
+void TZKW_FRM_GBJC1::takeBack(const std::vector<std::string>& cells) {
+  section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
+  if (cells[kModeCol] == "1") {
+    rdb_qpa.setChecked(true);
+    edt_qpaSR.setText(cells[kStrength]);
+  } else if (cells[kModeCol] == "2") {
+    rdb_frk.setChecked(true);
+    edt_frk.setText(cells[kStrength]);
+    rdb_zhidongzhishu.setChecked(true);
+    cbe_zhishu.setText(cells[kIntegrity]);
+  }
 }
 
 // The cells from the values and the combination; the columns of frk alone

@@ -18,7 +18,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GDJC1 : public CalculatorForm, private CombinationCalculator {
+class TZKW_FRM_GDJC1 : public CalculatorForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GDJC1();
 

@@ -45,7 +45,7 @@ class TextOfLast {
   std::string text_;
 };
 
-class GzSocketForm : public CalculatorForm, private CombinationCalculator {
+class GzSocketForm : public CalculatorForm, private OptimisationCalculator {
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
 

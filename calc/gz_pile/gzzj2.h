@@ -21,7 +21,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GZZJ2 : public CalculatorForm, private CombinationCalculator {
+class TZKW_FRM_GZZJ2 : public CalculatorForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GZZJ2();
 

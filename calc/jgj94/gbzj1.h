@@ -8,7 +8,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private CombinationCalculator {
+class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GBZJ1();
 

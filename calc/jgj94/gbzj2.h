@@ -9,7 +9,7 @@
 
 namespace vk {
 
-class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private CombinationCalculator {
+class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GBZJ2();
 

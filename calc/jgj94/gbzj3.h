@@ -29,7 +29,7 @@ std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
 
-class TZKW_FRM_GBZJ3 : public CalculatorForm, private CombinationCalculator {
+class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GBZJ3();
 

@@ -27,7 +27,7 @@ inline constexpr int kLayer = 0, kLr = 1, kWeathering = 2, kGrade = 3, kKv = 4, 
                      kHardness = 19, kCount = 20;
 }
 
-class TZKW_FRM_GBKC1 : public CalculatorForm, private CombinationCalculator {
+class TZKW_FRM_GBKC1 : public CalculatorForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GBKC1();
 

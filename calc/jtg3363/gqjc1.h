@@ -20,7 +20,7 @@ inline constexpr int kNumber = 0, kLi = 1, kQik = 2, kZetaS = 3, kSumRsik = 4, k
                      kShareBar = 7, kRemark = 8, kCount = 9;
 }
 
-class TZKW_FRM_GQJC1 : public CalculatorForm, private CombinationCalculator {
+class TZKW_FRM_GQJC1 : public CalculatorForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GQJC1();
 

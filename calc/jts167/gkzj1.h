@@ -20,7 +20,7 @@ struct PortSocketCoefficients {
 };
 PortSocketCoefficients PortCoefficients(double ratio);
 
-class TZKW_FRM_GKZJ1 : public CalculatorForm, private CombinationCalculator {
+class TZKW_FRM_GKZJ1 : public CalculatorForm, private OptimisationCalculator {
  public:
   TZKW_FRM_GKZJ1();
 

@@ -11,7 +11,7 @@
 
 namespace vk {
 
-class TZKW_FRM_TQJC1 : public CalculatorForm, private CombinationCalculator {
+class TZKW_FRM_TQJC1 : public CalculatorForm, private OptimisationCalculator {
  public:
   TZKW_FRM_TQJC1();
 

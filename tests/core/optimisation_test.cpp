@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 // y = a × weight of the chosen kind; share = a / (a + b) in percent.
 // a = 13 fails a check; a = 7 makes the calculation read a bad text.
-class StandIn : public vk::CalculatorForm, public vk::CombinationCalculator {
+class StandIn : public vk::CalculatorForm, public vk::OptimisationCalculator {
  public:
   StandIn() : CalculatorForm(Config()) {
     edt_a.onChange = [this] { ++changes; };

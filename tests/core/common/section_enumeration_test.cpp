@@ -25,7 +25,7 @@ vk::SectionEnumeration Sections() {
                                                                   {kSide, kDepth, kMode, chosen}}});
 }
 
-class SectionStandIn : public vk::CalculatorForm, public vk::CombinationCalculator {
+class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalculator {
  public:
   SectionStandIn() : CalculatorForm(Config()) {}
   vk::ComboBox cbb_jmlx{this, "cbb_jmlx", {"圆桩", "椭圆桩", "矩形桩"}, 0};
