@@ -34,14 +34,6 @@ std::string CircularSocketForm::depthRatioText(const OptimisationCombination& c)
   return FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 10, 2);
 }
 
-std::vector<TakeBack> CircularSocketForm::socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
-                                                          int processColumn) {
-  std::vector<std::string> words;
-  for (const PilingProcess& p : processes()) words.emplace_back(p.tableWord);
-  return {TakeBack::Text(dColumn, cbe_dd), TakeBack::Text(hrColumn, cbe_hr), TakeBack::Text(frkColumn, edt_frk),
-          TakeBack::Grade(gradeColumn, cbe_hnt), TakeBack::ItemByWord(processColumn, cbb_czgy, std::move(words))};
-}
-
 sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
   return {130,
           "嵌岩桩计算书",

@@ -45,9 +45,6 @@ class CircularSocketForm : public CalculatorForm {
   std::string_view processWord(int processIndex) const;
   const std::string& psiCText(int processIndex) const { return psiCTexts_[static_cast<std::size_t>(processIndex)]; }
   static std::string depthRatioText(const OptimisationCombination& c);
-  // Take-back of d, depth, frk, grade and process from the result columns that hold them.
-  std::vector<TakeBack> socketTakeBacks(int dColumn, int hrColumn, int frkColumn, int gradeColumn,
-                                        int processColumn);
 
   std::span<const PilingProcess> processes() const { return socket.processes(); }
 

@@ -453,7 +453,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
   appendix_ = d_.file.keepAppendix ? d_.file.keepAppendix() : nullptr;
   // The appendix describes the inputs as the run found them; one that
   // cannot be written fails the save that asks for it, not the run.
-  appendixLines_.clear();
+  appendixLines_.reset();
   appendixError_ = nullptr;
   try {
     appendixLines_ = calculator.runAppendix();
@@ -894,9 +894,9 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
       if (appendix_) {
         s.tail.emplace_back();
         for (std::string& l : appendix_()) s.tail.push_back(std::move(l));
-      } else if (!appendixLines_.empty()) {
+      } else if (appendixLines_) {
         s.tail.emplace_back();
-        s.tail.insert(s.tail.end(), appendixLines_.begin(), appendixLines_.end());
+        s.tail.insert(s.tail.end(), appendixLines_->begin(), appendixLines_->end());
       }
     }
     if (s.tailAt < s.tail.size()) {

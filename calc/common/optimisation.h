@@ -135,8 +135,8 @@ class OptimisationCalculator {
   // Lines the result files add after their time line and an empty line,
   // describing inputs of the run beyond its rows. Asked for when a run
   // starts, so that a later save describes the run, not the inputs of the
-  // moment; none by default.
-  virtual std::vector<std::string> runAppendix() const { return {}; }
+  // moment. None by default: no empty line either.
+  virtual std::optional<std::vector<std::string>> runAppendix() const { return std::nullopt; }
 
  protected:
   ~OptimisationCalculator() = default;
@@ -458,7 +458,7 @@ class OptimisationPage {
   std::vector<std::vector<int>> valueItems_;
   ResultTable::NewRow rowBuffer_;
   std::function<std::vector<std::string>()> appendix_;  // of the last run
-  std::vector<std::string> appendixLines_;  // of the last run
+  std::optional<std::vector<std::string>> appendixLines_;  // of the last run
   std::exception_ptr appendixError_;       // why they could not be made
 };
 

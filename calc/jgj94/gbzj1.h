@@ -38,9 +38,11 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private OptimisationCalculator {
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;
 
+  void assign(const OptimisationCombination& c) override { assignSocket(c); }
   bool calculateCombination() override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
 
  public:
   // The optimisation page: its rows, columns and files for this calculator.

@@ -71,9 +71,13 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private OptimisationCalculator 
   Calculated<Values> last_;
   std::string netPercentText(double raNetPercent) const;
 
+  void assign(const OptimisationCombination& c) override { assignSocket(c); }
   bool calculateCombination() override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void startRun(const std::vector<bool>& switches) override;
+  void takeBack(const std::vector<std::string>& cells) override;
+  std::optional<std::vector<std::string>> runAppendix() const override;
 
  public:
   // The optimisation page: its rows, columns and files for this calculator.

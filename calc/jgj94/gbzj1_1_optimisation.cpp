@@ -37,9 +37,8 @@ enum Column : int {
 OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1_1& f) {
   OptimisationDescription d;
 
-  d.options = f.socketOptionRows();
-  d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1", &f.downdrag.ckb_fumozhuli},
-                {"土侧阻力是否考虑", "0", "不考虑0/考虑1", &f.side.ckb_zhengmozhuli}};
+  d.options = SocketOptionRows();
+  d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1"}, {"土侧阻力是否考虑", "0", "不考虑0/考虑1"}};
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Ra'(kN)", "9000", "10000", "筛选条件二，输入0不起控制作用", {kRaNet}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件三，输入0不起控制作用", {kRc}}};
@@ -86,9 +85,6 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
                 {kRaNetPercent, "Ra'/Ra", true}};
   d.otherColumnReply = "仅支持d、Ra、Rc、Ra'、Ra'/Ra排序";
 
-  d.takeBack = f.socketTakeBacks(kD, kHr, kFrk, kGrade, kProcess);
-  d.takeBack.push_back(TakeBack::Switch(kDowndragSwitch, f.downdrag.ckb_fumozhuli));
-  d.takeBack.push_back(TakeBack::Switch(kSideSwitch, f.side.ckb_zhengmozhuli));
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
@@ -105,11 +101,25 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
                    FF::Cell(kQgn, 7, R, 3),   FF::Cell(kRaNet, 7, R, 3),        FF::Cell(kRaNetPercent, 7, R, 3),
                    FF::Cell(kGrade, 6, R, 4), FF::Cell(kPsi, 6, R, 4),          FF::Cell(kRc, 7, R, 2)};
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
-  d.file.keepAppendix = [&f] {
-    return [snapshot = soil_sheet::TakeSnapshot(f.downdrag, f.side)] { return soil_sheet::AppendixLines(snapshot); };
-  };
   (void)kRemark;
   return d;
+}
+
+// The switch rows tick the two soil pages' boxes for the whole run.
+void TZKW_FRM_GBZJ1_1::startRun(const std::vector<bool>& switches) {
+  downdrag.ckb_fumozhuli.setChecked(switches[0]);
+  side.ckb_zhengmozhuli.setChecked(switches[1]);
+}
+
+void TZKW_FRM_GBZJ1_1::takeBack(const std::vector<std::string>& cells) {
+  takeBackSocket(cells, kD, kHr, kFrk, kGrade, kProcess);
+  TakeBackSwitch(downdrag.ckb_fumozhuli, cells.at(kDowndragSwitch));
+  TakeBackSwitch(side.ckb_zhengmozhuli, cells.at(kSideSwitch));
+}
+
+// The soil pages as the run found them.
+std::optional<std::vector<std::string>> TZKW_FRM_GBZJ1_1::runAppendix() const {
+  return soil_sheet::AppendixLines(soil_sheet::TakeSnapshot(downdrag, side));
 }
 
 }  // namespace vk

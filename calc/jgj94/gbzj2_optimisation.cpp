@@ -22,7 +22,7 @@ enum Column : int {
 OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& f) {
   OptimisationDescription d;
 
-  d.options = f.socketOptionRows();
+  d.options = SocketOptionRows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
@@ -52,7 +52,6 @@ OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& 
   d.sortable = {{kD, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
-  d.takeBack = f.socketTakeBacks(kD, kHr, kFrk, kGrade, kProcess);
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
@@ -68,6 +67,10 @@ OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& 
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
   (void)kRemark;
   return d;
+}
+
+void TZKW_FRM_GBZJ2::takeBack(const std::vector<std::string>& cells) {
+  takeBackSocket(cells, kD, kHr, kFrk, kGrade, kProcess);
 }
 
 }  // namespace vk

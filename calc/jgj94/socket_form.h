@@ -14,7 +14,12 @@ class Jgj94SocketForm : public CircularSocketForm {
  public:
   // Optimisation: the ranges of d, socket depth, frk, grade and process, in
   // that order (d outermost), with the defaults every one of these pages opens with.
-  std::vector<OptionRow> socketOptionRows();
+  static std::vector<OptionRow> SocketOptionRows();
+  // Writes a combination of those rows into the inputs, in that order.
+  void assignSocket(const OptimisationCombination& c);
+  // Takes d, depth, frk, grade and process back from the result columns that hold them.
+  void takeBackSocket(const std::vector<std::string>& cells, int dColumn, int hrColumn, int frkColumn,
+                      int gradeColumn, int processColumn);
 
  protected:
   explicit Jgj94SocketForm(CalculatorConfig config);
