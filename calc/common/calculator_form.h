@@ -120,6 +120,13 @@ class CalculatorForm : public Form {
 
   int precisionItem() const { return popbox_jingdu.itemIndex(); }
 
+  // The optimisation page a window owns attaches itself when it is made, so
+  // that "存盘" saves its results while it is open, and detaches when it goes.
+  void attachOptimisation(OptimisationPage* page) { optimisation_ = page; }
+  void detachOptimisation(const OptimisationPage* page) {
+    if (optimisation_ == page) optimisation_ = nullptr;
+  }
+
  protected:
   // Input change reset, steps 1 and 2: clear the dependent result fields and
   // offer "计算" again.
@@ -176,7 +183,6 @@ class CalculatorForm : public Form {
   std::string byPrecision(double value, int precision = 7) const;
 
  private:
-  friend class OptimisationPage;
   friend class SectionGroup;
   friend class Findings;
   CalculatorConfig config_;

@@ -265,7 +265,7 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
   Grid3_Youhuasaixuan.setColumns(std::move(screened));
   Grid3_Youhuasaixuan.hide();
   // The form saves through its page and keeps one sort state per sortable column.
-  form_.optimisation_ = this;
+  form_.attachOptimisation(this);
   form_.sortStates.assign(d_.sortable.size(), 0);
   writeHeaders(Grid2_Youhuajieguo);
   writeHeaders(Grid3_Youhuasaixuan);
@@ -286,7 +286,7 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
 }
 
 OptimisationPage::~OptimisationPage() {
-  if (form_.optimisation_ == this) form_.optimisation_ = nullptr;
+  form_.detachOptimisation(this);
 }
 
 void OptimisationPage::setStatus(std::string text, Color color) {

@@ -3,6 +3,8 @@
 // other enumeration orders, ties and percent columns in the sort, row colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace {
 
 namespace colors = vk::colors;
 using Strings = std::vector<std::string>;
+
+enum Row : int { kRowA, kRowB, kRowK };
 
 // y = a × weight of the chosen kind; share = a / (a + b) in percent.
 // a = 13 fails a check; a = 7 makes the calculation read a bad text.
@@ -32,6 +36,9 @@ class StandIn : public vk::CalculatorForm, public vk::OptimisationCalculator {
   int changes = 0;
   int computes = 0;
   bool colouredRows = false;  // rows whose y exceeds 4 are drawn in red
+  Strings events;             // what the runs asked of the calculator besides combinations, in order
+  std::optional<Strings> appendix;
+  bool appendixUnreadable = false;
 
   struct Values {
     double y = 0, share = 0;
@@ -59,11 +66,25 @@ class StandIn : public vk::CalculatorForm, public vk::OptimisationCalculator {
   }
   vk::Calculated<Values> last;
 
+  void startRun(const std::vector<bool>&) override { events.push_back("start"); }
+  void assign(const vk::OptimisationCombination& c) override {
+    edt_a.setText(c.text(kRowA));
+    edt_b.setText(c.text(kRowB));
+    cbb_k.setItemIndex(c.whole(kRowK) - 1);
+  }
   bool calculateCombination() override {
     last = calculate();
     return !last.refused();
   }
-  void showCombination() override { show(last); }
+  void showCombination() override {
+    events.push_back("show");
+    show(last);
+  }
+  void endRun() override { events.push_back("end"); }
+  std::optional<Strings> runAppendix() const override {
+    if (appendixUnreadable) vk::StrToFloat("附录x");
+    return appendix;
+  }
   void writeRow(const vk::OptimisationCombination&, vk::ResultRow& row) const override {
     row << "" << edt_a.text() << edt_b.text() << cbb_k.text() << YText(last.values) << ShareText(last.values);
     if (colouredRows && last.values.y > 4) row.setColor(colors::Red);
@@ -83,9 +104,9 @@ enum Col : int { cNo, cA, cB, cK, cY, cShare };
 vk::OptimisationDescription Describe(StandIn& f) {
   vk::OptimisationDescription d;
   d.options = {
-      {"a", "1", "3", "1", "", vk::RangeKind::Real, "a不能为负值", 1, 1, 'd', vk::OptionInput::General(f.edt_a)},
-      {"b", "1", "1", "1", "", vk::RangeKind::Real, "b不能为负值", 1, 1, 'd', vk::OptionInput::Fixed(f.edt_b, 1)},
-      {"k", "1", "3", "1", "", vk::RangeKind::Integer, {}, 1, 3, 'd', vk::OptionInput::ItemFromOne(f.cbb_k)},
+      {"a", "1", "3", "1", "", vk::RangeKind::Real, "a不能为负值", 1, 1, 'd', vk::OptionText::General()},
+      {"b", "1", "1", "1", "", vk::RangeKind::Real, "b不能为负值", 1, 1, 'd', vk::OptionText::Fixed(1)},
+      {"k", "1", "3", "1", "", vk::RangeKind::Integer, {}, 1, 3},
   };
   d.screenings = {{"筛选 y", "0", "0", "", {cY}}, {"筛选 share", "0", "0", "", {cShare}}};
   d.calculator = &f;
@@ -278,6 +299,65 @@ TEST_F(OptimisationTest, RowColoursFollowTheirRowsThroughScreeningAndSorting) {
   EXPECT_EQ(screened.cell(cY, 0), "6");
   EXPECT_EQ(screened.rowColor(0), colors::Red);
   EXPECT_EQ(screened.rowColor(7), colors::Default);
+}
+
+// However a run ends, the calculator hears of it once, after the input page
+// shows the run's last combination (a refused run shows the one before the
+// refused one first); a calculator that puts inputs back at the end relies
+// on coming after the show.
+TEST_F(OptimisationTest, ARunEndsOnceAfterItsLastShowHoweverItEnds) {
+  struct Case {
+    const char *lo, *hi, *why;
+    Strings events;
+  } cases[] = {{"1", "3", "finished", {"start", "show", "end"}},
+               {"11", "13", "refused at a = 13", {"start", "show", "show", "end"}},
+               // the text is found unreadable when the refused combination is shown
+               {"5", "8", "unreadable at a = 7", {"start", "show", "show", "end"}}};
+  for (const Case& c : cases) {
+    setRange(0, c.lo, c.hi, "1");
+    f.events.clear();
+    run();
+    EXPECT_EQ(f.events, c.events) << c.why;
+  }
+}
+
+// The files of a run end with what the calculator described when the run
+// started, set off by an empty line; a description that cannot be made
+// fails the save that asks for it, not the run.
+TEST_F(OptimisationTest, TheFilesEndWithTheRunsAppendix) {
+  const std::string name = f.rawResultFileName();
+  auto savedTail = [&] {
+    f.dispatch([&] { page.cbt_YHsave.click(); });
+    const Strings& lines = platform.documents.file(name).lines;
+    Strings tail;
+    for (auto it = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("计算时间"); });
+         it != lines.end(); ++it)
+      tail.push_back(*it);
+    return tail;
+  };
+  struct Case {
+    std::optional<Strings> appendix;
+    Strings tail;
+  } cases[] = {{std::nullopt, {"计算时间：2026/12/12 9:05:07"}},
+               {Strings{}, {"计算时间：2026/12/12 9:05:07", ""}},
+               {Strings{"附录一", "附录二"}, {"计算时间：2026/12/12 9:05:07", "", "附录一", "附录二"}}};
+  for (const Case& c : cases) {
+    f.appendix = c.appendix;
+    run();
+    f.appendix = Strings{"运行之后"};  // the inputs of the moment are not the run's
+    EXPECT_EQ(savedTail(), c.tail);
+    setRange(0, "1", "3", "1");
+  }
+
+  f.appendixUnreadable = true;
+  run();
+  f.appendixUnreadable = false;
+  EXPECT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：9 根");
+  const int writes = platform.documents.file(name).writes;
+  f.dispatch([&] { page.cbt_YHsave.click(); });
+  EXPECT_EQ(platform.documents.file(name).writes, writes);
+  ASSERT_FALSE(platform.dialogs.errors.empty());
+  EXPECT_NE(platform.dialogs.errors.back().find("附录x"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // value chooses, on a stand-in calculator that only records what it was given.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalcula
   void cbt_computeClick() override {}
 
   // The run: nothing to calculate; the row records what the inputs were given.
+  void assign(const vk::OptimisationCombination& c) override {
+    cbb_jmlx.setItemIndex(vk::SectionItem(sections.type(c)));
+    cbe_dd.setText(vk::FormatGeneral(sections.first(c)));
+    cbe_tyzd.setText(vk::FormatGeneral(sections.second(c)));
+    edt_lr.setText(vk::FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
+    edt_value.setText(vk::FormatGeneral(c.value(c.value(kMode) == 1 ? kQpa : kFrk)));
+  }
   bool calculateCombination() override { return true; }
   void showCombination() override {}
   void writeRow(const vk::OptimisationCombination& c, vk::ResultRow& row) const override {
@@ -55,36 +63,21 @@ class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalcula
 
 vk::OptimisationDescription Describe(SectionStandIn& f) {
   using K = vk::RangeKind;
-  const vk::SectionEnumeration sections = Sections();
   vk::OptimisationDescription d;
-  sections.install(d);
-  vk::OptionInput section;
-  section.assign = [&f, sections](const vk::OptimisationCombination& c) {
-    f.cbb_jmlx.setItemIndex(vk::SectionItem(sections.type(c)));
-    f.cbe_dd.setText(vk::FormatGeneral(sections.first(c)));
-    f.cbe_tyzd.setText(vk::FormatGeneral(sections.second(c)));
+  d.enumeration = std::make_shared<vk::SectionEnumeration>(Sections());
+  auto row = [](const char* item, const char* lo, const char* hi, const char* step, K kind) {
+    return vk::OptionRow{item, lo, hi, step, "", kind, {}, 1, kind == K::Integer ? 4 : 1};
   };
-  vk::OptionInput depth;
-  depth.assign = [&f, sections](const vk::OptimisationCombination& c) {
-    f.edt_lr.setText(vk::FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
-  };
-  vk::OptionInput value;
-  value.assign = [&f](const vk::OptimisationCombination& c) {
-    f.edt_value.setText(vk::FormatGeneral(c.value(c.value(kMode) == 1 ? kQpa : kFrk)));
-  };
-  auto row = [](const char* item, const char* lo, const char* hi, const char* step, K kind, vk::OptionInput in = {}) {
-    return vk::OptionRow{item, lo, hi, step, "", kind, {}, 1, kind == K::Integer ? 4 : 1, 'd', std::move(in)};
-  };
-  d.options = {row("type", "1", "4", "1", K::Integer, section),
+  d.options = {row("type", "1", "4", "1", K::Integer),
                row("d", "1000", "2000", "1000", K::Real),
                row("c", "500", "600", "100", K::Real),
                row("a", "3000", "4000", "1000", K::Real),
                row("b", "1000", "2000", "1000", K::Real),
                row("side", "800", "900", "100", K::Real),
-               row("hr", "2.0d", "3.0d", "1.0d", K::SocketDepth, depth),
+               row("hr", "2.0d", "3.0d", "1.0d", K::SocketDepth),
                row("mode", "1", "2", "1", K::Integer),
                row("qpa", "10", "30", "10", K::Real),
-               row("frk", "5", "6", "1", K::Real, value)};
+               row("frk", "5", "6", "1", K::Real)};
   d.options[kMode].high = 2;
   d.plainNumbersUntilFinished = true;
   d.calculator = &f;
