@@ -145,6 +145,146 @@ std::string CountText(long double total) {
   return "超过" + std::to_string(OptimisationPage::kCombinationLimit);
 }
 
+
+// What the range grid asks of a run, read before anything changes, so that
+// a run refused for its size leaves the page exactly as it was.
+struct RunRequest {
+  std::vector<Range> ranges;      // of the option rows, as far as they were read
+  std::vector<bool> switches;     // ticked or not
+  std::exception_ptr unreadable;  // a cell that is no number
+  int refusedRow = -1;            // a row whose values refuse the run
+  std::string refusal;            // with its message
+  long double total = 1;          // the rows the run makes
+  std::vector<bool> looped;       // the option rows the run loops over
+
+  bool refused() const { return unreadable || refusedRow >= 0; }
+};
+
+// An option row's range from its three cells; nothing, with the row's
+// message in `refusal`, when its values are out of its bounds. Throws
+// ConversionError for a cell that is no number.
+std::optional<Range> ReadRange(const OptionRow& row, std::string_view lo, std::string_view hi, std::string_view step,
+                               std::string& refusal) {
+  switch (row.kind) {
+    case RangeKind::Real:
+    case RangeKind::SocketDepth: {
+      const bool multiple = row.kind == RangeKind::SocketDepth && lo.find(row.letter) != std::string_view::npos;
+      double a, b, s;
+      if (multiple) {
+        a = MultipleOf(lo, row.letter);
+        b = MultipleOf(hi, row.letter);
+        s = MultipleOf(step, row.letter);
+      } else {
+        a = StrToFloat(lo);
+        b = StrToFloat(hi);
+        s = StrToFloat(step);
+      }
+      if (!row.negativeMessage.empty() && (a < row.lowest || b < row.lowest)) {
+        refusal = row.negativeMessage;
+        return std::nullopt;
+      }
+      if (row.floor && (a < *row.floor || b < *row.floor)) {
+        refusal = row.belowFloorMessage;
+        return std::nullopt;
+      }
+      if (row.highest && (a > *row.highest || b > *row.highest)) {
+        refusal = row.aboveMessage;
+        return std::nullopt;
+      }
+      Range range = RealRange(a, b, s);
+      range.multiple = multiple;
+      return range;
+    }
+    case RangeKind::ConcreteGrade: {
+      long long a = GradeNumber(lo) / 5 * 5, b = GradeNumber(hi) / 5 * 5, s = StrToInt(step);
+      s = s < 5 ? 5 : s / 5 * 5;
+      a = std::clamp(a, 25LL, 60LL);
+      b = std::clamp(b, 25LL, 60LL);
+      return IntegerRange(a, b, s);
+    }
+    case RangeKind::Integer: {
+      const long long a = std::clamp(StrToInt(lo), static_cast<long long>(row.low), static_cast<long long>(row.high));
+      const long long b = std::clamp(StrToInt(hi), static_cast<long long>(row.low), static_cast<long long>(row.high));
+      return IntegerRange(a, b, StrToInt(step));
+    }
+  }
+  return std::nullopt;
+}
+
+// The option rows' ranges in grid order, then the switch rows (from grid
+// row `firstSwitchRow`); the first row that refuses the run ends the reading.
+RunRequest ReadRequest(const OptimisationDescription& d, const Grid& g1, int firstSwitchRow) {
+  RunRequest request;
+  try {
+    for (std::size_t i = 0; i < d.options.size(); ++i) {
+      const int r = static_cast<int>(i);
+      std::optional<Range> range = ReadRange(d.options[i], g1.cellView(kMinCol, r), g1.cellView(kMaxCol, r),
+                                             g1.cellView(kStepCol, r), request.refusal);
+      if (!range) {
+        request.refusedRow = r;
+        return request;
+      }
+      request.ranges.push_back(*range);
+    }
+    for (std::size_t i = 0; i < d.switches.size(); ++i) {
+      const int r = firstSwitchRow + static_cast<int>(i);
+      const long long v = StrToInt(g1.cellView(kMinCol, r));
+      if (!d.switches[i].rangeMessage.empty() && v != 0 && v != 1) {
+        request.refusedRow = r;
+        request.refusal = d.switches[i].rangeMessage;
+        return request;
+      }
+      request.switches.push_back(v > 0);
+    }
+  } catch (...) {
+    request.unreadable = std::current_exception();
+  }
+  return request;
+}
+
+// The rows the run makes and the option rows it loops over. No list longer
+// than a whole run is ever made: a row asked for one refuses the run by its
+// own count.
+void CountRows(const OptimisationDescription& d, RunRequest& request) {
+  const std::vector<Range>& ranges = request.ranges;
+  std::vector<long double> counts;
+  for (const Range& r : ranges) counts.push_back(r.count);
+  long double tooLong = 0;
+  auto values = [&ranges, &tooLong](int row) {
+    const Range& r = ranges[static_cast<size_t>(row)];
+    if (r.count > static_cast<long double>(OptimisationPage::kCombinationLimit)) {
+      tooLong = std::max(tooLong, r.count);
+      return std::vector<double>{};
+    }
+    return MakeAxis(r).values;
+  };
+  request.looped.assign(ranges.size(), true);
+  if (d.enumeration) {
+    request.total = d.enumeration->total(counts, values);
+    request.looped = d.enumeration->looped(ranges.size(), values);
+  } else if (d.total) {
+    request.total = d.total(counts, values);
+  } else {
+    request.total = 1;
+    for (long double n : counts) request.total *= n;
+  }
+  if (!d.enumeration && d.loopedRows) request.looped = d.loopedRows(ranges.size(), values);
+  request.total = std::max(request.total, tooLong);
+}
+
+// The values of every option row; rows the run does not loop over keep
+// their first value only.
+std::vector<RangeAxis> MakeAxes(const RunRequest& request) {
+  std::vector<RangeAxis> axes;
+  axes.reserve(request.ranges.size());
+  for (std::size_t i = 0; i < request.ranges.size(); ++i) {
+    Range r = request.ranges[i];
+    if (!request.looped[i]) r.count = 1;
+    axes.push_back(MakeAxis(r));
+  }
+  return axes;
+}
+
 }  // namespace
 
 // ---- description helpers ----
@@ -316,140 +456,45 @@ void OptimisationPage::resetSortMarks() {
 // ---- the run ----
 
 void OptimisationPage::cbt_YHcomputeClick() {
-  const Grid& g1 = Grid1_Youhuaxuanxiang;
-  // Every range is read before anything changes, so that a run refused for
-  // its size leaves the page exactly as it was.
-  std::vector<Range> ranges;
-  std::vector<bool> switchValues;
-  std::exception_ptr unreadable;
-  int negativeRow = -1;
-  std::string refusal;  // the message of the row that ends the run
-  try {
-    for (std::size_t i = 0; i < d_.options.size(); ++i) {
-      const OptionRow& row = d_.options[i];
-      const int r = static_cast<int>(i);
-      const std::string_view lo = g1.cellView(kMinCol, r), hi = g1.cellView(kMaxCol, r),
-                             step = g1.cellView(kStepCol, r);
-      Range range;
-      switch (row.kind) {
-        case RangeKind::Real:
-        case RangeKind::SocketDepth: {
-          const bool multiple = row.kind == RangeKind::SocketDepth && lo.find(row.letter) != std::string_view::npos;
-          double a, b, s;
-          if (multiple) {
-            a = MultipleOf(lo, row.letter);
-            b = MultipleOf(hi, row.letter);
-            s = MultipleOf(step, row.letter);
-          } else {
-            a = StrToFloat(lo);
-            b = StrToFloat(hi);
-            s = StrToFloat(step);
-          }
-          if (!row.negativeMessage.empty() && (a < row.lowest || b < row.lowest)) {
-            negativeRow = r;
-            refusal = row.negativeMessage;
-            break;
-          }
-          if (row.floor && (a < *row.floor || b < *row.floor)) {
-            negativeRow = r;
-            refusal = row.belowFloorMessage;
-            break;
-          }
-          if (row.highest && (a > *row.highest || b > *row.highest)) {
-            negativeRow = r;
-            refusal = row.aboveMessage;
-            break;
-          }
-          range = RealRange(a, b, s);
-          range.multiple = multiple;
-          break;
-        }
-        case RangeKind::ConcreteGrade: {
-          long long a = GradeNumber(lo) / 5 * 5, b = GradeNumber(hi) / 5 * 5, s = StrToInt(step);
-          s = s < 5 ? 5 : s / 5 * 5;
-          a = std::clamp(a, 25LL, 60LL);
-          b = std::clamp(b, 25LL, 60LL);
-          range = IntegerRange(a, b, s);
-          break;
-        }
-        case RangeKind::Integer: {
-          const long long a = std::clamp(StrToInt(lo), static_cast<long long>(row.low), static_cast<long long>(row.high));
-          const long long b = std::clamp(StrToInt(hi), static_cast<long long>(row.low), static_cast<long long>(row.high));
-          range = IntegerRange(a, b, StrToInt(step));
-          break;
-        }
-      }
-      if (negativeRow >= 0) break;
-      ranges.push_back(range);
+  RunRequest request = ReadRequest(d_, Grid1_Youhuaxuanxiang, switchGridRow(0));
+  if (!request.refused()) {
+    CountRows(d_, request);
+    if (request.total > static_cast<long double>(kCombinationLimit)) {
+      setStatus("组合数过多(" + CountText(request.total) + ")，请缩小区间或加大步进值", colors::Red);
+      return;
     }
-    if (negativeRow < 0)
-      for (std::size_t i = 0; i < d_.switches.size(); ++i) {
-        const long long v = StrToInt(g1.cellView(kMinCol, switchGridRow(static_cast<int>(i))));
-        if (!d_.switches[i].rangeMessage.empty() && v != 0 && v != 1) {
-          negativeRow = switchGridRow(static_cast<int>(i));
-          refusal = d_.switches[i].rangeMessage;
-          break;
-        }
-        switchValues.push_back(v > 0);
-      }
-  } catch (...) {
-    unreadable = std::current_exception();
   }
-
-  long double total = 1;
-  std::vector<bool> looped(ranges.size(), true);
-  if (!unreadable && negativeRow < 0) {
-    std::vector<long double> counts;
-    for (const Range& r : ranges) counts.push_back(r.count);
-    // No list longer than a whole run is ever made: a row asked for one
-    // refuses the run by its own count.
-    long double tooLong = 0;
-    auto values = [&ranges, &tooLong](int row) {
-      const Range& r = ranges[static_cast<size_t>(row)];
-      if (r.count > static_cast<long double>(kCombinationLimit)) {
-        tooLong = std::max(tooLong, r.count);
-        return std::vector<double>{};
-      }
-      return MakeAxis(r).values;
-    };
-    if (d_.enumeration) {
-      total = d_.enumeration->total(counts, values);
-      looped = d_.enumeration->looped(ranges.size(), values);
-    } else if (d_.total) {
-      total = d_.total(counts, values);
-    } else {
-      for (long double n : counts) total *= n;
-    }
-    if (!d_.enumeration && d_.loopedRows) looped = d_.loopedRows(ranges.size(), values);
-    total = std::max(total, tooLong);
-  }
-  if (!unreadable && negativeRow < 0 && total > static_cast<long double>(kCombinationLimit)) {
-    setStatus("组合数过多(" + CountText(total) + ")，请缩小区间或加大步进值", colors::Red);
-    return;
-  }
-
   // The run starts: no row of an earlier run or screening survives it.
+  clearForRun(static_cast<std::uint64_t>(request.total));
+  if (request.unreadable) std::rethrow_exception(request.unreadable);
+  if (request.refusedRow >= 0) {
+    setStatus(request.refusal, colors::Red);
+    Abort();
+  }
+  startRun(request.switches);
+  const std::vector<RangeAxis> axes = MakeAxes(request);
+  prepareInputs(axes);
+  runCombinations(axes, static_cast<std::uint64_t>(request.total));
+}
+
+void OptimisationPage::clearForRun(std::uint64_t total) {
   ResultTable& raw = Grid2_Youhuajieguo;
-  raw.startRun(static_cast<std::uint64_t>(total), d_.plainNumbersUntilFinished);
+  raw.startRun(total, d_.plainNumbersUntilFinished);
   Grid3_Youhuasaixuan.clearRows();
   resetSortMarks();
   raw.show();
   Grid3_Youhuasaixuan.hide();
   setStatus({}, form_.lb_YHxingxi.fontColor());
   form_.optimisationMode = 1;
+}
 
-  if (unreadable) std::rethrow_exception(unreadable);
-  if (negativeRow >= 0) {
-    setStatus(refusal, colors::Red);
-    Abort();
-  }
-
+void OptimisationPage::startRun(const std::vector<bool>& switches) {
   OptimisationCalculator& calculator = *d_.calculator;
   for (std::size_t i = 0; i < d_.switches.size(); ++i) {
-    if (d_.switches[i].box) d_.switches[i].box->setChecked(switchValues[i]);
-    if (d_.switches[i].apply) d_.switches[i].apply(switchValues[i]);
+    if (d_.switches[i].box) d_.switches[i].box->setChecked(switches[i]);
+    if (d_.switches[i].apply) d_.switches[i].apply(switches[i]);
   }
-  calculator.startRun(switchValues);
+  calculator.startRun(switches);
   appendix_ = d_.file.keepAppendix ? d_.file.keepAppendix() : nullptr;
   // The appendix describes the inputs as the run found them; one that
   // cannot be written fails the save that asks for it, not the run.
@@ -460,28 +505,23 @@ void OptimisationPage::cbt_YHcomputeClick() {
   } catch (...) {
     appendixError_ = std::current_exception();
   }
-
   form_.img_Logo.hide();
   form_.lb_shuoming.show();
   if (d_.onRunStart) d_.onRunStart();
+}
 
-  // Rows the run does not loop over keep their first value only.
-  std::vector<RangeAxis> axes;
-  axes.reserve(ranges.size());
-  for (std::size_t i = 0; i < ranges.size(); ++i) {
-    Range r = ranges[i];
-    if (!looped[i]) r.count = 1;
-    axes.push_back(MakeAxis(r));
-  }
-  prepareInputs(axes);
-
+// Each combination in turn: assigned to the input page, calculated, its row
+// appended. A refused combination ends the run, with the rows made so far.
+void OptimisationPage::runCombinations(const std::vector<RangeAxis>& axes, std::uint64_t total) {
+  OptimisationCalculator& calculator = *d_.calculator;
+  ResultTable& raw = Grid2_Youhuajieguo;
   OptimisationCombination c;
   c.axes_ = &axes;
   c.texts_ = &valueTexts_;
   c.index_.assign(axes.size(), 0);
+  c.total_ = total;
   std::vector<std::size_t> previous;  // the combination calculated before this one
-  c.total_ = static_cast<std::uint64_t>(total);
-  raw.reserveRows(c.total_);
+  raw.reserveRows(total);
 
   // The progress text is shown at most ten times a second; the clock is
   // read only every 4096 rows.
@@ -497,8 +537,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
       calculator.writeRow(c, rowBuffer_);
       raw.addRow(rowBuffer_, rowBuffer_.color());
       if ((c.rowNumber_ & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
-        setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(c.total_)),
-                  form_.lb_YHxingxi.fontColor());
+        setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(total)), form_.lb_YHxingxi.fontColor());
         form_.progress();
         lastShown = SteadyClock::now();
       }
@@ -516,8 +555,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
     // A text the calculation could not read: the progress of the rows made
     // so far is what the page shows behind the error box.
     if (raw.rowCount() > 0)
-      setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(c.total_)),
-                form_.lb_YHxingxi.fontColor());
+      setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(total)), form_.lb_YHxingxi.fontColor());
     throw;
   }
 

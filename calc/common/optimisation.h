@@ -437,6 +437,10 @@ class OptimisationPage {
   int switchGridRow(int i) const { return static_cast<int>(d_.options.size()) + i; }
 
  private:
+  // The run, in its order.
+  void clearForRun(std::uint64_t total);
+  void startRun(const std::vector<bool>& switches);
+  void runCombinations(const std::vector<RangeAxis>& axes, std::uint64_t total);
   void enumerate(OptimisationCombination& c, const std::function<void()>& visit);
   void prepareInputs(const std::vector<RangeAxis>& axes);
   void assign(const OptimisationCombination& c);
