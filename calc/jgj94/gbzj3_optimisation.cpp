@@ -28,12 +28,13 @@ enum Column : int {
 
 // The loops of each section type, outermost first: a circle has no
 // equivalent diameter method and no basis to vary.
-SectionEnumeration Sections() {
-  return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
-                            {{{kD, kDepth, kFrk, kGrade, kProcess},
-                              {kD, kC, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis},
-                              {kA, kB, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis},
-                              {kSide, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis}}});
+const SectionEnumeration& Sections() {
+  static const SectionEnumeration sections({kType, kD, kC, kA, kB, kSide},
+                                           {{{kD, kDepth, kFrk, kGrade, kProcess},
+                                             {kD, kC, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis},
+                                             {kA, kB, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis},
+                                             {kSide, kMethod, kDepth, kFrk, kGrade, kProcess, kBasis}}});
+  return sections;
 }
 
 // A number with no decimals.
@@ -71,68 +72,28 @@ double ShownLayerShare(double part, double whole) {
   return 100 * InputToFloat(FormatGeneral(part)) / InputToFloat(FormatGeneral(whole));
 }
 
-// The enumeration of the page, for the rows' section word and depth.
-const SectionEnumeration& Enumeration() {
-  static const SectionEnumeration sections = Sections();
-  return sections;
-}
-
-// The typed cells of the top layer take two decimals.
-std::string TwoDecimals(double value) {
-  std::string text;
-  AppendFixed(text, value, 15, 2);
-  return text;
-}
-
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& f) {
   OptimisationDescription d;
-  const SectionEnumeration sections = Sections();
-  sections.install(d);
-  // One layer with automatic coefficients for the whole run.
-  d.onRunStart = [&f] {
-    f.cbb_yanchengshu.setItemIndex(0);
-    f.cbb_chezhuxishu.setItemIndex(1);
-  };
+  d.enumeration = std::make_shared<SectionEnumeration>(Sections());
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 550;
 
-  OptionInput section = f.section.optionInput(sections);
-  section.assign = [&f, sizes = section.assign](const OptimisationCombination& c) {
-    sizes(c);
-    // A circle's method stays as it is; its basis is the row's first value.
-    if (f.section.type() != SectionType::Circular) f.cbb_deqcheck.setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
-    f.cbb_JmApU.setItemIndex(static_cast<int>(c.value(kBasis)) - 1);
-  };
-  OptionInput depth;
-  // The top layer's length and strength cells; a grid cell has no change
-  // handler, so a text it already holds is not written again.
-  auto typeCell = [&f](int column, const std::string& text) {
-    if (f.StringGrid_GBZJ3.cellView(column, 0) != text) f.StringGrid_GBZJ3.setCell(column, 0, text);
-  };
-  depth.assign = [typeCell, sections](const OptimisationCombination& c) {
-    typeCell(lc::kLr, TwoDecimals(sections.depthMetres(c, kDepth)));
-  };
-  OptionInput strength;
-  strength.assign = [typeCell](const OptimisationCombination& c) { typeCell(lc::kFrk, TwoDecimals(c.value(kFrk))); };
-
   using K = RangeKind;
-  d.options = SectionOptionRows(section);
+  d.options = SectionOptionRows();
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
-      {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', depth},
+      // Its layer length in metres comes from the section's size as well (assign).
+      {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth},
       {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', strength},
-      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
-       OptionInput::GradeItem(f.cbb_hnt)},
-      {"成桩工艺", "1", "2", "1", "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", K::Integer, {}, 1, 3, 'd',
-       OptionInput::ItemFromOne(f.cbb_czgy)},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
+      {"成桩工艺", "1", "2", "1", "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", K::Integer, {}, 1, 3},
       {"等效直径算法", "1", "2", "1", "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
-       K::Integer, {}, 1, 8, 'd', {}},
-      {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2, 'd', {}},
+       K::Integer, {}, 1, 8},
+      {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2},
   });
   d.screenings = {{"筛选 Ra、Raz(kN)", "12000", "13000", "筛选条件一，输入0不起控制作用", {kRa, kRaz}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
@@ -177,32 +138,6 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRaz, "Raz", false}, {kRaRaz, "Ra/Raz", true}, {kRc, "Rc", false}};
   d.otherColumnReply = "仅支持d、Ra、Raz、Ra/Raz、Rc排序";
 
-  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    auto cell = [&cells](int c) { return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string(); };
-    const std::string word = cell(kSection);
-    f.section.takeBack(word, cell(kDa), cell(kCb));
-    // The depth: a multiple of the diameter or of the short side, or millimetres.
-    const double lr = DepthMetresOfCell(cell(kHr), SectionTypeOfWord(word).value_or(SectionType::Rectangular), cell(kDa),
-                                        cell(kCb));
-    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
-    f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, cell(kFrkCol));
-    const std::string grade = cell(kGradeCol);
-    if (grade.size() >= 3) f.cbb_hnt.setItemIndex(static_cast<int>((StrToInt(grade.substr(1, 2)) - 25) / 5));
-    for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
-      if (cell(kProcessCol) == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
-    for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
-      if (cell(kMethodCol) == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
-    if (cell(kBasisCol) == "原始截面") f.cbb_JmApU.setItemIndex(0);
-    if (cell(kBasisCol) == "虚拟圆形") f.cbb_JmApU.setItemIndex(1);
-    f.cbb_yanchengshu.setItemIndex(0);
-    f.cbb_chezhuxishu.setItemIndex(1);
-    // Nothing is computed: the results of the row are not on show.
-    for (Edit* e : {&f.edt_ddeq, &f.edt_Quk, &f.edt_ra, &f.edt_percent, &f.edt_RaZW, &f.edt_Rc}) e->clear();
-    f.cbt_compute.setEnabled(true);
-    f.cbt_compute.show();
-    f.cbt_View.hide();
-  })};
-
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 300;
@@ -230,6 +165,54 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   return d;
 }
 
+// A run computes one layer with automatic coefficients.
+void TZKW_FRM_GBZJ3::startRun(const std::vector<bool>&) {
+  cbb_yanchengshu.setItemIndex(0);
+  cbb_chezhuxishu.setItemIndex(1);
+}
+
+// In the range grid's order: the section with its sizes, the equivalent
+// diameter method and the area basis, then the top layer's depth and
+// strength cells, the concrete grade and the piling process.
+void TZKW_FRM_GBZJ3::assign(const OptimisationCombination& c) {
+  section.assign(c, Sections());
+  // A circle's method stays as it is; its basis is the row's first value.
+  if (Sections().type(c) != SectionType::Circular) cbb_deqcheck.setItemIndex(c.whole(kMethod) - 1);
+  cbb_JmApU.setItemIndex(c.whole(kBasis) - 1);
+  // The depth in metres depends on the section's size as well as the multiple.
+  StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+  StringGrid_GBZJ3.setCell(lc::kFrk, 0, c.text(kFrk));
+  cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade)));
+  cbb_czgy.setItemIndex(c.whole(kProcess) - 1);
+}
+
+// A row's inputs back on the input page, with one layer and automatic
+// coefficients as the run had them, and nothing computed.
+void TZKW_FRM_GBZJ3::takeBack(const std::vector<std::string>& cells) {
+  const std::string& word = cells[kSection];
+  section.takeBack(word, cells[kDa], cells[kCb]);
+  // The depth: a multiple of the diameter or of the short side, or millimetres.
+  const SectionType type = SectionTypeOfWord(word).value_or(SectionType::Rectangular);
+  const double lr = DepthMetresOfCell(cells[kHr], type, cells[kDa], cells[kCb]);
+  StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
+  StringGrid_GBZJ3.setCell(lc::kFrk, 0, cells[kFrkCol]);
+  const std::string& grade = cells[kGradeCol];
+  if (grade.size() >= 3) cbb_hnt.setItemIndex(GradeItem(static_cast<int>(StrToInt(grade.substr(1, 2)))));
+  for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+    if (cells[kProcessCol] == kProcessesJGJ94[i].tableWord) cbb_czgy.setItemIndex(static_cast<int>(i));
+  for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+    if (cells[kMethodCol] == kEquivalentMethodWords[i]) cbb_deqcheck.setItemIndex(static_cast<int>(i));
+  if (cells[kBasisCol] == "原始截面") cbb_JmApU.setItemIndex(0);
+  if (cells[kBasisCol] == "虚拟圆形") cbb_JmApU.setItemIndex(1);
+  cbb_yanchengshu.setItemIndex(0);
+  cbb_chezhuxishu.setItemIndex(1);
+  // Nothing is computed: the results of the row are not on show.
+  for (Edit* e : {&edt_ddeq, &edt_Quk, &edt_ra, &edt_percent, &edt_RaZW, &edt_Rc}) e->clear();
+  cbt_compute.setEnabled(true);
+  cbt_compute.show();
+  cbt_View.hide();
+}
+
 // A run has one layer: its cells are the top layer's. The result fields'
 // numbers are read back from their texts, as the user reads them.
 void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) const {
@@ -248,9 +231,9 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   };
   auto share = [&cell](double percent) { cell([&](std::string& out) { AppendShare(out, percent); }); };
 
-  row << "" << SectionWord(Enumeration().type(c)) << firstSizeText(v) << (circular ? "-" : secondSizeText(v)) << ra;
+  row << "" << SectionWord(Sections().type(c)) << firstSizeText(v) << (circular ? "-" : secondSizeText(v)) << ra;
   cell([&](std::string& out) { AppendWhole(out, shownRaz); });
-  row << Enumeration().depthText(c, kDepth) << StringGrid_GBZJ3.cellView(lc::kFrk, 0)
+  row << Sections().depthText(c, kDepth) << StringGrid_GBZJ3.cellView(lc::kFrk, 0)
       << kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord
       // A circle has no equivalent diameter method.
       << (circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)]) << deqText(v.deq);
