@@ -10,8 +10,8 @@
 //
 // The window says which option rows it has, the texts of its rows, headers
 // and file; the inputs, the result cells, the sort and the take-back are the
-// same for both. Each window keeps one LayeredRockPage and calls it from its
-// own OptimisationCalculator steps.
+// same for both. Each window makes its description from one LayeredRockPage
+// and calls the page's steps from its own OptimisationCalculator steps.
 #include <string>
 #include <string_view>
 #include <vector>
