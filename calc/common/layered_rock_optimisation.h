@@ -10,8 +10,8 @@
 //
 // The window says which option rows it has, the texts of its rows, headers
 // and file; the inputs, the result cells, the sort and the take-back are the
-// same for both.
-#include <functional>
+// same for both. Each window makes its description from one LayeredRockPage
+// and calls the page's steps from its own OptimisationCalculator steps.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,21 +19,19 @@
 #include "calc/common/controls.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/result_table.h"
+#include "calc/common/rock_layer_grid.h"
 #include "calc/common/section_enumeration.h"
+#include "calc/common/section_group.h"
 
 namespace vk {
 
-// The window's controls the run writes and reads.
-struct LayeredRockPage {
-  ComboBox& section;  // "圆桩" "椭圆桩" "矩形桩"
-  Edit& first;        // d or a
-  Edit& second;       // c or b
-  ComboBox& layerCount;
+// The window's inputs a run writes and a row taken back fills.
+struct LayeredRockInputs {
+  SectionGroup& section;
+  RockLayerGrid& rocks;         // the layer count and the layer grid
   ComboBox& strengthMode;       // item 1: rock strength
   ComboBox& coefficientSource;  // item 1: automatic
   ComboBox& basis;              // item 0: grade, 1: index
-  Grid& layers;
-  std::function<void()> reset;  // the window's input change reset
 };
 
 // The option rows after the six section rows; -1: the page has none.
@@ -55,27 +53,15 @@ struct LayeredRockHeaders {
   bool weatheringShown = true;  // shown while expanded; otherwise never
 };
 
-// The loops of each section type, outermost first: sizes, depth, frk, the
-// weathering grade where the page has it, the basis, then the grade or the
-// index the basis picks.
-SectionEnumeration LayeredRockSections(const LayeredRockRows& rows);
-
-// The range grid's option rows: the six section rows, the depth, frk, the
-// weathering grade (1 微风化, 2 中风化) where the page has it, the basis
-// (1 grade, 2 index), the grade (1 to the number of `gradeWords`, explained
-// by `gradeNote`) and the index, with its default range.
+// The ranges of the rows that differ between the windows: the grade row
+// runs 1 to the number of `gradeWords`, explained by `gradeNote`; the index
+// row opens with its own range.
 struct LayeredRockRanges {
   std::vector<std::string> gradeWords;
   std::string gradeNote;
   std::string indexMinimum, indexMaximum;
 };
-std::vector<OptionRow> LayeredRockOptionRows(const LayeredRockPage& p, const SectionEnumeration& sections,
-                                             const LayeredRockRows& rows, const LayeredRockRanges& ranges);
 
-// The run, result columns, sort and take-back of the page: one layer of
-// strength with automatic coefficients for the whole run, the piles
-// numbered when it completes, sorts on d|a and Ra, and a row taken back
-// into the section fields, the modes and the grid's first row.
 // What a result row shows of a calculation: the size fields as the
 // calculation left them, Ra as the window shows it, and the first layer's
 // results; the inputs the run assigned are read from their cells.
@@ -87,21 +73,42 @@ struct LayeredRockRow {
   double c1 = 0, c2 = 0, sideSum = 0, tip = 0, total = 0;
 };
 
-// Appends a page's result row, cell by cell in column order, the pile
-// number's cell empty; the coefficients and resistances as their layer
-// cells show them, with three decimals or none.
-class LayeredRockRowWriter {
+class LayeredRockPage {
  public:
-  LayeredRockRowWriter(const LayeredRockRows& rows, bool totalColumn);
-  void write(const OptimisationCombination& c, const LayeredRockRow& values, ResultRow& row) const;
+  LayeredRockPage(const LayeredRockRows& rows, LayeredRockRanges ranges, LayeredRockHeaders headers);
+
+  // The page's data: the option rows (the six section rows, the depth, frk,
+  // the weathering grade 1 微风化 / 2 中风化 where the page has it, the basis
+  // 1 grade / 2 index, the grade and the index), the loops of each section
+  // type, the result columns and the sort on d|a and Ra, the piles numbered
+  // when the run completes. The window adds its calculator, screening rows
+  // and file.
+  OptimisationDescription description() const;
+
+  // The loops of each section type, outermost first: sizes, depth, frk, the
+  // weathering grade where the page has it, the basis, then the grade or the
+  // index the basis picks.
+  const SectionEnumeration& sections() const { return sections_; }
+
+  // One layer of rock strength with automatic coefficients for the whole run.
+  void startRun(const LayeredRockInputs& in) const;
+  // The section with its sizes, the depth in metres and frk with two
+  // decimals into the grid's first row, the weathering word, the basis, and
+  // the grade word or the index with two decimals, whichever the basis reads.
+  void assign(const LayeredRockInputs& in, const OptimisationCombination& c) const;
+  // Appends the result row, cell by cell in column order, the pile number's
+  // cell empty; the coefficients and resistances as their layer cells show
+  // them, with three decimals or none.
+  void writeRow(const OptimisationCombination& c, const LayeredRockRow& values, ResultRow& row) const;
+  // The row's inputs go back into the input page, with the strength and
+  // coefficient modes the run computed them in.
+  void takeBack(const LayeredRockInputs& in, const std::vector<std::string>& cells) const;
 
  private:
+  LayeredRockRows rows_;
+  LayeredRockRanges ranges_;
+  LayeredRockHeaders headers_;
   SectionEnumeration sections_;
-  int basisRow_;
-  bool totalColumn_;
 };
-
-void InstallLayeredRockPage(OptimisationDescription& d, const LayeredRockPage& p, const SectionEnumeration& sections,
-                            const LayeredRockHeaders& headers);
 
 }  // namespace vk

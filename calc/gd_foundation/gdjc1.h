@@ -136,12 +136,16 @@ class TZKW_FRM_GDJC1 : public CalculatorForm, private OptimisationCalculator {
   void showLayer(const Values& v, int row);
   Calculated<Values> last_;
 
+  // The optimisation run.
+  void startRun(const std::vector<bool>& switches) override;
+  void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
     last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GDJC1& f);

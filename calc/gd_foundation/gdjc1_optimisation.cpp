@@ -16,23 +16,24 @@ namespace res = layered_results;
 // Option rows of the range grid after the six section rows: no weathering row.
 constexpr LayeredRockRows kRows{6, 7, -1, 8, 9, 10};
 
+// The grades 完整 to 极破碎 and the index from 0.40 to 0.80. The weathering
+// grade enters no result of this code: its column is never shown.
+const LayeredRockPage& Page() {
+  static const LayeredRockPage page(
+      kRows, {{"完整", "较完整", "较破碎", "破碎", "极破碎"}, "完整1/较完整2/较破碎3/破碎4/极破碎5", "0.40", "0.80"},
+      {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", "", false});
+  return page;
+}
+
+LayeredRockInputs Inputs(TZKW_FRM_GDJC1& f) {
+  return {f.section, f.rocks, f.cbb_qiangduzhi, f.cbb_chezhuxishu, f.cbb_wanzhengchengdu};
+}
+
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& f) {
-  OptimisationDescription d;
-  d.itemWidth = 160;
-  d.boundWidth = 54;
-  d.noteWidth = 300;
-  const LayeredRockPage page{f.cbb_jmlx,        f.cbe_dd,         f.cbe_tyzd,           f.cbb_yanchengshu,
-                             f.cbb_qiangduzhi,  f.cbb_chezhuxishu, f.cbb_wanzhengchengdu, f.StringGrid_QB2,
-                             [&f] { f.resetResults(); }};
-  const SectionEnumeration sections = LayeredRockSections(kRows);
-  // The weathering grade enters no result of this code: its column is never shown.
+  OptimisationDescription d = Page().description();
   d.calculator = &f;
-  InstallLayeredRockPage(d, page, sections, {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", "", false});
-  d.options = LayeredRockOptionRows(
-      page, sections, kRows,
-      {{"完整", "较完整", "较破碎", "破碎", "极破碎"}, "完整1/较完整2/较破碎3/破碎4/极破碎5", "0.40", "0.80"});
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "输入0不起控制作用", {res::kRa}}};
 
   // The result file: one line per row, the sizes a section lacks as a centred "-".
@@ -56,14 +57,22 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   return d;
 }
 
+void TZKW_FRM_GDJC1::startRun(const std::vector<bool>&) { Page().startRun(Inputs(*this)); }
+
+void TZKW_FRM_GDJC1::assign(const OptimisationCombination& c) { Page().assign(Inputs(*this), c); }
+
 void TZKW_FRM_GDJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  static const LayeredRockRowWriter writer(kRows, false);
   const Values& v = last_.values;
   const LayerValues& top = v.layers.front();
   const std::string ra = byPrecision(v.ra);
-  writer.write(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
-                   v.rpa, v.ra},
-               row);
+  Page().writeRow(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
+                      v.rpa, v.ra},
+                  row);
+}
+
+void TZKW_FRM_GDJC1::takeBack(const std::vector<std::string>& cells) {
+  Page().takeBack(Inputs(*this), cells);
+  resetResults();
 }
 
 }  // namespace vk

@@ -141,12 +141,16 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm, private OptimisationCalculator {
   std::string resultText(const Values& v, double value) const;
   Calculated<Values> last_;
 
+  // The optimisation run.
+  void startRun(const std::vector<bool>& switches) override;
+  void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
     last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GZZJ2& f);

@@ -18,27 +18,22 @@ namespace res = layered_results;
 constexpr LayeredRockRows kRows{6, 7, 8, 9, 10, 11};
 constexpr int kTotal = 16;  // result column of Quk
 
+// The grades 完整 to 较破碎, the index from 0.46 to 0.66, and a column for Qrk.
+const LayeredRockPage& Page() {
+  static const LayeredRockPage page(kRows, {{"完整", "较完整", "较破碎"}, "完整1/较完整2/较破碎3", "0.46", "0.66"},
+                                    {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", "Qrk(kN)"});
+  return page;
+}
+
+LayeredRockInputs Inputs(TZKW_FRM_GZZJ2& f) {
+  return {f.section, f.rocks, f.cbb_qiangduzhi, f.cbb_chezhuxishu, f.cbb_wanzhengchengdu};
+}
+
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& f) {
-  OptimisationDescription d;
-  d.itemWidth = 160;
-  d.boundWidth = 54;
-  d.noteWidth = 300;
-  const LayeredRockPage page{f.cbb_jmlx,
-                             f.cbe_dd,
-                             f.cbe_tyzd,
-                             f.cbb_yanchengshu,
-                             f.cbb_qiangduzhi,
-                             f.cbb_chezhuxishu,
-                             f.cbb_wanzhengchengdu,
-                             f.StringGrid_QB2,
-                             [&f] { f.resetResults(); }};
-  const SectionEnumeration sections = LayeredRockSections(kRows);
+  OptimisationDescription d = Page().description();
   d.calculator = &f;
-  InstallLayeredRockPage(d, page, sections, {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", "Qrk(kN)"});
-  d.options = LayeredRockOptionRows(page, sections, kRows,
-                                    {{"完整", "较完整", "较破碎"}, "完整1/较完整2/较破碎3", "0.46", "0.66"});
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {res::kRa}}};
 
   // The result file: one line per row, the sizes a section lacks as a centred "-".
@@ -65,14 +60,22 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
   return d;
 }
 
+void TZKW_FRM_GZZJ2::startRun(const std::vector<bool>&) { Page().startRun(Inputs(*this)); }
+
+void TZKW_FRM_GZZJ2::assign(const OptimisationCombination& c) { Page().assign(Inputs(*this), c); }
+
 void TZKW_FRM_GZZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  static const LayeredRockRowWriter writer(kRows, true);
   const Values& v = last_.values;
   const LayerValues& top = v.layers.front();
   const std::string ra = resultText(v, v.ra);
-  writer.write(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
-                   v.qpk, v.quk},
-               row);
+  Page().writeRow(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
+                      v.qpk, v.quk},
+                  row);
+}
+
+void TZKW_FRM_GZZJ2::takeBack(const std::vector<std::string>& cells) {
+  Page().takeBack(Inputs(*this), cells);
+  resetResults();
 }
 
 }  // namespace vk
