@@ -4,6 +4,7 @@
 // socket with coefficients by socket depth ratio, an optional reduction for
 // medium-weathered rock and the resistance factor γcR.
 #include <string>
+#include <vector>
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/optimisation.h"
@@ -82,12 +83,15 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private OptimisationCalculator {
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;
 
+  // The optimisation run.
+  void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
     last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
   static std::string coefficientText(double zeta);
 
  public:

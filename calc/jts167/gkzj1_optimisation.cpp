@@ -11,6 +11,7 @@
 namespace vk {
 
 namespace {
+enum Row : int { kDiameterRow, kDepthRow, kStrengthRow };
 enum Column : int {
   kNumber, kD, kQcd, kHr, kFrk, kReduced, kFactor, kRatio, kZetaS, kQcs, kSideShare, kZetaP, kQcp, kTipShare,
   kQck, kGamma, kRemark
@@ -28,11 +29,11 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
 
   d.options = {
       {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, "桩径不能为负值", 1, 1, 'd',
-       OptionInput::General(f.cbe_dd)},
+       OptionText::General()},
       {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)", RangeKind::SocketDepth,
-       "嵌岩深度不能为负值", 1, 1, 'd', OptionInput::SocketDepthText(f.cbe_hr)},
+       "嵌岩深度不能为负值", 1, 1, 'd', OptionText::SocketDepth()},
       {"岩石强度 frk(MPa)", "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2)},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
   };
   d.screenings = {{"筛选 Qcd(kN)", "10000", "15000", "输入0不起控制作用", {kQcd}}};
 
@@ -61,19 +62,6 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   d.sortable = {{kD, "d", false}, {kQcd, "Qcd", false}};
   d.otherColumnReply = "仅支持d、Qcd排序";
 
-  d.takeBack = {TakeBack::Text(kD, f.cbe_dd), TakeBack::Text(kHr, f.cbe_hr), TakeBack::Text(kFrk, f.edt_frk),
-                TakeBack::Row([&f](const std::vector<std::string>& cells) {
-                  if (cells.size() <= kFactor) return;
-                  if (cells[kReduced] == "是") {
-                    f.ckb_zhongfenghua.setChecked(true);
-                  } else if (cells[kReduced] == "否") {
-                    f.ckb_zhongfenghua.setChecked(false);
-                  } else {
-                    return;
-                  }
-                  f.cbe_zhongfenghua.setText(cells[kFactor]);
-                })};
-
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 170;
@@ -93,6 +81,29 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   (void)kNumber;
   (void)kRemark;
   return d;
+}
+
+// d, the socket depth and frk; the reduction and γcR stay as the input page has them.
+void TZKW_FRM_GKZJ1::assign(const OptimisationCombination& c) {
+  cbe_dd.setText(c.text(kDiameterRow));
+  cbe_hr.setText(c.text(kDepthRow));
+  edt_frk.setText(c.text(kStrengthRow));
+}
+
+// The three ranged inputs, then the reduction as the row had it: its box and
+// factor, unless the cell names neither choice.
+void TZKW_FRM_GKZJ1::takeBack(const std::vector<std::string>& cells) {
+  cbe_dd.setText(cells[kD]);
+  cbe_hr.setText(cells[kHr]);
+  edt_frk.setText(cells[kFrk]);
+  if (cells[kReduced] == "是") {
+    ckb_zhongfenghua.setChecked(true);
+  } else if (cells[kReduced] == "否") {
+    ckb_zhongfenghua.setChecked(false);
+  } else {
+    return;
+  }
+  cbe_zhongfenghua.setText(cells[kFactor]);
 }
 
 void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination&, ResultRow& row) const {

@@ -3,6 +3,7 @@
 // of a driven or bored pile or column pile on or in rock, for circular,
 // elliptical and rectangular sections.
 #include <string>
+#include <vector>
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/optimisation.h"
@@ -80,12 +81,15 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private OptimisationCalculator {
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;
 
+  // The optimisation run.
+  void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
     last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
   // The share field's text: the tip share by the display precision with its "%", or "-".
   static std::string shareText(const Values& v);
 

@@ -41,35 +41,20 @@ const SectionEnumeration& Sections() {
   return sections;
 }
 
-// A share column: the share field's number without decimals, or "-".
-std::string ShareCell(const std::string& field, bool side) {
-  if (field == "-") return field;
-  double share = StrToFloat(std::string_view(field).substr(0, field.find('%')));
-  if (side) share = 100 - share;
-  return FormatFixed(share, 10, 0) + "%";
-}
+// A driven pile does not depend on the socket depth and has two rock
+// conditions: its rows come only with the first depth and the first two
+// conditions. Bored piles take every combination.
+class RailwayEnumeration : public SectionEnumeration {
+ public:
+  explicit RailwayEnumeration(const SectionEnumeration& sections) : SectionEnumeration(sections) {}
 
-}  // namespace
-
-OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& f) {
-  OptimisationDescription d;
-  d.itemWidth = 160;
-  d.boundWidth = 54;
-  d.noteWidth = 350;
-
-  const SectionEnumeration& sections = Sections();
-  sections.install(d);  // its loops and the rows they run over; the rows it makes are its own
-  // A driven pile has two conditions and does not depend on the socket depth.
-  auto makesRow = [](const OptimisationCombination& c) {
-    if (InstallationItem(static_cast<int>(c.value(kMethod))) == 1) return true;
-    return c.value(kCondition) <= 2 && c.index(kDepth) == 0;
-  };
-  d.enumerate = [sections, makesRow](OptimisationCombination& c, const std::function<void()>& visit) {
-    sections.enumerate(c, [&] {
+  void enumerate(OptimisationCombination& c, const std::function<void()>& visit) const override {
+    SectionEnumeration::enumerate(c, [&] {
       if (makesRow(c)) visit();
     });
-  };
-  d.total = [](const std::vector<long double>& counts, const std::function<std::vector<double>(int row)>& values) {
+  }
+
+  long double total(const std::vector<long double>& counts, const Values& values) const override {
     auto n = [&](int row) { return counts[static_cast<std::size_t>(row)]; };
     long double drivenConditions = 0;
     for (double k : values(kCondition)) drivenConditions += k <= 2 ? 1 : 0;
@@ -95,33 +80,43 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
       }
     }
     return sizes * perSize;
-  };
+  }
 
-  OptionInput section = f.section.optionInput(sections);
-  OptionInput depth;
-  depth.assign = [&f, sections](const OptimisationCombination& c) {
-    f.cbe_hr.setText(c.multiple(kDepth) ? sections.depthText(c, kDepth) : FormatGeneral(c.value(kDepth)));
-  };
-  OptionInput method;
-  method.assign = [&f](const OptimisationCombination& c) {
-    f.cbb_czgy.setItemIndex(InstallationItem(static_cast<int>(c.value(kMethod))));
-  };
-  OptionInput condition;
-  condition.assign = [&f](const OptimisationCombination& c) {
-    f.cbb_ysjqdqk.setItemIndex(static_cast<int>(c.value(kCondition)) - 1);
-  };
+ private:
+  static bool makesRow(const OptimisationCombination& c) {
+    if (InstallationItem(static_cast<int>(c.value(kMethod))) == 1) return true;
+    return c.value(kCondition) <= 2 && c.index(kDepth) == 0;
+  }
+};
+
+// A share column: the share field's number without decimals, or "-".
+std::string ShareCell(const std::string& field, bool side) {
+  if (field == "-") return field;
+  double share = StrToFloat(std::string_view(field).substr(0, field.find('%')));
+  if (side) share = 100 - share;
+  return FormatFixed(share, 10, 0) + "%";
+}
+
+}  // namespace
+
+OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& f) {
+  OptimisationDescription d;
+  d.itemWidth = 160;
+  d.boundWidth = 54;
+  d.noteWidth = 350;
+
+  d.enumeration = std::make_shared<RailwayEnumeration>(Sections());
 
   using K = RangeKind;
-  d.options = SectionOptionRows(section);
+  d.options = SectionOptionRows();
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', depth},
+       'd', OptionText::SocketDepth()},
       {"岩石强度 R(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2)},
-      {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2, 'd', method},
-      {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer, {}, 1, 3,
-       'd', condition},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+      {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2},
+      {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer, {}, 1, 3},
   });
   d.screenings = {{"筛选 [P](kN)", "10000", "11000", "输入0不起控制作用", {kP}}};
 
@@ -154,22 +149,6 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.sortable = {{kDa, "d", false}, {kP, "[P]", false}};
   d.otherColumnReply = "仅支持d、[P]排序";
 
-  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
-    f.cbe_hr.setText(cells[kHr]);
-    f.edt_frk.setText(cells[kRCol]);
-    const std::string& conditionWord = cells[kConditionCol];
-    if (cells[kMethodCol] == kMethodWords[0]) {
-      f.cbb_czgy.setItemIndex(0);
-      for (int k = 0; k < 2; ++k)
-        if (conditionWord == kDrivenWords[k]) f.cbb_ysjqdqk.setItemIndex(k);
-    } else if (cells[kMethodCol] == kMethodWords[1]) {
-      f.cbb_czgy.setItemIndex(1);
-      for (int k = 0; k < 3; ++k)
-        if (conditionWord == kBoredWords[k]) f.cbb_ysjqdqk.setItemIndex(k);
-    }
-  })};
-
   // The result files: one line per row, the sizes a section lacks as a centred "-".
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
@@ -201,6 +180,31 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
   (void)kRemark;
   return d;
+}
+
+// The section, the socket depth (a multiple takes the section's letter), R,
+// the installation and the rock condition, in the range grid's order.
+void TZKW_FRM_TQJC1::assign(const OptimisationCombination& c) {
+  section.assign(c, Sections());
+  cbe_hr.setText(Sections().depthInput(c, kDepth));
+  edt_frk.setText(c.text(kR));
+  cbb_czgy.setItemIndex(InstallationItem(c.whole(kMethod)));
+  cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1);
+}
+
+// The section and the typed inputs, then the installation and the condition
+// word of its list; words the lists do not have change nothing.
+void TZKW_FRM_TQJC1::takeBack(const std::vector<std::string>& cells) {
+  section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
+  cbe_hr.setText(cells[kHr]);
+  edt_frk.setText(cells[kRCol]);
+  if (cells[kMethodCol] == kMethodWords[0]) {
+    cbb_czgy.setItemIndex(0);
+    TakeBackItemByWord(cbb_ysjqdqk, cells[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
+  } else if (cells[kMethodCol] == kMethodWords[1]) {
+    cbb_czgy.setItemIndex(1);
+    TakeBackItemByWord(cbb_ysjqdqk, cells[kConditionCol], {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
+  }
 }
 
 void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {

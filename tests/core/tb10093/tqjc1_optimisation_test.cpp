@@ -3,8 +3,11 @@
 // installation numbering of its note, the columns, take-back and both files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "calc/common/number.h"
 #include "calc/common/text.h"
@@ -107,6 +110,40 @@ TEST_F(Tqjc1OptimisationTest, InstallationAndConditionRows) {
     // Bored on good rock: 3 diameters × 3 depths × 2 strengths.
     ASSERT_EQ(raw.rowCount(), 18) << low;
     EXPECT_EQ(raw.cell(kConditionCol, 0), "良好") << low;
+  }
+}
+
+// A run beyond the limit is refused by the rows it would make, not by the
+// product of the ranges: a driven pile counts once per section size and R,
+// under each of its two conditions.
+TEST_F(Tqjc1OptimisationTest, ARunIsRefusedByTheRowsItWouldMake) {
+  struct Case {
+    const char* name;
+    std::vector<std::array<const char*, 4>> rows;  // row, minimum, maximum, step
+    long long count;
+  };
+  const Case cases[] = {
+      // 200,000 circles × (3 depths × 3 bored conditions + 2 driven): the product of the ranges is 3,600,000.
+      {"both installations",
+       {{"0", "1", "1", "1"}, {"1", "1", "200000", "1"}, {"6", "1.0d", "3.0d", "1.0d"}, {"7", "35", "35", "5"},
+        {"8", "1", "2", "1"}, {"9", "1", "3", "1"}},
+       200000LL * (3 * 3 + 2)},
+      // 1,100 × 1,000 ellipses, driven only, under two of the three conditions: the product is 9,900,000.
+      {"driven ellipses",
+       {{"0", "2", "2", "1"}, {"1", "1", "1100", "1"}, {"2", "1", "1000", "1"}, {"6", "1.0d", "3.0d", "1.0d"},
+        {"7", "35", "35", "5"}, {"8", "2", "2", "1"}, {"9", "1", "3", "1"}},
+       1100LL * 1000 * 2},
+      // Bored rectangles (a × b) and squares (the side) over 2 depths and 2 strengths.
+      {"bored rectangles and squares",
+       {{"0", "3", "4", "1"}, {"3", "1", "1000", "1"}, {"4", "1", "500", "1"}, {"5", "1", "60000", "1"},
+        {"6", "1.0d", "2.0d", "1.0d"}, {"7", "35", "40", "5"}, {"8", "1", "1", "1"}, {"9", "1", "1", "1"}},
+       (1000LL * 500 + 60000) * 2 * 2},
+  };
+  for (const Case& k : cases) {
+    for (const auto& r : k.rows) range(std::stoi(r[0]), r[1], r[2], r[3]);
+    start();
+    EXPECT_EQ(message(), "组合数过多(" + std::to_string(k.count) + ")，请缩小区间或加大步进值") << k.name;
+    EXPECT_EQ(raw.rowCount(), 0) << k.name;
   }
 }
 
