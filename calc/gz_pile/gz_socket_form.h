@@ -21,30 +21,6 @@
 
 namespace vk {
 
-// The text of the last value formatted: an optimisation writes the same
-// value many times over (an outer loop's value under all the inner ones),
-// and formatting is the dearest part of a combination. `key` tells apart
-// values formatted otherwise.
-class TextOfLast {
- public:
-  template <class Format>
-  const std::string& operator()(double v, int key, Format format) {
-    if (!valid_ || v != value_ || key != key_) {
-      text_ = format(v);
-      value_ = v;
-      key_ = key;
-      valid_ = true;
-    }
-    return text_;
-  }
-
- private:
-  bool valid_ = false;
-  double value_ = 0;
-  int key_ = 0;
-  std::string text_;
-};
-
 class GzSocketForm : public CalculatorForm, private OptimisationCalculator {
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
@@ -159,18 +135,24 @@ class GzSocketForm : public CalculatorForm, private OptimisationCalculator {
   // The two size fields' texts once the calculation has put a rectangle's long side first.
   void sizeTexts(GzSocketPile& p) const;
 
+  // The section enumeration of the run: each section type over its own sizes,
+  // in the research calculator with the methods inside them.
+  static const SectionEnumeration& Sections(bool research);
+
+  // The optimisation run.
+  void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
     last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
 
   Calculated<Values> last_;
-  // What the run's rows need besides the values: the section type of a
-  // combination, and the research calculator's method list.
-  std::optional<SectionEnumeration> runSections_;
-  const ComboBox* methods_ = nullptr;
+  // The research calculator's method list, which its run loops over; none in
+  // the socket calculator.
+  ComboBox* methods_ = nullptr;
 };
 
 }  // namespace vk

@@ -27,20 +27,13 @@ enum Column : int {
   kRatio, kZeta, kGradeCol, kPsiC, kLast
 };
 
+// Integrity form 1 runs over the grade words, 2 over the indices.
+constexpr int kByGrade = 1, kByIndex = 2;
 
-
-}  // namespace
-
-OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboBox* methods) {
-  const bool research = methods != nullptr;
-  OptimisationDescription d;
-  d.itemWidth = 160;
-  d.boundWidth = 54;
-  d.noteWidth = research ? 550 : 300;
-
-  // Each section over its own sizes, the research calculator's methods just
-  // inside them; the integrity loop runs over the grades or the indices by
-  // the form chosen for it.
+// Each section over its own sizes, the research calculator's methods just
+// inside them; the integrity loop runs over the grades or the indices by the
+// form chosen for it.
+SectionEnumeration MakeSections(bool research) {
   using Loop = SectionEnumeration::Loop;
   const Loop integrity = Loop::ChosenBy(kForm, {kGrade, kIndex});
   auto loops = [&](std::vector<Loop> sizes, bool withMethod) {
@@ -49,70 +42,50 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
       sizes.push_back(l);
     return sizes;
   };
-  const SectionEnumeration sections(
-      {kType, kD, kC, kA, kB, kSide},
-      {{loops({kD}, false), loops({kD, kC}, true), loops({kA, kB}, true), loops({kSide}, true)}});
-  sections.install(d);
-  f.runSections_ = sections;
+  return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
+                            {{loops({kD}, false), loops({kD, kC}, true), loops({kA, kB}, true),
+                              loops({kSide}, true)}});
+}
+
+}  // namespace
+
+const SectionEnumeration& GzSocketForm::Sections(bool research) {
+  static const SectionEnumeration socket = MakeSections(false), withMethods = MakeSections(true);
+  return research ? withMethods : socket;
+}
+
+OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboBox* methods) {
+  const bool research = methods != nullptr;
+  OptimisationDescription d;
+  d.itemWidth = 160;
+  d.boundWidth = 54;
+  d.noteWidth = research ? 550 : 300;
+
+  d.enumeration = std::make_shared<SectionEnumeration>(Sections(research));
   f.methods_ = methods;
   d.calculator = &f;
   // A run that a calculation refuses keeps its rows with their running numbers.
   d.plainNumbersUntilFinished = true;
 
-  auto form = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kForm)); };
-  auto circular = [sections](const OptimisationCombination& c) {
-    return sections.type(c) == SectionType::Circular;
-  };
-
-  // The section type, then its sizes.
-  OptionInput section = f.section.optionInput(sections);
-  OptionInput depth;
-  depth.assign = [&f, sections, last = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
-    const bool multiple = c.multiple(kDepth);
-    const char letter = sections.depthLetter(c);
-    f.cbe_hr.setText((*last)(c.value(kDepth), multiple ? letter : 0, [multiple, letter](double v) {
-      return multiple ? FormatFixed(v, 15, 1) + letter : FormatGeneral(v);
-    }));
-  };
-  // The integrity as a grade word or as an index with two decimals.
-  OptionInput grade;
-  grade.assign = [&f, form](const OptimisationCombination& c) {
-    if (form(c) != 1) return;
-    const auto g = static_cast<IntegrityGrade>(std::clamp(static_cast<int>(c.value(kGrade)), 1, 3) - 1);
-    f.cbe_yswzcd.setText(IntegrityWord(g));
-  };
-  OptionInput index;
-  index.assign = [&f, form, last = std::make_shared<TextOfLast>()](const OptimisationCombination& c) {
-    if (form(c) == 2) f.cbe_yswzcd.setText((*last)(c.value(kIndex), 0, [](double v) { return FormatFixed(v, 15, 2); }));
-  };
-
   using K = RangeKind;
-  d.options = SectionOptionRows(section);
+  d.options = SectionOptionRows();
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 hr(mm)", research ? "2.0d" : "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
-       K::SocketDepth, {}, 1, 1, 'd', depth},
+       K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()},
       {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionInput::Fixed(f.edt_frk, 2)},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd', {}},
-      {"岩体完整程度", "1", research ? "2" : "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3, 'd', grade},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
+      {"岩体完整程度", "1", research ? "2" : "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3},
       {"岩体完整性指数", research ? "0.56" : "0.46", "0.66", "0.10", "取值范围[0.35,1.00]", K::Real,
-       "岩体完整性指数不能小于0.35", 1, 1, 'd', index, 0.349999L, 1.0, "岩体完整性指数不能大于1"},
-      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
-       OptionInput::GradeItem(f.cbb_hnt)},
-      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4, 'd',
-       OptionInput::ItemFromOne(f.cbb_czgy)},
+       "岩体完整性指数不能小于0.35", 1, 1, 'd', OptionText::Fixed(2), 0.349999L, 1.0, "岩体完整性指数不能大于1"},
+      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
+      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4},
   });
-  if (research) {
-    // Circular piles have no method: the list keeps whatever it holds.
-    OptionInput method;
-    method.assign = [methods, circular](const OptimisationCombination& c) {
-      if (!circular(c)) methods->setItemIndex(static_cast<int>(c.value(kMethod)) - 1);
-    };
+  if (research)
     d.options.push_back({"等效直径算法", "1", "2", "1",
                          "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8", K::Integer, {}, 1,
-                         8, 'd', method});
-  }
+                         8});
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
@@ -143,29 +116,6 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
-  // A row back into the input page: nothing is computed, the results are not on show.
-  d.takeBack = {TakeBack::Row([&f, methods](const std::vector<std::string>& cells) {
-    auto cell = [&cells](int c) {
-      return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
-    };
-    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
-    f.cbe_hr.setText(cell(kHr));
-    f.edt_frk.setText(cell(kFrkCol));
-    const std::string concrete = cell(kGradeCol);
-    if (concrete.size() >= 3)
-      f.cbb_hnt.setItemIndex(static_cast<int>((StrToInt(concrete.substr(1, 2)) - 25) / 5));
-    for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
-      if (cell(kProcessCol) == kProcessesGZ[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
-    if (methods)
-      for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
-        if (cell(kMethodCol) == kEquivalentMethodWords[i]) methods->setItemIndex(static_cast<int>(i));
-    f.cbe_yswzcd.setText(cell(kIntegrityCol));
-    for (Edit* e : {&f.edt_ddeq, &f.edt_sjbeq, &f.edt_kesair, &f.edt_ra, &f.edt_rc}) e->clear();
-    f.cbt_compute.setEnabled(true);
-    f.cbt_compute.show();
-    f.cbt_View.hide();
-  })};
-
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   const int width = research ? 190 : 180;
@@ -190,6 +140,49 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   return d;
 }
 
+// The section with its sizes, the depth, frk, the integrity as a grade word
+// or as an index, the concrete grade, the process and, in the research
+// calculator, the method of a non-circular section, in the range grid's order.
+void GzSocketForm::assign(const OptimisationCombination& c) {
+  const SectionEnumeration& sections = Sections(methods_ != nullptr);
+  section.assign(c, sections);
+  cbe_hr.setText(sections.depthInput(c, kDepth));
+  edt_frk.setText(c.text(kFrk));
+  const int form = c.whole(kForm);
+  if (form == kByGrade) {
+    const auto g = static_cast<IntegrityGrade>(std::clamp(c.whole(kGrade), 1, 3) - 1);
+    cbe_yswzcd.setText(IntegrityWord(g));
+  } else if (form == kByIndex) {
+    cbe_yswzcd.setText(c.text(kIndex));
+  }
+  cbb_hnt.setItemIndex(GradeItem(c.whole(kConcrete)));
+  cbb_czgy.setItemIndex(c.whole(kProcess) - 1);
+  // Circular piles have no method: the list keeps whatever it holds.
+  if (methods_ && sections.type(c) != SectionType::Circular) methods_->setItemIndex(c.whole(kMethod) - 1);
+}
+
+// A row back into the input page: nothing is computed, the results are not on show.
+void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
+  auto cell = [&cells](int c) {
+    return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
+  };
+  section.takeBack(cell(kSection), cell(kDa), cell(kCb));
+  cbe_hr.setText(cell(kHr));
+  edt_frk.setText(cell(kFrkCol));
+  const std::string concrete = cell(kGradeCol);
+  if (concrete.size() >= 3) cbb_hnt.setItemIndex(static_cast<int>((StrToInt(concrete.substr(1, 2)) - 25) / 5));
+  for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
+    if (cell(kProcessCol) == kProcessesGZ[i].tableWord) cbb_czgy.setItemIndex(static_cast<int>(i));
+  if (methods_)
+    for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+      if (cell(kMethodCol) == kEquivalentMethodWords[i]) methods_->setItemIndex(static_cast<int>(i));
+  cbe_yswzcd.setText(cell(kIntegrityCol));
+  for (Edit* e : {&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}) e->clear();
+  cbt_compute.setEnabled(true);
+  cbt_compute.show();
+  cbt_View.hide();
+}
+
 // The row of the combination just calculated, from its values and the
 // inputs the calculation read, through the result fields' own formatting.
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
@@ -204,7 +197,8 @@ void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) co
       !methods_ ? kEquivalentMethodWords[0]
       : circular ? std::string_view("-")
                  : kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(methods_->itemIndex(), 0, 7))];
-  row << "" << SectionWord(runSections_->type(c)) << v.dText << (circular ? std::string_view("-") : v.cText)
+  const SectionType type = Sections(methods_ != nullptr).type(c);
+  row << "" << SectionWord(type) << v.dText << (circular ? std::string_view("-") : v.cText)
       << byPrecision(v.result.ra) << byPrecision(v.result.rc) << v.hrText << edt_frk.text()
       << (static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << v.integrityText << processWord << methodWord
       << DeqText(v) << RatioText(v) << ZetaText(v) << cbb_hnt.text()
