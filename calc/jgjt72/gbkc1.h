@@ -147,12 +147,19 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private OptimisationCalculator {
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;
 
+  // The optimisation run.
+  void startRun(const std::vector<bool>& switches) override;
+  void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
     last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
+  // A run and a row taken back have one rock layer with resistances
+  // interpolated from frk.
+  void chooseOneInterpolatedLayer();
   // The section type of a run's combination, for its row's section word.
   static SectionType combinationType(const OptimisationCombination& c);
 };

@@ -29,21 +29,44 @@ void AppendShare(std::string& out, double part, double whole) {
   }
 }
 
-std::string TwoDecimals(double v) { return FormatFixed(v, 15, 2); }
-
-SectionEnumeration Sections() {
-  return SectionEnumeration({kType, kD, kStraight, kA, kB, kSide},
-                            {SectionEnumeration::Loops{kD, kDepth, kFrk},
-                             SectionEnumeration::Loops{kD, kStraight, kDepth, kFrk},
-                             SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
-                             SectionEnumeration::Loops{kSide, kDepth, kFrk}});
+// Each section type over its own sizes, then the depth and frk.
+const SectionEnumeration& Sections() {
+  static const SectionEnumeration sections({kType, kD, kStraight, kA, kB, kSide},
+                                           {SectionEnumeration::Loops{kD, kDepth, kFrk},
+                                            SectionEnumeration::Loops{kD, kStraight, kDepth, kFrk},
+                                            SectionEnumeration::Loops{kA, kB, kDepth, kFrk},
+                                            SectionEnumeration::Loops{kSide, kDepth, kFrk}});
+  return sections;
 }
 
 }  // namespace
 
-SectionType TZKW_FRM_GBKC1::combinationType(const OptimisationCombination& c) {
-  static const SectionEnumeration sections = Sections();
-  return sections.type(c);
+SectionType TZKW_FRM_GBKC1::combinationType(const OptimisationCombination& c) { return Sections().type(c); }
+
+// One rock layer with resistances interpolated from frk, as a user would choose them.
+void TZKW_FRM_GBKC1::startRun(const std::vector<bool>&) { chooseOneInterpolatedLayer(); }
+
+void TZKW_FRM_GBKC1::chooseOneInterpolatedLayer() {
+  cbb_yanchengshu.setItemIndex(0);
+  cbb_chezhuduanzhuquzhi.setItemIndex(1);
+  cbb_chazhiyiju.setItemIndex(0);
+}
+
+// The section, then the depth and strength straight into the first row of
+// the layer grid, rounded to what the grid shows; the calculation reads them
+// from there. The depth in metres depends on the section's size, so its text
+// is made for each combination.
+void TZKW_FRM_GBKC1::assign(const OptimisationCombination& c) {
+  section.assign(c, Sections());
+  StringGrid_KC1.setCell(kc1_columns::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+  StringGrid_KC1.setCell(kc1_columns::kFrk, 0, c.text(kFrk));
+}
+
+void TZKW_FRM_GBKC1::takeBack(const std::vector<std::string>& cells) {
+  section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
+  chooseOneInterpolatedLayer();
+  StringGrid_KC1.setCell(kc1_columns::kLr, 0, cells[kHr]);
+  StringGrid_KC1.setCell(kc1_columns::kFrk, 0, cells[kFrkCol]);
 }
 
 // The cells of a row from the values: the sizes as the fields hold them
@@ -80,37 +103,15 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   d.boundWidth = 54;
   d.noteWidth = 300;
 
-  const SectionEnumeration sections = Sections();
-  sections.install(d);
-  // One rock layer with resistances interpolated from frk, as a user would choose them.
-  d.onRunStart = [&f] {
-    f.cbb_yanchengshu.setItemIndex(0);
-    f.cbb_chezhuduanzhuquzhi.setItemIndex(1);
-    f.cbb_chazhiyiju.setItemIndex(0);
-  };
-
-  OptionInput section = f.section.optionInput(sections);
-  // Depth and strength go straight into the first row of the layer grid,
-  // rounded to what the grid shows; the calculation reads them from there.
-  OptionInput depth;
-  auto depthTexts = std::make_shared<TextCache>();
-  depth.assign = [&f, sections, depthTexts](const OptimisationCombination& c) {
-    f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, (*depthTexts)(sections.depthMetres(c, kDepth), TwoDecimals));
-  };
-  OptionInput strength;
-  auto strengthTexts = std::make_shared<TextCache>();
-  strength.assign = [&f, strengthTexts](const OptimisationCombination& c) {
-    f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, (*strengthTexts)(c.value(kFrk), TwoDecimals));
-  };
+  d.enumeration = std::make_shared<SectionEnumeration>(Sections());
 
   using K = RangeKind;
-  d.options = SectionOptionRows(section);
+  d.options = SectionOptionRows();
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
-      {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', depth},
+      {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
       {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', strength},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
   });
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
@@ -138,15 +139,6 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
   d.otherColumnReply = "仅支持d、Ra排序";
-
-  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    f.section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
-    f.cbb_yanchengshu.setItemIndex(0);
-    f.cbb_chezhuduanzhuquzhi.setItemIndex(1);
-    f.cbb_chazhiyiju.setItemIndex(0);
-    f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, cells[kHr]);
-    f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, cells[kFrkCol]);
-  })};
 
   // The result files: the sizes a section lacks as a centred "-".
   using FF = FileField;

@@ -106,12 +106,17 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private OptimisationCalculator {
   // Whether the run takes in the overburden soil layers (its switch).
   bool overburden_ = false;
 
+  // The optimisation run.
+  void startRun(const std::vector<bool>& switches) override;
+  void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
     last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
+  void takeBack(const std::vector<std::string>& cells) override;
+  std::vector<std::string> runAppendix() const override;
   // The section type of a run's combination, for its row's section word.
   static SectionType combinationType(const OptimisationCombination& c);
 

@@ -4,12 +4,9 @@
 // or the index, with or without the overburden soil; twenty result columns
 // and files with the soil appendix of the run.
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "calc/common/number.h"
@@ -34,41 +31,21 @@ enum Column : int {
 
 const char* const kGradeWords[] = {"完整", "较完整", "较破碎", "破碎", "极破碎"};
 
-SectionEnumeration Sections() {
-  const auto integrity = SectionEnumeration::Loop::ChosenBy(kBasis, {kGrade, kIndex});
-  return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
-                            {{{kD, kDepth, kFrk, kWeathering, kBasis, integrity},
-                              {kD, kC, kDepth, kFrk, kWeathering, kBasis, integrity},
-                              {kA, kB, kDepth, kFrk, kWeathering, kBasis, integrity},
-                              {kSide, kDepth, kFrk, kWeathering, kBasis, integrity}}});
+// Each section type over its own sizes, then the layer with the grade or the
+// index as the basis chooses.
+const SectionEnumeration& Sections() {
+  static const SectionEnumeration sections = [] {
+    const auto integrity = SectionEnumeration::Loop::ChosenBy(kBasis, {kGrade, kIndex});
+    return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
+                              {{{kD, kDepth, kFrk, kWeathering, kBasis, integrity},
+                                {kD, kC, kDepth, kFrk, kWeathering, kBasis, integrity},
+                                {kA, kB, kDepth, kFrk, kWeathering, kBasis, integrity},
+                                {kSide, kDepth, kFrk, kWeathering, kBasis, integrity}}});
+  }();
+  return sections;
 }
 
 std::string Whole(double v) { return FormatFixed(v, 15, 0); }
-
-// Fixed texts of the values a run writes, each made once: the inner loops
-// write the same depths, strengths and coefficients again and again, mostly
-// the value of the row before.
-class FixedText {
- public:
-  explicit FixedText(int decimals) : decimals_(decimals) {}
-  const std::string& operator()(double v) {
-    // Compared bit for bit: -0 and 0 have texts of their own.
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    if (last_ < texts_.size() && texts_[last_].first == bits) return texts_[last_].second;
-    for (last_ = 0; last_ < texts_.size(); ++last_)
-      if (texts_[last_].first == bits) return texts_[last_].second;
-    if (texts_.size() >= kSize) texts_.clear();
-    texts_.emplace_back(bits, FormatFixed(v, 15, decimals_));
-    last_ = texts_.size() - 1;
-    return texts_.back().second;
-  }
-
- private:
-  static constexpr std::size_t kSize = 256;
-  int decimals_;
-  std::vector<std::pair<std::uint64_t, std::string>> texts_;
-  std::size_t last_ = 0;
-};
 
 const char* const kAppendixRule = "*        -------------------------------------   *";
 
@@ -79,9 +56,72 @@ std::string Share(double part, double whole) {
 
 }  // namespace
 
-SectionType TZKW_FRM_GQJC1::combinationType(const OptimisationCombination& c) {
-  static const SectionEnumeration sections = Sections();
-  return sections.type(c);
+SectionType TZKW_FRM_GQJC1::combinationType(const OptimisationCombination& c) { return Sections().type(c); }
+
+// The overburden switch: 0 leaves the soil out, 1 takes in the soil layers
+// standing in the grid. Then one layer with automatic coefficients for the
+// whole run.
+void TZKW_FRM_GQJC1::startRun(const std::vector<bool>& switches) {
+  overburden_ = switches[0];
+  cbb_tuchengshu.setItemIndex(overburden_ ? std::min(StringGrid_TC1.rowCount(), 9) : 0);
+  cbb_yanchengshu.setItemIndex(0);
+  cbb_chezhuxishu.setItemIndex(1);
+}
+
+// The section, then the layer straight into the first row of the rock grid:
+// the depth in metres (from the section's size, so made for each
+// combination), the strength, the weathering, the basis, and the grade or
+// the index, whichever the basis reads; the other cell keeps what it holds.
+void TZKW_FRM_GQJC1::assign(const OptimisationCombination& c) {
+  Grid& rock = StringGrid_YC1;
+  section.assign(c, Sections());
+  rock.setCell(rc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+  rock.setCell(rc::kFrk, 0, c.text(kFrk));
+  rock.setCell(rc::kWeathering, 0, kWeatheringWords[c.whole(kWeathering) - 1]);
+  cbb_chazhiyiju.setItemIndex(c.whole(kBasis) - 1);
+  if (c.value(kBasis) == 1) rock.setCell(rc::kGrade, 0, kGradeWords[c.whole(kGrade) - 1]);
+  if (c.value(kBasis) == 2) rock.setCell(rc::kKv, 0, c.text(kIndex));
+}
+
+void TZKW_FRM_GQJC1::takeBack(const std::vector<std::string>& cells) {
+  auto cell = [&cells](int c) {
+    return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
+  };
+  section.takeBack(cell(kSection), cell(kDa), cell(kCb));
+  cbb_yanchengshu.setItemIndex(0);
+  cbb_chezhuxishu.setItemIndex(1);
+  cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(cell(kBasisCol))) - 1);
+  Grid& g = StringGrid_YC1;
+  g.setCell(rc::kLr, 0, cell(kHr));
+  g.setCell(rc::kWeathering, 0, cell(kWeatheringCol));
+  g.setCell(basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, cell(kIntegrity));
+  g.setCell(rc::kFrk, 0, cell(kFrkCol));
+  cbb_tuchengshu.setItemIndex(cell(kSoil) == "-" ? 0 : std::min(StringGrid_TC1.rowCount(), 9));
+  // Nothing is computed: the results of the row are not on show.
+  resetResults();
+}
+
+// The soil appendix describes the run: the switch, the soil count and the
+// soil layers as the run began. Only a switch cell that reads "1" writes it.
+std::vector<std::string> TZKW_FRM_GQJC1::runAppendix() const {
+  const Grid& g1 = youHua.Grid1_Youhuaxuanxiang;
+  if (g1.cellView(1, youHua.switchGridRow(0)) != "1") return {};
+  std::vector<std::string> lines = {std::string(50, '*'), "*  附录：桩侧土体侧阻力参数                      *",
+                                    kAppendixRule,        "*        土层    土层    土层厚度    土层侧阻    *",
+                                    "*        数 n    序号      li(m)      qik(kPa)   *", kAppendixRule};
+  const Grid& soilGrid = StringGrid_TC1;
+  const int n = std::min(soilCount(), soilGrid.rowCount());
+  const auto R = FieldAlign::Right;
+  for (int r = 0; r < n; ++r)
+    lines.push_back(sheet::Row({{"*", 1, FieldAlign::AsIs, 8},
+                                {cbb_tuchengshu.text(), 3, R, 5},
+                                {soilGrid.cell(sc::kNumber, r), 3, R, 5},
+                                {soilGrid.cell(sc::kLi, r), 7, R, 5},
+                                {soilGrid.cell(sc::kQik, r), 7, R, 5},
+                                {"*", 1, FieldAlign::AsIs, 0}}));
+  lines.push_back(kAppendixRule);
+  lines.push_back(std::string(50, '*'));
+  return lines;
 }
 
 // The cells of a row from the pile just calculated and the combination: the
@@ -136,67 +176,31 @@ void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
 
 OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& f) {
   OptimisationDescription d;
-  const SectionEnumeration sections = Sections();
-  sections.install(d);
-  // One layer with automatic coefficients for the whole run.
-  d.onRunStart = [&f] {
-    f.cbb_yanchengshu.setItemIndex(0);
-    f.cbb_chezhuxishu.setItemIndex(1);
-  };
+  d.enumeration = std::make_shared<SectionEnumeration>(Sections());
   d.itemWidth = 160;
   d.boundWidth = 54;
   d.noteWidth = 300;
 
-  Grid& rock = f.StringGrid_YC1;
-  OptionInput section = f.section.optionInput(sections);
-  OptionInput depth;
-  depth.assign = [&rock, sections, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
-    rock.setCell(rc::kLr, 0, (*text)(sections.depthMetres(c, kDepth)));
-  };
-  OptionInput strength;
-  strength.assign = [&rock, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
-    rock.setCell(rc::kFrk, 0, (*text)(c.value(kFrk)));
-  };
-  OptionInput weathering;
-  weathering.assign = [&rock](const OptimisationCombination& c) {
-    rock.setCell(rc::kWeathering, 0, kWeatheringWords[static_cast<std::size_t>(c.value(kWeathering)) - 1]);
-  };
-  // The grade or the index, whichever the basis reads; the other cell keeps what it holds.
-  OptionInput grade;
-  grade.assign = [&rock](const OptimisationCombination& c) {
-    if (c.value(kBasis) == 1) rock.setCell(rc::kGrade, 0, kGradeWords[static_cast<int>(c.value(kGrade)) - 1]);
-  };
-  OptionInput index;
-  index.assign = [&rock, text = std::make_shared<FixedText>(2)](const OptimisationCombination& c) {
-    if (c.value(kBasis) == 2) rock.setCell(rc::kKv, 0, (*text)(c.value(kIndex)));
-  };
-
   using K = RangeKind;
   OptionRow integrityIndex{"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围(0.00,1.00]", K::Real,
-                           "岩体完整性指数不能为负值或0", 1, 1, 'd', index};
+                           "岩体完整性指数不能为负值或0", 1, 1, 'd', OptionText::Fixed(2)};
   integrityIndex.lowest = std::numeric_limits<double>::denorm_min();
   integrityIndex.highest = 1.0;
   integrityIndex.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = SectionOptionRows(section);
+  d.options = SectionOptionRows();
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation, which names the layer.
-      {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', depth},
+      {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
       {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', strength},
-      {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2, 'd', weathering},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2, 'd',
-       OptionInput::ItemFromOne(f.cbb_chazhiyiju)},
-      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5, 'd', grade},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+      {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2},
+      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
+      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5},
       integrityIndex,
   });
   // Row 12: 0 leaves the overburden out, 1 takes in the soil layers standing in the grid.
   SwitchRow overburden{"覆盖层是否考虑", "0", "不考虑0/考虑1"};
   overburden.rangeMessage = "是否考虑覆盖层标记只能是0或1";
-  overburden.apply = [&f](bool on) {
-    f.overburden_ = on;
-    f.cbb_tuchengshu.setItemIndex(on ? std::min(f.StringGrid_TC1.rowCount(), 9) : 0);
-  };
   d.switches = {overburden};
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
@@ -233,24 +237,6 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
   d.otherColumnReply = "仅支持d、Ra排序";
 
-  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    auto cell = [&cells](int c) {
-      return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
-    };
-    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
-    f.cbb_yanchengshu.setItemIndex(0);
-    f.cbb_chezhuxishu.setItemIndex(1);
-    f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(cell(kBasisCol))) - 1);
-    Grid& g = f.StringGrid_YC1;
-    g.setCell(rc::kLr, 0, cell(kHr));
-    g.setCell(rc::kWeathering, 0, cell(kWeatheringCol));
-    g.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, cell(kIntegrity));
-    g.setCell(rc::kFrk, 0, cell(kFrkCol));
-    f.cbb_tuchengshu.setItemIndex(cell(kSoil) == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
-    // Nothing is computed: the results of the row are not on show.
-    f.resetResults();
-  })};
-
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
 
@@ -278,26 +264,11 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
        FF::Cell(kSideShare, 6, R, 4), FF::Cell(kTip, 7, R, 3), FF::Cell(kTipShare, 6, R, 4), FF::Cell(kSocket, 7, R, 3),
        soil(kSoil, 7), soil(kSoilShare, 6), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
-  // The soil appendix describes the run: the switch, the soil count and the soil layers as the run began.
-  d.file.keepAppendix = [&f]() -> std::function<std::vector<std::string>()> {
-    const Grid& g1 = f.youHua.Grid1_Youhuaxuanxiang;
-    if (g1.cellView(1, f.youHua.switchGridRow(0)) != "1") return [] { return std::vector<std::string>{}; };
-    std::vector<std::string> lines = {std::string(50, '*'), "*  附录：桩侧土体侧阻力参数                      *",
-                                      kAppendixRule,        "*        土层    土层    土层厚度    土层侧阻    *",
-                                      "*        数 n    序号      li(m)      qik(kPa)   *", kAppendixRule};
-    const Grid& soilGrid = f.StringGrid_TC1;
-    const int n = std::min(f.soilCount(), soilGrid.rowCount());
-    for (int r = 0; r < n; ++r)
-      lines.push_back(sheet::Row({{"*", 1, FieldAlign::AsIs, 8},
-                                  {f.cbb_tuchengshu.text(), 3, R, 5},
-                                  {soilGrid.cell(sc::kNumber, r), 3, R, 5},
-                                  {soilGrid.cell(sc::kLi, r), 7, R, 5},
-                                  {soilGrid.cell(sc::kQik, r), 7, R, 5},
-                                  {"*", 1, FieldAlign::AsIs, 0}}));
-    lines.push_back(kAppendixRule);
-    lines.push_back(std::string(50, '*'));
-    return [lines] { return lines; };
-  };
+  // STOPGAP until the page can be told that this file has its empty line
+  // after the time line even when the run's appendix has no lines (the
+  // overburden left out): the page writes that line only for appendix lines
+  // or for this older slot, so the run's appendix goes through it for now.
+  d.file.keepAppendix = [&f] { return [lines = f.runAppendix()] { return lines; }; };
   return d;
 }
 
