@@ -262,13 +262,10 @@ void CountRows(const OptimisationDescription& d, RunRequest& request) {
   if (d.enumeration) {
     request.total = d.enumeration->total(counts, values);
     request.looped = d.enumeration->looped(ranges.size(), values);
-  } else if (d.total) {
-    request.total = d.total(counts, values);
   } else {
     request.total = 1;
     for (long double n : counts) request.total *= n;
   }
-  if (!d.enumeration && d.loopedRows) request.looped = d.loopedRows(ranges.size(), values);
   request.total = std::max(request.total, tooLong);
 }
 
@@ -289,43 +286,6 @@ std::vector<RangeAxis> MakeAxes(const RunRequest& request) {
 
 // ---- description helpers ----
 
-OptionInput OptionInput::General(Edit& edit) {
-  OptionInput in;
-  in.edit = &edit;
-  in.text = [](double v, bool) { return FormatGeneral(v); };
-  return in;
-}
-
-OptionInput OptionInput::Fixed(Edit& edit, int decimals) {
-  OptionInput in;
-  in.edit = &edit;
-  in.text = [decimals](double v, bool) { return FormatFixed(v, 15, decimals); };
-  return in;
-}
-
-OptionInput OptionInput::SocketDepthText(Edit& edit, char letter) {
-  OptionInput in;
-  in.edit = &edit;
-  in.text = [letter](double v, bool multiple) {
-    return multiple ? FormatFixed(v, 15, 1) + letter : FormatGeneral(v);
-  };
-  return in;
-}
-
-OptionInput OptionInput::GradeItem(ComboBox& combo) {
-  OptionInput in;
-  in.combo = &combo;
-  in.item = [](int grade) { return (grade - 25) / 5; };
-  return in;
-}
-
-OptionInput OptionInput::ItemFromOne(ComboBox& combo) {
-  OptionInput in;
-  in.combo = &combo;
-  in.item = [](int n) { return n - 1; };
-  return in;
-}
-
 void TakeBackSwitch(CheckBox& box, std::string_view cell) {
   if (cell == "0") box.setChecked(false);
   if (cell == "1") box.setChecked(true);
@@ -338,22 +298,6 @@ void TakeBackGrade(ComboBox& combo, std::string_view cell) {
 void TakeBackItemByWord(ComboBox& combo, std::string_view cell, const std::vector<std::string>& words) {
   for (std::size_t i = 0; i < words.size(); ++i)
     if (cell == words[i]) combo.setItemIndex(static_cast<int>(i));
-}
-
-TakeBack TakeBack::Switch(int column, CheckBox& box) {
-  return {column, [&box](std::string_view cell) { TakeBackSwitch(box, cell); }};
-}
-
-TakeBack TakeBack::Text(int column, Edit& edit) {
-  return {column, [&edit](std::string_view cell) { edit.setText(std::string(cell)); }};
-}
-
-TakeBack TakeBack::Grade(int column, ComboBox& combo) {
-  return {column, [&combo](std::string_view cell) { TakeBackGrade(combo, cell); }};
-}
-
-TakeBack TakeBack::ItemByWord(int column, ComboBox& combo, std::vector<std::string> words) {
-  return {column, [&combo, words = std::move(words)](std::string_view cell) { TakeBackItemByWord(combo, cell, words); }};
 }
 
 // ---- the page ----
@@ -473,7 +417,7 @@ void OptimisationPage::cbt_YHcomputeClick() {
   }
   startRun(request.switches);
   const std::vector<RangeAxis> axes = MakeAxes(request);
-  prepareInputs(axes);
+  prepareTexts(axes);
   runCombinations(axes, static_cast<std::uint64_t>(request.total));
 }
 
@@ -490,12 +434,7 @@ void OptimisationPage::clearForRun(std::uint64_t total) {
 
 void OptimisationPage::startRun(const std::vector<bool>& switches) {
   OptimisationCalculator& calculator = *d_.calculator;
-  for (std::size_t i = 0; i < d_.switches.size(); ++i) {
-    if (d_.switches[i].box) d_.switches[i].box->setChecked(switches[i]);
-    if (d_.switches[i].apply) d_.switches[i].apply(switches[i]);
-  }
   calculator.startRun(switches);
-  appendix_ = d_.file.keepAppendix ? d_.file.keepAppendix() : nullptr;
   // The appendix describes the inputs as the run found them; one that
   // cannot be written fails the save that asks for it, not the run.
   appendixLines_.reset();
@@ -507,7 +446,6 @@ void OptimisationPage::startRun(const std::vector<bool>& switches) {
   }
   form_.img_Logo.hide();
   form_.lb_shuoming.show();
-  if (d_.onRunStart) d_.onRunStart();
 }
 
 // Each combination in turn: assigned to the input page, calculated, its row
@@ -530,7 +468,7 @@ void OptimisationPage::runCombinations(const std::vector<RangeAxis>& axes, std::
   try {
     enumerate(c, [&] {
       ++c.rowNumber_;
-      assign(c);
+      calculator.assign(c);
       if (!calculator.calculateCombination()) showRefusal(c, previous);
       if (c.rowNumber_ < c.total_) previous = c.index_;
       rowBuffer_.clear();
@@ -585,23 +523,22 @@ void OptimisationPage::showRefusal(OptimisationCombination& c, const std::vector
     const std::vector<std::size_t> refused = c.index_;
     c.index_ = previous;
     --c.rowNumber_;
-    assign(c);
+    calculator.assign(c);
     if (calculator.calculateCombination()) calculator.showCombination();
     c.index_ = refused;
     ++c.rowNumber_;
-    assign(c);
+    calculator.assign(c);
     calculator.calculateCombination();
   }
   calculator.showCombination();
   Abort();  // a refused combination always ends the run
 }
 
-void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
+// The texts of every value of every option row, made once for the run.
+void OptimisationPage::prepareTexts(const std::vector<RangeAxis>& axes) {
   valueTexts_.assign(axes.size(), {});
-  valueItems_.assign(axes.size(), {});
   for (std::size_t i = 0; i < axes.size(); ++i) {
-    const OptionInput& in = d_.options[i].input;
-    const OptionText& format = in.format;
+    const OptionText& format = d_.options[i].text;
     std::vector<std::string>& texts = valueTexts_[i];
     switch (format.kind) {
       case OptionText::Kind::None:
@@ -619,13 +556,8 @@ void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
           break;
         }
         for (const char letter : {'d', 'b'})
-          for (double v : axes[i].values) texts.push_back(FormatFixed(v, 15, format.decimals) + letter);
+          for (double v : axes[i].values) texts.push_back(FormatFixed(v, format.precision, format.decimals) + letter);
         break;
-    }
-    if (in.assign) continue;
-    for (double v : axes[i].values) {
-      if (in.edit && in.text) valueTexts_[i].push_back(in.text(v, axes[i].multiple));
-      if (in.combo && in.item) valueItems_[i].push_back(in.item(static_cast<int>(v)));
     }
   }
 }
@@ -633,10 +565,6 @@ void OptimisationPage::prepareInputs(const std::vector<RangeAxis>& axes) {
 void OptimisationPage::enumerate(OptimisationCombination& c, const std::function<void()>& visit) {
   if (d_.enumeration) {
     d_.enumeration->enumerate(c, visit);
-    return;
-  }
-  if (d_.enumerate) {
-    d_.enumerate(c, visit);
     return;
   }
   const std::vector<RangeAxis>& axes = *c.axes_;
@@ -657,22 +585,6 @@ void OptimisationPage::enumerate(OptimisationCombination& c, const std::function
     }
     if (k < 0) return;
   }
-}
-
-void OptimisationPage::assign(const OptimisationCombination& c) {
-  for (std::size_t i = 0; i < d_.options.size(); ++i) {
-    const OptionInput& in = d_.options[i].input;
-    const std::size_t k = c.index_[i];
-    if (in.when && !in.when(c)) continue;
-    if (in.assign) {
-      in.assign(c);
-    } else if (in.edit && in.text) {
-      in.edit->setText(valueTexts_[i][k]);
-    } else if (in.combo && in.item) {
-      in.combo->setItemIndex(valueItems_[i][k]);
-    }
-  }
-  d_.calculator->assign(c);
 }
 
 // ---- screening ----
@@ -768,12 +680,6 @@ void OptimisationPage::Grid3_YouhuasaixuanCellDblClick(int, int row) { takeBack(
 void OptimisationPage::takeBack(ResultTable& grid, int row) {
   if (row < 0 || row >= grid.rowCount()) return;
   const std::vector<std::string> cells = grid.row(row);
-  for (const TakeBack& t : d_.takeBack) {
-    if (t.applyRow)
-      t.applyRow(cells);
-    else if (t.column >= 0 && t.column < static_cast<int>(cells.size()))
-      t.apply(cells[static_cast<size_t>(t.column)]);
-  }
   d_.calculator->takeBack(cells);
   form_.cbt_YHfanhuiClick();
 }
@@ -929,10 +835,7 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
       s.tail = frame.footer();
       s.tail.push_back("计算时间：" + FormatTimeText(platform().clock->now()));
       if (appendixError_) std::rethrow_exception(appendixError_);
-      if (appendix_) {
-        s.tail.emplace_back();
-        for (std::string& l : appendix_()) s.tail.push_back(std::move(l));
-      } else if (appendixLines_) {
+      if (appendixLines_) {
         s.tail.emplace_back();
         s.tail.insert(s.tail.end(), appendixLines_->begin(), appendixLines_->end());
       }

@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "calc/common/calculator_form.h"
-#include "calc/common/kept_by_number.h"
 #include "calc/common/result_table.h"
 #include "calc/common/sheet.h"
 
@@ -57,6 +56,7 @@ struct OptionText {
   enum class Kind { None, General, Fixed, SocketDepth };
   Kind kind = Kind::None;
   int decimals = 0;
+  int precision = 15;  // significant digits before a number is written with an exponent
 
   // The general number format ("1000", "1200.5").
   static OptionText General() { return {Kind::General, 0}; }
@@ -64,7 +64,7 @@ struct OptionText {
   static OptionText Fixed(int decimals) { return {Kind::Fixed, decimals}; }
   // A socket depth: a multiple with one decimal and its letter ("1.5d",
   // "1.5b"), or millimetres in the general format.
-  static OptionText SocketDepth() { return {Kind::SocketDepth, 1}; }
+  static OptionText SocketDepth(int precision = 15) { return {Kind::SocketDepth, 1, precision}; }
 };
 
 // The combination being computed: the value of every option row.
@@ -116,7 +116,7 @@ class OptimisationCalculator {
   // Writes the combination's values into the input page through the
   // controls' setters, so that their change handlers fire as for a user's
   // edit, in the order of the range grid's rows.
-  virtual void assign(const OptimisationCombination& c) { (void)c; }
+  virtual void assign(const OptimisationCombination& c) = 0;
   // Calculates the combination, writing no control; false when a check
   // refused it.
   virtual bool calculateCombination() = 0;
@@ -131,7 +131,7 @@ class OptimisationCalculator {
   virtual void endRun() {}
   // Takes a double-clicked result row (its cells, one per column) back into
   // the input page.
-  virtual void takeBack(const std::vector<std::string>& cells) { (void)cells; }
+  virtual void takeBack(const std::vector<std::string>& cells) = 0;
   // Lines the result files add after their time line and an empty line,
   // describing inputs of the run beyond its rows. Asked for when a run
   // starts, so that a later save describes the run, not the inputs of the
@@ -168,50 +168,15 @@ void TakeBackItemByWord(ComboBox& combo, std::string_view cell, const std::vecto
 // The item of a concrete grade 25..60 in a grade list.
 inline int GradeItem(int grade) { return (grade - 25) / 5; }
 
-// Where an option row's value goes. The texts and items of every value are
-// made once before the run; each combination only assigns them, through the
-// controls' setters so that their change handlers fire as for a user's edit.
-struct OptionInput {
-  OptionInput() = default;
-  OptionInput(OptionText t) : format(t) {}  // NOLINT: an option row names its text format alone
-  OptionText format;
-  Edit* edit = nullptr;
-  std::function<std::string(double value, bool multiple)> text;  // the text the edit gets
-  ComboBox* combo = nullptr;
-  std::function<int(int value)> item;  // the item the combo box gets
-  // For an input that no single control takes (a section with several sizes):
-  // runs for every combination instead of the two above.
-  std::function<void(const OptimisationCombination&)> assign;
-  // When set, the value is written only into the combinations it accepts (a
-  // qpa row counts only under the strength mode that types qpa).
-  std::function<bool(const OptimisationCombination&)> when;
-
-  // The same input, written only where `accepts` says so.
-  OptionInput onlyWhen(std::function<bool(const OptimisationCombination&)> accepts) && {
-    when = std::move(accepts);
-    return std::move(*this);
-  }
-
-  // The value in the general number format ("1000", "1200.5").
-  static OptionInput General(Edit& edit);
-  // The value with a fixed number of decimals ("30.00").
-  static OptionInput Fixed(Edit& edit, int decimals);
-  // A socket depth: a multiple with one decimal and the letter ("1.5d"), or
-  // millimetres in the general format.
-  static OptionInput SocketDepthText(Edit& edit, char letter = 'd');
-  // Grade 25..60 selects item (grade - 25) / 5 of the grade list.
-  static OptionInput GradeItem(ComboBox& combo);
-  // Number n selects item n - 1.
-  static OptionInput ItemFromOne(ComboBox& combo);
-};
-
+// An option row of the range grid: its cells, how they are read and
+// checked, and how its values are written as text.
 struct OptionRow {
   std::string item, minimum, maximum, step, note;  // the range grid's cells when the window opens
   RangeKind kind = RangeKind::Real;
   std::string negativeMessage;  // Real and SocketDepth rows; empty: negative values reach the calculation
   int low = 1, high = 1;        // Integer rows
   char letter = 'd';            // SocketDepth rows
-  OptionInput input = {};
+  OptionText text = {};         // how its values are written (OptimisationCombination::text)
   // Real rows whose values have other bounds than "not negative": a minimum
   // or maximum below `lowest` ends the run with `negativeMessage`, one above
   // `highest` (when set) with `aboveMessage`.
@@ -226,16 +191,13 @@ struct OptionRow {
 };
 
 // A switch row of the range grid, between the option rows and the blank
-// row: only its minimum cell counts, a whole number where 0 or less unticks
-// the box and anything else ticks it, once before the run. Switches are not
-// part of the combinations.
+// row: only its minimum cell counts, a whole number where 0 or less is off
+// and anything else on; the calculator gets it once, when the run starts
+// (OptimisationCalculator::startRun). Switches are not part of the combinations.
 struct SwitchRow {
   std::string item, minimum, note;
-  CheckBox* box = nullptr;
-  // A switch that is no tick box: its value must be 0 or 1 (otherwise the
-  // run ends with `rangeMessage`, like a range row's check) and `apply`
-  // gets it once before the run.
-  std::function<void(bool on)> apply = {};
+  // When set, the value must be 0 or 1; otherwise the run ends with this
+  // message, like a range row's check.
   std::string rangeMessage = {};
 };
 
@@ -278,26 +240,6 @@ struct SortColumn {
   bool percent = false;  // the value is the number before "%", for sorting and screening
 };
 
-// Takes one cell of a double-clicked row back into the input page.
-struct TakeBack {
-  int column = 0;
-  std::function<void(std::string_view cell)> apply;
-  // For a take-back that needs several cells of the row: runs instead of `apply`.
-  std::function<void(const std::vector<std::string>& cells)> applyRow = {};
-
-  static TakeBack Row(std::function<void(const std::vector<std::string>& cells)> f) {
-    return {0, {}, std::move(f)};
-  }
-
-  static TakeBack Text(int column, Edit& edit);
-  // "0" unticks the box, "1" ticks it, anything else leaves it alone.
-  static TakeBack Switch(int column, CheckBox& box);
-  // "C35" selects item (35 - 25) / 5.
-  static TakeBack Grade(int column, ComboBox& combo);
-  // The item whose word the cell holds; any other text leaves the list alone.
-  static TakeBack ItemByWord(int column, ComboBox& combo, std::vector<std::string> words);
-};
-
 struct FileField {
   enum class Source { PileNumber, Fixed, Column, Custom };
   Source source = Source::Column;
@@ -336,11 +278,6 @@ struct ResultFileLayout {
   std::vector<std::string> headerLines;
   std::vector<FileField> fields;  // after the leading blank
   std::string codeNote;
-  // Lines after the time line and an empty line, describing inputs of the run
-  // beyond its rows. Called when a run starts; the writer it returns keeps
-  // what it needs, so a later save describes the run, not the inputs of the
-  // moment. May throw ConversionError when the file is written.
-  std::function<std::function<std::vector<std::string>()>()> keepAppendix = {};
 };
 
 struct OptimisationDescription {
@@ -352,7 +289,6 @@ struct OptimisationDescription {
   std::vector<ScreeningRow> screenings;
   std::vector<SwitchRow> switches;  // after the option rows
   // Option rows from the outermost loop to the innermost; empty: grid order.
-  // Assignments always go in grid order.
   std::vector<int> enumerationOrder;
 
   // The calculator that calculates and writes each combination's row.
@@ -363,26 +299,8 @@ struct OptimisationDescription {
   std::vector<ResultColumn> columns;
   std::vector<SortColumn> sortable;
   std::string otherColumnReply;  // "仅支持d、Ra、Rc排序"
-  std::vector<TakeBack> takeBack;
   ResultFileLayout file;
 
-  // Steps that data cannot say; each may stay empty.
-  // The rows of a run when they are not every combination of the axes:
-  // `enumerate` selects each combination in turn (OptimisationCombination::
-  // setIndex) and calls `visit` for it; `total` counts the rows it will make
-  // from the value counts of the option rows (`values(row)` makes a row's
-  // values). Both or neither.
-  std::function<void(OptimisationCombination& c, const std::function<void()>& visit)> enumerate;
-  std::function<long double(const std::vector<long double>& counts,
-                            const std::function<std::vector<double>(int row)>& values)>
-      total;
-  // With `enumerate`: which option rows the run loops over (true) for the
-  // ranges at hand; the others keep their first value and no list of their
-  // values is made. Empty: every row.
-  std::function<std::vector<bool>(std::size_t rowCount, const std::function<std::vector<double>(int row)>& values)>
-      loopedRows;
-  // Once the run has started, before the first combination.
-  std::function<void()> onRunStart;
   // Pile numbers are "ZH-" numbers from the first row on, zero-padded to the
   // digit count of the run's total; with this set they are plain running
   // numbers until the run has made every row, and "ZH-" numbers padded to
@@ -442,8 +360,7 @@ class OptimisationPage {
   void startRun(const std::vector<bool>& switches);
   void runCombinations(const std::vector<RangeAxis>& axes, std::uint64_t total);
   void enumerate(OptimisationCombination& c, const std::function<void()>& visit);
-  void prepareInputs(const std::vector<RangeAxis>& axes);
-  void assign(const OptimisationCombination& c);
+  void prepareTexts(const std::vector<RangeAxis>& axes);
   [[noreturn]] void showRefusal(OptimisationCombination& c, const std::vector<std::size_t>& previous);
   // Whether a sortable column reads the number before its "%".
   bool percent(int column) const;
@@ -459,9 +376,7 @@ class OptimisationPage {
 
   // Made once per run: the text or item of every value of every option row.
   std::vector<std::vector<std::string>> valueTexts_;
-  std::vector<std::vector<int>> valueItems_;
   ResultTable::NewRow rowBuffer_;
-  std::function<std::vector<std::string>()> appendix_;  // of the last run
   std::optional<std::vector<std::string>> appendixLines_;  // of the last run
   std::exception_ptr appendixError_;       // why they could not be made
 };

@@ -48,17 +48,6 @@ int SectionEnumeration::Loop::rowFor(double selectorValue) const {
 SectionEnumeration::SectionEnumeration(Rows rows, std::array<Loops, 4> loops)
     : rows_(rows), loops_(std::move(loops)) {}
 
-void SectionEnumeration::install(OptimisationDescription& d) const {
-  const SectionEnumeration self = *this;
-  d.enumerate = [self](OptimisationCombination& c, const std::function<void()>& visit) { self.enumerate(c, visit); };
-  d.total = [self](const std::vector<long double>& counts, const std::function<std::vector<double>(int)>& values) {
-    return self.total(counts, values);
-  };
-  d.loopedRows = [self](std::size_t rowCount, const std::function<std::vector<double>(int)>& values) {
-    return self.looped(rowCount, values);
-  };
-}
-
 std::vector<bool> SectionEnumeration::looped(std::size_t rowCount, const Values& values) const {
   std::vector<bool> looped(rowCount, false);
   auto mark = [&looped](int row) {
@@ -233,24 +222,19 @@ double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::stri
   return StrToFloat(depthCell.substr(0, p)) * StrToFloat(round ? firstCell : secondCell) / 1000;
 }
 
-std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum) {
-  using K = RangeKind;
-  return {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4, 'd', std::move(section)},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', {}},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', {}},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       {}},
-      {"矩形桩短边尺寸 b(mm)", std::move(shortSideMinimum), "2000", "500", "矩形桩短边取值范围", K::Real,
-       "矩形短边不能为负值", 1, 1, 'd', {}},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', {}},
-  };
-}
-
 std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum) {
-  std::vector<OptionRow> rows = SectionOptionRows(OptionInput{}, std::move(shortSideMinimum));
-  for (std::size_t i = 1; i < rows.size(); ++i) rows[i].input = OptionText::General();
-  return rows;
+  using K = RangeKind;
+  const OptionText size = OptionText::General();
+  return {
+      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4},
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', size},
+      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', size},
+      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
+       size},
+      {"矩形桩短边尺寸 b(mm)", std::move(shortSideMinimum), "2000", "500", "矩形桩短边取值范围", K::Real,
+       "矩形短边不能为负值", 1, 1, 'd', size},
+      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', size},
+  };
 }
 
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {

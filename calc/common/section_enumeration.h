@@ -64,9 +64,6 @@ class SectionEnumeration : public RunEnumeration {
   // rectangle, square), outermost first, sizes included.
   SectionEnumeration(Rows rows, std::array<Loops, 4> loops);
 
-  // Makes the description's run go through these loops (its `enumerate` and `total`).
-  void install(OptimisationDescription& d) const;
-
   // Every combination of the run in order: for each section type of the
   // type row, its loops with the innermost running fastest. Rows outside
   // the current type's loops stay at their first value.
@@ -113,9 +110,6 @@ class SectionEnumeration : public RunEnumeration {
 // order: the type (1 circular .. 4 square), d, c, a, b and the square's side,
 // with their ranges and messages. `section` writes a combination's type and
 // sizes; `shortSideMinimum` is the first b of the range.
-std::vector<OptionRow> SectionOptionRows(OptionInput section, std::string shortSideMinimum = "1000");
-// The same rows whose sizes are written in the general number format
-// (OptimisationCombination::text); the calculator writes the type.
 std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum = "1000");
 
 // The four size fields d, c, a and b of a result file line: the size where

@@ -82,31 +82,6 @@ Section SectionGroup::check(SectionType type) {
   return form_.checkSection(type, cbe_dd, cbe_tyzd);
 }
 
-OptionInput SectionGroup::optionInput(const SectionEnumeration& sections) {
-  // The texts of the last sizes, so that a run formats each size once.
-  struct Texts {
-    double first = -1, second = -1;
-    std::string firstText, secondText;
-  };
-  OptionInput in;
-  in.assign = [this, sections, texts = std::make_shared<Texts>()](const OptimisationCombination& c) {
-    const SectionType t = sections.type(c);
-    const double first = sections.first(c), second = t == SectionType::Circular ? 0 : sections.second(c);
-    if (first != texts->first || texts->firstText.empty()) {
-      texts->first = first;
-      texts->firstText = FormatGeneral(first);
-    }
-    if (second != texts->second || texts->secondText.empty()) {
-      texts->second = second;
-      texts->secondText = FormatGeneral(second);
-    }
-    jmlx.setItemIndex(SectionItem(t));
-    cbe_dd.setText(texts->firstText);
-    cbe_tyzd.setText(texts->secondText);
-  };
-  return in;
-}
-
 void SectionGroup::assign(const OptimisationCombination& c, const SectionEnumeration& sections) {
   const SectionType t = sections.type(c);
   jmlx.setItemIndex(SectionItem(t));

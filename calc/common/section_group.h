@@ -96,12 +96,10 @@ class SectionGroup {
   // The same for a given type.
   Section check(SectionType type);
 
-  // Optimisation: writes a combination's section type, then its sizes in the
-  // general number format (a circle's second size "0"), into the group; the
-  // sizes every time, since a calculation may have exchanged a rectangle's sides.
-  OptionInput optionInput(const SectionEnumeration& sections);
-  // The same from the texts the run made of the sizes (the section rows of
-  // SectionOptionRows()).
+  // Optimisation: writes a combination's section type, then its sizes as
+  // the run wrote them (the section rows of SectionOptionRows; a circle's
+  // second size "0"), into the group; the sizes every time, since a
+  // calculation may have exchanged a rectangle's sides.
   void assign(const OptimisationCombination& c, const SectionEnumeration& sections);
   // Takes a result row's section (its word and the two size cells) back into
   // the group; a word that names no section changes nothing and gives false.

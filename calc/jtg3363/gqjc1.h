@@ -116,7 +116,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private OptimisationCalculator {
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
-  std::vector<std::string> runAppendix() const override;
+  std::optional<std::vector<std::string>> runAppendix() const override;
   // The section type of a run's combination, for its row's section word.
   static SectionType combinationType(const OptimisationCombination& c);
 

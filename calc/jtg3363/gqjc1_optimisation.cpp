@@ -103,9 +103,10 @@ void TZKW_FRM_GQJC1::takeBack(const std::vector<std::string>& cells) {
 
 // The soil appendix describes the run: the switch, the soil count and the
 // soil layers as the run began. Only a switch cell that reads "1" writes it.
-std::vector<std::string> TZKW_FRM_GQJC1::runAppendix() const {
+std::optional<std::vector<std::string>> TZKW_FRM_GQJC1::runAppendix() const {
   const Grid& g1 = youHua.Grid1_Youhuaxuanxiang;
-  if (g1.cellView(1, youHua.switchGridRow(0)) != "1") return {};
+  // Without the overburden the files end with the empty line alone.
+  if (g1.cellView(1, youHua.switchGridRow(0)) != "1") return std::vector<std::string>{};
   std::vector<std::string> lines = {std::string(50, '*'), "*  附录：桩侧土体侧阻力参数                      *",
                                     kAppendixRule,        "*        土层    土层    土层厚度    土层侧阻    *",
                                     "*        数 n    序号      li(m)      qik(kPa)   *", kAppendixRule};
@@ -264,11 +265,6 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
        FF::Cell(kSideShare, 6, R, 4), FF::Cell(kTip, 7, R, 3), FF::Cell(kTipShare, 6, R, 4), FF::Cell(kSocket, 7, R, 3),
        soil(kSoil, 7), soil(kSoilShare, 6), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
-  // STOPGAP until the page can be told that this file has its empty line
-  // after the time line even when the run's appendix has no lines (the
-  // overburden left out): the page writes that line only for appendix lines
-  // or for this older slot, so the run's appendix goes through it for now.
-  d.file.keepAppendix = [&f] { return [lines = f.runAppendix()] { return lines; }; };
   return d;
 }
 

@@ -112,7 +112,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', OptionText::SocketDepth()},
+       'd', OptionText::SocketDepth(10)},
       {"岩石强度 R(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
       {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2},
