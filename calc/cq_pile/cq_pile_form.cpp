@@ -168,19 +168,17 @@ void CqPileForm::cbt_computeClick() {
   calculateAndShow();
 }
 
-bool CqPileForm::calculateForRun() {
+bool CqPileForm::calculateCombination() {
   last_ = calculate();
   if (last_.values.messageColour) runMessageColour_ = last_.values.messageColour;
   return !last_.refused() && !last_.values.soil.refused();
 }
 
-void CqPileForm::showCalculated() {
+void CqPileForm::showCombination() {
   reapplyCircle();
   if (runMessageColour_) lb_shuoming.setFontColor(*runMessageColour_);
   show(last_);
   finishClick();
-  if (slopeAfterRun_) ckb_ystj.setChecked(*slopeAfterRun_);
-  slopeAfterRun_.reset();
 }
 
 }  // namespace vk

@@ -4,6 +4,8 @@
 // strength basis for every section (with α0 for the non-circular ones), and
 // the handlers that set up the section type and the basis.
 // The soil friction calculator adds its soil terms through the hooks.
+// Both calculate their optimisation runs alike: the form is the calculator
+// of its page, and each window writes its own result rows.
 #include <array>
 #include <optional>
 #include <string>
@@ -14,7 +16,7 @@
 
 namespace vk {
 
-class CqPileForm : public ChongqingSocketForm {
+class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator {
  public:
   CheckBox ckb_ystj{this, "ckb_ystj", "", false};
   Label lb_frk_ystj{this, "lb_frk_ystj",
@@ -30,15 +32,6 @@ class CqPileForm : public ChongqingSocketForm {
   // whether the sheets hold a pile.
   void backFromOptimisation();
 
-  // A run starts: nothing of an earlier run is put back after its showing.
-  void runStarts() {
-    slopeAfterRun_.reset();
-    runMessageColour_.reset();
-  }
-  // The slope box as a run found it, put back once the run's last
-  // combination is shown, as it was put back after its last "计算".
-  void restoreSlopeAfterShowing(std::optional<bool> checked) { slopeAfterRun_ = checked; }
-
  protected:
   explicit CqPileForm(CalculatorConfig config);
   // The table sheet's frame: the socket resistance columns, then `more`
@@ -49,15 +42,31 @@ class CqPileForm : public ChongqingSocketForm {
   bool slopeConditionMet() const override {
     return sectionType() != SectionType::Circular && ckb_ystj.checked();
   }
+
+  // The optimisation run. The slope box counts as it stood when the run
+  // started, although the basis and circle handlers clear it on the way: it
+  // is put back before every calculation that reads it and once more when
+  // the run is over, after its last combination is shown.
+  void startRun(const std::vector<bool>& switches) override;
+  // The section, the depth, the basis with frk or fuk, the grade, then the
+  // process and the slope box.
+  void assign(const OptimisationCombination& c) override;
   // A run's combination calculated without showing it; false when refused.
-  bool calculateForRun();
+  bool calculateCombination() override;
+  // What "计算" does on the input page once the inputs are calculated, without
+  // the sheets: a run's combination shown as if "计算" had calculated it.
+  void showCombination() override;
+  void endRun() override;
+  void takeBack(const std::vector<std::string>& cells) override;
   // The cells of the socket resistance columns before the remark (the pile
   // number left empty), from the last calculation and the combination.
   void writeSocketCells(const OptimisationCombination& c, ResultRow& row) const;
-  // What "计算" does on the input page once the inputs are calculated, without
-  // the sheets: a run's combination shown as if "计算" had calculated it.
-  void showCalculated();
-  std::optional<bool> slopeAfterRun_;
+  // The take-back in two parts, for a window that takes more of the row
+  // back between them: the pile's inputs, then the results emptied, since
+  // the row is not calculated again.
+  void takeBackPile(const std::vector<std::string>& cells);
+  void showTakenBack();
+  bool slopeAtStart_ = false;
   // The status label keeps the colour of its last message when a later
   // calculation only empties it: where a run's last combination gives it no
   // message of its own, it has the colour the run's earlier combinations

@@ -4,7 +4,10 @@
 // result columns screened on Ra and Rc and sorted on d, Ra, Rc. The soil
 // friction calculator adds its own columns, switches and screenings.
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/common/number.h"
 #include "calc/common/section_enumeration.h"
@@ -20,6 +23,24 @@ namespace {
 using namespace cq_optimisation;
 // Section type numbers of the range grid: 1 circular .. 4 square.
 constexpr int kCircle = 1;
+// Strength basis numbers of the range grid.
+constexpr int kOnFrk = 1, kOnFuk = 2;
+
+// Each section over its own sizes, then the depth and the basis; the basis
+// decides whether frk or fuk is enumerated, and only circles on frk run
+// through the processes.
+const SectionEnumeration& Sections() {
+  using Loop = SectionEnumeration::Loop;
+  static const SectionEnumeration sections = [] {
+    const Loop strength = Loop::ChosenBy(kBasis, {kFrk, kFuk});
+    const Loop process = Loop::ChosenBy(kBasis, {kProcess, -1});
+    return SectionEnumeration({kType, kD, kC, kA, kB, kSide}, {{{kD, kDepth, kBasis, strength, kGrade, process},
+                                                                {kD, kC, kDepth, kBasis, strength, kGrade},
+                                                                {kA, kB, kDepth, kBasis, strength, kGrade},
+                                                                {kSide, kDepth, kBasis, strength, kGrade}}});
+  }();
+  return sections;
+}
 
 }  // namespace
 
@@ -36,7 +57,7 @@ std::string_view cq_optimisation::ProcessCell(int type, int basis, int processIn
 }
 
 OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
-  return CqPileOptimisation(f, f);
+  return CqPileOptimisation(f);
 }
 
 void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& row) const {
@@ -48,97 +69,92 @@ void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& r
       << factorText(v) << cbb_hnt.text();
 }
 
+void CqPileForm::startRun(const std::vector<bool>&) {
+  slopeAtStart_ = ckb_ystj.checked();
+  runMessageColour_.reset();
+}
+
+void CqPileForm::assign(const OptimisationCombination& c) {
+  const SectionEnumeration& sections = Sections();
+  section.assign(c, sections);
+  cbe_hr.setText(sections.depthInput(c, kDepth));
+  const int type = c.whole(kType), basisNumber = c.whole(kBasis);
+  (basisNumber == kOnFuk ? rdb_fuk : rdb_frk).setChecked(true);
+  if (basisNumber == kOnFrk) edt_frk.setText(c.text(kFrk));
+  if (basisNumber == kOnFuk) edt_fuk.setText(c.text(kFuk));
+  cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade)));
+  // Last before the calculation: the process (chosen only for circles on
+  // frk, the first item otherwise) and the slope box as the run found it.
+  const bool circleOnFrk = type == kCircle && basisNumber == kOnFrk;
+  cbb_czgy.setItemIndex(circleOnFrk ? c.whole(kProcess) - 1 : 0);
+  if (type != kCircle && basisNumber == kOnFrk) ckb_ystj.setChecked(slopeAtStart_);
+}
+
+void CqPileForm::endRun() { ckb_ystj.setChecked(slopeAtStart_); }
+
+void CqPileForm::takeBack(const std::vector<std::string>& cells) {
+  takeBackPile(cells);
+  showTakenBack();
+}
+
+void CqPileForm::takeBackPile(const std::vector<std::string>& cells) {
+  section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
+  cbe_hr.setText(cells[kHr]);
+  if (cells[kBasisCol] == "1") {
+    rdb_frk.setChecked(true);
+    edt_frk.setText(cells[kStrength]);
+  } else if (cells[kBasisCol] == "2") {
+    rdb_fuk.setChecked(true);
+    edt_fuk.setText(cells[kStrength]);
+  }
+  const std::string& grade = cells[kGradeCol];
+  if (grade.size() >= 3) cbb_hnt.setItemIndex(GradeItem(static_cast<int>(StrToInt(grade.substr(1, 2)))));
+  if (cbb_jmlx.itemIndex() == 0) {
+    if (rdb_frk.checked())
+      for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+        if (cells[kProcessCol] == kProcessesJGJ94[i].tableWord) cbb_czgy.setItemIndex(static_cast<int>(i));
+    if (rdb_fuk.checked()) cbb_czgy.setItemIndex(0);
+  } else {
+    cbb_czgy.setItemIndex(0);
+  }
+}
+
+void CqPileForm::showTakenBack() {
+  for (Edit* e : resultFields()) e->clear();
+  cbt_compute.setEnabled(true);
+  cbt_compute.show();
+  cbt_View.hide();
+}
+
 // The cells of the 13 columns from the values of the combination.
 void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   writeSocketCells(c, row);
   row << "";
 }
 
-OptimisationDescription CqPileOptimisation(CqPileForm& f, OptimisationCalculator& calculator) {
+OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
   OptimisationDescription d;
   d.itemWidth = 170;
   d.boundWidth = 54;
   d.noteWidth = 350;
 
-  // Each section over its own sizes, then the depth and the basis; the basis
-  // decides whether frk or fuk is enumerated, and only circles on frk run
-  // through the processes.
-  using Loop = SectionEnumeration::Loop;
-  const Loop strength = Loop::ChosenBy(kBasis, {kFrk, kFuk});
-  const Loop process = Loop::ChosenBy(kBasis, {kProcess, -1});
-  const SectionEnumeration sections({kType, kD, kC, kA, kB, kSide},
-                                    {{{kD, kDepth, kBasis, strength, kGrade, process},
-                                      {kD, kC, kDepth, kBasis, strength, kGrade},
-                                      {kA, kB, kDepth, kBasis, strength, kGrade},
-                                      {kSide, kDepth, kBasis, strength, kGrade}}});
-  sections.install(d);
-  // The slope box counts as it stood when the run started, although the
-  // basis and circle handlers clear it on the way: it is put back before
-  // every calculation that reads it and once more when the run ends. A run
-  // that a calculation refuses keeps its rows with their running numbers.
+  d.enumeration = std::make_shared<SectionEnumeration>(Sections());
+  // A run that a calculation refuses keeps its rows with their running numbers.
   d.plainNumbersUntilFinished = true;
-  auto slopeAtStart = std::make_shared<bool>(false);
-  // The last combination is shown after the enumeration: the box goes back
-  // once it is shown.
-  d.enumerate = [&f, sections, slopeAtStart](OptimisationCombination& c, const std::function<void()>& visit) {
-    *slopeAtStart = f.ckb_ystj.checked();
-    f.runStarts();
-    try {
-      sections.enumerate(c, visit);
-    } catch (...) {
-      f.ckb_ystj.setChecked(*slopeAtStart);
-      throw;
-    }
-    f.restoreSlopeAfterShowing(*slopeAtStart);
-  };
-
-  auto type = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kType)); };
-  auto basis = [](const OptimisationCombination& c) { return static_cast<int>(c.value(kBasis)); };
-
-  // The section type, then its sizes.
-  OptionInput section = f.section.optionInput(sections);
-  OptionInput depth;
-  depth.assign = [&f, sections](const OptimisationCombination& c) {
-    const double v = c.value(kDepth);
-    f.cbe_hr.setText(c.multiple(kDepth) ? FormatFixed(v, 15, 1) + sections.depthLetter(c) : FormatGeneral(v));
-  };
-  OptionInput strengthBasis;
-  strengthBasis.assign = [&f, basis](const OptimisationCombination& c) {
-    (basis(c) == 2 ? f.rdb_fuk : f.rdb_frk).setChecked(true);
-  };
-  OptionInput frk;
-  frk.assign = [&f, basis](const OptimisationCombination& c) {
-    if (basis(c) == 1) f.edt_frk.setText(FormatFixed(c.value(kFrk), 15, 2));
-  };
-  OptionInput fuk;
-  fuk.assign = [&f, basis](const OptimisationCombination& c) {
-    if (basis(c) == 2) f.edt_fuk.setText(FormatFixed(c.value(kFuk), 15, 2));
-  };
-  // Last before the calculation: the process (chosen only for circles on
-  // frk, the first item otherwise) and the slope box as the run found it.
-  OptionInput processItem;
-  processItem.assign = [&f, type, basis, slopeAtStart](const OptimisationCombination& c) {
-    const bool circleOnFrk = type(c) == kCircle && basis(c) == 1;
-    f.cbb_czgy.setItemIndex(circleOnFrk ? static_cast<int>(c.value(kProcess)) - 1 : 0);
-    if (type(c) != kCircle && basis(c) == 1)
-      f.ckb_ystj.setChecked(*slopeAtStart);
-  };
 
   using K = RangeKind;
-  d.options = SectionOptionRows(section, "1500");
+  d.options = SectionOptionRows("1500");
   d.options.insert(d.options.end(), {
       // A negative depth is left to the calculation's own check.
       {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', depth},
-      {"岩石强度类型", "1", "2", "1", "岩石单轴抗压强度(frk)1/岩石地基极限承载力(fuk)2", K::Integer, {}, 1, 2, 'd',
-       strengthBasis},
+       'd', OptionText::SocketDepth()},
+      {"岩石强度类型", "1", "2", "1", "岩石单轴抗压强度(frk)1/岩石地基极限承载力(fuk)2", K::Integer, {}, 1, 2},
       {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', frk},
+       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
       {"地基极限承载力 fuk(MPa)", "35.00", "40.00", "5.00", "地基极限承载力标准值取值应大于0", K::Real,
-       "地基极限承载力不能为负值", 1, 1, 'd', fuk},
-      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60, 'd',
-       OptionInput::GradeItem(f.cbb_hnt)},
-      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3, 'd', processItem},
+       "地基极限承载力不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
+      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3},
   });
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
@@ -167,38 +183,6 @@ OptimisationDescription CqPileOptimisation(CqPileForm& f, OptimisationCalculator
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
-
-  d.takeBack = {TakeBack::Row([&f](const std::vector<std::string>& cells) {
-    auto cell = [&cells](int c) {
-      return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
-    };
-    f.section.takeBack(cell(kSection), cell(kDa), cell(kCb));
-    f.cbe_hr.setText(cell(kHr));
-    if (cell(kBasisCol) == "1") {
-      f.rdb_frk.setChecked(true);
-      f.edt_frk.setText(cell(kStrength));
-    } else if (cell(kBasisCol) == "2") {
-      f.rdb_fuk.setChecked(true);
-      f.edt_fuk.setText(cell(kStrength));
-    }
-    const std::string grade = cell(kGradeCol);
-    if (grade.size() >= 3) f.cbb_hnt.setItemIndex(static_cast<int>((StrToInt(grade.substr(1, 2)) - 25) / 5));
-    if (f.cbb_jmlx.itemIndex() == 0) {
-      if (f.rdb_frk.checked())
-        for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
-          if (cell(kProcessCol) == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
-      if (f.rdb_fuk.checked()) f.cbb_czgy.setItemIndex(0);
-    } else {
-      f.cbb_czgy.setItemIndex(0);
-    }
-  }),
-                // Last: the row is not computed again, so its results are not on show.
-                TakeBack::Row([&f](const std::vector<std::string>&) {
-                  for (Edit* e : f.resultFields()) e->clear();
-                  f.cbt_compute.setEnabled(true);
-                  f.cbt_compute.show();
-                  f.cbt_View.hide();
-                })};
 
   using FF = FileField;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;

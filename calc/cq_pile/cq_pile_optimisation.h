@@ -1,13 +1,11 @@
 #pragma once
 // The optimisation page both Chongqing pile calculators share: its option
 // rows, loops, the first 13 result columns, screening on Ra and Rc, the
-// sorts on d, Ra and Rc, the take-back and the result file's columns. The
-// soil friction calculator extends the description with what it adds.
-#include <functional>
+// sorts on d, Ra and Rc and the result file's columns. The soil friction
+// calculator extends the description with what it adds.
 #include <string_view>
 
 #include "calc/common/optimisation.h"
-#include "calc/cq_pile/cq_pile_form.h"
 
 namespace vk {
 
@@ -19,9 +17,9 @@ enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStre
                     kRemark };
 }  // namespace cq_optimisation
 
-// The last take-back entry empties the result fields; extensions go before it.
-// The `calculator` calculates each combination and writes its row.
-OptimisationDescription CqPileOptimisation(CqPileForm& f, OptimisationCalculator& calculator);
+// The `calculator` (the window) puts each combination into its inputs,
+// calculates it, writes its row and takes rows back.
+OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator);
 
 namespace cq_optimisation {
 // The section type word of a combination's type number (1 circular .. 4 square).

@@ -7,14 +7,12 @@
 
 namespace vk {
 
-class TZKW_FRM_CQZJ1 : public CqPileForm, private OptimisationCalculator {
+class TZKW_FRM_CQZJ1 : public CqPileForm {
  public:
   TZKW_FRM_CQZJ1();
 
  private:
-  bool calculateCombination() override { return calculateForRun(); }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { showCalculated(); }
 
  public:
   // The optimisation page: its rows, loops, columns and files for this calculator.

@@ -5,6 +5,7 @@
 // friction page, and the vertical load limits [Nk] = Min(Ra, 1.5Ra - Qgn) and
 // [N] = Rc - 1.2Qgn with their verdict; with its optimisation page.
 #include <string>
+#include <vector>
 
 #include "calc/common/optimisation.h"
 #include "calc/common/soil_downdrag_page.h"
@@ -13,7 +14,7 @@
 
 namespace vk {
 
-class TZKW_FRM_CQZJ2 : public CqPileForm, private OptimisationCalculator {
+class TZKW_FRM_CQZJ2 : public CqPileForm {
  public:
   TZKW_FRM_CQZJ2();
 
@@ -53,9 +54,13 @@ class TZKW_FRM_CQZJ2 : public CqPileForm, private OptimisationCalculator {
  private:
   double pilePerimeter() const;
 
-  bool calculateCombination() override { return calculateForRun(); }
+  // A run ticks the soil pages' switches of its switch rows before it starts.
+  void startRun(const std::vector<bool>& switches) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { showCalculated(); }
+  // The row's switches go back before the result fields are emptied.
+  void takeBack(const std::vector<std::string>& cells) override;
+  // The soil pages' parameters as the run found them.
+  std::vector<std::string> runAppendix() const override;
 
  public:
   // The optimisation page: the socket resistance calculator's rows and

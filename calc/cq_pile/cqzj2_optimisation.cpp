@@ -3,6 +3,9 @@
 // downdrag load and the load limits with their ratios in 20 result columns,
 // four screening intervals, seven sortable columns and a soil appendix at the
 // end of its files.
+#include <string>
+#include <vector>
+
 #include "calc/common/number.h"
 #include "calc/common/soil_sheets.h"
 #include "calc/common/text.h"
@@ -17,6 +20,8 @@ using namespace cq_optimisation;
 
 // Result columns after the socket resistance calculator's first twelve.
 enum SoilColumn : int { kQgn = 12, kNk, kNkPercent, kN, kNPercent, kSoilRemark, kDowndragSwitch, kSideSwitch };
+// Switch rows of the range grid.
+enum Switch : int { kDowndragOn, kSideOn };
 
 // 100·limit/capacity of the shown texts, whole per cent; "-" without a capacity.
 std::string PercentText(const std::string& limit, const std::string& capacity) {
@@ -28,10 +33,9 @@ std::string PercentText(const std::string& limit, const std::string& capacity) {
 }  // namespace
 
 OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& f) {
-  OptimisationDescription d = CqPileOptimisation(f, f);
+  OptimisationDescription d = CqPileOptimisation(f);
 
-  d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1", &f.downdrag.ckb_fumozhuli},
-                {"土侧阻力是否考虑", "0", "不考虑0/考虑1", &f.side.ckb_zhengmozhuli}};
+  d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1"}, {"土侧阻力是否考虑", "0", "不考虑0/考虑1"}};
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}},
                   {"筛选 [Nk](kN)", "12000", "14000", "筛选条件三，输入0不起控制作用", {kNk}},
@@ -64,10 +68,6 @@ OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& 
   d.sortable.push_back({kNPercent, "[N]/Rc", true});
   d.otherColumnReply = "仅支持d、Ra、Rc、[Nk]、[N]及比率排序";
 
-  // The switches of the row go back before the result fields are emptied.
-  d.takeBack.insert(d.takeBack.end() - 1, {TakeBack::Switch(kDowndragSwitch, f.downdrag.ckb_fumozhuli),
-                                           TakeBack::Switch(kSideSwitch, f.side.ckb_zhengmozhuli)});
-
   using FF = FileField;
   const auto R = FieldAlign::Right;
   d.file.tableWidth = 210;
@@ -77,11 +77,25 @@ OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& 
   d.file.fields.insert(d.file.fields.end(), {FF::Cell(kQgn, 7, R, 3), FF::Cell(kNk, 7, R, 3),
                                              FF::Cell(kNkPercent, 7, R, 3), FF::Cell(kN, 7, R, 3),
                                              FF::Cell(kNPercent, 7, R, 2)});
-  d.file.keepAppendix = [&f] {
-    return [snapshot = soil_sheet::TakeSnapshot(f.downdrag, f.side)] { return soil_sheet::AppendixLines(snapshot); };
-  };
   (void)kSoilRemark;
   return d;
+}
+
+void TZKW_FRM_CQZJ2::startRun(const std::vector<bool>& switches) {
+  downdrag.ckb_fumozhuli.setChecked(switches[kDowndragOn]);
+  side.ckb_zhengmozhuli.setChecked(switches[kSideOn]);
+  CqPileForm::startRun(switches);
+}
+
+void TZKW_FRM_CQZJ2::takeBack(const std::vector<std::string>& cells) {
+  takeBackPile(cells);
+  TakeBackSwitch(downdrag.ckb_fumozhuli, cells[kDowndragSwitch]);
+  TakeBackSwitch(side.ckb_zhengmozhuli, cells[kSideSwitch]);
+  showTakenBack();
+}
+
+std::vector<std::string> TZKW_FRM_CQZJ2::runAppendix() const {
+  return soil_sheet::AppendixLines(soil_sheet::TakeSnapshot(downdrag, side));
 }
 
 // The socket resistance cells, then Qgn, the load limits with their shares
