@@ -60,7 +60,7 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
   // The row's switches go back before the result fields are emptied.
   void takeBack(const std::vector<std::string>& cells) override;
   // The soil pages' parameters as the run found them.
-  std::vector<std::string> runAppendix() const override;
+  std::optional<std::vector<std::string>> runAppendix() const override;
 
  public:
   // The optimisation page: the socket resistance calculator's rows and

@@ -94,7 +94,7 @@ void TZKW_FRM_CQZJ2::takeBack(const std::vector<std::string>& cells) {
   showTakenBack();
 }
 
-std::vector<std::string> TZKW_FRM_CQZJ2::runAppendix() const {
+std::optional<std::vector<std::string>> TZKW_FRM_CQZJ2::runAppendix() const {
   return soil_sheet::AppendixLines(soil_sheet::TakeSnapshot(downdrag, side));
 }
 

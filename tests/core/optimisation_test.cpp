@@ -81,6 +81,10 @@ class StandIn : public vk::CalculatorForm, public vk::OptimisationCalculator {
     show(last);
   }
   void endRun() override { events.push_back("end"); }
+  void takeBack(const std::vector<std::string>& cells) override {
+    edt_a.setText(cells[1]);
+    edt_b.setText(cells[2]);
+  }
   std::optional<Strings> runAppendix() const override {
     if (appendixUnreadable) vk::StrToFloat("附录x");
     return appendix;

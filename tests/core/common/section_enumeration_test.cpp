@@ -45,6 +45,7 @@ class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalcula
     edt_value.setText(vk::FormatGeneral(c.value(c.value(kMode) == 1 ? kQpa : kFrk)));
   }
   bool calculateCombination() override { return true; }
+  void takeBack(const std::vector<std::string>&) override {}
   void showCombination() override {}
   void writeRow(const vk::OptimisationCombination& c, vk::ResultRow& row) const override {
     row << "" << vk::SectionWord(sections.type(c)) << cbe_dd.text() << cbe_tyzd.text()
