@@ -329,6 +329,11 @@ class Grid final : public Table {
     cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].assign(text);
     dataTouched();
   }
+  // The number cell (c, r) reads as (InputToFloat: blank 0, a text that is
+  // no number NaN); outside the grid, what a blank reads as. Like an edit's
+  // number, it is read once and kept until a cell of the grid changes: an
+  // optimisation run reads the same soil pages for every combination.
+  double number(int c, int r) const;
   // Appends a row; cells beyond the column count are dropped, missing ones are empty.
   void addRow(const std::vector<std::string>& cells);
   std::vector<std::string> row(int r) const;
@@ -362,6 +367,10 @@ class Grid final : public Table {
   // At least columnCount() cells a row.
   std::vector<std::vector<std::string>> cells_;
   std::vector<Color> colors_;
+  // The numbers read so far, row by row, as of data revision numbersRevision_.
+  mutable std::vector<double> numbers_;
+  mutable std::vector<bool> numberRead_;
+  mutable std::uint64_t numbersRevision_ = 0;
 };
 
 }  // namespace vk

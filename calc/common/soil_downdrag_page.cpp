@@ -132,10 +132,10 @@ SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
   if (config_.perimeter && !Carried(config_.perimeter())) return refuse(nullptr, "桩身直径数据有错");
   for (int i = 0; i < m; ++i) {
     const std::string k(cell(kLayer, i));
-    if (!Carried(InputToFloat(cell(kBottom, i)))) return refuse(nullptr, "第" + k + "层层底标高数据有错");
-    if (!Carried(InputToFloat(cell(kGamma, i)))) return refuse(nullptr, "第" + k + "层土重度数据有错");
-    if (!Carried(InputToFloat(cell(kXi, i)))) return refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
-    if (!Carried(InputToFloat(cell(kQsik, i)))) return refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
+    if (!Carried(g.number(kBottom, i))) return refuse(nullptr, "第" + k + "层层底标高数据有错");
+    if (!Carried(g.number(kGamma, i))) return refuse(nullptr, "第" + k + "层土重度数据有错");
+    if (!Carried(g.number(kXi, i))) return refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
+    if (!Carried(g.number(kQsik, i))) return refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
   }
 
   double sigma = p;
@@ -156,10 +156,10 @@ SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
     auto message = [&c, &cell, i](const char* before, const char* after) {
       c.message.assign(before).append(cell(kLayer, i)).append(after);
     };
-    const double ei = InputToFloat(cell(kBottom, i));
-    double gamma = InputToFloat(cell(kGamma, i));
-    double xi = InputToFloat(cell(kXi, i));
-    double qsik = InputToFloat(cell(kQsik, i));
+    const double ei = g.number(kBottom, i);
+    double gamma = g.number(kGamma, i);
+    double xi = g.number(kXi, i);
+    double qsik = g.number(kQsik, i);
 
     double dz = top - ei;
     if (dz < 0) dz = 0;

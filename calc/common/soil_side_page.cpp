@@ -91,15 +91,15 @@ SoilSidePage::Calculation SoilSidePage::calculate() const {
   }
   for (int i = 0; i < n; ++i) {
     const std::string layer = std::to_string(i + 1);
-    if (!Carried(InputToFloat(cell(kThickness, i)))) c.refusal = "第" + layer + "层土厚度错";
-    else if (!Carried(InputToFloat(cell(kQsik, i)))) c.refusal = "第" + layer + "层土侧阻力错";
+    if (!Carried(g.number(kThickness, i))) c.refusal = "第" + layer + "层土厚度错";
+    else if (!Carried(g.number(kQsik, i))) c.refusal = "第" + layer + "层土侧阻力错";
     if (c.refused()) return c;
   }
 
   c.layers.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    double li = InputToFloat(cell(kThickness, i));
-    double qsik = InputToFloat(cell(kQsik, i));
+    double li = g.number(kThickness, i);
+    double qsik = g.number(kQsik, i);
     if (li < 0) {
       c.message = "第" + std::to_string(i + 1) + "层土厚度错";
       if (config_.negativeAsZero) li = 0;

@@ -1,10 +1,13 @@
-// Writing and reading several cells of a grid row at once.
+// Writing and reading several cells of a grid row at once, and the numbers
+// the cells read as.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <cmath>
 
 #include "calc/common/form.h"
 
@@ -29,6 +32,52 @@ TEST(GridCells, SeveralCellsAreWrittenAndReadInOnePass) {
   g.cellViews(5, cells);
   EXPECT_EQ(cells.size(), 4u);
   EXPECT_EQ(g.rowCount(), 2);
+}
+
+// A cell's number is kept once read; whichever way the grid changes, the
+// next read sees the cell as it is then.
+TEST(GridCells, ACellsNumberFollowsEveryChange) {
+  vk::Form form("F");
+  vk::Grid g(&form, "g", {{"a"}, {"b"}});
+  auto reset = [&g] {
+    g.setRowCount(0);
+    g.addRow({"1.5", "x"});
+    g.addRow({"", "2"});
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    double a0, b0, a1, b1;  // NaN: a text that is no number
+  };
+  const double no = std::nan("");
+  const Case cases[] = {
+      {"nothing", [] {}, 1.5, no, 0, 2},
+      {"setCell", [&g] { g.setCell(0, 0, " 3 "); }, 3, no, 0, 2},
+      {"setCells", [&g] { g.setCells(1, {{0, "4"}, {1, "5e1"}}); }, 1.5, no, 4, 50},
+      {"clearCells", [&g] { g.clearCells(0, {0, 1}); }, 0, 0, 0, 2},
+      {"setRow", [&g] { g.setRow(0, {"7", "8"}); }, 7, 8, 0, 2},
+      {"permuteRows", [&g] { g.permuteRows({1, 0}); }, 0, 2, 1.5, no},
+      {"setRowCount", [&g] { g.setRowCount(1); }, 1.5, no, 0, 0},
+  };
+  for (const Case& c : cases) {
+    reset();
+    // Read every cell first, so that a kept number would show if it went stale.
+    for (int r = 0; r < 2; ++r)
+      for (int col = 0; col < 2; ++col) (void)g.number(col, r);
+    c.apply();
+    const double expected[2][2] = {{c.a0, c.b0}, {c.a1, c.b1}};
+    for (int r = 0; r < 2; ++r)
+      for (int col = 0; col < 2; ++col) {
+        const double e = expected[r][col];
+        if (std::isnan(e))
+          EXPECT_TRUE(std::isnan(g.number(col, r))) << c.change << " " << col << "," << r;
+        else
+          EXPECT_EQ(g.number(col, r), e) << c.change << " " << col << "," << r;
+      }
+  }
+  // Outside the grid a cell reads as a blank one.
+  EXPECT_EQ(g.number(0, 9), 0);
+  EXPECT_EQ(g.number(5, 0), 0);
 }
 
 }  // namespace
