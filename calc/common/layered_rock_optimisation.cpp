@@ -72,31 +72,24 @@ OptimisationDescription LayeredRockPage::description() const {
   d.options.push_back({"岩体完整程度", "1", "3", "1", ranges_.gradeNote, K::Integer, {}, 1, grades});
   d.options.push_back(kv);
 
-  auto column = [](const std::string& header, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail};
-  };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("截面类型", false),
-      column("d|a(mm)", false, 80),
-      column("c|b(mm)", false),
-      column("Ra(kN)", false),
-      column(headers_.depth, true),
-      column("frk(MPa)", true),
-      column("风化程度", true),
-      column("插值依据", true),
-      column("完整程度", true),
-      column(headers_.c1, true),
-      column(headers_.c2, true),
-      column(headers_.sideSum, true),
-      column("侧阻占比", true),
-      column(headers_.tip, true),
-      column("端阻占比", true),
-  };
-  if (!headers_.total.empty()) d.columns.push_back(column(headers_.total, true));
-  d.columns.push_back(column("备注", true, 64));
+  d.columns = SectionResultColumns({
+      ResultColumn::Plain("Ra(kN)", false),
+      ResultColumn::Plain(headers_.depth, true),
+      ResultColumn::Plain("frk(MPa)", true),
+      ResultColumn::Plain("风化程度", true),
+      ResultColumn::Plain("插值依据", true),
+      ResultColumn::Plain("完整程度", true),
+      ResultColumn::Plain(headers_.c1, true),
+      ResultColumn::Plain(headers_.c2, true),
+      ResultColumn::Plain(headers_.sideSum, true),
+      ResultColumn::Plain("侧阻占比", true),
+      ResultColumn::Plain(headers_.tip, true),
+      ResultColumn::Plain("端阻占比", true),
+  });
+  if (!headers_.total.empty()) d.columns.push_back(ResultColumn::Plain(headers_.total, true));
+  d.columns.push_back(ResultColumn::Plain("备注", true, 64));
   d.columns[res::kWeathering].hidden = !headers_.weatheringShown;
 
   d.sortable = {{res::kDa, "d", false}, {res::kRa, "Ra", false}};

@@ -232,6 +232,11 @@ struct ResultColumn {
   std::optional<Shown> rawShown = std::nullopt, screenedShown = std::nullopt;
   bool hidden = false;  // a bookkeeping column, never shown
   bool centred = true;  // free-text columns (remarks) read better left-aligned
+
+  // A column as wide in the screened table as in the raw one.
+  static ResultColumn Plain(std::string header, bool detail, int width = 70) {
+    return {std::move(header), width, width, detail};
+  }
 };
 
 struct SortColumn {

@@ -237,6 +237,15 @@ std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum) {
   };
 }
 
+std::vector<ResultColumn> SectionResultColumns(std::initializer_list<ResultColumn> rest) {
+  std::vector<ResultColumn> columns = {{"桩编号", 70, 70, false, ResultCell::PileNumber()},
+                                       ResultColumn::Plain("截面类型", false),
+                                       ResultColumn::Plain("d|a(mm)", false, 80),
+                                       ResultColumn::Plain("c|b(mm)", false)};
+  columns.insert(columns.end(), rest);
+  return columns;
+}
+
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {
   auto size = [sectionColumn](int sizeColumn, std::vector<SectionType> types) {
     return FileField::Custom([=](std::string& line, const FileField::RowCells& cells) {

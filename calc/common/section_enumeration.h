@@ -121,6 +121,10 @@ std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, in
 std::vector<FileField> SectionFileFields(int sectionColumn, int daColumn, int cbColumn,
                                          std::initializer_list<FileField> rest);
 
+// The result columns of a page over section types: the pile number, the
+// section word, d|a and c|b, then `rest`.
+std::vector<ResultColumn> SectionResultColumns(std::initializer_list<ResultColumn> rest);
+
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);
 // The item of a three-item section list ("圆桩", "椭圆桩", "矩形桩") a type

@@ -71,25 +71,18 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
   d.calculator = &f;
-  auto column = [](const char* header, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, {}};
-  };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("截面类型", false),
-      column("d|a(mm)", false, 80),
-      column("c|b(mm)", false),
-      column("Ra(kN)", false),
-      column("qpa|frk", true),
-      column("插值依据", true),
-      column("完整程度", true),
-      column("ψr", true),
-      column("qpa(kPa)", true),
-      column("强度类别", true),
+  d.columns = SectionResultColumns({
+      ResultColumn::Plain("Ra(kN)", false),
+      ResultColumn::Plain("qpa|frk", true),
+      ResultColumn::Plain("插值依据", true),
+      ResultColumn::Plain("完整程度", true),
+      ResultColumn::Plain("ψr", true),
+      ResultColumn::Plain("qpa(kPa)", true),
+      ResultColumn::Plain("强度类别", true),
       {"备注", 70, 120, true, {}},
-  };
+  });
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
   d.otherColumnReply = "仅支持d、Ra排序";

@@ -89,29 +89,22 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
-  auto column = [](const char* header, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, ResultCell{}};
-  };
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("截面类型", false),
-      column("d|a(mm)", false, 80),
-      column("c|b(mm)", false),
-      column("Ra(kN)", false),
-      column("Rc(kN)", false),
-      column("hr(mm)", true),
-      column("frk(MPa)", true),
-      column("插值依据", true),
-      column("完整程度", true),
-      column("成桩工艺", true),
-      column("等效算法", true),
-      column("deq(mm)", true),
-      column("hr/deq", true),
-      column("ζr", true),
-      column("混凝土", true),
-      column("ψc", true),
-      research ? column("合规判定", true) : column("备注", true, 64),
-  };
+  d.columns = SectionResultColumns({
+      ResultColumn::Plain("Ra(kN)", false),
+      ResultColumn::Plain("Rc(kN)", false),
+      ResultColumn::Plain("hr(mm)", true),
+      ResultColumn::Plain("frk(MPa)", true),
+      ResultColumn::Plain("插值依据", true),
+      ResultColumn::Plain("完整程度", true),
+      ResultColumn::Plain("成桩工艺", true),
+      ResultColumn::Plain("等效算法", true),
+      ResultColumn::Plain("deq(mm)", true),
+      ResultColumn::Plain("hr/deq", true),
+      ResultColumn::Plain("ζr", true),
+      ResultColumn::Plain("混凝土", true),
+      ResultColumn::Plain("ψc", true),
+      research ? ResultColumn::Plain("合规判定", true) : ResultColumn::Plain("备注", true, 64),
+  });
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
   d.otherColumnReply = "仅支持d、Ra、Rc排序";

@@ -99,41 +99,34 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
   d.calculator = &f;
-  auto column = [](const char* header, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, {}};
-  };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("截面类型", false),
-      column("d|a(mm)", false, 80),
-      column("c|b(mm)", false),
-      column("Ra(kN)", false),
-      column("Raz(kN)", false, 80),
-      column("hr(mm)", true),
-      column("frk(MPa)", true),
-      column("成桩工艺", true),
-      column("等效算法", true),
-      column("deq(mm)", true),
-      column("hr/deq", true),
-      column("截面取值", true),
-      column("ζs", true),
-      column("Qrs(kN)", true),
-      column("侧阻占比", true),
-      column("ζp", true),
-      column("Qrp(kN)", true),
-      column("端阻占比", true),
-      column("Qrk(kN)", true),
-      column("ζr", true),
-      column("Qrkz(kN)", true),
-      column("Ra/Raz", false, 80),
-      column("混凝土", true),
-      column("ψc", true),
-      column("Rc(kN)", false),
-      column("坚硬程度", true),
-      column("合规判定", true),
-  };
+  d.columns = SectionResultColumns({
+      ResultColumn::Plain("Ra(kN)", false),
+      ResultColumn::Plain("Raz(kN)", false, 80),
+      ResultColumn::Plain("hr(mm)", true),
+      ResultColumn::Plain("frk(MPa)", true),
+      ResultColumn::Plain("成桩工艺", true),
+      ResultColumn::Plain("等效算法", true),
+      ResultColumn::Plain("deq(mm)", true),
+      ResultColumn::Plain("hr/deq", true),
+      ResultColumn::Plain("截面取值", true),
+      ResultColumn::Plain("ζs", true),
+      ResultColumn::Plain("Qrs(kN)", true),
+      ResultColumn::Plain("侧阻占比", true),
+      ResultColumn::Plain("ζp", true),
+      ResultColumn::Plain("Qrp(kN)", true),
+      ResultColumn::Plain("端阻占比", true),
+      ResultColumn::Plain("Qrk(kN)", true),
+      ResultColumn::Plain("ζr", true),
+      ResultColumn::Plain("Qrkz(kN)", true),
+      ResultColumn::Plain("Ra/Raz", false, 80),
+      ResultColumn::Plain("混凝土", true),
+      ResultColumn::Plain("ψc", true),
+      ResultColumn::Plain("Rc(kN)", false),
+      ResultColumn::Plain("坚硬程度", true),
+      ResultColumn::Plain("合规判定", true),
+  });
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRaz, "Raz", false}, {kRaRaz, "Ra/Raz", true}, {kRc, "Rc", false}};
   d.otherColumnReply = "仅支持d、Ra、Raz、Ra/Raz、Rc排序";

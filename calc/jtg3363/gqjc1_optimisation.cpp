@@ -206,33 +206,26 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
   d.calculator = &f;
-  auto column = [](const char* header, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail};
-  };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("截面类型", false),
-      column("d|a(mm)", false, 80),
-      column("c|b(mm)", false),
-      column("Ra(kN)", false),
-      column("hr(m)", true),
-      column("frk(MPa)", true),
-      column("风化程度", true),
-      column("插值依据", true),
-      column("完整程度", true),
-      column("系数 c1", true),
-      column("系数 c2", true),
-      column("Qsr(kN)", true),
-      column("侧阻占比", true),
-      column("Qpr(kN)", true),
-      column("端阻占比", true),
-      column("Qrk(kN)", true),
-      column("Rsk(kN)", true),
-      column("土侧阻占比", true),
-      column("备注", true),
-  };
+  d.columns = SectionResultColumns({
+      ResultColumn::Plain("Ra(kN)", false),
+      ResultColumn::Plain("hr(m)", true),
+      ResultColumn::Plain("frk(MPa)", true),
+      ResultColumn::Plain("风化程度", true),
+      ResultColumn::Plain("插值依据", true),
+      ResultColumn::Plain("完整程度", true),
+      ResultColumn::Plain("系数 c1", true),
+      ResultColumn::Plain("系数 c2", true),
+      ResultColumn::Plain("Qsr(kN)", true),
+      ResultColumn::Plain("侧阻占比", true),
+      ResultColumn::Plain("Qpr(kN)", true),
+      ResultColumn::Plain("端阻占比", true),
+      ResultColumn::Plain("Qrk(kN)", true),
+      ResultColumn::Plain("Rsk(kN)", true),
+      ResultColumn::Plain("土侧阻占比", true),
+      ResultColumn::Plain("备注", true),
+  });
   d.columns.back().centred = false;
 
   d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};

@@ -121,30 +121,23 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.screenings = {{"筛选 [P](kN)", "10000", "11000", "输入0不起控制作用", {kP}}};
 
   d.calculator = &f;
-  auto column = [](const char* header, bool detail, int width = 70) {
-    return ResultColumn{header, width, width, detail, {}};
-  };
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("截面类型", false),
-      column("d|a(mm)", false, 80),
-      column("c|b(mm)", false),
-      column("[P](kN)", false),
-      column("hr(mm)", true),
-      column("R(MPa)", true),
-      column("成桩工艺", true),
-      column("岩石状况", true),
-      column("系数 C", true),
-      column("系数 C1", true),
-      column("系数 C2", true),
-      column("Pp(kN)", true),
-      column("端阻占比", true),
-      column("Ps(kN)", true),
-      column("侧阻占比", true),
+  d.columns = SectionResultColumns({
+      ResultColumn::Plain("[P](kN)", false),
+      ResultColumn::Plain("hr(mm)", true),
+      ResultColumn::Plain("R(MPa)", true),
+      ResultColumn::Plain("成桩工艺", true),
+      ResultColumn::Plain("岩石状况", true),
+      ResultColumn::Plain("系数 C", true),
+      ResultColumn::Plain("系数 C1", true),
+      ResultColumn::Plain("系数 C2", true),
+      ResultColumn::Plain("Pp(kN)", true),
+      ResultColumn::Plain("端阻占比", true),
+      ResultColumn::Plain("Ps(kN)", true),
+      ResultColumn::Plain("侧阻占比", true),
       {"备注", 64, 64, true, {}},
-  };
+  });
 
   d.sortable = {{kDa, "d", false}, {kP, "[P]", false}};
   d.otherColumnReply = "仅支持d、[P]排序";
