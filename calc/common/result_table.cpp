@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "calc/common/number.h"
 
@@ -62,10 +68,74 @@ char* WriteCount(char* out, std::uint64_t value) {
   return out;
 }
 
+// The rows' blocks. A run of millions of rows writes hundreds of megabytes
+// it has never touched; on the machine's small pages a good part of the run
+// would go to the first touch of each page. Blocks of the large page's size
+// are laid out on large pages where the system offers them.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+struct FreeBlock {
+  void operator()(char* block) const noexcept { std::free(block); }
+};
+using Block = std::unique_ptr<char[], FreeBlock>;
+Block NewBlock(std::size_t size) {
+  void* block = nullptr;
+#if defined(__linux__)
+  if (size % kLargePage == 0) {
+    block = std::aligned_alloc(kLargePage, size);
+    if (block != nullptr) madvise(block, size, MADV_HUGEPAGE);
+  }
+#endif
+  if (block == nullptr) block = std::malloc(size);
+  if (block == nullptr) throw std::bad_alloc();
+  return Block(static_cast<char*>(block));
+}
+
+// Copies a cell's text: most are a few bytes, for which a call to memcpy
+// costs more than the copy.
+inline void CopyText(char* out, const char* in, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  } else {
+    std::memcpy(out, in, n);
+  }
+}
+
+// Whether a text of at most a word's length goes beyond ASCII, read eight
+// bytes at a time (two overlapping reads cover 8 to 16 bytes).
 bool BeyondAscii(std::string_view text) {
-  unsigned char bits = 0;
-  for (const char c : text) bits |= static_cast<unsigned char>(c);
-  return bits >= 0x80;
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::uint64_t bits = 0;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, p + i, 8);
+      bits |= eight;
+    }
+    std::uint64_t last;
+    std::memcpy(&last, p + n - 8, 8);
+    bits |= last;
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, p, 4);
+    std::memcpy(&tail, p + n - 4, 4);
+    bits = head | tail;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) bits |= static_cast<unsigned char>(p[i]);
+  }
+  return (bits & 0x8080808080808080ULL) != 0;
 }
 
 // Reads a stored row's cells in order.
@@ -144,7 +214,7 @@ struct ResultTable::Store {
   };
   std::deque<Numbers> numbers;  // a deque: a column's numbers stay where they are as others are added
 
-  std::vector<std::unique_ptr<char[]>> blocks;
+  std::vector<Block> blocks;
   char* cursor = nullptr;
   char* limit = nullptr;
   std::size_t next = 512;
@@ -161,10 +231,10 @@ struct ResultTable::Store {
   // the bytes written up to `end`.
   char* room(std::size_t most) {
     if (static_cast<std::size_t>(limit - cursor) < most) {
-      // Blocks grow with the table, up to a megabyte.
-      next = std::min<std::size_t>(next * 2, std::size_t{1} << 20);
+      // Blocks grow with the table, up to a large page.
+      next = std::min(next * 2, kLargePage);
       const std::size_t size = std::max(most, next);
-      blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+      blocks.push_back(NewBlock(size));
       cursor = blocks.back().get();
       limit = cursor + size;
     }
@@ -263,7 +333,7 @@ void ResultTable::addRow(const NewRow& row, Color color) {
       *out++ = static_cast<char>(kLongText);
       out = WriteCount(out, text.size());
     }
-    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    CopyText(out, text.data(), text.size());
     out += text.size();
   }
   s.starts.push_back(s.keep(out));
