@@ -70,24 +70,24 @@ char* WriteCount(char* out, std::uint64_t value) {
 
 // The rows' blocks. A run of millions of rows writes hundreds of megabytes
 // it has never touched; on the machine's small pages a good part of the run
-// would go to the first touch of each page. Blocks of the large page's size
-// are laid out on large pages where the system offers them.
+// would go to the first touch of each page. So blocks grow to several large
+// pages, and the large pages that lie wholly within a block are asked for
+// where the system offers them.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
+constexpr std::size_t kLargestBlock = 4 * kLargePage;
 struct FreeBlock {
   void operator()(char* block) const noexcept { std::free(block); }
 };
 using Block = std::unique_ptr<char[], FreeBlock>;
 Block NewBlock(std::size_t size) {
-  void* block = nullptr;
-#if defined(__linux__)
-  if (size % kLargePage == 0) {
-    block = std::aligned_alloc(kLargePage, size);
-    if (block != nullptr) madvise(block, size, MADV_HUGEPAGE);
-  }
-#endif
-  if (block == nullptr) block = std::malloc(size);
+  auto* block = static_cast<char*>(std::malloc(size));
   if (block == nullptr) throw std::bad_alloc();
-  return Block(static_cast<char*>(block));
+#if defined(__linux__)
+  const auto begin = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) / kLargePage * kLargePage;
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + size) / kLargePage * kLargePage;
+  if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+  return Block(block);
 }
 
 // Copies a cell's text: most are a few bytes, for which a call to memcpy
@@ -231,8 +231,8 @@ struct ResultTable::Store {
   // the bytes written up to `end`.
   char* room(std::size_t most) {
     if (static_cast<std::size_t>(limit - cursor) < most) {
-      // Blocks grow with the table, up to a large page.
-      next = std::min(next * 2, kLargePage);
+      // Blocks grow with the table.
+      next = std::min(next * 2, kLargestBlock);
       const std::size_t size = std::max(most, next);
       blocks.push_back(NewBlock(size));
       cursor = blocks.back().get();
