@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 
 namespace vk {
 
@@ -38,18 +39,39 @@ bool SameLetters(std::string_view word, std::string_view lower) {
   return true;
 }
 
+// Whether none of eight bytes can begin a fault: no control character, no
+// byte beyond ASCII and no 'n' or 'N' (every word that names a non-finite
+// number holds one). Most of a result line is digits and blanks, and a file
+// checks millions of lines.
+bool EightPlain(const unsigned char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+  std::uint64_t x;
+  std::memcpy(&x, p, 8);
+  const std::uint64_t below20 = (x - 0x20 * kOnes) & ~x & kHigh;
+  const std::uint64_t del = hasZero(x ^ (0x7F * kOnes));
+  const std::uint64_t letterN = hasZero((x | (0x20 * kOnes)) ^ ('n' * kOnes));
+  return ((x & kHigh) | below20 | del | letterN) == 0;
+}
+
 }  // namespace
 
 std::string ResultLineFault(std::string_view line) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t n = line.size();
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + 8 <= n && EightPlain(bytes + i)) {
+      i += 7;
+      continue;
+    }
     switch (kByteKinds[bytes[i]]) {
       case kPlain:
         break;
       case kControl:
         return CodePoint(bytes[i]);
       case kLetter: {
+        // A word's first letters may have been passed over eight at a time.
+        while (i > 0 && kByteKinds[bytes[i - 1]] == kLetter) --i;
         std::size_t end = i + 1;
         while (end < n && kByteKinds[bytes[end]] == kLetter) ++end;
         const std::string_view word = line.substr(i, end - i);

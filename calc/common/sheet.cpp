@@ -24,12 +24,7 @@ namespace {
 
 // Blanks copied from a constant: cheaper than filling, for a few at a time.
 void AppendBlanks(std::string& out, int count) {
-  static constexpr std::string_view kBlanks = "                                                                ";
-  while (count > 0) {
-    const auto n = std::min(static_cast<std::size_t>(count), kBlanks.size());
-    out.append(kBlanks.data(), n);
-    count -= static_cast<int>(n);
-  }
+  if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
 }
 
 }  // namespace

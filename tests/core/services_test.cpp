@@ -192,6 +192,36 @@ TEST(ResultLineFaultTest, FindsControlCharactersMarksAndNonFiniteNumbers) {
   for (const auto& c : cases) EXPECT_EQ(ResultLineFault(c.line), c.fault) << '"' << c.line << '"';
 }
 
+// Long lines are read several bytes at a time: a fault or a sound word is
+// found the same wherever it lies, a word that runs across such a stretch
+// included.
+TEST(ResultLineFaultTest, FindsTheSameWhereverItLiesInALongLine) {
+  const struct {
+    std::string piece;
+    const char* fault;
+  } cases[] = {
+      {"nan", "“nan”"},           {"INF", "“INF”"},         {"Infinity", "“Infinity”"},
+      {"\x01", "U+0001"},         {"\x7f", "U+007F"},       {"\u0085", "U+0085"},
+      {"\u202E", "U+202E"},       {"\u2066", "U+2066"},     {"banana", ""},
+      {"abcdefghijnan", ""},      {"NaNo", ""},             {"infinite", ""},
+      {"嵌岩桩", ""},              {"ψr≤ζr", ""},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      for (const std::string_view after : {"", " 1234.56 7890123", "-"}) {
+        const std::string line = std::string(before, '7') + " " + c.piece + std::string(after);
+        EXPECT_EQ(ResultLineFault(line), c.fault) << '"' << line << '"';
+        // The same piece glued to the letters before it is one word with them.
+        const std::string glued = std::string(before, 'x') + c.piece + " 1234567890";
+        const bool word = (c.piece[0] | 0x20) >= 'a' && (c.piece[0] | 0x20) <= 'z';
+        if (word) {
+          EXPECT_EQ(ResultLineFault(glued), before == 0 ? c.fault : "") << '"' << glued << '"';
+        }
+      }
+    }
+  }
+}
+
 TEST(ResultLineFaultTest, AWriterRefusesSuchALineAndKeepsTheOldFile) {
   test::MemoryDocumentStore store;
   store.writeLines("grid.txt", {"old"}, true);
