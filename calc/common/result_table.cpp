@@ -74,7 +74,7 @@ char* WriteCount(char* out, std::uint64_t value) {
 // pages, and the large pages that lie wholly within a block are asked for
 // where the system offers them.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
-constexpr std::size_t kLargestBlock = 4 * kLargePage;
+constexpr std::size_t kLargestBlock = 8 * kLargePage;
 struct FreeBlock {
   void operator()(char* block) const noexcept { std::free(block); }
 };
