@@ -36,9 +36,46 @@ SectionEnumeration Sections(const LayeredRockRows& rows) {
 
 // The number a derived cell of the layer row reads as: its value written in
 // the general format (15 significant digits) and read back.
-double AsShownInCell(std::string& text, double value) {
+double AsShownInCell(double value) {
+  std::string text;
   SetGeneral(text, value);
   return StrToFloat(text);
+}
+
+// A general text reads back within a relative 5.2e-15 of its number, so a
+// text of fewer decimals made of the number itself is the one made of the
+// number the cell reads as, unless a rounding boundary lies that close; only
+// then is the cell's text made and read.
+void AppendAsShownInCell(std::string& out, double value, int decimals) {
+  AppendFixed(out, FixedStable(value, 10, decimals, 1e-14 * std::fabs(value)) ? value : AsShownInCell(value), 10,
+              decimals);
+}
+
+// A share with no decimals, "-" when it has no value.
+void AppendShare(std::string& out, double percent) {
+  if (!std::isfinite(percent)) {
+    out += '-';
+    return;
+  }
+  AppendFixed(out, percent, 10, 0);
+  out += '%';
+}
+
+// The side and tip shares of the total, of the numbers the cells read as.
+// Each of the two read within 5.2e-15 of its number: the ratio within
+// 1.1e-14 of theirs, so the shares differ from those of the numbers
+// themselves by a few 1e-12 at most, which decides their texts unless a
+// rounding boundary lies that close.
+struct Shares {
+  double side = 0, tip = 0;
+};
+Shares SharesAsShown(double tip, double total) {
+  const double ratio = tip / total;
+  const Shares raw{(1 - ratio) * 100, tip * 100 / total};
+  const double error = 3e-12 * (1 + std::fabs(ratio));
+  if (FixedStable(raw.side, 10, 0, error) && FixedStable(raw.tip, 10, 0, error)) return raw;
+  const double shownTip = AsShownInCell(tip), shownTotal = AsShownInCell(total);
+  return {(1 - shownTip / shownTotal) * 100, shownTip * 100 / shownTotal};
 }
 
 }  // namespace
@@ -121,41 +158,35 @@ void LayeredRockPage::assign(const LayeredRockInputs& in, const OptimisationComb
 
 void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRockRow& v, ResultRow& row) const {
   const Grid& g = v.layers;
-  auto cell = [&g](int column) { return g.cellView(column, 0); };
-  std::string text;
-  const double total = AsShownInCell(text, v.total), tip = AsShownInCell(text, v.tip);
-  const double sideSum = AsShownInCell(text, v.sideSum);
-  auto fixed = [&text](double value, int decimals) -> std::string_view {
-    text.clear();
-    AppendFixed(text, value, 10, decimals);
-    return text;
+  // A number whose cell text does not read back stops the row as reading it
+  // does, in the order the cells are read (any other number reads back).
+  for (double x : {v.total, v.tip, v.sideSum, v.c1, v.c2})
+    if (!(std::fabs(x) < 1e300)) AsShownInCell(x);
+  auto cellOf = [&g](int column) { return g.cellView(column, 0); };
+  auto cell = [&row](auto append) {
+    append(row.text());
+    row.endCell();
   };
-  // A share of the total with no decimals, "-" without a total.
-  auto share = [&text](double percent) -> std::string_view {
-    text.clear();
-    if (std::isfinite(percent)) {
-      AppendFixed(text, percent, 10, 0);
-      text += '%';
-    } else {
-      text += '-';
-    }
-    return text;
+  auto fixed = [&cell](double value, int decimals) {
+    cell([&](std::string& out) { AppendAsShownInCell(out, value, decimals); });
   };
+  auto share = [&cell](double percent) { cell([&](std::string& out) { AppendShare(out, percent); }); };
   char digits[16];
   const int basis = c.whole(rows_.basis);
   const SectionType type = sections_.type(c);
   row << "" << SectionWord(type) << v.first << (type == SectionType::Circular ? std::string_view("-") : v.second)
-      << v.ra << (v.depthImplied ? std::string_view("0.00") : cell(col::kLr)) << cell(col::kFrk)
-      << cell(col::kWeathering)
+      << v.ra << (v.depthImplied ? std::string_view("0.00") : cellOf(col::kLr)) << cellOf(col::kFrk)
+      << cellOf(col::kWeathering)
       << std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, basis).ptr - digits))
-      << cell(v.basis.itemIndex() == 1 ? col::kKv : col::kGrade);
-  row << fixed(AsShownInCell(text, v.c1), 3);
-  row << fixed(AsShownInCell(text, v.c2), 3);
-  row << fixed(sideSum, 0);
-  row << share((1 - tip / total) * 100);
-  row << fixed(tip, 0);
-  row << share(tip * 100 / total);
-  if (!headers_.total.empty()) row << fixed(total, 0);
+      << cellOf(v.basis.itemIndex() == 1 ? col::kKv : col::kGrade);
+  fixed(v.c1, 3);
+  fixed(v.c2, 3);
+  fixed(v.sideSum, 0);
+  const Shares shares = SharesAsShown(v.tip, v.total);
+  share(shares.side);
+  fixed(v.tip, 0);
+  share(shares.tip);
+  if (!headers_.total.empty()) fixed(v.total, 0);
   row << "";
 }
 

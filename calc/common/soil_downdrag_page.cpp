@@ -106,7 +106,7 @@ void SoilDowndragPage::message(const std::string& text) {
   lb_FMZxinxi.setText(text);
 }
 
-double SoilDowndragPage::Calculation::total() const { return StrToFloat(SoilFixed2(qgn)); }
+double SoilDowndragPage::Calculation::total() const { return SoilRounded2(qgn); }
 
 SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
   const Grid& g = Grid1_Fumozhulijisuan;
@@ -129,13 +129,14 @@ SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
   if (!Carried(p)) return refuse(&cbe_Junbuhezai, "地面大面积荷载p数据有错");
   if (!Carried(eg)) return refuse(&edt_Dimianbiaogao, "地面标高数据有错");
   if (!Carried(ep)) return refuse(&edt_Zhuangdingbiaogao, "桩顶标高数据有错");
-  if (config_.perimeter && !Carried(config_.perimeter())) return refuse(nullptr, "桩身直径数据有错");
+  const double mu = config_.perimeter ? config_.perimeter() : 0;
+  if (!Carried(mu)) return refuse(nullptr, "桩身直径数据有错");
   for (int i = 0; i < m; ++i) {
-    const std::string k(cell(kLayer, i));
-    if (!Carried(g.number(kBottom, i))) return refuse(nullptr, "第" + k + "层层底标高数据有错");
-    if (!Carried(g.number(kGamma, i))) return refuse(nullptr, "第" + k + "层土重度数据有错");
-    if (!Carried(g.number(kXi, i))) return refuse(nullptr, "第" + k + "层土负摩阻力系数数据有错");
-    if (!Carried(g.number(kQsik, i))) return refuse(nullptr, "第" + k + "层土侧阻力值数据有错");
+    auto layer = [&](const char* what) { return refuse(nullptr, "第" + std::string(cell(kLayer, i)) + what); };
+    if (!Carried(g.number(kBottom, i))) return layer("层层底标高数据有错");
+    if (!Carried(g.number(kGamma, i))) return layer("层土重度数据有错");
+    if (!Carried(g.number(kXi, i))) return layer("层土负摩阻力系数数据有错");
+    if (!Carried(g.number(kQsik, i))) return layer("层土侧阻力值数据有错");
   }
 
   double sigma = p;
@@ -148,7 +149,7 @@ SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
     c.message = "地面大面积荷载p<0,取0计算";
     c.negativeLoad = true;
   }
-  const double mu = c.mu = config_.perimeter ? config_.perimeter() : 0;
+  c.mu = mu;
 
   c.layers.resize(static_cast<std::size_t>(m));
   for (int i = 0; i < m; ++i) {

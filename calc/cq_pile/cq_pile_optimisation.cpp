@@ -60,11 +60,12 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
   return CqPileOptimisation(f);
 }
 
-void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& row) const {
+void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& row, std::string_view ra,
+                                  std::string_view rc) const {
   const Values& v = last_.values;
   const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
   row << "" << TypeWord(type) << firstSizeText(v) << (type == kCircle ? std::string("-") : secondSizeText(v))
-      << raText(v) << rcText(v) << cbe_hr.text() << (basis == 2 ? "2" : "1")
+      << ra << rc << cbe_hr.text() << (basis == 2 ? "2" : "1")
       << (basis == 2 ? edt_fuk.text() : edt_frk.text()) << ProcessCell(type, basis, v.input.processIndex)
       << factorText(v) << cbb_hnt.text();
 }
@@ -128,7 +129,8 @@ void CqPileForm::showTakenBack() {
 
 // The cells of the 13 columns from the values of the combination.
 void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  writeSocketCells(c, row);
+  const Values& v = values();
+  writeSocketCells(c, row, raText(v), rcText(v));
   row << "";
 }
 

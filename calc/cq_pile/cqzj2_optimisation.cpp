@@ -101,11 +101,12 @@ std::optional<std::vector<std::string>> TZKW_FRM_CQZJ2::runAppendix() const {
 // The socket resistance cells, then Qgn, the load limits with their shares
 // of Ra and Rc as the fields show them, the remark and the switch flags.
 void TZKW_FRM_CQZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  writeSocketCells(c, row);
   const Values& v = values();
+  const std::string ra = raText(v), rc = rcText(v);
+  writeSocketCells(c, row, ra, rc);
   const SoilValues& s = v.soil;
   const std::string nk = byPrecision(s.nk), n = byPrecision(s.n);
-  row << byPrecision(s.qgn) << nk << PercentText(nk, raText(v)) << n << PercentText(n, rcText(v)) << ""
+  row << byPrecision(s.qgn) << nk << PercentText(nk, ra) << n << PercentText(n, rc) << ""
       << (s.downdragUsed ? "1" : "0") << (s.sideUsed ? "1" : "0");
 }
 

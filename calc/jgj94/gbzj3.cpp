@@ -316,8 +316,8 @@ Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate() const {
     depthRatios(v);
     strengths(v, rock, f);
     pilingProcess(v);
-    const std::vector<double> limits = coefficients(v, reduction, f);
-    resistances(v, rock, limits);
+    coefficients(v, reduction, f);
+    resistances(v, rock);
     judge(v);
     layerShares(v);
     // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
@@ -434,12 +434,11 @@ void TZKW_FRM_GBZJ3::pilingProcess(Values& v) const {
 
 // The coefficients of each layer, determined and used. Beyond its depth
 // ratio limit a layer takes the coefficients at the limit (the tip's
-// reduced); returns each layer's limit where it lies beyond it, else 0.
-std::vector<double> TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) const {
+// reduced) and keeps the limit.
+void TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) const {
   const Grid& g = StringGrid_GBZJ3;
   const bool beyondBox = ckb_chaoguifan.checked();
   const CoefficientSource source = coefficientSource();
-  std::vector<double> limits(v.layers.size(), 0);
   v.reached = Step::Coefficients;
   v.layersDone = 0;
   for (std::size_t i = 0; i < v.layers.size(); ++i) {
@@ -452,7 +451,7 @@ std::vector<double> TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Fi
       zs = lv.ratio == 0 ? 0 : (sc.zetaR - sc.zetaP) / (4 * lv.ratio);
     } else {
       lv.beyondLimit = true;
-      limits[i] = limit;
+      lv.limit = limit;
       zs = (sc.zetaR - sc.zetaP) / (4 * limit);
       zp = zp * reduction;
       if (beyondBox || !v.group.equalStrength) ++v.beyondCodeCount;
@@ -474,33 +473,35 @@ std::vector<double> TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Fi
     }
     ++v.layersDone;
   }
-  return limits;
 }
 
 // The side lengths, all settled before any resistance is computed so that
 // every layer's resistance uses the length the grid shows: without the
 // beyond-code box a layer beyond its limit has its length capped at
 // limit · deq. Then the side resistances, the tip's and their sum.
-void TZKW_FRM_GBZJ3::resistances(Values& v, const std::vector<RockLayer>& rock,
-                                 const std::vector<double>& limits) const {
+void TZKW_FRM_GBZJ3::resistances(Values& v, const std::vector<RockLayer>& rock) const {
   v.reached = Step::Resistances;
-  std::vector<SideLength> lengths(rock.size());
-  for (std::size_t i = 0; i < rock.size(); ++i) lengths[i] = {rock[i].lr, true};
+  auto setLength = [&v](std::size_t i, const SideLength& length) {
+    v.layers[i].sideLength = length.value;
+    v.layers[i].lengthAsTyped = length.asTyped;
+  };
+  for (std::size_t i = 0; i < rock.size(); ++i) setLength(i, {rock[i].lr, true});
   if (coefficientSource() != CoefficientSource::Typed && !ckb_chaoguifan.checked()) {
     const bool fromTop = cbb_qianyanshengdu_czljs.itemIndex() == 1;
     for (std::size_t i = 0; i < rock.size(); ++i) {
       if (!v.layers[i].beyondLimit) continue;
-      const double cap = limits[i] * v.deq / 1000;
-      if (fromTop)
-        lengths[i] = CapFromTop(rock, i, cap);
-      else
-        lengths = CapFromBottom(rock, cap);  // the lowest layer beyond its limit has the last word
+      const double cap = v.layers[i].limit * v.deq / 1000;
+      if (fromTop) {
+        setLength(i, CapFromTop(rock, i, cap));
+      } else {
+        // The lowest layer beyond its limit has the last word.
+        const std::vector<SideLength> capped = CapFromBottom(rock, cap);
+        for (std::size_t j = 0; j < capped.size(); ++j) setLength(j, capped[j]);
+      }
     }
   }
   for (std::size_t i = 0; i < rock.size(); ++i) {
     LayerValues& lv = v.layers[i];
-    lv.sideLength = lengths[i].value;
-    lv.lengthAsTyped = lengths[i].asTyped;
     lv.qrs = lv.zs * lv.fr * v.perimeter * lv.sideLength;
     v.sumQrs += lv.qrs;
     lv.sumQrs = v.sumQrs;

@@ -129,6 +129,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
     std::string fxText, frText;  // the strengths as the rules write them
     const char* hardness = "";  // the rock hardness class word
     bool beyondLimit = false;
+    double limit = 0;  // the depth ratio limit the layer lies beyond; 0 within it
     bool lengthAsTyped = true;  // the side length is the layer's typed length
   };
   // The steps of the calculation, in their order. A refused calculation
@@ -185,8 +186,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   void depthRatios(Values& v) const;
   void strengths(Values& v, const std::vector<RockLayer>& rock, Findings& f) const;
   void pilingProcess(Values& v) const;
-  std::vector<double> coefficients(Values& v, double reduction, Findings& f) const;
-  void resistances(Values& v, const std::vector<RockLayer>& rock, const std::vector<double>& limits) const;
+  void coefficients(Values& v, double reduction, Findings& f) const;
+  void resistances(Values& v, const std::vector<RockLayer>& rock) const;
   void judge(Values& v) const;
   void layerShares(Values& v) const;
   void combinedCheck(Values& v, double frkBottom) const;

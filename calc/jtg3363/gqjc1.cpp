@@ -240,12 +240,10 @@ void TZKW_FRM_GQJC1::writeDerivedCells(const HighwayPile& p) {
 
 namespace {
 
-// The chosen item's text into `out`, whose room is kept.
-void AssignItemText(std::string& out, const ComboBox& box) {
-  if (box.itemIndex() >= 0)
-    out.assign(box.items()[static_cast<std::size_t>(box.itemIndex())]);
-  else
-    out.clear();
+// The chosen item's text; empty when none is chosen.
+std::string_view ItemText(const ComboBox& box) {
+  if (box.itemIndex() < 0) return {};
+  return box.items()[static_cast<std::size_t>(box.itemIndex())];
 }
 
 // The size fields' texts once the calculation has put a rectangle's long
@@ -309,10 +307,10 @@ Calculated<HighwayPile> TZKW_FRM_GQJC1::calculate() const {
 
     p.shownType = ShownType(s);
     std::tie(p.ddText, p.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
-    AssignItemText(p.soilCountText, cbb_tuchengshu);
-    AssignItemText(p.rockCountText, cbb_yanchengshu);
-    AssignItemText(p.modeText, cbb_chezhuxishu);
-    AssignItemText(p.basisText, cbb_chazhiyiju);
+    p.soilCountText = ItemText(cbb_tuchengshu);
+    p.rockCountText = ItemText(cbb_yanchengshu);
+    p.modeText = ItemText(cbb_chezhuxishu);
+    p.basisText = ItemText(cbb_chazhiyiju);
   });
 }
 

@@ -4,6 +4,7 @@
 // or the index, with or without the overburden soil; twenty result columns
 // and files with the soil appendix of the run.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -49,9 +50,12 @@ std::string Whole(double v) { return FormatFixed(v, 15, 0); }
 
 const char* const kAppendixRule = "*        -------------------------------------   *";
 
-// A share of a whole without decimals, "-" without a whole.
-std::string Share(double part, double whole) {
-  return whole != 0 && std::isfinite(whole) ? Whole(100 * part / whole) : std::string("-");
+// The number the text of `value` without decimals reads as: the whole
+// number nearest to it, where no rounding boundary lies close (a zero reads
+// without its sign); otherwise the text is made and read.
+double ShownWhole(double value) {
+  if (FixedStable(value, 15, 0, 0)) return std::round(value) + 0.0;
+  return StrToFloat(Whole(value));
 }
 
 }  // namespace
@@ -137,41 +141,55 @@ void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const HighwayRockRow& layer = p.inputs.rock.empty() ? kNoRow : p.inputs.rock.front();
   const double soilSide = overburden_ ? res.sumRsik : 0.0;
   const double capacity = res.socketTotal + soilSide;
-  const std::string tipShare = Share(res.tip, capacity);
-  const std::string soilShare = overburden_ ? Share(soilSide, capacity) : std::string("-");
-  std::string sideShare;
-  if (capacity == 0 || !std::isfinite(capacity))
-    sideShare = "-";
-  else if (!overburden_)
-    sideShare = Whole((1 - res.tip / capacity) * 100);
-  else
-    sideShare = Whole((100 - StrToFloat(tipShare)) - StrToFloat(soilShare));
-  auto percent = [&row](const std::string& share) {
-    row.text() += share;
-    if (share != "-") row.text() += '%';
+  // A share of the capacity without decimals; "-" without a capacity.
+  const bool shares = capacity != 0 && std::isfinite(capacity);
+  auto fixed = [&row](double value, int decimals) {
+    AppendFixed(row.text(), value, 15, decimals);
     row.endCell();
   };
-  auto force = [&row](double value) {
-    AppendFixed(row.text(), value, 15, 0);
+  auto percent = [&row](double share) {
+    AppendFixed(row.text(), share, 15, 0);
+    row.text() += '%';
     row.endCell();
   };
   const double basis = c.value(kBasis);
+  char digits[16];
+  const std::string_view basisText(digits, static_cast<std::size_t>(
+                                               std::to_chars(digits, digits + sizeof digits, static_cast<int>(basis)).ptr - digits));
   const double c1 = res.rock.empty() ? 0.0 : res.rock.front().k.c1;
   const double c2 = res.rock.empty() ? 0.0 : res.rock.front().k.c2;
   row << "" << SectionWord(combinationType(c)) << p.ddText
       << (p.inputs.section.type == SectionType::Circular ? std::string_view("-") : std::string_view(p.tyzdText))
-      << HighwayRaText(p) << layer.hi << layer.frk << layer.weathering << std::to_string(static_cast<int>(basis))
-      << (basis == 1 ? layer.grade : layer.kv) << FormatFixed(c1, 15, 3) << FormatFixed(c2, 15, 3);
-  force(res.sumRria);
-  percent(sideShare);
-  force(res.tip);
-  percent(tipShare);
-  force(res.socketTotal);
-  if (overburden_)
-    force(soilSide);
+      << HighwayRaText(p) << layer.hi << layer.frk << layer.weathering << basisText
+      << (basis == 1 ? layer.grade : layer.kv);
+  fixed(c1, 3);
+  fixed(c2, 3);
+  fixed(res.sumRria, 0);
+  if (!shares) {
+    row << "-";
+  } else if (!overburden_) {
+    percent((1 - res.tip / capacity) * 100);
+  } else {
+    // The rock side's share is what the tip's and the soil's leave of 100 as
+    // they are written.
+    const double tipShare = ShownWhole(100 * res.tip / capacity);
+    const double soilShare = ShownWhole(100 * soilSide / capacity);
+    percent((100 - tipShare) - soilShare);
+  }
+  fixed(res.tip, 0);
+  if (shares)
+    percent(100 * res.tip / capacity);
   else
     row << "-";
-  percent(soilShare);
+  fixed(res.socketTotal, 0);
+  if (overburden_)
+    fixed(soilSide, 0);
+  else
+    row << "-";
+  if (overburden_ && shares)
+    percent(100 * soilSide / capacity);
+  else
+    row << "-";
   row << "";
 }
 

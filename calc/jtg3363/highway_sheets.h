@@ -2,6 +2,7 @@
 // The two calculation sheets of the highway bridge code calculator: one row
 // of the 190-column table and one pile block of the text sheet per pile.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
@@ -15,8 +16,9 @@ struct HighwayPile {
   HighwayResult result;
   SectionType shownType = SectionType::Circular;  // a rectangle with equal sides is a square
   std::string ddText, tyzdText;                   // the size fields after the calculation
-  std::string soilCountText, rockCountText;
-  std::string modeText, basisText;
+  // The chosen items of the count and choice lists, which never change.
+  std::string_view soilCountText, rockCountText;
+  std::string_view modeText, basisText;
   int precision = 2;
   bool computed = false;  // the capacity was calculated, perhaps stopped by a layer
 };
