@@ -744,8 +744,7 @@ std::size_t PlainDecimal(std::string_view text, double& value) {
   // Over 15 digits the whole number may have wrapped; it is not used then.
   const std::ptrdiff_t digits = integerDigits + decimals;
   if (digits == 0 || digits > 15 || (p < end && (*p == 'e' || *p == 'E'))) return 0;
-  double magnitude = static_cast<double>(whole);
-  if (decimals != 0) magnitude /= kPowersOfTen[decimals];  // a whole number needs no division
+  const double magnitude = static_cast<double>(whole) / kPowersOfTen[decimals];
   value = negative ? -magnitude : magnitude;
   return static_cast<std::size_t>(p - text.data());
 }
@@ -753,7 +752,7 @@ std::size_t PlainDecimal(std::string_view text, double& value) {
 // A text without blanks around it, read as TryStrToFloat reads it. What
 // PlainDecimal reads is left to it; it makes the value the general parser
 // makes of the same text, and is much quicker.
-bool ReadNumber(std::string_view number, double& value, Route route) {
+inline bool ReadNumber(std::string_view number, double& value, Route route) {
   if (number.empty()) return false;
   double plain = 0.0;
   if (route == Route::kShortcuts && PlainDecimal(number, plain) == number.size()) {
