@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::isfinite(value)) return 0;
   // The precisions and decimals the program uses, and some beyond.
   const int precision = data[sizeof value] % 20;
-  const int decimals = data[sizeof value + 1] % 16;
+  const int decimals = data[sizeof value + 1] % 23;
 
   // Any double, and one of the size most fields hold (the remainder is exact).
   for (const double v : {value, std::fmod(value, 1e7)}) {

@@ -104,23 +104,30 @@ void Expand(double a, Digits& x, int significant = 1100) {
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The magnitude `a` scaled by 10^shift (0 <= shift <= 22, exact powers) and
-// rounded half away from zero to a whole number below 10^15. The product m
-// is rounded, but fma gives its rounding error exactly (a * 10^shift is
-// m + error), so the half is decided on the exact product: its fraction
-// beyond floor(m) is (m - floor(m)) + error, both parts exact. Where that
-// fraction is near one half, m - floor(m) - 0.5 is exact too; elsewhere the
-// error (under 0.07) cannot change the side.
-bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
-  const double power = kPowersOfTen[shift];
-  const double m = a * power;
-  if (!(m < 1e15)) return false;
-  const double error = std::fma(a, power, -m);
-  const double floor = std::floor(m);
-  const double fraction = m - floor;
-  whole = static_cast<std::uint64_t>(floor) + (fraction - 0.5 >= -error ? 1 : 0);
-  return true;
-}
+// 5^0 … 5^22: 10^k is 5^k · 2^k, and 5^22 is below 2^52.
+constexpr std::uint64_t kPowersOfFive[] = {1ULL,
+                                           5ULL,
+                                           25ULL,
+                                           125ULL,
+                                           625ULL,
+                                           3125ULL,
+                                           15625ULL,
+                                           78125ULL,
+                                           390625ULL,
+                                           1953125ULL,
+                                           9765625ULL,
+                                           48828125ULL,
+                                           244140625ULL,
+                                           1220703125ULL,
+                                           6103515625ULL,
+                                           30517578125ULL,
+                                           152587890625ULL,
+                                           762939453125ULL,
+                                           3814697265625ULL,
+                                           19073486328125ULL,
+                                           95367431640625ULL,
+                                           476837158203125ULL,
+                                           2384185791015625ULL};
 
 constexpr std::uint64_t kWholePowers[] = {1ULL,
                                           10ULL,
@@ -142,6 +149,41 @@ constexpr std::uint64_t kWholePowers[] = {1ULL,
                                           100000000000000000ULL,
                                           1000000000000000000ULL,
                                           10000000000000000000ULL};
+
+__extension__ typedef unsigned __int128 Wide;  // a product of two 64-bit numbers
+
+// The magnitude `a` (finite, not negative) scaled by 10^shift (0 <= shift
+// <= 22) and rounded half away from zero to a whole number, worked out
+// exactly in integers: a is m · 2^e with m below 2^53, and 10^shift is
+// 5^shift · 2^shift, so the product is m · 5^shift (below 2^105) times a
+// power of two. Where that power is negative, the bits shifted out are the
+// fraction, and the highest of them says whether it is at least one half.
+// False when the whole number does not fit 64 bits.
+inline bool ScaledWhole(double a, int shift, std::uint64_t& whole) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((1ULL << 52) - 1);
+  int e = -1074;  // a subnormal's
+  if (biased != 0) {
+    m |= 1ULL << 52;
+    e = biased - 1075;
+  }
+  const Wide product = static_cast<Wide>(m) * kPowersOfFive[shift];
+  e += shift;
+  if (e >= 0) {
+    if (e >= 64 || (product >> (64 - e)) != 0) return false;
+    whole = static_cast<std::uint64_t>(product) << e;
+    return true;
+  }
+  if (e < -105) {  // the product is below 2^105, so less than half of 2^-e
+    whole = 0;
+    return true;
+  }
+  const Wide rounded = ((product >> (-e - 1)) + 1) >> 1;
+  if ((rounded >> 64) != 0) return false;
+  whole = static_cast<std::uint64_t>(rounded);
+  return true;
+}
 
 // Writes exactly `count` digits of `v` (leading zeros included) so that
 // they end at `end`, two at a time; in 32 bits once v fits.
@@ -165,51 +207,66 @@ void WriteDigits(char* end, std::uint64_t v, int count) {
 }
 
 // The eight digits of w (below 10^8, leading zeros included) as eight
-// characters in the order they are written, in one go: w is split into two
-// halves of four digits, each half into two pairs and each pair into two
-// digits, all halves, pairs and digits side by side in one 64-bit word.
-inline void WriteEightDigits(char* p, std::uint32_t w) {
-  if constexpr (std::endian::native == std::endian::little) {
-    const std::uint64_t halves = (w / 10000) | (static_cast<std::uint64_t>(w % 10000) << 32);
-    const std::uint64_t high = ((halves * 10486ULL) >> 20) & ((0x7FULL << 32) | 0x7FULL);  // each / 100
-    const std::uint64_t pairs = ((halves - 100ULL * high) << 16) + high;
-    std::uint64_t digits = ((pairs * 103ULL) >> 10) & ((0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xFULL);
-    digits += (pairs - 10ULL * digits) << 8;
-    digits += 0x3030303030303030ULL;
-    std::memcpy(p, &digits, 8);
-  } else {
-    WriteDigits(p + 8, w, 8);
-  }
+// characters in one little-endian word, the first digit in its lowest byte:
+// w is split into two halves of four digits, each half into two pairs and
+// each pair into two digits, all side by side in the one 64-bit word.
+inline std::uint64_t EightDigits(std::uint32_t w) {
+  const std::uint64_t halves = (w / 10000) | (static_cast<std::uint64_t>(w % 10000) << 32);
+  const std::uint64_t high = ((halves * 10486ULL) >> 20) & ((0x7FULL << 32) | 0x7FULL);  // each / 100
+  const std::uint64_t pairs = ((halves - 100ULL * high) << 16) + high;
+  std::uint64_t digits = ((pairs * 103ULL) >> 10) & ((0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xFULL);
+  digits += (pairs - 10ULL * digits) << 8;
+  return digits + 0x3030303030303030ULL;
 }
 
-// Writes `whole` (below 10^19) / 10^decimals with exactly `decimals`
-// decimals (at most 22) at `p`, which has room for 48 bytes; returns the
-// end. The digits are made eight at a time, after zeros that put at least
-// one before the point, and moved to their places in two fixed-size copies.
+// Stores a word of characters at p, its lowest byte first, in one go.
+template <typename Word>
+inline void StoreWord(char* p, Word w) {
+  std::memcpy(p, &w, sizeof w);
+}
+
+// Writes `whole` / 10^decimals with exactly `decimals` decimals (at most 22)
+// and at least one digit before the point at `p`, which has room for 48
+// bytes; returns the end. Up to sixteen digits, the usual case, are made in
+// one or two words of characters and stored whole, with zeros before them
+// as the decimals need; the decimals are then stored again one place on,
+// behind the point. Longer texts are written digit pair by digit pair.
 char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
   constexpr std::uint64_t kEight = 100000000ULL;
-  char digits[64];  // the digits end at digits + 40, zeros before them
-  std::memset(digits + 16, '0', 16);
-  if (whole < kEight) {
-    WriteEightDigits(digits + 32, static_cast<std::uint32_t>(whole));
-  } else if (whole < kEight * kEight) {
-    WriteEightDigits(digits + 24, static_cast<std::uint32_t>(whole / kEight));
-    WriteEightDigits(digits + 32, static_cast<std::uint32_t>(whole % kEight));
-  } else {
-    const std::uint64_t low = whole % (kEight * kEight);
-    WriteEightDigits(digits + 16, static_cast<std::uint32_t>(whole / (kEight * kEight)));
-    WriteEightDigits(digits + 24, static_cast<std::uint32_t>(low / kEight));
-    WriteEightDigits(digits + 32, static_cast<std::uint32_t>(low % kEight));
+  const int count = std::max(DigitCount(whole), decimals + 1);  // digits written, at most 23
+  const int integer = count - decimals;                          // of them before the point
+  if constexpr (std::endian::native == std::endian::little) {
+    if (count <= 8) {
+      // The last `count` of the eight characters, moved to the low bytes.
+      const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(whole)) >> (8 * (8 - count));
+      StoreWord(p, digits);
+      if (decimals == 0) return p + count;
+      p[integer] = '.';
+      StoreWord(p + integer + 1, digits >> (8 * integer));
+      return p + count + 1;
+    }
+    if (count <= 16) {
+      const Wide both = EightDigits(static_cast<std::uint32_t>(whole / kEight)) |
+                        static_cast<Wide>(EightDigits(static_cast<std::uint32_t>(whole % kEight))) << 64;
+      const Wide digits = both >> (8 * (16 - count));
+      StoreWord(p, digits);
+      if (decimals == 0) return p + count;
+      p[integer] = '.';
+      StoreWord(p + integer + 1, digits >> (8 * integer));
+      return p + count + 1;
+    }
   }
-  const char* const end = digits + 40;
-  const int count = std::max(DigitCount(whole), decimals + 1);  // at most 23
-  const int integerDigits = count - decimals;  // at most 19
-  std::memcpy(p, end - count, 24);
-  p += integerDigits;
-  if (decimals == 0) return p;
-  *p++ = '.';
-  std::memcpy(p, end - decimals, 24);
-  return p + decimals;
+  if (decimals == 0) {
+    WriteDigits(p + count, whole, count);
+    return p + count;
+  }
+  // Below 2^64 a whole number has at most 20 digits: from 20 decimals on
+  // they all lie behind the point.
+  const std::uint64_t scale = decimals < 20 ? kWholePowers[decimals] : 0;
+  WriteDigits(p + integer, scale != 0 ? whole / scale : 0, integer);
+  p[integer] = '.';
+  WriteDigits(p + count + 1, scale != 0 ? whole % scale : whole, decimals);
+  return p + count + 1;
 }
 
 // The shortest digits that read back as `a` (a > 0, finite), laid out as
@@ -403,90 +460,98 @@ std::string QuotedText(std::string_view text) {
   throw ConversionError(message);
 }
 
+// Which way a text is made or read: with the shortcuts that serve most
+// values, or the long way alone (the full decimal expansion, the general
+// parser), which every shortcut must match byte for byte.
+enum class Route { kShortcuts, kLongWay };
+
+bool TryStrToFloatBy(std::string_view text, double& value, Route route);
+
 // Whether a text written for a finite value would read back as a number: the
 // rounding carry of a value near the largest double can pass it.
-bool ReadsBack(const std::string& text) {
+bool ReadsBack(const std::string& text, Route route) {
   double v = 0;
-  return TryStrToFloat(text, v);
+  return TryStrToFloatBy(text, v, route);
 }
 
-std::string FormatFixedRounded(double value, int precision, int decimals, bool towardZero);
-std::string FormatGeneralRounded(double value, bool towardZero);
-char* FixedFast(char* p, double value, int precision, int decimals);
-char* GeneralFast(char* p, double value);
-
-}  // namespace
-
-// Every number written reads back: a value whose rounding would carry past
-// the largest double is cut instead of rounded.
-std::string FormatFixed(double value, int precision, int decimals) {
-  std::string text = FormatFixedRounded(value, precision, decimals, false);
-  if (std::fabs(value) > 1e308 && std::isfinite(value) && !ReadsBack(text))
-    text = FormatFixedRounded(value, precision, decimals, true);
-  return text;
+// The fixed format of most values, written at `p` (room for 64 bytes)
+// without building a string; nullptr when the value needs the exact digits.
+// The value is scaled to whole units of the last decimal and rounded there
+// exactly. When that leaves at most p digits, n decimals are the coarser
+// rounding: the value's digits from its first significant one down to the
+// n-th decimal are no more than the rounded number's (a carry can only add
+// one), so p significant digits reach at least as far. A value that rounds
+// to 0 has its first significant digit beyond the n-th decimal.
+inline char* FixedFast(char* p, double value, int precision, int decimals) {
+  if (!std::isfinite(value) || precision < 1 || decimals < 0 || decimals > 22) return nullptr;
+  std::uint64_t whole = 0;
+  if (!ScaledWhole(std::fabs(value), decimals, whole)) return nullptr;
+  // Any 64-bit number has fewer than 20 digits.
+  if (precision < 20 && whole >= kWholePowers[precision]) return nullptr;
+  if (value < 0 && whole != 0) *p++ = '-';
+  return WriteScaled(p, whole, decimals);
 }
 
-std::string FormatGeneral(double value) {
-  std::string text = FormatGeneralRounded(value, false);
-  if (std::fabs(value) > 1e308 && std::isfinite(value) && !ReadsBack(text)) text = FormatGeneralRounded(value, true);
-  return text;
-}
-
-void AppendFixed(std::string& out, double value, int precision, int decimals) {
-  char buf[64];
-  if (const char* end = FixedFast(buf, value, precision, decimals)) {
-    out.append(buf, static_cast<std::size_t>(end - buf));
-  } else {
-    out += FormatFixed(value, precision, decimals);
-  }
-}
-
-void AppendGeneral(std::string& out, double value) {
-  char buf[64];
-  if (const char* end = GeneralFast(buf, value)) {
-    out.append(buf, static_cast<std::size_t>(end - buf));
-  } else {
-    out += FormatGeneral(value);
-  }
-}
-
-namespace {
-
-// The fixed format of most values, written at `p` without building a
-// string; nullptr when the value needs the exact digits.
-char* FixedFast(char* p, double value, int precision, int decimals) {
-  if (!std::isfinite(value) || precision < 1 || decimals < 0) return nullptr;
+// The general format of most values, written at `p` (room for 64 bytes)
+// without building a string; nullptr when the value needs the exact digits.
+inline char* GeneralFast(char* p, double value) {
+  constexpr int kSignificant = 15;
+  if (!std::isfinite(value)) return nullptr;
   const double magnitude = std::fabs(value);
-  if (decimals == 0 && magnitude < 4503599627370496.0) {
-    // A whole number: the fraction is exact below 2^52, so half away from
-    // zero is decided on it directly.
-    const double whole = std::floor(magnitude);
-    const double rounded = magnitude - whole >= 0.5 ? whole + 1 : whole;
-    const auto n = static_cast<std::uint64_t>(rounded);
-    if (DigitCount(n) <= precision) {
+  if (magnitude < 1e15) {
+    // A whole number of at most 15 digits is written as it is.
+    const auto n = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(n) == magnitude) {
       if (value < 0 && n != 0) *p++ = '-';
       return WriteScaled(p, n, 0);
     }
   }
-  if (decimals <= 22 && precision <= 15) {
-    // Most values: scaled to whole units of the last decimal and rounded there,
-    // when that rounding keeps no more than p digits.
+  if (magnitude >= 1e-5 && magnitude < 1e14) {
+    // Scaled so that 15 significant digits are whole, rounded there.
+    int e = 0;  // magnitude in [10^e, 10^(e+1))
+    if (magnitude >= 1) {
+      e = DigitCount(static_cast<std::uint64_t>(magnitude)) - 1;
+    } else {
+      int below = 1;  // magnitude in [10^-below, 10^(1-below))
+      while (magnitude * kPowersOfTen[below] < 1) ++below;
+      e = -below;
+    }
+    const int shift = kSignificant - 1 - e;  // 1 … 19
     std::uint64_t whole = 0;
-    if (ScaledWhole(magnitude, decimals, whole) && whole < static_cast<std::uint64_t>(kPowersOfTen[precision]) &&
-        (whole == 0 || magnitude >= 1 || decimals <= precision)) {
-      if (value < 0 && whole != 0) *p++ = '-';
+    if (ScaledWhole(magnitude, shift, whole) && whole >= 100000000000000ULL && whole < 1000000000000000ULL) {
+      // Trailing zeros of the decimals go, in steps of 8, 4, 2 and 1 (at
+      // most 14 of the 15 digits are zeros).
+      int decimals = shift;
+      if (decimals >= 8 && whole % 100000000 == 0) {
+        whole /= 100000000;
+        decimals -= 8;
+      }
+      if (decimals >= 4 && whole % 10000 == 0) {
+        whole /= 10000;
+        decimals -= 4;
+      }
+      if (decimals >= 2 && whole % 100 == 0) {
+        whole /= 100;
+        decimals -= 2;
+      }
+      if (decimals >= 1 && whole % 10 == 0) {
+        whole /= 10;
+        --decimals;
+      }
+      if (value < 0) *p++ = '-';
       return WriteScaled(p, whole, decimals);
     }
   }
   return nullptr;
 }
 
-std::string FormatFixedRounded(double value, int precision, int decimals, bool towardZero) {
+std::string FormatFixedRounded(double value, int precision, int decimals, bool towardZero, Route route) {
   if (!std::isfinite(value)) return NonFinite(value);
   precision = std::max(precision, 1);
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  if (!towardZero) {
+  const bool shortcuts = route == Route::kShortcuts;
+  if (!towardZero && shortcuts) {
     char buf[64];
     if (const char* end = FixedFast(buf, value, precision, decimals)) return std::string(buf, static_cast<std::size_t>(end - buf));
   }
@@ -494,13 +559,13 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
   int first = -1;
   // Whichever rounding keeps fewer digits: p significant or n decimals. The
   // shortest digits serve where they round as the exact ones do.
-  if (!towardZero && magnitude != 0 && ShortestDigits(magnitude, x)) {
+  if (!towardZero && shortcuts && magnitude != 0 && ShortestDigits(magnitude, x)) {
     first = FirstNonZero(x);
     const int last = std::min(first + precision - 1, x.point - 1 + decimals);
     if (!ShortestRoundsLikeExact(x, first, last)) first = -2;
   }
   if (first == -1 || first == -2) {
-    Expand(magnitude, x, precision + 1);
+    Expand(magnitude, x, shortcuts ? precision + 1 : 1100);
     first = FirstNonZero(x);
   }
   if (first >= 0) {
@@ -533,75 +598,22 @@ std::string FormatFixedRounded(double value, int precision, int decimals, bool t
   return out;
 }
 
-// The general format of most values, written at `p` without building a
-// string; nullptr when the value needs the exact digits.
-char* GeneralFast(char* p, double value) {
-  constexpr int kSignificant = 15;
-  if (!std::isfinite(value)) return nullptr;
-  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    // A whole number of at most 15 digits is written as it is.
-    if (value == 0) {
-      *p = '0';
-      return p + 1;
-    }
-    return std::to_chars(p, p + 24, static_cast<long long>(value)).ptr;
-  }
-  const double magnitude = std::fabs(value);
-  if (magnitude >= 1e-5 && magnitude < 1e14) {
-    // Scaled so that 15 significant digits are whole, rounded there.
-    int e = 0;  // magnitude in [10^e, 10^(e+1))
-    while (e < 13 && magnitude >= kPowersOfTen[e + 1]) ++e;
-    int below = 0;  // for magnitudes below 1: magnitude in [10^-below, 10^(1-below))
-    if (magnitude < 1) {
-      below = 1;
-      while (magnitude * kPowersOfTen[below] < 1) ++below;
-      e = -below;
-    }
-    const int shift = kSignificant - 1 - e;  // 1 … 19
-    std::uint64_t whole = 0;
-    if (shift <= 22 && ScaledWhole(magnitude, shift, whole) && whole >= 100000000000000ULL &&
-        whole < 1000000000000000ULL) {
-      // Trailing zeros of the decimals go, in steps of 8, 4, 2 and 1 (at
-      // most 14 of the 15 digits are zeros).
-      int decimals = shift;
-      if (decimals >= 8 && whole % 100000000 == 0) {
-        whole /= 100000000;
-        decimals -= 8;
-      }
-      if (decimals >= 4 && whole % 10000 == 0) {
-        whole /= 10000;
-        decimals -= 4;
-      }
-      if (decimals >= 2 && whole % 100 == 0) {
-        whole /= 100;
-        decimals -= 2;
-      }
-      if (decimals >= 1 && whole % 10 == 0) {
-        whole /= 10;
-        --decimals;
-      }
-      if (value < 0) *p++ = '-';
-      return WriteScaled(p, whole, decimals);
-    }
-  }
-  return nullptr;
-}
-
-std::string FormatGeneralRounded(double value, bool towardZero) {
+std::string FormatGeneralRounded(double value, bool towardZero, Route route) {
   constexpr int kSignificant = 15;
   if (!std::isfinite(value)) return NonFinite(value);
-  if (!towardZero || (std::fabs(value) < 1e15 && value == std::trunc(value))) {
+  const bool shortcuts = route == Route::kShortcuts;
+  if (shortcuts && (!towardZero || (std::fabs(value) < 1e15 && value == std::trunc(value)))) {
     char buf[64];
     if (const char* end = GeneralFast(buf, value)) return std::string(buf, static_cast<std::size_t>(end - buf));
   }
   Digits x;
   int first = -1;
-  if (!towardZero && ShortestDigits(std::fabs(value), x)) {
+  if (!towardZero && shortcuts && ShortestDigits(std::fabs(value), x)) {
     first = FirstNonZero(x);
     if (!ShortestRoundsLikeExact(x, first, first + kSignificant - 1)) first = -1;
   }
   if (first < 0) {
-    Expand(std::fabs(value), x, kSignificant + 1);
+    Expand(std::fabs(value), x, shortcuts ? kSignificant + 1 : 1100);
     first = FirstNonZero(x);
   }
   if (first < 0) return "0";
@@ -628,7 +640,60 @@ std::string FormatGeneralRounded(double value, bool towardZero) {
   return out;
 }
 
+// Every number written reads back: a value whose rounding would carry past
+// the largest double is cut instead of rounded. (The shortcuts never write
+// such a value: their numbers stay below 2^64.)
+std::string FixedText(double value, int precision, int decimals, Route route) {
+  std::string text = FormatFixedRounded(value, precision, decimals, false, route);
+  if (std::fabs(value) > 1e308 && std::isfinite(value) && !ReadsBack(text, route))
+    text = FormatFixedRounded(value, precision, decimals, true, route);
+  return text;
+}
+
+std::string GeneralText(double value, Route route) {
+  std::string text = FormatGeneralRounded(value, false, route);
+  if (std::fabs(value) > 1e308 && std::isfinite(value) && !ReadsBack(text, route))
+    text = FormatGeneralRounded(value, true, route);
+  return text;
+}
+
 }  // namespace
+
+std::string FormatFixed(double value, int precision, int decimals) {
+  char buf[64];
+  if (const char* end = FixedFast(buf, value, precision, decimals)) return std::string(buf, static_cast<std::size_t>(end - buf));
+  return FixedText(value, precision, decimals, Route::kShortcuts);
+}
+
+std::string FormatGeneral(double value) {
+  char buf[64];
+  if (const char* end = GeneralFast(buf, value)) return std::string(buf, static_cast<std::size_t>(end - buf));
+  return GeneralText(value, Route::kShortcuts);
+}
+
+void AppendFixed(std::string& out, double value, int precision, int decimals) {
+  char buf[64];
+  if (const char* end = FixedFast(buf, value, precision, decimals)) {
+    out.append(buf, static_cast<std::size_t>(end - buf));
+  } else {
+    out += FixedText(value, precision, decimals, Route::kShortcuts);
+  }
+}
+
+void AppendGeneral(std::string& out, double value) {
+  char buf[64];
+  if (const char* end = GeneralFast(buf, value)) {
+    out.append(buf, static_cast<std::size_t>(end - buf));
+  } else {
+    out += GeneralText(value, Route::kShortcuts);
+  }
+}
+
+std::string FormatFixedLongWay(double value, int precision, int decimals) {
+  return FixedText(value, precision, decimals, Route::kLongWay);
+}
+
+std::string FormatGeneralLongWay(double value) { return GeneralText(value, Route::kLongWay); }
 
 std::string ShareByPrecision(double percent, int item) {
   if (!std::isfinite(percent)) return "-";
@@ -684,25 +749,30 @@ std::size_t PlainDecimal(std::string_view text, double& value) {
   return static_cast<std::size_t>(p - text.data());
 }
 
-}  // namespace
-
-// Its bit width times log10(2) is the count or one less.
-int DigitCount(std::uint64_t v) {
-  if (v == 0) return 1;
-  const int bits = 64 - __builtin_clzll(v);
-  const int guess = (bits * 1233) >> 12;
-  return guess + (v >= kWholePowers[guess] ? 1 : 0);
-}
-
-bool TryStrToFloat(std::string_view text, double& value) {
-  const std::string_view number = TrimBlanks(text);
+// A text without blanks around it, read as TryStrToFloat reads it. What
+// PlainDecimal reads is left to it; it makes the value the general parser
+// makes of the same text, and is much quicker.
+inline bool ReadNumber(std::string_view number, double& value, Route route) {
+  if (number.empty()) return false;
   double plain = 0.0;
-  if (!number.empty() && PlainDecimal(number, plain) == number.size()) {
+  if (route == Route::kShortcuts && PlainDecimal(number, plain) == number.size()) {
     value = plain;
     return true;
   }
-  if (number.empty() || ScanNumber(number) != number.size()) return false;
+  if (ScanNumber(number) != number.size()) return false;
   return ConvertNumber(number, value);
+}
+
+bool TryStrToFloatBy(std::string_view text, double& value, Route route) {
+  return ReadNumber(TrimBlanks(text), value, route);
+}
+
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, double& value) { return ReadNumber(TrimBlanks(text), value, Route::kShortcuts); }
+
+bool TryStrToFloatLongWay(std::string_view text, double& value) {
+  return ReadNumber(TrimBlanks(text), value, Route::kLongWay);
 }
 
 void ThrowConversionError(std::string_view text, const char* what) { ThrowNotANumber(text, what); }
@@ -717,7 +787,7 @@ double InputToFloat(std::string_view text) {
   const std::string_view number = TrimBlanks(text);
   if (number.empty()) return 0.0;
   double value = 0.0;
-  if (!TryStrToFloat(number, value)) return std::numeric_limits<double>::quiet_NaN();
+  if (!ReadNumber(number, value, Route::kShortcuts)) return std::numeric_limits<double>::quiet_NaN();
   return value;
 }
 

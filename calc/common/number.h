@@ -1,6 +1,7 @@
 #pragma once
 // Number texts: the one notation the program reads and writes ("." as the
 // decimal separator, no group separator, whatever the machine's locale).
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -94,7 +95,42 @@ double InputToFloat(std::string_view text);
 // Strict integer conversion for integer cells (blanks around allowed).
 long long StrToInt(std::string_view text);
 
-// How many decimal digits n has (0 has one).
-int DigitCount(std::uint64_t n);
+// The same texts and numbers made the long way: from the value's full
+// decimal expansion, and by the general parser, with none of the shortcuts
+// FormatFixed, FormatGeneral, the Append functions and TryStrToFloat take
+// for most values. Each shortcut gives these very bytes and bits; the
+// number tests hold it to that.
+std::string FormatFixedLongWay(double value, int precision, int decimals);
+std::string FormatGeneralLongWay(double value);
+bool TryStrToFloatLongWay(std::string_view text, double& value);
+
+// How many decimal digits n has (0 has one): its bit width times log10(2)
+// is the count or one less.
+inline int DigitCount(std::uint64_t n) {
+  static constexpr std::uint64_t kPowers[] = {1ULL,
+                                              10ULL,
+                                              100ULL,
+                                              1000ULL,
+                                              10000ULL,
+                                              100000ULL,
+                                              1000000ULL,
+                                              10000000ULL,
+                                              100000000ULL,
+                                              1000000000ULL,
+                                              10000000000ULL,
+                                              100000000000ULL,
+                                              1000000000000ULL,
+                                              10000000000000ULL,
+                                              100000000000000ULL,
+                                              1000000000000000ULL,
+                                              10000000000000000ULL,
+                                              100000000000000000ULL,
+                                              1000000000000000000ULL,
+                                              10000000000000000000ULL};
+  n |= 1;  // 0 has the one digit of 1
+  const int bits = 64 - std::countl_zero(n);
+  const int guess = (bits * 1233) >> 12;
+  return guess + (n >= kPowers[guess] ? 1 : 0);
+}
 
 }  // namespace vk
