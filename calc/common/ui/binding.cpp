@@ -404,12 +404,17 @@ void FormBinding::bind(Control* c, QWidget* w) {
           if (grid->onHeaderClick) grid->onHeaderClick(logical);
         });
         // The form may pick a row after a header click: the clicked column's
-        // cell in that row becomes the current, selected cell.
+        // cell in that row becomes the current, selected cell. The view only
+        // scrolls up or down to it: the header the user clicked stays under
+        // the pointer, so a second click turns the same column round.
         const int row = grid->selectedRow();
         if (row >= 0 && row < tv->model()->rowCount() && tv->selectionModel()) {
           const QModelIndex at = tv->model()->index(row, logical);
+          QScrollBar* across = tv->horizontalScrollBar();
+          const int left = across->value();
           tv->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
           tv->scrollTo(at);
+          across->setValue(left);
         }
       });
       // A locked column goes back to its place when the user moves it or

@@ -134,6 +134,37 @@ TEST_F(Gbzj1OptimisationWindowTest, UserColumnWidthsStayAndAHeaderClickSelectsTh
   EXPECT_EQ(raw->columnWidth(1), wide);
 }
 
+// A header cut off at the grid's right edge sorts where it was clicked and
+// stays there: a second click on the same spot turns that column round
+// instead of sorting the column that a scroll would have moved under it.
+TEST_F(Gbzj1OptimisationWindowTest, ASecondClickOnAHeaderCutOffAtTheEdgeTurnsTheSameColumn) {
+  click("cbt_YouHua");
+  click("cbt_YHcompute");
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  QHeaderView* h = raw->horizontalHeader();
+  // The user widens the d column until only the left half of Rc shows.
+  const int edge = raw->viewport()->width();
+  const int rcRight = h->sectionViewportPosition(3) + h->sectionSize(3);
+  dragColumnEdge(raw, 1, edge - rcRight + h->sectionSize(3) / 2);
+  QCoreApplication::processEvents();
+  const int rcLeft = h->sectionViewportPosition(3);
+  ASSERT_LT(rcLeft, edge);
+  ASSERT_GT(rcLeft + h->sectionSize(3), edge);
+  const QPoint spot((rcLeft + edge) / 2, h->height() / 2);
+  const int scrolled = raw->horizontalScrollBar()->value();
+
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, spot);
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "Rc升序排列完成");
+  EXPECT_EQ(raw->horizontalScrollBar()->value(), scrolled);
+  EXPECT_EQ(h->logicalIndexAt(spot), 3);
+  EXPECT_EQ(raw->currentIndex(), raw->model()->index(0, 3));
+
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, spot);
+  EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "Rc降序排列完成");
+  const int rows = raw->model()->rowCount();
+  for (int r = 1; r < rows; ++r) EXPECT_GE(cellText(raw, r - 1, 3).toDouble(), cellText(raw, r, 3).toDouble()) << r;
+}
+
 TEST_F(Gbzj1OptimisationWindowTest, DoubleClickTakesARowBack) {
   click("cbt_YouHua");
   click("cbt_YHcompute");
