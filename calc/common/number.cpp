@@ -777,6 +777,19 @@ bool TryStrToFloatLongWay(std::string_view text, double& value) {
 
 void ThrowConversionError(std::string_view text, const char* what) { ThrowNotANumber(text, what); }
 
+double ShownFixed(double value, int precision, int decimals) {
+  // Where the text is the same for every number near `value`, it is the
+  // scaled value rounded half away from zero, a whole number below 2^53;
+  // that over the power of ten is correctly rounded, as the text's reading.
+  if (decimals <= 15 && FixedStable(value, precision, decimals, 0)) {
+    static constexpr double kScales[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scale = kScales[decimals];
+    return std::round(value * scale) / scale + 0.0;
+  }
+  return StrToFloat(FormatFixed(value, precision, decimals));
+}
+
 double StrToFloat(std::string_view text) {
   double value = 0.0;
   if (!TryStrToFloat(text, value)) ThrowNotANumber(text, "不是有效的数字");

@@ -60,6 +60,11 @@ inline bool FixedStable(double value, int precision, int decimals, double error)
   return std::fabs(fraction - 0.5) > slack;
 }
 
+// The number the text FormatFixed(value, precision, decimals) reads as, as
+// StrToFloat reads it (a text of zero reads as +0), worked out without the
+// text where no rounding boundary lies close. Throws as StrToFloat does.
+double ShownFixed(double value, int precision, int decimals);
+
 // Display precision items of the "≈" pop-up.
 enum PrecisionItem : int { kTwoDecimals = 0, kOneDecimal = 1, kUnits = 2, kTens = 3, kHundreds = 4 };
 inline constexpr const char* kPrecisionItems[] = {"两位小数", "一位小数", "个位取整", "十位取整", "百位取整"};

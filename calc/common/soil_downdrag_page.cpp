@@ -106,7 +106,7 @@ void SoilDowndragPage::message(const std::string& text) {
   lb_FMZxinxi.setText(text);
 }
 
-double SoilDowndragPage::Calculation::total() const { return SoilRounded2(qgn); }
+double SoilDowndragPage::Calculation::total() const { return ShownFixed(qgn, 15, 2); }
 
 SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
   const Grid& g = Grid1_Fumozhulijisuan;

@@ -22,16 +22,6 @@ std::vector<std::string> LayerCountItems() {
 
 std::string SoilFixed2(double value) { return FormatFixed(value, 15, 2); }
 
-double SoilRounded2(double value) {
-  // The text rounds the exact value half away from zero to hundredths. Where
-  // no rounding boundary lies within the product's own rounding error, that
-  // is the rounded product, and the hundredths over 100 are the number the
-  // text reads as (a whole number below 2^53 divided by 100 and the text's
-  // reading are both correctly rounded). A text of zero reads as +0.
-  if (FixedStable(value, 15, 2, 0)) return std::round(value * 100) / 100 + 0.0;
-  return StrToFloat(SoilFixed2(value));
-}
-
 LayerShare ShareOfTotal(double q, double total) {
   if (total == 0) return {"-", "0"};  // no share of nothing
   const double share = q * 100 / total;

@@ -24,8 +24,6 @@ std::vector<std::string> LayerCountItems();
 
 // The two-decimal fixed text every computed soil value is written with.
 std::string SoilFixed2(double value);
-// The number that text of `value` reads as, as a page's total is shown.
-double SoilRounded2(double value);
 
 // A layer's share of the page total, q the layer's two-decimal text read back
 // and total the unrounded total: the share text with "%" and the plain number

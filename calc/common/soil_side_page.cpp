@@ -74,7 +74,7 @@ void SoilSidePage::message(const std::string& text) {
   lb_ZMZxinxi.setText(text);
 }
 
-double SoilSidePage::Calculation::total() const { return SoilRounded2(sum); }
+double SoilSidePage::Calculation::total() const { return ShownFixed(sum, 15, 2); }
 
 SoilSidePage::Calculation SoilSidePage::calculate() const {
   const Grid& g = Grid1_Zhengmozhulijisuan;

@@ -46,17 +46,7 @@ const SectionEnumeration& Sections() {
   return sections;
 }
 
-std::string Whole(double v) { return FormatFixed(v, 15, 0); }
-
 const char* const kAppendixRule = "*        -------------------------------------   *";
-
-// The number the text of `value` without decimals reads as: the whole
-// number nearest to it, where no rounding boundary lies close (a zero reads
-// without its sign); otherwise the text is made and read.
-double ShownWhole(double value) {
-  if (FixedStable(value, 15, 0, 0)) return std::round(value) + 0.0;
-  return StrToFloat(Whole(value));
-}
 
 }  // namespace
 
@@ -172,8 +162,8 @@ void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   } else {
     // The rock side's share is what the tip's and the soil's leave of 100 as
     // they are written.
-    const double tipShare = ShownWhole(100 * res.tip / capacity);
-    const double soilShare = ShownWhole(100 * soilSide / capacity);
+    const double tipShare = ShownFixed(100 * res.tip / capacity, 15, 0);
+    const double soilShare = ShownFixed(100 * soilSide / capacity, 15, 0);
     percent((100 - tipShare) - soilShare);
   }
   fixed(res.tip, 0);

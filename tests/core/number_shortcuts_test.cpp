@@ -187,5 +187,34 @@ TEST(NumberShortcuts, ReadingTakesTheGeneralParsersVerdictAndValue) {
   }
 }
 
+// The number a fixed text reads as is StrToFloat of the text, to the bit (a
+// rounding to zero reads as +0), for values on and beside the halves between
+// the last decimals, where a scaled product rounds on its own, and beyond the
+// magnitudes where the decimals are the coarser rounding.
+TEST(NumberShortcuts, AShownFixedNumberIsItsTextRead) {
+  const struct {
+    int precision, decimals;
+  } formats[] = {{15, 0}, {15, 2}, {10, 2}, {15, 3}, {6, 1}, {15, 15}};
+  for (const auto& f : formats) {
+    auto expectAsText = [&](double value) {
+      const double text = StrToFloat(FormatFixed(value, f.precision, f.decimals));
+      const double shown = ShownFixed(value, f.precision, f.decimals);
+      EXPECT_EQ(shown, text) << FormatGeneral(value) << " F(" << f.precision << ", " << f.decimals << ")";
+      EXPECT_EQ(std::signbit(shown), std::signbit(text)) << FormatGeneral(value);
+    };
+    for (double v : {0.0, -0.0, -0.001, -0.005, 0.005, 1.005, 0.285, 2.675, 1.115, 123.455, -123.455, 8.345, 0.5, -0.5,
+                     2.5, 1e-300, -1e-300, 4.99999999999e12, 5e12, 5.000000000001e12, -7.5e12, 1.2345678901234567e15,
+                     3e20})
+      expectAsText(v);
+    const double unit = std::pow(10.0, -f.decimals);
+    for (int k = -3000; k <= 3000; ++k) {
+      const double half = (k + 0.5) * unit;
+      for (double v = std::nextafter(half, -1e9), n = 0; n < 5; ++n, v = std::nextafter(v, 1e9)) expectAsText(v);
+      for (double m : {1.0, 1e3, 1e6, 1e9}) expectAsText(half * m);
+    }
+    for (double v : {NAN, INFINITY, -INFINITY}) EXPECT_THROW(ShownFixed(v, f.precision, f.decimals), ConversionError);
+  }
+}
+
 }  // namespace
 }  // namespace vk

@@ -508,27 +508,3 @@ TEST_F(SoilSideTest, ComputingAgainShowsTheSameResult) {
 }
 
 }  // namespace
-
-// ---- the pages' totals ----
-
-// A page's total is the number its two-decimal text reads as, to the bit
-// (a rounding to zero reads as +0), for values on and beside the halves
-// between hundredths, where a product by 100 rounds on its own, and beyond
-// the magnitudes where two decimals are the coarser rounding.
-TEST(SoilRoundedTotal, ReadsAsItsTwoDecimalText) {
-  auto expectAsText = [](double value) {
-    const double text = vk::StrToFloat(vk::SoilFixed2(value));
-    const double total = vk::SoilRounded2(value);
-    EXPECT_EQ(total, text) << vk::FormatGeneral(value);
-    EXPECT_EQ(std::signbit(total), std::signbit(text)) << vk::FormatGeneral(value);
-  };
-  for (double v : {0.0, -0.0, -0.001, -0.005, 0.005, 1.005, 0.285, 2.675, 1.115, 123.455, -123.455, 8.345, 1e-300,
-                   -1e-300, 4.99999999999e12, 5e12, 5.000000000001e12, -7.5e12, 1.2345678901234567e15, 3e20})
-    expectAsText(v);
-  for (int k = -3000; k <= 3000; ++k) {
-    const double half = (k + 0.5) / 100;
-    for (double v = std::nextafter(half, -1e9), n = 0; n < 5; ++n, v = std::nextafter(v, 1e9)) expectAsText(v);
-    for (double m : {1.0, 1e3, 1e6, 1e9}) expectAsText(half * m);
-  }
-  for (double v : {NAN, INFINITY, -INFINITY}) EXPECT_THROW(vk::SoilRounded2(v), vk::ConversionError);
-}
