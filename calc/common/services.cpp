@@ -40,9 +40,11 @@ bool SameLetters(std::string_view word, std::string_view lower) {
 }
 
 // Whether none of eight bytes can begin a fault: no control character, no
-// byte beyond ASCII and no 'n' or 'N' (every word that names a non-finite
-// number holds one). Most of a result line is digits and blanks, and a file
-// checks millions of lines.
+// 0xC2 or 0xE2 (the first bytes of the forbidden characters beyond ASCII;
+// the bytes of other characters, a Chinese word's say, are plain here) and
+// no 'n' or 'N' (every word that names a non-finite number holds one). A
+// result file checks millions of lines, most of them digits, blanks and
+// words.
 bool EightPlain(const unsigned char* p) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
   const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
@@ -50,8 +52,9 @@ bool EightPlain(const unsigned char* p) {
   std::memcpy(&x, p, 8);
   const std::uint64_t below20 = (x - 0x20 * kOnes) & ~x & kHigh;
   const std::uint64_t del = hasZero(x ^ (0x7F * kOnes));
+  const std::uint64_t leads = hasZero(x ^ (0xC2 * kOnes)) | hasZero(x ^ (0xE2 * kOnes));
   const std::uint64_t letterN = hasZero((x | (0x20 * kOnes)) ^ ('n' * kOnes));
-  return ((x & kHigh) | below20 | del | letterN) == 0;
+  return (below20 | del | leads | letterN) == 0;
 }
 
 }  // namespace
@@ -59,10 +62,16 @@ bool EightPlain(const unsigned char* p) {
 std::string ResultLineFault(std::string_view line) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t n = line.size();
+  // Eight bytes that may hold a fault are read one by one before the next
+  // eight are tried whole.
+  std::size_t byteByByte = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + 8 <= n && EightPlain(bytes + i)) {
-      i += 7;
-      continue;
+    if (i >= byteByByte) {
+      if (i + 8 <= n && EightPlain(bytes + i)) {
+        i += 7;
+        continue;
+      }
+      byteByByte = i + 8;
     }
     switch (kByteKinds[bytes[i]]) {
       case kPlain:
