@@ -51,16 +51,6 @@ void AppendAsShownInCell(std::string& out, double value, int decimals) {
               decimals);
 }
 
-// A share with no decimals, "-" when it has no value.
-void AppendShare(std::string& out, double percent) {
-  if (!std::isfinite(percent)) {
-    out += '-';
-    return;
-  }
-  AppendFixed(out, percent, 10, 0);
-  out += '%';
-}
-
 // The side and tip shares of the total, of the numbers the cells read as.
 // Each of the two read within 5.2e-15 of its number: the ratio within
 // 1.1e-14 of theirs, so the shares differ from those of the numbers
@@ -170,7 +160,7 @@ void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRo
   auto fixed = [&cell](double value, int decimals) {
     cell([&](std::string& out) { AppendAsShownInCell(out, value, decimals); });
   };
-  auto share = [&cell](double percent) { cell([&](std::string& out) { AppendShare(out, percent); }); };
+  auto share = [&cell](double percent) { cell([&](std::string& out) { AppendPercent(out, percent, 10); }); };
   char digits[16];
   const int basis = c.whole(rows_.basis);
   const SectionType type = sections_.type(c);

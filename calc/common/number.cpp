@@ -101,9 +101,6 @@ void Expand(double a, Digits& x, int significant = 1100) {
   --x.len;
 }
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // 5^0 … 5^22: 10^k is 5^k · 2^k, and 5^22 is below 2^52.
 constexpr std::uint64_t kPowersOfFive[] = {1ULL,
                                            5ULL,
@@ -128,27 +125,6 @@ constexpr std::uint64_t kPowersOfFive[] = {1ULL,
                                            95367431640625ULL,
                                            476837158203125ULL,
                                            2384185791015625ULL};
-
-constexpr std::uint64_t kWholePowers[] = {1ULL,
-                                          10ULL,
-                                          100ULL,
-                                          1000ULL,
-                                          10000ULL,
-                                          100000ULL,
-                                          1000000ULL,
-                                          10000000ULL,
-                                          100000000ULL,
-                                          1000000000ULL,
-                                          10000000000ULL,
-                                          100000000000ULL,
-                                          1000000000000ULL,
-                                          10000000000000ULL,
-                                          100000000000000ULL,
-                                          1000000000000000ULL,
-                                          10000000000000000ULL,
-                                          100000000000000000ULL,
-                                          1000000000000000000ULL,
-                                          10000000000000000000ULL};
 
 __extension__ typedef unsigned __int128 Wide;  // a product of two 64-bit numbers
 
@@ -262,7 +238,7 @@ char* WriteScaled(char* p, std::uint64_t whole, int decimals) {
   }
   // Below 2^64 a whole number has at most 20 digits: from 20 decimals on
   // they all lie behind the point.
-  const std::uint64_t scale = decimals < 20 ? kWholePowers[decimals] : 0;
+  const std::uint64_t scale = decimals < 20 ? kWholePowersOfTen[decimals] : 0;
   WriteDigits(p + integer, scale != 0 ? whole / scale : 0, integer);
   p[integer] = '.';
   WriteDigits(p + count + 1, scale != 0 ? whole % scale : whole, decimals);
@@ -487,7 +463,7 @@ inline char* FixedFast(char* p, double value, int precision, int decimals) {
   std::uint64_t whole = 0;
   if (!ScaledWhole(std::fabs(value), decimals, whole)) return nullptr;
   // Any 64-bit number has fewer than 20 digits.
-  if (precision < 20 && whole >= kWholePowers[precision]) return nullptr;
+  if (precision < 20 && whole >= kWholePowersOfTen[precision]) return nullptr;
   if (value < 0 && whole != 0) *p++ = '-';
   return WriteScaled(p, whole, decimals);
 }
@@ -781,10 +757,8 @@ double ShownFixed(double value, int precision, int decimals) {
   // Where the text is the same for every number near `value`, it is the
   // scaled value rounded half away from zero, a whole number below 2^53;
   // that over the power of ten is correctly rounded, as the text's reading.
-  if (decimals <= 15 && FixedStable(value, precision, decimals, 0)) {
-    static constexpr double kScales[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double scale = kScales[decimals];
+  if (FixedStable(value, precision, decimals, 0)) {
+    const double scale = kPowersOfTen[decimals];
     return std::round(value * scale) / scale + 0.0;
   }
   return StrToFloat(FormatFixed(value, precision, decimals));

@@ -16,6 +16,31 @@ class ConversionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The powers of ten the number code scales by: 10^0 … 10^22, each exact as
+// a double, and 10^0 … 10^19, every one a 64-bit whole number holds.
+inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr std::uint64_t kWholePowersOfTen[] = {1ULL,
+                                                      10ULL,
+                                                      100ULL,
+                                                      1000ULL,
+                                                      10000ULL,
+                                                      100000ULL,
+                                                      1000000ULL,
+                                                      10000000ULL,
+                                                      100000000ULL,
+                                                      1000000000ULL,
+                                                      10000000000ULL,
+                                                      100000000000ULL,
+                                                      1000000000000ULL,
+                                                      10000000000000ULL,
+                                                      100000000000000ULL,
+                                                      1000000000000000ULL,
+                                                      10000000000000000ULL,
+                                                      100000000000000000ULL,
+                                                      1000000000000000000ULL,
+                                                      10000000000000000000ULL};
+
 // F(p, n): round half away from zero, on the exact binary value, to whichever
 // is coarser of p significant digits and n decimals, and write exactly n
 // decimals. A value whose integer part has more than p digits is written in
@@ -32,6 +57,17 @@ std::string FormatGeneral(double value);
 void AppendFixed(std::string& out, double value, int precision, int decimals);
 void AppendGeneral(std::string& out, double value);
 // `text` becomes the general format of `value`, in the room it has.
+// A share in whole percent ("25%") as F(precision, 0) writes it, or "-"
+// when it has no value (not finite).
+inline void AppendPercent(std::string& out, double percent, int precision) {
+  if (!std::isfinite(percent)) {
+    out += '-';
+    return;
+  }
+  AppendFixed(out, percent, precision, 0);
+  out += '%';
+}
+
 inline void SetGeneral(std::string& text, double value) {
   text.clear();
   AppendGeneral(text, value);
@@ -43,17 +79,16 @@ inline void SetGeneral(std::string& text, double value) {
 // is not finite. Code that knows a number only to within `error` of the
 // one it must format uses it to skip making the exact one.
 inline bool FixedStable(double value, int precision, int decimals, double error) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (decimals < 0 || precision < decimals || precision > 15 || !(error >= 0)) return false;
   // Below half of 10^(p-n), n decimals are the coarser rounding, before and
   // after it, and the text keeps its plain form (and a scaled value has an
   // exact whole part). Not so for a value that is not finite.
   const double magnitude = std::fabs(value);
-  if (!(magnitude + error < kPowers[precision - decimals] / 2)) return false;
+  if (!(magnitude + error < kPowersOfTen[precision - decimals] / 2)) return false;
   // Rounding is half away from zero: only the halves between whole numbers
   // of the scaled value are boundaries. The product is within a rounding of
   // the exact one.
-  const double scale = kPowers[decimals];
+  const double scale = kPowersOfTen[decimals];
   const double scaled = magnitude * scale;
   const double fraction = scaled - static_cast<double>(static_cast<std::int64_t>(scaled));
   const double slack = error * scale * (1 + 1e-15) + scaled * 1e-15;
@@ -112,30 +147,10 @@ bool TryStrToFloatLongWay(std::string_view text, double& value);
 // How many decimal digits n has (0 has one): its bit width times log10(2)
 // is the count or one less.
 inline int DigitCount(std::uint64_t n) {
-  static constexpr std::uint64_t kPowers[] = {1ULL,
-                                              10ULL,
-                                              100ULL,
-                                              1000ULL,
-                                              10000ULL,
-                                              100000ULL,
-                                              1000000ULL,
-                                              10000000ULL,
-                                              100000000ULL,
-                                              1000000000ULL,
-                                              10000000000ULL,
-                                              100000000000ULL,
-                                              1000000000000ULL,
-                                              10000000000000ULL,
-                                              100000000000000ULL,
-                                              1000000000000000ULL,
-                                              10000000000000000ULL,
-                                              100000000000000000ULL,
-                                              1000000000000000000ULL,
-                                              10000000000000000000ULL};
   n |= 1;  // 0 has the one digit of 1
   const int bits = 64 - std::countl_zero(n);
   const int guess = (bits * 1233) >> 12;
-  return guess + (n >= kPowers[guess] ? 1 : 0);
+  return guess + (n >= kWholePowersOfTen[guess] ? 1 : 0);
 }
 
 }  // namespace vk

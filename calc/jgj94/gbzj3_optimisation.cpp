@@ -40,16 +40,6 @@ const SectionEnumeration& Sections() {
 // A number with no decimals.
 void AppendWhole(std::string& out, double value) { AppendFixed(out, value, 10, 0); }
 
-// A share of Qrk with no decimals, "-" when it has no value.
-void AppendShare(std::string& out, double percent) {
-  if (!std::isfinite(percent)) {
-    out += '-';
-    return;
-  }
-  AppendFixed(out, percent, 10, 0);
-  out += '%';
-}
-
 // A layer cell's number as a result row shows it: the number its general
 // text reads back as, with `decimals` decimals. A general text holds 15
 // significant digits, so it reads back within a relative 5.2e-15 of the
@@ -222,7 +212,7 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   auto layerFixed = [&cell](double value, int decimals) {
     cell([&](std::string& out) { AppendLayerFixed(out, value, decimals); });
   };
-  auto share = [&cell](double percent) { cell([&](std::string& out) { AppendShare(out, percent); }); };
+  auto share = [&cell](double percent) { cell([&](std::string& out) { AppendPercent(out, percent, 10); }); };
 
   row << "" << SectionWord(Sections().type(c)) << firstSizeText(v) << (circular ? "-" : secondSizeText(v)) << ra;
   cell([&](std::string& out) { AppendWhole(out, shownRaz); });

@@ -18,17 +18,6 @@ namespace {
 enum Row : int { kType, kD, kStraight, kA, kB, kSide, kDepth, kFrk };
 enum Column : int { kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kQsr, kSideShare, kQpr, kTipShare, kQu, kRemark };
 
-// A share of Qu without decimals, or "-" without a capacity.
-void AppendShare(std::string& out, double part, double whole) {
-  const double share = 100 * part / whole;
-  if (std::isfinite(share)) {
-    AppendFixed(out, share, 15, 0);
-    out += '%';
-  } else {
-    out += "-";
-  }
-}
-
 // Each section type over its own sizes, then the depth and frk.
 const SectionEnumeration& Sections() {
   static const SectionEnumeration sections({kType, kD, kStraight, kA, kB, kSide},
@@ -83,7 +72,7 @@ void TZKW_FRM_GBKC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
     row.endCell();
   };
   auto share = [&row](double part, double whole) {
-    AppendShare(row.text(), part, whole);
+    AppendPercent(row.text(), 100 * part / whole, 15);
     row.endCell();
   };
   row << "" << SectionWord(combinationType(c)) << v.ddText
