@@ -305,23 +305,27 @@ std::string LayerNumberText(double value) { return FormatGeneral(value); }
 
 }  // namespace
 
-Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate() const {
+Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate(Values&& spent) const {
   // A refused calculation keeps the values it found before the refusal.
-  return Calculate<Values>([this](Findings& f, Values& v) {
+  return Calculate<Values>([this, &spent](Findings& f, Values& v) {
+    v.rock = std::move(spent.rock);
+    v.layers = std::move(spent.layers);
+    v.rock.clear();
+    v.layers.clear();
     if (!readPileSection(v, f)) return;
     equivalentSection(v);
     const double reduction = tipReduction(f);
     if (layerCount() < 1) return;
-    const std::vector<RockLayer> rock = readLayers(v, f);
+    readLayers(v, f);
     depthRatios(v);
-    strengths(v, rock, f);
+    strengths(v, f);
     pilingProcess(v);
     coefficients(v, reduction, f);
-    resistances(v, rock);
+    resistances(v);
     judge(v);
     layerShares(v);
     // The combined-coefficient check of the bottom layer group, with the bottom layer's own strength.
-    combinedCheck(v, rock.back().frk);
+    combinedCheck(v, v.rock.back().frk);
     shaftStrength(v);
     v.reached = Step::Done;
   });
@@ -366,27 +370,27 @@ double TZKW_FRM_GBZJ3::tipReduction(Findings& f) const {
 // The layers' lengths and strengths, read as the layer grid reads its typed
 // cells: an empty length is 0 (and shows "0.00"), a text that is no number
 // is refused by its check.
-std::vector<RockLayer> TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
+void TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
   const Grid& g = StringGrid_GBZJ3;
-  const int n = layerCount();
+  const auto n = static_cast<std::size_t>(layerCount());
   v.reached = Step::Lengths;
   v.layersDone = 0;
-  v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
-  std::vector<RockLayer> rock(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) {
-    RockLayer& l = rock[static_cast<std::size_t>(r)];
+  v.layers.assign(n, LayerValues{});
+  v.rock.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const int r = static_cast<int>(i);
+    RockLayer& l = v.rock[i];
     const std::string_view lr = g.cellView(col::kLr, r);
     l.lr = lr.empty() ? 0 : InputToFloat(lr);
     if (!NotNegative(l.lr)) LayerFail(f, r + 1, "嵌岩深度<0");
     l.frkText.assign(g.cellView(col::kFrk, r));
     l.frk = InputToFloat(l.frkText);
-    v.layers[static_cast<std::size_t>(r)].lr = l.lr;
+    v.layers[i].lr = l.lr;
     ++v.layersDone;
   }
-  for (const RockLayer& l : rock) v.sumLr += l.lr;
-  v.group = FindBottomLayerGroup(rock);
+  for (const RockLayer& l : v.rock) v.sumLr += l.lr;
+  v.group = FindBottomLayerGroup(v.rock);
   v.groupRatio = 1000 * v.group.length / v.deq;
-  return rock;
 }
 
 // The depth each layer's depth ratio counts, and the ratio.
@@ -402,7 +406,8 @@ void TZKW_FRM_GBZJ3::depthRatios(Values& v) const {
 }
 
 // Each layer's hardness, then the strengths the two rules give it.
-void TZKW_FRM_GBZJ3::strengths(Values& v, const std::vector<RockLayer>& rock, Findings& f) const {
+void TZKW_FRM_GBZJ3::strengths(Values& v, Findings& f) const {
+  const std::vector<RockLayer>& rock = v.rock;
   v.reached = Step::Hardness;
   v.layersDone = 0;
   for (std::size_t i = 0; i < rock.size(); ++i) {
@@ -479,7 +484,8 @@ void TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) cons
 // every layer's resistance uses the length the grid shows: without the
 // beyond-code box a layer beyond its limit has its length capped at
 // limit · deq. Then the side resistances, the tip's and their sum.
-void TZKW_FRM_GBZJ3::resistances(Values& v, const std::vector<RockLayer>& rock) const {
+void TZKW_FRM_GBZJ3::resistances(Values& v) const {
+  const std::vector<RockLayer>& rock = v.rock;
   v.reached = Step::Resistances;
   auto setLength = [&v](std::size_t i, const SideLength& length) {
     v.layers[i].sideLength = length.value;
@@ -546,17 +552,37 @@ void TZKW_FRM_GBZJ3::shaftStrength(Values& v) const {
 
 // ---- Showing it ----
 
-std::string TZKW_FRM_GBZJ3::deqText(double deq) const { return FormatFixed(deq, 7, 0); }
-std::string TZKW_FRM_GBZJ3::zetaText(double zeta) const { return FormatFixed(zeta, 7, 4); }
-// A result field in the display precision chosen.
-std::string TZKW_FRM_GBZJ3::resultText(double value) const { return byPrecision(value); }
+void TZKW_FRM_GBZJ3::appendDeq(std::string& out, double deq) { AppendFixed(out, deq, 7, 0); }
+void TZKW_FRM_GBZJ3::appendZeta(std::string& out, double zeta) { AppendFixed(out, zeta, 7, 4); }
 
-std::string TZKW_FRM_GBZJ3::firstSizeText(const Values& v) const {
-  return v.sidesOrdered ? FormatGeneral(v.section.d) : cbe_dd.text();
+// As every window's result fields: two, one or no decimals, or cut toward
+// zero to tens or hundreds and written without decimals.
+TZKW_FRM_GBZJ3::FieldNumber TZKW_FRM_GBZJ3::resultNumber(double value) const {
+  switch (precisionItem()) {
+    case kTwoDecimals:
+      return {value, 2};
+    case kOneDecimal:
+      return {value, 1};
+    case kTens:
+      return {std::trunc(value / 10) * 10, 0};
+    case kHundreds:
+      return {std::trunc(value / 100) * 100, 0};
+    default:
+      return {value, 0};
+  }
 }
-std::string TZKW_FRM_GBZJ3::secondSizeText(const Values& v) const {
-  return v.sidesOrdered ? FormatGeneral(v.section.c) : cbe_tyzd.text();
+
+void TZKW_FRM_GBZJ3::appendResult(std::string& out, const FieldNumber& n) const {
+  AppendFixed(out, n.value, kFieldPrecision, n.decimals);
 }
+
+std::string TZKW_FRM_GBZJ3::resultText(double value) const {
+  std::string text;
+  appendResult(text, resultNumber(value));
+  return text;
+}
+
+double TZKW_FRM_GBZJ3::shownResult(const FieldNumber& n) { return ShownFixed(n.value, kFieldPrecision, n.decimals); }
 
 void TZKW_FRM_GBZJ3::show(const Calculated<Values>& r) {
   popbox_jingdu.hide();
@@ -630,8 +656,12 @@ void TZKW_FRM_GBZJ3::showResults(const Values& v) {
   } else {
     PaintJudgement({&edt_Quk, &edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW}, v.judgement);
   }
-  edt_ddeq.setText(deqText(v.deq));
-  edt_kersair.setText(zetaText(v.zetaRz));
+  std::string text;
+  appendDeq(text, v.deq);
+  edt_ddeq.setText(text);
+  text.clear();
+  appendZeta(text, v.zetaRz);
+  edt_kersair.setText(text);
   edt_Quk.setText(resultText(v.qrk));
   edt_ra.setText(resultText(v.ra));
   edt_RaZW.setText(resultText(v.raz));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
@@ -148,6 +149,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
     double groupRatio = 0, usedGroupRatio = 0;
     double processFactor = 0, psiC = 0, fc = 0;
     int processIndex = 1;
+    std::vector<RockLayer> rock;  // the layers as typed
     std::vector<LayerValues> layers;
     double sumQrs = 0, qrp = 0, qrk = 0, ra = 0;
     double zetaRz = 0, qrkz = 0, raz = 0, rc = 0;
@@ -177,17 +179,20 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   void layerCountChanged(int layers);
   ColumnShows layerColumnShows(GridChange change, bool expanded) const;
 
-  // Reads the inputs and computes, step by step; writes nothing.
-  Calculated<Values> calculate() const;
+  // Reads the inputs and computes, step by step; writes nothing. The layer
+  // rows of `spent`, values done with, are filled again instead of made anew:
+  // a run calculates millions of combinations.
+  Calculated<Values> calculate(Values&& spent) const;
+  Calculated<Values> calculate() const { return calculate(Values()); }
   bool readPileSection(Values& v, Findings& f) const;
   void equivalentSection(Values& v) const;
   double tipReduction(Findings& f) const;
-  std::vector<RockLayer> readLayers(Values& v, Findings& f) const;
+  void readLayers(Values& v, Findings& f) const;
   void depthRatios(Values& v) const;
-  void strengths(Values& v, const std::vector<RockLayer>& rock, Findings& f) const;
+  void strengths(Values& v, Findings& f) const;
   void pilingProcess(Values& v) const;
   void coefficients(Values& v, double reduction, Findings& f) const;
-  void resistances(Values& v, const std::vector<RockLayer>& rock) const;
+  void resistances(Values& v) const;
   void judge(Values& v) const;
   void layerShares(Values& v) const;
   void combinedCheck(Values& v, double frkBottom) const;
@@ -199,13 +204,21 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   void showLayerCells(const Values& v);
   void showResults(const Values& v);
 
-  // The result fields' texts; a result row writes the same.
-  std::string deqText(double deq) const;
-  std::string zetaText(double zeta) const;
+  // The result fields' texts; a result row appends the same.
+  static void appendDeq(std::string& out, double deq);
+  static void appendZeta(std::string& out, double zeta);
+  // A result field in the display precision chosen: the number its text is
+  // made of (cut to tens or hundreds under those items) with its decimals,
+  // F(kFieldPrecision, decimals) of it, and the number that text reads as.
+  static constexpr int kFieldPrecision = 7;
+  struct FieldNumber {
+    double value = 0;
+    int decimals = 0;
+  };
+  FieldNumber resultNumber(double value) const;
+  void appendResult(std::string& out, const FieldNumber& n) const;
   std::string resultText(double value) const;
-  // The size fields' texts once the section is shown.
-  std::string firstSizeText(const Values& v) const;
-  std::string secondSizeText(const Values& v) const;
+  static double shownResult(const FieldNumber& n);
 
   Calculated<Values> last_;
 
@@ -213,7 +226,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
-    last_ = calculate();
+    last_ = calculate(std::move(last_.values));
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;

@@ -37,9 +37,6 @@ const SectionEnumeration& Sections() {
   return sections;
 }
 
-// A number with no decimals.
-void AppendWhole(std::string& out, double value) { AppendFixed(out, value, 10, 0); }
-
 // A layer cell's number as a result row shows it: the number its general
 // text reads back as, with `decimals` decimals. A general text holds 15
 // significant digits, so it reads back within a relative 5.2e-15 of the
@@ -52,12 +49,12 @@ void AppendLayerFixed(std::string& out, double value, int decimals) {
     AppendFixed(out, InputToFloat(FormatGeneral(value)), 10, decimals);
 }
 
-// 100 · part / whole, as the layer cells of the two show them.
-double ShownLayerShare(double part, double whole) {
+// 100 · part / whole, as the layer cells of the two show them, given the
+// share computed from the numbers themselves.
+double ShownLayerShare(double part, double whole, double share) {
   // Each read back within 1e-14 of its number: the share within 2.1e-14
   // and a few roundings of the one their texts give; off by no more than
   // that unless it lies at a rounding boundary.
-  const double share = 100 * part / whole;
   if (FixedStable(share, 10, 0, 3e-14 * std::fabs(share)) && FixedStable(100 - share, 10, 0, 3e-12)) return share;
   return 100 * InputToFloat(FormatGeneral(part)) / InputToFloat(FormatGeneral(whole));
 }
@@ -196,32 +193,58 @@ void TZKW_FRM_GBZJ3::takeBack(const std::vector<std::string>& cells) {
   cbt_View.hide();
 }
 
-// A run has one layer: its cells are the top layer's. The result fields'
-// numbers are read back from their texts, as the user reads them.
+// A run has one layer: its cells are the top layer's. Ra/Raz and 2·Raz are
+// formed from the result fields' numbers as the user reads them.
 void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const LayerValues& top = v.layers.front();
   const bool circular = v.section.circular();
-  const std::string ra = resultText(v.ra), raz = resultText(v.raz);
-  const double shownRa = StrToFloat(ra), shownRaz = StrToFloat(raz);
-  const double sideShare = ShownLayerShare(top.qrs, v.qrk);
-  auto cell = [&row](auto append) {
-    append(row.text());
-    row.endCell();
+  const SectionType type = Sections().type(c);
+  std::string& out = row.text();
+  auto end = [&row] { row.endCell(); };
+  auto text = [&](std::string_view t) {
+    out += t;
+    end();
   };
-  auto layerFixed = [&cell](double value, int decimals) {
-    cell([&](std::string& out) { AppendLayerFixed(out, value, decimals); });
+  auto fixed = [&](double value, int precision, int decimals) {
+    AppendFixed(out, value, precision, decimals);
+    end();
   };
-  auto share = [&cell](double percent) { cell([&](std::string& out) { AppendPercent(out, percent, 10); }); };
+  auto layerFixed = [&](double value, int decimals) {
+    AppendLayerFixed(out, value, decimals);
+    end();
+  };
+  auto share = [&](double percent) {
+    AppendPercent(out, percent, 10);
+    end();
+  };
+  const FieldNumber ra = resultNumber(v.ra), raz = resultNumber(v.raz);
+  const double shownRa = shownResult(ra), shownRaz = shownResult(raz);
+  const double sideShare = ShownLayerShare(top.qrs, v.qrk, top.share);
 
-  row << "" << SectionWord(Sections().type(c)) << firstSizeText(v) << (circular ? "-" : secondSizeText(v)) << ra;
-  cell([&](std::string& out) { AppendWhole(out, shownRaz); });
-  row << Sections().depthText(c, kDepth) << StringGrid_GBZJ3.cellView(lc::kFrk, 0)
-      << kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord
-      // A circle has no equivalent diameter method.
-      << (circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)]) << deqText(v.deq);
+  end();  // the pile number, which the table writes
+  text(SectionWord(type));
+  if (v.sidesOrdered) {  // a rectangle's sides as the calculation wrote them again
+    AppendGeneral(out, v.section.d);
+    end();
+    AppendGeneral(out, v.section.c);
+    end();
+  } else {
+    text(cbe_dd.text());
+    text(circular ? std::string_view("-") : std::string_view(cbe_tyzd.text()));
+  }
+  appendResult(out, ra);
+  end();
+  fixed(shownRaz, 10, 0);
+  text(Sections().depthText(c, kDepth));
+  text(StringGrid_GBZJ3.cellView(lc::kFrk, 0));
+  text(kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord);
+  // A circle has no equivalent diameter method.
+  text(circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)]);
+  appendDeq(out, v.deq);
+  end();
   layerFixed(top.ratio, 2);
-  row << (!circular && v.basis == 1 ? "虚拟圆形" : "原始截面");
+  text(!circular && v.basis == 1 ? "虚拟圆形" : "原始截面");
   layerFixed(top.zs, 4);
   layerFixed(top.qrs, 0);
   share(sideShare);
@@ -229,14 +252,18 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   layerFixed(v.qrp, 0);
   share(100 - sideShare);
   layerFixed(v.qrk, 0);
-  row << zetaText(v.zetaRz);
-  cell([&](std::string& out) { AppendWhole(out, 2 * shownRaz); });
+  appendZeta(out, v.zetaRz);
+  end();
+  fixed(2 * shownRaz, 10, 0);
   share(100 * shownRa / shownRaz);
-  row << cbb_hnt.text();
-  cell([&](std::string& out) { AppendFixed(out, v.psiC, 10, 2); });
-  row << resultText(v.rc) << top.hardness
-      // The section alone decides here: every non-circular pile is beyond the code.
-      << (circular ? "合规" : "超规");
+  const int grade = cbb_hnt.itemIndex();
+  text(grade < 0 ? std::string_view() : std::string_view(cbb_hnt.items()[static_cast<std::size_t>(grade)]));
+  fixed(v.psiC, 10, 2);
+  appendResult(out, resultNumber(v.rc));
+  end();
+  text(top.hardness);
+  // The section alone decides here: every non-circular pile is beyond the code.
+  text(circular ? "合规" : "超规");
   row.setColor(circular ? colors::Default : colors::Red);
 }
 
