@@ -155,12 +155,13 @@ void TZKW_FRM_GBZJ3::startRun(const std::vector<bool>&) {
 // diameter method and the area basis, then the top layer's depth and
 // strength cells, the concrete grade and the piling process.
 void TZKW_FRM_GBZJ3::assign(const OptimisationCombination& c) {
-  section.assign(c, Sections());
+  const SectionEnumeration& sections = Sections();
+  section.assign(c, sections);
   // A circle's method stays as it is; its basis is the row's first value.
-  if (Sections().type(c) != SectionType::Circular) cbb_deqcheck.setItemIndex(c.whole(kMethod) - 1);
+  if (sections.type(c) != SectionType::Circular) cbb_deqcheck.setItemIndex(c.whole(kMethod) - 1);
   cbb_JmApU.setItemIndex(c.whole(kBasis) - 1);
   // The depth in metres depends on the section's size as well as the multiple.
-  StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+  StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
   StringGrid_GBZJ3.setCell(lc::kFrk, 0, c.text(kFrk));
   cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade)));
   cbb_czgy.setItemIndex(c.whole(kProcess) - 1);
