@@ -108,6 +108,44 @@ TEST_F(Gbzj3WindowTest, ATipReductionFactorThatIsNoNumberIsRefused) {
   EXPECT_FALSE(w<QLineEdit>("edt_ra")->text().isEmpty());
 }
 
+// A layer's depth ratio limit follows its strength: 8 up to 15 MPa, 4 above.
+// A socket of six diameters is within the limit in soft rock and beyond it
+// in harder rock: there its side length is cut to four diameters, and with
+// the beyond-code box ticked the result turns from green to red.
+TEST_F(Gbzj3WindowTest, TheDepthRatioLimitIsEightInSoftRockAndFourAbove) {
+  constexpr int kRatio = 6, kSideLength = 12;
+  struct Case {
+    const char* frk;
+    const char* sideLength;  // with the box not ticked
+    const char* result;      // the colour of Ra with the box ticked
+  };
+  const char *green = "#008000", *red = "#ff0000";
+  const Case cases[] = {{"10", "6.00", green}, {"15", "6.00", green}, {"15.5", "4", red}, {"40", "4", red}};
+  click("cbt_tongyi");
+  ASSERT_EQ(w<QComboBox>("cbe_dd")->currentText(), "1000");
+  auto* layers = w<QTableView>("StringGrid_GBZJ3");
+  click("cbt_kuozhanbiaoge");
+  auto* beyond = w<QCheckBox>("ckb_chaoguifan");
+  auto shown = [&](int column) { return cellText(layers, 0, column).toStdString(); };
+  auto raColour = [&] { return w<QLineEdit>("edt_ra")->palette().color(QPalette::Text).name().toStdString(); };
+  for (const Case& c : cases) {
+    vk::test::typeIntoCells(layers, 0, 1, {"6.00", c.frk});
+    if (beyond->isChecked()) QTest::mouseClick(beyond, Qt::LeftButton);
+    click("cbt_compute");
+    ASSERT_EQ(shown(kRatio), "6") << c.frk;
+    EXPECT_EQ(shown(kSideLength), c.sideLength) << c.frk;
+    EXPECT_EQ(raColour(), green) << c.frk;
+
+    QTest::mouseClick(beyond, Qt::LeftButton);
+    ASSERT_TRUE(beyond->isChecked());
+    click("cbt_compute");
+    EXPECT_EQ(shown(kSideLength), "6.00") << c.frk;
+    EXPECT_EQ(raColour(), c.result) << c.frk;
+    EXPECT_FALSE(w<QLineEdit>("edt_ra")->text().isEmpty()) << c.frk;
+  }
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
 // The longest hints take two lines of the status label; both are shown whole.
 TEST_F(Gbzj3WindowTest, LongHintsShowBothLinesWhole) {
   click("cbt_tongyi");
