@@ -677,20 +677,30 @@ std::string ShareByPrecision(double percent, int item) {
   return FormatFixed(percent, 7, 2 - item) + "%";
 }
 
-std::string FormatByPrecision(double value, int item, int precision) {
+FixedNumber ByPrecision(double value, int item) {
   switch (item) {
     case kTwoDecimals:
-      return FormatFixed(value, precision, 2);
+      return {value, 2};
     case kOneDecimal:
-      return FormatFixed(value, precision, 1);
+      return {value, 1};
     case kTens:
-      return FormatFixed(std::trunc(value / 10) * 10, precision, 0);
+      return {std::trunc(value / 10) * 10, 0};
     case kHundreds:
-      return FormatFixed(std::trunc(value / 100) * 100, precision, 0);
+      return {std::trunc(value / 100) * 100, 0};
     case kUnits:
     default:  // the pop-up's default item
-      return FormatFixed(value, precision, 0);
+      return {value, 0};
   }
+}
+
+std::string FormatByPrecision(double value, int item, int precision) {
+  const FixedNumber n = ByPrecision(value, item);
+  return FormatFixed(n.value, precision, n.decimals);
+}
+
+void AppendByPrecision(std::string& out, double value, int item, int precision) {
+  const FixedNumber n = ByPrecision(value, item);
+  AppendFixed(out, n.value, precision, n.decimals);
 }
 
 namespace {

@@ -305,13 +305,9 @@ std::string LayerNumberText(double value) { return FormatGeneral(value); }
 
 }  // namespace
 
-Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate(Values&& spent) const {
+Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate() const {
   // A refused calculation keeps the values it found before the refusal.
-  return Calculate<Values>([this, &spent](Findings& f, Values& v) {
-    v.rock = std::move(spent.rock);
-    v.layers = std::move(spent.layers);
-    v.rock.clear();
-    v.layers.clear();
+  return Calculate<Values>([this](Findings& f, Values& v) {
     if (!readPileSection(v, f)) return;
     equivalentSection(v);
     const double reduction = tipReduction(f);
@@ -555,35 +551,6 @@ void TZKW_FRM_GBZJ3::shaftStrength(Values& v) const {
 void TZKW_FRM_GBZJ3::appendDeq(std::string& out, double deq) { AppendFixed(out, deq, 7, 0); }
 void TZKW_FRM_GBZJ3::appendZeta(std::string& out, double zeta) { AppendFixed(out, zeta, 7, 4); }
 
-// As every window's result fields: two, one or no decimals, or cut toward
-// zero to tens or hundreds and written without decimals.
-TZKW_FRM_GBZJ3::FieldNumber TZKW_FRM_GBZJ3::resultNumber(double value) const {
-  switch (precisionItem()) {
-    case kTwoDecimals:
-      return {value, 2};
-    case kOneDecimal:
-      return {value, 1};
-    case kTens:
-      return {std::trunc(value / 10) * 10, 0};
-    case kHundreds:
-      return {std::trunc(value / 100) * 100, 0};
-    default:
-      return {value, 0};
-  }
-}
-
-void TZKW_FRM_GBZJ3::appendResult(std::string& out, const FieldNumber& n) const {
-  AppendFixed(out, n.value, kFieldPrecision, n.decimals);
-}
-
-std::string TZKW_FRM_GBZJ3::resultText(double value) const {
-  std::string text;
-  appendResult(text, resultNumber(value));
-  return text;
-}
-
-double TZKW_FRM_GBZJ3::shownResult(const FieldNumber& n) { return ShownFixed(n.value, kFieldPrecision, n.decimals); }
-
 void TZKW_FRM_GBZJ3::show(const Calculated<Values>& r) {
   popbox_jingdu.hide();
   const Values& v = r.values;
@@ -662,10 +629,10 @@ void TZKW_FRM_GBZJ3::showResults(const Values& v) {
   text.clear();
   appendZeta(text, v.zetaRz);
   edt_kersair.setText(text);
-  edt_Quk.setText(resultText(v.qrk));
-  edt_ra.setText(resultText(v.ra));
-  edt_RaZW.setText(resultText(v.raz));
-  edt_Rc.setText(resultText(v.rc));
+  edt_Quk.setText(byPrecision(v.qrk));
+  edt_ra.setText(byPrecision(v.ra));
+  edt_RaZW.setText(byPrecision(v.raz));
+  edt_Rc.setText(byPrecision(v.rc));
   edt_percent.setText(ShareByPrecision(v.tipShare, precisionItem()));
 }
 

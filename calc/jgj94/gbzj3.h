@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "calc/common/calculator_form.h"
@@ -179,11 +178,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   void layerCountChanged(int layers);
   ColumnShows layerColumnShows(GridChange change, bool expanded) const;
 
-  // Reads the inputs and computes, step by step; writes nothing. The layer
-  // rows of `spent`, values done with, are filled again instead of made anew:
-  // a run calculates millions of combinations.
-  Calculated<Values> calculate(Values&& spent) const;
-  Calculated<Values> calculate() const { return calculate(Values()); }
+  // Reads the inputs and computes, step by step; writes nothing.
+  Calculated<Values> calculate() const;
   bool readPileSection(Values& v, Findings& f) const;
   void equivalentSection(Values& v) const;
   double tipReduction(Findings& f) const;
@@ -207,18 +203,6 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   // The result fields' texts; a result row appends the same.
   static void appendDeq(std::string& out, double deq);
   static void appendZeta(std::string& out, double zeta);
-  // A result field in the display precision chosen: the number its text is
-  // made of (cut to tens or hundreds under those items) with its decimals,
-  // F(kFieldPrecision, decimals) of it, and the number that text reads as.
-  static constexpr int kFieldPrecision = 7;
-  struct FieldNumber {
-    double value = 0;
-    int decimals = 0;
-  };
-  FieldNumber resultNumber(double value) const;
-  void appendResult(std::string& out, const FieldNumber& n) const;
-  std::string resultText(double value) const;
-  static double shownResult(const FieldNumber& n);
 
   Calculated<Values> last_;
 
@@ -226,7 +210,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
   bool calculateCombination() override {
-    last_ = calculate(std::move(last_.values));
+    last_ = calculate();
     return !last_.refused();
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;

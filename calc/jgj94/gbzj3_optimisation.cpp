@@ -219,8 +219,10 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
     AppendPercent(out, percent, 10);
     end();
   };
-  const FieldNumber ra = resultNumber(v.ra), raz = resultNumber(v.raz);
-  const double shownRa = shownResult(ra), shownRaz = shownResult(raz);
+  // Ra and Raz as their fields show them, in the display precision chosen.
+  const int item = precisionItem();
+  const FixedNumber ra = ByPrecision(v.ra, item), raz = ByPrecision(v.raz, item);
+  const double shownRa = ShownFixed(ra.value, 7, ra.decimals), shownRaz = ShownFixed(raz.value, 7, raz.decimals);
   const double sideShare = ShownLayerShare(top.qrs, v.qrk, top.share);
 
   end();  // the pile number, which the table writes
@@ -234,7 +236,7 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
     text(cbe_dd.text());
     text(circular ? std::string_view("-") : std::string_view(cbe_tyzd.text()));
   }
-  appendResult(out, ra);
+  AppendFixed(out, ra.value, 7, ra.decimals);
   end();
   fixed(shownRaz, 10, 0);
   text(Sections().depthText(c, kDepth));
@@ -260,7 +262,7 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const int grade = cbb_hnt.itemIndex();
   text(grade < 0 ? std::string_view() : std::string_view(cbb_hnt.items()[static_cast<std::size_t>(grade)]));
   fixed(v.psiC, 10, 2);
-  appendResult(out, resultNumber(v.rc));
+  AppendByPrecision(out, v.rc, item);
   end();
   text(top.hardness);
   // The section alone decides here: every non-circular pile is beyond the code.
