@@ -106,8 +106,13 @@ double GzSocketForm::checkedDepth(Findings& f, GzSocketPile& p) const {
 // shown; the sheets and the run's rows print the sizes as they then stand.
 void GzSocketForm::sizeTexts(GzSocketPile& p) const {
   const bool exchanged = p.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
-  p.dText = exchanged ? FormatGeneral(p.section.d) : cbe_dd.text();
-  p.cText = exchanged ? FormatGeneral(p.section.c) : cbe_tyzd.text();
+  if (exchanged) {
+    SetGeneral(p.dText, p.section.d);
+    SetGeneral(p.cText, p.section.c);
+  } else {
+    p.dText = cbe_dd.text();
+    p.cText = cbe_tyzd.text();
+  }
 }
 
 Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {

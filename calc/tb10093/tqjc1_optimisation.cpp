@@ -170,8 +170,9 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
 // The section, the socket depth (a multiple takes the section's letter), R,
 // the installation and the rock condition, in the range grid's order.
 void TZKW_FRM_TQJC1::assign(const OptimisationCombination& c) {
-  section.assign(c, Sections());
-  cbe_hr.setText(Sections().depthInput(c, kDepth));
+  const SectionEnumeration& sections = Sections();
+  section.assign(c, sections);
+  cbe_hr.setText(sections.depthInput(c, kDepth));
   edt_frk.setText(c.text(kR));
   cbb_czgy.setItemIndex(InstallationItem(c.whole(kMethod)));
   cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1);
