@@ -1,6 +1,8 @@
 #include "calc/gz_pile/gz_socket_form.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
@@ -19,6 +21,25 @@ GzIntegrity IntegrityOf(const IntegrityReading& r) {
     default: return r.byIndex ? GzIntegrity::FracturedByIndex : GzIntegrity::Fractured;
   }
 }
+
+// The status line of a rock, "较硬岩,岩体较完整". Its words are short, so the
+// line is put together in room of its own instead of a text made for every
+// calculation.
+class RockLine {
+ public:
+  RockLine(std::string_view hardness, std::string_view integrity) {
+    for (std::string_view part : {hardness, std::string_view(",岩体"), integrity}) {
+      const std::size_t n = std::min(part.size(), sizeof room_ - size_);
+      std::copy_n(part.data(), n, room_ + size_);
+      size_ += n;
+    }
+  }
+  operator std::string_view() const { return {room_, size_}; }
+
+ private:
+  char room_[64];
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -85,8 +106,13 @@ double GzSocketForm::checkedDepth(Findings& f, GzSocketPile& p) const {
 // shown; the sheets and the run's rows print the sizes as they then stand.
 void GzSocketForm::sizeTexts(GzSocketPile& p) const {
   const bool exchanged = p.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
-  p.dText = exchanged ? FormatGeneral(p.section.d) : cbe_dd.text();
-  p.cText = exchanged ? FormatGeneral(p.section.c) : cbe_tyzd.text();
+  if (exchanged) {
+    SetGeneral(p.dText, p.section.d);
+    SetGeneral(p.cText, p.section.c);
+  } else {
+    p.dText = cbe_dd.text();
+    p.cText = cbe_tyzd.text();
+  }
 }
 
 Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
@@ -111,7 +137,7 @@ Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
     p.integrity = IntegrityOf(reading);
     p.integrityByIndex = reading.byIndex;
     p.kv = reading.kv;
-    f.info(p.hardness + ",岩体" + IntegrityWord(reading.grade));
+    f.info(RockLine(p.hardness, IntegrityWord(reading.grade)));
     f.colour(cbe_yswzcd, colors::Black);
 
     if (IsFractured(p.integrity)) {

@@ -4,6 +4,7 @@
 // the integrity as grades or as indices, the concrete grade and the process;
 // 18 result columns screened on Ra and Rc and sorted on d|a, Ra and Rc.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "calc/common/equivalent_diameter.h"
@@ -45,6 +46,18 @@ SectionEnumeration MakeSections(bool research) {
   return SectionEnumeration({kType, kD, kC, kA, kB, kSide},
                             {{loops({kD}, false), loops({kD, kC}, true), loops({kA, kB}, true),
                               loops({kSide}, true)}});
+}
+
+// The text FormatByPrecision makes of a result field's value (precision 7),
+// appended to a row's cell.
+void AppendByPrecision(std::string& out, double value, int item) {
+  switch (item) {
+    case kTwoDecimals: return AppendFixed(out, value, 7, 2);
+    case kOneDecimal: return AppendFixed(out, value, 7, 1);
+    case kTens: return AppendFixed(out, std::trunc(value / 10) * 10, 7, 0);
+    case kHundreds: return AppendFixed(out, std::trunc(value / 100) * 100, 7, 0);
+    default: return AppendFixed(out, value, 7, 0);
+  }
 }
 
 }  // namespace
@@ -177,7 +190,8 @@ void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
 }
 
 // The row of the combination just calculated, from its values and the
-// inputs the calculation read, through the result fields' own formatting.
+// inputs the calculation read, through the result fields' own formatting,
+// each number appended straight into its cell.
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const bool circular = v.section.type == SectionType::Circular;
@@ -191,12 +205,28 @@ void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) co
       : circular ? std::string_view("-")
                  : kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(methods_->itemIndex(), 0, 7))];
   const SectionType type = Sections(methods_ != nullptr).type(c);
-  row << "" << SectionWord(type) << v.dText << (circular ? std::string_view("-") : v.cText)
-      << byPrecision(v.result.ra) << byPrecision(v.result.rc) << v.hrText << edt_frk.text()
-      << (static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << v.integrityText << processWord << methodWord
-      << DeqText(v) << RatioText(v) << ZetaText(v) << cbb_hnt.text()
-      // The ψc the calculation applied (0.60 from C40 whatever the process).
-      << FormatFixed(v.result.psiC, 3, 2);
+  std::string& text = row.text();
+  const int precision = precisionItem();
+  row << "" << SectionWord(type) << v.dText << (circular ? std::string_view("-") : std::string_view(v.cText));
+  AppendByPrecision(text, v.result.ra, precision);
+  row.endCell();
+  AppendByPrecision(text, v.result.rc, precision);
+  row.endCell();
+  row << v.hrText << edt_frk.text() << (static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << v.integrityText
+      << processWord << methodWord;
+  AppendDeq(text, v);
+  row.endCell();
+  AppendRatio(text, v);
+  row.endCell();
+  AppendZeta(text, v);
+  row.endCell();
+  // The grade item's own text ("C30"), without a copy of it.
+  const int grade = cbb_hnt.itemIndex();
+  row << (grade >= 0 && grade < cbb_hnt.count() ? std::string_view(cbb_hnt.items()[static_cast<std::size_t>(grade)])
+                                               : std::string_view());
+  // The ψc the calculation applied (0.60 from C40 whatever the process).
+  AppendFixed(text, v.result.psiC, 3, 2);
+  row.endCell();
   if (methods_) {
     const bool beyond = v.beyondCodeFlag == 1;
     row << VerdictText(beyond ? Verdict::BeyondCode : Verdict::Compliant);

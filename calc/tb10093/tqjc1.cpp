@@ -5,6 +5,7 @@
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/sections.h"
+#include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 #include "calc/common/text.h"
 
@@ -145,10 +146,19 @@ Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
   });
 }
 
+double TZKW_FRM_TQJC1::fieldShare(const Values& v) {
+  return v.precision >= kTens ? std::trunc(v.capacity.share) : v.capacity.share;
+}
+
 std::string TZKW_FRM_TQJC1::shareText(const Values& v) {
-  const double share = v.precision >= kTens ? std::trunc(v.capacity.share) : v.capacity.share;
-  const std::string text = RailwaySharePrecisionText(share, v.precision);
+  const std::string text = RailwaySharePrecisionText(fieldShare(v), v.precision);
   return text == "-" ? text : text + "%";
+}
+
+double TZKW_FRM_TQJC1::shownShare(const Values& v) {
+  const double share = fieldShare(v);
+  if (!std::isfinite(share)) return std::nan("");
+  return ShownFixed(share, 7, sheet::ShareDecimals(v.precision));
 }
 
 void TZKW_FRM_TQJC1::show(const Calculated<Values>& r) {

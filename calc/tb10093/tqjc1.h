@@ -92,6 +92,10 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private OptimisationCalculator {
   void takeBack(const std::vector<std::string>& cells) override;
   // The share field's text: the tip share by the display precision with its "%", or "-".
   static std::string shareText(const Values& v);
+  // The number the share field shows before its "%"; NaN when it shows "-".
+  static double shownShare(const Values& v);
+  // The tip share the share field writes: whole under the tens and hundreds precisions.
+  static double fieldShare(const Values& v);
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_TQJC1& f);

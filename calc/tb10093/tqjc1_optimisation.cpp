@@ -89,14 +89,6 @@ class RailwayEnumeration : public SectionEnumeration {
   }
 };
 
-// A share column: the share field's number without decimals, or "-".
-std::string ShareCell(const std::string& field, bool side) {
-  if (field == "-") return field;
-  double share = StrToFloat(std::string_view(field).substr(0, field.find('%')));
-  if (side) share = 100 - share;
-  return FormatFixed(share, 10, 0) + "%";
-}
-
 }  // namespace
 
 OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& f) {
@@ -178,8 +170,9 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
 // The section, the socket depth (a multiple takes the section's letter), R,
 // the installation and the rock condition, in the range grid's order.
 void TZKW_FRM_TQJC1::assign(const OptimisationCombination& c) {
-  section.assign(c, Sections());
-  cbe_hr.setText(Sections().depthInput(c, kDepth));
+  const SectionEnumeration& sections = Sections();
+  section.assign(c, sections);
+  cbe_hr.setText(sections.depthInput(c, kDepth));
   edt_frk.setText(c.text(kR));
   cbb_czgy.setItemIndex(InstallationItem(c.whole(kMethod)));
   cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1);
@@ -200,18 +193,50 @@ void TZKW_FRM_TQJC1::takeBack(const std::vector<std::string>& cells) {
   }
 }
 
+// The row of the combination just calculated, each number appended
+// straight into its cell. Pp and the two shares are whole numbers of what
+// their fields show: Pp by the display precision, the shares by theirs.
 void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const bool driven = v.method == Installation::Driven;
   const int k = v.condition;
-  const std::string fixedC1 = FormatFixed(v.k.c1, 10, 2), share = shareText(v);
-  row << "" << SectionWord(Sections().type(c)) << v.ddText << (section.item() == 0 ? "-" : v.tyzdText)
-      << RailwayForceText(v.capacity.p, v.precision) << (driven ? "0" : cbe_hr.text()) << edt_frk.text()
+  std::string& text = row.text();
+  auto fixed = [&](double value, int decimals) {
+    AppendFixed(text, value, 10, decimals);
+    row.endCell();
+  };
+  row << "" << SectionWord(Sections().type(c)) << v.ddText
+      << (section.item() == 0 ? std::string_view("-") : std::string_view(v.tyzdText));
+  AppendRailwayForce(text, v.capacity.p, v.precision);
+  row.endCell();
+  row << (driven ? std::string_view("0") : std::string_view(cbe_hr.text())) << edt_frk.text()
       << kMethodWords[driven ? 0 : 1]
-      << (driven ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1])
-      << (driven ? fixedC1 : "-") << (driven ? "-" : fixedC1) << (driven ? "-" : FormatFixed(v.k.c2, 10, 2))
-      << FormatFixed(StrToFloat(RailwayForceText(v.capacity.pp, v.precision)), 10, 0) << ShareCell(share, false)
-      << FormatFixed(v.capacity.ps, 10, 0) << ShareCell(share, true) << "";
+      << (driven ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
+  // C of a driven pile, or C1 and C2 of a bored one.
+  if (driven) {
+    fixed(v.k.c1, 2);
+    row << "-" << "-";
+  } else {
+    row << "-";
+    fixed(v.k.c1, 2);
+    fixed(v.k.c2, 2);
+  }
+  fixed(ShownRailwayForce(v.capacity.pp, v.precision), 0);
+  // A share column: the share field's number without decimals, or "-".
+  const double endShare = shownShare(v);
+  auto share = [&](double shown) {
+    if (std::isnan(endShare)) {
+      row << "-";
+      return;
+    }
+    AppendFixed(text, shown, 10, 0);
+    text += '%';
+    row.endCell();
+  };
+  share(endShare);
+  fixed(v.capacity.ps, 0);
+  share(100 - endShare);
+  row << "";
 }
 
 }  // namespace vk

@@ -156,6 +156,30 @@ TEST_F(Gzzj1OptimisationTest, ACalculationThatStopsEndsTheRunWithItsRows) {
   EXPECT_FALSE(page.cbt_YHsave.enabled());
 }
 
+// Ra and Rc are written by the display precision chosen before the run, as
+// the result fields show them: the run ends showing its last combination.
+TEST_F(Gzzj1OptimisationTest, RowsWriteRaAndRcByTheDisplayPrecision) {
+  struct Case {
+    int item;
+    const char *ra, *rc;
+  } cases[] = {
+      {0, "14800.88", "8243.38"}, {1, "14800.9", "8243.4"}, {2, "14801", "8243"},
+      {3, "14800", "8240"},       {4, "14800", "8200"},
+  };
+  for (const Case& c : cases) {
+    f.dispatch([&] { f.popbox_jingdu.setItemIndex(c.item); });
+    singleValues();
+    setRange(kD, "1050", "1050", "0");
+    setRange(kFrk, "36.7", "36.7", "0");
+    run();
+    ASSERT_EQ(raw.rowCount(), 1) << c.item;
+    EXPECT_EQ(raw.cell(cRa, 0), c.ra) << c.item;
+    EXPECT_EQ(raw.cell(cRc, 0), c.rc) << c.item;
+    EXPECT_EQ(raw.cell(cRa, 0), f.edt_ra.text()) << c.item;
+    EXPECT_EQ(raw.cell(cRc, 0), f.edt_rc.text()) << c.item;
+  }
+}
+
 TEST_F(Gzzj1OptimisationTest, ScreenSortAndTakeBack) {
   run();
   // An upper bound below the lower one is raised to it.

@@ -262,6 +262,37 @@ TEST_F(Tqjc1OptimisationTest, SortMarksAndRunResetsThem) {
 
 // The file of a run with one pile of every section type, bored and driven,
 // byte for byte; then the screened file numbered from 1.
+// [P] is written by the display precision chosen before the run, as its
+// field shows it; Pp and the two shares are whole numbers of what their
+// fields show, so that under the coarse precisions they follow the truncated
+// force and the truncated share.
+TEST_F(Tqjc1OptimisationTest, RowsFollowTheDisplayPrecision) {
+  struct Case {
+    int item;
+    const char *p, *pp, *endShare, *sideShare;
+  } cases[] = {
+      {0, "11423.32", "8787", "77%", "23%"}, {1, "11423.3", "8787", "77%", "23%"},
+      {2, "11423", "8787", "77%", "23%"},    {3, "11420", "8780", "76%", "24%"},
+      {4, "11400", "8700", "76%", "24%"},
+  };
+  for (const Case& c : cases) {
+    f.dispatch([&] { f.popbox_jingdu.setItemIndex(c.item); });
+    range(kType, "1", "1");
+    range(kD, "1050", "1050");
+    range(kDepth, "1.0d", "1.0d");
+    range(kR, "25.37", "25.37");
+    range(kMethod, "1", "1");
+    range(kCondition, "2", "2");
+    start();
+    ASSERT_EQ(raw.rowCount(), 1) << c.item;
+    EXPECT_EQ(raw.cell(kP, 0), c.p) << c.item;
+    EXPECT_EQ(raw.cell(kPp, 0), c.pp) << c.item;
+    EXPECT_EQ(raw.cell(kEndShare, 0), c.endShare) << c.item;
+    EXPECT_EQ(raw.cell(kSideShare, 0), c.sideShare) << c.item;
+    EXPECT_EQ(raw.cell(kP, 0), f.edt_ra.text()) << c.item;
+  }
+}
+
 TEST_F(Tqjc1OptimisationTest, ResultFiles) {
   using vk::PadCentre;
   using vk::PadLeft;
