@@ -48,18 +48,6 @@ SectionEnumeration MakeSections(bool research) {
                               loops({kSide}, true)}});
 }
 
-// The text FormatByPrecision makes of a result field's value (precision 7),
-// appended to a row's cell.
-void AppendByPrecision(std::string& out, double value, int item) {
-  switch (item) {
-    case kTwoDecimals: return AppendFixed(out, value, 7, 2);
-    case kOneDecimal: return AppendFixed(out, value, 7, 1);
-    case kTens: return AppendFixed(out, std::trunc(value / 10) * 10, 7, 0);
-    case kHundreds: return AppendFixed(out, std::trunc(value / 100) * 100, 7, 0);
-    default: return AppendFixed(out, value, 7, 0);
-  }
-}
-
 }  // namespace
 
 const SectionEnumeration& GzSocketForm::Sections(bool research) {

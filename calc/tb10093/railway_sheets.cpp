@@ -1,7 +1,5 @@
 #include "calc/tb10093/railway_sheets.h"
 
-#include <cmath>
-
 #include "calc/common/number.h"
 #include "calc/common/sheet.h"
 #include "calc/common/text.h"
@@ -37,41 +35,7 @@ sheet::TableFrame Frame() {
 
 }  // namespace
 
-namespace {
-
-// What a force field writes under display precision item `precision`: the
-// force (truncated to tens or hundreds in the last two items) with its decimals.
-struct ForceFormat {
-  double value;
-  int decimals;
-};
-ForceFormat ForceFormatOf(double kN, int precision) {
-  switch (precision) {
-    case kTwoDecimals: return {kN, 2};
-    case kOneDecimal: return {kN, 1};
-    case kTens: return {std::trunc(kN / 10) * 10, 0};
-    case kHundreds: return {std::trunc(kN / 100) * 100, 0};
-    default: return {kN, 0};
-  }
-}
-
-}  // namespace
-
-std::string RailwayForceText(double kN, int precision) {
-  std::string text;
-  AppendRailwayForce(text, kN, precision);
-  return text;
-}
-
-void AppendRailwayForce(std::string& out, double kN, int precision) {
-  const ForceFormat f = ForceFormatOf(kN, precision);
-  AppendFixed(out, f.value, 7, f.decimals);
-}
-
-double ShownRailwayForce(double kN, int precision) {
-  const ForceFormat f = ForceFormatOf(kN, precision);
-  return ShownFixed(f.value, 7, f.decimals);
-}
+std::string RailwayForceText(double kN, int precision) { return FormatByPrecision(kN, precision, 7); }
 
 std::string RailwaySharePrecisionText(double percent, int precision) {
   return RailwayShareText(percent, sheet::ShareDecimals(precision));

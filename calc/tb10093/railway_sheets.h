@@ -36,9 +36,6 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber);
 // Result fields and sheet summaries by the display precision: forces
 // truncated to tens or hundreds in the last two items, shares rounded there.
 std::string RailwayForceText(double kN, int precision);
-// The same text appended to `out`, and the number it reads as.
-void AppendRailwayForce(std::string& out, double kN, int precision);
-double ShownRailwayForce(double kN, int precision);
 std::string RailwaySharePrecisionText(double percent, int precision);
 
 }  // namespace vk

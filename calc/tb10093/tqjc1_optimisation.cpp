@@ -207,7 +207,7 @@ void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   };
   row << "" << SectionWord(Sections().type(c)) << v.ddText
       << (section.item() == 0 ? std::string_view("-") : std::string_view(v.tyzdText));
-  AppendRailwayForce(text, v.capacity.p, v.precision);
+  AppendByPrecision(text, v.capacity.p, v.precision);
   row.endCell();
   row << (driven ? std::string_view("0") : std::string_view(cbe_hr.text())) << edt_frk.text()
       << kMethodWords[driven ? 0 : 1]
@@ -221,7 +221,8 @@ void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
     fixed(v.k.c1, 2);
     fixed(v.k.c2, 2);
   }
-  fixed(ShownRailwayForce(v.capacity.pp, v.precision), 0);
+  const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
+  fixed(ShownFixed(pp.value, 7, pp.decimals), 0);
   // A share column: the share field's number without decimals, or "-".
   const double endShare = shownShare(v);
   auto share = [&](double shown) {
