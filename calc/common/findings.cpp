@@ -25,13 +25,13 @@ void Findings::showOn(CalculatorForm& form) const {
         e.control->setEnabled(e.on);
         break;
       case Kind::Status:
-        form.status.show(e.text, e.color);
+        form.status.show(textOf(e), e.color);
         break;
       case Kind::ClearStatus:
         form.status.clearText();
         break;
       case Kind::Text:
-        static_cast<Edit*>(e.control)->setText(e.text);
+        static_cast<Edit*>(e.control)->setText(std::string(textOf(e)));
         break;
     }
   }

@@ -36,11 +36,11 @@ class Findings {
   // The status label shows `text` in `color` (info black, warning magenta).
   void info(std::string_view text) { status(text, colors::Black); }
   void warning(std::string_view text) { status(text, colors::Magenta); }
-  void status(std::string_view text, Color color) { add({Kind::Status, nullptr, color, false, std::string(text)}); }
+  void status(std::string_view text, Color color) { add({Kind::Status, nullptr, color, false, keep(text)}); }
   void clearStatus() { add({Kind::ClearStatus, nullptr, 0, false, {}}); }
   // An input's text the calculation puts in order (a rectangle's long side
   // first); its change handler fires when it is shown.
-  void text(const Edit& input, std::string text) { add({Kind::Text, writable(input), 0, false, std::move(text)}); }
+  void text(const Edit& input, std::string_view text) { add({Kind::Text, writable(input), 0, false, keep(text)}); }
 
   // The inputs are refused with `message`: `input` (if any) turns red. Leaves
   // the calculation.
@@ -62,22 +62,36 @@ class Findings {
 
  private:
   enum class Kind : unsigned char { Colour, Enable, Status, ClearStatus, Text };
+  // Where an effect's text lies in texts_.
+  struct Span {
+    std::size_t begin = 0, size = 0;
+  };
   struct Effect {
     Kind kind;
     Control* control;
     Color color;
     bool on;
-    std::string text;
+    Span text;
   };
   // A calculation reads its form's controls as constants; the form that
   // shows the findings writes them.
   static Control* writable(const Control& c) { return const_cast<Control*>(&c); }
-  void add(Effect e) {
-    if (effects_.empty()) effects_.reserve(8);
-    effects_.push_back(std::move(e));
+  // A run calculates millions of combinations, each with its findings: they
+  // take room once, for the effects most calculations make, and keep their
+  // texts side by side in one string.
+  void add(const Effect& e) {
+    if (effects_.empty()) effects_.reserve(16);
+    effects_.push_back(e);
   }
+  Span keep(std::string_view text) {
+    const Span span{texts_.size(), text.size()};
+    texts_.append(text);
+    return span;
+  }
+  std::string_view textOf(const Effect& e) const { return std::string_view(texts_).substr(e.text.begin, e.text.size); }
 
   std::vector<Effect> effects_;
+  std::string texts_;
   bool refused_ = false;
   Control* refusingInput_ = nullptr;
   std::string refusal_;
