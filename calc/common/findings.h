@@ -8,6 +8,7 @@
 // and the values after every calculation; an optimisation run shows only
 // those of its last (or refused) combination, once, when it ends.
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,6 +36,13 @@ class Findings {
   void enable(const Control& c, bool on) { add({Kind::Enable, writable(c), 0, on, {}}); }
   // The status label shows `text` in `color` (info black, warning magenta).
   void info(std::string_view text) { status(text, colors::Black); }
+  // The same, of a message put together from its parts.
+  void info(std::initializer_list<std::string_view> parts) {
+    Span span{texts_.size(), 0};
+    for (const std::string_view part : parts) texts_.append(part);
+    span.size = texts_.size() - span.begin;
+    add({Kind::Status, nullptr, colors::Black, false, span});
+  }
   void warning(std::string_view text) { status(text, colors::Magenta); }
   void status(std::string_view text, Color color) { add({Kind::Status, nullptr, color, false, keep(text)}); }
   void clearStatus() { add({Kind::ClearStatus, nullptr, 0, false, {}}); }

@@ -1,8 +1,6 @@
 #include "calc/gz_pile/gz_socket_form.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
@@ -21,25 +19,6 @@ GzIntegrity IntegrityOf(const IntegrityReading& r) {
     default: return r.byIndex ? GzIntegrity::FracturedByIndex : GzIntegrity::Fractured;
   }
 }
-
-// The status line of a rock, "较硬岩,岩体较完整". Its words are short, so the
-// line is put together in room of its own instead of a text made for every
-// calculation.
-class RockLine {
- public:
-  RockLine(std::string_view hardness, std::string_view integrity) {
-    for (std::string_view part : {hardness, std::string_view(",岩体"), integrity}) {
-      const std::size_t n = std::min(part.size(), sizeof room_ - size_);
-      std::copy_n(part.data(), n, room_ + size_);
-      size_ += n;
-    }
-  }
-  operator std::string_view() const { return {room_, size_}; }
-
- private:
-  char room_[64];
-  std::size_t size_ = 0;
-};
 
 }  // namespace
 
@@ -137,7 +116,7 @@ Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
     p.integrity = IntegrityOf(reading);
     p.integrityByIndex = reading.byIndex;
     p.kv = reading.kv;
-    f.info(RockLine(p.hardness, IntegrityWord(reading.grade)));
+    f.info({p.hardness, ",岩体", IntegrityWord(reading.grade)});
     f.colour(cbe_yswzcd, colors::Black);
 
     if (IsFractured(p.integrity)) {
