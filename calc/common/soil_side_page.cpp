@@ -80,8 +80,6 @@ SoilSidePage::Calculation SoilSidePage::calculate() const {
   const Grid& g = Grid1_Zhengmozhulijisuan;
   Calculation c;
   const int n = c.layerCount = layerCount();
-  // Rows the grid does not have yet are empty; the page adds them when shown.
-  auto cell = [&g](int column, int row) { return row < g.rowCount() ? g.cellView(column, row) : std::string_view(); };
   c.mu = config_.perimeter ? config_.perimeter() : 0;
 
   // Numbers no calculation can carry are refused before anything is computed.

@@ -212,7 +212,9 @@ TEST_P(NamedInputTest, RefusesATextThatIsNotAWholeNumberWithItsOwnMessage) {
     s.compute();
     EXPECT_EQ(s.f->lb_shuoming.text(), c.message);
     EXPECT_EQ(s.f->lb_shuoming.fontColor(), colors::Red);
-    if (edit != nullptr) EXPECT_EQ(edit->fontColor(), colors::Red);
+    if (edit != nullptr) {
+      EXPECT_EQ(edit->fontColor(), colors::Red);
+    }
     EXPECT_EQ(s.sheetLines(), lines);
     EXPECT_EQ(s.f->pileCounter, 0);
     EXPECT_TRUE(s.platform.dialogs.errors.empty());
@@ -306,6 +308,6 @@ std::vector<std::string> WindowNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, EveryInputTest, ::testing::ValuesIn(WindowNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace

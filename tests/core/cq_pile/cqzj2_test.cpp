@@ -175,7 +175,9 @@ TEST_P(Cqzj2LimitTest, LoadLimitColoursMessagesAndVerdict) {
   EXPECT_EQ(f.edt_Nkxianzhi.fontColor(), c.nkRed ? colors::Red : colors::OrangeRed);
   EXPECT_EQ(f.edt_Nxianzhi.fontColor(), c.nRed ? colors::Red : colors::OrangeRed);
   EXPECT_EQ(f.lb_shuoming.text(), c.message);
-  if (*c.message) EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
+  if (*c.message) {
+    EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
+  }
   EXPECT_STREQ(TZKW_FRM_CQZJ2::Verdict(f.soilValues().nk, f.soilValues().n), c.verdict);
   EXPECT_NE(doc()[doc().size() - 4].find(vk::PadCentre(c.verdict, 8)), std::string::npos) << doc()[doc().size() - 4];
 
@@ -228,32 +230,32 @@ TEST_P(Cqzj2ResetTest, ChangeEmptiesItsDependentResults) {
 INSTANTIATE_TEST_SUITE_P(
     Handlers, Cqzj2ResetTest,
     ::testing::Values(
-        ResetCase{"depth", [](Cqzj2Test& t) { t.type(t.f.cbe_hr, "2.0d"); }, {"", "", "7862", "604", "", "7137"}},
-        ResetCase{"frk", [](Cqzj2Test& t) { t.type(t.f.edt_frk, "30"); }, {"", "", "7862", "604", "", "7137"}},
-        ResetCase{"grade", [](Cqzj2Test& t) { t.choose(t.f.cbb_hnt, 3); }, {"0.8567", "8410", "", "604", "8410", ""}},
-        ResetCase{"process", [](Cqzj2Test& t) { t.choose(t.f.cbb_czgy, 0); }, {"", "", "", "604", "", ""}},
-        ResetCase{"tipBasis", [](Cqzj2Test& t) { t.f.dispatch([&] { t.f.rdb_fuk.setChecked(true); }); },
+        ResetCase{"depth", [](Cqzj2Test& w) { w.type(w.f.cbe_hr, "2.0d"); }, {"", "", "7862", "604", "", "7137"}},
+        ResetCase{"frk", [](Cqzj2Test& w) { w.type(w.f.edt_frk, "30"); }, {"", "", "7862", "604", "", "7137"}},
+        ResetCase{"grade", [](Cqzj2Test& w) { w.choose(w.f.cbb_hnt, 3); }, {"0.8567", "8410", "", "604", "8410", ""}},
+        ResetCase{"process", [](Cqzj2Test& w) { w.choose(w.f.cbb_czgy, 0); }, {"", "", "", "604", "", ""}},
+        ResetCase{"tipBasis", [](Cqzj2Test& w) { w.f.dispatch([&] { w.f.rdb_fuk.setChecked(true); }); },
                   {"", "", "", "604", "", ""}},
-        ResetCase{"diameter", [](Cqzj2Test& t) { t.type(t.f.cbe_dd, "1200"); }, {"", "", "", "", "", ""}},
-        ResetCase{"sectionType", [](Cqzj2Test& t) { t.choose(t.f.cbb_jmlx, 1); }, {"", "", "", "", "", ""}},
-        ResetCase{"downdragSwitch", [](Cqzj2Test& t) { t.tick(t.f.downdrag.ckb_fumozhuli, false); },
+        ResetCase{"diameter", [](Cqzj2Test& w) { w.type(w.f.cbe_dd, "1200"); }, {"", "", "", "", "", ""}},
+        ResetCase{"sectionType", [](Cqzj2Test& w) { w.choose(w.f.cbb_jmlx, 1); }, {"", "", "", "", "", ""}},
+        ResetCase{"downdragSwitch", [](Cqzj2Test& w) { w.tick(w.f.downdrag.ckb_fumozhuli, false); },
                   {"0.8567", "8410", "7862", "", "", ""}},
-        ResetCase{"sideSwitch", [](Cqzj2Test& t) { t.tick(t.f.side.ckb_zhengmozhuli, true); },
+        ResetCase{"sideSwitch", [](Cqzj2Test& w) { w.tick(w.f.side.ckb_zhengmozhuli, true); },
                   {"0.8567", "", "7862", "604", "", "7137"}},
         ResetCase{"sidePageBack",
-                  [](Cqzj2Test& t) {
-                    t.tick(t.f.side.ckb_zhengmozhuli, true);
-                    t.click(t.f.side.cbt_zhengmozhuli);
-                    t.click(t.f.side.cbt_Zmzlfanhui);
+                  [](Cqzj2Test& w) {
+                    w.tick(w.f.side.ckb_zhengmozhuli, true);
+                    w.click(w.f.side.cbt_zhengmozhuli);
+                    w.click(w.f.side.cbt_Zmzlfanhui);
                   },
                   {"0.8567", "", "7862", "604", "", "7137"}},
         ResetCase{"downdragPageBack",
-                  [](Cqzj2Test& t) {
-                    t.click(t.f.downdrag.cbt_fumozhuli);
-                    EXPECT_TRUE(t.f.downdrag.Fumozhuli_FormLayer.visible());
-                    EXPECT_FALSE(t.f.MainFormLayer.visible());
-                    t.click(t.f.downdrag.cbt_Fmzlfanhui);
-                    EXPECT_TRUE(t.f.MainFormLayer.visible());
+                  [](Cqzj2Test& w) {
+                    w.click(w.f.downdrag.cbt_fumozhuli);
+                    EXPECT_TRUE(w.f.downdrag.Fumozhuli_FormLayer.visible());
+                    EXPECT_FALSE(w.f.MainFormLayer.visible());
+                    w.click(w.f.downdrag.cbt_Fmzlfanhui);
+                    EXPECT_TRUE(w.f.MainFormLayer.visible());
                   },
                   {"0.8567", "8410", "7862", "", "", ""}}),
     [](const auto& param) { return std::string(param.param.what); });
