@@ -87,6 +87,6 @@ TEST_P(EveryWindowTest, ResultFieldsShowTheirValuesWholeWithTwoDecimals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindowTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
 
 }  // namespace

@@ -214,14 +214,17 @@ TEST_P(HostileInputTest, SoilPagesStayFinite) {
       // calculation, which stops with the same message.
       const bool refused = result->text().isEmpty();
       const QString why = note->text();
-      if (refused) EXPECT_FALSE(why.isEmpty()) << opener << " " << where << " refused without a message";
+      if (refused) {
+        EXPECT_FALSE(why.isEmpty()) << opener << " " << where << " refused without a message";
+      }
       QTest::mouseClick(back, Qt::LeftButton);
       QSet<QString> seenLines;
       for (auto* m : window->findChildren<QPlainTextEdit*>())
         for (const QString& line : m->toPlainText().split(QLatin1Char('\n'))) seenLines.insert(line);
       if (compute->isVisible() && compute->isEnabled()) QTest::mouseClick(compute, Qt::LeftButton);
-      if (refused)
+      if (refused) {
         EXPECT_EQ(message->text().toStdString(), why.toStdString()) << opener << " " << where;
+      }
       const std::vector<std::string> shown = nonFiniteTexts(seenLines);
       if (!shown.empty()) ADD_FAILURE() << opener << " " << where << " shows " << shown.front();
       QTest::mouseClick(open, Qt::LeftButton);
@@ -477,8 +480,9 @@ class HostileTextSweep : public vk::test::RegisteredWindowTest {
         if (n > 1) ADD_FAILURE() << where << ": " << name.toStdString() << " holds two rows in one line";
         piles += n;
       }
-      if (name.contains(QString::fromUtf8(tableKind)) && name.contains(QStringLiteral("_表格")) && rows >= 0)
+      if (name.contains(QString::fromUtf8(tableKind)) && name.contains(QStringLiteral("_表格")) && rows >= 0) {
         EXPECT_EQ(piles, rows) << where << ": " << name.toStdString();
+      }
     }
   }
 
@@ -640,11 +644,11 @@ class HostileTextSweep : public vk::test::RegisteredWindowTest {
         };
         in.shown = [view, r, c] { return view->model()->index(r, c).data().toString(); };
         in.enter = [view, r, c, name = in.name](const HostileText& h) {
-          QWidget* editor = vk::test::openCell(view, r, c);
-          auto* le = qobject_cast<QLineEdit*>(editor);
-          if (!le && editor) le = editor->findChild<QLineEdit*>();
+          QWidget* cellEditor = vk::test::openCell(view, r, c);
+          auto* le = qobject_cast<QLineEdit*>(cellEditor);
+          if (!le && cellEditor) le = cellEditor->findChild<QLineEdit*>();
           ASSERT_NE(le, nullptr) << "no cell editor for " << name << ": "
-                                 << (editor ? editor->metaObject()->className() : "none");
+                                 << (cellEditor ? cellEditor->metaObject()->className() : "none");
           enterInto(le, h);
         };
         in.restore = [view, r, c, open, close](const QString& own) {
@@ -810,9 +814,10 @@ class HostileTextSweep : public vk::test::RegisteredWindowTest {
       EXPECT_TRUE(message->isVisible() && !message->text().isEmpty()) << where << ": refused without a message";
       EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red))
           << where << ": refused with \"" << message->text().toStdString() << "\" not in red";
-      if (in.coloured)
+      if (in.coloured) {
         EXPECT_EQ(in.coloured->palette().color(QPalette::Text), QColor(Qt::red))
             << where << ": refused with \"" << message->text().toStdString() << "\" but the input is not red";
+      }
     } else if (!offered && !quoted && clean != in.own) {
       // Refused as soon as it was committed, before any calculation.
       EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red))

@@ -54,7 +54,9 @@ TEST_F(PastedCellTest, ControlCharactersAreDroppedInTheCellEditor) {
     EXPECT_TRUE(dialogs.errors.empty()) << c.kept;
     EXPECT_EQ(cellText(ranges, 0, 1), c.kept);
     for (int col = 0; col < row.size(); ++col)
-      if (col != 1) EXPECT_EQ(cellText(ranges, 0, col), row[col]) << c.kept << " column " << col;
+      if (col != 1) {
+        EXPECT_EQ(cellText(ranges, 0, col), row[col]) << c.kept << " column " << col;
+      }
   }
   // d 800, 1300, 1800.
   click("cbt_YHcompute");

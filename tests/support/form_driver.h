@@ -193,7 +193,8 @@ class FormDriver {
     QTest::keyClick(shown, Qt::Key_Return);
     QCoreApplication::processEvents();
     // The closed drop-down hands the keyboard back to its window, as a desktop does.
-    QTest::qWaitFor([&] { return !dropDown || !dropDown->isVisible(); }, 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dropDown || !dropDown->isVisible(); }, 1000))
+        << name << " kept its drop-down open";
     QTest::qWait(1);
     if (window && window->isVisible() && !window->isActiveWindow()) {
       QApplication::setActiveWindow(window);

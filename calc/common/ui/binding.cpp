@@ -421,8 +421,8 @@ void FormBinding::bind(Control* c, QWidget* w) {
       // moves another column in front of it.
       connect(tv->horizontalHeader(), &QHeaderView::sectionMoved, this, [grid, tv] {
         QHeaderView* h = tv->horizontalHeader();
-        for (int c = 0; c < grid->columnCount() && c < h->count(); ++c)
-          if (grid->column(c).locked && h->visualIndex(c) != c) h->moveSection(h->visualIndex(c), c);
+        for (int k = 0; k < grid->columnCount() && k < h->count(); ++k)
+          if (grid->column(k).locked && h->visualIndex(k) != k) h->moveSection(h->visualIndex(k), k);
       });
       connect(tv, &QTableView::doubleClicked, this, [this, grid](const QModelIndex& idx) {
         dispatch([grid, idx] {

@@ -111,7 +111,9 @@ TEST_F(Gbkc1OptimisationTest, TheLayerGridShowsTheLastComputedCombination) {
 // whether or not anyone read the grid between the runs.
 void Gbkc1OptimisationTest::stopAfterARunThatEnded(bool readBetween) {
   start();
-  if (readBetween) ASSERT_NE(f.StringGrid_KC1.cell(col::kQsir, 0), "");
+  if (readBetween) {
+    ASSERT_NE(f.StringGrid_KC1.cell(col::kQsir, 0), "");
+  }
   range(kType, "1", "1");
   range(kD, "1000", "1000");
   range(kDepth, "-1000", "1000", "1000");

@@ -57,7 +57,9 @@ TYPED_TEST(BeyondCodeRowsTest, OptimisationRowsBeyondTheCodeAreRed) {
   ASSERT_EQ(grid->model()->rowCount(), c.rows);
   EXPECT_EQ(this->text("lb_YHxingxi"), QString("计算完成，桩数：%1 根").arg(c.rows));
   if (c.expand) this->click("cbt_zhangkai");
-  if (c.verdictColumn >= 0) EXPECT_EQ(this->cellText(grid, c.redRow, c.verdictColumn), "超规");
+  if (c.verdictColumn >= 0) {
+    EXPECT_EQ(this->cellText(grid, c.redRow, c.verdictColumn), "超规");
+  }
   auto colourAt = [grid](int row, int column) {
     return grid->model()->index(row, column).data(Qt::ForegroundRole).value<QColor>();
   };

@@ -53,12 +53,16 @@ TEST_P(ChooserLaunchTest, AMethodButtonOpensItsCalculatorOnce) {
   ASSERT_NE(chooser, nullptr);
   auto* method = chooser->findChild<QPushButton*>(c.button);
   ASSERT_NE(method, nullptr);
-  if (c.caption) EXPECT_EQ(method->text(), QString::fromUtf8(c.caption));
+  if (c.caption) {
+    EXPECT_EQ(method->text(), QString::fromUtf8(c.caption));
+  }
   QTest::mouseClick(method, Qt::LeftButton);
   QWidget* calc = launcher.openWindow(c.calculator);
   ASSERT_NE(calc, nullptr);
   EXPECT_TRUE(c.isWindow(calc));
-  if (c.shownLayer) EXPECT_FALSE(calc->findChild<QWidget*>(c.shownLayer)->isHidden());
+  if (c.shownLayer) {
+    EXPECT_FALSE(calc->findChild<QWidget*>(c.shownLayer)->isHidden());
+  }
   QTest::mouseClick(method, Qt::LeftButton);
   EXPECT_EQ(launcher.openWindow(c.calculator), calc);
   launcher.closeAll();
@@ -78,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "AlertLayer"},
         ChooserCase{"TZKW_FRM_GBZJ0", "cbt_Gongshi1_1", nullptr, "TZKW_FRM_GBZJ1_1",
                     &IsWindowOf<vk::TZKW_FRM_GBZJ1_1>, nullptr}),
-    [](const auto& info) { return std::string(info.param.calculator); });
+    [](const auto& p) { return std::string(p.param.calculator); });
 
 struct MainButtonCase {
   const char* button;
@@ -104,6 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
         MainButtonCase{"bt_HY_GQJC", "TZKW_FRM_GQJC1", 1, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GQJC1>},
         MainButtonCase{"bt_DB_GDJC", "TZKW_FRM_GDJC1", 2, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GDJC1>},
         MainButtonCase{"bt_HY_GBKC", "TZKW_FRM_GBKC1", 1, &vk::test::ExpectOpenedOnceFrom<vk::TZKW_FRM_GBKC1>}),
-    [](const auto& info) { return std::string(info.param.calculator); });
+    [](const auto& p) { return std::string(p.param.calculator); });
 
 }  // namespace

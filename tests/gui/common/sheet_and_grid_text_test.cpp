@@ -88,6 +88,6 @@ TEST_P(TextSheetTest, TheDefaultTextSheetShowsItsLinesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, TextSheetTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
 
 }  // namespace
