@@ -94,8 +94,9 @@ void ComboBox::setItemIndex(int i) {
   touch();
   if (onChange) onChange();
 }
-std::string ComboBox::text() const {
-  return index_ >= 0 ? items_[static_cast<size_t>(index_)] : std::string();
+const std::string& ComboBox::text() const {
+  static const std::string none;
+  return index_ >= 0 ? items_[static_cast<size_t>(index_)] : none;
 }
 
 CheckBox::CheckBox(Form* owner, std::string name, std::string text, bool checked)

@@ -144,7 +144,7 @@ class ComboBox : public Control {
   // Fires onChange when the index differs; an index out of range selects nothing (-1).
   void setItemIndex(int i);
   // The chosen item's text, "" when none.
-  std::string text() const;
+  const std::string& text() const;
   int count() const { return static_cast<int>(items_.size()); }
   std::function<void()> onChange;
 

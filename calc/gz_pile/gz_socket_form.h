@@ -95,13 +95,10 @@ class GzSocketForm : public CalculatorForm, private OptimisationCalculator {
   // last column and colours the row.
   static OptimisationDescription SocketOptimisation(GzSocketForm& f, ComboBox* methods = nullptr);
 
-  // The result fields' texts, which the run's rows append alike.
-  static void AppendDeq(std::string& out, const Values& v) { AppendFixed(out, v.geometry.deq, 7, 0); }
-  static void AppendRatio(std::string& out, const Values& v) { AppendFixed(out, v.geometry.r, 7, 2); }
-  static void AppendZeta(std::string& out, const Values& v) { AppendFixed(out, v.result.zetaR, 7, 4); }
-  static std::string DeqText(const Values& v) { return TextOf(AppendDeq, v); }
-  static std::string RatioText(const Values& v) { return TextOf(AppendRatio, v); }
-  static std::string ZetaText(const Values& v) { return TextOf(AppendZeta, v); }
+  // The result fields' texts, which the run's rows share.
+  static std::string DeqText(const Values& v) { return FormatFixed(v.geometry.deq, 7, 0); }
+  static std::string RatioText(const Values& v) { return FormatFixed(v.geometry.r, 7, 2); }
+  static std::string ZetaText(const Values& v) { return FormatFixed(v.result.zetaR, 7, 4); }
 
  protected:
   explicit GzSocketForm(CalculatorConfig config);
@@ -133,11 +130,6 @@ class GzSocketForm : public CalculatorForm, private OptimisationCalculator {
   bool hidePrecisionAfterSheets = true;
 
  private:
-  static std::string TextOf(void (*append)(std::string&, const Values&), const Values& v) {
-    std::string text;
-    append(text, v);
-    return text;
-  }
   SectionGroupConfig sectionConfig();
   double checkedDepth(Findings& f, GzSocketPile& p) const;
   // The two size fields' texts once the calculation has put a rectangle's long side first.

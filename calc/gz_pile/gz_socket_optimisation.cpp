@@ -202,16 +202,7 @@ void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) co
   row.endCell();
   row << v.hrText << edt_frk.text() << (static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << v.integrityText
       << processWord << methodWord;
-  AppendDeq(text, v);
-  row.endCell();
-  AppendRatio(text, v);
-  row.endCell();
-  AppendZeta(text, v);
-  row.endCell();
-  // The grade item's own text ("C30"), without a copy of it.
-  const int grade = cbb_hnt.itemIndex();
-  row << (grade >= 0 && grade < cbb_hnt.count() ? std::string_view(cbb_hnt.items()[static_cast<std::size_t>(grade)])
-                                               : std::string_view());
+  row << DeqText(v) << RatioText(v) << ZetaText(v) << cbb_hnt.text();
   // The ψc the calculation applied (0.60 from C40 whatever the process).
   AppendFixed(text, v.result.psiC, 3, 2);
   row.endCell();

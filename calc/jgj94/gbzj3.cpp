@@ -548,8 +548,8 @@ void TZKW_FRM_GBZJ3::shaftStrength(Values& v) const {
 
 // ---- Showing it ----
 
-void TZKW_FRM_GBZJ3::appendDeq(std::string& out, double deq) { AppendFixed(out, deq, 7, 0); }
-void TZKW_FRM_GBZJ3::appendZeta(std::string& out, double zeta) { AppendFixed(out, zeta, 7, 4); }
+std::string TZKW_FRM_GBZJ3::deqText(double deq) { return FormatFixed(deq, 7, 0); }
+std::string TZKW_FRM_GBZJ3::zetaText(double zeta) { return FormatFixed(zeta, 7, 4); }
 
 void TZKW_FRM_GBZJ3::show(const Calculated<Values>& r) {
   popbox_jingdu.hide();
@@ -623,12 +623,8 @@ void TZKW_FRM_GBZJ3::showResults(const Values& v) {
   } else {
     PaintJudgement({&edt_Quk, &edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW}, v.judgement);
   }
-  std::string text;
-  appendDeq(text, v.deq);
-  edt_ddeq.setText(text);
-  text.clear();
-  appendZeta(text, v.zetaRz);
-  edt_kersair.setText(text);
+  edt_ddeq.setText(deqText(v.deq));
+  edt_kersair.setText(zetaText(v.zetaRz));
   edt_Quk.setText(byPrecision(v.qrk));
   edt_ra.setText(byPrecision(v.ra));
   edt_RaZW.setText(byPrecision(v.raz));

@@ -200,9 +200,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   void showLayerCells(const Values& v);
   void showResults(const Values& v);
 
-  // The result fields' texts; a result row appends the same.
-  static void appendDeq(std::string& out, double deq);
-  static void appendZeta(std::string& out, double zeta);
+  // The result fields' texts; a result row writes the same.
+  static std::string deqText(double deq);
+  static std::string zetaText(double zeta);
 
   Calculated<Values> last_;
 

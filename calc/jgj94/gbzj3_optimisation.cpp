@@ -202,22 +202,17 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const bool circular = v.section.circular();
   const SectionType type = Sections().type(c);
   std::string& out = row.text();
-  auto end = [&row] { row.endCell(); };
-  auto text = [&](std::string_view t) {
-    out += t;
-    end();
-  };
   auto fixed = [&](double value, int precision, int decimals) {
     AppendFixed(out, value, precision, decimals);
-    end();
+    row.endCell();
   };
   auto layerFixed = [&](double value, int decimals) {
     AppendLayerFixed(out, value, decimals);
-    end();
+    row.endCell();
   };
   auto share = [&](double percent) {
     AppendPercent(out, percent, 10);
-    end();
+    row.endCell();
   };
   // Ra and Raz as their fields show them, in the display precision chosen.
   const int item = precisionItem();
@@ -225,29 +220,24 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const double shownRa = ShownFixed(ra.value, 7, ra.decimals), shownRaz = ShownFixed(raz.value, 7, raz.decimals);
   const double sideShare = ShownLayerShare(top.qrs, v.qrk, top.share);
 
-  end();  // the pile number, which the table writes
-  text(SectionWord(type));
+  // The pile number, which the table writes, then the section.
+  row << "" << SectionWord(type);
   if (v.sidesOrdered) {  // a rectangle's sides as the calculation wrote them again
     AppendGeneral(out, v.section.d);
-    end();
+    row.endCell();
     AppendGeneral(out, v.section.c);
-    end();
+    row.endCell();
   } else {
-    text(cbe_dd.text());
-    text(circular ? std::string_view("-") : std::string_view(cbe_tyzd.text()));
+    row << cbe_dd.text() << (circular ? std::string_view("-") : std::string_view(cbe_tyzd.text()));
   }
-  AppendFixed(out, ra.value, 7, ra.decimals);
-  end();
+  fixed(ra.value, 7, ra.decimals);
   fixed(shownRaz, 10, 0);
-  text(Sections().depthText(c, kDepth));
-  text(StringGrid_GBZJ3.cellView(lc::kFrk, 0));
-  text(kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord);
-  // A circle has no equivalent diameter method.
-  text(circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)]);
-  appendDeq(out, v.deq);
-  end();
+  row << Sections().depthText(c, kDepth) << StringGrid_GBZJ3.cellView(lc::kFrk, 0)
+      << kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord
+      // A circle has no equivalent diameter method.
+      << (circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)]) << deqText(v.deq);
   layerFixed(top.ratio, 2);
-  text(!circular && v.basis == 1 ? "虚拟圆形" : "原始截面");
+  row << (!circular && v.basis == 1 ? "虚拟圆形" : "原始截面");
   layerFixed(top.zs, 4);
   layerFixed(top.qrs, 0);
   share(sideShare);
@@ -255,18 +245,16 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   layerFixed(v.qrp, 0);
   share(100 - sideShare);
   layerFixed(v.qrk, 0);
-  appendZeta(out, v.zetaRz);
-  end();
+  row << zetaText(v.zetaRz);
   fixed(2 * shownRaz, 10, 0);
   share(100 * shownRa / shownRaz);
-  const int grade = cbb_hnt.itemIndex();
-  text(grade < 0 ? std::string_view() : std::string_view(cbb_hnt.items()[static_cast<std::size_t>(grade)]));
+  row << cbb_hnt.text();
   fixed(v.psiC, 10, 2);
   AppendByPrecision(out, v.rc, item);
-  end();
-  text(top.hardness);
-  // The section alone decides here: every non-circular pile is beyond the code.
-  text(circular ? "合规" : "超规");
+  row.endCell();
+  row << top.hardness
+      // The section alone decides here: every non-circular pile is beyond the code.
+      << (circular ? "合规" : "超规");
   row.setColor(circular ? colors::Default : colors::Red);
 }
 
