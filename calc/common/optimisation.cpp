@@ -601,7 +601,9 @@ void OptimisationPage::cbt_YHsaixuanClick() {
     const int r = screeningGridRow(static_cast<int>(i));
     double lower = StrToFloat(Grid1_Youhuaxuanxiang.cellView(kMinCol, r));
     double upper = StrToFloat(Grid1_Youhuaxuanxiang.cellView(kMaxCol, r));
-    if (lower <= 0) lower = 0;
+    // A bound of 0 or below controls nothing, as the grid's notes say: no
+    // lower limit lets a negative value (a net capacity below 0) through.
+    if (lower <= 0) lower = -HUGE_VAL;
     if (upper <= 0) upper = 1e15;  // no upper limit
     if (lower > upper) upper = lower;
     // A "-" cell (a ratio without a divisor) passes only an interval that bounds nothing.

@@ -202,7 +202,7 @@ struct SwitchRow {
 };
 
 // A screening row of the range grid: lower and upper bound of the result
-// columns it names (both ends included; 0 does not bound).
+// columns it names (both ends included; a bound of 0 or below does not bound).
 struct ScreeningRow {
   std::string item, minimum, maximum, note;
   std::vector<int> columns;

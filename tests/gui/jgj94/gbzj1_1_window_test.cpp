@@ -17,6 +17,10 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
@@ -93,6 +97,59 @@ TEST_F(Gbzj1_1WindowTest, SoilPagesThroughTheirTickBoxes) {
   EXPECT_EQ(w<QTableView>("Grid2_Youhuajieguo")->model()->rowCount(), 162);
   EXPECT_EQ(w<QLabel>("lb_YHxingxi")->geometry().topLeft(), QPoint(8, 760));
   shoot("gbzj1_1_optimisation_page.png");
+}
+
+// Screening bounds of 0 or below control nothing, as the range grid's notes
+// say: a run whose net capacity Ra' is negative on some piles keeps them
+// under a lower bound of 0, and an upper bound alone keeps every pile up to it.
+TEST_F(Gbzj1_1WindowTest, ScreeningWithBoundsOfZeroKeepsNegativeNetCapacities) {
+  enum Row { kD, kHr, kFrk, kGrade, kProcess, kScreenRa = 8, kScreenRaNet, kScreenRc };
+  constexpr int kRaNetColumn = 12;
+  click("cbt_YouHua");
+  auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* raw = w<QTableView>("Grid2_Youhuajieguo");
+  auto* screened = w<QTableView>("Grid3_Youhuasaixuan");
+  // d 1000 alone, 1.0d, weak rock of 0.5 … 2 MPa: the downdrag load of the
+  // default soil page (604 kN) outweighs Ra on the weakest rock.
+  vk::test::typeIntoCells(ranges, kD, 1, {"1000", "1000", "500"});
+  vk::test::typeIntoCells(ranges, kHr, 1, {"1.0d", "1.0d", "1.0d"});
+  vk::test::typeIntoCells(ranges, kFrk, 1, {"0.5", "2", "0.5"});
+  vk::test::typeIntoCells(ranges, kGrade, 1, {"C25", "C30", "5"});
+  vk::test::typeIntoCells(ranges, kProcess, 1, {"1", "3", "1"});
+  click("cbt_YHcompute");
+  const int rows = raw->model()->rowCount();
+  ASSERT_EQ(rows, 24);
+  std::vector<double> net;
+  for (int r = 0; r < rows; ++r) net.push_back(cellText(raw, r, kRaNetColumn).toDouble());
+  const auto below = [&](double limit) { return int(std::count_if(net.begin(), net.end(), [&](double x) { return x <= limit; })); };
+  ASSERT_GT(below(-1), 0);
+  ASSERT_LT(below(-1), rows);
+
+  constexpr double kNone = HUGE_VAL;
+  const struct Case {
+    const char* lower;
+    const char* upper;
+    double upperLimit;  // the largest Ra' kept
+  } cases[] = {{"0", "0", kNone}, {"-1000", "0", kNone}, {"0", "500", 500}, {"-1000", "-1", kNone}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lower) + " … " + c.upper);
+    vk::test::typeIntoCells(ranges, kScreenRa, 1, {"0", "0"});
+    vk::test::typeIntoCells(ranges, kScreenRaNet, 1, {c.lower, c.upper});
+    vk::test::typeIntoCells(ranges, kScreenRc, 1, {"0", "0"});
+    click("cbt_YHsaixuan");
+    ASSERT_FALSE(screened->isHidden());
+    const int kept = below(c.upperLimit);
+    ASSERT_EQ(screened->model()->rowCount(), kept);
+    EXPECT_EQ(w<QLabel>("lb_YHxingxi")->text(), "筛选完成，桩数：" + QString::number(kept) + " 根");
+    int negative = 0;
+    for (int r = 0; r < kept; ++r) {
+      const double x = cellText(screened, r, kRaNetColumn).toDouble();
+      negative += x < 0;
+      EXPECT_LE(x, c.upperLimit) << r;
+    }
+    EXPECT_EQ(negative, below(-1e-9));
+  }
+  shoot("gbzj1_1_screened_negative_net.png");
 }
 
 }  // namespace
