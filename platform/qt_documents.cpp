@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringEncoder>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -174,6 +177,48 @@ QString reasonFor(int code, const QString& path, const QString& qtText) {
   return FileFailureReason(code, qtText);
 }
 
+// A save writes its lines into a temporary file beside the file it replaces
+// and renames that over the old one, so a failed save leaves the old file
+// whole. The temporary file's name is the target's, this mark and six random
+// letters or digits: a save killed before its rename leaves such a file
+// behind, and the next save into the folder knows it for one of its own.
+const QString kTemporaryMark = QStringLiteral(".vendrik-save-");
+constexpr int kTemporaryRandom = 6;
+
+bool isLeftover(const QString& fileName) {
+  const qsizetype at = fileName.lastIndexOf(kTemporaryMark);
+  if (at <= 0 || fileName.size() - at - kTemporaryMark.size() != kTemporaryRandom) return false;
+  for (const QChar c : QStringView(fileName).sliced(at + kTemporaryMark.size())) {
+    const char16_t u = c.unicode();
+    if (!((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))) return false;
+  }
+  return true;
+}
+
+// Removes the temporary files saves into `folder` left behind, and nothing
+// else; one that a save still writes (it holds a lock on it) stays.
+void removeLeftovers(const QString& folder) {
+  const QDir dir(folder);
+  const QStringList names = dir.entryList({QLatin1Char('*') + kTemporaryMark + QString(kTemporaryRandom, QLatin1Char('?'))},
+                                          QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+  for (const QString& name : names) {
+    if (!isLeftover(name)) continue;
+    const QByteArray at = QFile::encodeName(dir.filePath(name));
+    const int fd = ::open(at.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(at.constData());
+    ::close(fd);
+  }
+}
+
+// The file a save into `path` replaces: the end of a chain of links, so that
+// a link keeps pointing at the saved file; `path` itself when the chain loops.
+QString linkEnd(const QString& path) {
+  QFileInfo info(path);
+  for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? path : info.filePath();
+}
+
 }  // namespace
 
 QString FileFailureReason(int code, const QString& platformText) {
@@ -241,19 +286,55 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
     }
   }
 
-  // QSaveFile writes a temporary file beside the target and renames it over
-  // the old one on commit, so a failed save leaves the old file whole. Lines
-  // are encoded one at a time, each with the line end before it.
-  // The error number is taken at once after each failed step: Qt keeps only
-  // an English text, and sometimes none.
-  QSaveFile file(path);
+  // Lines are encoded one at a time, each with the line end before it. The
+  // error number is taken at once after each failed step: Qt keeps only an
+  // English text, and sometimes none.
+  const QString target = linkEnd(path);
+  QFile file;
+  QString temporary;
+  auto discard = [&] {
+    file.close();
+    if (!temporary.isEmpty()) ::unlink(QFile::encodeName(temporary).constData());
+  };
   auto fail = [&](int code) {
     const QString qtText = file.errorString();
-    file.cancelWriting();
+    discard();
     throw FileError(describe(path, reasonFor(code, path, qtText)));
   };
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) fail(errno);
+  // A folder in the file's place, or an old file the user may not write: the
+  // reason is found in what is there.
+  const QFileInfo old(target);
+  if (old.isDir() || (old.exists() && !old.isWritable())) fail(0);
+  removeLeftovers(old.absolutePath());
+  {
+    // A new file is made as any file of the user's; one that replaces an old
+    // file takes the old one's permissions.
+    struct stat oldStat {};
+    const bool replaces = ::stat(QFile::encodeName(target).constData(), &oldStat) == 0;
+    int fd = -1, openError = 0;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+      QString random(kTemporaryRandom, QLatin1Char('0'));
+      static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+      for (QChar& c : random) c = QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet) - 1)]);
+      const QString candidate = target + kTemporaryMark + random;
+      fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                  replaces ? 0600 : 0666);
+      openError = errno;
+      if (fd >= 0)
+        temporary = candidate;
+      else if (openError != EEXIST)
+        break;
+    }
+    if (fd < 0) fail(openError);
+    // Held until the file is renamed or removed: the lock tells a save of
+    // another window that this file is being written, not left behind.
+    ::flock(fd, LOCK_EX);
+    if (replaces) ::fchmod(fd, oldStat.st_mode & 07777);
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      fail(EIO);
+    }
+  }
   QStringEncoder encoder = makeEncoder(encoding_);
   const QByteArray lineEnd = encode(encoder, encoding_, QStringLiteral("\r\n"));
   const bool utf8 = encodesAsUtf8(encoding_);
@@ -310,17 +391,16 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
     awaitWrite();
   } catch (...) {
     if (pending.valid()) pending.wait();
-    file.cancelWriting();
+    discard();
     throw;
   }
-  // What is still buffered goes out here, so a full disk is seen with its code.
+  // What is still buffered goes out here, so a full disk is seen with its
+  // code; the lines are on the disk before the old file is replaced.
   errno = 0;
   if (!file.flush()) fail(errno);
-  errno = 0;
-  if (!file.commit()) {
-    const int code = errno;
-    throw FileError(describe(path, reasonFor(code, path, file.errorString())));
-  }
+  if (::fdatasync(file.handle()) != 0) fail(errno);
+  file.close();
+  if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) fail(errno);
 }
 
 }  // namespace vk

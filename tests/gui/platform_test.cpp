@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include <QAbstractButton>
@@ -6,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -220,6 +222,46 @@ TEST(QtDocumentStoreTest, ALineSourceThatFailsLeavesTheOldFileWhole) {
   };
   store.write(kSheetName, three, false);
   EXPECT_EQ(readAll(path), QByteArray("行0\r\n行1\r\n行2"));
+}
+
+// What a save killed before its rename left beside the file: the file's name,
+// the save's mark and six letters or digits.
+QString leftoverOf(const std::string& fileName, const char* random) {
+  return QString::fromStdString(fileName) + QStringLiteral(".vendrik-save-") + QLatin1String(random);
+}
+
+// A save into the folder removes what earlier saves left there, but not a
+// temporary file that another save is still writing (it holds a lock on it),
+// nor a file of a similar name.
+TEST(QtDocumentStoreTest, ASaveRemovesLeftoversButNotAFileAnotherSaveIsWriting) {
+  QTemporaryDir dir;
+  const QString writing = dir.filePath(leftoverOf(kSheetName, "Wr1tng"));
+  const QString left = leftoverOf("嵌岩桩计算书(依据JGJ94-2008)_表格.txt", "q7ZxP0");
+  const QString similar = leftoverOf(kSheetName, "Wr1tn");
+  writeRaw(writing, "being written");
+  writeRaw(dir.filePath(left), "left behind");
+  writeRaw(dir.filePath(similar), "the user's");
+  QFile held(writing);
+  ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+  ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+
+  QtDocumentStore store(dir.path());
+  store.writeLines(kSheetName, {"1"}, false);
+  const QString name = QString::fromStdString(kSheetName);
+  QStringList expected{name, similar, QFileInfo(writing).fileName()};
+  expected.sort();
+  auto inFolder = [&] {
+    QStringList names = entries(dir.path());
+    names.sort();
+    return names;
+  };
+  EXPECT_EQ(inFolder(), expected);
+
+  held.close();  // the other save ended without its rename
+  store.writeLines(kSheetName, {"2"}, false);
+  expected.removeOne(QFileInfo(writing).fileName());
+  EXPECT_EQ(inFolder(), expected);
+  EXPECT_EQ(readAll(dir.filePath(name)), QByteArray("2"));
 }
 
 TEST(QtDocumentStoreTest, RefusesAnEncodingQtCannotWrite) {

@@ -63,6 +63,48 @@ TEST_F(Gbzj1WindowTest, ComputeShowSheetsAndSaveBoth) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// A save killed at the instant it renames its temporary file leaves that file
+// beside the old one. The next save into the Documents folder removes it, and
+// a leftover of another of the program's files, but no file of the user's
+// whose name is only alike.
+TEST_F(Gbzj1WindowTest, ASaveRemovesWhatAKilledSaveLeftAndNothingElse) {
+  const QString sheet = "嵌岩桩计算书(依据JGJ94-2008)_文本.txt";
+  const QString table = "嵌岩桩计算书(依据JGJ94-2008)_表格.txt";
+  const QStringList leftovers{sheet + ".vendrik-save-Ab12Cd", table + ".vendrik-save-zz9ZZ0"};
+  const QStringList users{sheet + ".backup", sheet + ".AbCdEf", sheet + ".vendrik-save-Ab12Cd.txt",
+                          sheet + ".vendrik-save-", "vendrik-save-Ab12Cd", sheet + ".vendrik-save-Ab-2Cd"};
+  const QString docs = store->folder();
+  ASSERT_TRUE(QDir().mkpath(docs));
+  auto place = [&](const QString& name, const QByteArray& bytes) {
+    QFile f(QDir(docs).filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  place(sheet, "old sheet");
+  for (const QString& name : leftovers) place(name, "new sheet, never renamed");
+  for (const QString& name : users) place(name, "the user's");
+
+  click("cbt_compute");
+  click("cbt_View");
+  click("cbt_Save");
+  EXPECT_TRUE(dialogs.errors.empty());
+
+  QStringList expected = users;
+  expected << sheet;
+  expected.sort();
+  QStringList found = QDir(docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  found.sort();
+  EXPECT_EQ(found, expected);
+  QFile saved(QDir(docs).filePath(sheet));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("1.基桩编号: ZH1"));
+  for (const QString& name : users) {
+    QFile kept(QDir(docs).filePath(name));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the user's") << name.toStdString();
+  }
+}
+
 TEST_F(Gbzj1WindowTest, BadInputShowsTheRedMessageAndTheExitButtonCloses) {
   typeInto(w<QComboBox>("cbe_dd"), "0");
   EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "桩身直径数据有错");
