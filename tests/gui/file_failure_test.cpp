@@ -1,6 +1,9 @@
 // A result file that cannot be written: the error names the file and says
 // why in words a Chinese user can act on, never "Unknown error".
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -124,14 +127,53 @@ TEST(FileFailureTest, WhatIsInTheWayIsNamedInChineseWithItsPath) {
   }
 }
 
+// Makes a folder unwritable while it lives, for root too: root passes by the
+// permission bits, but not by the immutable flag, under which no name may be
+// added to the folder (EPERM). The flag where the process may set it and the
+// file system has it, else the permission bits for a user who is not root.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const QString& path) : path_(path) {
+    immutable_ = setImmutable(true);
+    if (!immutable_ && geteuid() != 0) bits_ = QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+  }
+  ~ReadOnlyFolder() {
+    if (immutable_) setImmutable(false);
+    if (bits_) QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  bool holds() const { return immutable_ || bits_; }
+
+ private:
+  bool setImmutable(bool on) const {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+  }
+
+  QString path_;
+  bool immutable_ = false, bits_ = false;
+};
+
 TEST(FileFailureTest, AReadOnlyFolderSaysThereIsNoPermission) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
   QTemporaryDir dir;
-  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-  const std::string message = failureOf(dir.path());
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  std::string message;
+  {
+    const ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.holds()) GTEST_SKIP() << "no way here to make a folder read-only for root";
+    message = failureOf(dir.path());
+  }
   EXPECT_NE(message.find(kName), std::string::npos) << message;
   EXPECT_NE(message.find("没有写入权限"), std::string::npos) << message;
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 // A write cut off part way (the file size limit stands in for a full disk,
