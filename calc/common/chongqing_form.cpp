@@ -155,11 +155,11 @@ void ChongqingSocketForm::show(const Calculated<Values>& r) {
 std::string ChongqingSocketForm::factorText(const Values& v) const { return FormatFixed(v.result.factor, 7, 4); }
 
 std::string ChongqingSocketForm::firstSizeText(const Values& v) const {
-  return v.sidesOrdered ? FormatGeneral(v.input.d) : cbe_dd.text();
+  return v.sidesOrdered ? FormatGeneral(v.input.d) : std::string(cbe_dd.numberText());
 }
 
 std::string ChongqingSocketForm::secondSizeText(const Values& v) const {
-  return v.sidesOrdered ? FormatGeneral(v.input.c) : cbe_tyzd.text();
+  return v.sidesOrdered ? FormatGeneral(v.input.c) : std::string(cbe_tyzd.numberText());
 }
 
 // ---- sheets ----
@@ -168,8 +168,15 @@ std::string ChongqingSocketForm::processWord() const { return ChongqingProcessWo
 
 PileLines ChongqingSocketForm::sheetLines(int pileNumber) const {
   const Values& v = values();
-  const ChongqingPileSheet s{v.input,         v.result,      v.depthIsMultiple, v.square,      cbe_dd.text(),
-                             cbe_tyzd.text(), cbe_hr.text(), cbb_hnt.text(),     cbb_czgy.text()};
+  const ChongqingPileSheet s{v.input,
+                             v.result,
+                             v.depthIsMultiple,
+                             v.square,
+                             std::string(cbe_dd.numberText()),
+                             std::string(cbe_tyzd.numberText()),
+                             std::string(cbe_hr.numberText()),
+                             cbb_hnt.text(),
+                             cbb_czgy.text()};
   return ChongqingPileLines(s, codeTexts_, pileNumber, precisionItem(), config().blockRule,
                             sheetAdditions("ZH" + std::to_string(pileNumber)));
 }

@@ -91,8 +91,8 @@ std::vector<std::string> CircularSocketForm::inputSheetLines(const std::string& 
       "2.输入数据",
       "  2.1 基桩参数",
       "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.text(), 10) + (depthIsMultiple ? "" : " mm"),
+      "      桩身直径d:                   " + PadLeft(cbe_dd.numberText(), 10) + " mm",
+      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.numberText(), 10) + (depthIsMultiple ? "" : " mm"),
       "      桩身混凝土强度等级:          " + PadLeft(cbe_hnt.text(), 10),
       "  2.2 基岩参数",
       "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(frk, 6, 2), 10) + " MPa",
@@ -105,8 +105,8 @@ std::vector<sheet::Field> CircularSocketForm::tableRowLead(const std::string& pi
   const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
   return {{pile, 6, L, 2},
           {"圆  桩", 8, C, 2},
-          {cbe_dd.text(), 6, R, 4},
-          {cbe_hr.text(), 6, R, 4},
+          {std::string(cbe_dd.numberText()), 6, R, 4},
+          {std::string(cbe_hr.numberText()), 6, R, 4},
           {FormatFixed(frk, 6, 2), 6, R, 4},
           {processes()[static_cast<size_t>(processIndex)].tableWord, 8, W, 2}};
 }
@@ -116,7 +116,7 @@ std::vector<std::string> CircularSocketForm::blockGeometryLines(double apMm2, do
                                                                 bool bounded, double usedRatio) const {
   using sheet::ValueLine;
   std::vector<std::string> lines = {
-      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.text(), " mm"),
+      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.numberText(), " mm"),
       ValueLine("      桩身截面面积Ap(Aps):         ", FormatFixed(apMm2 / 1e6, 6, 2), " m^2"),
       ValueLine("      桩身截面周长μ:              ", FormatFixed(perimeter, 6, 2), " m"),
       ValueLine("  4.2 岩石坚硬程度:              ", hardness, 12),
@@ -133,7 +133,11 @@ std::vector<std::string> CircularSocketForm::summaryPileTable(const std::string&
           "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
           "      编    号  类    型    d(mm)    hr(mm)  ",
           rule,
-          sheet::Row({{pile, 6, L, 2}, {"圆  桩", 8, C, 2}, {cbe_dd.text(), 8, C, 2}, {cbe_hr.text(), 8, C, 1}}, 8),
+          sheet::Row({{pile, 6, L, 2},
+                      {"圆  桩", 8, C, 2},
+                      {std::string(cbe_dd.numberText()), 8, C, 2},
+                      {std::string(cbe_hr.numberText()), 8, C, 1}},
+                     8),
           rule};
 }
 

@@ -71,6 +71,8 @@ double Edit::number() const {
   return number_;
 }
 
+std::string_view Edit::numberText() const { return TrimBlanks(text_); }
+
 ComboEdit::ComboEdit(Form* owner, std::string name, std::string text, std::vector<std::string> items)
     : Edit(owner, std::move(name), std::move(text)), items_(std::move(items)) {}
 void ComboEdit::setItems(std::vector<std::string> items) {

@@ -112,6 +112,10 @@ class Edit : public Control {
   // not a whole number), read again only after the text changed: a run reads
   // its inputs for every combination.
   double number() const;
+  // The text as a sheet or a result row prints a typed number: without the
+  // blanks around it, which number() skips, so a table's columns hold
+  // ("  1000  " prints "1000"); otherwise as typed ("1e3", "1.5d").
+  std::string_view numberText() const;
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool r) { readOnly_ = r; touch(); }
   std::function<void()> onChange;

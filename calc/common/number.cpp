@@ -339,12 +339,6 @@ std::string NonFinite(double value) {
 bool IsBlank(char c) { return c == ' '; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Length of the longest prefix of `text` that is a number: optional sign,
 // digits with an optional "." fraction (at least one digit on either side),
 // and an exponent only when digits follow the "e"/"E" and its sign.
@@ -634,6 +628,12 @@ std::string GeneralText(double value, Route route) {
 }
 
 }  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 std::string FormatFixed(double value, int precision, int decimals) {
   char buf[64];

@@ -121,6 +121,10 @@ void AppendByPrecision(std::string& out, double value, int item, int precision =
 // "-" for a share without a value (a zero divisor).
 std::string ShareByPrecision(double percent, int item);
 
+// `text` without the blanks around it, which every conversion here skips:
+// a typed number's text as sheets and result rows print it.
+std::string_view TrimBlanks(std::string_view text);
+
 // Strict conversion: the whole text (blanks around it allowed) must be a
 // decimal number with optional sign, fraction and exponent; otherwise, or when
 // the value is out of a double's range, throws ConversionError. A blank is

@@ -3,6 +3,7 @@
 // by straight parts of length c), rectangular (long side a, short side b) and
 // square. Dimensions in mm, areas in mm², perimeters in mm.
 #include <string>
+#include <utility>
 
 namespace vk {
 
@@ -43,5 +44,12 @@ inline SectionType ShownType(const Section& s) {
 bool OrderRectangleSides(double& a, double& b, Edit& longSideField, Edit& shortSideField);
 // The same, the fields' new texts kept in `f` for the window to show.
 bool OrderRectangleSides(Findings& f, double& a, double& b, const Edit& longSideField, const Edit& shortSideField);
+
+// The texts of a section's two size fields as its calculation read them, for
+// the sheets and result rows: a rectangle whose sides the calculation put in
+// order (whenever the second is not the shorter) in the general number
+// format, as the fields then show them; otherwise the typed texts, without
+// the blanks around them (Edit::numberText).
+std::pair<std::string, std::string> SizeTexts(const Section& s, const Edit& first, const Edit& second);
 
 }  // namespace vk

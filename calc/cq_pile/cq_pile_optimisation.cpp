@@ -65,7 +65,7 @@ void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& r
   const Values& v = last_.values;
   const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
   row << "" << TypeWord(type) << firstSizeText(v) << (type == kCircle ? std::string("-") : secondSizeText(v))
-      << ra << rc << cbe_hr.text() << (basis == 2 ? "2" : "1")
+      << ra << rc << cbe_hr.numberText() << (basis == 2 ? "2" : "1")
       << (basis == 2 ? edt_fuk.text() : edt_frk.text()) << ProcessCell(type, basis, v.input.processIndex)
       << factorText(v) << cbb_hnt.text();
 }

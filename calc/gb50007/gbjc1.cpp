@@ -1,6 +1,7 @@
 #include "calc/gb50007/gbjc1.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "calc/common/checks.h"
 #include "calc/common/interpolation.h"
@@ -175,14 +176,8 @@ Calculated<TZKW_FRM_GBJC1::Values> TZKW_FRM_GBJC1::calculate() const {
     v.square = ShownType(s) == SectionType::Square;
     v.area = SectionArea(s);
     v.perimeter = SectionPerimeter(s);
-    // A rectangle's sides go back into their fields long side first.
-    if (s.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
-      v.ddText = FormatGeneral(s.d);
-      v.tyzdText = FormatGeneral(s.c);
-    } else {
-      v.ddText = cbe_dd.text();
-      v.tyzdText = cbe_tyzd.text();
-    }
+    // The sizes as read, a rectangle's long side first.
+    std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
 
     // A capacity too large for a number is refused by the strength that made it.
     auto capacityOf = [&](double qpa, const Edit& source, const char* message) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include <cmath>
+#include <tuple>
 
 #include "calc/common/checks.h"
 #include "calc/common/integrity.h"
 #include "calc/common/interpolation.h"
 #include "calc/common/number.h"
+#include "calc/common/sections.h"
 #include "calc/common/socket_rules.h"
 
 namespace vk {
@@ -250,13 +252,7 @@ void TZKW_FRM_GDJC1::compute(Findings& f, Values& v) const {
   const std::optional<Section> chosen = section.read(f);
   if (!chosen) Abort();
   const Section& s = v.section = *chosen;
-  v.dText = cbe_dd.text();
-  v.cText = cbe_tyzd.text();
-  // A rectangle's sides the check put in order, as the fields will show them.
-  if (s.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
-    v.dText = FormatGeneral(s.d);
-    v.cText = FormatGeneral(s.c);
-  }
+  std::tie(v.dText, v.cText) = SizeTexts(s, cbe_dd, cbe_tyzd);
   v.area = SectionArea(s);
   v.perimeter = SectionPerimeter(s);
 

@@ -89,8 +89,8 @@ void GzSocketForm::sizeTexts(GzSocketPile& p) const {
     SetGeneral(p.dText, p.section.d);
     SetGeneral(p.cText, p.section.c);
   } else {
-    p.dText = cbe_dd.text();
-    p.cText = cbe_tyzd.text();
+    p.dText.assign(cbe_dd.numberText());
+    p.cText.assign(cbe_tyzd.numberText());
   }
 }
 
@@ -136,7 +136,7 @@ Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
     p.result = SocketResistanceGZ(p.geometry, p.frk, p.integrity, p.kv, p.processIndex, p.gradeIndex);
     if (!std::isfinite(p.result.qrk)) f.refuse(edt_frk, kStrengthMessage);
 
-    p.hrText = cbe_hr.text();
+    p.hrText.assign(cbe_hr.numberText());
     p.integrityText = cbe_yswzcd.text();
     p.precision = precisionItem();
     p.number = pileCounter + 1;

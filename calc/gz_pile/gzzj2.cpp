@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "calc/common/checks.h"
 #include "calc/common/integrity.h"
 #include "calc/common/interpolation.h"
 #include "calc/common/number.h"
+#include "calc/common/sections.h"
 #include "calc/common/socket_rules.h"
 
 namespace vk {
@@ -252,13 +254,7 @@ void TZKW_FRM_GZZJ2::compute(Findings& f, Values& v) const {
   const std::optional<Section> chosen = section.read(f);
   if (!chosen) Abort();
   v.section = *chosen;
-  v.dText = cbe_dd.text();
-  v.cText = cbe_tyzd.text();
-  // A rectangle's sides the check put in order, as the fields will show them.
-  if (v.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
-    v.dText = FormatGeneral(v.section.d);
-    v.cText = FormatGeneral(v.section.c);
-  }
+  std::tie(v.dText, v.cText) = SizeTexts(v.section, cbe_dd, cbe_tyzd);
   v.area = SectionArea(v.section);
   v.perimeter = SectionPerimeter(v.section);
 

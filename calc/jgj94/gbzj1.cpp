@@ -80,7 +80,7 @@ bool TZKW_FRM_GBZJ1::calculateCombination() {
 
 void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
-  row << "" << cbe_dd.text() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.text() << edt_frk.text()
+  row << "" << cbe_dd.numberText() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.numberText() << edt_frk.text()
       << cbe_hnt.text() << processWord(v.processIndex) << depthRatioText(c) << ZetaText(v.zetaR)
       << psiCText(v.processIndex) << "";
 }

@@ -233,7 +233,7 @@ bool TZKW_FRM_GBZJ1_1::calculateCombination() {
 
 void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
-  row << "" << cbe_dd.text() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.text() << edt_frk.text()
+  row << "" << cbe_dd.numberText() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.numberText() << edt_frk.text()
       << cbe_hnt.text() << processWord(v.processIndex) << depthRatioText(c) << ZetaText(v.zetaR)
       << psiCText(v.processIndex) << byPrecision(v.qgn) << byPrecision(v.raNet) << netPercentText(v.raNetPercent)
       << "" << (v.downdragUsed ? "1" : "0") << (v.sideUsed ? "1" : "0");

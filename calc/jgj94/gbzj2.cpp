@@ -162,7 +162,7 @@ void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const Values& v = last_.values;
   const std::string qrs = byPrecision(v.qrs), qrp = byPrecision(v.qrp), qrk = byPrecision(v.qrk);
   const double shownTotal = StrToFloat(qrk);
-  row << "" << cbe_dd.text() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.text() << edt_frk.text()
+  row << "" << cbe_dd.numberText() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.numberText() << edt_frk.text()
       << processWord(v.processIndex) << depthRatioText(c) << CoefficientText(v.zetaS) << qrs
       << PercentText(StrToFloat(qrs) / shownTotal * 100, 10, 0) << CoefficientText(v.zetaP) << qrp
       << PercentText(StrToFloat(qrp) / shownTotal * 100, 10, 0) << qrk << cbe_hnt.text()

@@ -228,7 +228,7 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
     AppendGeneral(out, v.section.c);
     row.endCell();
   } else {
-    row << cbe_dd.text() << (circular ? std::string_view("-") : std::string_view(cbe_tyzd.text()));
+    row << cbe_dd.numberText() << (circular ? std::string_view("-") : cbe_tyzd.numberText());
   }
   fixed(ra.value, 7, ra.decimals);
   fixed(shownRaz, 10, 0);

@@ -60,6 +60,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   const int sourceIndex = static_cast<int>(source);
   const Grid& g = StringGrid_GBZJ3;
   const std::string verdict = v.judgement.text();
+  const std::string firstSize(cbe_dd.numberText()), secondSize(cbe_tyzd.numberText());
 
   // A result by the display precision, and a share of Qrk.
   auto result = [&](double x) { return byPrecision(x, 10); };
@@ -80,10 +81,10 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   PileLines out;
   out.tableRow = sheet::Row({{pile, 6, Lft, 2},
                              {word, 8, Ctr, 2},
-                             sizeField(!rectangle, cbe_dd.text()),
-                             sizeField(ellipse, cbe_tyzd.text()),
-                             sizeField(rectangle, cbe_dd.text()),
-                             sizeField(rectangle, cbe_tyzd.text()),
+                             sizeField(!rectangle, firstSize),
+                             sizeField(ellipse, secondSize),
+                             sizeField(rectangle, firstSize),
+                             sizeField(rectangle, secondSize),
                              {methodWord, 8, Ctr, 2},
                              {edt_ddeq.text(), 6, R, 4},
                              {basisWord, 8, W, 2},
@@ -109,15 +110,15 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   b = {sheet::TitledRule("嵌岩桩计算书", 50), "1.基桩编号: " + pile, "2.输入数据", "  2.1 基桩参数"};
   if (circular) {
     b.push_back("      桩身截面类型:                      圆桩");
-    b.push_back(ValueLine("      桩身直径d:                   ", cbe_dd.text(), " mm"));
+    b.push_back(ValueLine("      桩身直径d:                   ", firstSize, " mm"));
   } else if (ellipse) {
     b.push_back("      桩身截面类型:                    椭圆桩");
-    b.push_back(ValueLine("      桩身直径d:                   ", cbe_dd.text(), " mm"));
-    b.push_back(ValueLine("      椭圆直段长度c:               ", cbe_tyzd.text(), " mm"));
+    b.push_back(ValueLine("      桩身直径d:                   ", firstSize, " mm"));
+    b.push_back(ValueLine("      椭圆直段长度c:               ", secondSize, " mm"));
   } else {
     b.push_back("      桩身截面类型:                    矩形桩");
-    b.push_back(ValueLine("      矩形长边尺寸a:               ", cbe_dd.text(), " mm"));
-    b.push_back(ValueLine("      矩形短边尺寸b:               ", cbe_tyzd.text(), " mm"));
+    b.push_back(ValueLine("      矩形长边尺寸a:               ", firstSize, " mm"));
+    b.push_back(ValueLine("      矩形短边尺寸b:               ", secondSize, " mm"));
   }
   if (!circular) {
     b.push_back(kMethodLines[static_cast<std::size_t>(v.method)]);
@@ -181,7 +182,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   const std::string area = P(F(v.ap / 1e6, 6, 2), 10) + " m^2";
   const std::string perimeter = P(F(v.perimeter / 1000, 6, 2), 10) + " m";
   if (circular) {
-    b.push_back(ValueLine("  4.1 桩身直径d(deq):              ", cbe_dd.text(), " mm"));
+    b.push_back(ValueLine("  4.1 桩身直径d(deq):              ", firstSize, " mm"));
     b.push_back("      桩身截面面积Ap(Aps):         " + area);
     b.push_back("      桩身截面周长μ:              " + perimeter);
   } else {
@@ -262,12 +263,12 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   auto C = [](const std::string& s) { return PadCentre(s, 8); };
   if (rectangle)
     group("      基    桩  桩身截面  矩形长边  矩形短边 ", "      编    号  类    型    a(mm)     b(mm)  ",
-          Spaces(8) + PadRight(pile, 6) + Spaces(2) + C(word) + Spaces(2) + C(cbe_dd.text()) + Spaces(2) +
-              C(cbe_tyzd.text()) + Spaces(1));
+          Spaces(8) + PadRight(pile, 6) + Spaces(2) + C(word) + Spaces(2) + C(firstSize) + Spaces(2) +
+              C(secondSize) + Spaces(1));
   else
     group("      基    桩  桩身截面  桩身直径  椭圆直段 ", "      编    号  类    型    d(mm)     c(mm)  ",
-          Spaces(8) + PadRight(pile, 6) + Spaces(2) + C(word) + Spaces(2) + C(cbe_dd.text()) + Spaces(2) +
-              C(circular ? std::string("-") : cbe_tyzd.text()) + Spaces(1));
+          Spaces(8) + PadRight(pile, 6) + Spaces(2) + C(word) + Spaces(2) + C(firstSize) + Spaces(2) +
+              C(circular ? std::string("-") : secondSize) + Spaces(1));
   group("      等效直径  等效直径  截面计算  嵌岩深度 ", "      算    法   deq(mm)  取值依据   hr(mm)  ",
         Spaces(6) + C(methodWord) + Spaces(2) + C(F(v.deq, 6, 0)) + Spaces(2) + basisWord + Spaces(2) +
             C(F(v.sumLr, 11, 2)) + Spaces(1));

@@ -7,6 +7,7 @@
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
+#include "calc/common/sections.h"
 #include "calc/common/sheet.h"
 #include "calc/common/socket_rules.h"
 
@@ -209,14 +210,6 @@ void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
 // ---- The calculation ----
 
 namespace {
-
-// The size fields' texts once the calculation has put a rectangle's long
-// side first: it writes both sides whenever the second is not the shorter.
-std::pair<std::string, std::string> SizeTexts(const Section& s, const Edit& first, const Edit& second) {
-  if (s.type == SectionType::Rectangular && !(second.number() < first.number()))
-    return {FormatGeneral(s.d), FormatGeneral(s.c)};
-  return {first.text(), second.text()};
-}
 
 // The derived cells of layer row `r` into `row`, whose typed cells are
 // there: made anew as far as the calculation got with the layer. Without a

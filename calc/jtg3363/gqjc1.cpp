@@ -246,14 +246,6 @@ std::string_view ItemText(const ComboBox& box) {
   return box.items()[static_cast<std::size_t>(box.itemIndex())];
 }
 
-// The size fields' texts once the calculation has put a rectangle's long
-// side first: it writes both sides whenever the second is not the shorter.
-std::pair<std::string, std::string> SizeTexts(const Section& s, const Edit& first, const Edit& second) {
-  if (s.type == SectionType::Rectangular && !(second.number() < first.number()))
-    return {FormatGeneral(s.d), FormatGeneral(s.c)};
-  return {first.text(), second.text()};
-}
-
 }  // namespace
 
 std::string HighwayRaText(const HighwayPile& p) { return FormatByPrecision(p.result.ra, p.precision, 7); }

@@ -223,7 +223,7 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
 
   PileLines out;
   out.tableRow = Spaces(3) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) +
-                 PadLeft(cbe_dd.text(), 6) + Spaces(4) + PadLeft(cbe_hr.text(), 6) + Spaces(4) +
+                 PadLeft(cbe_dd.numberText(), 6) + Spaces(4) + PadLeft(cbe_hr.numberText(), 6) + Spaces(4) +
                  PadLeft(F(v.frk, 6, 2), 6) + Spaces(4) + PadCentre(ticked, 8) + Spaces(2) +
                  PadLeft(v.reduced ? F(v.reduction, 6, 2) : "1.00", 6) + Spaces(4) + PadLeft(F(v.ratio, 6, 2), 6) +
                  Spaces(4) + PadLeft(F(v.zetaS, 5, 4), 7) + Spaces(3) + force(v.qcs) + share(sideShare) +
@@ -241,8 +241,8 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
       "2.输入数据",
       "  2.1 基桩参数",
       "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.text(), 10) + (v.depthIsMultiple ? "" : " mm"),
+      "      桩身直径d:                   " + PadLeft(cbe_dd.numberText(), 10) + " mm",
+      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.numberText(), 10) + (v.depthIsMultiple ? "" : " mm"),
       "  2.2 基岩参数",
       "      岩石单轴抗压强度标准值frk:   " + PadLeft(F(v.frk, 6, 2), 10) + " MPa",
       "      嵌入中等风化岩石:                    " + ticked,
@@ -259,7 +259,7 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
       "         +(U2ζs.frk.hr+ζp.frk.A)/γcR",
       "                                     (4.2.4-4)",
       "4.承载力计算",
-      "  4.1 桩身直径d:                   " + PadLeft(cbe_dd.text(), 10) + " mm",
+      "  4.1 桩身直径d:                   " + PadLeft(cbe_dd.numberText(), 10) + " mm",
       "      桩身截面面积A:               " + PadLeft(F(v.ap, 6, 2), 10) + " m^2",
       "      桩身截面周长U2:              " + PadLeft(F(v.u2, 6, 2), 10) + " m",
       "  4.2 岩石坚硬程度:              " + PadLeft(v.hardness, 12),
@@ -285,8 +285,8 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
       "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
       "      编    号  类    型    d(mm)    hr(mm)  ",
       rule,
-      Spaces(8) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) + PadCentre(cbe_dd.text(), 8) +
-          Spaces(2) + PadCentre(cbe_hr.text(), 8) + Spaces(1),
+      Spaces(8) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) + PadCentre(cbe_dd.numberText(), 8) +
+          Spaces(2) + PadCentre(cbe_hr.numberText(), 8) + Spaces(1),
       rule,
       "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
       "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",

@@ -119,7 +119,7 @@ void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination&, ResultRow& row) co
   const std::string qcs = byPrecision(v.qcs), qcp = byPrecision(v.qcp), qck = byPrecision(v.qck);
   // The ratio the combination was computed with: "1.3d" written for a
   // multiple of 1.25 computes, and shows, 1.30.
-  row << "" << cbe_dd.text() << byPrecision(v.qcd) << cbe_hr.text() << edt_frk.text() << (v.reduced ? "是" : "否")
+  row << "" << cbe_dd.numberText() << byPrecision(v.qcd) << cbe_hr.numberText() << edt_frk.text() << (v.reduced ? "是" : "否")
       << factor << FormatFixed(v.ratio, 10, 2) << coefficientText(v.zetaS) << qcs << ShareOfDisplayed(qcs, qck)
       << coefficientText(v.zetaP) << qcp << ShareOfDisplayed(qcp, qck) << qck << cbe_Gamacr.text() << "";
 }

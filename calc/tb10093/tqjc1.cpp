@@ -1,6 +1,7 @@
 #include "calc/tb10093/tqjc1.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
@@ -101,14 +102,8 @@ Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
     v.type = ShownType(s);
     v.area = SectionArea(s);
     v.perimeter = SectionPerimeter(s);
-    // A rectangle's sides go back into their fields long side first.
-    if (s.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
-      v.ddText = FormatGeneral(s.d);
-      v.tyzdText = FormatGeneral(s.c);
-    } else {
-      v.ddText = cbe_dd.text();
-      v.tyzdText = cbe_tyzd.text();
-    }
+    // The sizes as read, a rectangle's long side first.
+    std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
 
     // 3. The socket depth, read for every installation.
     const bool rectangle = s.type == SectionType::Rectangular;
@@ -140,7 +135,7 @@ Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
     // 7. The rock class.
     f.info(v.rockClass);
 
-    v.hrText = cbe_hr.text();
+    v.hrText = cbe_hr.numberText();
     v.methodItem = cbb_czgy.text();
     v.conditionItem = cbb_ysjqdqk.text();
   });

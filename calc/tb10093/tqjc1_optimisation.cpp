@@ -209,7 +209,7 @@ void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
       << (section.item() == 0 ? std::string_view("-") : std::string_view(v.tyzdText));
   AppendByPrecision(text, v.capacity.p, v.precision);
   row.endCell();
-  row << (driven ? std::string_view("0") : std::string_view(cbe_hr.text())) << edt_frk.text()
+  row << (driven ? std::string_view("0") : cbe_hr.numberText()) << edt_frk.text()
       << kMethodWords[driven ? 0 : 1]
       << (driven ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
   // C of a driven pile, or C1 and C2 of a bored one.

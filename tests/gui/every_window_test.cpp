@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <memory>
 
 #include "tests/support/registered_window_fixture.h"
 #include "tests/support/window_fixture.h"
@@ -84,6 +85,69 @@ TEST_P(EveryWindowTest, ResultFieldsShowTheirValuesWholeWithTwoDecimals) {
     ++shown;
   }
   EXPECT_GT(shown, 0);
+}
+
+// The text and the table sheet a window shows.
+QStringList sheetsOf(const QWidget* window) {
+  QStringList sheets;
+  for (const char* name : {"meo_jisuanjieguo_Doc", "meo_jisuanjieguo_Xls"}) {
+    auto* memo = window->findChild<QPlainTextEdit*>(name);
+    sheets << (memo ? memo->toPlainText() : QString());
+  }
+  return sheets;
+}
+
+// Makes `window` the active window, as a user's click on it does.
+void activate(QWidget* window) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// A size or a socket depth typed with blanks around it ("  1000  ") computes
+// as without them, and both sheets print it without them: the blanks would
+// shift every later column of the table's row. A window with a section list
+// is tried as opened and with an ellipse, whose second size is typed too.
+TEST_P(EveryWindowTest, SizesAndDepthsTypedWithBlanksPrintAsWithout) {
+  // A second window of the kind, where each size and depth field's text is
+  // typed again with blanks around it.
+  std::unique_ptr<QWidget> other(vk::createCalculatorWindow(GetParam()));
+  ASSERT_NE(other, nullptr);
+  other->show();
+  activate(other.get());
+  if (auto* agree = other->findChild<QPushButton*>("cbt_tongyi")) QTest::mouseClick(agree, Qt::LeftButton);
+  vk::test::FormDriver asOpened(window), blanked(other.get());
+  const char* sectionList = window->findChild<QComboBox*>("cbb_jmlx")   ? "cbb_jmlx"
+                            : window->findChild<QComboBox*>("cbe_jmlx") ? "cbe_jmlx"
+                                                                        : nullptr;
+  int compared = 0;
+  for (const bool ellipse : {false, true}) {
+    if (ellipse && !sectionList) break;
+    SCOPED_TRACE(ellipse ? "ellipse" : "as opened");
+    activate(window);
+    if (ellipse) asOpened.choose(sectionList, 1);
+    asOpened.click("cbt_compute");
+    const QStringList expected = sheetsOf(window);
+    if (expected[1].isEmpty()) continue;
+
+    activate(other.get());
+    if (ellipse) blanked.choose(sectionList, 1);
+    QStringList typed;
+    for (const char* name : {"cbe_dd", "cbe_tyzd", "cbe_hr"}) {
+      auto* field = other->findChild<QComboBox*>(name);
+      if (!field || !field->isVisible() || !field->isEnabled()) continue;
+      const QString text = "  " + field->currentText() + "  ";
+      vk::test::typeText(field, text);
+      ASSERT_EQ(field->currentText(), text) << name;
+      typed << name;
+    }
+    EXPECT_TRUE(typed.contains("cbe_dd"));
+    EXPECT_EQ(typed.contains("cbe_tyzd"), ellipse);
+    blanked.click("cbt_compute");
+    const QStringList sheets = sheetsOf(other.get());
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(sheets[i].toStdString(), expected[i].toStdString()) << (i ? "table" : "text");
+    ++compared;
+  }
+  if (compared == 0) GTEST_SKIP() << "computes no pile from its defaults";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindowTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
