@@ -116,9 +116,11 @@ TEST_P(EveryWindowTest, SizesAndDepthsTypedWithBlanksPrintAsWithout) {
   activate(other.get());
   if (auto* agree = other->findChild<QPushButton*>("cbt_tongyi")) QTest::mouseClick(agree, Qt::LeftButton);
   vk::test::FormDriver asOpened(window), blanked(other.get());
-  const char* sectionList = window->findChild<QComboBox*>("cbb_jmlx")   ? "cbb_jmlx"
-                            : window->findChild<QComboBox*>("cbe_jmlx") ? "cbe_jmlx"
-                                                                        : nullptr;
+  // The section list, if the window offers an ellipse.
+  const char* sectionList = nullptr;
+  for (const char* name : {"cbb_jmlx", "cbe_jmlx"})
+    if (auto* list = window->findChild<QComboBox*>(name); list && list->isVisible() && list->isEnabled() && list->count() > 1)
+      sectionList = name;
   int compared = 0;
   for (const bool ellipse : {false, true}) {
     if (ellipse && !sectionList) break;
