@@ -130,7 +130,7 @@ TEST_F(Gbzj1_1WindowTest, ScreeningWithBoundsOfZeroKeepsNegativeNetCapacities) {
     const char* lower;
     const char* upper;
     double upperLimit;  // the largest Ra' kept
-  } cases[] = {{"0", "0", kNone}, {"-1000", "0", kNone}, {"0", "500", 500}, {"-1000", "-1", kNone}};
+  } cases[] = {{"-1000", "0", kNone}, {"0", "500", 500}, {"-1000", "-1", kNone}, {"0", "0", kNone}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lower) + " … " + c.upper);
     vk::test::typeIntoCells(ranges, kScreenRa, 1, {"0", "0"});
