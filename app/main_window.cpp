@@ -3,8 +3,12 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <algorithm>
@@ -18,6 +22,7 @@
 #include "app/shell_button.h"
 #include "app/shell_style.h"
 #include "app/shell_texts.h"
+#include "calc/common/ui/screen_fit.h"
 #include "ui_shell_main_window.h"
 
 namespace vk {
@@ -51,6 +56,10 @@ constexpr SideButton kSideButtons[] = {
 // ones with a symbol; "★" is highlighted in red, the others in dark blue.
 constexpr int kWordLegendButtons = 5;
 const char* const kRedLegendButton = "cbt_YH_TXT";
+
+void paintBackground(QWidget* widget) {
+  paintVerticalGradient(widget, {{0.0, argb(colors::kTitleBlue)}, {1.0, argb(colors::kWhite)}});
+}
 
 void fillGrid(QTableWidget* grid, std::span<const texts::GridColumn> columns, int rowCount,
               const char* const* cells, std::span<const int> centredColumns) {
@@ -128,9 +137,14 @@ TZKW_FRM::TZKW_FRM(Launcher& launcher, UrlOpener& links, QWidget* parent)
   for (int i = 0; i < texts::kHelpButtonCount; ++i) {
     auto* button = findChild<QAbstractButton*>(QString::fromLatin1(texts::kHelpButtons[i].button));
     connect(button, &QAbstractButton::clicked, this, [this, i] { helpButtonClick(i); });
+    // Within reach of Tab, as every button that does something.
+    button->setFocusPolicy(Qt::TabFocus);
   }
 
   FormCreate();
+  // On a screen lower than the window, its pages scroll within the screen.
+  fit_ = new ui::ScreenFit(this, paintBackground);
+  fit_->fit();
   centreOnScreen(this);
   // The window watches wheel turns and swipes over all its controls.
   QCoreApplication::instance()->installEventFilter(this);
@@ -182,6 +196,14 @@ void TZKW_FRM::Tab_PagesChange(int index) {
   ui_->MainFormLayer->show();
   ui_->ZKW_FormLayer_PoragamName_Top->show();
   for (int i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(i == index);
+  // The keys go to the page's first button, which a low screen scrolls into view.
+  for (QWidget* w = pages_[index]->nextInFocusChain(); w != pages_[index]; w = w->nextInFocusChain()) {
+    if (pages_[index]->isAncestorOf(w) && qobject_cast<QAbstractButton*>(w) && w->isVisible() && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
   if (index == kAboutPage) {
     if (!aboutBox_) aboutBox_ = std::make_unique<TZKW_FRM_CopyRight>(links_);
     aboutBox_->showBox();
@@ -256,18 +278,50 @@ bool TZKW_FRM::trackSwipe(QObject* watched, QEvent* event) {
   return true;
 }
 
+bool TZKW_FRM::pageKey(const QKeyEvent* key) {
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  // A grid moves through its cells with the arrow keys.
+  const bool inGrid = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()) != nullptr;
+  PageDots* dots = ui_->Tab_Pages;
+  switch (key->key()) {
+    case Qt::Key_PageDown:
+      dots->next();
+      return true;
+    case Qt::Key_PageUp:
+      dots->previous();
+      return true;
+    case Qt::Key_Right:
+      if (inGrid) return false;
+      dots->next();
+      return true;
+    case Qt::Key_Left:
+      if (inGrid) return false;
+      dots->previous();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool TZKW_FRM::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::Wheel && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
+  if (type != QEvent::Wheel && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+      type != QEvent::KeyPress)
+    return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
-  if (type == QEvent::Wheel) return !redispatchingWheel_ && FormMouseWheel(static_cast<QWheelEvent*>(event));
+  if (type == QEvent::KeyPress) return pageKey(static_cast<QKeyEvent*>(event));
+  if (type == QEvent::Wheel) {
+    // The scroll bar of a low screen scrolls; every other turn pages.
+    const QScrollArea* scroller = fit_ ? fit_->scrollArea() : nullptr;
+    if (scroller && (widget == scroller->verticalScrollBar() || scroller->verticalScrollBar()->isAncestorOf(widget)))
+      return false;
+    return !redispatchingWheel_ && FormMouseWheel(static_cast<QWheelEvent*>(event));
+  }
   return trackSwipe(watched, event);
 }
 
-void TZKW_FRM::paintEvent(QPaintEvent*) {
-  paintVerticalGradient(this, {{0.0, argb(colors::kTitleBlue)}, {1.0, argb(colors::kWhite)}});
-}
+void TZKW_FRM::paintEvent(QPaintEvent*) { paintBackground(this); }
 
 void TZKW_FRM::showSubPage(int index) {
   for (int i = 0; i < std::ssize(kSideButtons); ++i) {

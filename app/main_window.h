@@ -5,8 +5,11 @@
 // Pages: 0 Home, 1 Industry standards, 2 Local standards (launch buttons),
 // 3 Tools, 4 Instructions (four sub-pages), 5 About (with the main about box).
 // The user pages with the dots, the mouse wheel or a sideways swipe (see
-// app/paging.h). The window sees every wheel turn before its controls do, so a
-// turn over a grid of the Instructions page pages instead of scrolling it.
+// app/paging.h), and from the keyboard with PageUp/PageDown and the arrow
+// keys. The window sees every wheel turn before its controls do, so a turn
+// over a grid of the Instructions page pages instead of scrolling it. On a
+// screen lower than the window its content scrolls (ui::ScreenFit); its
+// scroll bar takes the wheel.
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -18,10 +21,14 @@
 namespace Ui {
 class TZKW_FRM;
 }
+class QKeyEvent;
 class QWheelEvent;
 
 namespace vk {
 
+namespace ui {
+class ScreenFit;
+}
 class Launcher;
 class PageDots;
 class TZKW_FRM_CopyRight;
@@ -61,6 +68,9 @@ class TZKW_FRM : public QWidget {
   bool FormGesture(Swipe swipe);
   void turnTo(const PageTurn& turn);
   bool trackSwipe(QObject* watched, QEvent* event);
+  // PageUp/PageDown and the Left/Right arrow keys step to the neighbouring
+  // page; returns whether the key was used for paging.
+  bool pageKey(const QKeyEvent* key);
   void showSubPage(int index);
   void helpButtonClick(int index);
   void endProgram();
@@ -70,6 +80,7 @@ class TZKW_FRM : public QWidget {
   UrlOpener& links_;
   std::unique_ptr<TZKW_FRM_CopyRight> aboutBox_;
   QList<QWidget*> pages_;
+  ui::ScreenFit* fit_ = nullptr;
   std::optional<QPointF> swipeStart_;
   bool redispatchingWheel_ = false;
   bool ending_ = false;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "calc/common/ui/calculator_window.h"
+#include "calc/common/ui/screen_fit.h"
 
 namespace vk {
 

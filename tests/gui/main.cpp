@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/button_keys.h"
 #include "app/qt_translations.h"
 
 // Qt and fontconfig keep caches for the life of the process; leak reports of
@@ -13,13 +14,15 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace {
 
 // The offscreen desktop: a screen with room for every window at its form's
-// size, and to its right a laptop screen lower than the tallest windows (at
-// the offscreen platform's usual 96 dpi), for the tests of fitting a window
-// to its screen.
+// size, and to its right two laptop screens lower than the tallest windows
+// (at the offscreen platform's usual 96 dpi): one under a task bar, and one
+// whose whole height is 600 pixels. For the tests of fitting a window to
+// its screen.
 constexpr const char* kScreens = R"({
   "screens": [
     {"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200},
-    {"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 700}
+    {"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 700},
+    {"name": "short", "x": 3286, "y": 0, "width": 1366, "height": 600}
   ]
 })";
 
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", platform);
   QApplication app(argc, argv);
   vk::installQtTranslations(app);
+  vk::installButtonKeys(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

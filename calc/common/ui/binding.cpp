@@ -236,6 +236,7 @@ FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form)
   }
   form_.onChanged = [this] {
     refresh();
+    emit refreshed();
     endBusy();
   };
   form_.onProgress = [this] { showProgress(); };

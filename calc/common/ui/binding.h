@@ -35,6 +35,10 @@ class FormBinding : public QObject {
   GridModel* model(std::string_view gridName) const;
   int boundCount() const { return static_cast<int>(bindings_.size()); }
 
+ signals:
+  // The widgets are up to date after a user event of the form.
+  void refreshed();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,13 +10,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTableView>
-#include <QWheelEvent>
-#include <QWindow>
-#include <algorithm>
 
 namespace vk::ui {
 
@@ -37,10 +32,12 @@ QGroupBox { font-weight: bold; }
 
 // The pages that take the keyboard focus when they come into view: the input
 // page, and the warning panel that the research calculators show before it.
-constexpr const char* kFocusPages[] = {"MainFormLayer", "AlertLayer"};
-
-// Never shorter than this, however low the screen: the pages scroll anyway.
-constexpr int kLowestWindow = 240;
+constexpr const char* kInputPage = "MainFormLayer";
+constexpr const char* kFocusPages[] = {kInputPage, "AlertLayer"};
+// On the input page: "计算", "结果" in its place, and the status label.
+constexpr const char* kCompute = "cbt_compute";
+constexpr const char* kView = "cbt_View";
+constexpr const char* kStatusLabel = "lb_shuoming";
 
 void paintGradient(QWidget* widget, const QColor& top) {
   QPainter p(widget);
@@ -49,18 +46,6 @@ void paintGradient(QWidget* widget, const QColor& top) {
   g.setColorAt(1, Qt::white);
   p.fillRect(widget->rect(), g);
 }
-
-// Carries the pages inside the scroll area, with the window's background.
-class ScrolledPages final : public QWidget {
- public:
-  ScrolledPages(const QColor& top, QWidget* parent) : QWidget(parent), top_(top) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override { paintGradient(this, top_); }
-
- private:
-  QColor top_;
-};
 
 // A field that takes text typed at the keyboard.
 bool takesTypedText(const QWidget* w) {
@@ -75,17 +60,6 @@ bool takesTypedText(const QWidget* w) {
 bool reachable(const QWidget* w) { return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); }
 
 }  // namespace
-
-QMargins frameAllowance(const QWidget* window) {
-  if (window->isVisible()) {
-    if (const QWindow* handle = window->windowHandle()) {
-      const QMargins known = handle->frameMargins();
-      if (!known.isNull()) return known;
-    }
-  }
-  // A common title bar and a thin border, until the window system has said.
-  return {4, 32, 4, 4};
-}
 
 CalculatorWindow::CalculatorWindow(std::unique_ptr<CalculatorForm> form, QRgb gradientTop)
     : QWidget(nullptr), form_(std::move(form)), top_(QColor::fromRgba(gradientTop)) {
@@ -110,8 +84,8 @@ QString CalculatorWindow::sheetFontFamily() {
 }
 
 void CalculatorWindow::bindForm() {
-  formSize_ = size();
-  setFixedSize(formSize_);
+  setFixedSize(size());
+  fit_ = new ScreenFit(this, [top = top_](QWidget* pages) { paintGradient(pages, top); });
   for (const char* name : kFocusPages) {
     if (auto* page = findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
       page->installEventFilter(this);
@@ -134,98 +108,99 @@ void CalculatorWindow::bindForm() {
   }
   binding_ = new FormBinding(*form_, this);
   form_->onCloseRequested = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
+  for (auto* button : findChildren<QAbstractButton*>()) button->installEventFilter(this);
+  connect(binding_, &FormBinding::refreshed, this, &CalculatorWindow::refocusFallenButton);
+  // After the calculation, which the binding runs on the same click.
+  if (auto* compute = findChild<QAbstractButton*>(QString::fromLatin1(kCompute)))
+    connect(compute, &QAbstractButton::clicked, this, &CalculatorWindow::showOutcome);
   fitToScreen();
 }
 
-void CalculatorWindow::fitToScreen() {
-  const QScreen* shownOn = screen();
-  if (formSize_.isEmpty() || !shownOn) return;
-  const QRect area = shownOn->availableGeometry();
-  const QMargins frame = frameAllowance(this);
-  const int room = area.height() - frame.top() - frame.bottom();
-  if (formSize_.height() <= room) {
-    if (scroller_) scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFixedSize(formSize_);
-    return;
-  }
-  wrapInScrollArea();
-  scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // The scroll bar comes beside the pages, never over them.
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_->verticalScrollBar());
-  const QSize fitted(formSize_.width() + bar, std::max(room, kLowestWindow));
-  if (fitted == size()) return;  // where the user put it, it stays
-  setFixedSize(fitted);
-  // Lower now, the window may have to come up to stay on the screen.
-  // Before it shows, a window's position is where its frame will be.
-  const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size().grownBy(frame));
-  if (outer.bottom() > area.bottom()) move(outer.left(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-}
+void CalculatorWindow::fitToScreen() { fit_->fit(); }
 
 void CalculatorWindow::setVisible(bool visible) {
   if (visible && !isVisible()) fitToScreen();
   QWidget::setVisible(visible);
 }
 
-void CalculatorWindow::wrapInScrollArea() {
-  if (scroller_) return;
-  scroller_ = new QScrollArea(this);
-  scroller_->setFrameShape(QFrame::NoFrame);
-  scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* pages = new ScrolledPages(top_, scroller_);
-  pages->setFixedSize(formSize_);
-  // Moved in their order of creation, so Tab still walks the fields as before.
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (child == scroller_ || child->isWindow()) continue;
-    const bool hidden = child->isHidden();
-    const QRect place = child->geometry();
-    child->setParent(pages);
-    child->setGeometry(place);
-    child->setVisible(!hidden);
-  }
-  scroller_->setWidget(pages);
-  scroller_->setGeometry(rect());
-  scroller_->setVisible(true);
-  // A wheel turned over a list or a number field that the user is not
-  // working in scrolls the window instead of changing the value.
-  for (QWidget* w : pages->findChildren<QWidget*>()) {
-    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
-      w->setFocusPolicy(Qt::StrongFocus);
-      w->installEventFilter(this);
-    }
-  }
-}
-
-bool CalculatorWindow::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Resize:
-      if (scroller_) scroller_->setGeometry(rect());
-      break;
-    case QEvent::ScreenChangeInternal:
-      fitToScreen();
-      break;
-    case QEvent::Show:
-    case QEvent::Move:
-      // Once shown, the window system tells the window's real frame.
-      if (isVisible()) fitToScreen();
-      break;
-    default:
-      break;
-  }
-  return QWidget::event(event);
-}
-
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
     for (const QPointer<QWidget>& page : focusPages_)
-      if (page == watched) focusFirstField(page);
-  } else if (event->type() == QEvent::Wheel && scroller_) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w && !w->hasFocus()) {
-      QCoreApplication::sendEvent(scroller_->verticalScrollBar(), event);
-      return true;
+      if (page == watched) pageShown(page);
+  } else if (event->type() == QEvent::FocusOut) {
+    // Qt moves the focus on as a focused button is hidden, just before the
+    // button learns that it is.
+    leaving_ = qobject_cast<QWidget*>(watched);
+  } else if (event->type() == QEvent::Hide) {
+    // A button that the form hides while it has the focus (its page stays).
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button && button->isHidden() && (focusWidget() == button || leaving_ == button)) {
+      fallenParent_ = button->parentWidget();
+      fallenPlace_ = button->geometry();
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+std::vector<QWidget*> CalculatorWindow::redFields() const {
+  std::vector<QWidget*> red;
+  QWidget* page = findChild<QWidget*>(QString::fromLatin1(kInputPage));
+  // Only while the status label shows a refusal: a calculator that judges
+  // compliance also colours a choice beyond the code red.
+  const Control* status = form_->find(kStatusLabel);
+  const auto* label = dynamic_cast<const Label*>(status);
+  if (!page || !label || label->fontColor() != colors::Red || label->text().empty()) return red;
+  for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w) || !w->isVisibleTo(page) || !w->isEnabled() || !takesTypedText(w)) continue;
+    const Control* control = form_->find(w->objectName().toStdString());
+    if (control && control->fontColor() == colors::Red) red.push_back(w);
+  }
+  return red;
+}
+
+void CalculatorWindow::pageShown(QWidget* page) {
+  if (page->objectName() != QLatin1String(kInputPage)) {
+    focusFirstField(page);
+    fit_->keepInView({focusWidget()});
+    return;
+  }
+  // Back from a refusal (an optimisation run that stopped): the field to
+  // mend, with the message that says why.
+  const std::vector<QWidget*> red = redFields();
+  if (!red.empty()) {
+    focusField(red.front());
+    fit_->keepInView({findChild<QWidget*>(QString::fromLatin1(kStatusLabel)), red.front()});
+    return;
+  }
+  focusFirstField(page);
+  auto* compute = findChild<QWidget*>(QString::fromLatin1(kCompute));
+  if (compute && compute->isHidden()) compute = findChild<QWidget*>(QString::fromLatin1(kView));
+  fit_->keepInView({compute, focusWidget()});
+}
+
+void CalculatorWindow::showOutcome() {
+  const std::vector<QWidget*> red = redFields();
+  auto* status = findChild<QWidget*>(QString::fromLatin1(kStatusLabel));
+  fit_->keepInView({red.empty() ? nullptr : red.front(), status, focusWidget()});
+}
+
+void CalculatorWindow::refocusFallenButton() {
+  QWidget* parent = fallenParent_;
+  fallenParent_ = nullptr;
+  leaving_ = nullptr;
+  if (!parent || !parent->isVisible()) return;
+  for (auto* b : parent->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (b->geometry() == fallenPlace_ && reachable(b)) {
+      b->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  // Else the first field of the page it was on.
+  QWidget* page = parent;
+  const QWidget* pages = scrollArea() ? scrollArea()->widget() : this;
+  while (page->parentWidget() && page->parentWidget() != pages && page->parentWidget() != this)
+    page = page->parentWidget();
+  focusFirstField(page);
 }
 
 void CalculatorWindow::focusFirstField(QWidget* page) {
@@ -234,17 +209,21 @@ void CalculatorWindow::focusFirstField(QWidget* page) {
   for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
     if (!page->isAncestorOf(w) || !reachable(w)) continue;
     if (takesTypedText(w)) {
-      w->setFocus(Qt::TabFocusReason);
-      // As Tab into it would: the field's text is selected, so typing
-      // replaces it (also when the window gets the focus only later).
-      if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
-      if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-      if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
+      focusField(w);
       return;
     }
     if (!firstButton && qobject_cast<QAbstractButton*>(w)) firstButton = w;
   }
   if (firstButton) firstButton->setFocus(Qt::TabFocusReason);
+}
+
+void CalculatorWindow::focusField(QWidget* w) {
+  w->setFocus(Qt::TabFocusReason);
+  // As Tab into it would: the field's text is selected, so typing replaces
+  // it (also when the window gets the focus only later).
+  if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) spin->selectAll();
 }
 
 void CalculatorWindow::paintEvent(QPaintEvent*) { paintGradient(this, top_); }

@@ -10,10 +10,15 @@
 //
 // The window keeps its form's size where the screen has room for it. On a
 // screen too low for it the window is as high as the screen allows and its
-// pages scroll, so the buttons at the bottom stay within reach.
+// pages scroll (ScreenFit), so the buttons at the bottom stay within reach.
 //
 // Whenever the input page (or a warning panel shown before it) comes into
-// view, the keyboard focus goes to its first field, so typing fills it.
+// view, the keyboard focus goes to its first field, so typing fills it (to
+// the field a refusal turned red, when there is one), and the page scrolls
+// to show that field and, where the height allows, "计算". After "计算" the
+// page scrolls to the outcome: the status label and the field turned red.
+// When the focused button hides, the focus goes to the button that takes
+// its place, or else to the first field of its page.
 #include <QColor>
 #include <QMargins>
 #include <QPointer>
@@ -25,15 +30,10 @@
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/ui/binding.h"
-
+#include "calc/common/ui/screen_fit.h"
 
 
 namespace vk::ui {
-
-// What the window system adds around a top-level window: its frame once the
-// window is shown and the system has said, before that the room of a common
-// title bar and border.
-QMargins frameAllowance(const QWidget* window);
 
 class CalculatorWindow : public QWidget {
   Q_OBJECT
@@ -50,16 +50,15 @@ class CalculatorWindow : public QWidget {
   static QString sheetFontFamily();
 
   // The size the form was laid out for.
-  QSize formSize() const { return formSize_; }
-  // Fits the window to the available area of the screen it is on: the form's
-  // size where it fits, otherwise as high as the area allows (less the
-  // window frame) with its pages scrolling. Runs when the window is made
-  // when it is shown and whenever it moves to another screen.
+  QSize formSize() const { return fit_ ? fit_->formSize() : QSize(); }
+  // Fits the window to the available area of the screen it is on (ScreenFit).
+  // Runs when the window is made, when it is shown and whenever it moves to
+  // another screen.
   void fitToScreen();
   // Fits the window to its screen before it first shows.
   void setVisible(bool visible) override;
   // The scroll area around the pages, once the window has needed one.
-  QScrollArea* scrollArea() const { return scroller_; }
+  QScrollArea* scrollArea() const { return fit_ ? fit_->scrollArea() : nullptr; }
 
  protected:
   CalculatorWindow(std::unique_ptr<CalculatorForm> form, QRgb gradientTop);
@@ -67,21 +66,30 @@ class CalculatorWindow : public QWidget {
   // Call after setupUi(this): binds the widgets and fixes the window's size.
   void bindForm();
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void wrapInScrollArea();
   // Gives the keyboard focus to the first field of `page` (the first button
   // where it has no field).
   static void focusFirstField(QWidget* page);
+  // Gives `field` the focus with its text selected, as Tab into it would.
+  static void focusField(QWidget* field);
+  // The input fields of the input page that a refusal turned red.
+  std::vector<QWidget*> redFields() const;
+  void pageShown(QWidget* page);
+  void showOutcome();
+  void refocusFallenButton();
 
   std::unique_ptr<CalculatorForm> form_;
   FormBinding* binding_ = nullptr;
   QColor top_;
-  QSize formSize_;
-  QPointer<QScrollArea> scroller_;
+  ScreenFit* fit_ = nullptr;
   std::vector<QPointer<QWidget>> focusPages_;
+  // The button the focus last left, during the event now handled.
+  QPointer<QWidget> leaving_;
+  // The focused button that just hid, and where it was.
+  QPointer<QWidget> fallenParent_;
+  QRect fallenPlace_;
 };
 
 // Qt-only touches a window may need after its form is bound.

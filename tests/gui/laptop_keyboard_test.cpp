@@ -1,0 +1,358 @@
+// A laptop's screens (1366 x 700 and 1366 x 600 available) and a user who
+// works from the keyboard: every calculator window and the main window keep
+// what the user needs in view (the focused widget, the outcome of a
+// calculation, the page dots and "X"), and Return presses the focused button.
+// Read from what the user sees: the part of a widget its window shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "app/calculator_windows.h"
+#include "app/launcher.h"
+#include "app/main_window.h"
+#include "app/page_dots.h"
+#include "app/shell_style.h"
+#include "app/shell_texts.h"
+#include "calc/common/ui/calculator_window.h"
+#include "tests/support/fakes.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/launch_check.h"
+
+namespace {
+
+const QColor kRed(0xFF, 0x00, 0x00);
+
+QScreen* screenNamed(const std::string& name) {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name().toStdString() == name) return s;
+  return nullptr;
+}
+
+// The part of `w` that its window shows: its rectangle clipped by each of
+// its parents (a scroll area's viewport among them), in window coordinates.
+QRect shownPart(const QWidget* w) {
+  if (!w || !w->isVisible()) return {};
+  const QWidget* window = w->window();
+  QRect part(w->mapTo(window, QPoint(0, 0)), w->size());
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    part &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+  return part & window->rect();
+}
+
+// The part of `w` that its window can show at all, scrolled as need be:
+// its rectangle clipped by its parents inside the scrolled content.
+QRect showablePart(const QWidget* w) {
+  const QWidget* window = w->window();
+  const auto* scroller = window->findChild<QScrollArea*>();
+  const QWidget* content = scroller ? scroller->widget() : window;
+  QRect part(w->mapTo(window, QPoint(0, 0)), w->size());
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+    part &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    if (p == content) break;
+  }
+  return part;
+}
+
+// Whether the user sees all of `w` that can be seen.
+bool wholeInView(const QWidget* w) {
+  return w && w->isVisible() && !shownPart(w).isEmpty() && shownPart(w) == showablePart(w);
+}
+
+// The height the window shows of its content at a time.
+int viewHeight(const QWidget* window) {
+  const auto* scroller = window->findChild<QScrollArea*>();
+  return scroller && scroller->isVisible() ? scroller->viewport()->height() : window->height();
+}
+
+// Whether `a` and `b` fit into the view together, with a little room around.
+bool fitTogether(const QWidget* a, const QWidget* b) {
+  const QWidget* window = a->window();
+  const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
+  const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
+  return std::max(ra.bottom(), rb.bottom()) - std::min(ra.top(), rb.top()) + 1 + 16 <= viewHeight(window);
+}
+
+std::string nameOf(const QWidget* w) {
+  if (!w) return "nothing";
+  // A list's typing field stands for the list.
+  if (qobject_cast<const QComboBox*>(w->parentWidget())) w = w->parentWidget();
+  if (w->objectName().isEmpty()) return std::string(w->metaObject()->className()) + " in " + nameOf(w->parentWidget());
+  return w->objectName().toStdString();
+}
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+// The field itself for a list whose typing field has the focus.
+bool holdsFocus(const QWidget* field) {
+  const QWidget* f = focused();
+  return f && (f == field || field->isAncestorOf(f));
+}
+
+// ---- the calculators ----
+
+using WindowOnScreen = std::tuple<QString, std::string>;
+
+class LaptopCalculator : public ::testing::TestWithParam<WindowOnScreen> {
+ protected:
+  void SetUp() override {
+    const auto& [name, screenName] = GetParam();
+    QScreen* screen = screenNamed(screenName);
+    if (!screen) GTEST_SKIP() << "needs the " << screenName << " screen of the offscreen desktop";
+    launcher.registerWindow(name, [name, screen]() -> QWidget* {
+      QWidget* w = vk::createCalculatorWindow(name);
+      if (w) w->setScreen(screen);
+      return w;
+    });
+    window = launcher.launch(name);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(screen->availableGeometry().contains(window->frameGeometry()));
+  }
+  void TearDown() override {
+    launcher.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  template <class T = QWidget>
+  T* find(const char* name) const {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+  // Past a research window's warning panel, as the keyboard answers it.
+  void agree() {
+    auto* agreeButton = find<QPushButton>("cbt_tongyi");
+    if (!agreeButton) return;
+    ASSERT_TRUE(agreeButton->hasFocus());
+    EXPECT_TRUE(wholeInView(agreeButton));
+    QTest::keyClick(agreeButton, Qt::Key_Return);
+    ASSERT_TRUE(find("MainFormLayer")->isVisible());
+  }
+  // Presses Shift+Tab (or Tab) until `target` has the focus; whether it got
+  // it. Every widget the focus passes on the way is in view. Backwards, from
+  // the first field the buttons below come next: no grid (which keeps Tab
+  // among its cells) lies on the way.
+  bool tabTo(const QWidget* target, bool backwards = true) {
+    for (int press = 0; press < 120; ++press) {
+      if (holdsFocus(target)) return true;
+      QTest::keyClick(focused(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+      EXPECT_TRUE(wholeInView(focused())) << "Tab to " << nameOf(focused());
+    }
+    return holdsFocus(target);
+  }
+
+  vk::test::FakePlatform fake;
+  vk::Launcher launcher;
+  QWidget* window = nullptr;
+};
+
+TEST_P(LaptopCalculator, OpensWithItsFirstFieldAndComputeInView) {
+  agree();
+  QWidget* field = find("cbe_dd");
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(holdsFocus(field)) << nameOf(focused());
+  EXPECT_TRUE(wholeInView(field));
+  auto* compute = find("cbt_compute");
+  ASSERT_NE(compute, nullptr);
+  if (fitTogether(field, compute)) {
+    EXPECT_TRUE(wholeInView(compute));
+  }
+  // Tab and Shift+Tab move the focus about the page, each stop in view.
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (int press = 0; press < 30; ++press) {
+      QTest::keyClick(focused(), key);
+      EXPECT_TRUE(wholeInView(focused())) << "Tab to " << nameOf(focused());
+    }
+  }
+}
+
+TEST_P(LaptopCalculator, ReturnComputesAndTheOutcomeIsInView) {
+  agree();
+  QWidget* field = find("cbe_dd");
+  auto* compute = find<QPushButton>("cbt_compute");
+  auto* view = find<QPushButton>("cbt_View");
+  auto* status = find<QLabel>("lb_shuoming");
+  ASSERT_TRUE(field && compute && view && status);
+  ASSERT_TRUE(holdsFocus(field));
+  const QString opened = vk::test::FormDriver(window).text("cbe_dd");
+  QSignalSpy computed(compute, &QAbstractButton::clicked);
+
+  // A diameter of 0 is refused: the message and the field turned red show.
+  QTest::keyClicks(focused(), QStringLiteral("0"));
+  ASSERT_TRUE(tabTo(compute));
+  QTest::keyClick(compute, Qt::Key_Return);
+  ASSERT_EQ(computed.count(), 1);
+  EXPECT_FALSE(status->text().isEmpty());
+  EXPECT_EQ(status->palette().color(QPalette::WindowText), kRed);
+  EXPECT_TRUE(wholeInView(status)) << status->text().toStdString();
+  EXPECT_EQ(field->palette().color(QPalette::Text), kRed);
+  if (fitTogether(field, status)) {
+    EXPECT_TRUE(wholeInView(field));
+  }
+  EXPECT_TRUE(wholeInView(focused())) << nameOf(focused());
+
+  // Mended, Return computes; "结果" takes the place and the focus of "计算".
+  QTest::mouseClick(field, Qt::LeftButton);
+  ASSERT_TRUE(holdsFocus(field));
+  QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(focused(), opened);
+  ASSERT_TRUE(tabTo(compute));
+  QTest::keyClick(compute, Qt::Key_Return);
+  ASSERT_EQ(computed.count(), 2);
+  ASSERT_TRUE(view->isVisible());
+  EXPECT_EQ(nameOf(focused()), "cbt_View");
+  EXPECT_TRUE(wholeInView(view));
+  if (!status->text().isEmpty()) {
+    EXPECT_TRUE(wholeInView(status));
+  }
+
+  // A second Return shows the result page, not the optimisation page.
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_TRUE(find("JieGuo_DocLayer")->isVisible());
+  if (QWidget* optimisation = find("YouHuaFormLayer")) {
+    EXPECT_FALSE(optimisation->isVisible());
+  }
+}
+
+TEST_P(LaptopCalculator, BackFromARefusedRunTheRedFieldHasTheFocus) {
+  auto* star = find<QPushButton>("cbt_YouHua");
+  if (!star) GTEST_SKIP() << "no optimisation page";
+  agree();
+  ASSERT_TRUE(tabTo(star));
+  QTest::keyClick(star, Qt::Key_Return);
+  ASSERT_TRUE(find("YouHuaFormLayer")->isVisible());
+
+  // The diameter's range from 0 to 0: the run stops at its first pile.
+  auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+  ASSERT_NE(ranges, nullptr);
+  int row = 0;
+  while (row < ranges->model()->rowCount() &&
+         !ranges->model()->index(row, 0).data().toString().contains(QLatin1String("d(mm)")))
+    ++row;
+  ASSERT_LT(row, ranges->model()->rowCount());
+  vk::test::typeIntoCells(ranges, row, 1, {QStringLiteral("0"), QStringLiteral("0")});
+  QTest::mouseClick(find("cbt_YHcompute"), Qt::LeftButton);
+  ASSERT_EQ(find<QLabel>("lb_YHxingxi")->text().toStdString(), "运行中止，主界面可查看中止位置、原因");
+
+  QTest::mouseClick(find("cbt_YHfanhui"), Qt::LeftButton);
+  ASSERT_TRUE(find("MainFormLayer")->isVisible());
+  QWidget* field = find("cbe_dd");
+  auto* status = find<QLabel>("lb_shuoming");
+  EXPECT_EQ(field->palette().color(QPalette::Text), kRed);
+  EXPECT_TRUE(holdsFocus(field)) << nameOf(focused());
+  EXPECT_TRUE(wholeInView(field));
+  EXPECT_EQ(status->palette().color(QPalette::WindowText), kRed);
+  if (fitTogether(field, status)) {
+    EXPECT_TRUE(wholeInView(status));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, LaptopCalculator,
+                         ::testing::Combine(::testing::ValuesIn(vk::calculatorWindowNames()),
+                                            ::testing::Values("laptop", "short")),
+                         [](const ::testing::TestParamInfo<WindowOnScreen>& p) {
+                           return std::get<0>(p.param).toStdString() + "_" + std::get<1>(p.param);
+                         });
+
+// ---- the main window ----
+
+class LaptopMainWindow : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    QScreen* screen = screenNamed(GetParam());
+    if (!screen) GTEST_SKIP() << "needs the " << GetParam() << " screen of the offscreen desktop";
+    for (const auto& button : vk::texts::kLaunchButtons) {
+      const QString className = QString::fromLatin1(button.windowClass);
+      launcher.registerWindow(className, [this, className]() -> QWidget* {
+        launched << className;
+        return nullptr;
+      });
+    }
+    window = std::make_unique<vk::TZKW_FRM>(launcher, links);
+    window->setScreen(screen);
+    vk::centreOnScreen(window.get());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    area = screen->availableGeometry();
+  }
+  template <class T = QWidget>
+  T* find(const char* name) const {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+  // Where the keys go: the focused widget, or the window itself.
+  QWidget* keys() const { return focused() ? focused() : window.get(); }
+
+  vk::Launcher launcher;
+  vk::test::NoLinks links;
+  std::unique_ptr<vk::TZKW_FRM> window;
+  QStringList launched;
+  QRect area;
+};
+
+TEST_P(LaptopMainWindow, FitsTheScreenAndKeepsDotsAndCloseWithinReach) {
+  EXPECT_TRUE(area.contains(window->frameGeometry()));
+  EXPECT_LT(window->height(), 740);
+  auto* close = find("bt_Close");
+  vk::PageDots* dots = window->pageDots();
+  // Tab reaches "X", and with it the dots come into view.
+  for (int press = 0; press < 20 && focused() != close; ++press) QTest::keyClick(keys(), Qt::Key_Tab);
+  ASSERT_EQ(focused(), close);
+  EXPECT_TRUE(wholeInView(close));
+  EXPECT_TRUE(wholeInView(dots));
+  // A dot takes the user to the Tools page.
+  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(3).center());
+  EXPECT_EQ(window->currentPage(), 3);
+}
+
+TEST_P(LaptopMainWindow, TheKeyboardPagesAndPressesEveryLaunchButton) {
+  const struct {
+    Qt::Key key;
+    int page;
+  } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_PageDown, 4},
+               {Qt::Key_Left, 3},     {Qt::Key_PageUp, 2}, {Qt::Key_Left, 1}};
+  for (const auto& step : steps) {
+    QTest::keyClick(keys(), step.key);
+    ASSERT_EQ(window->currentPage(), step.page) << QKeySequence(step.key).toString().toStdString();
+  }
+  // Page 1, then page 2: Tab stops at every launch button, each in view,
+  // and Return on it presses it.
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    if (page == 2) QTest::keyClick(keys(), Qt::Key_Right);
+    ASSERT_EQ(window->currentPage(), page);
+    std::set<std::string> reached;
+    for (int press = 0; press < 30; ++press) {
+      QTest::keyClick(keys(), Qt::Key_Tab);
+      if (!focused()) continue;
+      EXPECT_TRUE(wholeInView(focused())) << nameOf(focused());
+      reached.insert(nameOf(focused()));
+    }
+    for (const auto& button : vk::texts::kLaunchButtons) {
+      QWidget* b = find(button.button);
+      if (!b->isVisible()) continue;
+      EXPECT_TRUE(reached.count(button.button)) << button.button;
+      for (int press = 0; press < 30 && focused() != b; ++press) QTest::keyClick(keys(), Qt::Key_Tab);
+      ASSERT_EQ(focused(), b);
+      launched.clear();
+      QTest::keyClick(b, Qt::Key_Return);
+      EXPECT_EQ(launched, QStringList{QString::fromLatin1(button.windowClass)}) << button.button;
+    }
+    EXPECT_TRUE(reached.count("bt_Close"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LaptopMainWindow, ::testing::Values("laptop", "short"),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
