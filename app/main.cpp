@@ -6,6 +6,7 @@
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/method_chooser.h"
+#include "app/pictures.h"
 #include "app/qt_translations.h"
 #include "app/shell_service.h"
 #include "calc/common/services.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vk::installQtTranslations(app);
+  vk::installProgramIcon();
   vk::installQtPlatform();
 
   vk::QtUrlOpener links;
