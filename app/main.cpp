@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/method_chooser.h"
 #include "app/button_keys.h"
+#include "app/pictures.h"
 #include "app/qt_translations.h"
 #include "app/shell_service.h"
 #include "calc/common/services.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vk::installQtTranslations(app);
   vk::installButtonKeys(app);
+  vk::installProgramIcon();
   vk::installQtPlatform();
 
   vk::QtUrlOpener links;

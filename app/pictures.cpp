@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -110,6 +111,22 @@ QPixmap contactPicture(const QString& payload) {
     p.fillRect(x + 2 * kModule, y + 2 * kModule, 3 * kModule, 3 * kModule, Qt::black);
   }
   return picture;
+}
+
+QIcon programIcon() {
+  // The square around the pile's upper part, the overburden's boundary and
+  // the rock below it: what stays recognisable when small.
+  const QPixmap picture = homePicture();
+  const QPixmap square = picture.copy(QRect(8, 68, 176, 176));
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(square.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  return icon;
+}
+
+void installProgramIcon() {
+  QApplication::setWindowIcon(programIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("vendrik"));
 }
 
 }  // namespace vk

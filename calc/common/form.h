@@ -46,6 +46,13 @@ class Form {
   void progress() {
     if (onProgress) onProgress();
   }
+  // A handler that has just emptied what a long piece of work will fill (a
+  // run its result grids) calls this, so that the view shows it at once and
+  // nothing of before stays on screen while the work goes on.
+  std::function<void()> onShowNow;
+  void showNow() {
+    if (onShowNow) onShowNow();
+  }
 
   // The window asked to close itself; the view closes it.
   void close();

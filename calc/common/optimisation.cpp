@@ -428,8 +428,13 @@ void OptimisationPage::clearForRun(std::uint64_t total) {
   resetSortMarks();
   raw.show();
   Grid3_Youhuasaixuan.hide();
-  setStatus({}, form_.lb_YHxingxi.fontColor());
+  // The run's progress is written in the page's own colour, not in that of
+  // the message before it (a refusal's red).
+  setStatus({}, colors::Default);
   form_.optimisationMode = 1;
+  // The emptied grids are on screen before the first combination: nothing of
+  // an earlier run or screening shows while this one counts.
+  form_.showNow();
 }
 
 void OptimisationPage::startRun(const std::vector<bool>& switches) {
@@ -461,10 +466,11 @@ void OptimisationPage::runCombinations(const std::vector<RangeAxis>& axes, std::
   std::vector<std::size_t> previous;  // the combination calculated before this one
   raw.reserveRows(total);
 
-  // The progress text is shown at most ten times a second; the clock is
-  // read only every 4096 rows.
+  // The progress text is shown first after 4096 rows, then at most ten
+  // times a second; the clock is read only every 4096 rows.
   using SteadyClock = std::chrono::steady_clock;
   auto lastShown = SteadyClock::now();
+  bool progressShown = false;
   try {
     enumerate(c, [&] {
       ++c.rowNumber_;
@@ -474,10 +480,12 @@ void OptimisationPage::runCombinations(const std::vector<RangeAxis>& axes, std::
       rowBuffer_.clear();
       calculator.writeRow(c, rowBuffer_);
       raw.addRow(rowBuffer_, rowBuffer_.color());
-      if ((c.rowNumber_ & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
-        setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(total)), form_.lb_YHxingxi.fontColor());
+      if ((c.rowNumber_ & 4095) == 0 &&
+          (!progressShown || SteadyClock::now() - lastShown >= std::chrono::milliseconds(100))) {
+        setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(total)), colors::Default);
         form_.progress();
         lastShown = SteadyClock::now();
+        progressShown = true;
       }
     });
   } catch (const SilentAbort&) {
@@ -493,7 +501,7 @@ void OptimisationPage::runCombinations(const std::vector<RangeAxis>& axes, std::
     // A text the calculation could not read: the progress of the rows made
     // so far is what the page shows behind the error box.
     if (raw.rowCount() > 0)
-      setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(total)), form_.lb_YHxingxi.fontColor());
+      setStatus(ProgressText("计算完成", raw.rowCount(), static_cast<double>(total)), colors::Default);
     throw;
   }
 
@@ -744,7 +752,7 @@ void OptimisationPage::saveResult() {
   LineSource withProgress = [&](std::string& line) {
     if (!lines(line)) return false;
     if ((++written & 4095) == 0 && SteadyClock::now() - lastShown >= std::chrono::milliseconds(100)) {
-      setStatus(ProgressText("存盘完成", static_cast<double>(written), rows), colourBefore);
+      setStatus(ProgressText("存盘完成", static_cast<double>(written), rows), colors::Default);
       form_.progress();
       progressShown = true;
       lastShown = SteadyClock::now();

@@ -36,13 +36,17 @@ class RegisteredWindowTest : public ::testing::TestWithParam<QString> {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     // The research windows open on a warning panel.
-    if (auto* agree = window->findChild<QPushButton*>("cbt_tongyi")) QTest::mouseClick(agree, Qt::LeftButton);
+    if (passWarningPanel())
+      if (auto* agree = window->findChild<QPushButton*>("cbt_tongyi")) QTest::mouseClick(agree, Qt::LeftButton);
   }
   void TearDown() override {
     delete static_cast<QWidget*>(window);
     fakes_.reset();
     qputenv("HOME", oldHome_);
   }
+
+  // A test that looks at the warning panel itself says so.
+  virtual bool passWarningPanel() const { return true; }
 
   QTemporaryDir home;
   FakeDialogs dialogs;

@@ -240,12 +240,14 @@ FormBinding::FormBinding(Form& form, QWidget* root) : QObject(root), form_(form)
     endBusy();
   };
   form_.onProgress = [this] { showProgress(); };
+  form_.onShowNow = [this] { showNow(); };
   refresh();
 }
 
 FormBinding::~FormBinding() {
   form_.onChanged = nullptr;
   form_.onProgress = nullptr;
+  form_.onShowNow = nullptr;
   if (busy_) QApplication::restoreOverrideCursor();
 }
 
@@ -264,6 +266,13 @@ void FormBinding::showProgress() {
     apply(b);
     if (b.widget->isVisible()) b.widget->repaint();
   }
+}
+
+// Mid-handler, every widget is brought up to date and painted at once; no
+// event is processed, so the user's input waits as it does for progress.
+void FormBinding::showNow() {
+  refresh();
+  if (auto* root = qobject_cast<QWidget*>(parent()); root && root->isVisible()) root->repaint();
 }
 
 void FormBinding::dispatch(const std::function<void()>& handler) {

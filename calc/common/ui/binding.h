@@ -54,6 +54,7 @@ class FormBinding : public QObject {
   };
   void bind(Control* c, QWidget* w);
   void showProgress();
+  void showNow();
   void endBusy();
   void dropInputMadeMeanwhile();
   void apply(Binding& b);

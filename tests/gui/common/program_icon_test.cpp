@@ -1,0 +1,138 @@
+// Every window the program opens carries the program's icon, so the task bar
+// and the window switcher show the pile, not a generic picture: the main
+// window and its about box, the three method choosers, all seventeen
+// calculators, and the calculators' about box.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/calculator_windows.h"
+#include "app/launcher.h"
+#include "app/main_window.h"
+#include "app/method_chooser.h"
+#include "app/page_dots.h"
+#include "app/pictures.h"
+#include "app/shell_service.h"
+#include "platform/qt_shell.h"
+#include "platform/qt_documents.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+class NullOpener final : public vk::UrlOpener {
+ public:
+  void open(const QString&) override {}
+};
+
+QImage iconImage(const QIcon& icon, int size) { return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+class ProgramIcon : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    store.emplace();
+    fakes.emplace(vk::Platform{nullptr, &dialogs, &*store, &clock, &shell});
+    vk::installProgramIcon();  // as the program's start does
+    vk::registerMethodChoosers(launcher);
+    vk::registerCalculatorWindows(launcher);
+  }
+  void TearDown() override {
+    launcher.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setWindowIcon(QIcon());
+    fakes.reset();
+    qputenv("HOME", oldHome);
+  }
+  static void click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+
+  QTemporaryDir home;
+  QByteArray oldHome;
+  vk::test::FakeDialogs dialogs;
+  vk::test::FakeClock clock;
+  NullOpener links;
+  vk::CalculatorAboutService shell{links};
+  std::optional<vk::QtDocumentStore> store;
+  std::optional<vk::test::ScopedPlatform> fakes;
+  vk::Launcher launcher;
+};
+
+TEST_F(ProgramIcon, IsDrawnInEverySizeADesktopAsksFor) {
+  const QIcon icon = vk::programIcon();
+  for (const int size : {16, 32, 48, 256}) {
+    const QImage image = iconImage(icon, size);
+    ASSERT_EQ(image.size(), QSize(size, size));
+    // Not a blank square: the pile's green and the rock's purple are in it.
+    bool green = false, purple = false;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        green = green || (c.green() > c.red() + 40 && c.green() > c.blue() + 40);
+        purple = purple || (c.red() > c.green() + 30 && c.blue() > c.green() + 30);
+      }
+    EXPECT_TRUE(green && purple) << size;
+  }
+}
+
+TEST_F(ProgramIcon, IsTheIconOfEveryWindowTheUserOpens) {
+  vk::TZKW_FRM main(launcher, links);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  // Every launch button of the two standards pages, and every method of the choosers they open.
+  vk::PageDots* dots = main.pageDots();
+  for (const int page : {1, 2}) {
+    QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(page).center());
+    QCoreApplication::processEvents();
+    for (const char* name : {"bt_HY_GBZJ", "bt_HY_GBJC", "bt_HY_GBKC", "bt_HY_GQJC", "bt_HY_TQJC", "bt_HY_GKZJ",
+                             "bt_DB_CQZJ", "bt_DB_CQJC", "bt_DB_GZZJ", "bt_DB_GZJC", "bt_DB_GDJC"}) {
+      auto* button = main.findChild<QAbstractButton*>(QString::fromLatin1(name));
+      if (button && button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
+    }
+  }
+  for (const char* chooser : {"TZKW_FRM_GBZJ0", "TZKW_FRM_CQZJ0", "TZKW_FRM_GZZJ0"}) {
+    QWidget* open = launcher.openWindow(QString::fromLatin1(chooser));
+    ASSERT_NE(open, nullptr) << chooser;
+    for (const char* method : {"cbt_Gongshi1", "cbt_Gongshi1_1", "cbt_Gongshi2", "cbt_Gongshi3"})
+      if (auto* button = open->findChild<QAbstractButton*>(QString::fromLatin1(method)))
+        QTest::mouseClick(button, Qt::LeftButton);
+  }
+  for (const QString& calculator : vk::calculatorWindowNames())
+    ASSERT_NE(launcher.openWindow(calculator), nullptr) << calculator.toStdString();
+
+  // The about boxes are pop-ups that a click elsewhere closes: each is looked
+  // at while it shows.
+  QList<QPointer<QWidget>> seen;
+  const auto look = [&seen] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && !seen.contains(window)) seen << window;
+  };
+  look();
+  click(launcher.openWindow(QStringLiteral("TZKW_FRM_GBZJ1")), "cbt_CopyRight");
+  look();
+  QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(5).center());
+  QCoreApplication::processEvents();
+  look();
+
+  const QImage program = iconImage(vk::programIcon(), 32);
+  for (const QPointer<QWidget>& window : seen) {
+    ASSERT_FALSE(window.isNull());
+    EXPECT_FALSE(window->windowIcon().isNull()) << window->objectName().toStdString();
+    EXPECT_EQ(iconImage(window->windowIcon(), 32), program) << window->objectName().toStdString();
+  }
+  // The main window and its about box, three choosers, seventeen calculators, the calculators' about box.
+  EXPECT_EQ(seen.size(), 1 + 1 + 3 + 17 + 1);
+}
+
+}  // namespace
