@@ -2,11 +2,11 @@
 // until its "X" ends the program.
 #include <QApplication>
 
+#include "app/button_keys.h"
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/method_chooser.h"
-#include "app/button_keys.h"
 #include "app/pictures.h"
 #include "app/qt_translations.h"
 #include "app/shell_service.h"
