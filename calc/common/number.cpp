@@ -339,11 +339,15 @@ std::string NonFinite(double value) {
 bool IsBlank(char c) { return c == ' '; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+}  // namespace
+
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+namespace {
 
 // Length of the longest prefix of `text` that is a number: optional sign,
 // digits with an optional "." fraction (at least one digit on either side),

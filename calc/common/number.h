@@ -121,6 +121,10 @@ void AppendByPrecision(std::string& out, double value, int item, int precision =
 // "-" for a share without a value (a zero divisor).
 std::string ShareByPrecision(double percent, int item);
 
+// The text without the blanks around it; a blank is the space character
+// alone, as in every reading of a typed text below.
+std::string_view TrimBlanks(std::string_view text);
+
 // Strict conversion: the whole text (blanks around it allowed) must be a
 // decimal number with optional sign, fraction and exponent; otherwise, or when
 // the value is out of a double's range, throws ConversionError. A blank is
