@@ -1,7 +1,7 @@
 // The socket depth text: any text reads as a multiple of the base size (the
 // part before the letter, strictly, with only blanks after the letter) or as
-// millimetres, as the strict
-// conversion reads those parts; what the program writes for a depth reads
+// millimetres, as the strict conversion reads those parts, and is never an
+// error; what the program writes for a depth reads
 // back as the same kind of depth with the value the text says.
 #include <cmath>
 #include <cstdint>
@@ -42,13 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double expected = 0;
   const std::size_t letter = text.find('d');
   if (letter != std::string_view::npos) {
-    // A multiple: an unreadable one is an error naming the text.
+    // A multiple: an unreadable one is no depth, as an unreadable millimetre text is none.
     const bool number = vk::fuzz::Strict(text.substr(0, letter), expected);
-    if (threw == number) std::abort();
-    if (threw) return 0;
+    if (threw || !r.multiple) std::abort();
+    if (!number) {
+      if (r.valid) std::abort();
+      return 0;
+    }
     // Only blanks may follow the letter.
     const bool whole = vk::fuzz::Trim(text.substr(letter + 1)).empty();
-    if (r.valid != whole || !r.multiple || !Same(r.factor, expected) || !Same(r.hr, expected * base)) std::abort();
+    if (r.valid != whole || !Same(r.factor, expected) || !Same(r.hr, expected * base)) std::abort();
   } else {
     const bool number = vk::fuzz::Strict(text, expected);
     if (threw || r.multiple || r.valid != number) std::abort();

@@ -19,5 +19,8 @@ inline bool Carried(double v) {
 }
 inline bool Positive(double v) { return v > 0 && Carried(v); }
 inline bool NotNegative(double v) { return v >= 0 && Carried(v); }
+// A value above 0 that the checks refuse all the same: too large or too
+// small to carry. Its refusal must not say that it is below 0.
+inline bool PositiveBeyondLimits(double v) { return v > 0 && !Carried(v); }
 
 }  // namespace vk

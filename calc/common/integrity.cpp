@@ -15,8 +15,10 @@ const char* IntegrityWord(IntegrityGrade g) {
   return "";
 }
 
-IntegrityReading ReadIntegrity(std::string_view text) {
+IntegrityReading ReadIntegrity(std::string_view typed) {
   IntegrityReading r;
+  // Blanks around a word are allowed as they are around a number.
+  const std::string_view text = TrimBlanks(typed);
   for (IntegrityGrade g : {IntegrityGrade::Intact, IntegrityGrade::FairlyIntact, IntegrityGrade::Fractured}) {
     if (text == IntegrityWord(g)) {
       r.grade = g;
@@ -30,7 +32,7 @@ IntegrityReading ReadIntegrity(std::string_view text) {
     return r;
   }
   r.byIndex = true;
-  r.kv = StrToFloat(text);
+  r.kv = StrToFloat(typed);
   if (!(r.kv > 0) || r.kv > 1) {
     r.outcome = IntegrityReading::Outcome::OutOfRange;
   } else if (r.kv > kIntactAbove) {
@@ -49,6 +51,10 @@ IntegrityReading ReadIntegrity(std::string_view text) {
 std::string IntegrityFailureMessage(const IntegrityReading& r, std::string_view outOfRangePrefix) {
   if (r.outcome == IntegrityReading::Outcome::BrokenRock) return "破碎、极破碎岩体不适用嵌岩桩";
   return std::string(outOfRangePrefix) + "岩体完整性指数有错";
+}
+
+std::string IntegrityText(const IntegrityReading& r, std::string_view typed) {
+  return r.byIndex ? std::string(typed) : IntegrityWord(r.grade);
 }
 
 IntegrityGrade FiveGradeBand(double kv) {

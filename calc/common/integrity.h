@@ -32,12 +32,15 @@ struct IntegrityReading {
   bool ok() const { return outcome == Outcome::Grade; }
 };
 
-// The four-grade reading of an integrity text exactly as typed (no trimming):
+// The four-grade reading of an integrity text, blanks around it allowed:
 // a grade word; "破碎" or "极破碎" (broken rock, refused); otherwise the
 // strict conversion of the text, which throws ConversionError for a text
 // that is not a number. An index outside (0, 1] is out of range, one below
 // 0.349999 is broken rock.
 IntegrityReading ReadIntegrity(std::string_view text);
+// What a sheet prints for the integrity read from `typed`: the index as
+// typed, or the grade word itself (without the blanks typed around it).
+std::string IntegrityText(const IntegrityReading& r, std::string_view typed);
 
 // The message of a reading that failed, for the silent abort: the prefix
 // (a hardness class word and "," or a layer's name) and "岩体完整性指数有错",

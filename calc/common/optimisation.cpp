@@ -107,21 +107,6 @@ double MultipleOf(std::string_view cell, char letter) {
   return value;
 }
 
-// "C35" gives 35: the number after the first character, read whole.
-long long GradeNumber(std::string_view cell) {
-  std::size_t first = 0;
-  if (!cell.empty()) {
-    const auto lead = static_cast<unsigned char>(cell[0]);
-    first = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    first = std::min(first, cell.size());
-  }
-  try {
-    return StrToInt(cell.substr(first));
-  } catch (const ConversionError&) {
-    ThrowConversionError(cell, "不是有效的整数");
-  }
-}
-
 void AppendZeroPadded(std::string& out, std::uint64_t n, int width) {
   char buf[24];
   const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
@@ -285,6 +270,17 @@ std::vector<RangeAxis> MakeAxes(const RunRequest& request) {
 }  // namespace
 
 // ---- description helpers ----
+
+long long GradeNumber(std::string_view text) {
+  const std::string_view grade = TrimBlanks(text);
+  const std::string_view digits = grade.substr(std::min<std::size_t>(1, grade.size()));
+  long long value = 0;
+  const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (grade.empty() || grade.front() != 'C' || digits.empty() || digits.front() < '0' || digits.front() > '9' ||
+      read.ec != std::errc() || read.ptr != digits.data() + digits.size())
+    ThrowConversionError(text, "不是有效的整数");
+  return value;
+}
 
 void TakeBackSwitch(CheckBox& box, std::string_view cell) {
   if (cell == "0") box.setChecked(false);

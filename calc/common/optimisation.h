@@ -167,6 +167,10 @@ void TakeBackGrade(ComboBox& combo, std::string_view cell);
 void TakeBackItemByWord(ComboBox& combo, std::string_view cell, const std::vector<std::string>& words);
 // The item of a concrete grade 25..60 in a grade list.
 inline int GradeItem(int grade) { return (grade - 25) / 5; }
+// The number of a concrete grade text: "C35" gives 35. The text is read
+// whole: a capital "C" and digits, blanks around allowed; any other text
+// throws ConversionError naming it whole.
+long long GradeNumber(std::string_view text);
 
 // An option row of the range grid: its cells, how they are read and
 // checked, and how its values are written as text.

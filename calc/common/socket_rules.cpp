@@ -27,12 +27,15 @@ SocketDepth ParseSocketDepth(std::string_view text, double base, char letter) {
   auto p = text.find(letter);
   if (p != std::string_view::npos) {
     r.multiple = true;
-    // An unreadable multiple: the error names the whole text the user typed
-    // ("d", "xd"), which holds the letter and so is no number either.
-    if (!TryStrToFloat(text.substr(0, p), r.factor)) r.factor = StrToFloat(text);
+    // The text is read whole: the multiple before the letter is a number
+    // ("d", "1,5d" or "∞d" are no depths, as "1,5" or "∞" are none) and only
+    // blanks follow the letter ("1.5d" and "1.5d " are depths, "1.5dd" or
+    // "1.5d\n1000" are none).
+    if (!TryStrToFloat(text.substr(0, p), r.factor)) {
+      r.factor = 0;
+      return r;
+    }
     r.hr = r.factor * base;
-    // The text is read whole: after the letter only blanks may follow
-    // ("1.5d" and "1.5d " are depths, "1.5dd" or "1.5d\n1000" are none).
     r.valid = text.find_first_not_of(' ', p + 1) == std::string_view::npos;
     return r;
   }

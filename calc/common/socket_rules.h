@@ -13,8 +13,8 @@ namespace vk {
 // A socket depth is typed either as a multiple of a base size ("1.5d": 1.5
 // times the diameter) or as millimetres ("1500").
 struct SocketDepth {
-  bool valid = false;     // false: a text that is no depth (a millimetre text that is not a
-                          // number, or a multiple followed by more than blanks)
+  bool valid = false;     // false: a text that is no depth (a millimetre text or a multiple
+                          // that is not a number, or a multiple followed by more than blanks)
   bool multiple = false;  // the text holds the base letter
   double factor = 0;      // the multiple (when `multiple`)
   double hr = 0;          // depth in mm
@@ -22,10 +22,11 @@ struct SocketDepth {
   // numbers the calculations can carry (a multiple of 1e308 is not).
   bool acceptable() const;
 };
-// The part before the first `letter` is the multiple, read strictly and
-// unguarded: a text that is not a number there throws ConversionError. Only
-// the lower-case letter counts ("1.5D" is a millimetre text, and not a number).
-// Only blanks may follow the letter; anything else leaves the depth invalid.
+// The part before the first `letter` is the multiple, read strictly; a text
+// that is not a number there leaves the depth invalid, as a millimetre text
+// that is no number does. Only the lower-case letter counts ("1.5D" is a
+// millimetre text, and not a number). Only blanks may follow the letter;
+// anything else leaves the depth invalid too.
 SocketDepth ParseSocketDepth(std::string_view text, double base, char letter = 'd');
 
 // The socket depth list of a section: the multiples "1.0d" … "4.0d" in half

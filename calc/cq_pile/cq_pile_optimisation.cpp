@@ -109,7 +109,7 @@ void CqPileForm::takeBackPile(const std::vector<std::string>& cells) {
     edt_fuk.setText(cells[kStrength]);
   }
   const std::string& grade = cells[kGradeCol];
-  if (grade.size() >= 3) cbb_hnt.setItemIndex(GradeItem(static_cast<int>(StrToInt(grade.substr(1, 2)))));
+  if (grade.size() >= 3) TakeBackGrade(cbb_hnt, grade);
   if (cbb_jmlx.itemIndex() == 0) {
     if (rdb_frk.checked())
       for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)

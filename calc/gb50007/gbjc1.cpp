@@ -1,6 +1,7 @@
 #include "calc/gb50007/gbjc1.h"
 
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "calc/common/checks.h"
@@ -119,7 +120,7 @@ void TZKW_FRM_GBJC1::cbe_zhishuChange() {
   resetResults();
   const auto& items = cbe_zhishu.items();
   for (int i = 0; i < 3 && i < static_cast<int>(items.size()); ++i)
-    if (cbe_zhishu.text() == items[static_cast<size_t>(i)]) status.info(kGradeGuidance[i]);
+    if (TrimBlanks(cbe_zhishu.text()) == items[static_cast<size_t>(i)]) status.info(kGradeGuidance[i]);
 }
 
 void TZKW_FRM_GBJC1::showFactorMode() {
@@ -186,6 +187,7 @@ Calculated<TZKW_FRM_GBJC1::Values> TZKW_FRM_GBJC1::calculate() const {
       return ra;
     };
 
+    std::optional<IntegrityReading> integrity;
     v.qpaMode = rdb_qpa.checked();
     if (v.qpaMode) {
       // 4. qpa typed.
@@ -210,7 +212,8 @@ Calculated<TZKW_FRM_GBJC1::Values> TZKW_FRM_GBJC1::calculate() const {
       // 7. ψr.
       v.automaticFactor = rdb_zhidongzhishu.checked();
       if (v.automaticFactor) {
-        const IntegrityReading r = readIntegrity(f, cbe_zhishu, v.hardness + ",");
+        integrity = readIntegrity(f, cbe_zhishu, v.hardness + ",");
+        const IntegrityReading& r = *integrity;
         v.psi = ReductionFactor(r);
         v.gradeWord = IntegrityWord(r.grade);
         if (r.grade == IntegrityGrade::Fractured) {
@@ -260,7 +263,8 @@ Calculated<TZKW_FRM_GBJC1::Values> TZKW_FRM_GBJC1::calculate() const {
 
     v.qpaText = edt_qpaSR.text();
     v.frkText = edt_frk.text();
-    v.zhishuText = cbe_zhishu.text();
+    // A grade word is printed as read, without the blanks typed around it.
+    v.zhishuText = integrity ? IntegrityText(*integrity, cbe_zhishu.text()) : cbe_zhishu.text();
     v.factorText = cbe_rengongxishu.text();
     return v;
   });

@@ -263,7 +263,7 @@ void TZKW_FRM_GDJC1::compute(Findings& f, Values& v) const {
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
-    if (!NotNegative(lr)) LayerRefuse(f, r + 1, "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) LayerRefuse(f, r + 1, PositiveBeyondLimits(lr) ? "层岩石嵌岩深度数据有错" : "层岩石嵌岩深度<0");
     if (lr == 0) {
       notes.note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
       lv.lrImplied = true;
@@ -292,13 +292,15 @@ void TZKW_FRM_GDJC1::compute(Findings& f, Values& v) const {
     LayerValues& lv = v.layers[i];
     if (v.typedResistances) {
       lv.qpa = number(col::kEnd);
-      if (!NotNegative(lv.qpa)) LayerRefuse(f, r + 1, "层岩石端阻qpk<0");
+      if (!NotNegative(lv.qpa))
+        LayerRefuse(f, r + 1, PositiveBeyondLimits(lv.qpa) ? "层岩石端阻qpk数据有错" : "层岩石端阻qpk<0");
       if (lv.qpa == 0) {
         notes.note("第" + std::to_string(r + 1) + "层岩石端阻未输入，隐含取0.00");
         lv.endImplied = true;
       }
       lv.qra = number(col::kSide);
-      if (!NotNegative(lv.qra)) LayerRefuse(f, r + 1, "层岩石侧阻qsrk<0");
+      if (!NotNegative(lv.qra))
+        LayerRefuse(f, r + 1, PositiveBeyondLimits(lv.qra) ? "层岩石侧阻qsrk数据有错" : "层岩石侧阻qsrk<0");
       if (lv.qra == 0) {
         notes.note("第" + std::to_string(r + 1) + "层岩石侧阻未输入，隐含取0.00");
         lv.sideImplied = true;

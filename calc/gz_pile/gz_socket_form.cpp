@@ -137,7 +137,7 @@ Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
     if (!std::isfinite(p.result.qrk)) f.refuse(edt_frk, kStrengthMessage);
 
     p.hrText.assign(cbe_hr.numberText());
-    p.integrityText = cbe_yswzcd.text();
+    p.integrityText = IntegrityText(reading, cbe_yswzcd.text());
     p.precision = precisionItem();
     p.number = pileCounter + 1;
     return p;

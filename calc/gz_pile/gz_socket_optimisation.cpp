@@ -164,7 +164,7 @@ void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
   cbe_hr.setText(cell(kHr));
   edt_frk.setText(cell(kFrkCol));
   const std::string concrete = cell(kGradeCol);
-  if (concrete.size() >= 3) cbb_hnt.setItemIndex(static_cast<int>((StrToInt(concrete.substr(1, 2)) - 25) / 5));
+  if (concrete.size() >= 3) TakeBackGrade(cbb_hnt, concrete);
   for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
     if (cell(kProcessCol) == kProcessesGZ[i].tableWord) cbb_czgy.setItemIndex(static_cast<int>(i));
   if (methods_)

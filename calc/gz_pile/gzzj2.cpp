@@ -266,7 +266,7 @@ void TZKW_FRM_GZZJ2::compute(Findings& f, Values& v) const {
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
-    if (!NotNegative(lr)) LayerRefuse(f, r + 1, "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) LayerRefuse(f, r + 1, PositiveBeyondLimits(lr) ? "层岩石嵌岩深度数据有错" : "层岩石嵌岩深度<0");
     if (lr == 0) {
       notes.note("第" + std::to_string(r + 1) + "层岩石嵌岩深度未输入，隐含取0.00");
       lv.lrImplied = true;
@@ -295,13 +295,14 @@ void TZKW_FRM_GZZJ2::compute(Findings& f, Values& v) const {
     double sideLength = lv.lr;
     if (v.typedResistances) {
       lv.qpk = number(col::kEnd);
-      if (!NotNegative(lv.qpk)) LayerRefuse(f, k, "层岩石端阻qpk<0");
+      if (!NotNegative(lv.qpk)) LayerRefuse(f, k, PositiveBeyondLimits(lv.qpk) ? "层岩石端阻qpk数据有错" : "层岩石端阻qpk<0");
       if (lv.qpk == 0) {
         notes.note("第" + std::to_string(k) + "层岩石端阻未输入，隐含取0.00");
         lv.endImplied = true;
       }
       lv.qsrk = number(col::kSide);
-      if (!NotNegative(lv.qsrk)) LayerRefuse(f, k, "层岩石侧阻qsrk<0");
+      if (!NotNegative(lv.qsrk))
+        LayerRefuse(f, k, PositiveBeyondLimits(lv.qsrk) ? "层岩石侧阻qsrk数据有错" : "层岩石侧阻qsrk<0");
       if (lv.qsrk == 0) {
         notes.note("第" + std::to_string(k) + "层岩石侧阻未输入，隐含取0.00");
         lv.sideImplied = true;

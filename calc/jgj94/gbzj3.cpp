@@ -378,7 +378,7 @@ void TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
     RockLayer& l = v.rock[i];
     const std::string_view lr = g.cellView(col::kLr, r);
     l.lr = lr.empty() ? 0 : InputToFloat(lr);
-    if (!NotNegative(l.lr)) LayerFail(f, r + 1, "嵌岩深度<0");
+    if (!NotNegative(l.lr)) LayerFail(f, r + 1, PositiveBeyondLimits(l.lr) ? "嵌岩深度数据有错" : "嵌岩深度<0");
     l.frkText.assign(g.cellView(col::kFrk, r));
     l.frk = InputToFloat(l.frkText);
     v.layers[i].lr = l.lr;
@@ -462,8 +462,10 @@ void TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) cons
 
     const double typedZs = InputToFloat(g.cellView(col::kTypedZs, r));
     const double typedZp = InputToFloat(g.cellView(col::kTypedZp, r));
-    if (!NotNegative(typedZs)) LayerFail(f, r + 1, "人工指定的侧阻系数小于0");
-    if (!NotNegative(typedZp)) LayerFail(f, r + 1, "人工指定的端阻系数小于0");
+    if (!NotNegative(typedZs))
+      LayerFail(f, r + 1, PositiveBeyondLimits(typedZs) ? "人工指定的侧阻系数数据有错" : "人工指定的侧阻系数小于0");
+    if (!NotNegative(typedZp))
+      LayerFail(f, r + 1, PositiveBeyondLimits(typedZp) ? "人工指定的端阻系数数据有错" : "人工指定的端阻系数小于0");
     if (source == CoefficientSource::Typed) {
       lv.zs = typedZs;
       lv.zp = typedZp;

@@ -178,7 +178,7 @@ void TZKW_FRM_GBZJ3::takeBack(const std::vector<std::string>& cells) {
   StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
   StringGrid_GBZJ3.setCell(lc::kFrk, 0, cells[kFrkCol]);
   const std::string& grade = cells[kGradeCol];
-  if (grade.size() >= 3) cbb_hnt.setItemIndex(GradeItem(static_cast<int>(StrToInt(grade.substr(1, 2)))));
+  if (grade.size() >= 3) TakeBackGrade(cbb_hnt, grade);
   for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
     if (cells[kProcessCol] == kProcessesJGJ94[i].tableWord) cbb_czgy.setItemIndex(static_cast<int>(i));
   for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)

@@ -288,7 +288,8 @@ Calculated<TZKW_FRM_GBKC1::Values> TZKW_FRM_GBKC1::calculate() const {
     // Socket lengths first, all layers.
     for (int r = 0; r < n; ++r) {
       const double lr = InputToFloat(g.cellView(col::kLr, r));
-      if (!NotNegative(lr)) f.refuse("第" + std::to_string(r + 1) + "层岩石嵌岩深度<0");
+      if (!NotNegative(lr))
+        f.refuse("第" + std::to_string(r + 1) + (PositiveBeyondLimits(lr) ? "层岩石嵌岩深度数据有错" : "层岩石嵌岩深度<0"));
       v.layers[static_cast<std::size_t>(r)].lr = lr;
       v.hr += lr;
     }
@@ -358,7 +359,7 @@ Calculated<TZKW_FRM_GBKC1::Values> TZKW_FRM_GBKC1::calculate() const {
       l.stage = S::kResistances;
 
       const double qsi = qsir * l.lr * v.perimeter / 1000;
-      if (!std::isfinite(qsi)) f.refuse("第" + std::to_string(layer) + "层岩石嵌岩深度<0");
+      if (!std::isfinite(qsi)) f.refuse("第" + std::to_string(layer) + "层岩石嵌岩深度数据有错");
       v.qsr += qsi;
       l.qsi = qsi;
       l.sumQsi = v.qsr;

@@ -157,8 +157,9 @@ FactorReading ReadEndFactor(double factor) {
 }
 
 std::string TypedResistanceFailure(int layer, double qpr, double qsir) {
-  if (!NotNegative(qpr)) return LayerText(layer) + "岩石端阻qpk<0";
-  if (!NotNegative(qsir)) return LayerText(layer) + "岩石侧阻qsrk<0";
+  if (!NotNegative(qpr)) return LayerText(layer) + (PositiveBeyondLimits(qpr) ? "岩石端阻qpk数据有错" : "岩石端阻qpk<0");
+  if (!NotNegative(qsir))
+    return LayerText(layer) + (PositiveBeyondLimits(qsir) ? "岩石侧阻qsrk数据有错" : "岩石侧阻qsrk<0");
   return {};
 }
 

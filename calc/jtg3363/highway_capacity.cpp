@@ -54,7 +54,7 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     hi[i] = InputToFloat(in.rock[i].hi);
     if (!NotNegative(hi[i])) {
-      r.stop = Layer(i) + "岩石嵌岩深度<0";
+      r.stop = Layer(i) + (PositiveBeyondLimits(hi[i]) ? "岩石嵌岩深度数据有错" : "岩石嵌岩深度<0");
       return;
     }
     r.sumHi += hi[i];

@@ -364,4 +364,21 @@ TEST_F(OptimisationTest, TheFilesEndWithTheRunsAppendix) {
   EXPECT_NE(platform.dialogs.errors.back().find("附录x"), std::string::npos);
 }
 
+// A concrete grade text is read whole: a capital "C" and digits, blanks
+// around allowed. Anything else is named whole in the error, never read from
+// its tail.
+TEST(GradeNumber, ReadsAGradeWholeOrNamesItWhole) {
+  const std::pair<const char*, long long> read[] = {{"C35", 35}, {" C35 ", 35}, {"C60", 60}, {"C5", 5}, {"C075", 75}};
+  for (const auto& [text, grade] : read) EXPECT_EQ(vk::GradeNumber(text), grade) << text;
+  for (const char* text : {"X35", "c35", "强35", "😀35", "35", "5", "C-35", "C+35", "C 35", "CC35", "C35x", "C3 5", "C",
+                           "", " ", "C99999999999999999999"}) {
+    try {
+      vk::GradeNumber(text);
+      ADD_FAILURE() << "read \"" << text << '"';
+    } catch (const vk::ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), '"' + std::string(text) + "\" 不是有效的整数");
+    }
+  }
+}
+
 }  // namespace

@@ -974,4 +974,225 @@ TEST_P(HostileTextSweep, RangeCells) {
 INSTANTIATE_TEST_SUITE_P(Registered, HostileTextSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
                          [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
 
+// ---- grade words, integrity words, depths and values beyond the limits ----
+//
+// Texts a user types that look almost right: a concrete grade without its
+// "C" or with another first character, an integrity word with a blank around
+// it, a socket depth multiple that is no number, and numbers beyond what an
+// input takes, alone and in every input at once. Each is read whole or
+// refused by its input with a message that says what is wrong.
+
+class HostileValueSweep : public HostileTextSweep {
+ protected:
+  QLabel* status() const { return find<QLabel>("lb_shuoming"); }
+  bool statusInRed() const {
+    return status()->isVisible() && status()->palette().color(QPalette::WindowText) == QColor(Qt::red);
+  }
+  // Both sheets as the user would read them.
+  QString sheets() const {
+    return find<QPlainTextEdit>("meo_jisuanjieguo_Doc")->toPlainText() + QChar('\n') +
+           find<QPlainTextEdit>("meo_jisuanjieguo_Xls")->toPlainText();
+  }
+  // The pile last calculated taken off the sheets again.
+  void deleteLastPile() {
+    click("cbt_View");
+    click("cbt_sanchu");
+    click("cbt_Exit");
+  }
+  // The range row of the concrete grade, or -1.
+  int gradeRow(QTableView* ranges) const {
+    for (int r = 0; r < ranges->model()->rowCount(); ++r)
+      if (ranges->model()->index(r, 0).data().toString().startsWith(QStringLiteral("混凝土强度等级"))) return r;
+    return -1;
+  }
+};
+
+// A grade cell is "C" and digits; anything else stops the run with the error
+// box that names the whole cell, and a grade between blanks runs as typed.
+TEST_P(HostileValueSweep, MalformedGradeWordsAreNamedWhole) {
+  auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+  if (!ranges || !find<QPushButton>("cbt_YouHua")->isVisible()) GTEST_SKIP() << "no optimisation page";
+  narrowTheRanges();
+  click("cbt_YouHua");
+  const int row = gradeRow(ranges);
+  if (row < 0) GTEST_SKIP() << "no concrete grade row";
+  auto* raw = find<QTableView>("Grid2_Youhuajieguo");
+  const QString own = ranges->model()->index(row, 1).data().toString();
+  for (const QString& typed : {QStringLiteral("X35"), QStringLiteral("c35"), QStringLiteral("强35"),
+                               QStringLiteral("😀35"), QStringLiteral("35"), QStringLiteral("C-35"),
+                               QStringLiteral("C 35"), QStringLiteral("C35C")}) {
+    dialogs.errors.clear();
+    vk::test::typeIntoCells(ranges, row, 1, {typed, QStringLiteral("C35")});
+    click("cbt_YHcompute");
+    EXPECT_EQ(raw->model()->rowCount(), 0) << typed.toStdString();
+    ASSERT_EQ(dialogs.errors.size(), 1u) << typed.toStdString() << " ran as a grade";
+    EXPECT_EQ(dialogs.errors[0], '"' + typed.toStdString() + "\" 不是有效的整数");
+  }
+  // Blanks around it are allowed: every row of the run is of grade C35.
+  dialogs.errors.clear();
+  vk::test::typeIntoCells(ranges, row, 1, {QStringLiteral(" C35 "), QStringLiteral("C35")});
+  click("cbt_YHcompute");
+  EXPECT_TRUE(dialogs.errors.empty()) << (dialogs.errors.empty() ? "" : dialogs.errors[0]);
+  ASSERT_GT(raw->model()->rowCount(), 0);
+  for (int r = 0; r < raw->model()->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < raw->model()->columnCount(); ++c) cells << raw->model()->index(r, c).data().toString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("C35"))) << "row " << r << ": " << cells.join('|').toStdString();
+  }
+  vk::test::typeIntoCells(ranges, row, 1, {own});
+}
+
+// A socket depth whose multiple is no number is refused as the same text
+// without the letter is: the red message of the depth, the field red, no
+// error box and no pile.
+TEST_P(HostileValueSweep, ASocketDepthThatIsNoNumberIsRefusedInRed) {
+  auto* depth = find<QComboBox>("cbe_hr");
+  if (!depth || !depth->isVisible() || !depth->isEnabled()) GTEST_SKIP() << "no socket depth field";
+  const QString own = depth->currentText();
+  for (const QString& typed : {QStringLiteral("1,5d"), QStringLiteral("0x1d"), QStringLiteral("∞d"),
+                               QStringLiteral("1e-400d"), QStringLiteral("d"), QStringLiteral(" d "),
+                               QStringLiteral("1,5"), QStringLiteral("0x1"), QStringLiteral("∞")}) {
+    const std::string where = typed.toStdString();
+    vk::test::typeText(depth, typed);
+    const QString before = sheets();
+    click("cbt_compute");
+    EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
+    dialogs.errors.clear();
+    EXPECT_EQ(status()->text().toStdString(), "嵌岩深度数据有错") << where;
+    EXPECT_TRUE(statusInRed()) << where;
+    EXPECT_EQ(depth->palette().color(QPalette::Text), QColor(Qt::red)) << where;
+    EXPECT_EQ(sheets(), before) << where;
+  }
+  vk::test::typeText(depth, own);
+}
+
+// An integrity word between blanks is the word: the same results and the
+// same sheets as the word alone; "破碎" between blanks is broken rock.
+TEST_P(HostileValueSweep, IntegrityWordsBetweenBlanksAreTheWords) {
+  QComboBox* field = nullptr;
+  for (const char* name : {"cbe_zhishu", "cbe_yswzcd"})
+    if (auto* f = find<QComboBox>(name); f && f->isVisible() && f->isEnabled()) field = f;
+  if (!field) GTEST_SKIP() << "no integrity field";
+  const QString own = field->currentText();
+  auto* result = find<QLineEdit>("edt_ra");
+  ASSERT_TRUE(result);
+  for (const QString& word : {QStringLiteral("较完整"), QStringLiteral("完整")}) {
+    vk::test::typeText(field, word);
+    click("cbt_compute");
+    ASSERT_TRUE(dialogs.errors.empty()) << word.toStdString() << ": " << dialogs.errors[0];
+    const QString ra = result->text(), sheetsOfTheWord = sheets();
+    ASSERT_FALSE(ra.isEmpty()) << word.toStdString();
+    deleteLastPile();
+    for (const QString& typed : {word + ' ', ' ' + word, "  " + word + "  "}) {
+      const std::string where = '"' + typed.toStdString() + '"';
+      vk::test::typeText(field, typed);
+      click("cbt_compute");
+      EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
+      dialogs.errors.clear();
+      EXPECT_EQ(result->text(), ra) << where;
+      EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black)) << where;
+      EXPECT_EQ(sheets().toStdString(), sheetsOfTheWord.toStdString()) << where;
+      deleteLastPile();
+    }
+  }
+  for (const QString& typed : {QStringLiteral("破碎 "), QStringLiteral(" 极破碎")}) {
+    const std::string where = '"' + typed.toStdString() + '"';
+    vk::test::typeText(field, typed);
+    const QString before = sheets();
+    click("cbt_compute");
+    EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
+    dialogs.errors.clear();
+    EXPECT_EQ(status()->text().toStdString(), "破碎、极破碎岩体不适用嵌岩桩") << where;
+    EXPECT_TRUE(statusInRed()) << where;
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red)) << where;
+    EXPECT_EQ(sheets(), before) << where;
+  }
+  vk::test::typeText(field, own);
+}
+
+// Numbers beyond what an input takes, above and below 0, in every input of
+// every mode: computed and saved, or refused by the input in red with a
+// message that, for a positive number, does not say it is negative.
+TEST_P(HostileValueSweep, ValuesBeyondTheLimitsAreRefusedForWhatTheyAre) {
+  static const QRegularExpression saysNegative(QStringLiteral("<0|小于0|负"));
+  QSet<QString> seen;
+  std::vector<Input> inputs;
+  const auto all = modes();
+  for (const auto& [mode, choose] : all) {
+    choose();
+    std::vector<Input> shown = inputsShown(seen, choose);
+    for (Input& in : shown)
+      if (isWholeNumber(in.own, in.letter)) inputs.push_back(std::move(in));
+  }
+  all.front().second();
+  ASSERT_FALSE(inputs.empty());
+  int refused = 0;
+  for (const Input& in : inputs) {
+    for (const char* value : {"1e60", "1e-60", "-1e60", "-1e-60"}) {
+      if (!in.reachable()) break;
+      const std::string where = in.name + " = " + value;
+      const QString typed = !in.letter.isNull() && in.own.trimmed().endsWith(in.letter)
+                                ? QString::fromLatin1(value) + in.letter
+                                : QString::fromLatin1(value);
+      in.enter(HostileText{typed, false, value});
+      const QString before = sheets();
+      const bool offered = clickable("cbt_compute");
+      click("cbt_compute");
+      for (const std::string& error : dialogs.errors) ADD_FAILURE() << where << ": error box \"" << error << '"';
+      dialogs.errors.clear();
+      if (offered && sheets() == before) {
+        ++refused;
+        const QString message = status()->text();
+        EXPECT_TRUE(statusInRed() && !message.isEmpty()) << where << ": refused without a message in red";
+        if (value[0] != '-') {
+          EXPECT_FALSE(saysNegative.match(message).hasMatch()) << where << ": refused with \"" << message.toStdString() << '"';
+        }
+        if (in.coloured) {
+          EXPECT_EQ(in.coloured->palette().color(QPalette::Text), QColor(Qt::red)) << where << ": \"" << message.toStdString() << '"';
+        }
+      } else if (offered) {
+        saveSheets(where, {});
+      }
+      if (in.reachable()) in.restore(in.own);
+    }
+  }
+  RecordProperty("refused", refused);
+}
+
+// Every number of the input page at its largest, or at its smallest, at
+// once: the pile is computed and its sheets hold finite numbers, or it is
+// refused in red by one of the inputs; never an error box.
+TEST_P(HostileValueSweep, EveryInputAtItsExtremeAtOnce) {
+  QSet<QString> seen;
+  const auto all = modes();
+  all.front().second();
+  std::vector<Input> inputs;
+  for (Input& in : inputsShown(seen, all.front().second))
+    if (isWholeNumber(in.own, in.letter)) inputs.push_back(std::move(in));
+  ASSERT_FALSE(inputs.empty());
+  for (const char* value : {"1e50", "1e-50", "0"}) {
+    const std::string where = std::string("every input = ") + value;
+    for (const Input& in : inputs) {
+      const QString typed = !in.letter.isNull() && in.own.trimmed().endsWith(in.letter)
+                                ? QString::fromLatin1(value) + in.letter
+                                : QString::fromLatin1(value);
+      if (in.reachable()) in.enter(HostileText{typed, false, value});
+    }
+    const QString before = sheets();
+    click("cbt_compute");
+    for (const std::string& error : dialogs.errors) ADD_FAILURE() << where << ": error box \"" << error << '"';
+    dialogs.errors.clear();
+    if (sheets() == before) {
+      EXPECT_TRUE(statusInRed() && !status()->text().isEmpty()) << where << ": refused without a message in red";
+    } else {
+      saveSheets(where, {});
+    }
+    for (const Input& in : inputs)
+      if (in.reachable()) in.restore(in.own);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, HostileValueSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
+                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+
 }  // namespace

@@ -54,7 +54,31 @@ TEST(ReadIntegrity, WordsAndIndicesFallInTheirBands) {
 }
 
 TEST(ReadIntegrity, TextsThatAreNeitherWordNorNumberAreConversionErrors) {
-  for (const char* text : {"完整 ", "abc", "", "0.5x"}) EXPECT_THROW(vk::ReadIntegrity(text), vk::ConversionError) << text;
+  for (const char* text : {"完 整", "完整x", "abc", "", "0.5x"})
+    EXPECT_THROW(vk::ReadIntegrity(text), vk::ConversionError) << text;
+}
+
+// Blanks around a word are allowed as around a number, and the sheets print
+// the word as read; an index is printed as typed.
+TEST(ReadIntegrity, AWordBetweenBlanksIsTheWord) {
+  const FourGradeCase cases[] = {
+      {"较完整 ", Outcome::Grade, IntegrityGrade::FairlyIntact, false},
+      {" 较完整", Outcome::Grade, IntegrityGrade::FairlyIntact, false},
+      {"  完整  ", Outcome::Grade, IntegrityGrade::Intact, false},
+      {"较破碎 ", Outcome::Grade, IntegrityGrade::Fractured, false},
+      {"破碎 ", Outcome::BrokenRock, IntegrityGrade::Broken, false},
+      {" 极破碎", Outcome::BrokenRock, IntegrityGrade::VeryBroken, false},
+      {"0.5 ", Outcome::Grade, IntegrityGrade::Fractured, true},
+  };
+  for (const FourGradeCase& c : cases) {
+    const IntegrityReading r = vk::ReadIntegrity(c.text);
+    EXPECT_EQ(r.outcome, c.outcome) << c.text;
+    EXPECT_EQ(r.grade, c.grade) << c.text;
+    EXPECT_EQ(r.byIndex, c.byIndex) << c.text;
+  }
+  EXPECT_EQ(vk::IntegrityText(vk::ReadIntegrity(" 较完整 "), " 较完整 "), "较完整");
+  EXPECT_EQ(vk::IntegrityText(vk::ReadIntegrity(" 0.60"), " 0.60"), " 0.60");
+  EXPECT_EQ(vk::IntegrityFailureMessage(vk::ReadIntegrity("破碎 "), "较硬岩,"), "破碎、极破碎岩体不适用嵌岩桩");
 }
 
 TEST(ReadIntegrity, FailureMessagesNameTheCause) {

@@ -156,7 +156,7 @@ TEST_F(Gbjc1Test, IntegrityIndexResultsOfTheWorkedExamples) {
 // A text that is neither a grade word nor a number ends in the error box;
 // the fields stay empty and no pile is added.
 TEST_F(Gbjc1Test, UnreadableIntegrityTextEndsInTheErrorBox) {
-  for (const char* text : {"完整 ", "abc"}) {
+  for (const char* text : {"完 整", "abc"}) {
     type(f.cbe_zhishu, text);
     compute();
     EXPECT_EQ(f.edt_ra.text(), "") << text;

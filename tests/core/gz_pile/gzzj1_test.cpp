@@ -217,10 +217,15 @@ TEST_F(Gzzj1Test, UnreadableTextsEndInTheErrorBoxAndWriteNothing) {
     compute();
     EXPECT_EQ(f.edt_ra.text(), "");
   }
+  EXPECT_EQ(platform.dialogs.errors.size(), 2u);
+  // A depth multiple that is no number is refused by the depth's own check.
   type(f.cbe_yswzcd, "较完整");
   type(f.cbe_hr, "x.5d");
   compute();
-  EXPECT_EQ(platform.dialogs.errors.size(), 3u);
+  EXPECT_EQ(platform.dialogs.errors.size(), 2u);
+  EXPECT_EQ(f.lb_shuoming.text(), "嵌岩深度数据有错");
+  EXPECT_EQ(f.cbe_hr.fontColor(), colors::Red);
+  EXPECT_EQ(f.edt_ra.text(), "");
   EXPECT_TRUE(xls().empty());
   EXPECT_EQ(f.pileCounter, 0);
 }

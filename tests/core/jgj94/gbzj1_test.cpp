@@ -167,15 +167,19 @@ TEST_F(Gbzj1Test, ZeroFrkPassesTheChangeCheckButNotTheCalculation) {
   EXPECT_EQ(f.lb_shuoming.text(), "岩石单轴抗压强度值有错");
 }
 
-TEST_F(Gbzj1Test, UnreadableMultipleEndsInTheErrorBox) {
-  type(f.cbe_hr, "d");
-  compute();
-  ASSERT_EQ(platform.dialogs.errors.size(), 1u);
-  EXPECT_EQ(f.edt_ra.text(), "");
-  EXPECT_TRUE(doc().empty());
-  type(f.cbe_hr, "1,5d");
-  compute();
-  EXPECT_EQ(platform.dialogs.errors.size(), 2u);
+// A multiple that is no number is no depth: refused by the depth's own
+// check, as the same text without the letter is.
+TEST_F(Gbzj1Test, UnreadableMultipleIsRefusedAsADepth) {
+  for (const char* depth : {"d", "1,5d", "1,5"}) {
+    type(f.cbe_hr, depth);
+    compute();
+    EXPECT_TRUE(platform.dialogs.errors.empty()) << depth;
+    EXPECT_EQ(f.lb_shuoming.text(), "嵌岩深度数据有错") << depth;
+    EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red) << depth;
+    EXPECT_EQ(f.cbe_hr.fontColor(), colors::Red) << depth;
+    EXPECT_EQ(f.edt_ra.text(), "") << depth;
+    EXPECT_TRUE(doc().empty()) << depth;
+  }
 }
 
 // Which result fields each input change clears, and what it does to the status label.

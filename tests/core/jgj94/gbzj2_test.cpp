@@ -260,10 +260,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AbortCase{"zeroFrk", "1000", "1.0d", "0", "岩石单轴抗压强度值有错", "edt_frk"}),
     [](const auto& param) { return std::string(param.param.what); });
 
-TEST_F(Gbzj2Test, UnreadableMultipleEndsInTheErrorBox) {
+TEST_F(Gbzj2Test, UnreadableMultipleIsRefusedAsADepth) {
   type(f.cbe_hr, "d");
   compute();
-  EXPECT_EQ(platform.dialogs.errors.size(), 1u);
+  EXPECT_TRUE(platform.dialogs.errors.empty());
+  EXPECT_EQ(f.lb_shuoming.text(), "嵌岩深度数据有错");
+  EXPECT_EQ(f.cbe_hr.fontColor(), colors::Red);
   EXPECT_EQ(f.edt_ra.text(), "");
   EXPECT_TRUE(doc().empty());
 }

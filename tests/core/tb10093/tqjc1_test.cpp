@@ -251,12 +251,13 @@ TEST_F(Tqjc1Test, RefusedStrengthLeavesTheOpeningFormulaCaption) {
   EXPECT_EQ(label("lb_guifan2").text(), "容许承载力计算公式：6.2.2-4");
 }
 
-TEST_F(Tqjc1Test, MultipleThatIsNoNumberEndsInTheErrorBox) {
+TEST_F(Tqjc1Test, MultipleThatIsNoNumberIsRefusedAsADepth) {
   for (const char* depth : {"xd", "d"}) {
     type("cbe_hr", depth);
     compute();
-    EXPECT_EQ(platform.dialogs.errors.size(), 1u) << depth;
-    platform.dialogs.errors.clear();
+    EXPECT_TRUE(platform.dialogs.errors.empty()) << depth;
+    EXPECT_EQ(f.lb_shuoming.text(), "嵌岩深度数据有错") << depth;
+    EXPECT_EQ(edit("cbe_hr").fontColor(), colors::Red) << depth;
     EXPECT_EQ(text("edt_ra"), "");
   }
 }

@@ -119,15 +119,15 @@ TEST_F(Gbzj1WindowTest, BadInputShowsTheRedMessageAndTheExitButtonCloses) {
 }
 
 // Socket depths typed as the user typed them: a capital "D" is no multiple of
-// d, and an unreadable multiple is named whole in the error box.
+// d, and an unreadable multiple is no depth either, refused as one.
 TEST_F(Gbzj1WindowTest, TypedSocketDepthsAreReadAsTyped) {
   struct Case {
     const char* typed;
     const char* status;  // the status label after "计算"
     const char* error;   // the error box, if any
   };
-  for (const Case& c : {Case{"1.5D", "嵌岩深度数据有错", ""}, Case{"d", "", "\"d\" 不是有效的数字"},
-                        Case{"x.5d", "", "\"x.5d\" 不是有效的数字"}}) {
+  for (const Case& c : {Case{"1.5D", "嵌岩深度数据有错", ""}, Case{"d", "嵌岩深度数据有错", ""},
+                        Case{"x.5d", "嵌岩深度数据有错", ""}}) {
     dialogs.errors.clear();
     typeInto(w<QComboBox>("cbe_hr"), c.typed);
     click("cbt_compute");
