@@ -157,7 +157,7 @@ TEST(InputText, DropsForbiddenCharactersAndSeparatesAtTabsAndLineEnds) {
       // At either end a separator goes.
       {u"1200\r\n", u"1200"},
       {u"\t\n1200\u2029", u"1200"},
-      {u"\u0000\t1200\t\u0007", u"1200"},
+      {std::u16string(u"\u0000\t1200\t\u0007", 8), u"1200"},
       {u"\n\t\r", u""},
       // Every other forbidden character goes wherever it stands.
       {u"\u0001\u001F1\u007F2\u0080\u009F3\u061C\u200E\u200F4\u202A\u202E5\u2066\u20696", u"123456"},
@@ -208,8 +208,11 @@ TEST(ForbiddenCharacters, TheOneList) {
       EXPECT_TRUE(IsInvisibleCharacter(c)) << std::hex << unsigned(c);
     }
   EXPECT_EQ(separators, 7);  // tab, LF, VT, FF, CR, U+2028, U+2029
-  for (char32_t c = 0; c < 0x10000; ++c)
-    if (IsForbiddenCharacter(c)) EXPECT_TRUE(IsInvisibleCharacter(c)) << std::hex << unsigned(c);
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    if (IsForbiddenCharacter(c)) {
+      EXPECT_TRUE(IsInvisibleCharacter(c)) << std::hex << unsigned(c);
+    }
+  }
 }
 
 // ---- time text ----

@@ -1055,6 +1055,9 @@ TEST_P(WholeOrNotAtAllSweep, EveryInput) {
       tryText(in, h, false);
     }
   }
+  RecordProperty("inputs", static_cast<int>(inputs.size()));
+  RecordProperty("computed", computed_);
+  RecordProperty("refused", refused_);
 }
 
 TEST_P(WholeOrNotAtAllSweep, RangeCells) {

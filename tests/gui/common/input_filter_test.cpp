@@ -92,6 +92,7 @@ TEST_F(InputFilterTest, ATextLongerThanAnInputTakesIsNotTakenAtAll) {
       {"edt_frk", QString(16384, QLatin1Char('1')) + QStringLiteral("\t") + QString(16384, QLatin1Char('1'))},
   };
   for (const auto& c : cases) {
+    const QString status = w<QLabel>("lb_shuoming")->text();
     QWidget* input = w<QWidget>(c.name);
     QLineEdit* edit = qobject_cast<QLineEdit*>(input);
     if (!edit) edit = qobject_cast<QComboBox*>(input)->lineEdit();
@@ -107,10 +108,14 @@ TEST_F(InputFilterTest, ATextLongerThanAnInputTakesIsNotTakenAtAll) {
     EXPECT_EQ(QString::fromStdString(dialogs.errors[0]), tooLong.arg(length)) << c.name;
     click("cbt_compute");
     EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), ra) << c.name;
-    EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), "") << c.name;
+    EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), status) << c.name;
   }
   // 32767 characters are taken: blanks around a number are read as ever.
   auto* d = w<QComboBox>("cbe_dd");
+  typeInto(d, "1200");
+  click("cbt_compute");
+  const QString ra1200 = w<QLineEdit>("edt_ra")->text();
+  ASSERT_NE(ra1200, ra);
   d->lineEdit()->setFocus();
   dialogs.errors.clear();
   paste(d->lineEdit(), QString(32763, QLatin1Char(' ')) + QStringLiteral("1200"));
@@ -119,7 +124,7 @@ TEST_F(InputFilterTest, ATextLongerThanAnInputTakesIsNotTakenAtAll) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(dialogs.errors.empty());
   click("cbt_compute");
-  EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), ra);
+  EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), ra1200);
   // One more key is one character too many.
   d->lineEdit()->setFocus();
   d->lineEdit()->end(false);
