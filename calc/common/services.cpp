@@ -1,9 +1,11 @@
 #include "calc/common/services.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "calc/common/text.h"
 
@@ -21,25 +23,27 @@ constexpr unsigned char Utf8Lead(char32_t c) {
   return static_cast<unsigned char>(c < 0x80 ? c : c < 0x800 ? 0xC0 | (c >> 6) : 0xE0 | (c >> 12));
 }
 
-// The lead bytes of the forbidden characters beyond ASCII (IsForbiddenCharacter
-// names none beyond U+FFFF), in a list of `count` bytes.
+// The lead bytes of the forbidden characters beyond ASCII (the list names
+// none beyond U+FFFF), in a list of `count` bytes.
 struct LeadBytes {
   std::array<unsigned char, 8> bytes{};
   std::size_t count = 0;
 };
 constexpr LeadBytes kForbiddenLeads = [] {
   LeadBytes leads;
-  for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
-    if (!IsForbiddenCharacter(c)) continue;
-    const unsigned char lead = Utf8Lead(c);
-    bool known = false;
-    for (std::size_t k = 0; k < leads.count; ++k) known = known || leads.bytes[k] == lead;
-    if (!known) leads.bytes[leads.count++] = lead;
-  }
+  for (const CharacterRange& r : kForbiddenCharacters)
+    for (char32_t c = std::max<char32_t>(r.first, 0x80); c <= r.last; ++c) {
+      const unsigned char lead = Utf8Lead(c);
+      bool known = false;
+      for (std::size_t k = 0; k < leads.count; ++k) known = known || leads.bytes[k] == lead;
+      if (!known) leads.bytes[leads.count++] = lead;
+    }
   return leads;
 }();
 // Each lead byte costs the fast scan a comparison of eight bytes.
 static_assert(kForbiddenLeads.count <= 4);
+// The scan reads characters of up to three bytes.
+static_assert(std::ranges::all_of(kForbiddenCharacters, [](const CharacterRange& r) { return r.last <= 0xFFFF; }));
 
 constexpr std::array<unsigned char, 256> kByteKinds = [] {
   std::array<unsigned char, 256> kinds{};
@@ -86,8 +90,10 @@ bool EightPlain(const unsigned char* p) {
   std::memcpy(&x, p, 8);
   const std::uint64_t below20 = (x - 0x20 * kOnes) & ~x & kHigh;
   const std::uint64_t del = hasZero(x ^ (0x7F * kOnes));
-  std::uint64_t leads = 0;
-  for (std::size_t k = 0; k < kForbiddenLeads.count; ++k) leads |= hasZero(x ^ (kForbiddenLeads.bytes[k] * kOnes));
+  // One comparison per lead byte, unrolled.
+  const std::uint64_t leads = [&]<std::size_t... k>(std::index_sequence<k...>) {
+    return (hasZero(x ^ (kForbiddenLeads.bytes[k] * kOnes)) | ... | 0);
+  }(std::make_index_sequence<kForbiddenLeads.count>());
   const std::uint64_t letterN = hasZero((x | (0x20 * kOnes)) ^ ('n' * kOnes));
   return (below20 | del | leads | letterN) == 0;
 }

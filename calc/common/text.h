@@ -45,9 +45,16 @@ std::string ToUtf8(std::u16string_view utf16);
 // saved file, or turn the text around them invisibly. Inputs drop them as
 // they are typed or pasted, and a file writer refuses a line that holds one.
 // Every one of them lies below U+10000.
+struct CharacterRange {
+  char32_t first, last;
+};
+inline constexpr CharacterRange kForbiddenCharacters[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x061C, 0x061C}, {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2066, 0x2069},
+};
 constexpr bool IsForbiddenCharacter(char32_t c) {
-  return c <= 0x1F || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  for (const CharacterRange& r : kForbiddenCharacters)
+    if (c >= r.first && c <= r.last) return true;
+  return false;
 }
 
 // Of those, the ones that separate what stands on either side of them: the
