@@ -10,6 +10,8 @@
 #include <limits>
 #include <system_error>
 
+#include "calc/common/text.h"
+
 namespace vk {
 
 namespace {
@@ -387,9 +389,20 @@ bool ConvertNumber(std::string_view number, double& value) {
   return true;
 }
 
+// The code point of one well-formed UTF-8 sequence of two to four bytes.
+char32_t CodePointOf(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  char32_t c = lead & (bytes.size() == 2 ? 0x1Fu : bytes.size() == 3 ? 0x0Fu : 0x07u);
+  for (std::size_t k = 1; k < bytes.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(bytes[k]) & 0x3Fu);
+  return c;
+}
+
 // The text as an error box quotes it: at most its first 40 characters (then
-// "…"), control characters such as NUL written as "\xNN" so that nothing
-// after them is lost and nothing invisible is shown.
+// "…"), and every character a reader cannot see named by its code, "\xNN"
+// up to U+00FF, "\uNNNN" up to U+FFFF and "\UNNNNNNNN" beyond (a NUL "\x00",
+// a no-break space "\xA0", a zero-width space "\u200B"), so that nothing
+// after a control character is lost and a blank that is no space shows as
+// what it is.
 std::string QuotedText(std::string_view text) {
   constexpr int kMaxCharacters = 40;
   std::string out;
@@ -408,11 +421,15 @@ std::string QuotedText(std::string_view text) {
     bool whole = len > 0 && len <= text.size() - i;
     for (std::size_t k = 1; whole && k < len; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
     if (!whole) len = 1;
+    static const char hex[] = "0123456789ABCDEF";
     if (!whole || lead < 0x20 || lead == 0x7F) {
-      static const char hex[] = "0123456789ABCDEF";
       out += "\\x";
       out += hex[lead >> 4];
       out += hex[lead & 15];
+    } else if (const char32_t c = len == 1 ? lead : CodePointOf(text.substr(i, len)); IsInvisibleCharacter(c)) {
+      out += c <= 0xFF ? "\\x" : c <= 0xFFFF ? "\\u" : "\\U";
+      const int digits = c <= 0xFF ? 2 : c <= 0xFFFF ? 4 : 8;
+      for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(c >> shift) & 15];
     } else {
       out.append(text.substr(i, len));
     }

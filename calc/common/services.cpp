@@ -1,29 +1,68 @@
 #include "calc/common/services.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+
+#include "calc/common/text.h"
 
 namespace vk {
 
 namespace {
 
-// The bytes a line is scanned by: most are plain; letters may begin a word
-// that names a non-finite number; 0xC2 and 0xE2 may begin a forbidden
-// character of two or three bytes.
-enum ByteKind : unsigned char { kPlain, kControl, kLetter, kLeadC2, kLeadE2 };
+// The bytes a line is scanned by: most are plain; a control character is
+// forbidden alone; letters may begin a word that names a non-finite number;
+// a lead byte may begin a forbidden character of two or three bytes.
+enum ByteKind : unsigned char { kPlain, kControl, kLetter, kLead };
+
+// The first byte of a code point's UTF-8 form.
+constexpr unsigned char Utf8Lead(char32_t c) {
+  return static_cast<unsigned char>(c < 0x80 ? c : c < 0x800 ? 0xC0 | (c >> 6) : 0xE0 | (c >> 12));
+}
+
+// The lead bytes of the forbidden characters beyond ASCII (the list names
+// none beyond U+FFFF), in a list of `count` bytes.
+struct LeadBytes {
+  std::array<unsigned char, 8> bytes{};
+  std::size_t count = 0;
+};
+constexpr LeadBytes kForbiddenLeads = [] {
+  LeadBytes leads;
+  for (const CharacterRange& r : kForbiddenCharacters)
+    for (char32_t c = std::max<char32_t>(r.first, 0x80); c <= r.last; ++c) {
+      const unsigned char lead = Utf8Lead(c);
+      bool known = false;
+      for (std::size_t k = 0; k < leads.count; ++k) known = known || leads.bytes[k] == lead;
+      if (!known) leads.bytes[leads.count++] = lead;
+    }
+  return leads;
+}();
+// Each lead byte costs the fast scan a comparison of eight bytes.
+static_assert(kForbiddenLeads.count <= 4);
+// The scan reads characters of up to three bytes.
+static_assert(std::ranges::all_of(kForbiddenCharacters, [](const CharacterRange& r) { return r.last <= 0xFFFF; }));
 
 constexpr std::array<unsigned char, 256> kByteKinds = [] {
   std::array<unsigned char, 256> kinds{};
-  for (int c = 0; c < 0x20; ++c) kinds[c] = kControl;
-  kinds[0x7F] = kControl;
   for (int c = 'A'; c <= 'Z'; ++c) kinds[c] = kLetter;
   for (int c = 'a'; c <= 'z'; ++c) kinds[c] = kLetter;
-  kinds[0xC2] = kLeadC2;
-  kinds[0xE2] = kLeadE2;
+  for (int c = 0; c < 0x80; ++c)
+    if (IsForbiddenCharacter(static_cast<char32_t>(c))) kinds[c] = kControl;
+  for (std::size_t k = 0; k < kForbiddenLeads.count; ++k) kinds[kForbiddenLeads.bytes[k]] = kLead;
   return kinds;
 }();
+
+// The fast scan below finds a forbidden byte of ASCII as one below 0x20 or
+// 0x7F: the list must name those and no other.
+constexpr bool ForbiddenAsciiIsControl() {
+  for (char32_t c = 0; c < 0x80; ++c)
+    if (IsForbiddenCharacter(c) != (c < 0x20 || c == 0x7F)) return false;
+  return true;
+}
+static_assert(ForbiddenAsciiIsControl());
 
 std::string CodePoint(unsigned value) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -40,11 +79,10 @@ bool SameLetters(std::string_view word, std::string_view lower) {
 }
 
 // Whether none of eight bytes can begin a fault: no control character, no
-// 0xC2 or 0xE2 (the first bytes of the forbidden characters beyond ASCII;
-// the bytes of other characters, a Chinese word's say, are plain here) and
-// no 'n' or 'N' (every word that names a non-finite number holds one). A
-// result file checks millions of lines, most of them digits, blanks and
-// words.
+// lead byte of a forbidden character beyond ASCII (the bytes of other
+// characters, a Chinese word's say, are plain here) and no 'n' or 'N' (every
+// word that names a non-finite number holds one). A result file checks
+// millions of lines, most of them digits, blanks and words.
 bool EightPlain(const unsigned char* p) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
   const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
@@ -52,7 +90,10 @@ bool EightPlain(const unsigned char* p) {
   std::memcpy(&x, p, 8);
   const std::uint64_t below20 = (x - 0x20 * kOnes) & ~x & kHigh;
   const std::uint64_t del = hasZero(x ^ (0x7F * kOnes));
-  const std::uint64_t leads = hasZero(x ^ (0xC2 * kOnes)) | hasZero(x ^ (0xE2 * kOnes));
+  // One comparison per lead byte, unrolled.
+  const std::uint64_t leads = [&]<std::size_t... k>(std::index_sequence<k...>) {
+    return (hasZero(x ^ (kForbiddenLeads.bytes[k] * kOnes)) | ... | 0);
+  }(std::make_index_sequence<kForbiddenLeads.count>());
   const std::uint64_t letterN = hasZero((x | (0x20 * kOnes)) ^ ('n' * kOnes));
   return (below20 | del | leads | letterN) == 0;
 }
@@ -89,19 +130,18 @@ std::string ResultLineFault(std::string_view line) {
         i = end - 1;
         break;
       }
-      case kLeadC2:
-        // U+0080 to U+009F, the second set of control characters.
-        if (i + 1 < n && bytes[i + 1] >= 0x80 && bytes[i + 1] <= 0x9F) return CodePoint(bytes[i + 1]);
-        break;
-      case kLeadE2: {
-        if (i + 2 >= n) break;
-        const unsigned value = 0x2000u | ((bytes[i + 1] & 0x3Fu) << 6) | (bytes[i + 2] & 0x3Fu);
-        if (bytes[i + 1] < 0x80 || bytes[i + 1] > 0x81) break;
-        // Left-to-right and right-to-left marks, the line and paragraph
-        // separators, the embeddings and overrides, the isolates.
-        if (value == 0x200E || value == 0x200F || (value >= 0x2028 && value <= 0x202E) ||
-            (value >= 0x2066 && value <= 0x2069))
-          return CodePoint(value);
+      case kLead: {
+        // A character of two or three bytes (every forbidden one is).
+        const unsigned lead = bytes[i];
+        const std::size_t len = lead >= 0xE0 ? 3 : 2;
+        if (i + len > n) break;
+        unsigned value = lead & (len == 3 ? 0x0Fu : 0x1Fu);
+        bool whole = true;
+        for (std::size_t k = 1; k < len; ++k) {
+          whole = whole && (bytes[i + k] & 0xC0u) == 0x80u;
+          value = (value << 6) | (bytes[i + k] & 0x3Fu);
+        }
+        if (whole && IsForbiddenCharacter(value)) return CodePoint(value);
         break;
       }
       default:

@@ -53,9 +53,10 @@ using LineSource = std::function<bool(std::string& line)>;
 
 // What no line of a sheet or result file may hold, as a description of the
 // first such thing in `line` ("U+000A" or "“nan”"), or empty when the line is
-// sound: a control character (U+0000 to U+001F, U+007F to U+009F), a line or
-// paragraph separator, a bidirectional mark, or a number text that is not
-// finite ("nan", "inf", "infinity" as a word, in any case). The line ends
+// sound: a character no input may hold either (IsForbiddenCharacter: the
+// control characters, line and paragraph separators, bidirectional marks),
+// or a number text that is not finite ("nan", "inf", "infinity" as a word,
+// in any case). The line ends
 // are the writer's own and never part of a line. Inputs are read whole, so
 // such a line is a fault of the program that built it, never something a
 // user typed.

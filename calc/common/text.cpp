@@ -188,4 +188,38 @@ std::string ToUtf8(std::u16string_view utf16) {
   return out;
 }
 
+bool HoldsForbiddenCharacter(std::u16string_view typed) {
+  for (const char16_t u : typed)
+    if (IsForbiddenCharacter(u)) return true;
+  return false;
+}
+
+std::u16string InputText(std::u16string_view typed, std::size_t* cursor) {
+  if (!HoldsForbiddenCharacter(typed)) return std::u16string(typed);
+  // Every forbidden character lies below U+10000, so a code unit is tested
+  // alone; the halves of a surrogate pair are never forbidden.
+  std::u16string kept;
+  kept.reserve(typed.size());
+  const std::size_t at = cursor ? *cursor : 0;
+  std::size_t keptBeforeCursor = 0;
+  std::size_t separatorsFrom = typed.size();  // where a run of separators began, while one is open
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char16_t u = typed[i];
+    if (IsSeparatorCharacter(u)) {
+      if (!kept.empty() && separatorsFrom == typed.size()) separatorsFrom = i;
+      continue;
+    }
+    if (IsForbiddenCharacter(u)) continue;
+    if (separatorsFrom != typed.size()) {
+      kept += u' ';
+      if (separatorsFrom < at) ++keptBeforeCursor;
+      separatorsFrom = typed.size();
+    }
+    kept += u;
+    if (i < at) ++keptBeforeCursor;
+  }
+  if (cursor) *cursor = keptBeforeCursor;
+  return kept;
+}
+
 }  // namespace vk

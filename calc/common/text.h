@@ -36,4 +36,63 @@ std::string Repeat(std::string_view piece, int count);
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
 
+// ---- characters no input, sheet line or saved file ever holds ----
+//
+// The control characters of both sets (U+0000 to U+001F, U+007F to U+009F),
+// the Arabic letter mark, the left-to-right and right-to-left marks, the line
+// and paragraph separators, the embeddings and overrides and the isolates.
+// They have no place in a number or a word, would break a sheet line or a
+// saved file, or turn the text around them invisibly. Inputs drop them as
+// they are typed or pasted, and a file writer refuses a line that holds one.
+// Every one of them lies below U+10000.
+struct CharacterRange {
+  char32_t first, last;
+};
+inline constexpr CharacterRange kForbiddenCharacters[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x061C, 0x061C}, {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2066, 0x2069},
+};
+constexpr bool IsForbiddenCharacter(char32_t c) {
+  for (const CharacterRange& r : kForbiddenCharacters)
+    if (c >= r.first && c <= r.last) return true;
+  return false;
+}
+
+// Of those, the ones that separate what stands on either side of them: the
+// tab, line feed, vertical tab, form feed and carriage return, and the line
+// and paragraph separators (a row pasted from a spreadsheet, a pasted line
+// end).
+constexpr bool IsSeparatorCharacter(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x2028 || c == 0x2029;
+}
+
+// What an input keeps of a text typed or pasted into it: the forbidden
+// characters dropped, except that separators between other characters become
+// one space (a run of them, one space), so that "1200\t1800" stays two numbers
+// and is refused as such instead of joining into one; at either end of the
+// text they are dropped ("1200\r\n" keeps 1200). A text without a forbidden
+// character comes back as it is. With `cursor` (an index into `typed`), the
+// cursor is moved to the same place among the characters kept.
+std::u16string InputText(std::u16string_view typed, std::size_t* cursor = nullptr);
+// Whether InputText would change `typed`.
+bool HoldsForbiddenCharacter(std::u16string_view typed);
+
+// The most characters (UTF-16 code units) an input takes. A longer text is
+// not taken at all: no input is ever read from a text cut short.
+constexpr int kMaxInputLength = 32767;
+
+// Whether a character shows nothing a reader can tell apart from a blank or
+// from nothing: the forbidden characters, blanks other than the space (the
+// no-break and ideographic spaces, the typographic spaces), and the format
+// characters that draw nothing (zero-width spaces and joiners, word joiner,
+// soft hyphen, byte-order mark, bidirectional and invisible operators,
+// variation selectors, Hangul fillers, tags). A text quoted back to the user
+// names such a character by its code.
+constexpr bool IsInvisibleCharacter(char32_t c) {
+  return IsForbiddenCharacter(c) || c == 0x00A0 || c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 ||
+         c == 0x1680 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 ||
+         (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFFB) ||
+         (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
 }  // namespace vk

@@ -406,6 +406,17 @@ TEST(NumberConversion, ErrorQuotesTheText) {
       // nothing after it.
       {std::string("1\xF0\0" "23", 5), "\"1\\xF0\\x0023\" 不是有效的数字"},
       {"1\xE6\xA1", "\"1\\xE6\\xA1\" 不是有效的数字"},
+      // A character no reader can see is named by its code, whatever blank
+      // or nothing it looks like.
+      {"1200\u0085", "\"1200\\x85\" 不是有效的数字"},
+      {"1200\u00A0", "\"1200\\xA0\" 不是有效的数字"},
+      {"\u061C1200", "\"\\u061C1200\" 不是有效的数字"},
+      {"12\u200B00\uFEFF", "\"12\\u200B00\\uFEFF\" 不是有效的数字"},
+      {"12\u3000\u2060\u00AD\u202F", "\"12\\u3000\\u2060\\xAD\\u202F\" 不是有效的数字"},
+      {"1\u2028\u202E2", "\"1\\u2028\\u202E2\" 不是有效的数字"},
+      {"1\U000E0041", "\"1\\U000E0041\" 不是有效的数字"},
+      // Visible characters beyond ASCII stay as they are.
+      {"1200桩ψ²", "\"1200桩ψ²\" 不是有效的数字"},
   };
   for (const auto& c : cases) {
     try {

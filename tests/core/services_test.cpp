@@ -6,6 +6,7 @@
 #include <ctime>
 #include <tuple>
 
+#include "calc/common/text.h"
 #include "tests/support/fakes.h"
 
 namespace vk {
@@ -171,6 +172,7 @@ TEST(ResultLineFaultTest, FindsControlCharactersMarksAndNonFiniteNumbers) {
       {std::string("x\x7f"), "U+007F"},
       {"x\u0085y", "U+0085"},  // the next line of the second set
       {"x\u009Fy", "U+009F"},
+      {"1200\u061C", "U+061C"},  // the Arabic letter mark
       {"1000\u202E", "U+202E"},
       {"a\u202Ab", "U+202A"},
       {"a\u200Eb", "U+200E"},
@@ -187,7 +189,7 @@ TEST(ResultLineFaultTest, FindsControlCharactersMarksAndNonFiniteNumbers) {
       {"Infinity kN", "“Infinity”"},
       {"NaN", "“NaN”"},
       // Neighbours of the forbidden characters pass.
-      {"a\u2027b\u202Fc\u2065d\u206Ae\u200Df\u00A0g\u00B2", ""},
+      {"a\u2027b\u202Fc\u2065d\u206Ae\u200Df\u00A0g\u00B2h\u061Bi\u061Dj\u0600k\u063F", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ResultLineFault(c.line), c.fault) << '"' << c.line << '"';
 }
@@ -202,7 +204,8 @@ TEST(ResultLineFaultTest, FindsTheSameWhereverItLiesInALongLine) {
   } cases[] = {
       {"nan", "“nan”"},           {"INF", "“INF”"},         {"Infinity", "“Infinity”"},
       {"\x01", "U+0001"},         {"\x7f", "U+007F"},       {"\u0085", "U+0085"},
-      {"\u202E", "U+202E"},       {"\u2066", "U+2066"},     {"banana", ""},
+      {"\u202E", "U+202E"},       {"\u2066", "U+2066"},     {"\u061C", "U+061C"},
+      {"banana", ""},
       {"abcdefghijnan", ""},      {"NaNo", ""},             {"infinite", ""},
       {"嵌岩桩", ""},              {"ψr≤ζr", ""},
   };
@@ -220,6 +223,29 @@ TEST(ResultLineFaultTest, FindsTheSameWhereverItLiesInALongLine) {
       }
     }
   }
+}
+
+// The writer refuses exactly the characters no input may hold: every
+// character below U+10000 and a few beyond, alone and among others, at each
+// place of an eight-byte stretch.
+TEST(ResultLineFaultTest, RefusesExactlyTheCharactersNoInputHolds) {
+  int refused = 0;
+  for (char32_t c = 0; c < 0x10400; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const std::string character = ToUtf8(c <= 0xFFFF ? std::u16string(1, static_cast<char16_t>(c))
+                                                      : std::u16string{static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)),
+                                                                       static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))});
+    const bool forbidden = IsForbiddenCharacter(c);
+    refused += forbidden;
+    const std::string alone = ResultLineFault("12" + character + "34");
+    EXPECT_EQ(!alone.empty(), forbidden) << std::hex << unsigned(c) << " " << alone;
+    if (forbidden && c % 7 == 0) {
+      for (std::size_t before = 0; before < 9; ++before)
+        EXPECT_FALSE(ResultLineFault(std::string(before, '5') + character + "0123456789").empty())
+            << std::hex << unsigned(c) << " after " << before;
+    }
+  }
+  EXPECT_EQ(refused, 32 + 33 + 1 + 2 + 7 + 4);
 }
 
 TEST(ResultLineFaultTest, AWriterRefusesSuchALineAndKeepsTheOldFile) {

@@ -139,6 +139,82 @@ TEST(TextEncoding, ConvertsBothWays) {
   EXPECT_EQ(ToUtf8(std::u16string{u'x', char16_t(0xD800), u'y', char16_t(0xDC00)}), "x\uFFFDy\uFFFD");
 }
 
+// ---- what an input keeps ----
+
+TEST(InputText, DropsForbiddenCharactersAndSeparatesAtTabsAndLineEnds) {
+  const struct {
+    std::u16string typed;
+    std::u16string kept;
+  } cases[] = {
+      // A row of a spreadsheet stays apart; a run of separators is one space.
+      {u"1200\t1800\t100", u"1200 1800 100"},
+      {u"1000\n1000", u"1000 1000"},
+      {u"1000\r\n\r\n1000", u"1000 1000"},
+      {u"1\u000B2\u000C3\u20284\u20295", u"1 2 3 4 5"},
+      // Dropped characters inside a run neither split nor end it.
+      {u"12\t\u202E\t00", u"12 00"},
+      {u"12\u0085\u061C00", u"1200"},
+      // At either end a separator goes.
+      {u"1200\r\n", u"1200"},
+      {u"\t\n1200\u2029", u"1200"},
+      {std::u16string(u"\u0000\t1200\t\u0007", 8), u"1200"},
+      {u"\n\t\r", u""},
+      // Every other forbidden character goes wherever it stands.
+      {u"\u0001\u001F1\u007F2\u0080\u009F3\u061C\u200E\u200F4\u202A\u202E5\u2066\u20696", u"123456"},
+      // A blank is kept as it is; so is everything else.
+      {u"  12 \t 00  ", u"  12   00  "},
+      {u"\u00A0\u3000\u200B\u061B\u061D\u2027\u202F\u2065\u206A1.5d", u"\u00A0\u3000\u200B\u061B\u061D\u2027\u202F\u2065\u206A1.5d"},
+      {u"较完整", u"较完整"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InputText(c.typed), c.kept) << ToUtf8(c.typed);
+    EXPECT_EQ(HoldsForbiddenCharacter(c.typed), c.typed != c.kept) << ToUtf8(c.typed);
+  }
+}
+
+TEST(InputText, TheCursorStaysAfterTheSameCharacters) {
+  const struct {
+    std::u16string typed;
+    std::size_t cursor, kept;
+  } cases[] = {
+      {u"12\t34", 2, 2},  // before the tab: before the space
+      {u"12\t34", 3, 3},  // after it: after the space
+      {u"12\t\t34", 4, 3},
+      {u"12\u202E34", 3, 2},
+      {u"1234\r\n", 6, 4},
+      {u"\t1234", 1, 0},
+      {u"1234", 2, 2},
+  };
+  for (const auto& c : cases) {
+    std::size_t cursor = c.cursor;
+    InputText(c.typed, &cursor);
+    EXPECT_EQ(cursor, c.kept) << ToUtf8(c.typed) << " at " << c.cursor;
+  }
+}
+
+TEST(ForbiddenCharacters, TheOneList) {
+  // Every code point of the list, and its neighbours outside it.
+  const char32_t forbidden[] = {0x0000, 0x0009, 0x000A, 0x001F, 0x007F, 0x0080, 0x0085, 0x009F, 0x061C,
+                                0x200E, 0x200F, 0x2028, 0x2029, 0x202A, 0x202E, 0x2066, 0x2069};
+  const char32_t allowed[] = {0x0020, 0x007E, 0x00A0, 0x061B, 0x061D, 0x200D, 0x2010, 0x2027,
+                              0x202F, 0x2065, 0x206A, 0xFEFF, 0x3000, 0x1F600};
+  for (char32_t c : forbidden) EXPECT_TRUE(IsForbiddenCharacter(c)) << std::hex << unsigned(c);
+  for (char32_t c : allowed) EXPECT_FALSE(IsForbiddenCharacter(c)) << std::hex << unsigned(c);
+  int separators = 0;
+  for (char32_t c = 0; c < 0x110000; ++c)
+    if (IsSeparatorCharacter(c)) {
+      ++separators;
+      EXPECT_TRUE(IsForbiddenCharacter(c)) << std::hex << unsigned(c);
+      EXPECT_TRUE(IsInvisibleCharacter(c)) << std::hex << unsigned(c);
+    }
+  EXPECT_EQ(separators, 7);  // tab, LF, VT, FF, CR, U+2028, U+2029
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    if (IsForbiddenCharacter(c)) {
+      EXPECT_TRUE(IsInvisibleCharacter(c)) << std::hex << unsigned(c);
+    }
+  }
+}
+
 // ---- time text ----
 
 struct TimeCase {

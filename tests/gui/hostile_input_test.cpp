@@ -31,6 +31,7 @@
 
 #include "calc/common/calculator_form.h"
 #include "calc/common/controls.h"
+#include "calc/common/text.h"
 #include "tests/support/registered_window_fixture.h"
 #include "tests/support/window_fixture.h"
 
@@ -329,17 +330,15 @@ INSTANTIATE_TEST_SUITE_P(Registered, HostileInputTest, ::testing::ValuesIn(vk::c
 // test lists the inputs it found on the standard error.
 
 // Characters an input never keeps: control characters, line and paragraph
-// separators, bidirectional marks.
-bool isDroppedCharacter(char32_t c) {
-  return c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029 || c == 0x200E || c == 0x200F ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
+// separators, bidirectional marks (the program's one list).
+bool isDroppedCharacter(char32_t c) { return vk::IsForbiddenCharacter(c); }
 
+// What an input keeps of a text: those characters dropped, a tab or a line
+// end between two others one space.
 QString withoutDroppedCharacters(const QString& text) {
-  QString kept;
-  for (const char32_t c : text.toUcs4())
-    if (!isDroppedCharacter(c)) kept += QString::fromUcs4(&c, 1);
-  return kept;
+  const std::u16string kept = vk::InputText(std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                           static_cast<std::size_t>(text.size())));
+  return QString::fromUtf16(kept.data(), static_cast<qsizetype>(kept.size()));
 }
 
 // A whole finite number, blanks around it allowed; with `letter`, also a
@@ -354,12 +353,14 @@ bool isWholeNumber(const QString& text, QChar letter = {}) {
   return ok && std::isfinite(v);
 }
 
-// The text as an error box quotes it: control characters as "\xNN".
+// The text as an error box quotes it: a character no input keeps by its
+// code, "\xNN" up to U+00FF, "\uNNNN" beyond.
 QString quotedAsShown(const QString& text) {
   QString out;
   for (const QChar ch : text) {
-    if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-      out += QStringLiteral("\\x") + QString::number(ch.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    if (isDroppedCharacter(ch.unicode()))
+      out += (ch.unicode() <= 0xFF ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+             QString::number(ch.unicode(), 16).rightJustified(ch.unicode() <= 0xFF ? 2 : 4, QLatin1Char('0')).toUpper();
     else
       out += ch;
   }
@@ -828,6 +829,23 @@ class HostileTextSweep : public vk::test::RegisteredWindowTest {
     dialogs.errors.resize(std::min(dialogs.errors.size(), errorsBefore));
   }
 
+  // Every input of the input page in every mode, and of the soil pages; the
+  // page is left as opened.
+  std::vector<Input> everyInput() {
+    QSet<QString> seen;
+    std::vector<Input> inputs;
+    const auto all = modes();
+    for (const auto& [mode, choose] : all) {
+      choose();
+      std::vector<Input> shown = inputsShown(seen, choose);
+      inputs.insert(inputs.end(), std::make_move_iterator(shown.begin()), std::make_move_iterator(shown.end()));
+    }
+    all.front().second();
+    std::vector<Input> soil = soilInputs(seen);
+    inputs.insert(inputs.end(), std::make_move_iterator(soil.begin()), std::make_move_iterator(soil.end()));
+    return inputs;
+  }
+
   std::pair<int, int> firstOption_{-1, -1};
   int computed_ = 0, refused_ = 0;
 };
@@ -842,17 +860,7 @@ TEST_P(HostileTextSweep, InputPagesSheetsAndRuns) {
     if (auto* box = find<QCheckBox>(name); box && box->isVisible() && !box->isChecked())
       QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 
-  QSet<QString> seen;
-  std::vector<Input> inputs;
-  const auto all = modes();
-  for (const auto& [mode, choose] : all) {
-    choose();
-    std::vector<Input> shown = inputsShown(seen, choose);
-    inputs.insert(inputs.end(), std::make_move_iterator(shown.begin()), std::make_move_iterator(shown.end()));
-  }
-  all.front().second();
-  std::vector<Input> soil = soilInputs(seen);
-  inputs.insert(inputs.end(), std::make_move_iterator(soil.begin()), std::make_move_iterator(soil.end()));
+  const std::vector<Input> inputs = everyInput();
   ASSERT_FALSE(inputs.empty());
   if (qEnvironmentVariableIsSet("VENDRIK_SWEEP_LIST"))
     for (const Input& in : inputs) std::cerr << "INPUT " << in.name << " = " << in.own.toStdString() << "\n";
@@ -1193,6 +1201,116 @@ TEST_P(HostileValueSweep, EveryInputAtItsExtremeAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, HostileValueSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
+                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+
+// ---- texts an input takes whole or not at all ----
+//
+// Into every input of every window, the range cells included, as a user
+// pastes them: a text of more characters than an input takes (the input
+// keeps its text, its colour stays and the error box says why); the second
+// set of control characters and the Arabic letter mark around the input's
+// own text (dropped: the input shows its own text and the window reads it as
+// before); a row of a spreadsheet, the input's text three times with tabs
+// between and a line end after (the input shows them apart, and the text is
+// refused as the sweep above refuses any text that is no number).
+
+class WholeOrNotAtAllSweep : public HostileTextSweep {
+ protected:
+  static HostileText tooLong(const QString& own) {
+    return {QString(vk::kMaxInputLength + 1, QLatin1Char(' ')) + own, true, "a text too long"};
+  }
+  static std::vector<std::pair<HostileText, QString>> cleanedTexts(const QString& own) {
+    const QString o = own.trimmed().isEmpty() ? QStringLiteral("1") : own.trimmed();
+    const QChar nel(0x0085), c1First(0x0080), c1Last(0x009F), alm(0x061C);
+    return {
+        {{o + nel, true, "a next line U+0085"}, o},
+        {{alm + o, true, "an Arabic letter mark"}, o},
+        {{c1First + o + c1Last, true, "C1 controls around it"}, o},
+        {{o + "\t" + o + "\t" + o + "\r\n", true, "a spreadsheet row"}, o + " " + o + " " + o},
+    };
+  }
+
+  // Pastes a text too long into an input: it keeps its text and its colour,
+  // and one error box says why.
+  void tryTooLong(const std::string& name, QWidget* coloured, const std::function<QString()>& shown,
+                  const std::function<void(const HostileText&)>& enter, const QString& own) {
+    const HostileText h = tooLong(own);
+    const QString before = shown();
+    const QColor colour = coloured ? coloured->palette().color(QPalette::Text) : QColor();
+    const std::size_t errorsBefore = dialogs.errors.size();
+    enter(h);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), before) << name << ": " << h.what;
+    if (coloured) {
+      EXPECT_EQ(coloured->palette().color(QPalette::Text), colour) << name << ": " << h.what;
+    }
+    const QString told = QString::fromUtf8("文本过长（%1 个字符），输入框最多可容纳 32767 个字符，未被接受；输入框保留原来的内容")
+                             .arg(h.text.size());
+    if (dialogs.errors.size() != errorsBefore + 1 || QString::fromStdString(dialogs.errors.back()) != told)
+      ADD_FAILURE() << name << ": " << h.what << " gave " << dialogs.errors.size() - errorsBefore
+                    << " error boxes, the last \"" << (dialogs.errors.empty() ? "" : dialogs.errors.back()) << '"';
+    dialogs.errors.resize(errorsBefore);
+  }
+};
+
+TEST_P(WholeOrNotAtAllSweep, EveryInput) {
+  ASSERT_TRUE(find<QPushButton>("cbt_compute") && find<QLabel>("lb_shuoming"));
+  for (const char* name : {"ckb_zhengmozhuli", "ckb_fumozhuli"})
+    if (auto* box = find<QCheckBox>(name); box && box->isVisible() && !box->isChecked())
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  const std::vector<Input> inputs = everyInput();
+  ASSERT_FALSE(inputs.empty());
+  for (const Input& in : inputs) {
+    if (!in.reachable()) {
+      ADD_FAILURE() << in.name << " is out of reach";
+      continue;
+    }
+    tryTooLong(in.name, in.coloured, in.shown, in.enter, in.own);
+    if (in.close) in.close();
+    for (const auto& [h, shows] : cleanedTexts(in.own)) {
+      if (!in.reachable()) break;
+      in.enter(h);
+      EXPECT_EQ(in.shown(), shows) << in.name << ": " << h.what;
+      if (in.close) in.close();
+      if (!in.reachable()) break;
+      tryText(in, h, false);
+    }
+  }
+  RecordProperty("inputs", static_cast<int>(inputs.size()));
+  RecordProperty("computed", computed_);
+  RecordProperty("refused", refused_);
+}
+
+TEST_P(WholeOrNotAtAllSweep, RangeCells) {
+  auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* open = find<QPushButton>("cbt_YouHua");
+  if (!ranges || !open || !open->isVisible()) GTEST_SKIP() << "no optimisation page";
+  click("cbt_YouHua");
+  QAbstractItemModel* m = ranges->model();
+  int cells = 0;
+  for (int r = 0; r < m->rowCount(); ++r)
+    for (int c = 1; c <= 3; ++c) {
+      if (!(m->index(r, c).flags() & Qt::ItemIsEditable)) continue;
+      ++cells;
+      const QString own = m->index(r, c).data().toString();
+      const std::string name = "range row " + std::to_string(r) + " column " + std::to_string(c);
+      const auto shown = [m, r, c] { return m->index(r, c).data().toString(); };
+      const auto enter = [ranges, r, c](const HostileText& h) {
+        auto* le = qobject_cast<QLineEdit*>(vk::test::openCell(ranges, r, c));
+        ASSERT_NE(le, nullptr);
+        enterInto(le, h);
+      };
+      tryTooLong(name, nullptr, shown, enter, own);
+      for (const auto& [h, shows] : cleanedTexts(own)) {
+        enter(h);
+        EXPECT_EQ(shown(), shows) << name << ": " << h.what;
+      }
+      vk::test::typeIntoCells(ranges, r, c, {own});
+    }
+  EXPECT_GT(cells, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, WholeOrNotAtAllSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
                          [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "calc/common/text.h"
 #include "calc/common/ui/input_filter.h"
 
 namespace vk::ui {
@@ -55,8 +56,14 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   auto* grid = dynamic_cast<Grid*>(&grid_);  // only a grid users edit has editable cells
   if (!grid) return false;
   // The cell editors filter what is typed and pasted; a text that reaches
-  // the grid by another way is filtered the same.
-  const std::string text = WithoutDroppedCharacters(value.toString()).toStdString();
+  // the grid by another way is filtered the same, and one too long for an
+  // input leaves the cell as it was.
+  const QString kept = AsAnInputKeepsIt(value.toString());
+  if (kept.size() > kMaxInputLength) {
+    TellTooLong(kept.size());
+    return false;
+  }
+  const std::string text = kept.toStdString();
   dispatch_([grid, c, r, text] {
     grid->setCell(c, r, text);
     if (grid->onCellEdited) grid->onCellEdited(c, r);

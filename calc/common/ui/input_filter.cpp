@@ -1,37 +1,69 @@
 #include "calc/common/ui/input_filter.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QTimer>
+#include <limits>
+#include <string_view>
+
+#include "calc/common/services.h"
+#include "calc/common/text.h"
 
 namespace vk::ui {
 
-bool IsDroppedCharacter(QChar ch) {
-  const char16_t u = ch.unicode();
-  return u < 0x20 || u == 0x7F        // control characters
-         || u == 0x2028 || u == 0x2029  // line and paragraph separators
-         || u == 0x200E || u == 0x200F  // left-to-right and right-to-left marks
-         || (u >= 0x202A && u <= 0x202E)  // embeddings and overrides
-         || (u >= 0x2066 && u <= 0x2069);  // isolates
+namespace {
+
+std::u16string_view view(const QString& text) {
+  return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
 
-QString WithoutDroppedCharacters(QString text) {
-  text.removeIf(IsDroppedCharacter);
-  return text;
+}  // namespace
+
+QString AsAnInputKeepsIt(const QString& text) {
+  if (!HoldsForbiddenCharacter(view(text))) return text;
+  const std::u16string kept = InputText(view(text));
+  return QString::fromUtf16(kept.data(), static_cast<qsizetype>(kept.size()));
+}
+
+QString TooLongMessage(qsizetype length) {
+  return QStringLiteral("文本过长（%1 个字符），输入框最多可容纳 %2 个字符，未被接受；输入框保留原来的内容")
+      .arg(length)
+      .arg(kMaxInputLength);
+}
+
+void TellTooLong(qsizetype length) {
+  const std::string message = TooLongMessage(length).toStdString();
+  // A cell editor may close meanwhile: the message is shown all the same.
+  QTimer::singleShot(0, QCoreApplication::instance(), [message] {
+    if (auto* dialogs = platform().dialogs) dialogs->showError(message);
+  });
 }
 
 QValidator::State InputFilter::validate(QString& input, int& pos) const {
-  qsizetype kept = 0, keptBeforeCursor = 0;
-  for (qsizetype i = 0; i < input.size(); ++i) {
-    if (IsDroppedCharacter(input[i])) continue;
-    if (i < pos) ++keptBeforeCursor;
-    input[kept++] = input[i];
+  if (HoldsForbiddenCharacter(view(input))) {
+    std::size_t cursor = static_cast<std::size_t>(std::max(pos, 0));
+    const std::u16string kept = InputText(view(input), &cursor);
+    input = QString::fromUtf16(kept.data(), static_cast<qsizetype>(kept.size()));
+    pos = static_cast<int>(cursor);
   }
-  if (kept != input.size()) {
-    input.truncate(kept);
-    pos = static_cast<int>(keptBeforeCursor);
+  if (input.size() > kMaxInputLength) {
+    refusedLength_ = input.size();
+    return Invalid;
   }
   return Acceptable;
 }
 
-void InputFilter::attach(QLineEdit* edit) { edit->setValidator(new InputFilter(edit)); }
+void InputFilter::attach(QLineEdit* edit) {
+  auto* filter = new InputFilter(edit);
+  edit->setValidator(filter);
+  // The line edit must not cut a text short before the filter sees it whole;
+  // the filter refuses what is too long.
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  QObject::connect(edit, &QLineEdit::inputRejected, filter, [filter] {
+    if (filter->refusedLength_ == 0) return;
+    TellTooLong(filter->refusedLength_);
+    filter->refusedLength_ = 0;
+  });
+}
 
 }  // namespace vk::ui

@@ -1,7 +1,9 @@
 // No control character, line or paragraph separator or bidirectional mark
 // ever becomes part of an input: typed or pasted into a field, an editable
 // combo box or a grid cell editor (tests/gui/pasted_cell_test.cpp), they
-// are dropped and the rest of the text stays.
+// are dropped and the rest of the text stays; a tab or a line end between
+// other characters stays a separation, one space. A text longer than an
+// input takes is not taken at all, and the error box says so.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "calc/jgj94/gbzj1.h"
@@ -24,20 +27,29 @@ class InputFilterTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
   }
+  // The length of `text` once its tabs are spaces (none of the texts here
+  // holds any other character an input drops).
+  static QString AsKept(QString text) { return text.replace(QLatin1Char('\t'), QLatin1Char(' ')); }
 };
 
 const struct {
   QString pasted;
   QString kept;
 } kPasted[] = {
-    {QStringLiteral("1000\n1000"), QStringLiteral("10001000")},
+    // A line end or a tab between two numbers keeps them apart: one space.
+    {QStringLiteral("1000\n1000"), QStringLiteral("1000 1000")},
+    {QStringLiteral("1200\t1800\t100"), QStringLiteral("1200 1800 100")},
+    {QStringLiteral("10\r\n\r\n00"), QStringLiteral("10 00")},
     {QStringLiteral("1000\r\n"), QStringLiteral("1000")},
-    {QStringLiteral("10\t00"), QStringLiteral("1000")},
+    {QStringLiteral("\t\v\f1000"), QStringLiteral("1000")},
     {QString::fromUtf16(u"1000\u0000"), QStringLiteral("1000")},
     {QString::fromUtf16(u"12\u001f00\u007f"), QStringLiteral("1200")},
     {QString::fromUtf16(u"1000\u202E0"), QStringLiteral("10000")},
     {QString::fromUtf16(u"\u200E\u200F1\u2028\u20292\u202A\u202B\u202C\u202D3\u2066\u2067\u2068\u20694"),
-     QStringLiteral("1234")},
+     QStringLiteral("1 234")},
+    // The second set of control characters and the Arabic letter mark.
+    {QString::fromUtf16(u"1200\u0085"), QStringLiteral("1200")},
+    {QString::fromUtf16(u"\u00801\u009F2\u061C00"), QStringLiteral("1200")},
     {QString::fromUtf16(u"1.5d\u00A0"), QString::fromUtf16(u"1.5d\u00A0")},  // a no-break space is a text
 };
 
@@ -58,6 +70,69 @@ TEST_F(InputFilterTest, PastedIntoAFieldAndAComboBox) {
   paste(d->lineEdit(), QStringLiteral("1200\n"));
   QTest::keyClick(d->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(window->calculator().cbe_dd.text(), "1200");
+}
+
+// A text of more characters than an input takes (a socket depth of
+// 100,000 characters, "000…0001.0d") leaves the input as it was, and the
+// error box says why; the calculation then reads what the input shows. At the
+// limit a text is taken whole and read as typed.
+TEST_F(InputFilterTest, ATextLongerThanAnInputTakesIsNotTakenAtAll) {
+  const QString tooLong = QString::fromUtf8("文本过长（%1 个字符），输入框最多可容纳 32767 个字符，未被接受；输入框保留原来的内容");
+  click("cbt_compute");
+  const QString ra = w<QLineEdit>("edt_ra")->text();
+  ASSERT_EQ(ra, "8410");
+  const struct {
+    const char* name;
+    QString pasted;
+  } cases[] = {
+      {"cbe_hr", QString(99996, QLatin1Char('0')) + QStringLiteral("1.0d")},
+      {"cbe_dd", QString(100000, QLatin1Char(' ')) + QStringLiteral("25")},
+      {"edt_frk", QString(32768, QLatin1Char('0'))},
+      // Cleaned first: over the limit once its tabs are spaces.
+      {"edt_frk", QString(16384, QLatin1Char('1')) + QStringLiteral("\t") + QString(16384, QLatin1Char('1'))},
+  };
+  for (const auto& c : cases) {
+    const QString status = w<QLabel>("lb_shuoming")->text();
+    QWidget* input = w<QWidget>(c.name);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(input);
+    if (!edit) edit = qobject_cast<QComboBox*>(input)->lineEdit();
+    const QString before = edit->text();
+    dialogs.errors.clear();
+    edit->setFocus();
+    paste(edit, c.pasted);
+    EXPECT_EQ(edit->text(), before) << c.name;
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const qsizetype length = AsKept(c.pasted).size();
+    ASSERT_EQ(dialogs.errors.size(), 1u) << c.name;
+    EXPECT_EQ(QString::fromStdString(dialogs.errors[0]), tooLong.arg(length)) << c.name;
+    click("cbt_compute");
+    EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), ra) << c.name;
+    EXPECT_EQ(w<QLabel>("lb_shuoming")->text(), status) << c.name;
+  }
+  // 32767 characters are taken: blanks around a number are read as ever.
+  auto* d = w<QComboBox>("cbe_dd");
+  typeInto(d, "1200");
+  click("cbt_compute");
+  const QString ra1200 = w<QLineEdit>("edt_ra")->text();
+  ASSERT_NE(ra1200, ra);
+  d->lineEdit()->setFocus();
+  dialogs.errors.clear();
+  paste(d->lineEdit(), QString(32763, QLatin1Char(' ')) + QStringLiteral("1200"));
+  EXPECT_EQ(d->currentText().size(), 32767);
+  QTest::keyClick(d->lineEdit(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(dialogs.errors.empty());
+  click("cbt_compute");
+  EXPECT_EQ(w<QLineEdit>("edt_ra")->text(), ra1200);
+  // One more key is one character too many.
+  d->lineEdit()->setFocus();
+  d->lineEdit()->end(false);
+  QTest::keyClicks(d->lineEdit(), "0");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d->currentText().size(), 32767);
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(dialogs.errors[0]), tooLong.arg(32768));
 }
 
 TEST_F(InputFilterTest, TypedKeysAndInputMethodCommits) {
