@@ -108,176 +108,213 @@ void SoilDowndragPage::message(const std::string& text) {
 
 double SoilDowndragPage::Calculation::total() const { return ShownFixed(qgn, 15, 2); }
 
+namespace {
+
+using Layer = SoilDowndragPage::Calculation::Layer;
+using ReadInputs = SoilDowndragPage::ReadInputs;
+
+// What a layer hands down to the next: the effective stress on its bottom,
+// its bottom elevation, where the pile stands and Qgn down to it.
+struct HandedDown {
+  double sigma = 0;
+  double top = 0;
+  PilePresence state = PilePresence::None;
+  double qgn = 0;
+};
+
+// The stress on the ground and where the pile starts: above the ground the
+// pile stands beside the first layer already. A negative load counts as 0.
+HandedDown StartValues(SoilDowndragPage::Calculation& c) {
+  const ReadInputs& read = c.read;
+  HandedDown start{read.load, read.ground, read.ground < read.pileTop ? PilePresence::Through : PilePresence::None, 0};
+  if (read.load < 0) {
+    start.sigma = 0;
+    c.message = "地面大面积荷载p<0,取0计算";
+    c.negativeLoad = true;
+  }
+  return start;
+}
+
+// The soil column's effective stresses: on the layer's top, its gain, on its
+// bottom and their mean.
+void SoilStresses(double sigma, double gamma, double dz, Layer& r) {
+  r.dz = dz;
+  r.su = sigma;
+  r.sr = gamma * dz;
+  r.sd = r.su + r.sr;
+  r.sv = (r.su + r.sd) / 2;
+}
+
+// Whether the pile stands beside the layer: it begins in the first layer
+// with a length beside it, and a layer without one leaves none.
+void PileBeside(double l, PilePresence& state, Layer& r) {
+  if (l > 0) {
+    if (state == PilePresence::None) {
+      state = PilePresence::Begins;
+      r.remark = "本层有桩";
+    }
+  } else {
+    state = PilePresence::None;
+    r.remark = "本层无桩";
+  }
+}
+
+// The stresses along the pile's length beside the layer (all of it once the
+// pile has begun above), and qsin = ξn·σ' at its two ends.
+void PileStresses(double l, double gamma, double xi, PilePresence& state, Layer& r) {
+  if (state == PilePresence::Through) {
+    r.l = r.dz;
+    r.pu = r.su;
+    r.rp = r.sr;
+    r.pd = r.sd;
+    r.pv = r.sv;
+  } else {
+    r.l = l;
+    r.pu = gamma * (r.dz - l) + r.su;
+    r.rp = gamma * l;
+    r.pd = r.rp + r.pu;
+    r.pv = (r.pu + r.pd) / 2;
+    state = PilePresence::Through;
+  }
+  r.qu = xi * r.pu;
+  r.qd = xi * r.pd;
+}
+
+// qsin capped at qsik along the length, the shape it draws, its mean and the
+// layer's downdrag load Qgin.
+void Distribution(double qsik, double gamma, double xi, double mu, Layer& r) {
+  const double l = r.l, qu = r.qu, qd = r.qd;
+  if (qsik <= qu) {
+    r.shape = "矩形";
+    r.usedTop = r.usedBottom = qsik;
+    r.qmax = qsik;
+    r.qmaxAt = 0;
+    r.qv = qsik;
+    r.qgi = mu * l * qsik;
+  } else if (qsik > qd) {
+    if (qu > 0)
+      r.shape = "梯形";
+    else if (qu == 0)
+      r.shape = "三角形";
+    r.usedTop = qu;
+    r.usedBottom = qd;
+    r.qmax = qd;
+    r.qmaxAt = l;
+    r.qv = (qu + qd) / 2;
+    r.qgi = mu * l * r.qv;
+  } else {
+    const double l1 = (qsik - qu) / (xi * gamma);
+    const double lc = l - l1;
+    r.usedTop = qu;
+    r.usedBottom = qsik;
+    r.qmax = qsik;
+    r.qmaxAt = r.dz - lc;
+    r.qv = ((qu + qsik) / 2 * l1 + qsik * lc) / l;
+    r.qgi = mu * l * r.qv;
+    if (qu > 0)
+      r.shape = lc > 0 ? "梯形+矩形" : "梯形";
+    else if (qu == 0)
+      r.shape = lc > 0 ? "三角形+矩形" : "三角形";
+  }
+}
+
+}  // namespace
+
 SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
-  const Grid& g = Grid1_Fumozhulijisuan;
   Calculation c;
-  const int m = c.layerCount = layerCount();
-  // Rows the grid does not have yet are empty but for their number; the page
-  // adds them when shown.
-  auto cell = [&g](int column, int row) { return row < g.rowCount() ? g.cellView(column, row) : std::string_view(); };
-  double p = cbe_Junbuhezai.number();
+  c.layerCount = layerCount();
+  if (!readInputs(c)) return c;
+  HandedDown carried = StartValues(c);
+  c.layers.resize(static_cast<std::size_t>(c.layerCount));
+  for (int i = 0; i < c.layerCount; ++i) {
+    Layer& r = c.layers[static_cast<std::size_t>(i)];
+    const LayerInput in = layerInput(i, carried.top, c);
+    SoilStresses(carried.sigma, in.gamma, in.dz, r);
+    PileBeside(in.l, carried.state, r);
+    if (carried.state != PilePresence::None) {
+      PileStresses(in.l, in.gamma, in.xi, carried.state, r);
+      Distribution(in.qsik, in.gamma, in.xi, c.mu, r);
+      carried.qgn += r.qgi;
+      r.pile = true;
+      r.runningQgn = carried.qgn;
+    }
+    carried.sigma = r.sd;
+    carried.top = in.bottom;
+  }
+  c.qgn = carried.qgn;
+  return c;
+}
+
+// The text of row `row`'s cell: rows the grid does not have yet are empty
+// but for their number; the page adds them when shown.
+std::string_view SoilDowndragPage::cell(int column, int row) const {
+  const Grid& g = Grid1_Fumozhulijisuan;
+  return row < g.rowCount() ? g.cellView(column, row) : std::string_view();
+}
+
+// p, Eg, Ep and μ, then every layer's numbers: those no calculation can
+// carry are refused before anything is computed.
+bool SoilDowndragPage::readInputs(Calculation& c) const {
+  const Grid& g = Grid1_Fumozhulijisuan;
+  const double p = cbe_Junbuhezai.number();
   const double eg = edt_Dimianbiaogao.number();
   const double ep = edt_Zhuangdingbiaogao.number();
   c.read = {p, eg, ep};
-
-  // Numbers no calculation can carry are refused before anything is computed.
   auto refuse = [&c](const Control* input, std::string text) {
     c.refusal = std::move(text);
     c.refusingInput = input;
-    return c;
+    return false;
   };
   if (!Carried(p)) return refuse(&cbe_Junbuhezai, "地面大面积荷载p数据有错");
   if (!Carried(eg)) return refuse(&edt_Dimianbiaogao, "地面标高数据有错");
   if (!Carried(ep)) return refuse(&edt_Zhuangdingbiaogao, "桩顶标高数据有错");
   const double mu = config_.perimeter ? config_.perimeter() : 0;
   if (!Carried(mu)) return refuse(nullptr, "桩身直径数据有错");
-  for (int i = 0; i < m; ++i) {
+  for (int i = 0; i < c.layerCount; ++i) {
     auto layer = [&](const char* what) { return refuse(nullptr, "第" + std::string(cell(kLayer, i)) + what); };
     if (!Carried(g.number(kBottom, i))) return layer("层层底标高数据有错");
     if (!Carried(g.number(kGamma, i))) return layer("层土重度数据有错");
     if (!Carried(g.number(kXi, i))) return layer("层土负摩阻力系数数据有错");
     if (!Carried(g.number(kQsik, i))) return layer("层土侧阻力值数据有错");
   }
-
-  double sigma = p;
-  double top = eg;
-  PilePresence state = eg < ep ? PilePresence::Through : PilePresence::None;
-  double qgn = 0;
-  if (p < 0) {
-    p = 0;
-    sigma = 0;
-    c.message = "地面大面积荷载p<0,取0计算";
-    c.negativeLoad = true;
-  }
   c.mu = mu;
+  return true;
+}
 
-  c.layers.resize(static_cast<std::size_t>(m));
-  for (int i = 0; i < m; ++i) {
-    Calculation::Layer& r = c.layers[static_cast<std::size_t>(i)];
-    auto message = [&c, &cell, i](const char* before, const char* after) {
-      c.message.assign(before).append(cell(kLayer, i)).append(after);
-    };
-    const double ei = g.number(kBottom, i);
-    double gamma = g.number(kGamma, i);
-    double xi = g.number(kXi, i);
-    double qsik = g.number(kQsik, i);
-
-    double dz = top - ei;
-    if (dz < 0) dz = 0;
-    double l = ep - ei;
-    if (!(dz > 0)) {
-      l = 0;
-      message("第", "层层底标高高于上一层底标高");
-    }
-    if (gamma < 0) {
-      gamma = 0;
-      message("第", "层土重度小于0,取0计算");
-    }
-    if (xi < 0) {
-      xi = 0;
-      message("第", "层土负摩阻力系数小于0,取0计算");
-    } else if (xi > 1) {
-      message("请注意第", "层土负摩阻力系数的合理性");
-    }
-    if (qsik < 0) {
-      qsik = 0;
-      message("第", "层土侧阻力值小于0,取0计算");
-    }
-
-    const double su = sigma;
-    const double sr = gamma * dz;
-    const double sd = su + sr;
-    const double sv = (su + sd) / 2;
-
-    if (l > 0) {
-      if (state == PilePresence::None) {
-        state = PilePresence::Begins;
-        r.remark = "本层有桩";
-      }
-    } else {
-      state = PilePresence::None;
-      r.remark = "本层无桩";
-    }
-
-    r.dz = dz;
-    r.su = su;
-    r.sr = sr;
-    r.sd = sd;
-    r.sv = sv;
-    if (state != PilePresence::None) {
-      double pu = 0, rp = 0, pd = 0, pv = 0;
-      if (state == PilePresence::Through) {
-        l = dz;
-        pu = su;
-        rp = sr;
-        pd = sd;
-        pv = sv;
-      } else {
-        pu = gamma * (dz - l) + su;
-        rp = gamma * l;
-        pd = rp + pu;
-        pv = (pu + pd) / 2;
-        state = PilePresence::Through;
-      }
-      const double qu = xi * pu;
-      const double qd = xi * pd;
-      double usedTop = 0, usedBottom = 0, qmax = 0, qmaxAt = 0, qv = 0, qgi = 0;
-      const char* shape = "";
-      if (qsik <= qu) {
-        shape = "矩形";
-        usedTop = usedBottom = qsik;
-        qmax = qsik;
-        qmaxAt = 0;
-        qv = qsik;
-        qgi = mu * l * qsik;
-      } else if (qsik > qd) {
-        if (qu > 0)
-          shape = "梯形";
-        else if (qu == 0)
-          shape = "三角形";
-        usedTop = qu;
-        usedBottom = qd;
-        qmax = qd;
-        qmaxAt = l;
-        qv = (qu + qd) / 2;
-        qgi = mu * l * qv;
-      } else {
-        const double l1 = (qsik - qu) / (xi * gamma);
-        const double lc = l - l1;
-        usedTop = qu;
-        usedBottom = qsik;
-        qmax = qsik;
-        qmaxAt = dz - lc;
-        qv = ((qu + qsik) / 2 * l1 + qsik * lc) / l;
-        qgi = mu * l * qv;
-        if (qu > 0)
-          shape = lc > 0 ? "梯形+矩形" : "梯形";
-        else if (qu == 0)
-          shape = lc > 0 ? "三角形+矩形" : "三角形";
-      }
-      qgn += qgi;
-      r.pile = true;
-      r.l = l;
-      r.pu = pu;
-      r.rp = rp;
-      r.pd = pd;
-      r.pv = pv;
-      r.qu = qu;
-      r.qd = qd;
-      r.usedTop = usedTop;
-      r.usedBottom = usedBottom;
-      r.qmax = qmax;
-      r.qmaxAt = qmaxAt;
-      r.qv = qv;
-      r.qgi = qgi;
-      r.runningQgn = qgn;
-      r.shape = shape;
-    }
-    sigma = sd;
-    top = ei;
+// Layer `i`'s numbers, those out of range replaced with a message, its
+// thickness below `top` and the pile's length beside it.
+SoilDowndragPage::LayerInput SoilDowndragPage::layerInput(int i, double top, Calculation& c) const {
+  const Grid& g = Grid1_Fumozhulijisuan;
+  auto note = [this, &c, i](const char* before, const char* after) {
+    c.message.assign(before).append(cell(kLayer, i)).append(after);
+  };
+  LayerInput in;
+  in.bottom = g.number(kBottom, i);
+  in.gamma = g.number(kGamma, i);
+  in.xi = g.number(kXi, i);
+  in.qsik = g.number(kQsik, i);
+  in.dz = top - in.bottom;
+  if (in.dz < 0) in.dz = 0;
+  in.l = c.read.pileTop - in.bottom;
+  if (!(in.dz > 0)) {
+    in.l = 0;
+    note("第", "层层底标高高于上一层底标高");
   }
-  c.qgn = qgn;
-  return c;
+  if (in.gamma < 0) {
+    in.gamma = 0;
+    note("第", "层土重度小于0,取0计算");
+  }
+  if (in.xi < 0) {
+    in.xi = 0;
+    note("第", "层土负摩阻力系数小于0,取0计算");
+  } else if (in.xi > 1) {
+    note("请注意第", "层土负摩阻力系数的合理性");
+  }
+  if (in.qsik < 0) {
+    in.qsik = 0;
+    note("第", "层土侧阻力值小于0,取0计算");
+  }
+  return in;
 }
 
 void SoilDowndragPage::showPage(const Calculation& c) {

@@ -10,6 +10,7 @@
 // on the input page, and which reference table is shown.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/form.h"
@@ -177,6 +178,16 @@ class SoilDowndragPage {
  private:
   void invalidate();
   void message(const std::string& text);
+
+  // The steps of a calculation.
+  std::string_view cell(int column, int row) const;
+  bool readInputs(Calculation& c) const;
+  // One layer's numbers as the calculation uses them.
+  struct LayerInput {
+    double bottom = 0, gamma = 0, xi = 0, qsik = 0;  // Ei, γi, ξni, qsik
+    double dz = 0, l = 0;  // its thickness and the pile's length beside it
+  };
+  LayerInput layerInput(int i, double top, Calculation& c) const;
 };
 
 }  // namespace vk

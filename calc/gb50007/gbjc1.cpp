@@ -165,109 +165,140 @@ void TZKW_FRM_GBJC1::rdb_rengongxishuChange() {
 }
 
 Calculated<TZKW_FRM_GBJC1::Values> TZKW_FRM_GBJC1::calculate() const {
+  // A refused calculation keeps no values: its result fields stay empty.
   return Calculate<Values>([this](Findings& f) {
-    // 1 to 3. The section.
     Values v;
     v.precision = precisionItem();
-    const std::optional<Section> chosen = section.read(f);
-    if (!chosen) return v;
-    v.sectionChosen = true;
-    const Section s = *chosen;
-    v.section = s.type;
-    v.square = ShownType(s) == SectionType::Square;
-    v.area = SectionArea(s);
-    v.perimeter = SectionPerimeter(s);
-    // The sizes as read, a rectangle's long side first.
-    std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
-
-    // A capacity too large for a number is refused by the strength that made it.
-    auto capacityOf = [&](double qpa, const Edit& source, const char* message) {
-      const double ra = qpa * v.area / 1000000;
-      if (!std::isfinite(ra)) f.refuse(source, message);
-      return ra;
-    };
-
+    if (!readPileSection(v, f)) return v;
     std::optional<IntegrityReading> integrity;
     v.qpaMode = rdb_qpa.checked();
     if (v.qpaMode) {
-      // 4. qpa typed.
-      v.qpa = edt_qpaSR.number();
-      if (!Positive(v.qpa)) f.refuse(edt_qpaSR, kQpaMessage);
-      v.ra = capacityOf(v.qpa, edt_qpaSR, kQpaMessage);
-      f.enable(edt_Psair, false);
+      typedTipStrength(v, f);
     } else {
-      // 5, 6. The rock strength and its hardness class.
-      v.frk = edt_frk.number();
-      if (!NotNegative(v.frk)) f.refuse(edt_frk, kStrengthMessage);
-      bool softRock = false, fracturedRock = false, factorHint = false;
-      if (v.frk <= 30) {
-        f.warning(kSoftRockHint);
-        f.colour(edt_frk, colors::Magenta);
-        softRock = true;
-      } else {
-        f.passed(edt_frk);
-      }
-      v.hardness = RockHardnessClass(v.frk);
-
-      // 7. ψr.
-      v.automaticFactor = rdb_zhidongzhishu.checked();
-      if (v.automaticFactor) {
-        integrity = readIntegrity(f, cbe_zhishu, v.hardness + ",");
-        const IntegrityReading& r = *integrity;
-        v.psi = ReductionFactor(r);
-        v.gradeWord = IntegrityWord(r.grade);
-        if (r.grade == IntegrityGrade::Fractured) {
-          f.colour(cbe_zhishu, colors::Magenta);
-          f.warning(kFracturedHint);
-          fracturedRock = true;
-        } else {
-          f.colour(cbe_zhishu, colors::Black);
-          f.info(v.hardness + ",岩体" + v.gradeWord);
-        }
-      } else {
-        v.psi = cbe_rengongxishu.number();
-        if (!NotNegative(v.psi) || v.psi > 1) {
-          // Refused on the input page alone: an optimisation run never types ψr.
-          f.colour(cbe_rengongxishu, colors::Red);
-          f.status(kFactorMessage, colors::Red);
-          Abort();
-        }
-        if (v.psi <= 0.5) {
-          f.passed(cbe_rengongxishu);
-          f.info(v.hardness);
-        } else {
-          f.warning(kFactorHint);
-          f.colour(cbe_rengongxishu, colors::Magenta);
-          factorHint = true;
-        }
-      }
-
-      // 8. qpa, and the capacity before anything is shown.
-      v.qpa = (1000 * v.psi) * v.frk;
-      if (!std::isfinite(v.qpa)) f.refuse(edt_frk, kStrengthMessage);
-      v.ra = capacityOf(v.qpa, edt_frk, kStrengthMessage);
-
-      // 9, 10. The messages by the hints.
-      f.enable(edt_Psair, true);
-      if (factorHint) {
-        f.warning(kFactorHint);
-      } else if (softRock && fracturedRock) {
-        f.warning("提示 ： 不适用于软质岩、较破碎岩体");
-      } else if (softRock) {
-        f.warning("提示 ： 不适用于软质岩");
-      } else if (fracturedRock) {
-        f.warning("提示 ： 不适用于较破碎岩体");
-      }
-      v.hinted = factorHint || softRock || fracturedRock;
+      RockHints hints;
+      rockStrength(v, hints, f);
+      integrity = reductionFactor(v, hints, f);
+      tipStrength(v, f);
+      hintMessage(v, hints, f);
     }
-
-    v.qpaText = edt_qpaSR.text();
-    v.frkText = edt_frk.text();
-    // A grade word is printed as read, without the blanks typed around it.
-    v.zhishuText = integrity ? IntegrityText(*integrity, cbe_zhishu.text()) : cbe_zhishu.text();
-    v.factorText = cbe_rengongxishu.text();
+    keepTypedTexts(v, integrity);
     return v;
   });
+}
+
+namespace {
+
+// The capacity of a tip resistance qpa; one too large for a number is
+// refused by the strength that made it.
+double Capacity(const TZKW_FRM_GBJC1::Values& v, double qpa, const Edit& source, const char* message, Findings& f) {
+  const double ra = qpa * v.area / 1000000;
+  if (!std::isfinite(ra)) f.refuse(source, message);
+  return ra;
+}
+
+}  // namespace
+
+// The section with its area and perimeter; no section chosen: no calculation.
+bool TZKW_FRM_GBJC1::readPileSection(Values& v, Findings& f) const {
+  const std::optional<Section> chosen = section.read(f);
+  if (!chosen) return false;
+  v.sectionChosen = true;
+  const Section& s = *chosen;
+  v.section = s.type;
+  v.square = ShownType(s) == SectionType::Square;
+  v.area = SectionArea(s);
+  v.perimeter = SectionPerimeter(s);
+  // The sizes as read, a rectangle's long side first.
+  std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+  return true;
+}
+
+// qpa typed, and the capacity it gives.
+void TZKW_FRM_GBJC1::typedTipStrength(Values& v, Findings& f) const {
+  v.qpa = edt_qpaSR.number();
+  if (!Positive(v.qpa)) f.refuse(edt_qpaSR, kQpaMessage);
+  v.ra = Capacity(v, v.qpa, edt_qpaSR, kQpaMessage, f);
+  f.enable(edt_Psair, false);
+}
+
+// The rock strength and its hardness class.
+void TZKW_FRM_GBJC1::rockStrength(Values& v, RockHints& hints, Findings& f) const {
+  v.frk = edt_frk.number();
+  if (!NotNegative(v.frk)) f.refuse(edt_frk, kStrengthMessage);
+  if (v.frk <= 30) {
+    f.warning(kSoftRockHint);
+    f.colour(edt_frk, colors::Magenta);
+    hints.softRock = true;
+  } else {
+    f.passed(edt_frk);
+  }
+  v.hardness = RockHardnessClass(v.frk);
+}
+
+// ψr, from the rock's integrity or typed.
+std::optional<IntegrityReading> TZKW_FRM_GBJC1::reductionFactor(Values& v, RockHints& hints, Findings& f) const {
+  v.automaticFactor = rdb_zhidongzhishu.checked();
+  if (v.automaticFactor) {
+    IntegrityReading r = readIntegrity(f, cbe_zhishu, v.hardness + ",");
+    v.psi = ReductionFactor(r);
+    v.gradeWord = IntegrityWord(r.grade);
+    if (r.grade == IntegrityGrade::Fractured) {
+      f.colour(cbe_zhishu, colors::Magenta);
+      f.warning(kFracturedHint);
+      hints.fracturedRock = true;
+    } else {
+      f.colour(cbe_zhishu, colors::Black);
+      f.info(v.hardness + ",岩体" + v.gradeWord);
+    }
+    return r;
+  }
+  v.psi = cbe_rengongxishu.number();
+  if (!NotNegative(v.psi) || v.psi > 1) {
+    // Refused on the input page alone: an optimisation run never types ψr.
+    f.colour(cbe_rengongxishu, colors::Red);
+    f.status(kFactorMessage, colors::Red);
+    Abort();
+  }
+  if (v.psi <= 0.5) {
+    f.passed(cbe_rengongxishu);
+    f.info(v.hardness);
+  } else {
+    f.warning(kFactorHint);
+    f.colour(cbe_rengongxishu, colors::Magenta);
+    hints.factor = true;
+  }
+  return std::nullopt;
+}
+
+// qpa from ψr and frk, and the capacity before anything is shown.
+void TZKW_FRM_GBJC1::tipStrength(Values& v, Findings& f) const {
+  v.qpa = (1000 * v.psi) * v.frk;
+  if (!std::isfinite(v.qpa)) f.refuse(edt_frk, kStrengthMessage);
+  v.ra = Capacity(v, v.qpa, edt_frk, kStrengthMessage, f);
+}
+
+// The message the hints leave on the status label.
+void TZKW_FRM_GBJC1::hintMessage(Values& v, const RockHints& hints, Findings& f) const {
+  f.enable(edt_Psair, true);
+  if (hints.factor) {
+    f.warning(kFactorHint);
+  } else if (hints.softRock && hints.fracturedRock) {
+    f.warning("提示 ： 不适用于软质岩、较破碎岩体");
+  } else if (hints.softRock) {
+    f.warning("提示 ： 不适用于软质岩");
+  } else if (hints.fracturedRock) {
+    f.warning("提示 ： 不适用于较破碎岩体");
+  }
+  v.hinted = hints.factor || hints.softRock || hints.fracturedRock;
+}
+
+// The typed texts the sheets print.
+void TZKW_FRM_GBJC1::keepTypedTexts(Values& v, const std::optional<IntegrityReading>& integrity) const {
+  v.qpaText = edt_qpaSR.text();
+  v.frkText = edt_frk.text();
+  // A grade word is printed as read, without the blanks typed around it.
+  v.zhishuText = integrity ? IntegrityText(*integrity, cbe_zhishu.text()) : cbe_zhishu.text();
+  v.factorText = cbe_rengongxishu.text();
 }
 
 // ψr with 4 decimals; a typed qpa has none.

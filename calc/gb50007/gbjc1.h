@@ -3,9 +3,11 @@
 // vertical bearing capacity Ra = qpa·Ap of a rock-socketed pile by its tip,
 // with qpa typed or derived from the rock strength as ψr·frk, ψr typed or
 // interpolated by the rock mass integrity.
+#include <optional>
 #include <string>
 
 #include "calc/common/calculator_form.h"
+#include "calc/common/integrity.h"
 #include "calc/common/optimisation.h"
 #include "calc/common/section_group.h"
 #include "calc/gb50007/gbjc1_sheets.h"
@@ -80,8 +82,19 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private OptimisationCalculator {
   void showStrengthMode();
   void showFactorMode();
 
-  // Reads the inputs and computes; writes nothing.
+  // Reads the inputs and computes, step by step; writes nothing.
   Calculated<Values> calculate() const;
+  // The hints on the rock and the factor a calculation collects.
+  struct RockHints {
+    bool softRock = false, fracturedRock = false, factor = false;
+  };
+  bool readPileSection(Values& v, Findings& f) const;
+  void typedTipStrength(Values& v, Findings& f) const;
+  void rockStrength(Values& v, RockHints& hints, Findings& f) const;
+  std::optional<IntegrityReading> reductionFactor(Values& v, RockHints& hints, Findings& f) const;
+  void tipStrength(Values& v, Findings& f) const;
+  void hintMessage(Values& v, const RockHints& hints, Findings& f) const;
+  void keepTypedTexts(Values& v, const std::optional<IntegrityReading>& integrity) const;
   // The findings and the result fields.
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 #include "calc/common/checks.h"
 #include "calc/common/equivalent_diameter.h"
@@ -309,8 +310,9 @@ Calculated<TZKW_FRM_GBZJ3::Values> TZKW_FRM_GBZJ3::calculate() const {
   // A refused calculation keeps the values it found before the refusal.
   return Calculate<Values>([this](Findings& f, Values& v) {
     if (!readPileSection(v, f)) return;
+    readChoices(v);
     equivalentSection(v);
-    const double reduction = tipReduction(f);
+    const double reduction = tipReduction(v, f);
     if (layerCount() < 1) return;
     readLayers(v, f);
     depthRatios(v);
@@ -334,8 +336,20 @@ bool TZKW_FRM_GBZJ3::readPileSection(Values& v, Findings& f) const {
   v.section = *chosen;
   // A rectangle's sides are written again whenever the first is not the longer.
   v.sidesOrdered = v.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
+  std::tie(v.firstSizeText, v.secondSizeText) = SizeTexts(v.section, cbe_dd, cbe_tyzd);
   v.reached = Step::Section;
   return true;
+}
+
+// How the layers are to be taken, and the precision the results are shown in.
+void TZKW_FRM_GBZJ3::readChoices(Values& v) const {
+  v.precision = precisionItem();
+  v.source = coefficientSource();
+  v.coefficientRule = cbb_qiangduzhi.itemIndex();
+  v.resistanceRule = cbb_qiangduquzhi_czljs.itemIndex();
+  v.depthChoice = cbb_qianyanshengdu.itemIndex();
+  v.socketStart = cbb_qianyanshengdu_czljs.itemIndex();
+  v.beyondBox = ckb_chaoguifan.checked();
 }
 
 // The equivalent diameter and the section the resistances use.
@@ -353,11 +367,13 @@ void TZKW_FRM_GBZJ3::equivalentSection(Values& v) const {
 }
 
 // The tip reduction factor beyond the limit: it must be a factor.
-double TZKW_FRM_GBZJ3::tipReduction(Findings& f) const {
+double TZKW_FRM_GBZJ3::tipReduction(Values& v, Findings& f) const {
   double reduction = 1;
-  if (ckb_chaoguifan.checked() && ckb_duanzhuzhejian.checked()) {
+  v.reduceTip = ckb_duanzhuzhejian.checked();
+  v.reductionText = cbe_duanzhuzhejian.text();
+  if (v.beyondBox && v.reduceTip) {
     // A text that is not a number is no factor either (never read as 0).
-    const bool number = TryStrToFloat(cbe_duanzhuzhejian.text(), reduction);
+    const bool number = TryStrToFloat(v.reductionText, reduction);
     if (!number || !(reduction >= 0 && reduction <= 1)) f.refuse(cbe_duanzhuzhejian, "端阻折减系数有错");
   }
   return reduction;
@@ -378,6 +394,7 @@ void TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
     RockLayer& l = v.rock[i];
     const std::string_view lr = g.cellView(col::kLr, r);
     l.lr = lr.empty() ? 0 : InputToFloat(lr);
+    v.layers[i].lrText = lr.empty() ? std::string_view("0.00") : lr;
     if (!NotNegative(l.lr)) LayerFail(f, r + 1, PositiveBeyondLimits(l.lr) ? "嵌岩深度数据有错" : "嵌岩深度<0");
     l.frkText.assign(g.cellView(col::kFrk, r));
     l.frk = InputToFloat(l.frkText);
@@ -392,7 +409,7 @@ void TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
 // The depth each layer's depth ratio counts, and the ratio.
 void TZKW_FRM_GBZJ3::depthRatios(Values& v) const {
   v.reached = Step::DepthRatios;
-  const auto depthChoice = static_cast<DepthRatioChoice>(cbb_qianyanshengdu.itemIndex());
+  const auto depthChoice = static_cast<DepthRatioChoice>(v.depthChoice);
   for (LayerValues& lv : v.layers) {
     lv.hr = depthChoice == DepthRatioChoice::Own           ? lv.lr
             : depthChoice == DepthRatioChoice::BottomGroup ? v.group.length
@@ -413,8 +430,8 @@ void TZKW_FRM_GBZJ3::strengths(Values& v, Findings& f) const {
     ++v.layersDone;
   }
   v.reached = Step::Strengths;
-  const auto coefficientRule = static_cast<StrengthRule>(cbb_qiangduzhi.itemIndex());
-  const auto resistanceRule = static_cast<StrengthRule>(cbb_qiangduquzhi_czljs.itemIndex());
+  const auto coefficientRule = static_cast<StrengthRule>(v.coefficientRule);
+  const auto resistanceRule = static_cast<StrengthRule>(v.resistanceRule);
   for (std::size_t i = 0; i < rock.size(); ++i) {
     RuleStrength fx = StrengthByRule(coefficientRule, rock, i);
     RuleStrength fr = StrengthByRule(resistanceRule, rock, i);
@@ -438,8 +455,7 @@ void TZKW_FRM_GBZJ3::pilingProcess(Values& v) const {
 // reduced) and keeps the limit.
 void TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) const {
   const Grid& g = StringGrid_GBZJ3;
-  const bool beyondBox = ckb_chaoguifan.checked();
-  const CoefficientSource source = coefficientSource();
+  const CoefficientSource source = v.source;
   v.reached = Step::Coefficients;
   v.layersDone = 0;
   for (std::size_t i = 0; i < v.layers.size(); ++i) {
@@ -455,13 +471,15 @@ void TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) cons
       lv.limit = limit;
       zs = (sc.zetaR - sc.zetaP) / (4 * limit);
       zp = zp * reduction;
-      if (beyondBox || !v.group.equalStrength) ++v.beyondCodeCount;
+      if (v.beyondBox || !v.group.equalStrength) ++v.beyondCodeCount;
     }
     lv.zsDetermined = v.processFactor * zs;
     lv.zpDetermined = v.processFactor * zp;
 
-    const double typedZs = InputToFloat(g.cellView(col::kTypedZs, r));
-    const double typedZp = InputToFloat(g.cellView(col::kTypedZp, r));
+    lv.typedZsText = g.cellView(col::kTypedZs, r);
+    lv.typedZpText = g.cellView(col::kTypedZp, r);
+    const double typedZs = InputToFloat(lv.typedZsText);
+    const double typedZp = InputToFloat(lv.typedZpText);
     if (!NotNegative(typedZs))
       LayerFail(f, r + 1, PositiveBeyondLimits(typedZs) ? "人工指定的侧阻系数数据有错" : "人工指定的侧阻系数小于0");
     if (!NotNegative(typedZp))
@@ -490,8 +508,8 @@ void TZKW_FRM_GBZJ3::resistances(Values& v) const {
     v.layers[i].lengthAsTyped = length.asTyped;
   };
   for (std::size_t i = 0; i < rock.size(); ++i) setLength(i, {rock[i].lr, true});
-  if (coefficientSource() != CoefficientSource::Typed && !ckb_chaoguifan.checked()) {
-    const bool fromTop = cbb_qianyanshengdu_czljs.itemIndex() == 1;
+  if (v.source != CoefficientSource::Typed && !v.beyondBox) {
+    const bool fromTop = static_cast<SocketStart>(v.socketStart) == SocketStart::Top;
     for (std::size_t i = 0; i < rock.size(); ++i) {
       if (!v.layers[i].beyondLimit) continue;
       const double cap = v.layers[i].limit * v.deq / 1000;
@@ -520,11 +538,11 @@ void TZKW_FRM_GBZJ3::judge(Values& v) const {
   LayeredSocketChoices choices;
   choices.circular = v.section.circular();
   choices.layers = static_cast<int>(v.layers.size());
-  choices.coefficientSource = cbb_chezhuxishu.itemIndex();
-  choices.beyondLimitBox = ckb_chaoguifan.checked();
+  choices.coefficientSource = static_cast<int>(v.source);
+  choices.beyondLimitBox = v.beyondBox;
   choices.beyondCodeCount = v.beyondCodeCount;
   choices.equalStrength = v.group.equalStrength;
-  choices.depthRatioChoice = cbb_qianyanshengdu.itemIndex();
+  choices.depthRatioChoice = v.depthChoice;
   v.judgement = JudgeLayeredSocketJGJ94(choices);
 }
 
@@ -543,7 +561,8 @@ void TZKW_FRM_GBZJ3::combinedCheck(Values& v, double frkBottom) const {
 
 // The shaft strength and the tip's share.
 void TZKW_FRM_GBZJ3::shaftStrength(Values& v) const {
-  v.fc = ConcreteFc(cbb_hnt.itemIndex());
+  v.gradeIndex = cbb_hnt.itemIndex();
+  v.fc = ConcreteFc(v.gradeIndex);
   v.rc = v.psiC * v.fc * v.ap / 1000;
   v.tipShare = 100 * v.qrp / v.qrk;
 }
@@ -638,7 +657,7 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   last_ = calculate();
   show(last_);
   if (last_.values.reached != Step::Done || optimisationMode == 1) return;
-  appendPile(sheetLines(pileCounter + 1));
+  appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
 }
 
 }  // namespace vk

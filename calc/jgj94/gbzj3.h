@@ -127,6 +127,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
     double sideLength = 0, fr = 0;
     double sumQrs = 0, qrs = 0, share = 0;
     std::string fxText, frText;  // the strengths as the rules write them
+    std::string lrText;  // the length as the grid shows it ("0.00" for an empty cell)
+    std::string typedZsText, typedZpText;  // the typed coefficients' cells
     const char* hardness = "";  // the rock hardness class word
     bool beyondLimit = false;
     double limit = 0;  // the depth ratio limit the layer lies beyond; 0 within it
@@ -141,7 +143,16 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   struct Values {
     Section section;
     bool sidesOrdered = false;  // a rectangle's sides written again, the long one first
+    std::string firstSizeText, secondSizeText;  // the size fields as they read after the calculation
+    int precision = 0;  // item of the display precision
     int method = 0, basis = 0;
+    int gradeIndex = 0;  // the concrete grade
+    CoefficientSource source = CoefficientSource::Automatic;
+    int coefficientRule = 0, resistanceRule = 0;  // the strength rules (StrengthRule)
+    int depthChoice = 0, socketStart = 0;  // DepthRatioChoice and SocketStart
+    bool beyondBox = false;  // the depth ratio limit may be passed
+    bool reduceTip = false;  // and beyond it the tip coefficient is reduced
+    std::string reductionText;  // the reduction factor as typed
     double deq = 0, ap = 0, perimeter = 0;  // mm, mm², mm
     double sumLr = 0;
     BottomLayerGroup group;
@@ -162,7 +173,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   };
   const Values& values() const { return last_.values; }
 
-  PileLines sheetLines(int pileNumber) const;
+  // The two sheets' lines of a finished calculation.
+  static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
   // The optimisation page: section types enumerated with their own loops,
   // rows of piles beyond the code drawn red.
@@ -181,8 +193,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   // Reads the inputs and computes, step by step; writes nothing.
   Calculated<Values> calculate() const;
   bool readPileSection(Values& v, Findings& f) const;
+  void readChoices(Values& v) const;
   void equivalentSection(Values& v) const;
-  double tipReduction(Findings& f) const;
+  double tipReduction(Values& v, Findings& f) const;
   void readLayers(Values& v, Findings& f) const;
   void depthRatios(Values& v) const;
   void strengths(Values& v, Findings& f) const;

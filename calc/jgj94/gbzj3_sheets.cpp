@@ -38,13 +38,14 @@ constexpr std::array<const char*, 4> kSourceHeaders = {
     "      层  侧阻系数 端阻系数  (取大)   (取大) ", "      层  侧阻系数 端阻系数  (取小)   (取小) "};
 
 std::string P(const std::string& s, int w) { return PadLeft(s, w); }
+// The item of a strength rule's choice.
+const char* RuleWord(int rule) { return kStrengthRuleItems[static_cast<std::size_t>(rule)]; }
 std::string F(double v, int p, int n) { return FormatFixed(v, p, n); }
 
 }  // namespace
 
-PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
+PileLines TZKW_FRM_GBZJ3::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   using sheet::ValueLine;
-  const Values& v = values();
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const SectionType type = v.section.type;
   const bool circular = type == SectionType::Circular;
@@ -54,16 +55,19 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   const std::string methodWord = circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)];
   const std::string basisWord = v.basis == 1 ? "虚拟圆形" : "原始截面";
   const std::string processWord = kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord;
-  const int item = precisionItem();
+  const std::string processItem = kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].item;
+  const std::string grade = kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)];
+  const int item = v.precision;
   const int n = static_cast<int>(v.layers.size());
-  const CoefficientSource source = coefficientSource();
+  const CoefficientSource source = v.source;
   const int sourceIndex = static_cast<int>(source);
-  const Grid& g = StringGrid_GBZJ3;
   const std::string verdict = v.judgement.text();
-  const std::string firstSize(cbe_dd.numberText()), secondSize(cbe_tyzd.numberText());
+  const std::string& firstSize = v.firstSizeText;
+  const std::string& secondSize = v.secondSizeText;
+  const std::string deq = deqText(v.deq);
 
   // A result by the display precision, and a share of Qrk.
-  auto result = [&](double x) { return byPrecision(x, 10); };
+  auto result = [&](double x) { return FormatByPrecision(x, item, 10); };
   auto share = [&](double x) {
     if (!std::isfinite(x)) return std::string("-");
     return F(x, 10, sheet::ShareDecimals(item)) + "%";
@@ -86,7 +90,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
                              sizeField(rectangle, firstSize),
                              sizeField(rectangle, secondSize),
                              {methodWord, 8, Ctr, 2},
-                             {edt_ddeq.text(), 6, R, 4},
+                             {deq, 6, R, 4},
                              {basisWord, 8, W, 2},
                              {F(v.sumLr, 11, 2), 6, R, 4},
                              {processWord, 8, W, 2},
@@ -97,9 +101,9 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
                              resultField(result(v.qrk)),
                              resultField(result(v.ra)),
                              resultField(result(v.qrkz)),
-                             resultField(edt_RaZW.text()),
+                             resultField(FormatByPrecision(v.raz, item, 7)),
                              shareField(ratioToCombined),
-                             {cbb_hnt.text(), 6, R, 4},
+                             {grade, 6, R, 4},
                              {F(v.psiC, 3, 2), 6, R, 4},
                              resultField(result(v.rc)),
                              {verdict, 8, Ctr, 1}},
@@ -124,25 +128,25 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
     b.push_back(kMethodLines[static_cast<std::size_t>(v.method)]);
     b.push_back(v.basis == 1 ? "      非圆桩截面面积周长:    按虚拟圆截面计算" : "      非圆桩截面面积周长:      按原始截面计算");
   }
-  b.push_back(ValueLine("      桩身混凝土强度等级:          ", cbb_hnt.text()));
-  b.push_back(ValueLine("  2.2 基桩成桩工艺:", cbb_czgy.text(), 26));
+  b.push_back(ValueLine("      桩身混凝土强度等级:          ", grade));
+  b.push_back(ValueLine("  2.2 基桩成桩工艺:", processItem, 26));
   b.push_back("  2.3 基岩参数");
-  b.push_back(ValueLine("      嵌岩段岩层数:", cbb_yanchengshu.text(), 26));
-  b.push_back(ValueLine("      侧阻端阻系数:", cbb_chezhuxishu.text(), 26));
+  b.push_back(ValueLine("      嵌岩段岩层数:", std::to_string(n), 26));
+  b.push_back(ValueLine("      侧阻端阻系数:", kCoefficientSourceItems[static_cast<std::size_t>(sourceIndex)], 26));
   if (n >= 2) {
     if (source == CoefficientSource::Typed) {
-      b.push_back(ValueLine("      计算嵌岩段阻力:", cbb_qiangduquzhi_czljs.text(), 24));
+      b.push_back(ValueLine("      计算嵌岩段阻力:", RuleWord(v.resistanceRule), 24));
     } else {
       b.push_back("      岩石强度取值:");
-      b.push_back(ValueLine("      ①定侧阻端阻系数:", cbb_qiangduzhi.text(), 22));
-      b.push_back(ValueLine("      ②计算嵌岩段阻力:", cbb_qiangduquzhi_czljs.text(), 22));
+      b.push_back(ValueLine("      ①定侧阻端阻系数:", RuleWord(v.coefficientRule), 22));
+      b.push_back(ValueLine("      ②计算嵌岩段阻力:", RuleWord(v.resistanceRule), 22));
       b.push_back("      嵌岩深度取值:");
-      b.push_back(ValueLine("      ①定各岩层深径比:", cbb_qianyanshengdu.text(), 22));
-      b.push_back(ValueLine("      ②嵌岩长度起算点:", cbb_qianyanshengdu_czljs.text(), 22));
-      if (ckb_chaoguifan.checked()) {
+      b.push_back(ValueLine("      ①定各岩层深径比:", kDepthRatioItems[static_cast<std::size_t>(v.depthChoice)], 22));
+      b.push_back(ValueLine("      ②嵌岩长度起算点:", kSocketStartItems[static_cast<std::size_t>(v.socketStart)], 22));
+      if (v.beyondBox) {
         b.push_back("      自动插值采用的嵌岩深度突破规范限值:  是");
-        b.push_back(ckb_duanzhuzhejian.checked()
-                        ? "      嵌岩深度突破规范限值时端阻系数折减:" + P(cbe_duanzhuzhejian.text(), 4)
+        b.push_back(v.reduceTip
+                        ? "      嵌岩深度突破规范限值时端阻系数折减:" + P(v.reductionText, 4)
                         : "      嵌岩深度突破规范限值时端阻系数折减:  否");
       } else {
         b.push_back("      自动插值采用的嵌岩深度突破规范限值:  否");
@@ -153,23 +157,23 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
                      "      层   lr(m)   frk(MPa) 系数ζs  系数ζp ", rule});
   auto orZero = [](std::string s) { return s.empty() ? std::string("0.0000") : s; };
   for (int r = 0; r < n; ++r) {
-    std::string line = Spaces(6) + P(std::to_string(r + 1), 2) + Spaces(2) + P(g.cell(layer_columns::kLr, r), 7) +
-                       Spaces(2) + P(g.cell(layer_columns::kFrk, r), 7) + Spaces(2);
+    const LayerValues& l = v.layers[static_cast<std::size_t>(r)];
+    std::string line = Spaces(6) + P(std::to_string(r + 1), 2) + Spaces(2) + P(l.lrText, 7) + Spaces(2) +
+                       P(v.rock[static_cast<std::size_t>(r)].frkText, 7) + Spaces(2);
     if (source == CoefficientSource::Automatic)
       line += PadCentre("-", 8) + Spaces(1) + PadCentre("-", 8);
     else
-      line += P(orZero(g.cell(layer_columns::kTypedZs, r)), 7) + Spaces(2) +
-              P(orZero(g.cell(layer_columns::kTypedZp, r)), 7) + Spaces(1);
+      line += P(orZero(l.typedZsText), 7) + Spaces(2) + P(orZero(l.typedZpText), 7) + Spaces(1);
     b.push_back(line);
   }
   b.push_back(rule);
   if (source != CoefficientSource::Typed) {
     b.push_back("  2.4 超规选项");
-    if (ckb_chaoguifan.checked()) {
+    if (v.beyondBox) {
       b.push_back("      侧阻力计算采用的嵌岩深度突破规范限值:是");
-      if (ckb_duanzhuzhejian.checked()) {
+      if (v.reduceTip) {
         b.push_back("      突破限值时端阻系数进行折减:          是");
-        b.push_back(ValueLine("      折减系数:                    ", cbe_duanzhuzhejian.text()));
+        b.push_back(ValueLine("      折减系数:                    ", v.reductionText));
       } else {
         b.push_back("      突破限值时端阻系数进行折减:          否");
       }
@@ -186,7 +190,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
     b.push_back("      桩身截面面积Ap(Aps):         " + area);
     b.push_back("      桩身截面周长μ:              " + perimeter);
   } else {
-    b.push_back(kDeqLines[static_cast<std::size_t>(v.method)] + P(edt_ddeq.text(), 7) + " mm");
+    b.push_back(kDeqLines[static_cast<std::size_t>(v.method)] + P(deq, 7) + " mm");
     if (v.basis == 1) {
       b.push_back("      非圆桩虚拟圆截面面积Ap(Aps): " + area);
       b.push_back("      非圆桩虚拟圆截面周长μ:      " + perimeter);
@@ -205,7 +209,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   };
   auto L = [&](int r) -> const LayerValues& { return v.layers[static_cast<std::size_t>(r)]; };
   const std::string strengthHeader =
-      n == 1 ? kStrengthHeaders[2] : kStrengthHeaders[static_cast<std::size_t>(cbb_qiangduzhi.itemIndex())];
+      n == 1 ? kStrengthHeaders[2] : kStrengthHeaders[static_cast<std::size_t>(v.coefficientRule)];
   table("      岩  嵌岩深度 深 径 比 岩石强度 岩石强度", strengthHeader, [&](int r) {
     return Spaces(2) + P(F(L(r).hr, 6, 2), 7) + Spaces(2) + P(F(L(r).ratio, 6, 2), 7) + Spaces(2) +
            P(F(L(r).fx, 6, 2), 7) + Spaces(2) + P(F(L(r).fx, 6, 2), 7) + Spaces(1);
@@ -226,7 +230,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   });
   table("      岩   ∑Qrsi  层侧阻力 侧阻比例 岩石坚硬", "      层    (kN)   Qrsi(kN) Qrsi/Qrk 程    度", [&](int r) {
     return Spaces(1) + P(F(L(r).sumQrs, 9, 2), 9) + Spaces(1) + P(F(L(r).qrs, 9, 2), 8) + Spaces(1) +
-           P(g.cell(layer_columns::kShareText, r), 7) + Spaces(2) + PadCentre(L(r).hardness, 8);
+           P(PercentText(L(r).share, 7, 2), 7) + Spaces(2) + PadCentre(L(r).hardness, 8);
   });
 
   auto percentLine = [&](double x) { return std::isfinite(x) ? P(F(x, 10, 2), 9) + "%" : P("-", 9); };
@@ -240,7 +244,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
   b.push_back("      安全系数K:                         2.00");
   b.push_back(ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"));
   b.push_back("      竖向承载力特征值计算结果判定:      " + verdict);
-  b.push_back(ValueLine("  4.7 基桩成桩工艺:", cbb_czgy.text(), 26));
+  b.push_back(ValueLine("  4.7 基桩成桩工艺:", processItem, 26));
   b.push_back(ValueLine("      基桩成桩工艺系数ψc:         ", F(v.psiC, 3, 2)));
   b.push_back(ValueLine("      桩身混凝土强度设计值fc:      ", F(v.fc, 6, 2), " MPa"));
   b.push_back(ValueLine("      桩身正截面受压承载力设计值Rc:", F(v.rc, 10, 2), " kN"));
@@ -277,9 +281,9 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(int pileNumber) const {
             C(result(v.ra)) + Spaces(item == kOneDecimal ? 2 : 1));
   group("      与综合系  桩承载力  桩混凝土  桩身强度 ", "      数法比率  结果判定  强度等级   Rc(kN)  ",
         Spaces(6) + C(std::isfinite(ratioToCombined) ? F(ratioToCombined, 7, 2) + "%" : "-") + Spaces(2) + C(verdict) +
-            Spaces(2) + C(cbb_hnt.text()) + Spaces(2) + C(result(v.rc)) + Spaces(1));
+            Spaces(2) + C(grade) + Spaces(2) + C(result(v.rc)) + Spaces(1));
   b.push_back(rule);
-  b.push_back(config().blockRule);
+  b.push_back(blockRule);
   return out;
 }
 

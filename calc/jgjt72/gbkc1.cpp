@@ -262,131 +262,176 @@ std::vector<TZKW_FRM_GBKC1::LayerRow> TZKW_FRM_GBKC1::LayerRows(const Values& v)
 Calculated<TZKW_FRM_GBKC1::Values> TZKW_FRM_GBKC1::calculate() const {
   // What the layers found before a refusal stays for the grid to show.
   return Calculate<Values>([this](Findings& f, Values& v) {
-    const Grid& g = StringGrid_KC1;
-
-    // Section.
-    const std::optional<Section> chosen = section.read(f);
-    if (!chosen) return;
-    v.section = *chosen;
-    const Section& s = v.section;
-    v.perimeter = SectionPerimeter(s);
-    v.ap = SectionArea(s);
-    std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
-    // A circle reads no second size: its row shows the 0 it computed with,
-    // not whatever the unused field holds.
-    if (s.circular()) v.tyzdText = FormatGeneral(s.c);
-
-    const int n = layerCount();
-    if (n < 1) return;
-    v.layersRead = true;
-    v.layers.resize(static_cast<std::size_t>(n));
-    for (int r = 0; r < n; ++r) {
-      auto& typed = v.layers[static_cast<std::size_t>(r)].typed;
-      for (int c = 0; c < col::kQprDerived; ++c) typed[static_cast<std::size_t>(c)] = g.cellView(c, r);
+    if (!readSection(v, f)) return;
+    if (!readLayers(v)) return;
+    socketLengths(v, f);
+    readChoices(v);
+    for (std::size_t i = 0; i < v.layers.size(); ++i) {
+      layerResistances(v, i, f);
+      sideResistance(v, i, f);
     }
-
-    // Socket lengths first, all layers.
-    for (int r = 0; r < n; ++r) {
-      const double lr = InputToFloat(g.cellView(col::kLr, r));
-      if (!NotNegative(lr))
-        f.refuse("第" + std::to_string(r + 1) + (PositiveBeyondLimits(lr) ? "层岩石嵌岩深度数据有错" : "层岩石嵌岩深度<0"));
-      v.layers[static_cast<std::size_t>(r)].lr = lr;
-      v.hr += lr;
-    }
-
-    v.source = source();
-    v.basis = basis();
-    v.factorOn = ckb_duanzhuxishu.checked();
-    v.ranges.assign(static_cast<std::size_t>(n), {});
-    using S = Values::Layer::Stage;
-    for (int r = 0; r < n; ++r) {
-      const int layer = r + 1;
-      Values::Layer& l = v.layers[static_cast<std::size_t>(r)];
-      auto cell = [&g, r](int c) { return g.cellView(c, r); };
-      // Only the modes with typed values read them.
-      const bool typedRead = v.source != CoefficientSource::Automatic;
-      const double typedQpr = typedRead ? InputToFloat(cell(col::kTypedQpr)) : 0;
-      const double typedQsir = typedRead ? InputToFloat(cell(col::kTypedQsir)) : 0;
-      double qpr = 0, qsir = 0;
-      if (v.source == CoefficientSource::Typed) {
-        const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
-        if (!refused.empty()) f.refuse(refused);
-        qpr = typedQpr;
-        qsir = typedQsir;
-        v.beyondCodeCount = 1;
-        l.typedOnly = true;
-        l.hardness = "-";
-        l.stage = S::kClassed;
-      } else {
-        jgjt72::LayerRock rock;
-        if (v.basis == Basis::Strength) {
-          rock.frk = InputToFloat(cell(col::kFrk));
-        } else {
-          rock.weathering = cell(col::kWeathering);
-          rock.grade = cell(col::kGrade);
-          rock.kv = InputToFloat(cell(col::kKv));
-        }
-        jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
-        if (!d.ok()) f.refuse(d.failure);
-        if (d.hardRockCapped) f.status(jgjt72::kHardRockNote, colors::Red);
-        if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
-        l.note = std::move(d.note);
-        l.hardness = std::move(d.hardness);
-        l.stage = S::kClassed;
-        v.ranges[static_cast<std::size_t>(r)] = d.range;
-        if (v.factorOn) {
-          const double factor = cbe_duanzhuxishu.number();
-          const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(factor);
-          if (reading == jgjt72::FactorReading::Refused) f.refuse(cbe_duanzhuxishu, jgjt72::kFactorError);
-          if (reading == jgjt72::FactorReading::Hinted) f.warning(jgjt72::kFactorHint);
-          f.colour(cbe_duanzhuxishu, colors::Black);
-          d.qpr *= factor;
-        }
-        if (v.source != CoefficientSource::Automatic) {
-          // Typed values are refused below 0 in every mode that reads them.
-          const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
-          if (!refused.empty()) f.refuse(refused);
-        }
-        qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
-        qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
-        l.qprDerived = d.qpr;
-        l.qsirDerived = d.qsir;
-        l.derivedQprUsed = qpr == d.qpr;
-        l.derivedQsirUsed = qsir == d.qsir;
-      }
-      l.qpr = qpr;
-      l.qsir = qsir;
-      l.stage = S::kResistances;
-
-      const double qsi = qsir * l.lr * v.perimeter / 1000;
-      if (!std::isfinite(qsi)) f.refuse("第" + std::to_string(layer) + "层岩石嵌岩深度数据有错");
-      v.qsr += qsi;
-      l.qsi = qsi;
-      l.sumQsi = v.qsr;
-      l.stage = S::kSide;
-      if (layer == n) {
-        v.qpr = qpr * v.ap / 1000000;
-        v.qu = v.qpr + v.qsr;
-        l.stage = S::kTotals;
-      }
-    }
-    v.complete = true;
-    v.ra = v.qu / 2;
-    v.tipShare = 100 * v.qpr / v.qu;
-
-    if (v.beyondCodeCount == 0)
-      v.judgement = Compliant();
-    else if (v.source == CoefficientSource::Typed ||
-             (v.source != CoefficientSource::Automatic && v.basis == Basis::Strength))
-      v.judgement = BeyondCode(colors::Magenta);
-    else
-      v.judgement = BeyondCode(colors::Red);
-    // What the sheets print besides the numbers.
-    v.layerCountText = cbb_yanchengshu.text();
-    v.sourceText = cbb_chezhuduanzhuquzhi.text();
-    v.basisText = cbb_chazhiyiju.text();
-    v.factorText = cbe_duanzhuxishu.text();
+    tipResistance(v);
+    capacity(v);
+    judge(v);
+    keepChoiceTexts(v);
   });
+}
+
+// The section, its sizes checked; no section chosen: no calculation.
+bool TZKW_FRM_GBKC1::readSection(Values& v, Findings& f) const {
+  const std::optional<Section> chosen = section.read(f);
+  if (!chosen) return false;
+  v.section = *chosen;
+  const Section& s = v.section;
+  v.perimeter = SectionPerimeter(s);
+  v.ap = SectionArea(s);
+  std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+  // A circle reads no second size: its row shows the 0 it computed with,
+  // not whatever the unused field holds.
+  if (s.circular()) v.tyzdText = FormatGeneral(s.c);
+  return true;
+}
+
+// The typed cells of every layer row; no layer: no calculation.
+bool TZKW_FRM_GBKC1::readLayers(Values& v) const {
+  const Grid& g = StringGrid_KC1;
+  const int n = layerCount();
+  if (n < 1) return false;
+  v.layersRead = true;
+  v.layers.resize(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) {
+    auto& typed = v.layers[static_cast<std::size_t>(r)].typed;
+    for (int c = 0; c < col::kQprDerived; ++c) typed[static_cast<std::size_t>(c)] = g.cellView(c, r);
+  }
+  return true;
+}
+
+// The socket lengths of all layers, each checked, before any resistance.
+void TZKW_FRM_GBKC1::socketLengths(Values& v, Findings& f) const {
+  const Grid& g = StringGrid_KC1;
+  for (std::size_t i = 0; i < v.layers.size(); ++i) {
+    const int r = static_cast<int>(i);
+    const double lr = InputToFloat(g.cellView(col::kLr, r));
+    if (!NotNegative(lr))
+      f.refuse("第" + std::to_string(r + 1) + (PositiveBeyondLimits(lr) ? "层岩石嵌岩深度数据有错" : "层岩石嵌岩深度<0"));
+    v.layers[i].lr = lr;
+    v.hr += lr;
+  }
+}
+
+void TZKW_FRM_GBKC1::readChoices(Values& v) const {
+  v.source = source();
+  v.basis = basis();
+  v.factorOn = ckb_duanzhuxishu.checked();
+  v.ranges.assign(v.layers.size(), {});
+}
+
+// Layer `i`'s resistances qpr and qsir: typed, derived from its rock, or the
+// two combined.
+void TZKW_FRM_GBKC1::layerResistances(Values& v, std::size_t i, Findings& f) const {
+  const Grid& g = StringGrid_KC1;
+  const int r = static_cast<int>(i);
+  const int layer = r + 1;
+  Values::Layer& l = v.layers[i];
+  auto cell = [&g, r](int c) { return g.cellView(c, r); };
+  // Only the modes with typed values read them.
+  const bool typedRead = v.source != CoefficientSource::Automatic;
+  const double typedQpr = typedRead ? InputToFloat(cell(col::kTypedQpr)) : 0;
+  const double typedQsir = typedRead ? InputToFloat(cell(col::kTypedQsir)) : 0;
+  if (v.source == CoefficientSource::Typed) {
+    const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
+    if (!refused.empty()) f.refuse(refused);
+    l.qpr = typedQpr;
+    l.qsir = typedQsir;
+    v.beyondCodeCount = 1;
+    l.typedOnly = true;
+    l.hardness = "-";
+    l.stage = Values::Layer::kResistances;
+    return;
+  }
+  jgjt72::LayerRock rock;
+  if (v.basis == Basis::Strength) {
+    rock.frk = InputToFloat(cell(col::kFrk));
+  } else {
+    rock.weathering = cell(col::kWeathering);
+    rock.grade = cell(col::kGrade);
+    rock.kv = InputToFloat(cell(col::kKv));
+  }
+  jgjt72::DerivedResistance d = jgjt72::DeriveResistance(v.basis, layer, rock);
+  if (!d.ok()) f.refuse(d.failure);
+  if (d.hardRockCapped) f.status(jgjt72::kHardRockNote, colors::Red);
+  if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
+  l.note = std::move(d.note);
+  l.hardness = std::move(d.hardness);
+  l.stage = Values::Layer::kClassed;
+  v.ranges[i] = d.range;
+  if (v.factorOn) d.qpr *= endFactor(f);
+  if (typedRead) {
+    // Typed values are refused below 0 in every mode that reads them.
+    const std::string refused = jgjt72::TypedResistanceFailure(layer, typedQpr, typedQsir);
+    if (!refused.empty()) f.refuse(refused);
+  }
+  l.qpr = jgjt72::CombineResistance(v.source, typedQpr, d.qpr, v.beyondCodeCount);
+  l.qsir = jgjt72::CombineResistance(v.source, typedQsir, d.qsir, v.beyondCodeCount);
+  l.qprDerived = d.qpr;
+  l.qsirDerived = d.qsir;
+  l.derivedQprUsed = l.qpr == d.qpr;
+  l.derivedQsirUsed = l.qsir == d.qsir;
+  l.stage = Values::Layer::kResistances;
+}
+
+// The adjustment factor of the end resistance, checked.
+double TZKW_FRM_GBKC1::endFactor(Findings& f) const {
+  const double factor = cbe_duanzhuxishu.number();
+  const jgjt72::FactorReading reading = jgjt72::ReadEndFactor(factor);
+  if (reading == jgjt72::FactorReading::Refused) f.refuse(cbe_duanzhuxishu, jgjt72::kFactorError);
+  if (reading == jgjt72::FactorReading::Hinted) f.warning(jgjt72::kFactorHint);
+  f.colour(cbe_duanzhuxishu, colors::Black);
+  return factor;
+}
+
+// Layer `i`'s side resistance and the running sum down to it.
+void TZKW_FRM_GBKC1::sideResistance(Values& v, std::size_t i, Findings& f) const {
+  Values::Layer& l = v.layers[i];
+  const double qsi = l.qsir * l.lr * v.perimeter / 1000;
+  if (!std::isfinite(qsi)) f.refuse("第" + std::to_string(i + 1) + "层岩石嵌岩深度数据有错");
+  v.qsr += qsi;
+  l.qsi = qsi;
+  l.sumQsi = v.qsr;
+  l.stage = Values::Layer::kSide;
+}
+
+// The tip resistance of the bottom layer, and the ultimate capacity.
+void TZKW_FRM_GBKC1::tipResistance(Values& v) const {
+  Values::Layer& bottom = v.layers.back();
+  v.qpr = bottom.qpr * v.ap / 1000000;
+  v.qu = v.qpr + v.qsr;
+  bottom.stage = Values::Layer::kTotals;
+}
+
+void TZKW_FRM_GBKC1::capacity(Values& v) const {
+  v.complete = true;
+  v.ra = v.qu / 2;
+  v.tipShare = 100 * v.qpr / v.qu;
+}
+
+void TZKW_FRM_GBKC1::judge(Values& v) const {
+  if (v.beyondCodeCount == 0)
+    v.judgement = Compliant();
+  else if (v.source == CoefficientSource::Typed ||
+           (v.source != CoefficientSource::Automatic && v.basis == Basis::Strength))
+    v.judgement = BeyondCode(colors::Magenta);
+  else
+    v.judgement = BeyondCode(colors::Red);
+}
+
+// What the sheets print besides the numbers.
+void TZKW_FRM_GBKC1::keepChoiceTexts(Values& v) const {
+  v.layerCountText = cbb_yanchengshu.text();
+  v.sourceText = cbb_chezhuduanzhuquzhi.text();
+  v.basisText = cbb_chazhiyiju.text();
+  v.factorText = cbe_duanzhuxishu.text();
+  v.precision = precisionItem();
 }
 
 void TZKW_FRM_GBKC1::show(const Calculated<Values>& r) {
@@ -418,7 +463,7 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   last_ = calculate();
   show(last_);
   if (optimisationMode == 1) return;
-  appendPile(sheetLines(pileCounter + 1));
+  appendPile(sheetLines(last_.values, pileCounter + 1));
   popbox_jingdu.hide();
 }
 

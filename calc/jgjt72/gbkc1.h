@@ -99,6 +99,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private OptimisationCalculator {
     std::string layerCountText, sourceText, basisText;
     bool factorOn = false;
     std::string factorText;
+    int precision = 0;  // item of the display precision
     double perimeter = 0, ap = 0;  // mm, mm²
     double hr = 0, qsr = 0, qpr = 0, qu = 0, ra = 0;
     double tipShare = 0;  // % of Qu
@@ -129,7 +130,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private OptimisationCalculator {
   // cells and the derived ones.
   using LayerRow = std::array<std::string, kc1_columns::kCount>;
   static std::vector<LayerRow> LayerRows(const Values& v);
-  PileLines sheetLines(int pileNumber) const;
+  static PileLines sheetLines(const Values& v, int pileNumber);
 
   static OptimisationDescription optimisationDescription(TZKW_FRM_GBKC1& f);
   OptimisationPage youHua{*this, optimisationDescription(*this)};
@@ -140,8 +141,19 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private OptimisationCalculator {
   RockLayerGridConfig rockGridConfig();
   void enableFactorControls();
 
-  // Reads the inputs and computes; writes nothing.
+  // Reads the inputs and computes, step by step; writes nothing.
   Calculated<Values> calculate() const;
+  bool readSection(Values& v, Findings& f) const;
+  bool readLayers(Values& v) const;
+  void socketLengths(Values& v, Findings& f) const;
+  void readChoices(Values& v) const;
+  void layerResistances(Values& v, std::size_t i, Findings& f) const;
+  double endFactor(Findings& f) const;
+  void sideResistance(Values& v, std::size_t i, Findings& f) const;
+  void tipResistance(Values& v) const;
+  void capacity(Values& v) const;
+  void judge(Values& v) const;
+  void keepChoiceTexts(Values& v) const;
   // The result fields cleared, the layer rows' derived cells, the findings,
   // then the results.
   void show(const Calculated<Values>& r);

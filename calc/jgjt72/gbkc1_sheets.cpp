@@ -30,11 +30,10 @@ std::string ShareText(double percent, int decimals) {
 
 }  // namespace
 
-PileLines TZKW_FRM_GBKC1::sheetLines(int pileNumber) const {
-  const Values& v = values();
+PileLines TZKW_FRM_GBKC1::sheetLines(const Values& v, int pileNumber) {
   // The layer rows as the calculation left them in the grid.
   const std::vector<LayerRow> rows = LayerRows(v);
-  const int P = precisionItem();
+  const int P = v.precision;
   const auto F = FormatFixed;
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const SectionType shown = ShownType(v.section);
