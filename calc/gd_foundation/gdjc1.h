@@ -18,7 +18,9 @@
 
 namespace vk {
 
-class TZKW_FRM_GDJC1 : public CalculatorForm, private OptimisationCalculator {
+class TZKW_FRM_GDJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GDJC1> {
+  friend LastCalculationRun<TZKW_FRM_GDJC1>;
+
  public:
   TZKW_FRM_GDJC1();
 
@@ -139,12 +141,7 @@ class TZKW_FRM_GDJC1 : public CalculatorForm, private OptimisationCalculator {
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
 
  public:

@@ -21,7 +21,9 @@
 
 namespace vk {
 
-class TZKW_FRM_GZZJ2 : public CalculatorForm, private OptimisationCalculator {
+class TZKW_FRM_GZZJ2 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GZZJ2> {
+  friend LastCalculationRun<TZKW_FRM_GZZJ2>;
+
  public:
   TZKW_FRM_GZZJ2();
 
@@ -144,12 +146,7 @@ class TZKW_FRM_GZZJ2 : public CalculatorForm, private OptimisationCalculator {
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
 
  public:
