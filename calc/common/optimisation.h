@@ -142,6 +142,26 @@ class OptimisationCalculator {
   ~OptimisationCalculator() = default;
 };
 
+// The two run steps of a calculator that keeps its last calculation in
+// `last_` (a Calculated<Values>) and has `calculate()` and `show(last_)`: each
+// combination is calculated into `last_`, and the last one is shown from it.
+// The calculator derives from LastCalculationRun<itself> in place of
+// OptimisationCalculator and befriends it.
+template <class Calculator>
+class LastCalculationRun : public OptimisationCalculator {
+ protected:
+  bool calculateCombination() override {
+    Calculator& self = static_cast<Calculator&>(*this);
+    self.last_ = self.calculate();
+    return !self.last_.refused();
+  }
+  void showCombination() override {
+    Calculator& self = static_cast<Calculator&>(*this);
+    self.show(self.last_);
+  }
+  ~LastCalculationRun() = default;
+};
+
 // The rows of a run when they are not every combination of the option rows.
 class RunEnumeration {
  public:

@@ -14,7 +14,9 @@
 
 namespace vk {
 
-class TZKW_FRM_GBJC1 : public CalculatorForm, private OptimisationCalculator {
+class TZKW_FRM_GBJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GBJC1> {
+  friend LastCalculationRun<TZKW_FRM_GBJC1>;
+
  public:
   TZKW_FRM_GBJC1();
 
@@ -101,12 +103,7 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private OptimisationCalculator {
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
   // ψr as its field and its result cell show it.
   static std::string psiText(const Values& v);

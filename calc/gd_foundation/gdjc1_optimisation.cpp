@@ -25,10 +25,6 @@ const LayeredRockPage& Page() {
   return page;
 }
 
-LayeredRockInputs Inputs(TZKW_FRM_GDJC1& f) {
-  return {f.section, f.rocks, f.cbb_qiangduzhi, f.cbb_chezhuxishu, f.cbb_wanzhengchengdu};
-}
-
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& f) {
@@ -57,22 +53,15 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   return d;
 }
 
-void TZKW_FRM_GDJC1::startRun(const std::vector<bool>&) { Page().startRun(Inputs(*this)); }
-
-void TZKW_FRM_GDJC1::assign(const OptimisationCombination& c) { Page().assign(Inputs(*this), c); }
+const LayeredRockPage& TZKW_FRM_GDJC1::optimisationPage() const { return Page(); }
 
 void TZKW_FRM_GDJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last_.values;
+  const Values& v = last().values;
   const LayerValues& top = v.layers.front();
   const std::string ra = byPrecision(v.ra);
   Page().writeRow(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
-                      v.rpa, v.ra},
+                      v.tip, v.ra},
                   row);
-}
-
-void TZKW_FRM_GDJC1::takeBack(const std::vector<std::string>& cells) {
-  Page().takeBack(Inputs(*this), cells);
-  resetResults();
 }
 
 }  // namespace vk

@@ -28,10 +28,8 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   const bool decimals = sheet::ResultsHaveDecimals(item);
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const SectionType type = v.section.type;
-  const bool circular = type == SectionType::Circular;
   const bool ellipse = type == SectionType::Elliptical;
   const bool rectangle = type == SectionType::Rectangular;
-  const bool square = ShownType(v.section) == SectionType::Square;
   const std::string word = SectionWord(ShownType(v.section));
   const std::string verdict = v.judgement.text();
   const int n = static_cast<int>(v.layers.size());
@@ -46,15 +44,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   auto percent = [&](double x) { return std::isfinite(x) ? share(x) + "%" : std::string("-"); };
   auto cell = [&g](int c, int r) { return g.cell(c, r); };
   auto num = [&g](int c, int r) { return F(InputToFloat(g.cellView(c, r)), 8, 2); };
-  auto typed = [&](int c, int r) {
-    const RockLayerInput in = rocks.readLayer(r);
-    const double value = c == col::kLr        ? in.lr
-                         : c == col::kKv      ? in.kv
-                         : c == col::kFrk     ? in.frk
-                         : c == col::kTypedC1 ? in.typedEnd
-                                              : in.typedSide;
-    return sheet::AsRead(g.cell(c, r), value);
-  };
+  auto typed = [&](int c, int r) { return typedCell(v, c, r); };
 
   PileLines out;
 
@@ -62,13 +52,13 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   {
     std::string& t = out.tableRow;
     t = sheet::Row(sheet::SectionRowFields(pile, word, rectangle, ellipse, v.dText, v.cText, v.area, v.perimeter), 3);
-    t += L(F(v.hr, 6, 2), 6) + Spaces(3);
+    t += L(F(v.socketLength, 6, 2), 6) + Spaces(3);
     auto kN = [&](double x) { return decimals ? L(P(x), 9) + Spaces(1) : L(P(x), 8) + Spaces(2); };
     auto pc = [&](double x) {
       if (!std::isfinite(x)) return decimals ? L("-", 8) + Spaces(2) : L("-", 7) + Spaces(3);
       return decimals ? L(share(x), 7) + "%" + Spaces(2) : L(share(x), 6) + "%" + Spaces(3);
     };
-    t += kN(v.sumRria) + pc(v.sideShare) + kN(v.rpa) + pc(v.tipShare);
+    t += kN(v.sideSum) + pc(v.sideShare) + kN(v.tip) + pc(v.tipShare);
     t += decimals ? L(P(v.ra), 9) + Spaces(2) : L(P(v.ra), 8) + Spaces(3);
     t += C(verdict, 8) + Spaces(1);
   }
@@ -78,22 +68,15 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   const std::string dash39 = Spaces(6) + std::string(39, '-');
   const std::string dash10 = Spaces(10) + std::string(32, '-');
   auto sizeLines = [&] {
-    if (rectangle) {
-      b.push_back("      矩形长边尺寸a:               " + L(v.dText, 10) + " mm");
-      b.push_back("      矩形短边尺寸b:               " + L(v.cText, 10) + " mm");
-      return;
-    }
-    b.push_back("      桩身直径d:                   " + L(v.dText, 10) + " mm");
-    if (ellipse) b.push_back("      椭圆直段长度c:               " + L(v.cText, 10) + " mm");
+    const std::vector<std::string> sizes = sheet::SectionSizeLines(type, v.dText, v.cText);
+    b.insert(b.end(), sizes.begin(), sizes.end());
   };
 
   b.push_back("================== 嵌岩桩计算书 ==================");
   b.push_back("1.基桩编号: " + pile);
   b.push_back("2.输入数据");
   b.push_back("  2.1 基桩参数");
-  b.push_back(circular  ? "      桩身截面类型:                      圆桩"
-              : ellipse ? "      桩身截面类型:                    椭圆桩"
-                        : "      桩身截面类型:                    矩形桩");
+  b.push_back(sheet::SectionTypeLine("      ", type));
   sizeLines();
   b.push_back("  2.2 基岩参数");
   b.push_back("      嵌岩段岩层数:" + L(std::to_string(n), 26));
@@ -109,7 +92,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
     for (int r = 0; r < n; ++r) {
       const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
       b.push_back(Spaces(10) + L(cell(col::kLayer, r), 2) + Spaces(2) + L(F(lv.lr, 8, 2), 6) + Spaces(4) +
-                  L(F(lv.qra, 8, 2), 8) + Spaces(2) + L(F(lv.qpa, 8, 2), 8));
+                  L(F(lv.side, 8, 2), 8) + Spaces(2) + L(F(lv.end, 8, 2), 8));
     }
     b.push_back(dash10);
   } else if (manual) {
@@ -183,10 +166,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   }
 
   b.push_back("4.承载力计算");
-  b.push_back(circular  ? "  4.1 桩身截面类型:                      圆桩"
-              : ellipse ? "  4.1 桩身截面类型:                    椭圆桩"
-              : square  ? "  4.1 桩身截面类型:                      方桩"
-                        : "  4.1 桩身截面类型:                    矩形桩");
+  b.push_back(sheet::SectionTypeLine("  4.1 ", ShownType(v.section)));
   sizeLines();
   b.push_back(ValueLine("      桩身截面面积Ap:              ", F(v.area / 1000000, 6, 2), " m^2"));
   b.push_back(ValueLine("      桩身截面周长μ:              ", F(v.perimeter / 1000, 6, 2), " m"));
@@ -206,19 +186,8 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
     b.push_back(line);
   }
   b.push_back(dash39);
-  b.push_back("      岩  计算采用 计算采用 总 阻 力 端 阻 力");
-  b.push_back("      层  系数 C1  系数 C2   Ra(kN)   Rpa(kN)");
-  b.push_back(dash39);
-  for (int r = 0; r < n; ++r) {
-    std::string line = Spaces(6) + L(cell(col::kLayer, r), 2) + Spaces(2);
-    if (v.typedResistances)
-      line += C("-", 8) + Spaces(1) + C("-", 8) + Spaces(1);
-    else
-      line += L(num(col::kC1, r), 6) + Spaces(3) + L(num(col::kC2, r), 6) + Spaces(3);
-    line += g.cellView(col::kTotal, r).empty() ? C("-", 8) + Spaces(1) : L(num(col::kTotal, r), 8) + Spaces(1);
-    line += g.cellView(col::kTip, r).empty() ? C("-", 8) : L(num(col::kTip, r), 8);
-    b.push_back(line);
-  }
+  const std::vector<std::string> resistances = resistanceTable(v, "      层  系数 C1  系数 C2   Ra(kN)   Rpa(kN)");
+  b.insert(b.end(), resistances.begin(), resistances.end());
   b.push_back(dash39);
   b.push_back("      岩   ∑Rria  层侧阻力 侧阻比例 岩石坚硬");
   b.push_back("      层    (kN)   Rria(kN)  Rria/Ra 程    度");
@@ -230,30 +199,20 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   b.push_back(dash39);
   auto percentLine = [](double x) { return std::isfinite(x) ? L(F(x, 10, 2), 9) + "%" : L("-", 9); };
   b.push_back("  4.3 桩侧土总摩阻力特征值Rsa(不考虑):   0.00 kN");
-  b.push_back(ValueLine("  4.4 持力岩层总端阻力特征值Rpa：  ", F(v.rpa, 10, 2), " kN"));
-  b.push_back(ValueLine("      桩侧岩层总摩阻力特征值Rra:   ", F(v.sumRria, 10, 2), " kN"));
+  b.push_back(ValueLine("  4.4 持力岩层总端阻力特征值Rpa：  ", F(v.tip, 10, 2), " kN"));
+  b.push_back(ValueLine("      桩侧岩层总摩阻力特征值Rra:   ", F(v.sideSum, 10, 2), " kN"));
   b.push_back(ValueLine("  4.5 单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"));
   b.push_back("      持力岩层总端阻力占百分比:    " + percentLine(v.tipShare));
   b.push_back("      桩侧岩层总摩阻力占百分比:    " + percentLine(v.sideShare));
   b.push_back("  4.6 计算结果合规性判定:                " + verdict);
 
   b.push_back("5.基桩主要数据汇总");
-  b.push_back(dash39);
-  if (rectangle) {
-    b.push_back("      基    桩  桩身截面  矩形长边  矩形短边 ");
-    b.push_back("      编    号  类    型    a(mm)     b(mm)  ");
-  } else {
-    b.push_back("      基    桩  桩身截面  桩身直径  椭圆直段 ");
-    b.push_back("      编    号  类    型    d(mm)     c(mm)  ");
-  }
-  b.push_back(dash39);
-  b.push_back(Spaces(8) + PadRight(pile, 6) + Spaces(2) + C(word, 8) + Spaces(2) + C(v.dText, 8) + Spaces(2) +
-              C(circular ? std::string("-") : v.cText, 8) + Spaces(1));
-  b.push_back(dash39);
+  const std::vector<std::string> summary = summarySectionTable(v, pile, word);
+  b.insert(b.end(), summary.begin(), summary.end());
   b.push_back("      嵌岩深度  端 阻 力  侧 阻 力  嵌岩总阻 ");
   b.push_back("        hr(m)    Rpa(kN)   Rra(kN)   力(kN)  ");
   b.push_back(dash39);
-  b.push_back(Spaces(6) + C(F(v.hr, 6, 2), 8) + Spaces(2) + C(P(v.rpa), 8) + Spaces(2) + C(P(v.sumRria), 8) +
+  b.push_back(Spaces(6) + C(F(v.socketLength, 6, 2), 8) + Spaces(2) + C(P(v.tip), 8) + Spaces(2) + C(P(v.sideSum), 8) +
               Spaces(2) + C(P(v.ra), 8) + Spaces(1));
   b.push_back(dash39);
   b.push_back("      桩承载力  端 阻 力  侧 阻 力  计算结果 ");

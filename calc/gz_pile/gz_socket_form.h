@@ -21,7 +21,9 @@
 
 namespace vk {
 
-class GzSocketForm : public CalculatorForm, private OptimisationCalculator {
+class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketForm> {
+  friend LastCalculationRun<GzSocketForm>;
+
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
 
@@ -141,12 +143,7 @@ class GzSocketForm : public CalculatorForm, private OptimisationCalculator {
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
 
   Calculated<Values> last_;

@@ -25,10 +25,6 @@ const LayeredRockPage& Page() {
   return page;
 }
 
-LayeredRockInputs Inputs(TZKW_FRM_GZZJ2& f) {
-  return {f.section, f.rocks, f.cbb_qiangduzhi, f.cbb_chezhuxishu, f.cbb_wanzhengchengdu};
-}
-
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& f) {
@@ -60,22 +56,15 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
   return d;
 }
 
-void TZKW_FRM_GZZJ2::startRun(const std::vector<bool>&) { Page().startRun(Inputs(*this)); }
-
-void TZKW_FRM_GZZJ2::assign(const OptimisationCombination& c) { Page().assign(Inputs(*this), c); }
+const LayeredRockPage& TZKW_FRM_GZZJ2::optimisationPage() const { return Page(); }
 
 void TZKW_FRM_GZZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last_.values;
+  const Values& v = last().values;
   const LayerValues& top = v.layers.front();
   const std::string ra = resultText(v, v.ra);
   Page().writeRow(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
-                      v.qpk, v.quk},
+                      v.tip, v.capacity},
                   row);
-}
-
-void TZKW_FRM_GZZJ2::takeBack(const std::vector<std::string>& cells) {
-  Page().takeBack(Inputs(*this), cells);
-  resetResults();
 }
 
 }  // namespace vk

@@ -27,7 +27,6 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   const int item = v.precision;
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const SectionType type = v.section.type;
-  const bool circular = type == SectionType::Circular;
   const bool ellipse = type == SectionType::Elliptical;
   const bool rectangle = type == SectionType::Rectangular;
   const SectionType shown = ShownType(v.section);
@@ -44,15 +43,7 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   auto cell = [&g](int c, int r) { return g.cell(c, r); };
   auto num = [&g](int c, int r, int p = 8) { return F(InputToFloat(g.cellView(c, r)), p, 2); };
   // A typed number as the calculation read it.
-  auto typed = [&](int c, int r) {
-    const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-    const double value = c == col::kLr        ? lv.lr
-                         : c == col::kKv      ? lv.kv
-                         : c == col::kFrk     ? lv.frk
-                         : c == col::kTypedC1 ? lv.typedC1
-                                              : lv.typedC2;
-    return sheet::AsRead(g.cell(c, r), value);
-  };
+  auto typed = [&](int c, int r) { return typedCell(v, c, r); };
   auto layerNumber = [&](int r) { return L(cell(col::kLayer, r), 2) + Spaces(2); };
 
   PileLines out;
@@ -62,10 +53,10 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
     std::string& t = out.tableRow;
     const bool decimals = sheet::ResultsHaveDecimals(item);
     t = sheet::Row(sheet::SectionRowFields(pile, word, rectangle, ellipse, v.dText, v.cText, v.area, v.perimeter), 3);
-    t += L(F(v.lr, 6, 2), 6) + Spaces(4);
+    t += L(F(v.socketLength, 6, 2), 6) + Spaces(4);
     auto kN = [&](double x) { return decimals ? L(P(x), 8) + Spaces(2) : L(P(x), 7) + Spaces(3); };
     auto pc = [&](double x) { return decimals ? L(percent(x), 7) + Spaces(3) : L(percent(x), 6) + Spaces(4); };
-    t += kN(v.sumQsrik) + pc(v.sideShare) + kN(v.qpk) + pc(v.tipShare) + kN(v.ra);
+    t += kN(v.sideSum) + pc(v.sideShare) + kN(v.tip) + pc(v.tipShare) + kN(v.ra);
     t += C(verdict, 8) + Spaces(1);
   }
 
@@ -90,8 +81,8 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
          "          层   lri(m)   qsrk(kPa) qpk(kPa)", dash10});
     for (int r = 0; r < n; ++r) {
       const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-      b.push_back(Spaces(10) + layerNumber(r) + L(F(lv.lr, 8, 2), 6) + Spaces(4) + L(F(lv.qsrk, 8, 2), 8) + Spaces(2) +
-                  L(F(lv.qpk, 8, 2), 8));
+      b.push_back(Spaces(10) + layerNumber(r) + L(F(lv.lr, 8, 2), 6) + Spaces(4) + L(F(lv.side, 8, 2), 8) + Spaces(2) +
+                  L(F(lv.end, 8, 2), 8));
     }
     b.push_back(dash10);
   } else {
@@ -134,7 +125,7 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
     }
     if (automatic) {
       b.push_back("      基桩为地下水位以下和采用泥浆");
-      b.push_back(v.groundwater ? "      护壁钻、冲孔桩：                     是"
+      b.push_back(v.drilled ? "      护壁钻、冲孔桩：                     是"
                                 : "      护壁钻、冲孔桩：                     否");
       if (v.softRock) {
         b.push_back("      软化系数≤0.6的软质岩，施工时无可靠    ");
@@ -165,16 +156,7 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
     line += automatic ? L(num(col::kAutoC1, r), 6) + Spaces(3) + L(num(col::kAutoC2, r), 6) + Spaces(2) : noCoefficient;
     b.push_back(line);
   }
-  add({dash39, "      岩  计算采用 计算采用 总 阻 力 端 阻 力", "      层  系数 C1  系数 C2   Quk(kN)  Qpk(kN)",
-       dash39});
-  for (int r = 0; r < n; ++r) {
-    std::string line = Spaces(6) + layerNumber(r);
-    line += v.typedResistances ? noCoefficient + Spaces(1)
-                               : L(num(col::kC1, r), 6) + Spaces(3) + L(num(col::kC2, r), 6) + Spaces(3);
-    line += g.cellView(col::kTotal, r).empty() ? C("-", 8) + Spaces(1) : L(num(col::kTotal, r), 8) + Spaces(1);
-    line += g.cellView(col::kTip, r).empty() ? C("-", 8) : L(num(col::kTip, r), 8);
-    b.push_back(line);
-  }
+  add(resistanceTable(v, "      层  系数 C1  系数 C2   Quk(kN)  Qpk(kN)"));
   add({dash39, "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬", "      层    (kN)   Qsrik(kN) Rsia/Ra 程    度",
        dash39});
   for (int r = 0; r < n; ++r)
@@ -185,27 +167,20 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
 
   auto percentLine = [](double x) { return std::isfinite(x) ? L(F(x, 10, 2), 9) + "%" : L("-", 9); };
   b.push_back("  4.3 桩侧土极限侧阻力标准值Qsk(不考虑): 0.00 kN");
-  b.push_back(ValueLine("  4.4 嵌岩段桩端端阻力标准值Qpk：  ", F(v.qpk, 10, 2), " kN"));
-  b.push_back(ValueLine("      嵌岩段极限侧阻力标准值Qsrk:  ", F(v.sumQsrik, 10, 2), " kN"));
-  b.push_back(ValueLine("  4.5 单桩总极限承载力标准值Quk：  ", F(v.quk, 10, 2), " kN"));
+  b.push_back(ValueLine("  4.4 嵌岩段桩端端阻力标准值Qpk：  ", F(v.tip, 10, 2), " kN"));
+  b.push_back(ValueLine("      嵌岩段极限侧阻力标准值Qsrk:  ", F(v.sideSum, 10, 2), " kN"));
+  b.push_back(ValueLine("  4.5 单桩总极限承载力标准值Quk：  ", F(v.capacity, 10, 2), " kN"));
   b.push_back("      安全系数K:                         2.00");
   b.push_back(ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"));
   b.push_back("      嵌岩段桩端端阻力占百分比:    " + percentLine(v.tipShare));
   b.push_back("      嵌岩段桩侧摩阻力占百分比:    " + percentLine(v.sideShare));
 
   b.push_back("5.基桩主要数据汇总");
-  b.push_back(dash39);
-  if (rectangle)
-    add({"      基    桩  桩身截面  矩形长边  矩形短边 ", "      编    号  类    型    a(mm)     b(mm)  "});
-  else
-    add({"      基    桩  桩身截面  桩身直径  椭圆直段 ", "      编    号  类    型    d(mm)     c(mm)  "});
-  b.push_back(dash39);
-  b.push_back(Spaces(8) + PadRight(pile, 6) + Spaces(2) + C(word, 8) + Spaces(2) + C(v.dText, 8) + Spaces(2) +
-              C(circular ? std::string("-") : v.cText, 8) + Spaces(1));
-  add({dash39, "      嵌岩深度  端 阻 力  侧 阻 力  总 阻 力 ", "        lr(m)    Qpk(kN)  Qsrk(kN)   Quk(kN) ",
+  add(summarySectionTable(v, pile, word));
+  add({"      嵌岩深度  端 阻 力  侧 阻 力  总 阻 力 ", "        lr(m)    Qpk(kN)  Qsrk(kN)   Quk(kN) ",
        dash39});
-  b.push_back(Spaces(6) + C(F(v.lr, 6, 2), 8) + Spaces(2) + C(P(v.qpk), 8) + Spaces(2) + C(P(v.sumQsrik), 8) +
-              Spaces(2) + C(P(v.quk), 8) + Spaces(1));
+  b.push_back(Spaces(6) + C(F(v.socketLength, 6, 2), 8) + Spaces(2) + C(P(v.tip), 8) + Spaces(2) + C(P(v.sideSum), 8) +
+              Spaces(2) + C(P(v.capacity), 8) + Spaces(1));
   add({dash39, "      桩承载力  端 阻 力  侧 阻 力  计算结果 ", "       Ra(kN)   占百分比  占百分比  合规判定 ",
        dash39});
   b.push_back(Spaces(6) + C(P(v.ra), 8) + Spaces(2) + C(percent(v.tipShare), 8) + Spaces(2) +

@@ -73,11 +73,6 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
   appendPile(sheetLines(pileCounter + 1));
 }
 
-bool TZKW_FRM_GBZJ1::calculateCombination() {
-  last_ = calculate();
-  return !last_.refused();
-}
-
 void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   row << "" << cbe_dd.numberText() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.numberText() << edt_frk.text()

@@ -8,7 +8,9 @@
 
 namespace vk {
 
-class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private OptimisationCalculator {
+class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private LastCalculationRun<TZKW_FRM_GBZJ1> {
+  friend LastCalculationRun<TZKW_FRM_GBZJ1>;
+
  public:
   TZKW_FRM_GBZJ1();
 
@@ -39,9 +41,7 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private OptimisationCalculator {
   Calculated<Values> last_;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
-  bool calculateCombination() override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
 
  public:

@@ -13,7 +13,9 @@
 
 namespace vk {
 
-class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private OptimisationCalculator {
+class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private LastCalculationRun<TZKW_FRM_GBZJ1_1> {
+  friend LastCalculationRun<TZKW_FRM_GBZJ1_1>;
+
  public:
   TZKW_FRM_GBZJ1_1();
 
@@ -72,9 +74,7 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private OptimisationCalculator 
   std::string netPercentText(double raNetPercent) const;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
-  bool calculateCombination() override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void startRun(const std::vector<bool>& switches) override;
   void takeBack(const std::vector<std::string>& cells) override;
   std::optional<std::vector<std::string>> runAppendix() const override;

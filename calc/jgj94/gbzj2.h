@@ -9,7 +9,9 @@
 
 namespace vk {
 
-class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private OptimisationCalculator {
+class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private LastCalculationRun<TZKW_FRM_GBZJ2> {
+  friend LastCalculationRun<TZKW_FRM_GBZJ2>;
+
  public:
   TZKW_FRM_GBZJ2();
 
@@ -68,12 +70,7 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private OptimisationCalculator {
   Calculated<Values> last_;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
 
  public:

@@ -29,7 +29,9 @@ std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
 
-class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
+class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GBZJ3> {
+  friend LastCalculationRun<TZKW_FRM_GBZJ3>;
+
  public:
   TZKW_FRM_GBZJ3();
 
@@ -222,12 +224,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private OptimisationCalculator {
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
 };
 

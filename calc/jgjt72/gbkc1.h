@@ -27,7 +27,9 @@ inline constexpr int kLayer = 0, kLr = 1, kWeathering = 2, kGrade = 3, kKv = 4, 
                      kHardness = 19, kCount = 20;
 }
 
-class TZKW_FRM_GBKC1 : public CalculatorForm, private OptimisationCalculator {
+class TZKW_FRM_GBKC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GBKC1> {
+  friend LastCalculationRun<TZKW_FRM_GBKC1>;
+
  public:
   TZKW_FRM_GBKC1();
 
@@ -162,12 +164,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private OptimisationCalculator {
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
   // A run and a row taken back have one rock layer with resistances
   // interpolated from frk.

@@ -20,7 +20,9 @@ inline constexpr int kNumber = 0, kLi = 1, kQik = 2, kZetaS = 3, kSumRsik = 4, k
                      kShareBar = 7, kRemark = 8, kCount = 9;
 }
 
-class TZKW_FRM_GQJC1 : public CalculatorForm, private OptimisationCalculator {
+class TZKW_FRM_GQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GQJC1> {
+  friend LastCalculationRun<TZKW_FRM_GQJC1>;
+
  public:
   TZKW_FRM_GQJC1();
 
@@ -109,12 +111,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private OptimisationCalculator {
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
   std::optional<std::vector<std::string>> runAppendix() const override;
   // The section type of a run's combination, for its row's section word.

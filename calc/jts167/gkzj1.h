@@ -21,7 +21,9 @@ struct PortSocketCoefficients {
 };
 PortSocketCoefficients PortCoefficients(double ratio);
 
-class TZKW_FRM_GKZJ1 : public CalculatorForm, private OptimisationCalculator {
+class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GKZJ1> {
+  friend LastCalculationRun<TZKW_FRM_GKZJ1>;
+
  public:
   TZKW_FRM_GKZJ1();
 
@@ -85,12 +87,7 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private OptimisationCalculator {
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
   static std::string coefficientText(double zeta);
 

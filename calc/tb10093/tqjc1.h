@@ -12,7 +12,9 @@
 
 namespace vk {
 
-class TZKW_FRM_TQJC1 : public CalculatorForm, private OptimisationCalculator {
+class TZKW_FRM_TQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_TQJC1> {
+  friend LastCalculationRun<TZKW_FRM_TQJC1>;
+
  public:
   TZKW_FRM_TQJC1();
 
@@ -83,12 +85,7 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private OptimisationCalculator {
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;
-  bool calculateCombination() override {
-    last_ = calculate();
-    return !last_.refused();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void showCombination() override { show(last_); }
   void takeBack(const std::vector<std::string>& cells) override;
   // The share field's text: the tip share by the display precision with its "%", or "-".
   static std::string shareText(const Values& v);

@@ -54,8 +54,8 @@ TEST_F(Gdjc1Test, TheDefaultPileIsTheWorkedExample) {
   EXPECT_EQ(grid(col::kHardness), "较软岩");
   EXPECT_EQ(grid(col::kRemark), "较软岩,岩体较完整");
   EXPECT_EQ(vk::FormatFixed(f.values().ra, 10, 2), "9236.28");
-  EXPECT_EQ(vk::FormatFixed(f.values().rpa, 10, 2), "6597.34");
-  EXPECT_EQ(vk::FormatFixed(f.values().sumRria, 10, 2), "2638.94");
+  EXPECT_EQ(vk::FormatFixed(f.values().tip, 10, 2), "6597.34");
+  EXPECT_EQ(vk::FormatFixed(f.values().sideSum, 10, 2), "2638.94");
   EXPECT_EQ(grid(col::kShareText), "28.57%");
   EXPECT_EQ(f.edt_Quk.text(), "6597");
   EXPECT_EQ(f.edt_ra.text(), "9236");
