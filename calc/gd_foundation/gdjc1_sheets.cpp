@@ -46,15 +46,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   auto percent = [&](double x) { return std::isfinite(x) ? share(x) + "%" : std::string("-"); };
   auto cell = [&g](int c, int r) { return g.cell(c, r); };
   auto num = [&g](int c, int r) { return F(InputToFloat(g.cellView(c, r)), 8, 2); };
-  auto typed = [&](int c, int r) {
-    const RockLayerInput in = rocks.readLayer(r);
-    const double value = c == col::kLr        ? in.lr
-                         : c == col::kKv      ? in.kv
-                         : c == col::kFrk     ? in.frk
-                         : c == col::kTypedC1 ? in.typedEnd
-                                              : in.typedSide;
-    return sheet::AsRead(g.cell(c, r), value);
-  };
+  auto typed = [&](int c, int r) { return sheet::AsRead(g.cell(c, r), rocks.cellNumber(c, r)); };
 
   PileLines out;
 
