@@ -5,8 +5,6 @@
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/optimisation.h"
-#include "calc/common/socket_rules.h"
 
 namespace vk {
 
@@ -150,8 +148,8 @@ void CalculatorForm::SaveResultFiles(const std::vector<std::string>&, const std:
       saveState -= 2;
       cbt_Save.setEnabled(false);
     }
-  } else if (optimisationMode == 1 && optimisation_) {
-    optimisation_->saveResult();
+  } else if (optimisationMode == 1 && resultSaver_) {
+    resultSaver_->saveResult();
   }
 }
 

@@ -21,8 +21,6 @@
 
 namespace vk {
 
-class OptimisationPage;
-
 // The optimisation status label's words for a run that a refusal stopped.
 inline constexpr const char kRunAborted[] = "运行中止，主界面可查看中止位置、原因";
 
@@ -47,6 +45,16 @@ struct CalculatorConfig {
     tableHeader = table.header();
     tableFooter = table.footer();
   }
+};
+
+// What "保存" saves while the optimisation page is open: the page registers
+// itself with its form (attachResultSaver) and writes its results on call.
+class ResultSaver {
+ public:
+  virtual void saveResult() = 0;
+
+ protected:
+  ~ResultSaver() = default;
 };
 
 class CalculatorForm : public Form {
@@ -90,7 +98,6 @@ class CalculatorForm : public Form {
   int pileCounter = 0;
   int saveState = 0;  // 1 text sheet unsaved, 2 table sheet, 3 both
   int optimisationMode = 0;
-  std::vector<int> sortStates;
 
   // The calculation.
   virtual void cbt_computeClick() = 0;
@@ -122,9 +129,9 @@ class CalculatorForm : public Form {
 
   // The optimisation page a window owns attaches itself when it is made, so
   // that "存盘" saves its results while it is open, and detaches when it goes.
-  void attachOptimisation(OptimisationPage* page) { optimisation_ = page; }
-  void detachOptimisation(const OptimisationPage* page) {
-    if (optimisation_ == page) optimisation_ = nullptr;
+  void attachResultSaver(ResultSaver* saver) { resultSaver_ = saver; }
+  void detachResultSaver(const ResultSaver* saver) {
+    if (resultSaver_ == saver) resultSaver_ = nullptr;
   }
 
  protected:
@@ -174,7 +181,7 @@ class CalculatorForm : public Form {
   friend class SectionGroup;
   friend class Findings;
   CalculatorConfig config_;
-  OptimisationPage* optimisation_ = nullptr;  // the page that attached itself, if any
+  ResultSaver* resultSaver_ = nullptr;  // the page that attached itself, if any
   std::string FPermissionWriteExternalStorage;  // empty on the desktop
 };
 
