@@ -5,8 +5,6 @@
 #include "calc/common/checks.h"
 #include "calc/common/number.h"
 #include "calc/common/socket_rules.h"
-#include "calc/common/optimisation.h"
-#include "calc/common/socket_rules.h"
 
 namespace vk {
 
@@ -150,8 +148,8 @@ void CalculatorForm::SaveResultFiles(const std::vector<std::string>&, const std:
       saveState -= 2;
       cbt_Save.setEnabled(false);
     }
-  } else if (optimisationMode == 1 && optimisation_) {
-    optimisation_->saveResult();
+  } else if (optimisationMode == 1 && resultSaver_) {
+    resultSaver_->saveResult();
   }
 }
 
@@ -225,10 +223,6 @@ void CalculatorForm::fail(const std::string& message) {
   Abort();
 }
 
-Section CalculatorForm::checkSection(SectionType type, Edit& first, Edit& second) {
-  return showing<Section>([&](Findings& f) { return checkSection(f, type, first, second); });
-}
-
 Section CalculatorForm::checkSection(Findings& f, SectionType type, const Edit& first, const Edit& second) const {
   Section s;
   s.type = type;
@@ -251,10 +245,6 @@ Section CalculatorForm::checkSection(Findings& f, SectionType type, const Edit& 
   return s;
 }
 
-SocketDepth CalculatorForm::checkSocketDepth(Edit& field, double base, char letter) {
-  return showing<SocketDepth>([&](Findings& f) { return checkSocketDepth(f, field, base, letter); });
-}
-
 SocketDepth CalculatorForm::checkSocketDepth(Findings& f, const Edit& field, double base, char letter) const {
   const SocketDepth depth = ParseSocketDepth(field.text(), base, letter);
   if (!depth.acceptable()) f.refuse(field, "嵌岩深度数据有错");
@@ -262,19 +252,10 @@ SocketDepth CalculatorForm::checkSocketDepth(Findings& f, const Edit& field, dou
   return depth;
 }
 
-IntegrityReading CalculatorForm::readIntegrity(Edit& field, std::string_view outOfRangePrefix) {
-  return showing<IntegrityReading>([&](Findings& f) { return readIntegrity(f, field, outOfRangePrefix); });
-}
-
 IntegrityReading CalculatorForm::readIntegrity(Findings& f, const Edit& field, std::string_view outOfRangePrefix) const {
   const IntegrityReading r = ReadIntegrity(field.text());
   if (!r.ok()) f.refuse(field, IntegrityFailureMessage(r, outOfRangePrefix));
   return r;
-}
-
-std::optional<Section> CalculatorForm::readSection(int item, Edit& first, Edit& second) {
-  if (item < 0 || item > 2) return std::nullopt;
-  return checkSection(static_cast<SectionType>(item), first, second);
 }
 
 std::optional<Section> CalculatorForm::readSection(Findings& f, int item, const Edit& first, const Edit& second) const {

@@ -21,8 +21,6 @@
 
 namespace vk {
 
-class OptimisationPage;
-
 // The optimisation status label's words for a run that a refusal stopped.
 inline constexpr const char kRunAborted[] = "运行中止，主界面可查看中止位置、原因";
 
@@ -47,6 +45,16 @@ struct CalculatorConfig {
     tableHeader = table.header();
     tableFooter = table.footer();
   }
+};
+
+// What "保存" saves while the optimisation page is open: the page registers
+// itself with its form (attachResultSaver) and writes its results on call.
+class ResultSaver {
+ public:
+  virtual void saveResult() = 0;
+
+ protected:
+  ~ResultSaver() = default;
 };
 
 class CalculatorForm : public Form {
@@ -90,7 +98,6 @@ class CalculatorForm : public Form {
   int pileCounter = 0;
   int saveState = 0;  // 1 text sheet unsaved, 2 table sheet, 3 both
   int optimisationMode = 0;
-  std::vector<int> sortStates;
 
   // The calculation.
   virtual void cbt_computeClick() = 0;
@@ -122,9 +129,9 @@ class CalculatorForm : public Form {
 
   // The optimisation page a window owns attaches itself when it is made, so
   // that "存盘" saves its results while it is open, and detaches when it goes.
-  void attachOptimisation(OptimisationPage* page) { optimisation_ = page; }
-  void detachOptimisation(const OptimisationPage* page) {
-    if (optimisation_ == page) optimisation_ = nullptr;
+  void attachResultSaver(ResultSaver* saver) { resultSaver_ = saver; }
+  void detachResultSaver(const ResultSaver* saver) {
+    if (resultSaver_ == saver) resultSaver_ = nullptr;
   }
 
  protected:
@@ -142,37 +149,25 @@ class CalculatorForm : public Form {
   // The section of `type` with the sizes of the two size fields, each read
   // whole (InputToFloat) and checked first to last: a diameter or long side above 0, an
   // ellipse's straight length or a rectangle's short side above 0, and an
-  // area that is a number; each failure is the silent abort on its field.
+  // area that is a number; each failure is a refusal on its field.
   // A circle has no straight part; a rectangle keeps its long side first.
-  Section checkSection(SectionType type, Edit& first, Edit& second);
   Section checkSection(Findings& f, SectionType type, const Edit& first, const Edit& second) const;
   // The socket depth typed in `field`: a length in mm, or a multiple of
   // `base` written with `letter` ("1.5d"). A text that is no depth, a
-  // negative depth or one a calculation cannot carry is the silent abort with
+  // negative depth or one a calculation cannot carry is refused with
   // "嵌岩深度数据有错"; a good one clears the message and turns the text black.
-  SocketDepth checkSocketDepth(Edit& field, double base, char letter = 'd');
   SocketDepth checkSocketDepth(Findings& f, const Edit& field, double base, char letter = 'd') const;
   // The four-grade integrity of `field`'s text; out of range or broken rock is
-  // the silent abort on that field (the out-of-range message after `prefix`),
+  // refused on that field (the out-of-range message after `prefix`),
   // a text that is no number throws ConversionError.
-  IntegrityReading readIntegrity(Edit& field, std::string_view outOfRangePrefix);
   IntegrityReading readIntegrity(Findings& f, const Edit& field, std::string_view outOfRangePrefix) const;
   // The section of section item `item` (0 circle, 1 ellipse, 2 rectangle)
   // with its sizes read whole from `first` (d or a) and `second` (c or
   // b). Each size is checked in turn, its message cleared and its text made
   // black when it passes; the first bad one (not above 0, or so large that
-  // the area overflows) is the silent abort with its section's message. A
-  // rectangle's sides are ordered in the fields. No item chosen: nullopt.
-  std::optional<Section> readSection(int item, Edit& first, Edit& second);
+  // the area overflows) is refused with its section's message. A
+  // rectangle's long side is put first (Findings::text). No item chosen: nullopt.
   std::optional<Section> readSection(Findings& f, int item, const Edit& first, const Edit& second) const;
-  // What `steps(findings)` returns, its findings shown at once: a check of
-  // a handler that shows as it goes.
-  template <class Values, class Steps>
-  Values showing(Steps&& steps) {
-    Calculated<Values> r = Calculate<Values>(std::forward<Steps>(steps));
-    show(r.findings);
-    return std::move(r.values);
-  }
   // Shows what a calculation found (see Findings::showOn).
   void show(const Findings& findings) { findings.showOn(*this); }
   // Appends one pile to both sheets and updates the buttons and save state.
@@ -186,7 +181,7 @@ class CalculatorForm : public Form {
   friend class SectionGroup;
   friend class Findings;
   CalculatorConfig config_;
-  OptimisationPage* optimisation_ = nullptr;  // the page that attached itself, if any
+  ResultSaver* resultSaver_ = nullptr;  // the page that attached itself, if any
   std::string FPermissionWriteExternalStorage;  // empty on the desktop
 };
 

@@ -344,9 +344,9 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
   Grid2_Youhuajieguo.setColumns(std::move(raw));
   Grid3_Youhuasaixuan.setColumns(std::move(screened));
   Grid3_Youhuasaixuan.hide();
-  // The form saves through its page and keeps one sort state per sortable column.
-  form_.attachOptimisation(this);
-  form_.sortStates.assign(d_.sortable.size(), 0);
+  // The form saves through its page; one sort state per sortable column.
+  form_.attachResultSaver(this);
+  sortStates_.assign(d_.sortable.size(), 0);
   writeHeaders(Grid2_Youhuajieguo);
   writeHeaders(Grid3_Youhuasaixuan);
 
@@ -366,7 +366,7 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
 }
 
 OptimisationPage::~OptimisationPage() {
-  form_.detachOptimisation(this);
+  form_.detachResultSaver(this);
 }
 
 void OptimisationPage::setStatus(std::string text, Color color) {
@@ -378,9 +378,9 @@ void OptimisationPage::writeHeaders(ResultTable& grid) {
   for (int c = 0; c < grid.columnCount() && c < static_cast<int>(d_.columns.size()); ++c) {
     std::string h = d_.columns[static_cast<size_t>(c)].header;
     for (std::size_t s = 0; s < d_.sortable.size(); ++s) {
-      if (d_.sortable[s].column != c || s >= form_.sortStates.size()) continue;
-      if (form_.sortStates[s] == 1) h += kMarkAscending;
-      if (form_.sortStates[s] == 2) h += kMarkDescending;
+      if (d_.sortable[s].column != c) continue;
+      if (sortStates_[s] == 1) h += kMarkAscending;
+      if (sortStates_[s] == 2) h += kMarkDescending;
     }
     h = PadLeft(h, kHeaderWidth);
     if (grid.column(c).header != h) grid.setHeader(c, std::move(h));
@@ -388,7 +388,7 @@ void OptimisationPage::writeHeaders(ResultTable& grid) {
 }
 
 void OptimisationPage::resetSortMarks() {
-  std::fill(form_.sortStates.begin(), form_.sortStates.end(), 0);
+  std::fill(sortStates_.begin(), sortStates_.end(), 0);
   writeHeaders(Grid2_Youhuajieguo);
   writeHeaders(Grid3_Youhuasaixuan);
 }
@@ -652,14 +652,14 @@ void OptimisationPage::headerClick(ResultTable& grid, int column) {
   }
   std::size_t s = 0;
   while (s < d_.sortable.size() && d_.sortable[s].column != column) ++s;
-  if (s == d_.sortable.size() || s >= form_.sortStates.size()) {
+  if (s == d_.sortable.size()) {
     setStatus(d_.otherColumnReply, colors::Black);
     grid.setSelectedRow(0);
     return;
   }
 
   const SortColumn& sc = d_.sortable[s];
-  int state = form_.sortStates[s];
+  int state = sortStates_[s];
   if (state == 0) {
     // Ascending on the numbers the cells show; equal values keep their order.
     grid.sortAscending(column, sc.percent);
@@ -669,8 +669,8 @@ void OptimisationPage::headerClick(ResultTable& grid, int column) {
     grid.reverseRows();
     state = state == 1 ? 2 : 1;
   }
-  std::fill(form_.sortStates.begin(), form_.sortStates.end(), 0);
-  form_.sortStates[s] = state;
+  std::fill(sortStates_.begin(), sortStates_.end(), 0);
+  sortStates_[s] = state;
   setStatus(sc.stem + (state == 1 ? kAscending : kDescending), colors::Black);
   cbt_YHsave.setEnabled(true);
   writeHeaders(Grid2_Youhuajieguo);

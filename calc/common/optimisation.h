@@ -338,7 +338,7 @@ struct OptimisationDescription {
   bool plainNumbersUntilFinished = false;
 };
 
-class OptimisationPage {
+class OptimisationPage : private ResultSaver {
  public:
   // The page's controls register with `form`, so that the window binds them
   // by name. The form must outlive the page (it owns it as a member).
@@ -372,7 +372,10 @@ class OptimisationPage {
 
   // Writes the result grid on show to its file; the form's save flow calls it
   // while the optimisation page is open.
-  void saveResult();
+  void saveResult() override;
+
+  // The sort state of each sortable column: 0 unsorted, 1 ascending, 2 descending.
+  const std::vector<int>& sortStates() const { return sortStates_; }
 
   // A run does not start beyond this many combinations.
   static constexpr std::uint64_t kCombinationLimit = 2'000'000;
@@ -402,6 +405,7 @@ class OptimisationPage {
 
   CalculatorForm& form_;
   OptimisationDescription d_;
+  std::vector<int> sortStates_;  // one per sortable column
 
   // Made once per run: the text or item of every value of every option row.
   std::vector<std::vector<std::string>> valueTexts_;

@@ -215,36 +215,6 @@ void RockLayerGrid::clearDerived() {
   for (int r = 0; r < n; ++r) grid.clearCells(r, config_.derivedColumns);
 }
 
-void RockLayerGrid::readLayer(int row, RockLayerInput& l) const {
-  const RockLayerRoles& k = config_.roles;
-  auto cell = [&](int column) {
-    return column < 0 || column >= grid.columnCount() ? std::string_view() : grid.cellView(column, row);
-  };
-  l.number = row + 1;
-  l.lrText = cell(k.lr);
-  l.weathering = cell(k.weathering);
-  l.grade = cell(k.grade);
-  l.kvText = cell(k.kv);
-  l.frkText = cell(k.frk);
-  l.typedEndText = cell(k.typedEnd);
-  l.typedSideText = cell(k.typedSide);
-  l.endText = cell(k.endResistance);
-  l.sideText = cell(k.sideResistance);
-  l.lr = InputToFloat(l.lrText);
-  l.kv = InputToFloat(l.kvText);
-  l.frk = InputToFloat(l.frkText);
-  l.typedEnd = InputToFloat(l.typedEndText);
-  l.typedSide = InputToFloat(l.typedSideText);
-  l.endResistance = InputToFloat(l.endText);
-  l.sideResistance = InputToFloat(l.sideText);
-}
-
-RockLayerInput RockLayerGrid::readLayer(int row) const {
-  RockLayerInput l;
-  readLayer(row, l);
-  return l;
-}
-
 double RockLayerGrid::layerLength(int row) const {
   return config_.roles.lr < 0 ? 0 : InputToFloat(grid.cellView(config_.roles.lr, row));
 }
@@ -255,16 +225,33 @@ double RockLayerGrid::cellNumber(int column, int row) const {
 }
 
 std::vector<RockLayerInput> RockLayerGrid::readLayers() const {
-  std::vector<RockLayerInput> out;
-  const int n = layerCount();
-  out.reserve(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r) out.push_back(readLayer(r));
+  const RockLayerRoles& k = config_.roles;
+  std::vector<RockLayerInput> out(static_cast<std::size_t>(std::max(layerCount(), 0)));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const int row = static_cast<int>(i);
+    auto cell = [&](int column) {
+      return column < 0 || column >= grid.columnCount() ? std::string_view() : grid.cellView(column, row);
+    };
+    RockLayerInput& l = out[i];
+    l.number = row + 1;
+    l.lrText = cell(k.lr);
+    l.weathering = cell(k.weathering);
+    l.grade = cell(k.grade);
+    l.kvText = cell(k.kv);
+    l.frkText = cell(k.frk);
+    l.typedEndText = cell(k.typedEnd);
+    l.typedSideText = cell(k.typedSide);
+    l.endText = cell(k.endResistance);
+    l.sideText = cell(k.sideResistance);
+    l.lr = InputToFloat(l.lrText);
+    l.kv = InputToFloat(l.kvText);
+    l.frk = InputToFloat(l.frkText);
+    l.typedEnd = InputToFloat(l.typedEndText);
+    l.typedSide = InputToFloat(l.typedSideText);
+    l.endResistance = InputToFloat(l.endText);
+    l.sideResistance = InputToFloat(l.sideText);
+  }
   return out;
-}
-
-void RockLayerGrid::readLayers(std::vector<RockLayerInput>& layers) const {
-  layers.resize(static_cast<std::size_t>(layerCount()));
-  for (std::size_t r = 0; r < layers.size(); ++r) readLayer(static_cast<int>(r), layers[r]);
 }
 
 }  // namespace vk

@@ -178,14 +178,9 @@ class RockLayerGrid {
   void clearDerived();
   // The typed cells of the layer rows.
   std::vector<RockLayerInput> readLayers() const;
-  // The same into `layers`, whose texts keep their room: for a calculation
-  // that runs again and again.
-  void readLayers(std::vector<RockLayerInput>& layers) const;
-  RockLayerInput readLayer(int row) const;
-  void readLayer(int row, RockLayerInput& layer) const;
-  // The socket length typed in a layer row, read as readLayer reads it.
+  // The socket length typed in a layer row, read as readLayers reads it.
   double layerLength(int row) const;
-  // The number a cell of a layer row reads as, as readLayer reads it.
+  // The number a cell of a layer row reads as, as readLayers reads it.
   double cellNumber(int column, int row) const;
 };
 

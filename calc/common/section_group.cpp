@@ -70,16 +70,8 @@ void SectionGroup::showSizes(int i) {
   }
 }
 
-std::optional<Section> SectionGroup::read() {
-  return form_.readSection(item(), cbe_dd, cbe_tyzd);
-}
-
 std::optional<Section> SectionGroup::read(Findings& f) const {
   return form_.readSection(f, item(), cbe_dd, cbe_tyzd);
-}
-
-Section SectionGroup::check(SectionType type) {
-  return form_.checkSection(type, cbe_dd, cbe_tyzd);
 }
 
 void SectionGroup::assign(const OptimisationCombination& c, const SectionEnumeration& sections) {

@@ -88,13 +88,10 @@ class SectionGroup {
   // depth list; anything but 0, 1 or 2 changes nothing.
   void showSizes(int item);
 
-  // The chosen section with its checked sizes (the silent abort on the first
-  // bad one); a circle has no straight part. No item chosen: nullopt.
-  std::optional<Section> read();
-  // The same, what the checks find kept in `f` (see Findings).
+  // The chosen section with its checked sizes, what the checks find kept in
+  // `f` (a refusal on the first bad one; see Findings); a circle has no
+  // straight part. No item chosen: nullopt.
   std::optional<Section> read(Findings& f) const;
-  // The same for a given type.
-  Section check(SectionType type);
 
   // Optimisation: writes a combination's section type, then its sizes as
   // the run wrote them (the section rows of SectionOptionRows; a circle's

@@ -291,8 +291,8 @@ Calculated<HighwayPile> TZKW_FRM_GQJC1::calculate() const {
       row.qik = soilGrid.cellView(sc::kQik, r);
     }
 
-    HighwayResult& res = p.result;
-    HighwayCapacity(in, res);
+    p.result = HighwayCapacity(in);
+    const HighwayResult& res = p.result;
     p.computed = true;
     for (const StatusMessage& m : res.messages) f.status(m.text, m.color);
     if (!res.stop.empty()) f.refuse(res.stop);

@@ -24,24 +24,6 @@ bool HighwayResult::sharesValid() const { return ra != 0 && std::isfinite(ra); }
 
 HighwayResult HighwayCapacity(const HighwayInputs& in) {
   HighwayResult r;
-  HighwayCapacity(in, r);
-  return r;
-}
-
-void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
-  {
-    // Every value as a new result has it; only the room of the lists stays.
-    std::vector<HighwayRockResult> rock = std::move(r.rock);
-    std::vector<HighwaySoilResult> soil = std::move(r.soil);
-    std::vector<StatusMessage> messages = std::move(r.messages);
-    rock.clear();
-    soil.clear();
-    messages.clear();
-    r = HighwayResult{};
-    r.rock = std::move(rock);
-    r.soil = std::move(soil);
-    r.messages = std::move(messages);
-  }
   r.ap = SectionArea(in.section);
   r.mu = SectionPerimeter(in.section);
 
@@ -55,7 +37,7 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
     hi[i] = InputToFloat(in.rock[i].hi);
     if (!NotNegative(hi[i])) {
       r.stop = Layer(i) + (PositiveBeyondLimits(hi[i]) ? "岩石嵌岩深度数据有错" : "岩石嵌岩深度<0");
-      return;
+      return r;
     }
     r.sumHi += hi[i];
   }
@@ -73,11 +55,11 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
     l.frk = InputToFloat(row.frk);
     if (!Positive(l.frk)) {
       stop(Layer(i) + "岩石单轴抗压强度值错");
-      return;
+      return r;
     }
     if (l.frk < 2) {
       stop(Layer(i) + "岩石单轴抗压强度值小于2MPa");
-      return;
+      return r;
     }
     l.hardness = RockHardnessClass(l.frk);
     l.k = HighwayLayerCoefficients(static_cast<int>(i) + 1, {row.weathering, row.grade, row.kv, l.frk, row.c1, row.c2},
@@ -85,7 +67,7 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
     r.messages.insert(r.messages.end(), l.k.messages.begin(), l.k.messages.end());
     if (!l.k.stop.empty()) {
       stop(l.k.stop);
-      return;
+      return r;
     }
     if (l.k.setsCount)
       r.beyondCode = l.k.beyondCode;
@@ -110,11 +92,11 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
       s.qik = InputToFloat(in.soil[j].qik);
       if (!NotNegative(s.li)) {
         r.stop = Layer(j) + "土厚度错";
-        return;
+        return r;
       }
       if (!NotNegative(s.qik)) {
         r.stop = Layer(j) + "土侧阻力错";
-        return;
+        return r;
       }
       r.sumLi += s.li;
       s.rsik = 0.5 * r.zetaS * r.mu * s.li * s.qik / 1000;
@@ -130,6 +112,7 @@ void HighwayCapacity(const HighwayInputs& in, HighwayResult& r) {
   r.tipShare = Share(r.tip, r.ra);
   r.rockSideShare = r.ra != 0 ? (1 - (r.sumRsik + r.tip) / r.ra) * 100 : std::numeric_limits<double>::quiet_NaN();
   r.soilShare = Share(r.sumRsik, r.ra);
+  return r;
 }
 
 }  // namespace vk

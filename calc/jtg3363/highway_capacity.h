@@ -67,7 +67,5 @@ struct HighwayResult {
 };
 
 HighwayResult HighwayCapacity(const HighwayInputs& in);
-// The same into `r`, whose lists keep their room.
-void HighwayCapacity(const HighwayInputs& in, HighwayResult& r);
 
 }  // namespace vk

@@ -217,7 +217,7 @@ TEST_F(OptimisationTest, FollowsTheEnumerationOrder) {
 TEST_F(OptimisationTest, AFailedCheckMidRunKeepsTheRowsBeforeIt) {
   run();
   header(cY);
-  ASSERT_EQ(f.sortStates, (std::vector<int>{1, 0}));
+  ASSERT_EQ(page.sortStates(), (std::vector<int>{1, 0}));
   // a = 11, 12, 13: the run fails at the first combination with a = 13.
   setRange(0, "11", "13", "1");
   run();
@@ -230,7 +230,7 @@ TEST_F(OptimisationTest, AFailedCheckMidRunKeepsTheRowsBeforeIt) {
   // The buttons keep what the run before left them; the sort is gone with its rows.
   EXPECT_TRUE(page.cbt_YHsaixuan.enabled());
   EXPECT_TRUE(page.cbt_YHsave.enabled());
-  EXPECT_EQ(f.sortStates, (std::vector<int>{0, 0}));
+  EXPECT_EQ(page.sortStates(), (std::vector<int>{0, 0}));
   EXPECT_EQ(raw.column(cY).header, "       y");
   EXPECT_TRUE(platform.dialogs.errors.empty());
 }

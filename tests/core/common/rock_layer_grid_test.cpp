@@ -133,7 +133,7 @@ TEST(RockLayerGrid, ACalculationClearsTheDerivedCellsAndReadsTheLayerRowsOnly) {
   EXPECT_EQ(layers[1].frkText, "abc");
   EXPECT_TRUE(std::isnan(layers[1].frk));
   EXPECT_EQ(layers[1].grade, "");
-  EXPECT_EQ(w.rocks.readLayer(2).lrText, "");
+  EXPECT_EQ(w.rocks.cellNumber(1, 2), 0);
 }
 
 TEST(RockLayerGrid, TheLayeredLayoutTypesItsInputColumnsOnly) {

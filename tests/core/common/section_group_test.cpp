@@ -42,7 +42,12 @@ struct SectionWindow : vk::CalculatorForm {
                            }()};
   vk::ComboEdit cbe_hr{this, "cbe_hr", "1.0d", {"1.0d", "2.0d"}};
 
-  void cbt_computeClick() override { read = section.read(); }
+  void cbt_computeClick() override {
+    vk::Calculated<std::optional<vk::Section>> r =
+        vk::Calculate<std::optional<vk::Section>>([this](vk::Findings& f) { return section.read(f); });
+    show(r.findings);
+    read = r.values;
+  }
 
   void choose(int item) { dispatch([&] { section.jmlx.setItemIndex(item); }); }
   void type(vk::Edit& e, const std::string& t) { dispatch([&] { e.setText(t); }); }

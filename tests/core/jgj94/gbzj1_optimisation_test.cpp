@@ -256,7 +256,7 @@ TEST_P(Gbzj1OptRefusedTest, EmptiesTheGridsAndEndsTheRun) {
   EXPECT_TRUE(raw.visible());
   EXPECT_FALSE(screened.visible());
   // An emptied grid carries no sort: the states and the marks are gone.
-  EXPECT_EQ(f.sortStates, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(page.sortStates(), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(screened.column(cRa).header, "  Ra(kN)");
   // No button changes.
   EXPECT_TRUE(page.cbt_YHcompute.enabled());
@@ -350,7 +350,7 @@ TEST_F(Gbzj1OptimisationTest, TooManyCombinationsDoNotStart) {
   EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Red);
   // Nothing else changes: the rows, their sort, the buttons, the input page.
   EXPECT_EQ(packedRows(raw), before);
-  EXPECT_EQ(f.sortStates, (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(page.sortStates(), (std::vector<int>{1, 0, 0}));
   EXPECT_TRUE(page.cbt_YHcompute.enabled());
   EXPECT_EQ(f.cbe_dd.text(), "2000");
 
@@ -382,7 +382,7 @@ TEST_P(Gbzj1OptScreeningTest, KeepsTheRowsWithinTheBounds) {
   EXPECT_TRUE(screened.visible());
   EXPECT_FALSE(raw.visible());
   EXPECT_EQ(raw.rowCount(), 162);
-  EXPECT_EQ(f.sortStates, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(page.sortStates(), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(raw.column(cRa).header, "  Ra(kN)");
   EXPECT_FALSE(page.cbt_YHsaixuan.enabled());
   EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Black);
@@ -474,7 +474,7 @@ TEST_P(Gbzj1OptSortTest, SortsReversesAndMarks) {
     const Strings before = packedRows(raw);
     header(raw, k.column);
     EXPECT_EQ(message(), k.message);
-    EXPECT_EQ(f.sortStates, k.states);
+    EXPECT_EQ(page.sortStates(), k.states);
     bool sorted = false;
     for (int s = 0; s < 3; ++s) {
       const int state = k.states[static_cast<size_t>(s)];
@@ -532,7 +532,7 @@ TEST_F(Gbzj1OptimisationTest, OneRowNeedsNoSort) {
   for (int c : {cD, cRa, cNo}) {
     header(raw, c);
     EXPECT_EQ(message(), "无需排序");
-    EXPECT_EQ(f.sortStates, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(page.sortStates(), (std::vector<int>{0, 0, 0}));
   }
   header(screened, cD);  // empty
   EXPECT_EQ(message(), "无需排序");
@@ -556,7 +556,7 @@ TEST_F(Gbzj1OptimisationTest, AnAbortedRunLeavesNoSortBehind) {
   setRange({kD, "0", "2000", "500"});
   run();
   EXPECT_EQ(message(), kAborted);
-  EXPECT_EQ(f.sortStates, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(page.sortStates(), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(raw.column(cRc).header, "  Rc(kN)");
 }
 
