@@ -28,9 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (number) std::abort();
     // The message quotes the text, never more than 40 characters of it, and
     // whole and well formed: neither a NUL nor a broken multibyte sequence
-    // in the text cuts it short.
+    // in the text cuts it short. A character the user can't see is named by
+    // its code, at most ten bytes ("\U0001F3FB").
     const std::string_view message(e.what());
-    if (message.size() > 40 * 4 + 64) std::abort();
+    if (message.size() > 40 * 10 + 64) std::abort();
     if (!message.ends_with("\" 不是有效的数字") || !vk::fuzz::ValidUtf8(message)) std::abort();
   }
 
