@@ -100,6 +100,13 @@ inline bool FixedStable(double value, int precision, int decimals, double error)
 // text where no rounding boundary lies close. Throws as StrToFloat does.
 double ShownFixed(double value, int precision, int decimals);
 
+// The number the text FormatGeneral(value) reads as (a text of zero reads
+// as +0), worked out without the text for most values; NaN for a value that
+// is not finite, whose text ("NAN", "INF") is no number, as an input reads
+// it. A grid cell that holds a computed number in the general format shows
+// this number.
+double ShownGeneral(double value);
+
 // Display precision items of the "≈" pop-up.
 enum PrecisionItem : int { kTwoDecimals = 0, kOneDecimal = 1, kUnits = 2, kTens = 3, kHundreds = 4 };
 inline constexpr const char* kPrecisionItems[] = {"两位小数", "一位小数", "个位取整", "十位取整", "百位取整"};
