@@ -90,26 +90,12 @@ class ResultTable final : public Table {
     Cell whole(long long value) const { return {Kind::Whole, {}, 0, 0, 0, value}; }
 
     NewRow& operator<<(const Cell& cell) {
-      switch (cell.kind) {
-        case Cell::Kind::Text:
-          text_.append(cell.text);
-          break;
-        case Cell::Kind::Fixed:
-          AppendFixed(text_, cell.value, cell.precision, cell.detail);
-          break;
-        case Cell::Kind::ByPrecision:
-          AppendByPrecision(text_, cell.value, cell.detail, cell.precision);
-          break;
-        case Cell::Kind::Percent:
-          AppendPercent(text_, cell.value, cell.precision);
-          break;
-        case Cell::Kind::General:
-          AppendGeneral(text_, cell.value);
-          break;
-        case Cell::Kind::Whole:
-          appendWhole(cell.whole);
-          break;
-      }
+      // Texts are copied here, where the writer's kind is known and the
+      // test goes; numbers are formatted by their writer apart.
+      if (cell.kind == Cell::Kind::Text)
+        text_.append(cell.text);
+      else
+        appendNumber(cell);
       ends_.push_back(text_.size());
       return *this;
     }
@@ -125,7 +111,7 @@ class ResultTable final : public Table {
 
    private:
     friend class ResultTable;
-    void appendWhole(long long value);
+    void appendNumber(const Cell& cell);
     // The cells' texts side by side; ends_ marks where each one ends.
     std::string text_;
     std::vector<std::size_t> ends_;
