@@ -50,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (v != 0 && std::fabs(back - v) > std::fabs(v) * 5.2e-15) std::abort();
     const double shownGeneral = vk::ShownGeneral(v);
     if (std::memcmp(&shownGeneral, &back, sizeof back) != 0) std::abort();
+    appended = "x";
+    vk::AppendFixedOfGeneral(appended, v, precision, decimals);
+    if (appended != "x" + vk::fuzz::FixedFormat(back, precision, decimals)) std::abort();
     // Where F(p, n) cannot move within that distance, the general text's
     // number gives the value's own fixed text.
     if (vk::FixedStable(v, precision, decimals, 1e-14 * std::fabs(v)) &&

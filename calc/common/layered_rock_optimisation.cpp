@@ -128,8 +128,8 @@ void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRo
       << (v.depthImplied ? row.word("0.00") : row.typed(cellOf(col::kLr))) << row.typed(cellOf(col::kFrk))
       << row.typed(cellOf(col::kWeathering)) << row.whole(c.whole(rows_.basis))
       << row.typed(cellOf(v.basis.itemIndex() == 1 ? col::kKv : col::kGrade))
-      << row.fixed(ShownGeneral(v.c1), 10, 3) << row.fixed(ShownGeneral(v.c2), 10, 3)
-      << row.fixed(ShownGeneral(v.sideSum), 10, 0) << row.percent((1 - tip / total) * 100, 10)
+      << row.fixedOfGeneral(v.c1, 10, 3) << row.fixedOfGeneral(v.c2, 10, 3)
+      << row.fixedOfGeneral(v.sideSum, 10, 0) << row.percent((1 - tip / total) * 100, 10)
       << row.fixed(tip, 10, 0) << row.percent(tip * 100 / total, 10);
   if (!headers_.total.empty()) row << row.fixed(total, 10, 0);
   row << row.blank();

@@ -802,6 +802,11 @@ double ShownGeneral(double value) {
   return shown;
 }
 
+void AppendFixedOfGeneral(std::string& out, double value, int precision, int decimals) {
+  AppendFixed(out, FixedStable(value, precision, decimals, 1e-14 * std::fabs(value)) ? value : ShownGeneral(value),
+              precision, decimals);
+}
+
 double StrToFloat(std::string_view text) {
   double value = 0.0;
   if (!TryStrToFloat(text, value)) ThrowNotANumber(text, "不是有效的数字");

@@ -106,6 +106,15 @@ double ShownFixed(double value, int precision, int decimals);
 // it. A grid cell that holds a computed number in the general format shows
 // this number.
 double ShownGeneral(double value);
+// FormatFixed(ShownGeneral(value), precision, decimals) appended to `out`,
+// for a grid cell's number shown with fewer decimals. A general text holds
+// 15 significant digits, half a unit of the 15th at most off the value
+// (5e-15 of it), and reading it back adds half a unit in the last place of a
+// double (1.2e-16): the shown number lies within 1e-14 of the value
+// relatively, so wherever FixedStable says no rounding boundary of F(p, n)
+// lies that close, the value's own text is the shown number's, and neither
+// the general text nor its number is made.
+void AppendFixedOfGeneral(std::string& out, double value, int precision, int decimals);
 
 // Display precision items of the "≈" pop-up.
 enum PrecisionItem : int { kTwoDecimals = 0, kOneDecimal = 1, kUnits = 2, kTens = 3, kHundreds = 4 };

@@ -308,29 +308,9 @@ Color ResultTable::rowColor(int r) const {
   return store_->palette[StoredRow(storedRow(static_cast<std::size_t>(r))).colour()];
 }
 
-void ResultTable::NewRow::appendNumber(const Cell& cell) {
-  switch (cell.kind) {
-    case Cell::Kind::Fixed:
-      AppendFixed(text_, cell.value, cell.precision, cell.detail);
-      break;
-    case Cell::Kind::ByPrecision:
-      AppendByPrecision(text_, cell.value, cell.detail, cell.precision);
-      break;
-    case Cell::Kind::Percent:
-      AppendPercent(text_, cell.value, cell.precision);
-      break;
-    case Cell::Kind::General:
-      AppendGeneral(text_, cell.value);
-      break;
-    case Cell::Kind::Whole: {
-      char digits[24];
-      text_.append(digits, std::to_chars(digits, digits + sizeof digits, cell.whole).ptr);
-      break;
-    }
-    case Cell::Kind::Text:
-      text_.append(cell.text);
-      break;
-  }
+void ResultTable::NewRow::appendWhole(long long value) {
+  char digits[24];
+  text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 void ResultTable::addRow(const NewRow& row, Color color) {

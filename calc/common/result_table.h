@@ -56,7 +56,7 @@ class ResultTable final : public Table {
     // one type for every writer, so that a column may choose between two
     // ("-" or a number).
     struct Cell {
-      enum class Kind : unsigned char { Text, Fixed, ByPrecision, Percent, General, Whole };
+      enum class Kind : unsigned char { Text, Fixed, ByPrecision, Percent, General, Whole, FixedOfGeneral };
       Cell(Kind k, std::string_view t, double v = 0, int p = 0, int d = 0, long long w = 0)
           : kind(k), text(t), value(v), precision(p), detail(d), whole(w) {}
       Kind kind;
@@ -76,6 +76,11 @@ class ResultTable final : public Table {
     Cell typed(std::string_view t) const { return {Kind::Text, t}; }
     // F(p, n) of the value (FormatFixed).
     Cell fixed(double value, int precision, int decimals) const { return {Kind::Fixed, {}, value, precision, decimals}; }
+    // F(p, n) of the number a grid cell holding the value's general text
+    // shows (AppendFixedOfGeneral).
+    Cell fixedOfGeneral(double value, int precision, int decimals) const {
+      return {Kind::FixedOfGeneral, {}, value, precision, decimals};
+    }
     // A result as a field shows it in display precision item `item`
     // (FormatByPrecision).
     Cell byPrecision(double value, int item, int precision = 7) const {
@@ -89,13 +94,32 @@ class ResultTable final : public Table {
     // A whole number in plain digits.
     Cell whole(long long value) const { return {Kind::Whole, {}, 0, 0, 0, value}; }
 
-    NewRow& operator<<(const Cell& cell) {
-      // Texts are copied here, where the writer's kind is known and the
-      // test goes; numbers are formatted by their writer apart.
-      if (cell.kind == Cell::Kind::Text)
-        text_.append(cell.text);
-      else
-        appendNumber(cell);
+    // Always inlined: a writer's kind is then known where the row is
+    // written, and the cell costs what appending its text costs.
+    [[gnu::always_inline]] NewRow& operator<<(const Cell& cell) {
+      switch (cell.kind) {
+        case Cell::Kind::Text:
+          text_.append(cell.text);
+          break;
+        case Cell::Kind::Fixed:
+          AppendFixed(text_, cell.value, cell.precision, cell.detail);
+          break;
+        case Cell::Kind::ByPrecision:
+          AppendByPrecision(text_, cell.value, cell.detail, cell.precision);
+          break;
+        case Cell::Kind::Percent:
+          AppendPercent(text_, cell.value, cell.precision);
+          break;
+        case Cell::Kind::General:
+          AppendGeneral(text_, cell.value);
+          break;
+        case Cell::Kind::FixedOfGeneral:
+          AppendFixedOfGeneral(text_, cell.value, cell.precision, cell.detail);
+          break;
+        case Cell::Kind::Whole:
+          appendWhole(cell.whole);
+          break;
+      }
       ends_.push_back(text_.size());
       return *this;
     }
@@ -111,7 +135,7 @@ class ResultTable final : public Table {
 
    private:
     friend class ResultTable;
-    void appendNumber(const Cell& cell);
+    void appendWhole(long long value);
     // The cells' texts side by side; ends_ marks where each one ends.
     std::string text_;
     std::vector<std::size_t> ends_;

@@ -259,5 +259,35 @@ TEST(NumberShortcuts, AShownGeneralNumberIsItsTextRead) {
   for (double v : {NAN, INFINITY, -INFINITY}) EXPECT_TRUE(std::isnan(ShownGeneral(v))) << v;
 }
 
+// The fixed text of a general text's number, made without the general text
+// where no rounding boundary lies close, is the one made of that number: on
+// and beside the halves of the shown decimal, where the two part, for the
+// decimals the rows use.
+TEST(NumberShortcuts, TheFixedTextOfAGeneralTextsNumberIsMadeOfThatNumber) {
+  int failures = 0;
+  auto expectSame = [&failures](double value, int decimals) {
+    if (failures >= 5) return;
+    std::string text = "|";
+    AppendFixedOfGeneral(text, value, 10, decimals);
+    const std::string expected = "|" + FormatFixedLongWay(ShownGeneral(value), 10, decimals);
+    if (text != expected) {
+      ++failures;
+      ADD_FAILURE() << std::hexfloat << value << " F(10, " << decimals << "): " << text << ", expected " << expected;
+    }
+  };
+  for (int n : {0, 2, 3, 4}) {
+    const double unit = Pow10(-n);
+    for (int k = -2000; k <= 2000; ++k) {
+      for (double m : {1.0, 1e3, 1e5}) {
+        const double half = (k + 0.5) * unit * m;
+        double v = half;
+        for (int i = 0; i < 8; ++i) v = std::nextafter(v, -1e300);
+        for (int i = 0; i < 17; ++i, v = std::nextafter(v, 1e300)) expectSame(v, n);
+      }
+    }
+  }
+  for (double v : {0.0, -0.0, 0.1 + 0.2, 1e-300, 1e20, 4.9999999999999e9, double{NAN}, double{INFINITY}}) expectSame(v, 2);
+}
+
 }  // namespace
 }  // namespace vk
