@@ -120,13 +120,15 @@ class ResultTable final : public Table {
           appendWhole(cell.whole);
           break;
       }
-      ends_.push_back(text_.size());
+      // Room for the ends stays from row to row; it grows apart, rarely.
+      if (cells_ == ends_.size()) growEnds();
+      ends_[cells_++] = text_.size();
       return *this;
     }
 
     void clear() {
       text_.clear();
-      ends_.clear();
+      cells_ = 0;
       color_ = colors::Default;
     }
     // The colour the row is drawn in.
@@ -136,9 +138,11 @@ class ResultTable final : public Table {
    private:
     friend class ResultTable;
     void appendWhole(long long value);
+    void growEnds();
     // The cells' texts side by side; ends_ marks where each one ends.
     std::string text_;
-    std::vector<std::size_t> ends_;
+    std::vector<std::size_t> ends_;  // the first cells_ are the cells' ends
+    std::size_t cells_ = 0;
     Color color_ = colors::Default;
   };
   // Appends a row drawn in `color`; cells beyond the columns are dropped.
