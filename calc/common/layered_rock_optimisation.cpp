@@ -1,7 +1,6 @@
 #include "calc/common/layered_rock_optimisation.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -32,40 +31,6 @@ SectionEnumeration Sections(const LayeredRockRows& rows) {
                                                     SectionEnumeration::Loops{3, 4}, SectionEnumeration::Loops{5}};
   for (auto& l : loops) l.insert(l.end(), shared.begin(), shared.end());
   return SectionEnumeration({0, 1, 2, 3, 4, 5}, loops);
-}
-
-// The number a derived cell of the layer row reads as: its value written in
-// the general format (15 significant digits) and read back.
-double AsShownInCell(double value) {
-  std::string text;
-  SetGeneral(text, value);
-  return StrToFloat(text);
-}
-
-// A general text reads back within a relative 5.2e-15 of its number, so a
-// text of fewer decimals made of the number itself is the one made of the
-// number the cell reads as, unless a rounding boundary lies that close; only
-// then is the cell's text made and read.
-void AppendAsShownInCell(std::string& out, double value, int decimals) {
-  AppendFixed(out, FixedStable(value, 10, decimals, 1e-14 * std::fabs(value)) ? value : AsShownInCell(value), 10,
-              decimals);
-}
-
-// The side and tip shares of the total, of the numbers the cells read as.
-// Each of the two read within 5.2e-15 of its number: the ratio within
-// 1.1e-14 of theirs, so the shares differ from those of the numbers
-// themselves by a few 1e-12 at most, which decides their texts unless a
-// rounding boundary lies that close.
-struct Shares {
-  double side = 0, tip = 0;
-};
-Shares SharesAsShown(double tip, double total) {
-  const double ratio = tip / total;
-  const Shares raw{(1 - ratio) * 100, tip * 100 / total};
-  const double error = 3e-12 * (1 + std::fabs(ratio));
-  if (FixedStable(raw.side, 10, 0, error) && FixedStable(raw.tip, 10, 0, error)) return raw;
-  const double shownTip = AsShownInCell(tip), shownTotal = AsShownInCell(total);
-  return {(1 - shownTip / shownTotal) * 100, shownTip * 100 / shownTotal};
 }
 
 }  // namespace
@@ -146,38 +111,28 @@ void LayeredRockPage::assign(const LayeredRockInputs& in, const OptimisationComb
     g.setCell(col::kKv, 0, c.text(rows_.index));
 }
 
+// The derived cells of the layer row hold their numbers in the general
+// format; the row shows the numbers those cells read as, with fewer
+// decimals, and the shares of them.
 void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRockRow& v, ResultRow& row) const {
   const Grid& g = v.layers;
   // A number whose cell text does not read back stops the row as reading it
   // does, in the order the cells are read (any other number reads back).
   for (double x : {v.total, v.tip, v.sideSum, v.c1, v.c2})
-    if (!(std::fabs(x) < 1e300)) AsShownInCell(x);
+    if (!std::isfinite(x)) StrToFloat(FormatGeneral(x));
   auto cellOf = [&g](int column) { return g.cellView(column, 0); };
-  auto cell = [&row](auto append) {
-    append(row.text());
-    row.endCell();
-  };
-  auto fixed = [&cell](double value, int decimals) {
-    cell([&](std::string& out) { AppendAsShownInCell(out, value, decimals); });
-  };
-  auto share = [&cell](double percent) { cell([&](std::string& out) { AppendPercent(out, percent, 10); }); };
-  char digits[16];
-  const int basis = c.whole(rows_.basis);
+  const double tip = ShownGeneral(v.tip), total = ShownGeneral(v.total);
   const SectionType type = sections_.type(c);
-  row << "" << SectionWord(type) << v.first << (type == SectionType::Circular ? std::string_view("-") : v.second)
-      << v.ra << (v.depthImplied ? std::string_view("0.00") : cellOf(col::kLr)) << cellOf(col::kFrk)
-      << cellOf(col::kWeathering)
-      << std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, basis).ptr - digits))
-      << cellOf(v.basis.itemIndex() == 1 ? col::kKv : col::kGrade);
-  fixed(v.c1, 3);
-  fixed(v.c2, 3);
-  fixed(v.sideSum, 0);
-  const Shares shares = SharesAsShown(v.tip, v.total);
-  share(shares.side);
-  fixed(v.tip, 0);
-  share(shares.tip);
-  if (!headers_.total.empty()) fixed(v.total, 0);
-  row << "";
+  row << row.blank() << row.word(SectionWord(type)) << row.typed(v.first)
+      << (type == SectionType::Circular ? row.word("-") : row.typed(v.second)) << row.typed(v.ra)
+      << (v.depthImplied ? row.word("0.00") : row.typed(cellOf(col::kLr))) << row.typed(cellOf(col::kFrk))
+      << row.typed(cellOf(col::kWeathering)) << row.whole(c.whole(rows_.basis))
+      << row.typed(cellOf(v.basis.itemIndex() == 1 ? col::kKv : col::kGrade))
+      << row.fixedOfGeneral(v.c1, 10, 3) << row.fixedOfGeneral(v.c2, 10, 3)
+      << row.fixedOfGeneral(v.sideSum, 10, 0) << row.percent((1 - tip / total) * 100, 10)
+      << row.fixed(tip, 10, 0) << row.percent(tip * 100 / total, 10);
+  if (!headers_.total.empty()) row << row.fixed(total, 10, 0);
+  row << row.blank();
 }
 
 void LayeredRockPage::takeBack(const LayeredRockInputs& in, const std::vector<std::string>& cells) const {

@@ -479,10 +479,29 @@ inline char* FixedFast(char* p, double value, int precision, int decimals) {
   return WriteScaled(p, whole, decimals);
 }
 
+// The 15 significant digits of the general format of a magnitude in
+// [1e-5, 1e14), as a whole number of 15 digits
+// and the power of ten it is scaled by (1 … 19): the magnitude is rounded
+// there exactly. False when the rounding carries into a 16th digit, which
+// the exact digits are left to.
+inline bool GeneralScaled(double magnitude, std::uint64_t& whole, int& shift) {
+  constexpr int kSignificant = 15;
+  if (!(magnitude >= 1e-5 && magnitude < 1e14)) return false;
+  int e = 0;  // magnitude in [10^e, 10^(e+1))
+  if (magnitude >= 1) {
+    e = DigitCount(static_cast<std::uint64_t>(magnitude)) - 1;
+  } else {
+    int below = 1;  // magnitude in [10^-below, 10^(1-below))
+    while (magnitude * kPowersOfTen[below] < 1) ++below;
+    e = -below;
+  }
+  shift = kSignificant - 1 - e;
+  return ScaledWhole(magnitude, shift, whole) && whole >= 100000000000000ULL && whole < 1000000000000000ULL;
+}
+
 // The general format of most values, written at `p` (room for 64 bytes)
 // without building a string; nullptr when the value needs the exact digits.
 inline char* GeneralFast(char* p, double value) {
-  constexpr int kSignificant = 15;
   if (!std::isfinite(value)) return nullptr;
   const double magnitude = std::fabs(value);
   if (magnitude < 1e15) {
@@ -493,41 +512,30 @@ inline char* GeneralFast(char* p, double value) {
       return WriteScaled(p, n, 0);
     }
   }
-  if (magnitude >= 1e-5 && magnitude < 1e14) {
-    // Scaled so that 15 significant digits are whole, rounded there.
-    int e = 0;  // magnitude in [10^e, 10^(e+1))
-    if (magnitude >= 1) {
-      e = DigitCount(static_cast<std::uint64_t>(magnitude)) - 1;
-    } else {
-      int below = 1;  // magnitude in [10^-below, 10^(1-below))
-      while (magnitude * kPowersOfTen[below] < 1) ++below;
-      e = -below;
+  std::uint64_t whole = 0;
+  int shift = 0;
+  if (GeneralScaled(magnitude, whole, shift)) {
+    // Trailing zeros of the decimals go, in steps of 8, 4, 2 and 1 (at
+    // most 14 of the 15 digits are zeros).
+    int decimals = shift;
+    if (decimals >= 8 && whole % 100000000 == 0) {
+      whole /= 100000000;
+      decimals -= 8;
     }
-    const int shift = kSignificant - 1 - e;  // 1 … 19
-    std::uint64_t whole = 0;
-    if (ScaledWhole(magnitude, shift, whole) && whole >= 100000000000000ULL && whole < 1000000000000000ULL) {
-      // Trailing zeros of the decimals go, in steps of 8, 4, 2 and 1 (at
-      // most 14 of the 15 digits are zeros).
-      int decimals = shift;
-      if (decimals >= 8 && whole % 100000000 == 0) {
-        whole /= 100000000;
-        decimals -= 8;
-      }
-      if (decimals >= 4 && whole % 10000 == 0) {
-        whole /= 10000;
-        decimals -= 4;
-      }
-      if (decimals >= 2 && whole % 100 == 0) {
-        whole /= 100;
-        decimals -= 2;
-      }
-      if (decimals >= 1 && whole % 10 == 0) {
-        whole /= 10;
-        --decimals;
-      }
-      if (value < 0) *p++ = '-';
-      return WriteScaled(p, whole, decimals);
+    if (decimals >= 4 && whole % 10000 == 0) {
+      whole /= 10000;
+      decimals -= 4;
     }
+    if (decimals >= 2 && whole % 100 == 0) {
+      whole /= 100;
+      decimals -= 2;
+    }
+    if (decimals >= 1 && whole % 10 == 0) {
+      whole /= 10;
+      --decimals;
+    }
+    if (value < 0) *p++ = '-';
+    return WriteScaled(p, whole, decimals);
   }
   return nullptr;
 }
@@ -789,6 +797,31 @@ double ShownFixed(double value, int precision, int decimals) {
     return std::round(value * scale) / scale + 0.0;
   }
   return StrToFloat(FormatFixed(value, precision, decimals));
+}
+
+double ShownGeneral(double value) {
+  // A whole number below 10^15 is its own text ("-0" is written "0").
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e15 && static_cast<double>(static_cast<std::uint64_t>(magnitude)) == magnitude) return value + 0.0;
+  // Otherwise most texts are the 15 digits of `whole` with `shift` decimals
+  // (fewer once their trailing zeros go, the same fraction). Both are exact
+  // doubles, so the one division rounds correctly, as reading the text does.
+  std::uint64_t whole = 0;
+  int shift = 0;
+  if (GeneralScaled(magnitude, whole, shift)) {
+    const double shown = static_cast<double>(whole) / kPowersOfTen[shift];
+    return value < 0 ? -shown : shown;
+  }
+  // The rest is read from its text. Every finite value's text reads back
+  // (see GeneralText); "NAN" and "INF" are no number.
+  double shown = 0.0;
+  if (!TryStrToFloat(FormatGeneral(value), shown)) return std::numeric_limits<double>::quiet_NaN();
+  return shown;
+}
+
+void AppendFixedOfGeneral(std::string& out, double value, int precision, int decimals) {
+  AppendFixed(out, FixedStable(value, precision, decimals, 1e-14 * std::fabs(value)) ? value : ShownGeneral(value),
+              precision, decimals);
 }
 
 double StrToFloat(std::string_view text) {

@@ -100,6 +100,22 @@ inline bool FixedStable(double value, int precision, int decimals, double error)
 // text where no rounding boundary lies close. Throws as StrToFloat does.
 double ShownFixed(double value, int precision, int decimals);
 
+// The number the text FormatGeneral(value) reads as (a text of zero reads
+// as +0), worked out without the text for most values; NaN for a value that
+// is not finite, whose text ("NAN", "INF") is no number, as an input reads
+// it. A grid cell that holds a computed number in the general format shows
+// this number.
+double ShownGeneral(double value);
+// FormatFixed(ShownGeneral(value), precision, decimals) appended to `out`,
+// for a grid cell's number shown with fewer decimals. A general text holds
+// 15 significant digits, half a unit of the 15th at most off the value
+// (5e-15 of it), and reading it back adds half a unit in the last place of a
+// double (1.2e-16): the shown number lies within 1e-14 of the value
+// relatively, so wherever FixedStable says no rounding boundary of F(p, n)
+// lies that close, the value's own text is the shown number's, and neither
+// the general text nor its number is made.
+void AppendFixedOfGeneral(std::string& out, double value, int precision, int decimals);
+
 // Display precision items of the "≈" pop-up.
 enum PrecisionItem : int { kTwoDecimals = 0, kOneDecimal = 1, kUnits = 2, kTens = 3, kHundreds = 4 };
 inline constexpr const char* kPrecisionItems[] = {"两位小数", "一位小数", "个位取整", "十位取整", "百位取整"};

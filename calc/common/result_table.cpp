@@ -308,9 +308,16 @@ Color ResultTable::rowColor(int r) const {
   return store_->palette[StoredRow(storedRow(static_cast<std::size_t>(r))).colour()];
 }
 
+void ResultTable::NewRow::growEnds() { ends_.resize(std::max<std::size_t>(32, 2 * ends_.size())); }
+
+void ResultTable::NewRow::appendWhole(long long value) {
+  char digits[24];
+  text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 void ResultTable::addRow(const NewRow& row, Color color) {
   Store& s = *store_;
-  const std::size_t count = std::min(row.ends_.size(), static_cast<std::size_t>(columnCount()));
+  const std::size_t count = std::min(row.cells_, static_cast<std::size_t>(columnCount()));
   if (s.words.size() < count) s.words.resize(count);
   // Three counts, then a head byte and perhaps a long text's count for each cell.
   char* out = s.room(3 * 10 + count * 11 + row.text_.size());
@@ -343,7 +350,7 @@ void ResultTable::addRow(const NewRow& row, Color color) {
 
 void ResultTable::addRow(std::initializer_list<std::string_view> cells, Color color) {
   NewRow row;
-  for (const std::string_view text : cells) row.addCell(text);
+  for (const std::string_view text : cells) row << row.typed(text);
   addRow(row, color);
 }
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "calc/common/controls.h"
+#include "calc/common/number.h"
 
 namespace vk {
 
@@ -43,24 +44,92 @@ class ResultTable final : public Table {
   void cellViews(int r, std::vector<std::string_view>& out) const;
   Color rowColor(int r) const override;
 
-  // A row being made: its cells' texts one after the other.
+  // A row being made: its cells' texts one after the other. A calculation
+  // writes each cell with the writer of what the cell shows, in the order
+  // of the columns:
+  //   row << row.blank() << row.word(SectionWord(type)) << row.typed(cbe_dd.text())
+  //       << row.byPrecision(v.ra, item) << row.fixed(v.c1, 10, 3) << row.percent(share, 10);
+  // Each writer's text goes straight into the row; nothing is built apart.
   class NewRow {
    public:
+    // What a writer hands the row: the cell's value and how it is written,
+    // one type for every writer, so that a column may choose between two
+    // ("-" or a number).
+    struct Cell {
+      enum class Kind : unsigned char { Text, Fixed, ByPrecision, Percent, General, Whole, FixedOfGeneral };
+      Cell(Kind k, std::string_view t, double v = 0, int p = 0, int d = 0, long long w = 0)
+          : kind(k), text(t), value(v), precision(p), detail(d), whole(w) {}
+      Kind kind;
+      std::string_view text;
+      double value;
+      int precision;
+      int detail;  // the decimals, or the display precision item
+      long long whole;
+    };
+    using Kind = Cell::Kind;
+
+    // An empty cell (the pile number, which the table writes, or a remark).
+    Cell blank() const { return {Kind::Text, {}}; }
+    // One of the program's own words ("合规", "-", a section's name, a flag).
+    Cell word(std::string_view w) const { return {Kind::Text, w}; }
+    // A text as a field, a grid cell or the calculation holds it.
+    Cell typed(std::string_view t) const { return {Kind::Text, t}; }
+    // F(p, n) of the value (FormatFixed).
+    Cell fixed(double value, int precision, int decimals) const { return {Kind::Fixed, {}, value, precision, decimals}; }
+    // F(p, n) of the number a grid cell holding the value's general text
+    // shows (AppendFixedOfGeneral).
+    Cell fixedOfGeneral(double value, int precision, int decimals) const {
+      return {Kind::FixedOfGeneral, {}, value, precision, decimals};
+    }
+    // A result as a field shows it in display precision item `item`
+    // (FormatByPrecision).
+    Cell byPrecision(double value, int item, int precision = 7) const {
+      return {Kind::ByPrecision, {}, value, precision, item};
+    }
+    // A share in whole percent, F(p, 0) and "%", or "-" when it has no value
+    // (not finite, as a share of a zero total is).
+    Cell percent(double share, int precision) const { return {Kind::Percent, {}, share, precision}; }
+    // The general format of the value (FormatGeneral).
+    Cell general(double value) const { return {Kind::General, {}, value}; }
+    // A whole number in plain digits.
+    Cell whole(long long value) const { return {Kind::Whole, {}, 0, 0, 0, value}; }
+
+    // Always inlined: a writer's kind is then known where the row is
+    // written, and the cell costs what appending its text costs.
+    [[gnu::always_inline]] NewRow& operator<<(const Cell& cell) {
+      switch (cell.kind) {
+        case Cell::Kind::Text:
+          text_.append(cell.text);
+          break;
+        case Cell::Kind::Fixed:
+          AppendFixed(text_, cell.value, cell.precision, cell.detail);
+          break;
+        case Cell::Kind::ByPrecision:
+          AppendByPrecision(text_, cell.value, cell.detail, cell.precision);
+          break;
+        case Cell::Kind::Percent:
+          AppendPercent(text_, cell.value, cell.precision);
+          break;
+        case Cell::Kind::General:
+          AppendGeneral(text_, cell.value);
+          break;
+        case Cell::Kind::FixedOfGeneral:
+          AppendFixedOfGeneral(text_, cell.value, cell.precision, cell.detail);
+          break;
+        case Cell::Kind::Whole:
+          appendWhole(cell.whole);
+          break;
+      }
+      // Room for the ends stays from row to row; it grows apart, rarely.
+      if (cells_ == ends_.size()) growEnds();
+      ends_[cells_++] = text_.size();
+      return *this;
+    }
+
     void clear() {
       text_.clear();
-      ends_.clear();
+      cells_ = 0;
       color_ = colors::Default;
-    }
-    // The text the cell being made is appended to; endCell closes the cell.
-    std::string& text() { return text_; }
-    void endCell() { ends_.push_back(text_.size()); }
-    void addCell(std::string_view text) {
-      text_.append(text);
-      endCell();
-    }
-    NewRow& operator<<(std::string_view text) {
-      addCell(text);
-      return *this;
     }
     // The colour the row is drawn in.
     void setColor(Color c) { color_ = c; }
@@ -68,8 +137,12 @@ class ResultTable final : public Table {
 
    private:
     friend class ResultTable;
+    void appendWhole(long long value);
+    void growEnds();
+    // The cells' texts side by side; ends_ marks where each one ends.
     std::string text_;
-    std::vector<std::size_t> ends_;
+    std::vector<std::size_t> ends_;  // the first cells_ are the cells' ends
+    std::size_t cells_ = 0;
     Color color_ = colors::Default;
   };
   // Appends a row drawn in `color`; cells beyond the columns are dropped.

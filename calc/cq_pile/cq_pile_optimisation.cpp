@@ -64,10 +64,12 @@ void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& r
                                   std::string_view rc) const {
   const Values& v = last_.values;
   const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
-  row << "" << TypeWord(type) << firstSizeText(v) << (type == kCircle ? std::string("-") : secondSizeText(v))
-      << ra << rc << cbe_hr.numberText() << (basis == 2 ? "2" : "1")
-      << (basis == 2 ? edt_fuk.text() : edt_frk.text()) << ProcessCell(type, basis, v.input.processIndex)
-      << factorText(v) << cbb_hnt.text();
+  row << row.blank() << row.word(TypeWord(type)) << row.typed(firstSizeText(v))
+      << (type == kCircle ? row.word("-") : row.typed(secondSizeText(v))) << row.typed(ra) << row.typed(rc)
+      << row.typed(cbe_hr.numberText()) << row.word(basis == 2 ? "2" : "1")
+      << row.typed(basis == 2 ? edt_fuk.text() : edt_frk.text())
+      << row.word(ProcessCell(type, basis, v.input.processIndex)) << row.typed(factorText(v))
+      << row.typed(cbb_hnt.text());
 }
 
 void CqPileForm::startRun(const std::vector<bool>&) {
@@ -131,7 +133,7 @@ void CqPileForm::showTakenBack() {
 void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = values();
   writeSocketCells(c, row, raText(v), rcText(v));
-  row << "";
+  row << row.blank();
 }
 
 OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {

@@ -106,8 +106,9 @@ void TZKW_FRM_CQZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) 
   writeSocketCells(c, row, ra, rc);
   const SoilValues& s = v.soil;
   const std::string nk = byPrecision(s.nk), n = byPrecision(s.n);
-  row << byPrecision(s.qgn) << nk << PercentText(nk, ra) << n << PercentText(n, rc) << ""
-      << (s.downdragUsed ? "1" : "0") << (s.sideUsed ? "1" : "0");
+  row << row.byPrecision(s.qgn, precisionItem()) << row.typed(nk) << row.typed(PercentText(nk, ra)) << row.typed(n)
+      << row.typed(PercentText(n, rc)) << row.blank() << row.word(s.downdragUsed ? "1" : "0")
+      << row.word(s.sideUsed ? "1" : "0");
 }
 
 }  // namespace vk

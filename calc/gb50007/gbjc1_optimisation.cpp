@@ -159,10 +159,12 @@ void TZKW_FRM_GBJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const bool qpaMode = c.value(kMode) == kQpaMode;
   const char basis[] = {Digit(c.value(kBasis)), '\0'};
   const char strengthMode[] = {Digit(c.value(kMode)), '\0'};
-  row << "" << SectionWord(Sections().type(c)) << v.ddText << (section.item() == 0 ? "-" : v.tyzdText)
-      << byPrecision(v.ra) << (qpaMode ? edt_qpaSR.text() : edt_frk.text()) << (qpaMode ? "-" : basis)
-      << (qpaMode ? "-" : cbe_zhishu.text()) << (qpaMode ? std::string("-") : psiText(v)) << byPrecision(v.qpa)
-      << strengthMode << "";
+  const int item = precisionItem();
+  row << row.blank() << row.word(SectionWord(Sections().type(c))) << row.typed(v.ddText)
+      << (section.item() == 0 ? row.word("-") : row.typed(v.tyzdText)) << row.byPrecision(v.ra, item)
+      << row.typed(qpaMode ? edt_qpaSR.text() : edt_frk.text()) << row.word(qpaMode ? "-" : basis)
+      << (qpaMode ? row.word("-") : row.typed(cbe_zhishu.text())) << (qpaMode ? row.word("-") : row.typed(psiText(v)))
+      << row.byPrecision(v.qpa, item) << row.word(strengthMode) << row.blank();
 }
 
 }  // namespace vk

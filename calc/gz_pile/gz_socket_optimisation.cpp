@@ -178,8 +178,7 @@ void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
 }
 
 // The row of the combination just calculated, from its values and the
-// inputs the calculation read, through the result fields' own formatting,
-// each number appended straight into its cell.
+// inputs the calculation read, through the result fields' own formatting.
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const bool circular = v.section.type == SectionType::Circular;
@@ -193,25 +192,21 @@ void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) co
       : circular ? std::string_view("-")
                  : kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(methods_->itemIndex(), 0, 7))];
   const SectionType type = Sections(methods_ != nullptr).type(c);
-  std::string& text = row.text();
   const int precision = precisionItem();
-  row << "" << SectionWord(type) << v.dText << (circular ? std::string_view("-") : std::string_view(v.cText));
-  AppendByPrecision(text, v.result.ra, precision);
-  row.endCell();
-  AppendByPrecision(text, v.result.rc, precision);
-  row.endCell();
-  row << v.hrText << edt_frk.text() << (static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << v.integrityText
-      << processWord << methodWord;
-  row << DeqText(v) << RatioText(v) << ZetaText(v) << cbb_hnt.text();
-  // The ψc the calculation applied (0.60 from C40 whatever the process).
-  AppendFixed(text, v.result.psiC, 3, 2);
-  row.endCell();
+  row << row.blank() << row.word(SectionWord(type)) << row.typed(v.dText)
+      << (circular ? row.word("-") : row.typed(v.cText)) << row.byPrecision(v.result.ra, precision)
+      << row.byPrecision(v.result.rc, precision) << row.typed(v.hrText) << row.typed(edt_frk.text())
+      << row.word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << row.typed(v.integrityText)
+      << row.word(processWord) << row.word(methodWord) << row.typed(DeqText(v)) << row.typed(RatioText(v))
+      << row.typed(ZetaText(v)) << row.typed(cbb_hnt.text())
+      // The ψc the calculation applied (0.60 from C40 whatever the process).
+      << row.fixed(v.result.psiC, 3, 2);
   if (methods_) {
     const bool beyond = v.beyondCodeFlag == 1;
-    row << VerdictText(beyond ? Verdict::BeyondCode : Verdict::Compliant);
+    row << row.word(VerdictText(beyond ? Verdict::BeyondCode : Verdict::Compliant));
     row.setColor(beyond ? colors::Red : colors::Default);
   } else {
-    row << "";
+    row << row.blank();
   }
 }
 

@@ -75,9 +75,11 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
 
 void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
-  row << "" << cbe_dd.numberText() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.numberText() << edt_frk.text()
-      << cbe_hnt.text() << processWord(v.processIndex) << depthRatioText(c) << ZetaText(v.zetaR)
-      << psiCText(v.processIndex) << "";
+  const int item = precisionItem();
+  row << row.blank() << row.typed(cbe_dd.numberText()) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
+      << row.typed(cbe_hr.numberText()) << row.typed(edt_frk.text()) << row.typed(cbe_hnt.text())
+      << row.word(processWord(v.processIndex)) << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR))
+      << row.typed(psiCText(v.processIndex)) << row.blank();
 }
 
 }  // namespace vk

@@ -228,10 +228,13 @@ void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
 
 void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
-  row << "" << cbe_dd.numberText() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.numberText() << edt_frk.text()
-      << cbe_hnt.text() << processWord(v.processIndex) << depthRatioText(c) << ZetaText(v.zetaR)
-      << psiCText(v.processIndex) << byPrecision(v.qgn) << byPrecision(v.raNet) << netPercentText(v.raNetPercent)
-      << "" << (v.downdragUsed ? "1" : "0") << (v.sideUsed ? "1" : "0");
+  const int item = precisionItem();
+  row << row.blank() << row.typed(cbe_dd.numberText()) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
+      << row.typed(cbe_hr.numberText()) << row.typed(edt_frk.text()) << row.typed(cbe_hnt.text())
+      << row.word(processWord(v.processIndex)) << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR))
+      << row.typed(psiCText(v.processIndex)) << row.byPrecision(v.qgn, item) << row.byPrecision(v.raNet, item)
+      << row.typed(netPercentText(v.raNetPercent)) << row.blank() << row.word(v.downdragUsed ? "1" : "0")
+      << row.word(v.sideUsed ? "1" : "0");
 }
 
 }  // namespace vk

@@ -160,13 +160,15 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
 // (tens or hundreds of a small pile) has no share: "-".
 void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
+  const int item = precisionItem();
   const std::string qrs = byPrecision(v.qrs), qrp = byPrecision(v.qrp), qrk = byPrecision(v.qrk);
   const double shownTotal = StrToFloat(qrk);
-  row << "" << cbe_dd.numberText() << byPrecision(v.ra) << byPrecision(v.rc) << cbe_hr.numberText() << edt_frk.text()
-      << processWord(v.processIndex) << depthRatioText(c) << CoefficientText(v.zetaS) << qrs
-      << PercentText(StrToFloat(qrs) / shownTotal * 100, 10, 0) << CoefficientText(v.zetaP) << qrp
-      << PercentText(StrToFloat(qrp) / shownTotal * 100, 10, 0) << qrk << cbe_hnt.text()
-      << psiCText(v.processIndex) << "";
+  row << row.blank() << row.typed(cbe_dd.numberText()) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
+      << row.typed(cbe_hr.numberText()) << row.typed(edt_frk.text()) << row.word(processWord(v.processIndex))
+      << row.typed(depthRatioText(c)) << row.typed(CoefficientText(v.zetaS)) << row.typed(qrs)
+      << row.percent(StrToFloat(qrs) / shownTotal * 100, 10) << row.typed(CoefficientText(v.zetaP))
+      << row.typed(qrp) << row.percent(StrToFloat(qrp) / shownTotal * 100, 10) << row.typed(qrk)
+      << row.typed(cbe_hnt.text()) << row.typed(psiCText(v.processIndex)) << row.blank();
 }
 
 }  // namespace vk

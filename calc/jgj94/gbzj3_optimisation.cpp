@@ -37,28 +37,6 @@ const SectionEnumeration& Sections() {
   return sections;
 }
 
-// A layer cell's number as a result row shows it: the number its general
-// text reads back as, with `decimals` decimals. A general text holds 15
-// significant digits, so it reads back within a relative 5.2e-15 of the
-// number written, and a text made of that number with fewer decimals is the
-// one made of the number itself unless a rounding boundary lies that close.
-void AppendLayerFixed(std::string& out, double value, int decimals) {
-  if (FixedStable(value, 10, decimals, 1e-14 * std::fabs(value)))
-    AppendFixed(out, value, 10, decimals);
-  else
-    AppendFixed(out, InputToFloat(FormatGeneral(value)), 10, decimals);
-}
-
-// 100 · part / whole, as the layer cells of the two show them, given the
-// share computed from the numbers themselves.
-double ShownLayerShare(double part, double whole, double share) {
-  // Each read back within 1e-14 of its number: the share within 2.1e-14
-  // and a few roundings of the one their texts give; off by no more than
-  // that unless it lies at a rounding boundary.
-  if (FixedStable(share, 10, 0, 3e-14 * std::fabs(share)) && FixedStable(100 - share, 10, 0, 3e-12)) return share;
-  return 100 * InputToFloat(FormatGeneral(part)) / InputToFloat(FormatGeneral(whole));
-}
-
 }  // namespace
 
 OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& f) {
@@ -194,67 +172,41 @@ void TZKW_FRM_GBZJ3::takeBack(const std::vector<std::string>& cells) {
   cbt_View.hide();
 }
 
-// A run has one layer: its cells are the top layer's. Ra/Raz and 2·Raz are
-// formed from the result fields' numbers as the user reads them.
+// A run has one layer: its cells are the top layer's, and its numbers are
+// the ones those cells show, written with fewer decimals. Ra/Raz and 2·Raz
+// are formed from the result fields' numbers as the user reads them.
 void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const LayerValues& top = v.layers.front();
   const bool circular = v.section.circular();
   const SectionType type = Sections().type(c);
-  std::string& out = row.text();
-  auto fixed = [&](double value, int precision, int decimals) {
-    AppendFixed(out, value, precision, decimals);
-    row.endCell();
-  };
-  auto layerFixed = [&](double value, int decimals) {
-    AppendLayerFixed(out, value, decimals);
-    row.endCell();
-  };
-  auto share = [&](double percent) {
-    AppendPercent(out, percent, 10);
-    row.endCell();
-  };
   // Ra and Raz as their fields show them, in the display precision chosen.
   const int item = precisionItem();
   const FixedNumber ra = ByPrecision(v.ra, item), raz = ByPrecision(v.raz, item);
   const double shownRa = ShownFixed(ra.value, 7, ra.decimals), shownRaz = ShownFixed(raz.value, 7, raz.decimals);
-  const double sideShare = ShownLayerShare(top.qrs, v.qrk, top.share);
+  // The side resistance's share of the total, as the layer cells show the two.
+  const double sideShare = 100 * ShownGeneral(top.qrs) / ShownGeneral(v.qrk);
 
   // The pile number, which the table writes, then the section.
-  row << "" << SectionWord(type);
-  if (v.sidesOrdered) {  // a rectangle's sides as the calculation wrote them again
-    AppendGeneral(out, v.section.d);
-    row.endCell();
-    AppendGeneral(out, v.section.c);
-    row.endCell();
-  } else {
-    row << cbe_dd.numberText() << (circular ? std::string_view("-") : cbe_tyzd.numberText());
-  }
-  fixed(ra.value, 7, ra.decimals);
-  fixed(shownRaz, 10, 0);
-  row << Sections().depthText(c, kDepth) << StringGrid_GBZJ3.cellView(lc::kFrk, 0)
-      << kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord
+  row << row.blank() << row.word(SectionWord(type));
+  if (v.sidesOrdered)  // a rectangle's sides as the calculation wrote them again
+    row << row.general(v.section.d) << row.general(v.section.c);
+  else
+    row << row.typed(cbe_dd.numberText()) << (circular ? row.word("-") : row.typed(cbe_tyzd.numberText()));
+  row << row.fixed(ra.value, 7, ra.decimals) << row.fixed(shownRaz, 10, 0) << row.typed(Sections().depthText(c, kDepth))
+      << row.typed(StringGrid_GBZJ3.cellView(lc::kFrk, 0))
+      << row.word(kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord)
       // A circle has no equivalent diameter method.
-      << (circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)]) << deqText(v.deq);
-  layerFixed(top.ratio, 2);
-  row << (!circular && v.basis == 1 ? "虚拟圆形" : "原始截面");
-  layerFixed(top.zs, 4);
-  layerFixed(top.qrs, 0);
-  share(sideShare);
-  layerFixed(top.zp, 4);
-  layerFixed(v.qrp, 0);
-  share(100 - sideShare);
-  layerFixed(v.qrk, 0);
-  row << zetaText(v.zetaRz);
-  fixed(2 * shownRaz, 10, 0);
-  share(100 * shownRa / shownRaz);
-  row << cbb_hnt.text();
-  fixed(v.psiC, 10, 2);
-  AppendByPrecision(out, v.rc, item);
-  row.endCell();
-  row << top.hardness
+      << row.word(circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)])
+      << row.typed(deqText(v.deq)) << row.fixedOfGeneral(top.ratio, 10, 2)
+      << row.word(!circular && v.basis == 1 ? "虚拟圆形" : "原始截面") << row.fixedOfGeneral(top.zs, 10, 4)
+      << row.fixedOfGeneral(top.qrs, 10, 0) << row.percent(sideShare, 10)
+      << row.fixedOfGeneral(top.zp, 10, 4) << row.fixedOfGeneral(v.qrp, 10, 0)
+      << row.percent(100 - sideShare, 10) << row.fixedOfGeneral(v.qrk, 10, 0) << row.typed(zetaText(v.zetaRz))
+      << row.fixed(2 * shownRaz, 10, 0) << row.percent(100 * shownRa / shownRaz, 10) << row.typed(cbb_hnt.text())
+      << row.fixed(v.psiC, 10, 2) << row.byPrecision(v.rc, item) << row.word(top.hardness)
       // The section alone decides here: every non-circular pile is beyond the code.
-      << (circular ? "合规" : "超规");
+      << row.word(circular ? "合规" : "超规");
   row.setColor(circular ? colors::Default : colors::Red);
 }
 

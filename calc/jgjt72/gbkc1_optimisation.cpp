@@ -64,26 +64,14 @@ void TZKW_FRM_GBKC1::takeBack(const std::vector<std::string>& cells) {
 void TZKW_FRM_GBKC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const Values::Layer* layer = v.layers.empty() ? nullptr : &v.layers.front();
-  auto typed = [layer](int column) -> std::string_view {
+  auto layerText = [layer](int column) -> std::string_view {
     return layer != nullptr ? std::string_view(layer->typed[static_cast<std::size_t>(column)]) : std::string_view();
   };
-  auto force = [&row](double value) {
-    AppendFixed(row.text(), value, 15, 0);
-    row.endCell();
-  };
-  auto share = [&row](double part, double whole) {
-    AppendPercent(row.text(), 100 * part / whole, 15);
-    row.endCell();
-  };
-  row << "" << SectionWord(combinationType(c)) << v.ddText
-      << (v.section.type == SectionType::Circular ? std::string_view("-") : std::string_view(v.tyzdText))
-      << byPrecision(v.ra) << typed(kc1_columns::kLr) << typed(kc1_columns::kFrk);
-  force(v.qsr);
-  share(v.qsr, v.qu);
-  force(v.qpr);
-  share(v.qpr, v.qu);
-  force(v.qu);
-  row << "";
+  row << row.blank() << row.word(SectionWord(combinationType(c))) << row.typed(v.ddText)
+      << (v.section.type == SectionType::Circular ? row.word("-") : row.typed(v.tyzdText))
+      << row.byPrecision(v.ra, precisionItem()) << row.typed(layerText(kc1_columns::kLr))
+      << row.typed(layerText(kc1_columns::kFrk)) << row.fixed(v.qsr, 15, 0) << row.percent(100 * v.qsr / v.qu, 15)
+      << row.fixed(v.qpr, 15, 0) << row.percent(100 * v.qpr / v.qu, 15) << row.fixed(v.qu, 15, 0) << row.blank();
 }
 
 OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& f) {

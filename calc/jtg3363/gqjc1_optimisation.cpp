@@ -4,7 +4,6 @@
 // or the index, with or without the overburden soil; twenty result columns
 // and files with the soil appendix of the run.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -131,56 +130,26 @@ void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const HighwayRockRow& layer = p.inputs.rock.empty() ? kNoRow : p.inputs.rock.front();
   const double soilSide = overburden_ ? res.sumRsik : 0.0;
   const double capacity = res.socketTotal + soilSide;
-  // A share of the capacity without decimals; "-" without a capacity.
+  // The shares of the capacity without decimals; "-" without a capacity.
   const bool shares = capacity != 0 && std::isfinite(capacity);
-  auto fixed = [&row](double value, int decimals) {
-    AppendFixed(row.text(), value, 15, decimals);
-    row.endCell();
-  };
-  auto percent = [&row](double share) {
-    AppendFixed(row.text(), share, 15, 0);
-    row.text() += '%';
-    row.endCell();
-  };
-  const double basis = c.value(kBasis);
-  char digits[16];
-  const std::string_view basisText(digits, static_cast<std::size_t>(
-                                               std::to_chars(digits, digits + sizeof digits, static_cast<int>(basis)).ptr - digits));
+  const double tipShare = 100 * res.tip / capacity, soilShare = 100 * soilSide / capacity;
+  // The rock side's share is what the tip's and the soil's leave of 100 as
+  // they are written; without the soil, what the tip leaves.
+  const double rockShare = !shares       ? 0.0
+                           : overburden_ ? (100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0)
+                                         : (1 - res.tip / capacity) * 100;
+  const int basis = static_cast<int>(c.value(kBasis));
   const double c1 = res.rock.empty() ? 0.0 : res.rock.front().k.c1;
   const double c2 = res.rock.empty() ? 0.0 : res.rock.front().k.c2;
-  row << "" << SectionWord(combinationType(c)) << p.ddText
-      << (p.inputs.section.type == SectionType::Circular ? std::string_view("-") : std::string_view(p.tyzdText))
-      << HighwayRaText(p) << layer.hi << layer.frk << layer.weathering << basisText
-      << (basis == 1 ? layer.grade : layer.kv);
-  fixed(c1, 3);
-  fixed(c2, 3);
-  fixed(res.sumRria, 0);
-  if (!shares) {
-    row << "-";
-  } else if (!overburden_) {
-    percent((1 - res.tip / capacity) * 100);
-  } else {
-    // The rock side's share is what the tip's and the soil's leave of 100 as
-    // they are written.
-    const double tipShare = ShownFixed(100 * res.tip / capacity, 15, 0);
-    const double soilShare = ShownFixed(100 * soilSide / capacity, 15, 0);
-    percent((100 - tipShare) - soilShare);
-  }
-  fixed(res.tip, 0);
-  if (shares)
-    percent(100 * res.tip / capacity);
-  else
-    row << "-";
-  fixed(res.socketTotal, 0);
-  if (overburden_)
-    fixed(soilSide, 0);
-  else
-    row << "-";
-  if (overburden_ && shares)
-    percent(100 * soilSide / capacity);
-  else
-    row << "-";
-  row << "";
+  row << row.blank() << row.word(SectionWord(combinationType(c))) << row.typed(p.ddText)
+      << (p.inputs.section.type == SectionType::Circular ? row.word("-") : row.typed(p.tyzdText))
+      << row.byPrecision(res.ra, p.precision) << row.typed(layer.hi) << row.typed(layer.frk)
+      << row.typed(layer.weathering) << row.whole(basis) << row.typed(basis == 1 ? layer.grade : layer.kv)
+      << row.fixed(c1, 15, 3) << row.fixed(c2, 15, 3) << row.fixed(res.sumRria, 15, 0)
+      << (shares ? row.percent(rockShare, 15) : row.word("-")) << row.fixed(res.tip, 15, 0)
+      << (shares ? row.percent(tipShare, 15) : row.word("-")) << row.fixed(res.socketTotal, 15, 0)
+      << (overburden_ ? row.fixed(soilSide, 15, 0) : row.word("-"))
+      << (overburden_ && shares ? row.percent(soilShare, 15) : row.word("-")) << row.blank();
 }
 
 OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& f) {

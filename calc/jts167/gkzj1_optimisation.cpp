@@ -17,10 +17,10 @@ enum Column : int {
   kQck, kGamma, kRemark
 };
 
-// A share of the displayed Qck, from the displayed texts: "-" when Qck shows 0.
-std::string ShareOfDisplayed(const std::string& part, const std::string& total) {
-  const double share = InputToFloat(part) / InputToFloat(total) * 100;
-  return std::isfinite(share) ? FormatFixed(share, 10, 0) + "%" : "-";
+// A share of the displayed Qck, from the displayed texts; none (not finite)
+// when Qck shows 0.
+double ShownShare(const std::string& part, const std::string& total) {
+  return InputToFloat(part) / InputToFloat(total) * 100;
 }
 }  // namespace
 
@@ -119,9 +119,11 @@ void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination&, ResultRow& row) co
   const std::string qcs = byPrecision(v.qcs), qcp = byPrecision(v.qcp), qck = byPrecision(v.qck);
   // The ratio the combination was computed with: "1.3d" written for a
   // multiple of 1.25 computes, and shows, 1.30.
-  row << "" << cbe_dd.numberText() << byPrecision(v.qcd) << cbe_hr.numberText() << edt_frk.text() << (v.reduced ? "是" : "否")
-      << factor << FormatFixed(v.ratio, 10, 2) << coefficientText(v.zetaS) << qcs << ShareOfDisplayed(qcs, qck)
-      << coefficientText(v.zetaP) << qcp << ShareOfDisplayed(qcp, qck) << qck << cbe_Gamacr.text() << "";
+  row << row.blank() << row.typed(cbe_dd.numberText()) << row.byPrecision(v.qcd, precisionItem()) << row.typed(cbe_hr.numberText())
+      << row.typed(edt_frk.text()) << row.word(v.reduced ? "是" : "否") << row.typed(factor)
+      << row.fixed(v.ratio, 10, 2) << row.typed(coefficientText(v.zetaS)) << row.typed(qcs)
+      << row.percent(ShownShare(qcs, qck), 10) << row.typed(coefficientText(v.zetaP)) << row.typed(qcp)
+      << row.percent(ShownShare(qcp, qck), 10) << row.typed(qck) << row.typed(cbe_Gamacr.text()) << row.blank();
 }
 
 }  // namespace vk

@@ -193,51 +193,27 @@ void TZKW_FRM_TQJC1::takeBack(const std::vector<std::string>& cells) {
   }
 }
 
-// The row of the combination just calculated, each number appended
-// straight into its cell. Pp and the two shares are whole numbers of what
-// their fields show: Pp by the display precision, the shares by theirs.
+// The row of the combination just calculated. Pp and the two shares are
+// whole numbers of what their fields show: Pp by the display precision, the
+// shares by theirs ("-" for a share without a value).
 void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const bool driven = v.method == Installation::Driven;
   const int k = v.condition;
-  std::string& text = row.text();
-  auto fixed = [&](double value, int decimals) {
-    AppendFixed(text, value, 10, decimals);
-    row.endCell();
-  };
-  row << "" << SectionWord(Sections().type(c)) << v.ddText
-      << (section.item() == 0 ? std::string_view("-") : std::string_view(v.tyzdText));
-  AppendByPrecision(text, v.capacity.p, v.precision);
-  row.endCell();
-  row << (driven ? std::string_view("0") : cbe_hr.numberText()) << edt_frk.text()
-      << kMethodWords[driven ? 0 : 1]
-      << (driven ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
-  // C of a driven pile, or C1 and C2 of a bored one.
-  if (driven) {
-    fixed(v.k.c1, 2);
-    row << "-" << "-";
-  } else {
-    row << "-";
-    fixed(v.k.c1, 2);
-    fixed(v.k.c2, 2);
-  }
   const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
-  fixed(ShownFixed(pp.value, 7, pp.decimals), 0);
-  // A share column: the share field's number without decimals, or "-".
   const double endShare = shownShare(v);
-  auto share = [&](double shown) {
-    if (std::isnan(endShare)) {
-      row << "-";
-      return;
-    }
-    AppendFixed(text, shown, 10, 0);
-    text += '%';
-    row.endCell();
-  };
-  share(endShare);
-  fixed(v.capacity.ps, 0);
-  share(100 - endShare);
-  row << "";
+  row << row.blank() << row.word(SectionWord(Sections().type(c))) << row.typed(v.ddText)
+      << (section.item() == 0 ? row.word("-") : row.typed(v.tyzdText)) << row.byPrecision(v.capacity.p, v.precision)
+      << (driven ? row.word("0") : row.typed(cbe_hr.numberText())) << row.typed(edt_frk.text())
+      << row.word(kMethodWords[driven ? 0 : 1])
+      << row.word(driven ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
+  // C of a driven pile, or C1 and C2 of a bored one.
+  if (driven)
+    row << row.fixed(v.k.c1, 10, 2) << row.word("-") << row.word("-");
+  else
+    row << row.word("-") << row.fixed(v.k.c1, 10, 2) << row.fixed(v.k.c2, 10, 2);
+  row << row.fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0) << row.percent(endShare, 10)
+      << row.fixed(v.capacity.ps, 10, 0) << row.percent(100 - endShare, 10) << row.blank();
 }
 
 }  // namespace vk

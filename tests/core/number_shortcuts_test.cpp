@@ -4,6 +4,7 @@
 // shortcut included.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -214,6 +215,78 @@ TEST(NumberShortcuts, AShownFixedNumberIsItsTextRead) {
     }
     for (double v : {NAN, INFINITY, -INFINITY}) EXPECT_THROW(ShownFixed(v, f.precision, f.decimals), ConversionError);
   }
+}
+
+// The number a general text reads as is its long-way text read by the
+// general parser, to the bit (zero reads as +0): on and beside the halves of
+// the fifteenth digit, across the magnitudes where the text changes form,
+// for very large and very small values, and for random doubles. A value that
+// is not finite has no number.
+TEST(NumberShortcuts, AShownGeneralNumberIsItsTextRead) {
+  int failures = 0;
+  auto expectAsText = [&failures](double value) {
+    if (failures >= 5) return;
+    double text = 0;
+    ASSERT_TRUE(TryStrToFloatLongWay(FormatGeneralLongWay(value), text)) << FormatGeneralLongWay(value);
+    const double shown = ShownGeneral(value);
+    if (std::memcmp(&shown, &text, sizeof text) != 0) {
+      ++failures;
+      ADD_FAILURE() << std::hexfloat << value << " shows " << FormatGeneralLongWay(value) << ", read as " << text
+                    << ", ShownGeneral " << shown;
+    }
+  };
+  for (double v : {0.0, -0.0, 0.1 + 0.2, 1.0 / 3, -2.0 / 3, 1e-5, 9.999999999999999e-6, 1e-6, 123456789012345.6,
+                   99999999999999.99, 999999999999999.0, 1e15, 1e16, 1e20, -1e20, 1e-300, 5e-324, DBL_MAX, -DBL_MAX,
+                   DBL_MIN, 0.1234567890123455, 0.99999999999999995, 1.0000000000000005})
+    expectAsText(v);
+  // The halves of the fifteenth digit, at magnitudes from 1e-6 to 1e16.
+  for (int e = -6; e <= 16; ++e) {
+    for (std::uint64_t m : {100000000000000ULL, 123456789012345ULL, 500000000000000ULL, 999999999999999ULL}) {
+      const double half = (static_cast<double>(m) + 0.5) * Pow10(e - 14);
+      for (double v = std::nextafter(half, 0.0), n = 0; n < 3; ++n, v = std::nextafter(v, 1e300)) {
+        expectAsText(v);
+        expectAsText(-v);
+      }
+    }
+  }
+  std::mt19937_64 random(20240611);
+  for (int i = 0; i < 200000; ++i) {
+    const double v = std::bit_cast<double>(random());
+    if (std::isfinite(v)) expectAsText(v);
+    // The magnitudes results have.
+    expectAsText(std::ldexp(static_cast<double>(random() >> 11), -53) * Pow10(static_cast<int>(random() % 14) - 4));
+  }
+  for (double v : {NAN, INFINITY, -INFINITY}) EXPECT_TRUE(std::isnan(ShownGeneral(v))) << v;
+}
+
+// The fixed text of a general text's number, made without the general text
+// where no rounding boundary lies close, is the one made of that number: on
+// and beside the halves of the shown decimal, where the two part, for the
+// decimals the rows use.
+TEST(NumberShortcuts, TheFixedTextOfAGeneralTextsNumberIsMadeOfThatNumber) {
+  int failures = 0;
+  auto expectSame = [&failures](double value, int decimals) {
+    if (failures >= 5) return;
+    std::string text = "|";
+    AppendFixedOfGeneral(text, value, 10, decimals);
+    const std::string expected = "|" + FormatFixedLongWay(ShownGeneral(value), 10, decimals);
+    if (text != expected) {
+      ++failures;
+      ADD_FAILURE() << std::hexfloat << value << " F(10, " << decimals << "): " << text << ", expected " << expected;
+    }
+  };
+  for (int n : {0, 2, 3, 4}) {
+    const double unit = Pow10(-n);
+    for (int k = -2000; k <= 2000; ++k) {
+      for (double m : {1.0, 1e3, 1e5}) {
+        const double half = (k + 0.5) * unit * m;
+        double v = half;
+        for (int i = 0; i < 8; ++i) v = std::nextafter(v, -1e300);
+        for (int i = 0; i < 17; ++i, v = std::nextafter(v, 1e300)) expectSame(v, n);
+      }
+    }
+  }
+  for (double v : {0.0, -0.0, 0.1 + 0.2, 1e-300, 1e20, 4.9999999999999e9, double{NAN}, double{INFINITY}}) expectSame(v, 2);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ class StandIn : public vk::CalculatorForm, public vk::OptimisationCalculator {
     return appendix;
   }
   void writeRow(const vk::OptimisationCombination&, vk::ResultRow& row) const override {
-    row << "" << edt_a.text() << edt_b.text() << cbb_k.text() << YText(last.values) << ShareText(last.values);
+    row << row.blank() << row.typed(edt_a.text()) << row.typed(edt_b.text()) << row.typed(cbb_k.text())
+        << row.typed(YText(last.values)) << row.typed(ShareText(last.values));
     if (colouredRows && last.values.y > 4) row.setColor(colors::Red);
   }
 

@@ -34,7 +34,7 @@ inline void SetResultCell(ResultTable& table, int c, int r, const std::string& t
   table.clearRows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ResultTable::NewRow row;
-    for (const std::string& cell : rows[i]) row.addCell(cell);
+    for (const std::string& cell : rows[i]) row << row.typed(cell);
     table.addRow(row, colours[i]);
   }
 }

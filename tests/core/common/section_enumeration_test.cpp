@@ -48,8 +48,9 @@ class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalcula
   void takeBack(const std::vector<std::string>&) override {}
   void showCombination() override {}
   void writeRow(const vk::OptimisationCombination& c, vk::ResultRow& row) const override {
-    row << "" << vk::SectionWord(sections.type(c)) << cbe_dd.text() << cbe_tyzd.text()
-        << sections.depthText(c, kDepth) << edt_lr.text() << vk::FormatGeneral(c.value(kMode)) << edt_value.text();
+    row << row.blank() << row.word(vk::SectionWord(sections.type(c))) << row.typed(cbe_dd.text())
+        << row.typed(cbe_tyzd.text()) << row.typed(sections.depthText(c, kDepth)) << row.typed(edt_lr.text())
+        << row.general(c.value(kMode)) << row.typed(edt_value.text());
   }
   const vk::SectionEnumeration sections = Sections();
 
