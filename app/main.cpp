@@ -10,7 +10,7 @@
 #include "app/pictures.h"
 #include "app/qt_translations.h"
 #include "app/shell_service.h"
-#include "calc/common/services.h"
+#include "calc/common/controls/services.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_shell.h"
 

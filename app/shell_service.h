@@ -4,7 +4,7 @@
 // vk::installPlatform({.shell = &service}).
 #include <memory>
 
-#include "calc/common/services.h"
+#include "calc/common/controls/services.h"
 
 namespace vk {
 

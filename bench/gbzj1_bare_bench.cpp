@@ -15,9 +15,9 @@
 #include <string>
 
 #include "bench/jgj94_ranges.h"
-#include "calc/common/controls.h"
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/controls/controls.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/gbzj1.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include <string>
 
 #include "bench/heap_growth.h"
-#include "calc/common/controls.h"
-#include "calc/common/result_table.h"
+#include "calc/common/controls/controls.h"
+#include "calc/common/page/result_table.h"
 #include "platform/qt_documents.h"
 #include "tests/support/fakes.h"
 

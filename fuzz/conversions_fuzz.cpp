@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "fuzz/reference.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "fuzz/reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 #pragma once
 // Independent references the fuzz targets hold the program's number code to.
-// They share nothing with calc/common/number.cpp: the grammar is checked
+// They share nothing with calc/common/numbers/number.cpp: the grammar is checked
 // here character by character, the value comes from the C library's strtod,
 // and decimal rounding works on the exact expansion glibc's printf gives.
 #include <cerrno>

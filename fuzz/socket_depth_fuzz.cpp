@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/socket_rules.h"
 #include "fuzz/reference.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Message and error boxes as modal Qt message boxes.
-#include "calc/common/services.h"
+#include "calc/common/controls/services.h"
 
 namespace vk {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "calc/common/services.h"
+#include "calc/common/controls/services.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "calc/cq_foundation/cqjc1.h"
 
-#include "calc/common/socket_rules.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

@@ -3,7 +3,7 @@
 // circular piles by rock strength (ζr of JGJ 94, K = 2), or circular,
 // elliptical and rectangular piles by the tip bearing capacity fuk with the
 // embedment capacity factor (K = 3); shaft strength Rc. No optimisation page.
-#include "calc/common/chongqing_form.h"
+#include "calc/common/bases/chongqing_form.h"
 
 namespace vk {
 

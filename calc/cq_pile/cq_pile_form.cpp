@@ -1,7 +1,7 @@
 #include "calc/cq_pile/cq_pile_form.h"
 
-#include "calc/common/chongqing_sheets.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/bases/chongqing_sheets.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/common/chongqing_form.h"
-#include "calc/common/optimisation.h"
+#include "calc/common/bases/chongqing_form.h"
+#include "calc/common/page/optimisation.h"
 
 namespace vk {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/page/section_enumeration.h"
+#include "calc/common/rules/socket_rules.h"
 #include "calc/cq_pile/cq_pile_optimisation.h"
 #include "calc/cq_pile/cqzj1.h"
 

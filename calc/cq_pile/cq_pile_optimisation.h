@@ -5,7 +5,7 @@
 // calculator extends the description with what it adds.
 #include <string_view>
 
-#include "calc/common/optimisation.h"
+#include "calc/common/page/optimisation.h"
 
 namespace vk {
 

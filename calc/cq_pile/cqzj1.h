@@ -2,7 +2,7 @@
 // Socket resistance calculator of the Chongqing pile code DBJ 50-200-2014:
 // circular, elliptical, rectangular and square piles by rock strength or by
 // tip bearing capacity, without soil side resistance; with its optimisation page.
-#include "calc/common/optimisation.h"
+#include "calc/common/page/optimisation.h"
 #include "calc/cq_pile/cq_pile_form.h"
 
 namespace vk {

@@ -1,8 +1,8 @@
 #include "calc/cq_pile/cqzj2.h"
 
-#include "calc/common/number.h"
-#include "calc/common/sections.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/sections.h"
 
 namespace vk {
 

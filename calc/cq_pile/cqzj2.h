@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/optimisation.h"
-#include "calc/common/soil_downdrag_page.h"
-#include "calc/common/soil_side_page.h"
+#include "calc/common/inputs/soil_downdrag_page.h"
+#include "calc/common/inputs/soil_side_page.h"
+#include "calc/common/page/optimisation.h"
 #include "calc/cq_pile/cq_pile_form.h"
 
 namespace vk {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/soil_sheets.h"
-#include "calc/common/text.h"
+#include "calc/common/inputs/soil_sheets.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cq_pile_optimisation.h"
 #include "calc/cq_pile/cqzj2.h"
 

@@ -2,10 +2,10 @@
 // table cells (Qgn, [Nk], [N]), the soil parameters and layer tables of the
 // pages it used, the formulas of the load limits, the limits with their
 // ratios and a third summary table with the load limit verdict.
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/soil_sheets.h"
-#include "calc/common/text.h"
+#include "calc/common/inputs/soil_sheets.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/window/sheet.h"
 #include "calc/cq_pile/cqzj2.h"
 
 namespace vk {

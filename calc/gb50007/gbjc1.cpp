@@ -4,11 +4,11 @@
 #include <optional>
 #include <tuple>
 
-#include "calc/common/checks.h"
-#include "calc/common/interpolation.h"
-#include "calc/common/number.h"
-#include "calc/common/sections.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/sections.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/integrity.h"
-#include "calc/common/optimisation.h"
-#include "calc/common/section_group.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/rules/integrity.h"
+#include "calc/common/window/calculator_form.h"
 #include "calc/gb50007/gbjc1_sheets.h"
 
 namespace vk {

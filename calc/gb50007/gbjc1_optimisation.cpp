@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/page/section_enumeration.h"
 #include "calc/gb50007/gbjc1.h"
 
 namespace vk {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/sections.h"
+#include "calc/common/rules/sections.h"
+#include "calc/common/window/calculator_form.h"
 
 namespace vk {
 

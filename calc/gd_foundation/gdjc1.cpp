@@ -1,9 +1,9 @@
 #include "calc/gd_foundation/gdjc1.h"
 
-#include "calc/common/checks.h"
-#include "calc/common/integrity.h"
-#include "calc/common/interpolation.h"
-#include "calc/common/number.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/integrity.h"
 
 namespace vk {
 

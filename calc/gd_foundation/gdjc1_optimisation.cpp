@@ -4,7 +4,7 @@
 // index; results screened on Ra and sorted on d|a and Ra.
 #include <vector>
 
-#include "calc/common/layered_rock_optimisation.h"
+#include "calc/common/bases/layered_rock_optimisation.h"
 #include "calc/gd_foundation/gdjc1.h"
 
 namespace vk {

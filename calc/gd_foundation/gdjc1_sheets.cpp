@@ -3,9 +3,9 @@
 // and the coefficient source mode.
 #include <cmath>
 
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/window/sheet.h"
 #include "calc/gd_foundation/gdjc1.h"
 
 namespace vk {

@@ -1,7 +1,7 @@
 #include "calc/gz_foundation/gzjc1.h"
 
-#include "calc/common/checks.h"
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/checks.h"
 
 namespace vk {
 

@@ -5,7 +5,7 @@
 // strength Rc = ψc·fc·Ap. No optimisation page.
 #include <array>
 
-#include "calc/common/circular_socket_form.h"
+#include "calc/common/bases/circular_socket_form.h"
 
 namespace vk {
 

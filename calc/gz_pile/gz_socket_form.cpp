@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/common/checks.h"
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

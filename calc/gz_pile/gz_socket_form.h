@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/section_group.h"
-#include "calc/common/socket_input_group.h"
-#include "calc/common/optimisation.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/inputs/socket_input_group.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/page/section_enumeration.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/calculator_form.h"
 #include "calc/gz_pile/socket_sheets.h"
 
 namespace vk {

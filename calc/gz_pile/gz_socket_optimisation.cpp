@@ -7,11 +7,11 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/text.h"
-#include "calc/common/verdict.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/page/section_enumeration.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "calc/common/window/verdict.h"
 #include "calc/gz_pile/gz_socket_form.h"
 
 namespace vk {

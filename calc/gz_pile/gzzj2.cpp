@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "calc/common/checks.h"
-#include "calc/common/integrity.h"
-#include "calc/common/interpolation.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/integrity.h"
 
 namespace vk {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/layered_rock_form.h"
+#include "calc/common/bases/layered_rock_form.h"
 
 namespace vk {
 

@@ -5,7 +5,7 @@
 // d|a and Ra.
 #include <vector>
 
-#include "calc/common/layered_rock_optimisation.h"
+#include "calc/common/bases/layered_rock_optimisation.h"
 #include "calc/gz_pile/gzzj2.h"
 
 namespace vk {

@@ -3,9 +3,9 @@
 // the coefficient source mode.
 #include <cmath>
 
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/window/sheet.h"
 #include "calc/gz_pile/gzzj2.h"
 
 namespace vk {

@@ -4,9 +4,9 @@
 // rectangular section chosen among eight methods, of which only the equal
 // area one is the code's own. Every result is judged "合规" or "超规"; the
 // window opens on a warning panel.
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/verdict.h"
-#include "calc/common/warning_panel.h"
+#include "calc/common/inputs/warning_panel.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "calc/common/window/verdict.h"
 #include "calc/gz_pile/gz_socket_form.h"
 #include "calc/gz_pile/research_sheets.h"
 

@@ -1,9 +1,9 @@
 #include "calc/gz_pile/research_sheets.h"
 
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "calc/common/window/sheet.h"
 
 namespace vk {
 

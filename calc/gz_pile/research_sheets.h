@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/verdict.h"
+#include "calc/common/window/verdict.h"
 #include "calc/gz_pile/socket_sheets.h"
 
 namespace vk {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/interpolation.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/equivalent_diameter.h"
 
 namespace vk {
 

@@ -7,8 +7,8 @@
 // of this code read and check their controls, then call these.
 #include <array>
 
-#include "calc/common/sections.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/rules/sections.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

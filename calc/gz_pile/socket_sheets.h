@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
+#include "calc/common/window/calculator_form.h"
 #include "calc/gz_pile/socket_resistance.h"
 
 namespace vk {

@@ -3,7 +3,7 @@
 // rock layer, capacity from the socket resistance alone, and shaft strength.
 #include <string>
 
-#include "calc/common/optimisation.h"
+#include "calc/common/page/optimisation.h"
 #include "calc/jgj94/socket_form.h"
 
 namespace vk {

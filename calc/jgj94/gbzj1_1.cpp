@@ -1,9 +1,9 @@
 #include "calc/jgj94/gbzj1_1.h"
 
-#include "calc/common/checks.h"
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

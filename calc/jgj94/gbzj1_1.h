@@ -6,10 +6,10 @@
 // tick box is ticked.
 #include <string>
 
-#include "calc/common/optimisation.h"
+#include "calc/common/inputs/soil_downdrag_page.h"
+#include "calc/common/inputs/soil_side_page.h"
+#include "calc/common/page/optimisation.h"
 #include "calc/jgj94/socket_form.h"
-#include "calc/common/soil_downdrag_page.h"
-#include "calc/common/soil_side_page.h"
 
 namespace vk {
 

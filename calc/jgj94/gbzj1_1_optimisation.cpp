@@ -2,10 +2,10 @@
 // the socket resistance calculator, two switch rows for the soil pages,
 // results screened on Ra, Ra' and Rc and sorted on d, Ra, Rc, Ra' and Ra'/Ra,
 // and result files that end with a box describing the soil pages of the run.
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/soil_sheets.h"
-#include "calc/common/text.h"
+#include "calc/common/inputs/soil_sheets.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/gbzj1_1.h"
 
 namespace vk {

@@ -1,11 +1,11 @@
 // The two calculation sheets of the net capacity calculator: a 170-column
 // table row per pile and a pile block whose soil sections appear only while
 // their pages are used.
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/soil_sheets.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/inputs/soil_sheets.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/sheet.h"
 #include "calc/jgj94/gbzj1_1.h"
 
 namespace vk {

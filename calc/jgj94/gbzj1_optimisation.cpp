@@ -3,9 +3,9 @@
 // Ra and Rc, sorted on d, Ra and Rc.
 #include <array>
 
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/gbzj1.h"
 
 namespace vk {

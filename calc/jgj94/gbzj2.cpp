@@ -1,12 +1,12 @@
 #include "calc/jgj94/gbzj2.h"
 
-#include "calc/common/checks.h"
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/socket_rules.h"
-#include "calc/jgj94/split_sheet_lines.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/sheet.h"
 #include "calc/jgj94/split_coefficients.h"
-#include "calc/common/text.h"
+#include "calc/jgj94/split_sheet_lines.h"
 
 namespace vk {
 

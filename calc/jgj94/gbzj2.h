@@ -4,7 +4,7 @@
 // part Qrp, checked against the combined coefficient, and the shaft strength.
 #include <string>
 
-#include "calc/common/optimisation.h"
+#include "calc/common/page/optimisation.h"
 #include "calc/jgj94/socket_form.h"
 
 namespace vk {

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <tuple>
 
-#include "calc/common/checks.h"
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/split_coefficients.h"
-#include "calc/common/text.h"
 
 namespace vk {
 

@@ -10,16 +10,16 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/optimisation.h"
-#include "calc/common/rock_layer_grid.h"
-#include "calc/common/rock_layers.h"
-#include "calc/common/section_group.h"
-#include "calc/common/sections.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/verdict.h"
-#include "calc/common/warning_panel.h"
+#include "calc/common/inputs/rock_layer_grid.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/inputs/warning_panel.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "calc/common/rules/rock_layers.h"
+#include "calc/common/rules/sections.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/calculator_form.h"
+#include "calc/common/window/verdict.h"
 #include "calc/jgj94/split_coefficients.h"
 
 namespace vk {

@@ -5,11 +5,11 @@
 #include <array>
 #include <cmath>
 
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/page/section_enumeration.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/gbzj3.h"
 
 namespace vk {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <functional>
 
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/sheet.h"
 #include "calc/jgj94/gbzj3.h"
 #include "calc/jgj94/split_sheet_lines.h"
 

@@ -1,7 +1,7 @@
 #include "calc/jgj94/socket_form.h"
 
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/circular_socket_form.h"
-#include "calc/common/optimisation.h"
+#include "calc/common/bases/circular_socket_form.h"
+#include "calc/common/page/optimisation.h"
 
 namespace vk {
 

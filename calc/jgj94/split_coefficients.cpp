@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/common/number.h"
-#include "calc/common/interpolation.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 
 namespace vk {
 

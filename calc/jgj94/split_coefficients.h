@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "calc/common/socket_rules.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/optimisation.h"
-#include "calc/common/rock_layer_grid.h"
-#include "calc/common/rock_layers.h"
-#include "calc/common/section_group.h"
-#include "calc/common/sections.h"
-#include "calc/common/verdict.h"
+#include "calc/common/inputs/rock_layer_grid.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/rules/rock_layers.h"
+#include "calc/common/rules/sections.h"
+#include "calc/common/window/calculator_form.h"
+#include "calc/common/window/verdict.h"
 #include "calc/jgjt72/rock_resistance.h"
 
 namespace vk {

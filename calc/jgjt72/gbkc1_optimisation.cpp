@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/page/section_enumeration.h"
 #include "calc/jgjt72/gbkc1.h"
 
 namespace vk {

@@ -2,9 +2,9 @@
 // one text block per pile, every layer line from that layer's grid row.
 #include <cmath>
 
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/window/sheet.h"
 #include "calc/jgjt72/gbkc1.h"
 
 namespace vk {

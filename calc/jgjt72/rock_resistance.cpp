@@ -1,7 +1,7 @@
 #include "calc/jgjt72/rock_resistance.h"
 
-#include "calc/common/checks.h"
-#include "calc/common/interpolation.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/rules/checks.h"
 
 namespace vk::jgjt72 {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/common/rock_layers.h"
+#include "calc/common/rules/rock_layers.h"
 
 namespace vk::jgjt72 {
 

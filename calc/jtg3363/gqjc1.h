@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/optimisation.h"
-#include "calc/common/rock_layer_grid.h"
-#include "calc/common/section_group.h"
+#include "calc/common/inputs/rock_layer_grid.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/window/calculator_form.h"
 #include "calc/jtg3363/highway_sheets.h"
 
 namespace vk {

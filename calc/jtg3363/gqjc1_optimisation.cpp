@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/page/section_enumeration.h"
 #include "calc/jtg3363/gqjc1.h"
 
 namespace vk {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/common/checks.h"
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

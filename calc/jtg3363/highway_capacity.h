@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/sections.h"
+#include "calc/common/rules/sections.h"
 #include "calc/jtg3363/highway_coefficients.h"
 
 namespace vk {

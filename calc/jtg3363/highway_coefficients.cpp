@@ -1,9 +1,9 @@
 #include "calc/jtg3363/highway_coefficients.h"
 
-#include "calc/common/integrity.h"
-#include "calc/common/interpolation.h"
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/integrity.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

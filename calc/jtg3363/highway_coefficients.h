@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/controls.h"
-#include "calc/common/rock_layers.h"
+#include "calc/common/controls/controls.h"
+#include "calc/common/rules/rock_layers.h"
 
 namespace vk {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
+#include "calc/common/window/calculator_form.h"
 #include "calc/jtg3363/highway_capacity.h"
 
 namespace vk {

@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "calc/common/interpolation.h"
-#include "calc/common/checks.h"
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/socket_rules.h"
 
 namespace vk {
 

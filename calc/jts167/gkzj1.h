@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/optimisation.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/window/calculator_form.h"
 
 namespace vk {
 

@@ -4,8 +4,8 @@
 // page's current ones.
 #include <cmath>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jts167/gkzj1.h"
 
 namespace vk {

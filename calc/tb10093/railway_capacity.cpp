@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 
 namespace vk {
 

@@ -1,8 +1,8 @@
 #include "calc/tb10093/railway_sheets.h"
 
-#include "calc/common/number.h"
-#include "calc/common/sheet.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/window/sheet.h"
 
 namespace vk {
 

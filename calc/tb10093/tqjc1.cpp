@@ -3,12 +3,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "calc/common/checks.h"
-#include "calc/common/number.h"
-#include "calc/common/sections.h"
-#include "calc/common/sheet.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/rules/sections.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/sheet.h"
 
 namespace vk {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/optimisation.h"
-#include "calc/common/section_group.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/window/calculator_form.h"
 #include "calc/tb10093/railway_sheets.h"
 
 namespace vk {

@@ -5,9 +5,9 @@
 // size, and only for the two conditions a driven pile has.
 #include <cmath>
 
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/page/section_enumeration.h"
 #include "calc/tb10093/tqjc1.h"
 
 namespace vk {

@@ -1,8 +1,8 @@
 // Equivalent diameters of elliptical and rectangular sections by the eight methods.
 #include <gtest/gtest.h>
 
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/equivalent_diameter.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "calc/common/form.h"
-#include "calc/common/number.h"
-#include "calc/common/services.h"
+#include "calc/common/controls/form.h"
+#include "calc/common/controls/services.h"
+#include "calc/common/numbers/number.h"
 
 namespace {
 

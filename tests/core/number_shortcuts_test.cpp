@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 
 namespace vk {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/optimisation.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/page/optimisation.h"
 #include "tests/support/fakes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the side length cap, the coefficient source and the grid's visible columns.
 #include <gtest/gtest.h>
 
-#include "calc/common/rock_layers.h"
+#include "calc/common/rules/rock_layers.h"
 
 namespace {
 

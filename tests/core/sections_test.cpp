@@ -1,10 +1,10 @@
 // Section area and perimeter, and a rectangle's sides put in order.
 #include <gtest/gtest.h>
 
-#include "calc/common/controls.h"
-#include "calc/common/form.h"
-#include "calc/common/number.h"
-#include "calc/common/sections.h"
+#include "calc/common/controls/controls.h"
+#include "calc/common/controls/form.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/sections.h"
 
 namespace {
 

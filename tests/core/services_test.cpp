@@ -1,4 +1,4 @@
-#include "calc/common/services.h"
+#include "calc/common/controls/services.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ctime>
 #include <tuple>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "tests/support/fakes.h"
 
 namespace vk {

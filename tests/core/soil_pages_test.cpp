@@ -6,11 +6,11 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/common/form.h"
-#include "calc/common/number.h"
-#include "calc/common/soil_downdrag_page.h"
-#include "calc/common/soil_pages.h"
-#include "calc/common/soil_side_page.h"
+#include "calc/common/controls/form.h"
+#include "calc/common/inputs/soil_downdrag_page.h"
+#include "calc/common/inputs/soil_pages.h"
+#include "calc/common/inputs/soil_side_page.h"
+#include "calc/common/numbers/number.h"
 
 namespace {
 

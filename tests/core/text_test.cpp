@@ -1,11 +1,11 @@
-#include "calc/common/interpolation.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/interpolation.h"
+#include "calc/common/numbers/text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calc/common/clock.h"
+#include "calc/common/controls/clock.h"
 
 namespace vk {
 namespace {

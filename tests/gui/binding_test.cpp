@@ -12,8 +12,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "calc/common/form.h"
-#include "calc/common/number.h"
+#include "calc/common/controls/form.h"
+#include "calc/common/numbers/number.h"
 #include "calc/common/ui/binding.h"
 #include "calc/common/ui/grid_model.h"
 #include "tests/support/form_driver.h"

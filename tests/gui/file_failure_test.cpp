@@ -15,7 +15,7 @@
 #include <cstring>
 #include <functional>
 
-#include "calc/common/services.h"
+#include "calc/common/controls/services.h"
 #include "platform/qt_documents.h"
 
 namespace {

@@ -29,9 +29,9 @@
 #include <functional>
 #include <utility>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/controls.h"
-#include "calc/common/text.h"
+#include "calc/common/controls/controls.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/window/calculator_form.h"
 #include "tests/support/registered_window_fixture.h"
 #include "tests/support/window_fixture.h"
 

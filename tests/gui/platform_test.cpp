@@ -17,7 +17,7 @@
 #include <csignal>
 #include <stdexcept>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_documents.h"
 #include "platform/qt_platform.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <map>
 
-#include "calc/common/calculator_form.h"
+#include "calc/common/window/calculator_form.h"
 #include "tests/support/registered_window_fixture.h"
 #include "tests/support/window_fixture.h"
 

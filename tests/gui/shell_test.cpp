@@ -28,7 +28,7 @@
 #include "app/shell_service.h"
 #include "app/shell_style.h"
 #include "app/shell_texts.h"
-#include "calc/common/services.h"
+#include "calc/common/controls/services.h"
 #include "platform/qt_shell.h"
 
 namespace {

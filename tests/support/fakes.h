@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/common/services.h"
+#include "calc/common/controls/services.h"
 
 namespace vk::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/optimisation.h"
+#include "calc/common/page/optimisation.h"
 #include "tests/support/fakes.h"
 
 namespace vk::test {

@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/common/form.h"
-#include "calc/common/number.h"
+#include "calc/common/controls/form.h"
+#include "calc/common/numbers/number.h"
 
 namespace vk::test {
 

@@ -22,7 +22,7 @@
 #include <QTextCursor>
 #include <QWidget>
 
-#include "calc/common/result_table.h"
+#include "calc/common/page/result_table.h"
 #include "calc/common/ui/grid_model.h"
 #include "calc/common/ui/input_filter.h"
 #include "calc/common/ui/pick_list.h"

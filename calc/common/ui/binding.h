@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "calc/common/form.h"
+#include "calc/common/controls/form.h"
 
 class QTableView;
 class QWidget;

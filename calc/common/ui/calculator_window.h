@@ -28,9 +28,9 @@
 #include <memory>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
 #include "calc/common/ui/binding.h"
 #include "calc/common/ui/screen_fit.h"
+#include "calc/common/window/calculator_form.h"
 
 
 namespace vk::ui {

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/ui/input_filter.h"
 
 namespace vk::ui {

@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <functional>
 
-#include "calc/common/controls.h"
+#include "calc/common/controls/controls.h"
 
 namespace vk::ui {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string_view>
 
-#include "calc/common/services.h"
-#include "calc/common/text.h"
+#include "calc/common/controls/services.h"
+#include "calc/common/numbers/text.h"
 
 namespace vk::ui {
 

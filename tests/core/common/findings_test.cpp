@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/findings.h"
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/findings.h"
+#include "calc/common/window/calculator_form.h"
 #include "tests/support/fakes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "calc/common/form.h"
+#include "calc/common/controls/form.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/form.h"
+#include "calc/common/controls/form.h"
 
 namespace {
 

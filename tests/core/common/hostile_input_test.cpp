@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
+#include "calc/common/window/calculator_form.h"
 #include "calc/cq_foundation/cqjc1.h"
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/cq_pile/cqzj2.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "calc/common/integrity.h"
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/integrity.h"
 
 namespace {
 

@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/optimisation.h"
+#include "calc/common/page/optimisation.h"
 #include "tests/support/fakes.h"
 #include "tests/support/round_trip.h"
 
-#include "calc/common/equivalent_diameter.h"
-#include "calc/common/rock_layer_grid.h"
-#include "calc/common/rock_layers.h"
+#include "calc/common/inputs/rock_layer_grid.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "calc/common/rules/rock_layers.h"
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/cq_pile/cqzj2.h"
 #include "calc/gb50007/gbjc1.h"

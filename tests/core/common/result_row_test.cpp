@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/form.h"
-#include "calc/common/number.h"
-#include "calc/common/result_table.h"
+#include "calc/common/controls/form.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/page/result_table.h"
 
 namespace vk {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/form.h"
-#include "calc/common/result_table.h"
+#include "calc/common/controls/form.h"
+#include "calc/common/page/result_table.h"
 
 namespace {
 

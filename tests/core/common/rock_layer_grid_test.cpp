@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/rock_layer_grid.h"
+#include "calc/common/inputs/rock_layer_grid.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/section_enumeration.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/page/section_enumeration.h"
 #include "tests/support/fakes.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/calculator_form.h"
-#include "calc/common/section_group.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/window/calculator_form.h"
 #include "tests/support/fakes.h"
 
 namespace {

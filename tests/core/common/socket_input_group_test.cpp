@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/form.h"
-#include "calc/common/socket_input_group.h"
+#include "calc/common/controls/form.h"
+#include "calc/common/inputs/socket_input_group.h"
 
 namespace {
 

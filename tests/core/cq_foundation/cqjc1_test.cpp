@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/cq_foundation/cqjc1.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calc/common/chongqing_capacity.h"
+#include "calc/common/bases/chongqing_capacity.h"
 
 namespace {
 

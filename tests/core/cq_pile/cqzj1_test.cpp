@@ -3,7 +3,7 @@
 // fields, the status label and the sheets.
 #include <gtest/gtest.h>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cqzj1.h"
 #include "tests/support/fakes.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cqzj2.h"
 #include "tests/support/fakes.h"
 

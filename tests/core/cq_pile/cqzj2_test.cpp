@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cqzj2.h"
 #include "tests/support/fakes.h"
 

@@ -3,7 +3,7 @@
 // column of a table (c/d 2.0, b/a 1.0) and the slope condition factor.
 #include <gtest/gtest.h>
 
-#include "calc/common/embedment_factors.h"
+#include "calc/common/rules/embedment_factors.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/gb50007/gbjc1.h"
 #include "tests/support/optimisation_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/gb50007/gbjc1.h"
 #include "tests/support/fakes.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/gd_foundation/gdjc1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/gd_foundation/gdjc1.h"
 #include "tests/support/fakes.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "calc/gd_foundation/gdjc1.h"
 #include "tests/support/fakes.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/gz_foundation/gzjc1.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"

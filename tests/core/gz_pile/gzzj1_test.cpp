@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "calc/gz_pile/gzzj1.h"
 #include "tests/support/fakes.h"
 

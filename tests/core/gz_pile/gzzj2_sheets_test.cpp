@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/gz_pile/gzzj2.h"
 #include "tests/support/fakes.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "calc/gz_pile/gzzj2.h"
 #include "tests/support/fakes.h"
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/gz_pile/gzzj3.h"
 #include "tests/support/fakes.h"
 

@@ -3,7 +3,7 @@
 // geometry of the three sections and the fractured-rock depth rules.
 #include <gtest/gtest.h>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "calc/gz_pile/socket_resistance.h"
 
 namespace {

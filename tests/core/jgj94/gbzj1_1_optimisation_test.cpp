@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/socket_rules.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "tests/support/fakes.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"

@@ -3,7 +3,7 @@
 // sheets, save.
 #include <gtest/gtest.h>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj1.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj2.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"

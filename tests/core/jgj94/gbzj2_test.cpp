@@ -7,9 +7,9 @@
 #include <cmath>
 #include <functional>
 
-#include "calc/jgj94/split_coefficients.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj2.h"
+#include "calc/jgj94/split_coefficients.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <tuple>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj3.h"
 #include "tests/support/optimisation_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj3.h"
 #include "tests/support/fakes.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 
 #include "calc/jgj94/gbzj3.h"
 #include "tests/support/fakes.h"

@@ -1,7 +1,7 @@
 // The compliance verdict of the layered socket: the first matching rule decides.
 #include <gtest/gtest.h>
 
-#include "calc/common/verdict.h"
+#include "calc/common/window/verdict.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 
 #include "tests/support/fakes.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 
 namespace {
 

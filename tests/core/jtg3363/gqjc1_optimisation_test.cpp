@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "calc/jtg3363/gqjc1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/common/number.h"
+#include "calc/common/numbers/number.h"
 #include "calc/jtg3363/highway_capacity.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jtg3363/highway_sheets.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jts167/gkzj1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"

@@ -2,8 +2,8 @@
 // press "计算", read the fields, labels, colours and sheets.
 #include <gtest/gtest.h>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/jts167/gkzj1.h"
 #include "tests/support/fakes.h"
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "calc/common/number.h"
-#include "calc/common/sections.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/sections.h"
 #include "calc/tb10093/railway_sheets.h"
 
 namespace {

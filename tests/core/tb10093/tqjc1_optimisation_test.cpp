@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/tb10093/tqjc1.h"
 #include "tests/support/optimisation_fixture.h"
 

@@ -3,8 +3,8 @@
 // Controls are found by their window names, as the window binds them.
 #include <gtest/gtest.h>
 
-#include "calc/common/number.h"
-#include "calc/common/text.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/tb10093/tqjc1.h"
 #include "tests/support/fakes.h"
 

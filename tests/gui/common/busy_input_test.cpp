@@ -17,7 +17,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "calc/common/form.h"
+#include "calc/common/controls/form.h"
 #include "calc/common/ui/binding.h"
 #include "tests/support/fakes.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "calc/common/soil_side_page.h"
+#include "calc/common/inputs/soil_side_page.h"
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj3.h"

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "calc/common/text.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/ui/grid_model.h"
 #include "calc/jgj94/gbzj1.h"
 #include "platform/qt_documents.h"

@@ -1,0 +1,180 @@
+#pragma once
+// What the calculators of the Chongqing codes (the pile code DBJ 50-200-2014
+// and the foundation code DBJ 50-047-2016) share: the section type (circular,
+// elliptical, rectangular; a square is a rectangle with equal sides), the
+// strength basis (rock strength frk or tip bearing capacity fuk), the input
+// change handlers, the three section calculations with their checks, and the
+// lines of both sheets in the code's words. Each calculator sets up its
+// section list and basis itself and adds its own controls through the hooks.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/common/bases/chongqing_capacity.h"
+#include "calc/common/bases/chongqing_sheets.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/inputs/socket_input_group.h"
+#include "calc/common/inputs/soil_downdrag_page.h"
+#include "calc/common/inputs/soil_side_page.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/calculator_form.h"
+
+namespace vk {
+
+class ChongqingSocketForm : public CalculatorForm {
+ public:
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // "基桩参数"
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+  Label lb_hr{this, "lb_hr", "桩身嵌岩深度    hr (mm)"};
+  SocketInputGroup socket{*this, {.processes = kProcessesJGJ94}};
+  ComboEdit& cbe_hr = socket.cbe_hr;
+  Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
+  ComboBox& cbb_hnt = socket.grade;
+  Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
+  ComboBox& cbb_czgy = socket.cbb_czgy;
+
+  // "基岩参数"
+  GroupBox gpb_ysqdqz{this, "gpb_ysqdqz", "基岩参数"};
+  RadioButton rdb_fuk{this, "rdb_fuk", "桩端地基极限承载力 fuk (MPa)", "basis", false};
+  Edit edt_fuk{this, "edt_fuk", "24"};
+  RadioButton rdb_frk{this, "rdb_frk", "岩石单轴抗压强度     frk (MPa)", "basis", true};
+  Edit& edt_frk = socket.edt_frk;
+
+  // "计算结果"
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_kesair{this, "lb_kesair", kZetaRCaption};
+  Edit edt_kesair{this, "edt_kesair"};
+  Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值 Ra(kN)"};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_rc{this, "lb_rc", "桩身正截面受压承载力 Rc(kN)"};
+  Edit edt_rc{this, "edt_rc"};
+  Label lb_guifan{this, "lb_guifan"};
+  Label lb_tiaowen{this, "lb_tiaowen"};
+
+  static constexpr const char* kZetaRCaption = "嵌岩段侧阻和端阻综合系数 ζr";
+  static constexpr const char* kFactorCaption = "考虑嵌固力影响后承载力系数";
+  // The single process of the tip bearing basis.
+  static constexpr const char* kTipProcess = "干作业成孔且清底干净";
+
+
+  // Input change handlers.
+  void cbe_hrChange();
+  void cbb_hntChange();
+  void cbb_czgyChange();
+  void edt_frkChange();
+  void edt_fukChange();
+
+  SectionType sectionType() const { return static_cast<SectionType>(cbb_jmlx.itemIndex()); }
+  StrengthBasis basis() const { return rdb_fuk.checked() ? StrengthBasis::TipBearing : StrengthBasis::RockStrength; }
+
+  // The working values of the last calculation, which the sheets print.
+  struct Values {
+    CqPileInput input;
+    CqPileResult result;
+    bool depthIsMultiple = false;
+    bool square = false;  // a rectangle with equal sides
+    // A rectangle's sides were put in order: the size fields show them anew.
+    bool sidesOrdered = false;
+    // The colour of the last message the calculation gave the status label
+    // (the rock's hardness class), if it gave one.
+    std::optional<Color> messageColour;
+    // The soil friction calculator's soil pages, where their tick boxes count
+    // them, and the load limits they lead to.
+    struct Soil {
+      bool sideUsed = false, downdragUsed = false;
+      SoilSidePage::Calculation side;
+      SoilDowndragPage::Calculation downdrag;
+      double qgn = 0, nk = 0, n = 0;
+      // A page refused a typed number: showing it ends the calculation.
+      bool refused() const { return side.refused() || downdrag.refused(); }
+    };
+    Soil soil;
+  };
+  const Values& values() const { return last_.values; }
+
+  // The table row and text block of pile `pileNumber`.
+  PileLines sheetLines(int pileNumber) const;
+
+  // Every result field of the input page: what a row taken back from the
+  // optimisation page empties.
+  virtual std::vector<Edit*> resultFields() { return {&edt_kesair, &edt_ra, &edt_rc}; }
+  // The table sheet's process word of the last calculation (10 columns).
+  std::string processWord() const;
+
+ protected:
+  ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts, std::string codeLabel,
+                      std::string clauseLabel);
+
+  // Reads the inputs of the chosen section and computes; writes nothing.
+  Calculated<Values> calculate() const;
+  // The findings, then the factor, Ra and Rc with what the calculator adds.
+  void show(const Calculated<Values>& r);
+  // "计算" on the chosen section (none chosen: nothing): the calculation,
+  // shown, its sheets outside a run and the buttons after it.
+  void calculateAndShow();
+  // What a finished calculation shows besides its fields and sheets.
+  void finishClick();
+  Calculated<Values> last_;
+
+  // The texts of the result fields and of the size fields as a calculation
+  // leaves them, which a run's row repeats.
+  std::string factorText(const Values& v) const;
+  std::string raText(const Values& v) const { return byPrecision(v.result.ra); }
+  std::string rcText(const Values& v) const { return byPrecision(v.result.rc); }
+  std::string firstSizeText(const Values& v) const;
+  std::string secondSizeText(const Values& v) const;
+
+  // Hooks: the slope condition box of the pile code, Qsk for Ra, and what a
+  // calculator adds once Rc is known (load limits and their messages).
+  virtual bool slopeConditionMet() const { return false; }
+  // Once the inputs have passed their checks, before the capacity: the soil
+  // friction calculator's side resistance (Qsk) into `v`. False when a soil
+  // page refused its inputs, which ends the calculation.
+  virtual bool addSoilSideResistance(Values& v) const {
+    (void)v;
+    return true;
+  }
+  // Once the capacity is known: the downdrag load and the load limits.
+  virtual void addLoadLimits(Values& v) const { (void)v; }
+  // Shown after the findings, before the factor (a soil page's refusal
+  // ends the showing there).
+  virtual void showSoilSideResistance(const Values&) {}
+  // Shown after the factor, before Ra and Rc.
+  virtual void afterShaftStrength(const Values&) {}
+  // A section size or the section type changed (before any check of it).
+  virtual void sectionChanged() {}
+  // What a chosen section type changes besides the section group (0 circle,
+  // 1 ellipse, 2 rectangle).
+  virtual void sectionTypeChanged(int item) = 0;
+  // What a calculator adds to the lines of one pile (soil terms and load limits).
+  using SheetAdditions = ChongqingSheetAdditions;
+  virtual SheetAdditions sheetAdditions(const std::string& pile) const {
+    (void)pile;
+    return {};
+  }
+
+  // Fields that empty together with Ra and with Rc: the results derived from them.
+  std::vector<Edit*> raDependents, rcDependents;
+  // The input change reset of `cleared` and of the results derived from them.
+  void resetResults(std::initializer_list<Edit*> cleared);
+  // Empties ζr (or F), Ra and the results derived from Ra.
+  void clearRaResults();
+
+ private:
+  SectionGroupConfig sectionConfig();
+  // The checks and calculation shared by the three sections after their
+  // own size checks.
+  void finishCalculation(Findings& f, Values& v) const;
+  const ChongqingCodeTexts& codeTexts_;
+};
+
+}  // namespace vk

@@ -1,0 +1,213 @@
+#include "calc/common/bases/circular_socket_form.h"
+
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+#include "calc/common/rules/checks.h"
+#include "calc/common/window/sheet.h"
+
+namespace vk {
+
+CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes,
+                                       std::string codeLabel)
+    : CalculatorForm(std::move(config)),
+      socket(*this, {{"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"},
+                     "cbe_hnt",
+                     processes}),
+      lb_guifan(this, "lb_guifan", std::move(codeLabel)) {
+  for (const PilingProcess& p : processes) psiCTexts_.push_back(FormatFixed(p.psiC, 10, 2));
+  cbe_dd.onChange = [this] { cbe_ddChange(); };
+  cbe_hr.onChange = [this] { cbe_hrChange(); };
+  edt_frk.onChange = [this] { edt_frkChange(); };
+  cbe_hnt.onChange = [this] { cbe_hntChange(); };
+  cbb_czgy.onChange = [this] { cbb_czgyChange(); };
+}
+
+std::string_view CircularSocketForm::processWord(int processIndex) const {
+  const auto list = processes();
+  return static_cast<std::size_t>(processIndex) < list.size() ? list[static_cast<std::size_t>(processIndex)].tableWord
+                                                              : std::string_view();
+}
+
+std::string CircularSocketForm::depthRatioText(const OptimisationCombination& c) {
+  constexpr int kRowD = 0, kRowHr = 1;
+  const double hr = c.value(kRowHr);
+  return FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 10, 2);
+}
+
+sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
+  return {130,
+          "嵌岩桩计算书",
+          {" 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
+           " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  "},
+          std::move(codeNote)};
+}
+
+CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs(Findings& f) const {
+  SocketInputs in;
+  in.d = cbe_dd.number();
+  in.frk = edt_frk.number();
+  if (!Positive(in.d)) f.refuse(cbe_dd, "桩身直径数据有错");
+  f.passed(cbe_dd);
+
+  const SocketDepth depth = checkSocketDepth(f, cbe_hr, in.d);
+  in.hr = depth.hr;
+  in.depthIsMultiple = depth.multiple;
+  in.typedRatio = in.hr / in.d;
+
+  if (Positive(in.frk)) {
+    in.hardness = RockHardnessClass(in.frk);
+    f.info(in.hardness);
+  }
+  if (!Positive(in.frk)) f.refuse(edt_frk, "岩石单轴抗压强度值有错");
+
+  in.processIndex = socket.processIndex();
+  return in;
+}
+
+CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile(Findings& f) const {
+  SocketPile v;
+  static_cast<SocketInputs&>(v) = readSocketInputs(f);
+  const SocketResistance s =
+      SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes());
+  v.boundaryFlag = s.clamped ? 1 : 0;
+  v.processFactor = s.processFactor;
+  v.psiC = s.psiC;
+  v.zetaR = s.zetaR;
+  v.usedRatio = s.usedRatio;
+  v.ap = s.ap;
+  v.perimeter = CirclePerimeter(v.d) / 1000;
+  v.qrk = s.qrk;
+  v.quk = v.qrk;
+  v.ra = v.quk / 2;
+  v.fc = s.fc;
+  v.rc = s.rc;
+  return v;
+}
+
+std::vector<std::string> CircularSocketForm::inputSheetLines(const std::string& pile, double frk,
+                                                             bool depthIsMultiple) const {
+  return {
+      "1.基桩编号: " + pile,
+      "2.输入数据",
+      "  2.1 基桩参数",
+      "      桩身截面类型:                      圆桩",
+      "      桩身直径d:                   " + PadLeft(cbe_dd.numberText(), 10) + " mm",
+      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.numberText(), 10) + (depthIsMultiple ? "" : " mm"),
+      "      桩身混凝土强度等级:          " + PadLeft(cbe_hnt.text(), 10),
+      "  2.2 基岩参数",
+      "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(frk, 6, 2), 10) + " MPa",
+      "  2.3 基桩成桩工艺:" + PadLeft(cbb_czgy.text(), 26),
+  };
+}
+
+std::vector<sheet::Field> CircularSocketForm::tableRowLead(const std::string& pile, double frk,
+                                                          int processIndex) const {
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
+  return {{pile, 6, L, 2},
+          {"圆  桩", 8, C, 2},
+          {std::string(cbe_dd.numberText()), 6, R, 4},
+          {std::string(cbe_hr.numberText()), 6, R, 4},
+          {FormatFixed(frk, 6, 2), 6, R, 4},
+          {processes()[static_cast<size_t>(processIndex)].tableWord, 8, W, 2}};
+}
+
+std::vector<std::string> CircularSocketForm::blockGeometryLines(double apMm2, double perimeter,
+                                                                const std::string& hardness, double typedRatio,
+                                                                bool bounded, double usedRatio) const {
+  using sheet::ValueLine;
+  std::vector<std::string> lines = {
+      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.numberText(), " mm"),
+      ValueLine("      桩身截面面积Ap(Aps):         ", FormatFixed(apMm2 / 1e6, 6, 2), " m^2"),
+      ValueLine("      桩身截面周长μ:              ", FormatFixed(perimeter, 6, 2), " m"),
+      ValueLine("  4.2 岩石坚硬程度:              ", hardness, 12),
+      ValueLine("  4.3 嵌岩深径比hr/d:              ", FormatFixed(typedRatio, 6, 2)),
+  };
+  if (bounded) lines.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", FormatFixed(usedRatio, 6, 2)));
+  return lines;
+}
+
+std::vector<std::string> CircularSocketForm::summaryPileTable(const std::string& pile) const {
+  const auto C = FieldAlign::Centre, L = FieldAlign::Left;
+  const std::string rule = Spaces(6) + sheet::Rule(39);
+  return {rule,
+          "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
+          "      编    号  类    型    d(mm)    hr(mm)  ",
+          rule,
+          sheet::Row({{pile, 6, L, 2},
+                      {"圆  桩", 8, C, 2},
+                      {std::string(cbe_dd.numberText()), 8, C, 2},
+                      {std::string(cbe_hr.numberText()), 8, C, 1}},
+                     8),
+          rule};
+}
+
+std::vector<std::string> CircularSocketForm::shaftStrengthLines(const std::string& number, double psiC, double fc,
+                                                               double rc) const {
+  using sheet::ValueLine;
+  return {
+      ValueLine("  " + number + " 基桩成桩工艺:", cbb_czgy.text(), 26),
+      ValueLine("      基桩成桩工艺系数ψc:         ", FormatFixed(psiC, 3, 2)),
+      ValueLine("      桩身混凝土强度设计值fc:      ", FormatFixed(fc, 6, 2), " MPa"),
+      ValueLine("      桩身正截面受压承载力设计值Rc:", FormatFixed(rc, 10, 2), " kN"),
+  };
+}
+
+PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumber,
+                                              const std::vector<std::string>& codeLines) const {
+  using sheet::ValueLine;
+  const std::string pile = "ZH" + std::to_string(pileNumber);
+  const int item = precisionItem();
+  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
+  auto F = FormatFixed;
+  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+
+  PileLines out;
+  std::vector<sheet::Field> row = tableRowLead(pile, v.frk, v.processIndex);
+  row.insert(row.end(), {{F(v.typedRatio, 6, 2), 6, R, 4},
+                         {F(v.zetaR, 5, 4), 7, R, 3},
+                         result(v.qrk, 3),
+                         result(v.ra, 3),
+                         {cbe_hnt.text(), 6, R, 4},
+                         {F(v.psiC, 3, 2), 6, R, 4},
+                         result(v.rc, 2)});
+  out.tableRow = sheet::Row(row, 3);
+
+  const std::string rule = Spaces(6) + sheet::Rule(39);
+  auto& b = out.block;
+  b = {sheet::TitledRule("嵌岩桩计算书", 50)};
+  const auto inputs = inputSheetLines(pile, v.frk, v.depthIsMultiple);
+  b.insert(b.end(), inputs.begin(), inputs.end());
+  b.push_back("3.采用规范及公式");
+  b.insert(b.end(), codeLines.begin(), codeLines.end());
+  b.push_back("4.承载力计算");
+  const auto geometry = blockGeometryLines(v.ap, v.perimeter, v.hardness, v.typedRatio, v.boundaryFlag, v.usedRatio);
+  b.insert(b.end(), geometry.begin(), geometry.end());
+  b.insert(b.end(), {
+      ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)),
+      ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"),
+      "  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN",
+      ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"),
+      "      安全系数K:                         2.00",
+      ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
+  });
+  const auto strength = shaftStrengthLines("4.6", v.psiC, v.fc, v.rc);
+  b.insert(b.end(), strength.begin(), strength.end());
+  b.push_back("5.基桩主要数据汇总");
+  const auto summary = summaryPileTable(pile);
+  b.insert(b.end(), summary.begin(), summary.end());
+  b.insert(b.end(), {
+      "      岩石强度  桩承载力  桩混凝土  桩身强度 ",
+      "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
+      rule,
+      sheet::Row({{F(v.frk, 6, 2), 8, C, 2},
+                  {byPrecision(v.ra, 10), 8, C, 2},
+                  {cbe_hnt.text(), 8, C, 2},
+                  {byPrecision(v.rc, 10), 8, C, 1}},
+                 6),
+      rule,
+      config().blockRule,
+  });
+  return out;
+}
+
+}  // namespace vk

@@ -1,0 +1,102 @@
+#pragma once
+// What the single-rock-layer calculators of a circular pile on the JGJ 94
+// socket coefficient share (JGJ 94-2008 and the codes that adopt its table):
+// the inputs (diameter, socket depth, rock strength, concrete grade, piling
+// process from the code's own list), their checks in the order d, depth,
+// frk, the socket resistance with its depth-ratio clamp, and the lines of
+// both sheets, in which only section 3 (the code and its formulas) differs.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/common/inputs/socket_input_group.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/calculator_form.h"
+#include "calc/common/window/sheet.h"
+
+namespace vk {
+
+class CircularSocketForm : public CalculatorForm {
+ public:
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+  ComboEdit cbe_dd{this, "cbe_dd", "1000",
+                   {"1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900", "2000"}};
+  SocketInputGroup socket;
+  ComboEdit& cbe_hr = socket.cbe_hr;
+  Edit& edt_frk = socket.edt_frk;
+  ComboBox& cbe_hnt = socket.grade;
+  ComboBox& cbb_czgy = socket.cbb_czgy;
+  Label lb_guifan;
+
+  // Input change handlers, bound to their inputs by this form.
+  virtual void cbe_ddChange() = 0;
+  virtual void cbe_hrChange() = 0;
+  virtual void edt_frkChange() = 0;
+  virtual void cbe_hntChange() = 0;
+  virtual void cbb_czgyChange() = 0;
+
+  // The 130-column table frame with the code's note.
+  static sheet::TableFrame SocketTableFrame(std::string codeNote);
+
+  // Optimisation result cells: the process's table word and ψc, and the
+  // combination's depth ratio (the multiple itself, or hr / d; d and the depth
+  // are the first two option rows).
+  std::string_view processWord(int processIndex) const;
+  const std::string& psiCText(int processIndex) const { return psiCTexts_[static_cast<std::size_t>(processIndex)]; }
+  static std::string depthRatioText(const OptimisationCombination& c);
+
+  std::span<const PilingProcess> processes() const { return socket.processes(); }
+
+  // What the checked inputs give; each calculator's working values start with these.
+  struct SocketInputs {
+    double d = 0, frk = 0, hr = 0;
+    bool depthIsMultiple = false;
+    double typedRatio = 0;  // hr / d as typed, before any clamp
+    std::string hardness;   // the rock hardness class word
+    int processIndex = 1;
+  };
+  // The socket resistance of one pile, whose sheets print these values.
+  struct SocketPile : SocketInputs {
+    double usedRatio = 0;
+    int boundaryFlag = 0;  // the depth ratio was clamped
+    double zetaR = 0;      // after the process factor
+    double ap = 0;         // mm²
+    double perimeter = 0;  // m
+    double qrk = 0, quk = 0, ra = 0;
+    double processFactor = 0, psiC = 0, fc = 0, rc = 0;
+  };
+
+ protected:
+  CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes, std::string codeLabel);
+
+  // Reads d and frk whole (InputToFloat) and checks d, the socket depth and frk in this
+  // order, refusing at the first bad one; the hardness class is the message.
+  SocketInputs readSocketInputs(Findings& f) const;
+  // The checked inputs and the socket resistance on them, K = 2.
+  SocketPile computeSocketPile(Findings& f) const;
+
+  // The pile block's lines from "1.基桩编号" to "2.3 基桩成桩工艺".
+  std::vector<std::string> inputSheetLines(const std::string& pile, double frk, bool depthIsMultiple) const;
+  // The table row and pile block of a socket pile; `codeLines` stand between
+  // "3.采用规范及公式" and "4.承载力计算".
+  PileLines socketPileLines(const SocketPile& v, int pileNumber, const std::vector<std::string>& codeLines) const;
+
+  // Pieces every circular pile's sheets share. The table row's first fields:
+  // pile, section word, d, socket depth, frk and the process's table word.
+  std::vector<sheet::Field> tableRowLead(const std::string& pile, double frk, int processIndex) const;
+  // The block lines of d, area, perimeter, hardness and depth ratio (with the
+  // ratio used when the table's bound was reached).
+  std::vector<std::string> blockGeometryLines(double apMm2, double perimeter, const std::string& hardness,
+                                              double typedRatio, bool bounded, double usedRatio) const;
+  // "5.基桩主要数据汇总"'s first small table: pile, section, d and socket depth.
+  std::vector<std::string> summaryPileTable(const std::string& pile) const;
+  // The block lines of the piling process (numbered `number`, "4.6"), its
+  // factor ψc, the concrete's fc and the shaft strength Rc.
+  std::vector<std::string> shaftStrengthLines(const std::string& number, double psiC, double fc, double rc) const;
+
+ private:
+  std::vector<std::string> psiCTexts_;  // ψc of each process as the result cell shows it
+};
+
+}  // namespace vk

@@ -1,0 +1,250 @@
+#pragma once
+// What the calculators of a pile socketed through one to nine rock layers on
+// the 22-column layer grid share (the Guangdong foundation code and the
+// Guizhou pile code): the section and rock inputs with their change handlers,
+// the calculation from typed unit resistances or from the rock strength with
+// end and side coefficients C1 and C2 (typed, determined by the code's own
+// rules, or the larger or smaller of both), the layer rows and result fields
+// it shows, and the parts of the sheets that read the same. Each window keeps
+// its words, its grid layout, its strength check and how it determines the
+// coefficients.
+#include <string>
+#include <vector>
+
+#include "calc/common/bases/layered_rock_optimisation.h"
+#include "calc/common/inputs/rock_layer_grid.h"
+#include "calc/common/inputs/section_group.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/rules/rock_layers.h"
+#include "calc/common/rules/sections.h"
+#include "calc/common/window/calculator_form.h"
+#include "calc/common/window/verdict.h"
+
+namespace vk {
+
+// What one layer of the last calculation used.
+struct LayeredRockLayer {
+  double lr = 0, frk = 0;
+  double typedC1 = 0, typedC2 = 0;  // as read where the mode reads them (0 for an empty cell), else 0
+  double kv = 0;                     // likewise
+  double end = 0, side = 0;          // the unit end and side resistances, kPa
+  double layerSide = 0, sum = 0;     // kN: the layer's side resistance, the running sum
+  // What the layer's row shows, as far as the calculation came: empty
+  // inputs taken as 0 ("0.00"), the hardness class, the remark's words, the
+  // coefficients used and found, and whether its derived cells are due.
+  bool lrImplied = false, endImplied = false, sideImplied = false, c1Implied = false, c2Implied = false;
+  const char* hardness = nullptr;
+  const char* weathering = nullptr;     // the remark's weathering word, where the code names it
+  const char* integrityWord = nullptr;  // the remark's integrity word; null: no remark
+  bool coefficients = false;
+  double c1 = 0, c2 = 0, c1a = 0, c2a = 0;
+  bool complete = false;
+};
+
+// The working values of the last calculation, which the sheets print.
+struct LayeredRockValues {
+  Section section;
+  std::string dText, cText;  // the size fields after a possible exchange
+  int precision = 2;         // the display precision item
+  bool typedResistances = false;
+  CoefficientSource source = CoefficientSource::Automatic;
+  bool byIndex = false;
+  bool drilled = false, softRock = false;
+  std::string factorText;          // the drilled-pile factor as typed, where the window has one
+  double area = 0, perimeter = 0;  // mm², mm
+  double socketLength = 0;         // the layers' lengths together, m
+  bool layersReached = false;      // the layer rows' derived cells were cleared
+  const char* clause = nullptr;    // the clause the calculation followed, where the window names it
+  std::vector<LayeredRockLayer> layers;
+  double sideSum = 0, tip = 0;  // kN: the side resistances together, the end resistance
+  double capacity = 0;          // kN: tip + sideSum
+  double ra = 0;                // kN: capacity / K
+  double tipShare = 0, sideShare = 0;  // percent of the capacity; not finite without one
+  int beyondCodeCount = 0;
+  Judgement judgement;
+};
+
+// The words, layout and rules that make one window of the family.
+struct LayeredRockSetup {
+  CalculatorConfig config;
+  // Controls.
+  std::vector<std::string> strengthItems;  // "岩石强度取值": typed resistances, then the strength
+  std::string drilledCaption;
+  bool softRockTicked = false;
+  std::string firstResultCaption, raCaption, tipShareCaption;
+  std::string codeCaption, clauseCaption;
+  // The rock layer grid.
+  std::vector<Grid::Column> columns;
+  std::vector<std::string> firstRow;
+  bool weatheringShown = false;
+  // The calculation.
+  double safetyFactor = 1;                     // K in Ra = capacity / K
+  bool weatheringWordsChecked = false;         // each weathering cell is one of its words or empty
+  bool shallowSocketDropsTypedSide = false;    // below 0.5 m typed side resistances count nothing
+  const char* typedClause = nullptr;           // the clause shown after typed resistances
+  const char* strengthClause = nullptr;        // and after the strength
+  // The range a typed coefficient is recommended in; outside it is a hint.
+  struct Recommended {
+    const char* text = nullptr;  // null: no hint
+    double low = 0, high = 0;
+  };
+  Recommended c1Range, c2Range;
+  Color typedSourceColour = colors::Red;       // "侧阻端阻系数" when the coefficients are not automatic
+  Color beyondCodeColour = colors::Red;
+  // What the results show.
+  bool sharesFromCells = false;       // a layer's share of its side resistance as its cell shows it
+  bool firstResultIsTip = false;      // the first result field shows the tip, else the capacity
+  bool widerTruncatedResults = false; // results truncated to tens or hundreds take 10 digits
+};
+
+class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<LayeredRockForm> {
+  friend LastCalculationRun<LayeredRockForm>;
+
+ public:
+  using LayerValues = LayeredRockLayer;
+  using Values = LayeredRockValues;
+
+ private:
+  const LayeredRockSetup setup_;
+
+ public:
+  Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
+
+  // Pile parameters.
+  GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
+  SectionGroup section{*this, sectionConfig()};
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+
+  // Rock parameters.
+  GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
+  RockLayerGrid rocks{*this, rockGridConfig()};
+  Label& lb_yanchengshu = rocks.lb_yanchengshu;
+  ComboBox& cbb_yanchengshu = rocks.cbb_yanchengshu;
+  Button& cbt_kuozhanbiaoge = rocks.cbt_kuozhanbiaoge;
+  Grid& StringGrid_QB2 = rocks.grid;
+  Label lb_qiangduquzhi{this, "lb_qiangduquzhi", "岩石强度取值"};
+  ComboBox cbb_qiangduzhi{this, "cbb_qiangduzhi", setup_.strengthItems, 1};
+  Label lb_chezhuxishu{this, "lb_chezhuxishu", "侧阻端阻系数"};
+  ComboBox cbb_chezhuxishu{
+      this, "cbb_chezhuxishu", {kCoefficientSourceItems.begin(), kCoefficientSourceItems.end()}, 1};
+  Label lb_wanzhengchengdu{this, "lb_wanzhengchengdu", "系数插值依据"};
+  ComboBox cbb_wanzhengchengdu{this, "cbb_wanzhengchengdu", {"岩体完整程度", "岩体完整性指数"}, 0};
+  CheckBox ckb_dixiashui{this, "ckb_dixiashui", setup_.drilledCaption, true};
+  CheckBox ckb_ruanzhiyan{this, "ckb_ruanzhiyan", "软化系数≤0.6的软质岩，桩端岩石长时间暴露",
+                          setup_.softRockTicked};
+
+  // Results.
+  GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
+  Label lb_kesair{this, "lb_kesair", setup_.firstResultCaption};
+  Edit edt_Quk{this, "edt_Quk"};
+  Label lb_ra{this, "lb_ra", setup_.raCaption};
+  Edit edt_ra{this, "edt_ra"};
+  Label lb_rc{this, "lb_rc", setup_.tipShareCaption};
+  Edit edt_percent{this, "edt_percent"};
+  Label lb_guifan1{this, "lb_guifan1", setup_.codeCaption};
+  Label lb_guifan2{this, "lb_guifan2", setup_.clauseCaption};
+
+  void cbt_computeClick() override;
+  void cbb_qiangduzhiChange();
+  void cbb_chezhuxishuChange();
+  void cbb_wanzhengchengduChange();
+  void ckb_dixiashuiChange();
+  void ckb_ruanzhiyanChange();
+
+  // The input change reset of this window.
+  void resetResults();
+
+  bool typedResistances() const { return cbb_qiangduzhi.itemIndex() == 0; }
+  CoefficientSource coefficientSource() const { return static_cast<CoefficientSource>(cbb_chezhuxishu.itemIndex()); }
+  bool byIndex() const { return cbb_wanzhengchengdu.itemIndex() == 1; }
+
+  const Values& values() const { return last_.values; }
+
+  // The table row and text block of pile `pileNumber` from the values.
+  virtual PileLines sheetLines(int pileNumber) const = 0;
+
+  // The status label's colour as the findings leave it: a note keeps it.
+  struct Notes {
+    Findings& f;
+    Color color;
+    void note(const std::string& text) { f.status(text, color); }
+    void show(const std::string& text, Color c) {
+      f.status(text, c);
+      color = c;
+    }
+  };
+
+ protected:
+  explicit LayeredRockForm(LayeredRockSetup setup);
+
+  // The window's own rules.
+  // Refuses a rock strength the code does not take; `layer` counts from 1.
+  virtual void checkStrength(Findings& f, int layer, double frk) const = 0;
+  // The coefficients the code determines for layer row `r` before the
+  // reductions, with the remark's words; refuses a layer its rules do not cover.
+  virtual void determinedCoefficients(Findings& f, int r, const Values& v, LayerValues& lv, double& c1,
+                                      double& c2) const = 0;
+  // The factor a drilled pile's determined coefficients are reduced by.
+  virtual double drilledFactor(Findings& f, Notes& notes) const = 0;
+  // Enables the window's own drilled-pile factor, where it has one, and its text.
+  virtual void enableFactor(bool) {}
+  virtual std::string factorText() const { return {}; }
+
+  // The window's optimisation page, which runs over these inputs.
+  virtual const LayeredRockPage& optimisationPage() const = 0;
+
+  // The results as the fields and the result rows show them.
+  std::string resultText(const Values& v, double value) const;
+  const Calculated<Values>& last() const { return last_; }
+
+  // Pieces of the pile block both sheets share.
+  // A typed number of layer row `r` as the calculation read it.
+  std::string typedCell(const Values& v, int column, int r) const;
+  // "5.基桩主要数据汇总"'s first small table: pile, section and its sizes.
+  static std::vector<std::string> summarySectionTable(const Values& v, const std::string& pile,
+                                                      const std::string& word);
+  // The table of the coefficients used with the bottom layer's total and tip
+  // resistance (`heading` names those two), read from the layer rows.
+  std::vector<std::string> resistanceTable(const Values& v, const std::string& heading) const;
+
+ private:
+  SectionGroupConfig sectionConfig();
+  RockLayerGridConfig rockGridConfig();
+  ColumnShows layerColumnShows(bool expanded) const;
+  void applyCoefficientControls();
+
+  // Reads the inputs and computes; writes nothing. After a refusal the
+  // values hold what the calculation found up to it.
+  Calculated<Values> calculate() const;
+  void readSection(Findings& f, Values& v) const;
+  void readLayerLengths(Findings& f, Notes& notes, Values& v) const;
+  void checkWeatheringWords(Findings& f, const Values& v) const;
+  void readChoices(Values& v) const;
+  void readLayerCells(const Values& v, int r, LayerValues& lv) const;
+  void typedUnitResistances(Findings& f, Notes& notes, int k, LayerValues& lv) const;
+  void strengthUnitResistances(Findings& f, Notes& notes, int r, Values& v, LayerValues& lv) const;
+  void typedCoefficients(Findings& f, Notes& notes, int k, Values& v, LayerValues& lv, double& c1, double& c2) const;
+  void reducedCoefficients(Findings& f, Notes& notes, int r, const Values& v, LayerValues& lv, double& c1a,
+                           double& c2a) const;
+  void checkTypedCoefficient(Findings& f, Notes& notes, int k, double typed, bool end) const;
+  void layerSideResistance(int r, double sideLength, Values& v, LayerValues& lv) const;
+  void totals(Values& v) const;
+
+  // The findings, the layer rows' cells and the results.
+  void show(const Calculated<Values>& r);
+  void showLayer(const Values& v, int row);
+  Calculated<Values> last_;
+
+  // The optimisation run; each window writes its own result rows.
+  LayeredRockInputs pageInputs();
+  void startRun(const std::vector<bool>& switches) override;
+  void assign(const OptimisationCombination& c) override;
+  void takeBack(const std::vector<std::string>& cells) override;
+};
+
+}  // namespace vk

@@ -1,0 +1,31 @@
+#include "calc/common/inputs/soil_pages.h"
+
+#include <cmath>
+
+#include "calc/common/numbers/number.h"
+
+namespace vk {
+
+void FillReferenceTable(const ReferenceTable& table, Label& title, Grid& grid, Label& note) {
+  title.setText(table.title);
+  grid.setColumns(table.columns);
+  grid.clearRows();
+  for (const auto& row : table.rows) grid.addRow(row);
+  note.setText(table.note);
+}
+
+std::vector<std::string> LayerCountItems() {
+  std::vector<std::string> items;
+  for (int i = 1; i <= 20; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+std::string SoilFixed2(double value) { return FormatFixed(value, 15, 2); }
+
+LayerShare ShareOfTotal(double q, double total) {
+  if (total == 0) return {"-", "0"};  // no share of nothing
+  const double share = q * 100 / total;
+  return {SoilFixed2(share) + "%", FormatGeneral(share)};
+}
+
+}  // namespace vk

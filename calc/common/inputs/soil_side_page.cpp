@@ -1,0 +1,171 @@
+#include "calc/common/inputs/soil_side_page.h"
+
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/checks.h"
+
+namespace vk {
+
+SoilSidePage::SoilSidePage(Form& form, Layout& inputPage, SoilSidePageConfig config)
+    : form_(form), inputPage_(inputPage), config_(std::move(config)) {
+  Zhengmozhuli_FormLayer.hide();
+  cbt_zhengmozhuli.setEnabled(false);
+
+  Grid& g = Grid1_Zhengmozhulijisuan;
+  g.setColumns({
+      {"土层", 40, true, true},
+      {"土厚li(m)", 70, true, false},
+      {"qsik(kPa)", 70, true, false},
+      {"周长μ(m)", 70, false, true},
+      {"Qsik(kN)", 70, false, true},
+      {"∑Qsik(kN)", 75, false, true},
+      {"Qsik/Qsk", 70, false, true},
+      {"占比图例", 75, false, true, false, Grid::ColumnKind::ShareBar},
+      {"备注", 60, false, true},
+  });
+  g.addRow({"1", "10.000", "40.00"});
+  FillReferenceTable(config_.reference, lb_Zmzlzbiao, Grid2_Zhengmozhulizhibiao, lb_Zmzlzsm);
+
+  ckb_zhengmozhuli.onChange = [this] { ckb_zhengmozhuliChange(); };
+  cbt_zhengmozhuli.onClick = [this] { cbt_zhengmozhuliClick(); };
+  cbt_Zmzlfanhui.onClick = [this] { cbt_ZmzlfanhuiClick(); };
+  cbb_ZhengTuchengshu.onChange = [this] { cbb_ZhengTuchengshuChange(); };
+  g.onCellEdited = [this](int c, int r) { Grid1_ZhengmozhulijisuanEditingDone(c, r); };
+  cbt_ZmzlComputer.onClick = [this] { cbt_ZmzlComputerClick(); };
+  cbt_ZhengZhankai.onClick = [this] { cbt_ZhengZhankaiClick(); };
+}
+
+void SoilSidePage::ckb_zhengmozhuliChange() {
+  cbt_zhengmozhuli.setEnabled(ckb_zhengmozhuli.checked());
+  if (config_.invalidateResults) config_.invalidateResults();
+}
+
+void SoilSidePage::cbt_zhengmozhuliClick() {
+  inputPage_.hide();
+  Zhengmozhuli_FormLayer.show();
+}
+
+void SoilSidePage::cbt_ZmzlfanhuiClick() {
+  inputPage_.show();
+  Zhengmozhuli_FormLayer.hide();
+  if (config_.invalidateResults) config_.invalidateResults();
+}
+
+void SoilSidePage::invalidate() {
+  lb_Qsk.setText({});
+  cbt_ZmzlComputer.setEnabled(true);
+}
+
+void SoilSidePage::perimeterChanged() { invalidate(); }
+
+void SoilSidePage::cbb_ZhengTuchengshuChange() {
+  const int n = layerCount();
+  Grid& g = Grid1_Zhengmozhulijisuan;
+  g.setRowCount(n);
+  for (int i = 0; i < n; ++i) g.setCell(kLayer, i, std::to_string(i + 1));
+  invalidate();
+}
+
+void SoilSidePage::Grid1_ZhengmozhulijisuanEditingDone(int column, int) {
+  if (column == kThickness || column == kQsik) invalidate();
+}
+
+void SoilSidePage::message(const std::string& text) {
+  lb_ZMZxinxi.setFontColor(colors::Red);
+  lb_ZMZxinxi.setText(text);
+}
+
+double SoilSidePage::Calculation::total() const { return ShownFixed(sum, 15, 2); }
+
+SoilSidePage::Calculation SoilSidePage::calculate() const {
+  const Grid& g = Grid1_Zhengmozhulijisuan;
+  Calculation c;
+  const int n = c.layerCount = layerCount();
+  c.mu = config_.perimeter ? config_.perimeter() : 0;
+
+  // Numbers no calculation can carry are refused before anything is computed.
+  if (!Carried(c.mu)) {
+    c.refusal = "桩身直径数据有错";
+    return c;
+  }
+  for (int i = 0; i < n; ++i) {
+    const std::string layer = std::to_string(i + 1);
+    if (!Carried(g.number(kThickness, i))) c.refusal = "第" + layer + "层土厚度错";
+    else if (!Carried(g.number(kQsik, i))) c.refusal = "第" + layer + "层土侧阻力错";
+    if (c.refused()) return c;
+  }
+
+  c.layers.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    double li = g.number(kThickness, i);
+    double qsik = g.number(kQsik, i);
+    if (li < 0) {
+      c.message = "第" + std::to_string(i + 1) + "层土厚度错";
+      if (config_.negativeAsZero) li = 0;
+    }
+    if (qsik < 0) {
+      c.message = "第" + std::to_string(i + 1) + "层土侧阻力错";
+      c.negativeResistance = true;
+      if (config_.negativeAsZero) qsik = 0;
+    }
+    Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+    l.qsi = c.mu * li * qsik;
+    c.sum += l.qsi;
+    l.runningSum = c.sum;
+  }
+  return c;
+}
+
+void SoilSidePage::showPage(const Calculation& c) {
+  Grid& g = Grid1_Zhengmozhulijisuan;
+  const int n = c.layerCount;
+  if (config_.clearMessageOnCompute) lb_ZMZxinxi.setText({});
+  if (g.rowCount() < n) g.setRowCount(n);
+  for (int i = 0; i < n; ++i)
+    for (int col = kPerimeter; col < kColumnCount; ++col) g.setCell(col, i, {});
+  if (c.refused()) {
+    message(c.refusal);
+    lb_Qsk.setText({});
+    return;
+  }
+  if (!c.message.empty()) message(c.message);
+  if (c.negativeResistance && config_.onNegativeResistance) config_.onNegativeResistance();
+  for (int i = 0; i < n; ++i) {
+    const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+    const std::string qsi = SoilFixed2(l.qsi);
+    // A layer's share is of its resistance as the row shows it.
+    const LayerShare share = ShareOfTotal(InputToFloat(qsi), c.sum);
+    g.setCell(kPerimeter, i, SoilFixed2(c.mu));
+    g.setCell(kLayerResistance, i, qsi);
+    g.setCell(kRunningSum, i, SoilFixed2(l.runningSum));
+    g.setCell(kShareText, i, share.text);
+    g.setCell(kShareBar, i, share.bar);
+  }
+  lb_Qsk.setText("Qsk=" + SoilFixed2(c.sum) + "kN");
+  cbt_ZmzlComputer.setEnabled(false);
+}
+
+void SoilSidePage::show(const Calculation& c) {
+  showPage(c);
+  if (!c.refused()) return;
+  if (onRefused) onRefused(c.refusal);
+  Abort();
+}
+
+void SoilSidePage::cbt_ZmzlComputerClick() { show(calculate()); }
+
+void SoilSidePage::cbt_ZhengZhankaiClick() {
+  Grid& g = Grid1_Zhengmozhulijisuan;
+  if (cbt_ZhengZhankai.text() == "展开") {
+    for (int c = 0; c < kColumnCount; ++c) g.setColumnVisible(c, true);
+    cbt_ZhengZhankai.setText("折叠");
+  } else if (cbt_ZhengZhankai.text() == "折叠") {
+    for (int c = 0; c < kColumnCount; ++c) g.setColumnVisible(c, c <= kQsik);
+    cbt_ZhengZhankai.setText("展开");
+  }
+}
+
+double SoilSidePage::lastRunningSum() const {
+  return StrToFloat(Grid1_Zhengmozhulijisuan.cellView(kRunningSum, layerCount() - 1));
+}
+
+}  // namespace vk

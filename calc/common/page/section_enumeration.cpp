@@ -1,0 +1,273 @@
+#include "calc/common/page/section_enumeration.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+
+namespace vk {
+
+namespace {
+
+constexpr SectionType kTypes[] = {SectionType::Circular, SectionType::Elliptical, SectionType::Rectangular,
+                                  SectionType::Square};
+
+bool IsRound(SectionType t) { return t == SectionType::Circular || t == SectionType::Elliptical; }
+
+// The list index of type number `n` (1..4); anything else has no loops.
+int TypeIndex(double n) {
+  const auto i = static_cast<int>(n) - 1;
+  return i >= 0 && i < 4 ? i : -1;
+}
+
+}  // namespace
+
+SectionEnumeration::Loop SectionEnumeration::Loop::ChosenBy(int selector, std::vector<int> rows) {
+  Loop l(-1);
+  l.selector = selector;
+  l.rows = std::move(rows);
+  return l;
+}
+
+SectionEnumeration::Loop SectionEnumeration::Loop::When(int gate, double value, Loop inner) {
+  inner.gate = gate;
+  inner.gateValue = value;
+  return inner;
+}
+
+int SectionEnumeration::Loop::rowFor(double selectorValue) const {
+  if (selector < 0) return row;
+  if (rows.empty()) return -1;
+  const long long i = std::clamp(static_cast<long long>(selectorValue) - 1, 0LL, static_cast<long long>(rows.size()) - 1);
+  return rows[static_cast<std::size_t>(i)];
+}
+
+SectionEnumeration::SectionEnumeration(Rows rows, std::array<Loops, 4> loops)
+    : rows_(rows), loops_(std::move(loops)) {}
+
+std::vector<bool> SectionEnumeration::looped(std::size_t rowCount, const Values& values) const {
+  std::vector<bool> looped(rowCount, false);
+  auto mark = [&looped](int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) < looped.size()) looped[static_cast<std::size_t>(row)] = true;
+  };
+  mark(rows_.type);
+  for (double t : values(rows_.type)) {
+    const int type = TypeIndex(t);
+    if (type < 0) continue;
+    for (const Loop& loop : loops_[static_cast<std::size_t>(type)]) {
+      if (loop.selector < 0) {
+        mark(loop.row);
+        continue;
+      }
+      // A selector row is itself a loop of the same list, and only small
+      // numbered choices select: its values are few.
+      mark(loop.selector);
+      for (double v : values(loop.selector)) mark(loop.rowFor(v));
+    }
+  }
+  return looped;
+}
+
+void SectionEnumeration::run(OptimisationCombination& c, const Loops& loops, std::size_t k,
+                             const std::function<void()>& visit) const {
+  if (k == loops.size()) {
+    visit();
+    return;
+  }
+  const Loop& loop = loops[k];
+  const bool open = loop.gate < 0 || c.value(loop.gate) == loop.gateValue;
+  const int row = open ? loop.rowFor(loop.selector >= 0 ? c.value(loop.selector) : 0) : -1;
+  if (row < 0) {
+    run(c, loops, k + 1, visit);
+    return;
+  }
+  for (std::size_t i = 0; i < c.count(row); ++i) {
+    c.setIndex(row, i);
+    run(c, loops, k + 1, visit);
+  }
+  // Rows outside the next combination's loops read their first value.
+  c.setIndex(row, 0);
+}
+
+void SectionEnumeration::enumerate(OptimisationCombination& c, const std::function<void()>& visit) const {
+  for (std::size_t t = 0; t < c.count(rows_.type); ++t) {
+    c.setIndex(rows_.type, t);
+    const int type = TypeIndex(c.value(rows_.type));
+    if (type >= 0) run(c, loops_[static_cast<std::size_t>(type)], 0, visit);
+  }
+}
+
+long double SectionEnumeration::total(const std::vector<long double>& counts, const Values& values) const {
+  // Count loop k onwards, with the values the selectors have taken so far.
+  std::vector<double> chosen(counts.size(), 0);
+  std::function<long double(const Loops&, std::size_t)> count = [&](const Loops& loops, std::size_t k) -> long double {
+    if (k == loops.size()) return 1;
+    const Loop& loop = loops[k];
+    const bool open = loop.gate < 0 || chosen[static_cast<std::size_t>(loop.gate)] == loop.gateValue;
+    const int row = open ? loop.rowFor(loop.selector >= 0 ? chosen[static_cast<std::size_t>(loop.selector)] : 0) : -1;
+    if (row < 0) return count(loops, k + 1);
+    const bool selects = std::any_of(loops.begin() + static_cast<std::ptrdiff_t>(k) + 1, loops.end(),
+                                     [row](const Loop& l) { return l.selector == row || l.gate == row; });
+    if (!selects) return counts[static_cast<std::size_t>(row)] * count(loops, k + 1);
+    long double n = 0;
+    for (double v : values(row)) {
+      chosen[static_cast<std::size_t>(row)] = v;
+      n += count(loops, k + 1);
+    }
+    return n;
+  };
+  long double total = 0;
+  for (double t : values(rows_.type)) {
+    const int type = TypeIndex(t);
+    if (type >= 0) total += count(loops_[static_cast<std::size_t>(type)], 0);
+  }
+  return total;
+}
+
+SectionType SectionEnumeration::type(const OptimisationCombination& c) const {
+  const int i = TypeIndex(c.value(rows_.type));
+  return kTypes[i < 0 ? 0 : i];
+}
+
+int SectionEnumeration::firstRow(const OptimisationCombination& c) const {
+  switch (type(c)) {
+    case SectionType::Rectangular:
+      return rows_.a;
+    case SectionType::Square:
+      return rows_.side;
+    default:
+      return rows_.d;
+  }
+}
+
+int SectionEnumeration::secondRow(const OptimisationCombination& c) const {
+  switch (type(c)) {
+    case SectionType::Elliptical:
+      return rows_.c;
+    case SectionType::Rectangular:
+      return rows_.b;
+    case SectionType::Square:
+      return rows_.side;
+    default:
+      return rows_.d;
+  }
+}
+
+double SectionEnumeration::first(const OptimisationCombination& c) const { return c.value(firstRow(c)); }
+
+double SectionEnumeration::second(const OptimisationCombination& c) const {
+  return type(c) == SectionType::Circular ? 0 : c.value(secondRow(c));
+}
+
+double SectionEnumeration::depthBase(const OptimisationCombination& c) const {
+  switch (type(c)) {
+    case SectionType::Rectangular:
+      return std::min(c.value(rows_.a), c.value(rows_.b));
+    case SectionType::Square:
+      return c.value(rows_.side);
+    default:
+      return c.value(rows_.d);
+  }
+}
+
+char SectionEnumeration::depthLetter(const OptimisationCombination& c) const { return IsRound(type(c)) ? 'd' : 'b'; }
+
+double SectionEnumeration::depthMetres(const OptimisationCombination& c, int depthRow) const {
+  const double v = c.value(depthRow);
+  if (!c.multiple(depthRow)) return v / 1000;
+  // A multiple of a huge size: metres first, so that the depth itself is
+  // still a number for the size's own check to refuse.
+  const double mm = v * depthBase(c);
+  return std::isfinite(mm) ? mm / 1000 : v * (depthBase(c) / 1000);
+}
+
+std::string SectionEnumeration::depthText(const OptimisationCombination& c, int depthRow) const {
+  const double v = c.value(depthRow);
+  if (!c.multiple(depthRow)) return FormatFixed(v, 10, 0);
+  return FormatFixed(v, 10, 1) + depthLetter(c);
+}
+
+std::optional<SectionType> SectionTypeOfWord(std::string_view word) {
+  // Asked for every line of a result file: the words are measured once.
+  static const std::array<std::string_view, std::size(kTypes)> words = [] {
+    std::array<std::string_view, std::size(kTypes)> w;
+    for (std::size_t i = 0; i < w.size(); ++i) w[i] = SectionWord(kTypes[i]);
+    return w;
+  }();
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (word == words[i]) return kTypes[i];
+  return std::nullopt;
+}
+
+int SectionItem(SectionType t) { return t == SectionType::Square ? 2 : static_cast<int>(t); }
+
+bool TakeBackSection(std::string_view word, const std::function<void(int item)>& selectType, Edit& first,
+                     Edit& second, std::string_view firstCell, std::string_view secondCell) {
+  const std::optional<SectionType> t = SectionTypeOfWord(word);
+  if (!t) return false;
+  selectType(SectionItem(*t));
+  first.setText(std::string(firstCell));
+  second.setText(*t == SectionType::Circular ? std::string("0") : std::string(secondCell));
+  return true;
+}
+
+double DepthMetresOfCell(std::string_view depthCell, SectionType type, std::string_view firstCell,
+                         std::string_view secondCell) {
+  const bool round = IsRound(type);
+  const auto p = depthCell.find(round ? 'd' : 'b');
+  if (p == std::string_view::npos) return StrToFloat(depthCell) / 1000;
+  return StrToFloat(depthCell.substr(0, p)) * StrToFloat(round ? firstCell : secondCell) / 1000;
+}
+
+std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum) {
+  using K = RangeKind;
+  const OptionText size = OptionText::General();
+  return {
+      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4},
+      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', size},
+      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', size},
+      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
+       size},
+      {"矩形桩短边尺寸 b(mm)", std::move(shortSideMinimum), "2000", "500", "矩形桩短边取值范围", K::Real,
+       "矩形短边不能为负值", 1, 1, 'd', size},
+      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', size},
+  };
+}
+
+std::vector<ResultColumn> SectionResultColumns(std::initializer_list<ResultColumn> rest) {
+  std::vector<ResultColumn> columns = {{"桩编号", 70, 70, false, ResultCell::PileNumber()},
+                                       ResultColumn::Plain("截面类型", false),
+                                       ResultColumn::Plain("d|a(mm)", false, 80),
+                                       ResultColumn::Plain("c|b(mm)", false)};
+  columns.insert(columns.end(), rest);
+  return columns;
+}
+
+std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {
+  auto size = [sectionColumn](int sizeColumn, std::vector<SectionType> types) {
+    return FileField::Custom([=](std::string& line, const FileField::RowCells& cells) {
+      const std::optional<SectionType> t = SectionTypeOfWord(CellOf(cells, sectionColumn));
+      if (t && std::find(types.begin(), types.end(), *t) != types.end())
+        sheet::AppendField(line, CellOf(cells, sizeColumn), 6, FieldAlign::Right, 4);
+      else
+        sheet::AppendField(line, "-", 8, FieldAlign::Centre, 2);
+    });
+  };
+  using T = SectionType;
+  return {size(daColumn, {T::Circular, T::Elliptical}), size(cbColumn, {T::Elliptical}),
+          size(daColumn, {T::Rectangular, T::Square}), size(cbColumn, {T::Rectangular, T::Square})};
+}
+
+std::vector<FileField> SectionFileFields(int sectionColumn, int daColumn, int cbColumn,
+                                         std::initializer_list<FileField> rest) {
+  std::vector<FileField> fields = {FileField::Number(8, FieldAlign::Centre, 2),
+                                   FileField::Cell(sectionColumn, 8, FieldAlign::Centre, 2)};
+  for (FileField& size : SectionSizeFileFields(sectionColumn, daColumn, cbColumn)) fields.push_back(std::move(size));
+  fields.insert(fields.end(), rest);
+  return fields;
+}
+
+}  // namespace vk

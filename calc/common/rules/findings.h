@@ -1,0 +1,137 @@
+#pragma once
+// A calculation reads its inputs and computes its values without writing a
+// control. What it has to say on the input page besides its numbers is kept
+// in its Findings, in the order it found it: the colour an input's text
+// takes once its check has passed or warned, the controls it enables or
+// disables, the status label's message, a size it puts in order, and the
+// check that refused the inputs, if one did. The window shows the findings
+// and the values after every calculation; an optimisation run shows only
+// those of its last (or refused) combination, once, when it ends.
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "calc/common/controls/controls.h"
+
+namespace vk {
+
+class CalculatorForm;
+
+// Thrown by Findings::refuse to leave the calculation; the calculation's
+// caller (Calculate) keeps the refusal in the findings.
+struct Refused {};
+
+class Findings {
+ public:
+  // The check of `input` passed: the message clears and its text turns black.
+  void passed(const Control& input) {
+    clearStatus();
+    colour(input, colors::Black);
+  }
+  void colour(const Control& c, Color color) { add({Kind::Colour, writable(c), color, false, {}}); }
+  void enable(const Control& c, bool on) { add({Kind::Enable, writable(c), 0, on, {}}); }
+  // The status label shows `text` in `color` (info black, warning magenta).
+  void info(std::string_view text) { status(text, colors::Black); }
+  // The same, of a message put together from its parts.
+  void info(std::initializer_list<std::string_view> parts) {
+    Span span{texts_.size(), 0};
+    for (const std::string_view part : parts) texts_.append(part);
+    span.size = texts_.size() - span.begin;
+    add({Kind::Status, nullptr, colors::Black, false, span});
+  }
+  void warning(std::string_view text) { status(text, colors::Magenta); }
+  void status(std::string_view text, Color color) { add({Kind::Status, nullptr, color, false, keep(text)}); }
+  void clearStatus() { add({Kind::ClearStatus, nullptr, 0, false, {}}); }
+  // An input's text the calculation puts in order (a rectangle's long side
+  // first); its change handler fires when it is shown.
+  void text(const Edit& input, std::string_view text) { add({Kind::Text, writable(input), 0, false, keep(text)}); }
+
+  // The inputs are refused with `message`: `input` (if any) turns red. Leaves
+  // the calculation.
+  [[noreturn]] void refuse(const Control& input, std::string message);
+  [[noreturn]] void refuse(std::string message);
+
+  bool refused() const { return refused_ || failure_ != nullptr; }
+  const std::string& refusal() const { return refusal_; }
+  Control* refusingInput() const { return refusingInput_; }
+
+  // A calculation that stopped on something else (a text it could not read,
+  // or a silent abort of its own): shown after the findings made before it.
+  void stopped(std::exception_ptr e) { failure_ = std::move(e); }
+
+  // Shows the findings on `form`'s input page in the order they were made; a
+  // refusal ends as the window's failed check does (red input, red message,
+  // the run's stop message, silent abort), another stop is thrown again.
+  void showOn(CalculatorForm& form) const;
+
+ private:
+  enum class Kind : unsigned char { Colour, Enable, Status, ClearStatus, Text };
+  // Where an effect's text lies in texts_.
+  struct Span {
+    std::size_t begin = 0, size = 0;
+  };
+  struct Effect {
+    Kind kind;
+    Control* control;
+    Color color;
+    bool on;
+    Span text;
+  };
+  // A calculation reads its form's controls as constants; the form that
+  // shows the findings writes them.
+  static Control* writable(const Control& c) { return const_cast<Control*>(&c); }
+  // A run calculates millions of combinations, each with its findings: they
+  // take room once, for the effects most calculations make, and keep their
+  // texts side by side in one string.
+  void add(const Effect& e) {
+    if (effects_.empty()) effects_.reserve(16);
+    effects_.push_back(e);
+  }
+  Span keep(std::string_view text) {
+    const Span span{texts_.size(), text.size()};
+    texts_.append(text);
+    return span;
+  }
+  std::string_view textOf(const Effect& e) const { return std::string_view(texts_).substr(e.text.begin, e.text.size); }
+
+  std::vector<Effect> effects_;
+  std::string texts_;
+  bool refused_ = false;
+  Control* refusingInput_ = nullptr;
+  std::string refusal_;
+  std::exception_ptr failure_;
+};
+
+// A calculation's values and findings.
+template <class Values>
+struct Calculated {
+  Values values{};
+  Findings findings;
+  bool refused() const { return findings.refused(); }
+};
+
+// Runs the calculation's steps: `steps(findings)` returns the values, or
+// `steps(findings, values)` fills them as it goes, in which case a refused
+// calculation keeps what it had found (a layer grid shows the layers above
+// the one refused). A refusal or any other stop is kept in the findings
+// instead of leaving.
+template <class Values, class Steps>
+Calculated<Values> Calculate(Steps&& steps) {
+  Calculated<Values> r;
+  try {
+    if constexpr (std::is_invocable_v<Steps&, Findings&, Values&>)
+      steps(r.findings, r.values);
+    else
+      r.values = steps(r.findings);
+  } catch (const Refused&) {
+  } catch (...) {
+    r.findings.stopped(std::current_exception());
+  }
+  return r;
+}
+
+}  // namespace vk

@@ -1,0 +1,76 @@
+#include "calc/common/rules/sections.h"
+
+#include "calc/common/controls/controls.h"
+#include "calc/common/numbers/number.h"
+#include "calc/common/rules/findings.h"
+#include "calc/common/rules/socket_rules.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vk {
+
+double SectionArea(const Section& s) {
+  switch (s.type) {
+    case SectionType::Circular:
+      return CircleArea(s.d);
+    case SectionType::Elliptical:
+      return CircleArea(s.d) + s.d * s.c;
+    case SectionType::Rectangular:
+    case SectionType::Square:
+      return s.d * s.c;
+  }
+  return 0;
+}
+
+double SectionPerimeter(const Section& s) {
+  switch (s.type) {
+    case SectionType::Circular:
+      return CirclePerimeter(s.d);
+    case SectionType::Elliptical:
+      return CirclePerimeter(s.d) + 2 * s.c;
+    case SectionType::Rectangular:
+    case SectionType::Square:
+      return 2 * (s.d + s.c);
+  }
+  return 0;
+}
+
+const char* SectionWord(SectionType t) {
+  switch (t) {
+    case SectionType::Circular:
+      return "圆  桩";
+    case SectionType::Elliptical:
+      return "椭圆桩";
+    case SectionType::Rectangular:
+      return "矩形桩";
+    case SectionType::Square:
+      return "方  桩";
+  }
+  return "";
+}
+
+bool OrderRectangleSides(double& a, double& b, Edit& longSideField, Edit& shortSideField) {
+  if (b < a) return false;
+  std::swap(a, b);
+  longSideField.setText(FormatGeneral(a));
+  shortSideField.setText(FormatGeneral(b));
+  return true;
+}
+
+bool OrderRectangleSides(Findings& f, double& a, double& b, const Edit& longSideField, const Edit& shortSideField) {
+  if (b < a) return false;
+  std::swap(a, b);
+  f.text(longSideField, FormatGeneral(a));
+  f.text(shortSideField, FormatGeneral(b));
+  return true;
+}
+
+std::pair<std::string, std::string> SizeTexts(const Section& s, const Edit& first, const Edit& second) {
+  if (s.type == SectionType::Rectangular && !(second.number() < first.number()))
+    return {FormatGeneral(s.d), FormatGeneral(s.c)};
+  return {std::string(first.numberText()), std::string(second.numberText())};
+}
+
+}  // namespace vk

@@ -1,0 +1,152 @@
+#include "calc/common/window/sheet.h"
+
+#include <algorithm>
+
+#include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
+
+namespace vk::sheet {
+
+std::string Rule(int width, std::string_view piece) { return Repeat(piece, width); }
+
+std::string TitledRule(std::string_view title, int width) {
+  const std::string caption = " " + std::string(title) + " ";
+  const int side = (width - DisplayWidth(caption)) / 2;
+  return Repeat("=", side) + caption + Repeat("=", side);
+}
+
+std::string TitledRule(std::string_view title, int width, int lead) {
+  const std::string caption = " " + std::string(title) + " ";
+  return Repeat("=", lead) + caption + Repeat("=", width - lead - DisplayWidth(caption));
+}
+
+namespace {
+
+// Blanks copied from a constant: cheaper than filling, for a few at a time.
+void AppendBlanks(std::string& out, int count) {
+  if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
+}
+
+}  // namespace
+
+// The padding goes straight into the line: a result file writes millions.
+void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap) {
+  int shown = 0;
+  if (align != FieldAlign::AsIs) {
+    // Most cells are ASCII, one column a byte: seen without decoding.
+    unsigned char bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    shown = bits < 0x80 ? static_cast<int>(text.size()) : DisplayWidth(text);
+  }
+  AppendField(out, text, shown, width, align, gap);
+}
+
+void AppendField(std::string& out, std::string_view text, int shown, int width, FieldAlign align, int gap) {
+  const int missing = align == FieldAlign::AsIs ? 0 : std::max(width - shown, 0);
+  int before = 0;
+  switch (align) {
+    case FieldAlign::Right:
+      before = missing;
+      break;
+    case FieldAlign::Centre:
+      before = missing - missing / 2;  // the odd column goes left
+      break;
+    case FieldAlign::Left:
+    case FieldAlign::AsIs:
+      break;
+  }
+  AppendBlanks(out, before);
+  out += text;
+  AppendBlanks(out, missing - before + (gap > 0 ? gap : 0));
+}
+
+namespace {
+
+template <class Fields>
+std::string RowOf(const Fields& fields, int lead) {
+  std::string out = Spaces(lead);
+  for (const Field& f : fields) AppendField(out, f.text, f.width, f.align, f.gap);
+  return out;
+}
+
+}  // namespace
+
+std::string Row(std::initializer_list<Field> fields, int lead) { return RowOf(fields, lead); }
+std::string Row(const std::vector<Field>& fields, int lead) { return RowOf(fields, lead); }
+
+std::vector<Field> SectionRowFields(std::string pile, std::string word, bool rectangular, bool elliptical,
+                                    std::string_view first, std::string_view second, double areaMm2,
+                                    double perimeterMm) {
+  constexpr auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  auto size = [](bool has, std::string_view text) {
+    return has ? Field{std::string(text), 6, R, 4} : Field{"-", 8, C, 2};
+  };
+  return {{std::move(pile), 6, FieldAlign::Left, 2},
+          {std::move(word), 8, C, 2},
+          size(!rectangular, first),
+          size(elliptical, second),
+          size(rectangular, first),
+          size(rectangular, second),
+          {FormatFixed(areaMm2 / 1000000, 6, 2), 6, R, 4},
+          {FormatFixed(perimeterMm / 1000, 6, 2), 6, R, 4}};
+}
+
+bool ResultsHaveDecimals(int precisionItem) { return precisionItem == kTwoDecimals || precisionItem == kOneDecimal; }
+
+int ResultWidth(int precisionItem) { return ResultsHaveDecimals(precisionItem) ? 8 : 7; }
+
+Field ResultField(std::string text, int precisionItem, int narrowGap, int narrowWidth) {
+  const int wider = ResultsHaveDecimals(precisionItem) ? 1 : 0;
+  return {std::move(text), narrowWidth + wider, FieldAlign::Right, narrowGap - wider};
+}
+
+int ShareDecimals(int precisionItem) {
+  if (precisionItem == kTwoDecimals) return 2;
+  if (precisionItem == kOneDecimal) return 1;
+  return 0;
+}
+
+std::string AsRead(const std::string& text, double value) {
+  double v = 0;
+  if (!TryStrToFloat(text, v)) return FormatGeneral(value);
+  // The number as typed, without the blanks around it.
+  const std::size_t first = text.find_first_not_of(' ');
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit) {
+  return ValueLine(label, value, 10, unit);
+}
+
+std::string ValueLine(std::string_view label, std::string_view value, int width, std::string_view unit) {
+  std::string line(label);
+  line += PadLeft(value, width);
+  line += unit;
+  return line;
+}
+
+std::string SectionTypeLine(std::string_view lead, SectionType type) {
+  static constexpr const char* kWords[] = {"圆桩", "椭圆桩", "矩形桩", "方桩"};
+  return ValueLine(std::string(lead) + "桩身截面类型:", kWords[static_cast<int>(type)], 26);
+}
+
+std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second) {
+  if (type == SectionType::Rectangular || type == SectionType::Square)
+    return {ValueLine("      矩形长边尺寸a:               ", first, " mm"),
+            ValueLine("      矩形短边尺寸b:               ", second, " mm")};
+  std::vector<std::string> lines{ValueLine("      桩身直径d:                   ", first, " mm")};
+  if (type == SectionType::Elliptical) lines.push_back(ValueLine("      椭圆直段长度c:               ", second, " mm"));
+  return lines;
+}
+
+std::vector<std::string> TableFrame::header() const {
+  std::vector<std::string> lines{titleLead < 0 ? TitledRule(title, width) : TitledRule(title, width, titleLead),
+                                 Rule(width)};
+  lines.insert(lines.end(), headings.begin(), headings.end());
+  lines.push_back(Rule(width));
+  return lines;
+}
+
+std::vector<std::string> TableFrame::footer() const { return {Rule(width), codeNote, Rule(width, "=")}; }
+
+}  // namespace vk::sheet

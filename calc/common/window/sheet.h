@@ -1,0 +1,103 @@
+#pragma once
+// The words every calculation sheet and result file is written in: rules and
+// titled rules, the frame of a table (title, column headings, code note),
+// rows as lists of aligned fields, label/value/unit lines of a pile block and
+// the width rule of results that follow the display precision.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/common/rules/sections.h"
+
+namespace vk {
+
+enum class FieldAlign {
+  Right,   // PadLeft
+  Centre,  // PadCentre
+  Left,    // PadRight
+  AsIs,    // the text unpadded (a word that fills its field by itself)
+};
+
+namespace sheet {
+
+// `width` copies of `piece`.
+std::string Rule(int width, std::string_view piece = "-");
+// " title " between two runs of "=", together `width` display columns (one
+// fewer when the difference is odd): "=== 嵌岩桩计算书 ===".
+std::string TitledRule(std::string_view title, int width);
+// The same with `lead` "=" before the title and the rest after it, for the
+// tables whose title sits off the middle.
+std::string TitledRule(std::string_view title, int width, int lead);
+
+// A field of a row: its text aligned in `width` display columns, then `gap` blanks.
+struct Field {
+  std::string text;
+  int width = 0;
+  FieldAlign align = FieldAlign::Right;
+  int gap = 0;
+};
+// Appends one field to `out`: the text aligned in `width` columns, then `gap` blanks.
+void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap);
+// The same for a text whose display width `shown` is known.
+void AppendField(std::string& out, std::string_view text, int shown, int width, FieldAlign align, int gap);
+// The fields one after another after `lead` blanks.
+std::string Row(std::initializer_list<Field> fields, int lead = 0);
+std::string Row(const std::vector<Field>& fields, int lead = 0);
+
+// The fields a table row of a sectioned pile starts with: the pile number,
+// the section word, the four size columns d, c, a and b (the size where the
+// section has one, a centred "-" where it has none), the area in m² and the
+// perimeter in m from their values in mm² and mm.
+std::vector<Field> SectionRowFields(std::string pile, std::string word, bool rectangular, bool elliptical,
+                                    std::string_view first, std::string_view second, double areaMm2,
+                                    double perimeterMm);
+
+// Results written by the display precision carry decimals under the first two
+// items; their fields are then one column wider and the blanks after them one
+// fewer, so the columns after them stay where they are.
+bool ResultsHaveDecimals(int precisionItem);
+// 8 for the first two precision items, else 7.
+int ResultWidth(int precisionItem);
+// A right-aligned result field: `narrowWidth` and `narrowGap` under the
+// whole-number items, one column wider and one blank fewer under the others.
+Field ResultField(std::string text, int precisionItem, int narrowGap, int narrowWidth = 7);
+
+// Decimals of a share (a percentage) printed by the display precision: those
+// of the item, none under the whole-number items (shares are never truncated).
+int ShareDecimals(int precisionItem);
+
+// A typed cell as the calculation read it: its text where that is a number,
+// otherwise `value`, the number the calculation read (blanks alone read as
+// 0 print "0"; any other text that is not a number was refused before).
+std::string AsRead(const std::string& text, double value);
+
+// A label, the value right-aligned in `width` columns and a unit written as
+// given (" kN", " m^2", "%"): "      单桩竖向承载力特征值Ra:          4205.15 kN".
+std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit = {});
+std::string ValueLine(std::string_view label, std::string_view value, int width, std::string_view unit = {});
+
+// "桩身截面类型:" after `lead` ("      " or "  4.1 ") and the section's word
+// right-aligned in 26 columns: "圆桩", "椭圆桩", "矩形桩" or "方桩".
+std::string SectionTypeLine(std::string_view lead, SectionType type);
+// The typed sizes of a section, one line each with " mm": the diameter d
+// (and the straight length c of an ellipse), or the sides a and b of a
+// rectangle or square.
+std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second);
+
+// The frame of a table sheet or result file: a titled rule, a rule, the
+// column headings and a rule above the rows; a rule, the code note and a
+// rule of "=" below them. Every rule is `width` columns wide.
+struct TableFrame {
+  int width = 130;
+  std::string title = "嵌岩桩计算书";
+  std::vector<std::string> headings;
+  std::string codeNote;
+  int titleLead = -1;  // "=" before the title; -1 centres it
+
+  std::vector<std::string> header() const;
+  std::vector<std::string> footer() const;
+};
+
+}  // namespace sheet
+}  // namespace vk
