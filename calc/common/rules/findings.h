@@ -63,12 +63,10 @@ class Findings {
   // or a silent abort of its own): shown after the findings made before it.
   void stopped(std::exception_ptr e) { failure_ = std::move(e); }
 
-  // Shows the findings on `form`'s input page in the order they were made; a
-  // refusal ends as the window's failed check does (red input, red message,
-  // the run's stop message, silent abort), another stop is thrown again.
-  void showOn(CalculatorForm& form) const;
-
  private:
+  // The window the findings were made for shows them (CalculatorForm::show).
+  friend class CalculatorForm;
+
   enum class Kind : unsigned char { Colour, Enable, Status, ClearStatus, Text };
   // Where an effect's text lies in texts_.
   struct Span {

@@ -297,32 +297,31 @@ std::string CalculatorForm::byPrecision(double value, int precision) const {
   return FormatByPrecision(value, precisionItem(), precision);
 }
 
-// Findings are shown by the window they were found for.
-void Findings::showOn(CalculatorForm& form) const {
-  for (const Effect& e : effects_) {
+void CalculatorForm::show(const Findings& f) {
+  for (const Findings::Effect& e : f.effects_) {
     switch (e.kind) {
-      case Kind::Colour:
+      case Findings::Kind::Colour:
         e.control->setFontColor(e.color);
         break;
-      case Kind::Enable:
+      case Findings::Kind::Enable:
         e.control->setEnabled(e.on);
         break;
-      case Kind::Status:
-        form.status.show(textOf(e), e.color);
+      case Findings::Kind::Status:
+        status.show(f.textOf(e), e.color);
         break;
-      case Kind::ClearStatus:
-        form.status.clearText();
+      case Findings::Kind::ClearStatus:
+        status.clearText();
         break;
-      case Kind::Text:
-        static_cast<Edit*>(e.control)->setText(std::string(textOf(e)));
+      case Findings::Kind::Text:
+        static_cast<Edit*>(e.control)->setText(std::string(f.textOf(e)));
         break;
     }
   }
-  if (refused_) {
-    if (refusingInput_ != nullptr) form.fail(*refusingInput_, refusal_);
-    form.fail(refusal_);
+  if (f.refused_) {
+    if (f.refusingInput_ != nullptr) fail(*f.refusingInput_, f.refusal_);
+    fail(f.refusal_);
   }
-  if (failure_) std::rethrow_exception(failure_);
+  if (f.failure_) std::rethrow_exception(f.failure_);
 }
 
 }  // namespace vk

@@ -168,8 +168,10 @@ class CalculatorForm : public Form {
   // the area overflows) is refused with its section's message. A
   // rectangle's long side is put first (Findings::text). No item chosen: nullopt.
   std::optional<Section> readSection(Findings& f, int item, const Edit& first, const Edit& second) const;
-  // Shows what a calculation found (see Findings::showOn).
-  void show(const Findings& findings) { findings.showOn(*this); }
+  // Shows what a calculation found on the input page, in the order it was
+  // found; a refusal ends as a failed check does (red input, red message,
+  // the run's stop message, silent abort), another stop is thrown again.
+  void show(const Findings& findings);
   // Appends one pile to both sheets and updates the buttons and save state.
   void appendPile(const PileLines& pile);
   // Shows the result page's state after a calculation that wrote the sheets.

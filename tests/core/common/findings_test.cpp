@@ -26,6 +26,7 @@ struct FindingsWindow : vk::CalculatorForm {
         }()) {
     first.onChange = [this] { ++firstChanges; };
   }
+  using vk::CalculatorForm::show;
   vk::Edit first{this, "first", "12"};
   vk::Edit second{this, "second", "34"};
   vk::Button lamp{this, "lamp", "灯"};
@@ -99,7 +100,7 @@ TEST(Findings, AreShownInTheOrderTheyWereFound) {
     EXPECT_EQ(w.revisions(), before) << "a calculation wrote a control";
     EXPECT_EQ(r.values, 7);
     EXPECT_FALSE(r.refused());
-    w.dispatch([&] { r.findings.showOn(w); });
+    w.dispatch([&] { w.show(r.findings); });
     const Shown s = ShownOn(w);
     EXPECT_EQ(s.status, c.expected.status);
     EXPECT_EQ(s.statusColour, c.expected.statusColour);
@@ -130,7 +131,7 @@ TEST(Findings, ARefusalEndsTheCalculationAndIsShownAsAFailedCheck) {
 
   bool shownAfterRefusal = false;
   w.dispatch([&] {
-    r.findings.showOn(w);
+    w.show(r.findings);
     shownAfterRefusal = true;
   });
   EXPECT_FALSE(shownAfterRefusal) << "showing a refusal aborts the handler";
@@ -150,7 +151,7 @@ TEST(Findings, AnotherStopIsThrownAgainAfterWhatWasFoundBeforeIt) {
     return static_cast<int>(vk::StrToFloat("abc"));
   });
   EXPECT_TRUE(r.refused());
-  EXPECT_THROW(r.findings.showOn(w), vk::ConversionError);
+  EXPECT_THROW(w.show(r.findings), vk::ConversionError);
   EXPECT_EQ(w.first.fontColor(), colors::Magenta);
   EXPECT_EQ(w.lb_shuoming.text(), "提示：不适用于软质岩");
 }
