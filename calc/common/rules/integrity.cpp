@@ -53,8 +53,10 @@ std::string IntegrityFailureMessage(const IntegrityReading& r, std::string_view 
   return std::string(outOfRangePrefix) + "岩体完整性指数有错";
 }
 
+// An index prints as typed but without the blanks around it, as sizes and
+// depths do, so that it stays in its column.
 std::string IntegrityText(const IntegrityReading& r, std::string_view typed) {
-  return r.byIndex ? std::string(typed) : IntegrityWord(r.grade);
+  return r.byIndex ? std::string(TrimBlanks(typed)) : IntegrityWord(r.grade);
 }
 
 IntegrityGrade FiveGradeBand(double kv) {

@@ -77,7 +77,8 @@ TEST(ReadIntegrity, AWordBetweenBlanksIsTheWord) {
     EXPECT_EQ(r.byIndex, c.byIndex) << c.text;
   }
   EXPECT_EQ(vk::IntegrityText(vk::ReadIntegrity(" 较完整 "), " 较完整 "), "较完整");
-  EXPECT_EQ(vk::IntegrityText(vk::ReadIntegrity(" 0.60"), " 0.60"), " 0.60");
+  EXPECT_EQ(vk::IntegrityText(vk::ReadIntegrity(" 0.60 "), " 0.60 "), "0.60");
+  EXPECT_EQ(vk::IntegrityText(vk::ReadIntegrity("6e-1"), "6e-1"), "6e-1");
   EXPECT_EQ(vk::IntegrityFailureMessage(vk::ReadIntegrity("破碎 "), "较硬岩,"), "破碎、极破碎岩体不适用嵌岩桩");
 }
 
