@@ -399,8 +399,10 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   errno = 0;
   if (!file.flush()) fail(errno);
   if (::fdatasync(file.handle()) != 0) fail(errno);
-  file.close();
+  // Renamed while still open and locked, so that another save never takes
+  // the finished file for a leftover in between.
   if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) fail(errno);
+  file.close();
 }
 
 }  // namespace vk
