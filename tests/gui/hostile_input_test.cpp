@@ -312,8 +312,7 @@ TEST_P(HostileInputTest, OptimisationRunsScreeningsAndSortsStayFinite) {
   EXPECT_GT(tried, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, HostileInputTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(HostileInputTest);
 
 // ---- texts that are no number, pasted or typed into every input ----
 //
@@ -979,8 +978,7 @@ TEST_P(HostileTextSweep, RangeCells) {
   EXPECT_GT(cells, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, HostileTextSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(HostileTextSweep);
 
 // ---- grade words, integrity words, depths and values beyond the limits ----
 //
@@ -1200,8 +1198,7 @@ TEST_P(HostileValueSweep, EveryInputAtItsExtremeAtOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, HostileValueSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(HostileValueSweep);
 
 // ---- texts an input takes whole or not at all ----
 //
@@ -1310,7 +1307,6 @@ TEST_P(WholeOrNotAtAllSweep, RangeCells) {
   EXPECT_GT(cells, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, WholeOrNotAtAllSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(WholeOrNotAtAllSweep);
 
 }  // namespace
