@@ -1005,6 +1005,20 @@ class HostileValueSweep : public HostileTextSweep {
     click("cbt_sanchu");
     click("cbt_Exit");
   }
+  // Types `typed` into `field` and computes: refused with `message` in red,
+  // the field red, no error box and the sheets as they were.
+  void expectRefusedInRed(QComboBox* field, const QString& typed, const char* message) {
+    const std::string where = '"' + typed.toStdString() + '"';
+    vk::test::typeText(field, typed);
+    const QString before = sheets();
+    click("cbt_compute");
+    EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
+    dialogs.errors.clear();
+    EXPECT_EQ(status()->text().toStdString(), message) << where;
+    EXPECT_TRUE(statusInRed()) << where;
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red)) << where;
+    EXPECT_EQ(sheets(), before) << where;
+  }
   // The range row of the concrete grade, or -1.
   int gradeRow(QTableView* ranges) const {
     for (int r = 0; r < ranges->model()->rowCount(); ++r)
@@ -1057,18 +1071,8 @@ TEST_P(HostileValueSweep, ASocketDepthThatIsNoNumberIsRefusedInRed) {
   const QString own = depth->currentText();
   for (const QString& typed : {QStringLiteral("1,5d"), QStringLiteral("0x1d"), QStringLiteral("∞d"),
                                QStringLiteral("1e-400d"), QStringLiteral("d"), QStringLiteral(" d "),
-                               QStringLiteral("1,5"), QStringLiteral("0x1"), QStringLiteral("∞")}) {
-    const std::string where = typed.toStdString();
-    vk::test::typeText(depth, typed);
-    const QString before = sheets();
-    click("cbt_compute");
-    EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
-    dialogs.errors.clear();
-    EXPECT_EQ(status()->text().toStdString(), "嵌岩深度数据有错") << where;
-    EXPECT_TRUE(statusInRed()) << where;
-    EXPECT_EQ(depth->palette().color(QPalette::Text), QColor(Qt::red)) << where;
-    EXPECT_EQ(sheets(), before) << where;
-  }
+                               QStringLiteral("1,5"), QStringLiteral("0x1"), QStringLiteral("∞")})
+    expectRefusedInRed(depth, typed, "嵌岩深度数据有错");
   vk::test::typeText(depth, own);
 }
 
@@ -1101,18 +1105,8 @@ TEST_P(HostileValueSweep, IntegrityWordsBetweenBlanksAreTheWords) {
       deleteLastPile();
     }
   }
-  for (const QString& typed : {QStringLiteral("破碎 "), QStringLiteral(" 极破碎")}) {
-    const std::string where = '"' + typed.toStdString() + '"';
-    vk::test::typeText(field, typed);
-    const QString before = sheets();
-    click("cbt_compute");
-    EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
-    dialogs.errors.clear();
-    EXPECT_EQ(status()->text().toStdString(), "破碎、极破碎岩体不适用嵌岩桩") << where;
-    EXPECT_TRUE(statusInRed()) << where;
-    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red)) << where;
-    EXPECT_EQ(sheets(), before) << where;
-  }
+  for (const QString& typed : {QStringLiteral("破碎 "), QStringLiteral(" 极破碎")})
+    expectRefusedInRed(field, typed, "破碎、极破碎岩体不适用嵌岩桩");
   vk::test::typeText(field, own);
 }
 

@@ -55,6 +55,22 @@ inline const std::vector<std::string> kDefaultPileSummary = {
     "==================================================",
 };
 
+// Section 3 of the JGJ 94-2008 blocks that split the socket resistance into
+// side and tip parts, up to "4.承载力计算".
+inline const std::vector<std::string> kSplitResistanceFormulas = {
+    "3.采用规范及公式",
+    "  3.1 采用规范: 《建筑桩基技术规范》",
+    "                   (JGJ 94-2008)",
+    "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
+    "                 Quk=Qsk+Qrk        (5.3.9-1)",
+    "                 Qsk=μ∑qsik.li    (5.3.9-2)",
+    "                 Qrk=Qrs+Qrp       (条文说明)",
+    "                 Qrs=ζs.frk.μ.hr (条文说明)",
+    "                 Qrp=ζp.frk.Ap    (条文说明)",
+    "                 N≤ψc.fc.Aps      (5.8.2-2)",
+    "4.承载力计算",
+};
+
 // The lines of `parts`, one after the other.
 inline std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> lines;

@@ -7,11 +7,13 @@
 
 #include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj3.h"
+#include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
 
 namespace {
 
-const std::vector<std::string> kCircleDoc = {
+const std::vector<std::string> kCircleDoc = vk::test::Lines({
+    {
     "================== 嵌岩桩计算书 ==================",
     "1.基桩编号: ZH1",
     "2.输入数据",
@@ -32,17 +34,9 @@ const std::vector<std::string> kCircleDoc = {
     "      ---------------------------------------",
     "  2.4 超规选项",
     "      侧阻力计算采用的嵌岩深度突破规范限值:否",
-    "3.采用规范及公式",
-    "  3.1 采用规范: 《建筑桩基技术规范》",
-    "                   (JGJ 94-2008)",
-    "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
-    "                 Quk=Qsk+Qrk        (5.3.9-1)",
-    "                 Qsk=μ∑qsik.li    (5.3.9-2)",
-    "                 Qrk=Qrs+Qrp       (条文说明)",
-    "                 Qrs=ζs.frk.μ.hr (条文说明)",
-    "                 Qrp=ζp.frk.Ap    (条文说明)",
-    "                 N≤ψc.fc.Aps      (5.8.2-2)",
-    "4.承载力计算",
+    },
+    vk::test::kSplitResistanceFormulas,
+    {
     "  4.1 桩身直径d(deq):                    1000 mm",
     "      桩身截面面积Ap(Aps):               0.79 m^2",
     "      桩身截面周长μ:                    3.14 m",
@@ -118,7 +112,8 @@ const std::vector<std::string> kCircleDoc = {
     "      ---------------------------------------",
     "==================================================",
     "计算时间：2026/12/12 9:05:07",
-};
+    },
+});
 
 const std::vector<std::string> kCircleXls = {
     "================================================================================================================= 嵌岩桩计算书 =================================================================================================================",
@@ -134,7 +129,8 @@ const std::vector<std::string> kCircleXls = {
 };
 
 // The second pile: its block follows the first one's.
-const std::vector<std::string> kRectangleDoc = {
+const std::vector<std::string> kRectangleDoc = vk::test::Lines({
+    {
     "================== 嵌岩桩计算书 ==================",
     "1.基桩编号: ZH2",
     "2.输入数据",
@@ -169,17 +165,9 @@ const std::vector<std::string> kRectangleDoc = {
     "      侧阻力计算采用的嵌岩深度突破规范限值:是",
     "      突破限值时端阻系数进行折减:          是",
     "      折减系数:                          0.50",
-    "3.采用规范及公式",
-    "  3.1 采用规范: 《建筑桩基技术规范》",
-    "                   (JGJ 94-2008)",
-    "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
-    "                 Quk=Qsk+Qrk        (5.3.9-1)",
-    "                 Qsk=μ∑qsik.li    (5.3.9-2)",
-    "                 Qrk=Qrs+Qrp       (条文说明)",
-    "                 Qrs=ζs.frk.μ.hr (条文说明)",
-    "                 Qrp=ζp.frk.Ap    (条文说明)",
-    "                 N≤ψc.fc.Aps      (5.8.2-2)",
-    "4.承载力计算",
+    },
+    vk::test::kSplitResistanceFormulas,
+    {
     "  4.1 取四倍最大回转半径的等效直径deq:   1386 mm",
     "      非圆桩虚拟圆截面面积Ap(Aps):       1.51 m^2",
     "      非圆桩虚拟圆截面周长μ:            4.35 m",
@@ -260,7 +248,8 @@ const std::vector<std::string> kRectangleDoc = {
     "      ---------------------------------------",
     "==================================================",
     "计算时间：2026/12/12 9:05:07",
-};
+    },
+});
 
 const std::vector<std::string> kRectangleXls = {
     "================================================================================================================= 嵌岩桩计算书 =================================================================================================================",
