@@ -11,6 +11,7 @@
 #include "calc/jgj94/gbzj2.h"
 #include "calc/jgj94/split_coefficients.h"
 #include "tests/support/default_pile_sheet.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -18,17 +19,8 @@ namespace {
 using vk::TZKW_FRM_GBZJ2;
 namespace colors = vk::colors;
 
-class Gbzj2Test : public ::testing::Test {
+class Gbzj2Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBZJ2> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ2 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
   std::vector<vk::Edit*> results() {
     return {&f.edt_kesais, &f.edt_kesaip, &f.edt_Qrs, &f.edt_Qrp, &f.edt_Qrk, &f.edt_ra, &f.edt_raZW, &f.edt_rc};
   }
@@ -218,48 +210,29 @@ TEST_F(Gbzj2Test, DisplayPrecisionOfFieldsAndShares) {
   }
 }
 
-struct AbortCase {
-  const char* what;
-  const char* d;
-  const char* hr;
-  const char* frk;
-  const char* message;
-  const char* offending;
-};
+using vk::test::SocketRefusal;
 
-class Gbzj2AbortTest : public Gbzj2Test, public ::testing::WithParamInterface<AbortCase> {};
+class Gbzj2AbortTest : public Gbzj2Test, public ::testing::WithParamInterface<SocketRefusal> {};
 
 TEST_P(Gbzj2AbortTest, StopsAtTheFirstBadInputAndKeepsThePopUp) {
-  const auto& c = GetParam();
-  f.dispatch([&] {
-    f.cbe_dd.setText(c.d);
-    f.cbe_hr.setText(c.hr);
-    f.edt_frk.setText(c.frk);
-  });
+  const SocketRefusal& c = GetParam();
+  enter(c);
   click(f.cbt_JingDu);
   compute();
-  EXPECT_EQ(f.lb_shuoming.text(), c.message);
-  EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
-  EXPECT_EQ(f.find(c.offending)->fontColor(), colors::Red);
-  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  expectRefused(c.message, c.offending);
   for (auto* e : results()) EXPECT_EQ(e->text(), "") << e->name();
   EXPECT_EQ(f.lb_Qrs.text(), "侧阻力Qrs(kN)");
   EXPECT_TRUE(f.popbox_jingdu.visible());
-  EXPECT_TRUE(doc().empty());
-  EXPECT_TRUE(xls().empty());
-  EXPECT_EQ(f.pileCounter, 0);
-  EXPECT_TRUE(f.cbt_compute.visible());
-  EXPECT_TRUE(platform.dialogs.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, Gbzj2AbortTest,
-    ::testing::Values(AbortCase{"zeroD", "0", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
-                      AbortCase{"dFirst", "-1", "x", "0", "桩身直径数据有错", "cbe_dd"},
-                      AbortCase{"upperD", "1000", "1.5D", "25", "嵌岩深度数据有错", "cbe_hr"},
-                      AbortCase{"negativeMultiple", "1000", "-1d", "25", "嵌岩深度数据有错", "cbe_hr"},
-                      AbortCase{"zeroFrk", "1000", "1.0d", "0", "岩石单轴抗压强度值有错", "edt_frk"}),
-    [](const auto& param) { return std::string(param.param.what); });
+    ::testing::Values(SocketRefusal{"zeroD", "0", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
+                      SocketRefusal{"dFirst", "-1", "x", "0", "桩身直径数据有错", "cbe_dd"},
+                      SocketRefusal{"upperD", "1000", "1.5D", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      SocketRefusal{"negativeMultiple", "1000", "-1d", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      SocketRefusal{"zeroFrk", "1000", "1.0d", "0", "岩石单轴抗压强度值有错", "edt_frk"}),
+    vk::test::SocketRefusalName{});
 
 TEST_F(Gbzj2Test, UnreadableMultipleIsRefusedAsADepth) {
   type(f.cbe_hr, "d");

@@ -5,6 +5,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/jts167/gkzj1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -12,12 +13,8 @@ namespace {
 using vk::TZKW_FRM_GKZJ1;
 namespace colors = vk::colors;
 
-class Gkzj1Test : public ::testing::Test {
+class Gkzj1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GKZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GKZJ1 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
   void tick(bool on) { f.dispatch([&] { f.ckb_zhongfenghua.setChecked(on); }); }
   void precision(int item) { f.dispatch([&] { f.popbox_jingdu.setItemIndex(item); }); }
   // Choosing a precision from the open pop-up recomputes, as the user does after a calculation.
@@ -25,13 +22,10 @@ class Gkzj1Test : public ::testing::Test {
     f.dispatch([&] { f.cbt_JingDu.click(); });
     precision(item);
   }
-  void compute() { f.dispatch([&] { f.cbt_compute.click(); }); }
   std::vector<std::string> results() const {
     return {f.edt_kesais.text(), f.edt_kesaip.text(), f.edt_Qrs.text(),
             f.edt_Qrp.text(),    f.edt_Qrk.text(),    f.edt_ra.text()};
   }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
 };
 
 TEST_F(Gkzj1Test, DefaultCalculation) {
