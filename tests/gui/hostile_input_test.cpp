@@ -845,6 +845,18 @@ class HostileTextSweep : public vk::test::RegisteredWindowTest {
     return inputs;
   }
 
+  // Whether the window has an optimisation page to open.
+  bool hasOptimisationPage() const {
+    auto* open = find<QPushButton>("cbt_YouHua");
+    return find<QTableView>("Grid1_Youhuaxuanxiang") && open && open->isVisible();
+  }
+  // What a sweep went through, in the test's report.
+  void recordSweep(std::size_t inputs) {
+    RecordProperty("inputs", static_cast<int>(inputs));
+    RecordProperty("computed", computed_);
+    RecordProperty("refused", refused_);
+  }
+
   std::pair<int, int> firstOption_{-1, -1};
   int computed_ = 0, refused_ = 0;
 };
@@ -886,17 +898,14 @@ TEST_P(HostileTextSweep, InputPagesSheetsAndRuns) {
       }
     }
   }
-  RecordProperty("inputs", static_cast<int>(inputs.size()));
-  RecordProperty("computed", computed_);
-  RecordProperty("refused", refused_);
+  recordSweep(inputs.size());
 }
 
 // The range and screening cells of the optimisation page: every text in
 // turn, a run (or a screening) and the saved file.
 TEST_P(HostileTextSweep, RangeCells) {
+  if (!hasOptimisationPage()) GTEST_SKIP() << "no optimisation page";
   auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
-  auto* open = find<QPushButton>("cbt_YouHua");
-  if (!ranges || !open || !open->isVisible()) GTEST_SKIP() << "no optimisation page";
   narrowTheRanges();
   click("cbt_YouHua");
   auto* raw = find<QTableView>("Grid2_Youhuajieguo");
@@ -1030,8 +1039,8 @@ class HostileValueSweep : public HostileTextSweep {
 // A grade cell is "C" and digits; anything else stops the run with the error
 // box that names the whole cell, and a grade between blanks runs as typed.
 TEST_P(HostileValueSweep, MalformedGradeWordsAreNamedWhole) {
+  if (!hasOptimisationPage()) GTEST_SKIP() << "no optimisation page";
   auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
-  if (!ranges || !find<QPushButton>("cbt_YouHua")->isVisible()) GTEST_SKIP() << "no optimisation page";
   narrowTheRanges();
   click("cbt_YouHua");
   const int row = gradeRow(ranges);
@@ -1267,15 +1276,12 @@ TEST_P(WholeOrNotAtAllSweep, EveryInput) {
       tryText(in, h, false);
     }
   }
-  RecordProperty("inputs", static_cast<int>(inputs.size()));
-  RecordProperty("computed", computed_);
-  RecordProperty("refused", refused_);
+  recordSweep(inputs.size());
 }
 
 TEST_P(WholeOrNotAtAllSweep, RangeCells) {
+  if (!hasOptimisationPage()) GTEST_SKIP() << "no optimisation page";
   auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
-  auto* open = find<QPushButton>("cbt_YouHua");
-  if (!ranges || !open || !open->isVisible()) GTEST_SKIP() << "no optimisation page";
   click("cbt_YouHua");
   QAbstractItemModel* m = ranges->model();
   int cells = 0;

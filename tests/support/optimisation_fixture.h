@@ -91,4 +91,25 @@ class OptimisationPageTest : public ::testing::Test {
   std::string message() const { return f.lb_YHxingxi.text(); }
 };
 
+// The page of either Chongqing pile calculator: their first twelve range
+// rows are alike.
+template <class Calculator>
+class ChongqingPilePageTest : public OptimisationPageTest<Calculator> {
+ protected:
+  enum ChongqingRow : int { kRowType, kRowD, kRowC, kRowA, kRowB, kRowSide, kRowDepth, kRowBasis, kRowFrk, kRowFuk,
+                            kRowGrade, kRowProcess };
+  // Every option row down to one value: d, c, a, b, side 1000, "2.0d",
+  // frk and fuk 35, C25, process 1; section and basis as given.
+  void singleValues(const char* section, const char* basis) {
+    this->setRange(kRowType, section, section, "1");
+    for (int r : {kRowD, kRowC, kRowA, kRowB, kRowSide}) this->setRange(r, "1000", "1000", "500");
+    this->setRange(kRowDepth, "2.0d", "2.0d", "1.0d");
+    this->setRange(kRowBasis, basis, basis, "1");
+    this->setRange(kRowFrk, "35", "35", "5");
+    this->setRange(kRowFuk, "35", "35", "5");
+    this->setRange(kRowGrade, "C25", "C25", "5");
+    this->setRange(kRowProcess, "1", "1", "1");
+  }
+};
+
 }  // namespace vk::test

@@ -24,6 +24,7 @@
 #include "calc/common/page/optimisation.h"
 #include "tests/support/fakes.h"
 #include "tests/support/round_trip.h"
+#include "tests/support/round_trip_windows.h"
 
 #include "calc/common/inputs/rock_layer_grid.h"
 #include "calc/common/rules/equivalent_diameter.h"
@@ -835,10 +836,9 @@ class OptimisationRoundTrip : public ::testing::Test {
   }
 };
 
-using Calculators =
-    ::testing::Types<TZKW_FRM_GBZJ1, TZKW_FRM_GBZJ1_1, TZKW_FRM_GBZJ2, TZKW_FRM_GBZJ3, TZKW_FRM_GBJC1, TZKW_FRM_GBKC1,
-                     TZKW_FRM_GQJC1, TZKW_FRM_TQJC1, TZKW_FRM_GKZJ1, TZKW_FRM_CQZJ1, TZKW_FRM_CQZJ2, TZKW_FRM_GZZJ1,
-                     TZKW_FRM_GZZJ2, TZKW_FRM_GZZJ3, TZKW_FRM_GDJC1>;
+#define VK_ROUND_TRIP_TYPE(calculator) calculator
+using Calculators = ::testing::Types<VK_ROUND_TRIP_WINDOWS(VK_ROUND_TRIP_TYPE)>;
+#undef VK_ROUND_TRIP_TYPE
 
 class Names {
  public:
