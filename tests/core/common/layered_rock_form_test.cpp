@@ -176,14 +176,14 @@ TYPED_TEST(LayeredRockFormTest, ChecksStopTheCalculation) {
 }
 
 TYPED_TEST(LayeredRockFormTest, NoCapacityShowsNoShares) {
-  auto& f = this->f;
-  this->choose(f.cbb_chezhuxishu, 3);
+  auto& form = this->f;
+  this->choose(form.cbb_chezhuxishu, 3);
   this->cell(col::kTypedC1, 1, "");
   this->cell(col::kTypedC2, 1, "");
   this->compute();
-  EXPECT_EQ(f.edt_Quk.text(), "0");
-  EXPECT_EQ(f.edt_ra.text(), "0");
-  EXPECT_EQ(f.edt_percent.text(), "-");
+  EXPECT_EQ(form.edt_Quk.text(), "0");
+  EXPECT_EQ(form.edt_ra.text(), "0");
+  EXPECT_EQ(form.edt_percent.text(), "-");
   EXPECT_EQ(this->grid(col::kShareText), "-");
   for (const auto* sheet : {&this->doc(), &this->xls()})
     for (const std::string& line : *sheet) {
@@ -193,45 +193,45 @@ TYPED_TEST(LayeredRockFormTest, NoCapacityShowsNoShares) {
 }
 
 TYPED_TEST(LayeredRockFormTest, ARectangleKeepsItsLongerSideFirst) {
-  auto& f = this->f;
-  this->choose(f.cbb_jmlx, 2);
-  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
-  EXPECT_EQ(f.lb_dd.text(), "矩形长边尺寸    a (mm)");
-  EXPECT_EQ(f.lb_tyzd.text(), "矩形短边尺寸    b (mm)");
-  this->type(f.cbe_tyzd, "1500");
+  auto& form = this->f;
+  this->choose(form.cbb_jmlx, 2);
+  EXPECT_EQ(form.cbe_tyzd.text(), "1000");
+  EXPECT_EQ(form.lb_dd.text(), "矩形长边尺寸    a (mm)");
+  EXPECT_EQ(form.lb_tyzd.text(), "矩形短边尺寸    b (mm)");
+  this->type(form.cbe_tyzd, "1500");
   this->compute();
-  EXPECT_EQ(f.cbe_dd.text(), "1500");
-  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
-  EXPECT_DOUBLE_EQ(f.values().area, 1500.0 * 1000);
-  EXPECT_DOUBLE_EQ(f.values().perimeter, 2 * (1500.0 + 1000));
-  this->choose(f.cbb_jmlx, 1);
-  EXPECT_EQ(f.cbe_tyzd.text(), "500");
-  EXPECT_TRUE(f.cbe_tyzd.enabled());
-  this->choose(f.cbb_jmlx, 0);
-  EXPECT_EQ(f.cbe_tyzd.text(), "0");
-  EXPECT_EQ(f.cbe_tyzd.items().front(), "100");
-  EXPECT_FALSE(f.cbe_tyzd.enabled());
-  EXPECT_FALSE(f.lb_tyzd.enabled());
+  EXPECT_EQ(form.cbe_dd.text(), "1500");
+  EXPECT_EQ(form.cbe_tyzd.text(), "1000");
+  EXPECT_DOUBLE_EQ(form.values().area, 1500.0 * 1000);
+  EXPECT_DOUBLE_EQ(form.values().perimeter, 2 * (1500.0 + 1000));
+  this->choose(form.cbb_jmlx, 1);
+  EXPECT_EQ(form.cbe_tyzd.text(), "500");
+  EXPECT_TRUE(form.cbe_tyzd.enabled());
+  this->choose(form.cbb_jmlx, 0);
+  EXPECT_EQ(form.cbe_tyzd.text(), "0");
+  EXPECT_EQ(form.cbe_tyzd.items().front(), "100");
+  EXPECT_FALSE(form.cbe_tyzd.enabled());
+  EXPECT_FALSE(form.lb_tyzd.enabled());
 }
 
 TYPED_TEST(LayeredRockFormTest, ColumnsFollowTheModesAndTheExpandState) {
-  auto& f = this->f;
+  auto& form = this->f;
   const std::vector<ColumnCase>& cases = Layered<TypeParam>::columns;
   EXPECT_EQ(this->shown(), cases[0].folded);
   for (const ColumnCase& c : cases) {
-    this->choose(f.cbb_qiangduzhi, 1);
-    this->choose(f.cbb_chezhuxishu, c.source);
-    this->choose(f.cbb_wanzhengchengdu, c.basis);
-    this->choose(f.cbb_qiangduzhi, c.strength);
+    this->choose(form.cbb_qiangduzhi, 1);
+    this->choose(form.cbb_chezhuxishu, c.source);
+    this->choose(form.cbb_wanzhengchengdu, c.basis);
+    this->choose(form.cbb_qiangduzhi, c.strength);
     EXPECT_EQ(this->shown(), c.folded) << c.strength << c.source << c.basis;
-    this->click(f.cbt_kuozhanbiaoge);
+    this->click(form.cbt_kuozhanbiaoge);
     EXPECT_EQ(this->shown(), c.expanded) << c.strength << c.source << c.basis;
     // A mode change keeps the grid expanded.
-    this->choose(f.cbb_qiangduzhi, 1 - c.strength);
-    this->choose(f.cbb_qiangduzhi, c.strength);
+    this->choose(form.cbb_qiangduzhi, 1 - c.strength);
+    this->choose(form.cbb_qiangduzhi, c.strength);
     EXPECT_EQ(this->shown(), c.expanded) << c.strength << c.source << c.basis;
-    this->click(f.cbt_kuozhanbiaoge);
-    EXPECT_EQ(f.cbt_kuozhanbiaoge.text(), "展开");
+    this->click(form.cbt_kuozhanbiaoge);
+    EXPECT_EQ(form.cbt_kuozhanbiaoge.text(), "展开");
   }
 }
 
