@@ -9,19 +9,34 @@
 
 namespace vk::test {
 
-// From the block's title to the rock strength.
-inline const std::vector<std::string> kDefaultPileHead = {
+// The lines of `parts`, one after the other.
+inline std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+// How every calculator's block of its first pile opens for a circle of
+// d 1000 mm.
+inline const std::vector<std::string> kCircleBlockOpening = {
     "================== 嵌岩桩计算书 ==================",
     "1.基桩编号: ZH1",
     "2.输入数据",
     "  2.1 基桩参数",
     "      桩身截面类型:                      圆桩",
     "      桩身直径d:                         1000 mm",
-    "      桩身嵌岩深度hr:                    1.0d",
-    "      桩身混凝土强度等级:                 C30",
-    "  2.2 基岩参数",
-    "      岩石单轴抗压强度标准值frk:        25.00 MPa",
 };
+
+// From the block's title to the rock strength.
+inline const std::vector<std::string> kDefaultPileHead = Lines({
+    kCircleBlockOpening,
+    {
+        "      桩身嵌岩深度hr:                    1.0d",
+        "      桩身混凝土强度等级:                 C30",
+        "  2.2 基岩参数",
+        "      岩石单轴抗压强度标准值frk:        25.00 MPa",
+    },
+});
 
 // From the depth ratio hr/d to the shaft strength Rc.
 inline const std::vector<std::string> kDefaultPileCapacity = {
@@ -71,11 +86,5 @@ inline const std::vector<std::string> kSplitResistanceFormulas = {
     "4.承载力计算",
 };
 
-// The lines of `parts`, one after the other.
-inline std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> lines;
-  for (const std::vector<std::string>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
-  return lines;
-}
 
 }  // namespace vk::test

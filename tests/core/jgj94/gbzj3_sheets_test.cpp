@@ -13,13 +13,8 @@
 namespace {
 
 const std::vector<std::string> kCircleDoc = vk::test::Lines({
+    vk::test::kCircleBlockOpening,
     {
-      "================== 嵌岩桩计算书 ==================",
-      "1.基桩编号: ZH1",
-      "2.输入数据",
-      "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                         1000 mm",
       "      桩身混凝土强度等级:                 C30",
       "  2.2 基桩成桩工艺:              泥浆护壁成桩",
       "  2.3 基岩参数",

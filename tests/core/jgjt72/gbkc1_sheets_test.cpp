@@ -82,13 +82,8 @@ TEST_F(Gbkc1SheetsTest, OneLayerPile) {
   });
   EXPECT_EQ(f.meo_jisuanjieguo_Doc.lines().back(), "计算时间：2026/12/12 9:05:07");
   ExpectLines(lastBlock(), vk::test::Lines({
+    vk::test::kCircleBlockOpening,
     {
-      "================== 嵌岩桩计算书 ==================",
-      "1.基桩编号: ZH1",
-      "2.输入数据",
-      "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                         1000 mm",
       "  2.2 基岩参数",
       "      嵌岩段岩层数:                         1",
       "      侧阻端阻取值:              程序自动插值",
