@@ -152,7 +152,6 @@ TEST_P(EveryWindowTest, SizesAndDepthsTypedWithBlanksPrintAsWithout) {
   if (compared == 0) GTEST_SKIP() << "computes no pile from its defaults";
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, EveryWindowTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(EveryWindowTest);
 
 }  // namespace

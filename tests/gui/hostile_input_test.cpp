@@ -312,8 +312,7 @@ TEST_P(HostileInputTest, OptimisationRunsScreeningsAndSortsStayFinite) {
   EXPECT_GT(tried, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, HostileInputTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(HostileInputTest);
 
 // ---- texts that are no number, pasted or typed into every input ----
 //
@@ -846,6 +845,18 @@ class HostileTextSweep : public vk::test::RegisteredWindowTest {
     return inputs;
   }
 
+  // Whether the window has an optimisation page to open.
+  bool hasOptimisationPage() const {
+    auto* open = find<QPushButton>("cbt_YouHua");
+    return find<QTableView>("Grid1_Youhuaxuanxiang") && open && open->isVisible();
+  }
+  // What a sweep went through, in the test's report.
+  void recordSweep(std::size_t inputs) {
+    RecordProperty("inputs", static_cast<int>(inputs));
+    RecordProperty("computed", computed_);
+    RecordProperty("refused", refused_);
+  }
+
   std::pair<int, int> firstOption_{-1, -1};
   int computed_ = 0, refused_ = 0;
 };
@@ -887,17 +898,14 @@ TEST_P(HostileTextSweep, InputPagesSheetsAndRuns) {
       }
     }
   }
-  RecordProperty("inputs", static_cast<int>(inputs.size()));
-  RecordProperty("computed", computed_);
-  RecordProperty("refused", refused_);
+  recordSweep(inputs.size());
 }
 
 // The range and screening cells of the optimisation page: every text in
 // turn, a run (or a screening) and the saved file.
 TEST_P(HostileTextSweep, RangeCells) {
+  if (!hasOptimisationPage()) GTEST_SKIP() << "no optimisation page";
   auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
-  auto* open = find<QPushButton>("cbt_YouHua");
-  if (!ranges || !open || !open->isVisible()) GTEST_SKIP() << "no optimisation page";
   narrowTheRanges();
   click("cbt_YouHua");
   auto* raw = find<QTableView>("Grid2_Youhuajieguo");
@@ -979,8 +987,7 @@ TEST_P(HostileTextSweep, RangeCells) {
   EXPECT_GT(cells, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, HostileTextSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(HostileTextSweep);
 
 // ---- grade words, integrity words, depths and values beyond the limits ----
 //
@@ -1007,6 +1014,20 @@ class HostileValueSweep : public HostileTextSweep {
     click("cbt_sanchu");
     click("cbt_Exit");
   }
+  // Types `typed` into `field` and computes: refused with `message` in red,
+  // the field red, no error box and the sheets as they were.
+  void expectRefusedInRed(QComboBox* field, const QString& typed, const char* message) {
+    const std::string where = '"' + typed.toStdString() + '"';
+    vk::test::typeText(field, typed);
+    const QString before = sheets();
+    click("cbt_compute");
+    EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
+    dialogs.errors.clear();
+    EXPECT_EQ(status()->text().toStdString(), message) << where;
+    EXPECT_TRUE(statusInRed()) << where;
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red)) << where;
+    EXPECT_EQ(sheets(), before) << where;
+  }
   // The range row of the concrete grade, or -1.
   int gradeRow(QTableView* ranges) const {
     for (int r = 0; r < ranges->model()->rowCount(); ++r)
@@ -1018,8 +1039,8 @@ class HostileValueSweep : public HostileTextSweep {
 // A grade cell is "C" and digits; anything else stops the run with the error
 // box that names the whole cell, and a grade between blanks runs as typed.
 TEST_P(HostileValueSweep, MalformedGradeWordsAreNamedWhole) {
+  if (!hasOptimisationPage()) GTEST_SKIP() << "no optimisation page";
   auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
-  if (!ranges || !find<QPushButton>("cbt_YouHua")->isVisible()) GTEST_SKIP() << "no optimisation page";
   narrowTheRanges();
   click("cbt_YouHua");
   const int row = gradeRow(ranges);
@@ -1059,18 +1080,8 @@ TEST_P(HostileValueSweep, ASocketDepthThatIsNoNumberIsRefusedInRed) {
   const QString own = depth->currentText();
   for (const QString& typed : {QStringLiteral("1,5d"), QStringLiteral("0x1d"), QStringLiteral("∞d"),
                                QStringLiteral("1e-400d"), QStringLiteral("d"), QStringLiteral(" d "),
-                               QStringLiteral("1,5"), QStringLiteral("0x1"), QStringLiteral("∞")}) {
-    const std::string where = typed.toStdString();
-    vk::test::typeText(depth, typed);
-    const QString before = sheets();
-    click("cbt_compute");
-    EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
-    dialogs.errors.clear();
-    EXPECT_EQ(status()->text().toStdString(), "嵌岩深度数据有错") << where;
-    EXPECT_TRUE(statusInRed()) << where;
-    EXPECT_EQ(depth->palette().color(QPalette::Text), QColor(Qt::red)) << where;
-    EXPECT_EQ(sheets(), before) << where;
-  }
+                               QStringLiteral("1,5"), QStringLiteral("0x1"), QStringLiteral("∞")})
+    expectRefusedInRed(depth, typed, "嵌岩深度数据有错");
   vk::test::typeText(depth, own);
 }
 
@@ -1103,18 +1114,8 @@ TEST_P(HostileValueSweep, IntegrityWordsBetweenBlanksAreTheWords) {
       deleteLastPile();
     }
   }
-  for (const QString& typed : {QStringLiteral("破碎 "), QStringLiteral(" 极破碎")}) {
-    const std::string where = '"' + typed.toStdString() + '"';
-    vk::test::typeText(field, typed);
-    const QString before = sheets();
-    click("cbt_compute");
-    EXPECT_TRUE(dialogs.errors.empty()) << where << ": error box \"" << (dialogs.errors.empty() ? "" : dialogs.errors[0]) << '"';
-    dialogs.errors.clear();
-    EXPECT_EQ(status()->text().toStdString(), "破碎、极破碎岩体不适用嵌岩桩") << where;
-    EXPECT_TRUE(statusInRed()) << where;
-    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red)) << where;
-    EXPECT_EQ(sheets(), before) << where;
-  }
+  for (const QString& typed : {QStringLiteral("破碎 "), QStringLiteral(" 极破碎")})
+    expectRefusedInRed(field, typed, "破碎、极破碎岩体不适用嵌岩桩");
   vk::test::typeText(field, own);
 }
 
@@ -1200,8 +1201,7 @@ TEST_P(HostileValueSweep, EveryInputAtItsExtremeAtOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, HostileValueSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(HostileValueSweep);
 
 // ---- texts an input takes whole or not at all ----
 //
@@ -1276,15 +1276,12 @@ TEST_P(WholeOrNotAtAllSweep, EveryInput) {
       tryText(in, h, false);
     }
   }
-  RecordProperty("inputs", static_cast<int>(inputs.size()));
-  RecordProperty("computed", computed_);
-  RecordProperty("refused", refused_);
+  recordSweep(inputs.size());
 }
 
 TEST_P(WholeOrNotAtAllSweep, RangeCells) {
+  if (!hasOptimisationPage()) GTEST_SKIP() << "no optimisation page";
   auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
-  auto* open = find<QPushButton>("cbt_YouHua");
-  if (!ranges || !open || !open->isVisible()) GTEST_SKIP() << "no optimisation page";
   click("cbt_YouHua");
   QAbstractItemModel* m = ranges->model();
   int cells = 0;
@@ -1310,7 +1307,6 @@ TEST_P(WholeOrNotAtAllSweep, RangeCells) {
   EXPECT_GT(cells, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, WholeOrNotAtAllSweep, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(WholeOrNotAtAllSweep);
 
 }  // namespace

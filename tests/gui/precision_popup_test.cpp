@@ -20,7 +20,8 @@ struct PopupCase {
   bool closedByRefusal;  // the calculation closes the pop-up before its checks
 };
 
-// Every registered window, each with the step that closes its pop-up.
+// Every registered window, each with the step that closes its pop-up (a
+// registered window missing here fails its test).
 const PopupCase kCases[] = {
     {"TZKW_FRM_GBZJ1", true},    {"TZKW_FRM_GBZJ1_1", true},  {"TZKW_FRM_GBZJ2", false},
     {"TZKW_FRM_GBZJ3", true},    {"TZKW_FRM_GBJC1", false},   {"TZKW_FRM_GBKC1", false},
@@ -30,24 +31,19 @@ const PopupCase kCases[] = {
     {"TZKW_FRM_GZJC1", false},   {"TZKW_FRM_GDJC1", false},
 };
 
+constexpr const char* kCasesTable = "kCases of precision_popup_test.cpp";
+
 class PrecisionPopupTest : public vk::test::RegisteredWindowTest {};
 
-TEST(PrecisionPopupTable, NamesEveryRegisteredWindowOnce) {
-  QStringList named;
-  for (const PopupCase& c : kCases) named << QString::fromUtf8(c.window);
-  QStringList registered = vk::calculatorWindowNames();
-  named.sort();
-  registered.sort();
-  EXPECT_EQ(named, registered);
+TEST(PrecisionPopupTable, NamesOnlyRegisteredWindows) {
+  vk::test::expectEntriesNameRegisteredWindows(kCases, kCasesTable);
 }
 
 TEST_P(PrecisionPopupTest, ARefusalLeavesThePopupAsTheWindowDoesAndAGoodPickClosesIt) {
-  const bool closedByRefusal = [&] {
-    for (const PopupCase& c : kCases)
-      if (GetParam() == QString::fromUtf8(c.window)) return c.closedByRefusal;
-    ADD_FAILURE() << "no case for " << GetParam().toStdString();
-    return false;
-  }();
+  const PopupCase* entry = vk::test::entryFor(kCases, GetParam(), kCasesTable,
+                                              "whether its calculation closes the pop-up before its checks");
+  ASSERT_NE(entry, nullptr);
+  const bool closedByRefusal = entry->closedByRefusal;
   vk::test::FormDriver user(window);
   auto* popup = user.w<QComboBox>("popbox_jingdu");
   auto* view = user.w<QPushButton>("cbt_View");
@@ -74,7 +70,6 @@ TEST_P(PrecisionPopupTest, ARefusalLeavesThePopupAsTheWindowDoesAndAGoodPickClos
   EXPECT_FALSE(popup->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, PrecisionPopupTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(PrecisionPopupTest);
 
 }  // namespace

@@ -1,68 +1,69 @@
 // A run that one of the calculation's own checks stops says so on the
 // optimisation page of every window that has one, in red, whichever check
 // it was (a layer's own checks, too, which write only the input page's
-// label); the input page says why.
+// label); the input page says why. A window with an optimisation page that
+// the table below, or the core tests' round trip, leaves out fails.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <map>
 
 #include "calc/common/window/calculator_form.h"
 #include "tests/support/registered_window_fixture.h"
+#include "tests/support/round_trip_windows.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-// The range row whose minimum and maximum a case types, and the text: one
-// that the calculation of the first combination refuses.
+// For every window with an optimisation page, the range row whose minimum
+// and maximum a case types, and the text: one that the calculation of the
+// first combination refuses.
 struct Stop {
+  const char* window;
   const char* row;  // the start of the row's "优化项"
   const char* value;
 };
 
-const std::map<QString, Stop>& stops() {
-  static const std::map<QString, Stop> table = {
-      {"TZKW_FRM_GBZJ1", {"岩石强度", "0"}},   {"TZKW_FRM_GBZJ1_1", {"岩石强度", "0"}},
-      {"TZKW_FRM_GBZJ2", {"岩石强度", "0"}},   {"TZKW_FRM_GBZJ3", {"岩石强度", "0"}},
-      {"TZKW_FRM_GBJC1", {"承载力特征值", "0"}}, {"TZKW_FRM_GBKC1", {"岩石强度", "0"}},
-      {"TZKW_FRM_GKZJ1", {"岩石强度", "0"}},   {"TZKW_FRM_GQJC1", {"岩石强度", "0"}},
-      {"TZKW_FRM_TQJC1", {"嵌岩深度", "-1.0d"}},   {"TZKW_FRM_CQZJ1", {"单轴抗压强度", "0"}},
-      {"TZKW_FRM_CQZJ2", {"单轴抗压强度", "0"}}, {"TZKW_FRM_GZZJ1", {"岩石强度", "0"}},
-      {"TZKW_FRM_GZZJ2", {"岩石强度", "0"}},   {"TZKW_FRM_GZZJ3", {"岩石强度", "0"}},
-      {"TZKW_FRM_GDJC1", {"岩石强度", "0"}},
-  };
-  return table;
-}
+const Stop kStops[] = {
+    {"TZKW_FRM_GBZJ1", "岩石强度", "0"},     {"TZKW_FRM_GBZJ1_1", "岩石强度", "0"},
+    {"TZKW_FRM_GBZJ2", "岩石强度", "0"},     {"TZKW_FRM_GBZJ3", "岩石强度", "0"},
+    {"TZKW_FRM_GBJC1", "承载力特征值", "0"}, {"TZKW_FRM_GBKC1", "岩石强度", "0"},
+    {"TZKW_FRM_GKZJ1", "岩石强度", "0"},     {"TZKW_FRM_GQJC1", "岩石强度", "0"},
+    {"TZKW_FRM_TQJC1", "嵌岩深度", "-1.0d"}, {"TZKW_FRM_CQZJ1", "单轴抗压强度", "0"},
+    {"TZKW_FRM_CQZJ2", "单轴抗压强度", "0"}, {"TZKW_FRM_GZZJ1", "岩石强度", "0"},
+    {"TZKW_FRM_GZZJ2", "岩石强度", "0"},     {"TZKW_FRM_GZZJ3", "岩石强度", "0"},
+    {"TZKW_FRM_GDJC1", "岩石强度", "0"},
+};
+constexpr const char* kStopsTable = "kStops of run_stopped_test.cpp";
 
-QStringList windowsWithRuns() {
-  QStringList names;
-  for (const auto& [name, stop] : stops()) names << name;
-  return names;
-}
-
-TEST(RunStoppedTest, EveryWindowWithARunIsInTheTable) {
-  int withRuns = 0;
-  for (const QString& name : vk::calculatorWindowNames()) {
-    vk::test::FakeDialogs dialogs;
-    vk::test::ScopedPlatform fakes(vk::Platform{nullptr, &dialogs, nullptr, nullptr, nullptr});
-    std::unique_ptr<QWidget> window(vk::createCalculatorWindow(name));
-    ASSERT_NE(window, nullptr) << name.toStdString();
-    auto* star = window->findChild<QPushButton*>("cbt_YouHua");
-    if (!star || star->isHidden()) continue;
-    ++withRuns;
-    EXPECT_EQ(stops().count(name), 1u) << name.toStdString();
-  }
-  EXPECT_EQ(withRuns, 15);
-}
+TEST(RunStoppedTable, NamesOnlyRegisteredWindows) { vk::test::expectEntriesNameRegisteredWindows(kStops, kStopsTable); }
 
 class RunStoppedTest : public vk::test::RegisteredWindowTest, public vk::test::FormDriver {};
 
 TEST_P(RunStoppedTest, ARunStoppedByARefusalSaysSoInRed) {
   setRoot(window);
-  const Stop stop = stops().at(GetParam());
+  auto* star = window->findChild<QPushButton*>("cbt_YouHua");
+  const bool hasRun = star && !star->isHidden();
+  if (!hasRun) {
+    // A window without a run stops none, and the table says so.
+    for (const Stop& entry : kStops)
+      EXPECT_NE(GetParam(), QString::fromUtf8(entry.window))
+          << entry.window << " has no optimisation page: remove its entry from " << kStopsTable;
+    return;
+  }
+  // Its page is also checked against fresh windows by the core tests.
+#define VK_ROUND_TRIP_NAME(calculator) #calculator
+  const QStringList roundTripped = {VK_ROUND_TRIP_WINDOWS(VK_ROUND_TRIP_NAME)};
+#undef VK_ROUND_TRIP_NAME
+  EXPECT_TRUE(roundTripped.contains(GetParam()))
+      << GetParam().toStdString() << " has an optimisation page but no round trip: add it to VK_ROUND_TRIP_WINDOWS "
+      << "in tests/support/round_trip_windows.h with its RoundTrip traits in optimisation_round_trip_test.cpp";
+  const Stop* entry = vk::test::entryFor(kStops, GetParam(), kStopsTable,
+                                         "the range row and the value that its first combination's calculation refuses");
+  ASSERT_NE(entry, nullptr);
+  const Stop stop = *entry;
   click("cbt_YouHua");
   auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
   auto* raw = w<QTableView>("Grid2_Youhuajieguo");
@@ -86,7 +87,6 @@ TEST_P(RunStoppedTest, ARunStoppedByARefusalSaysSoInRed) {
   EXPECT_EQ(colour("lb_shuoming"), QColor(Qt::red)) << text("lb_shuoming").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WithRuns, RunStoppedTest, ::testing::ValuesIn(windowsWithRuns()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(RunStoppedTest);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/about_box.h"
+#include "app/calculator_windows.h"
 #include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/method_chooser.h"
@@ -32,12 +33,6 @@
 #include "platform/qt_shell.h"
 
 namespace {
-
-const char* const kCalculatorClasses[] = {
-    "TZKW_FRM_GBZJ1", "TZKW_FRM_GBZJ1_1", "TZKW_FRM_GBZJ2", "TZKW_FRM_GBZJ3", "TZKW_FRM_GBJC1", "TZKW_FRM_GBKC1",
-    "TZKW_FRM_GQJC1", "TZKW_FRM_TQJC1",   "TZKW_FRM_GKZJ1", "TZKW_FRM_CQZJ1", "TZKW_FRM_CQZJ2", "TZKW_FRM_CQJC1",
-    "TZKW_FRM_GZZJ1", "TZKW_FRM_GZZJ2",   "TZKW_FRM_GZZJ3", "TZKW_FRM_GZJC1", "TZKW_FRM_GDJC1",
-};
 
 class RecordingOpener final : public vk::UrlOpener {
  public:
@@ -116,8 +111,8 @@ class ShellTest : public ::testing::Test {
     DummyCalculator::created.clear();
     previousPlatform = vk::installPlatform({.shell = &calculatorAbout});
     vk::registerMethodChoosers(launcher);
-    for (const char* name : kCalculatorClasses) {
-      const QString className = QString::fromLatin1(name);
+    // Every registered calculator, by its class name, as a stand-in.
+    for (const QString& className : vk::calculatorWindowNames()) {
       launcher.registerWindow(className, [className] { return new DummyCalculator(className); });
     }
     window = std::make_unique<vk::TZKW_FRM>(launcher, opener);

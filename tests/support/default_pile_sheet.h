@@ -9,19 +9,34 @@
 
 namespace vk::test {
 
-// From the block's title to the rock strength.
-inline const std::vector<std::string> kDefaultPileHead = {
+// The lines of `parts`, one after the other.
+inline std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+// How every calculator's block of its first pile opens for a circle of
+// d 1000 mm.
+inline const std::vector<std::string> kCircleBlockOpening = {
     "================== 嵌岩桩计算书 ==================",
     "1.基桩编号: ZH1",
     "2.输入数据",
     "  2.1 基桩参数",
     "      桩身截面类型:                      圆桩",
     "      桩身直径d:                         1000 mm",
-    "      桩身嵌岩深度hr:                    1.0d",
-    "      桩身混凝土强度等级:                 C30",
-    "  2.2 基岩参数",
-    "      岩石单轴抗压强度标准值frk:        25.00 MPa",
 };
+
+// From the block's title to the rock strength.
+inline const std::vector<std::string> kDefaultPileHead = Lines({
+    kCircleBlockOpening,
+    {
+        "      桩身嵌岩深度hr:                    1.0d",
+        "      桩身混凝土强度等级:                 C30",
+        "  2.2 基岩参数",
+        "      岩石单轴抗压强度标准值frk:        25.00 MPa",
+    },
+});
 
 // From the depth ratio hr/d to the shaft strength Rc.
 inline const std::vector<std::string> kDefaultPileCapacity = {
@@ -55,11 +70,21 @@ inline const std::vector<std::string> kDefaultPileSummary = {
     "==================================================",
 };
 
-// The lines of `parts`, one after the other.
-inline std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> lines;
-  for (const std::vector<std::string>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
-  return lines;
-}
+// Section 3 of the JGJ 94-2008 blocks that split the socket resistance into
+// side and tip parts, up to "4.承载力计算".
+inline const std::vector<std::string> kSplitResistanceFormulas = {
+    "3.采用规范及公式",
+    "  3.1 采用规范: 《建筑桩基技术规范》",
+    "                   (JGJ 94-2008)",
+    "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
+    "                 Quk=Qsk+Qrk        (5.3.9-1)",
+    "                 Qsk=μ∑qsik.li    (5.3.9-2)",
+    "                 Qrk=Qrs+Qrp       (条文说明)",
+    "                 Qrs=ζs.frk.μ.hr (条文说明)",
+    "                 Qrp=ζp.frk.Ap    (条文说明)",
+    "                 N≤ψc.fc.Aps      (5.8.2-2)",
+    "4.承载力计算",
+};
+
 
 }  // namespace vk::test

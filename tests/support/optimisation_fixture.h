@@ -91,4 +91,51 @@ class OptimisationPageTest : public ::testing::Test {
   std::string message() const { return f.lb_YHxingxi.text(); }
 };
 
+// The page of either Chongqing pile calculator: their first twelve range
+// rows are alike.
+template <class Calculator>
+class ChongqingPilePageTest : public OptimisationPageTest<Calculator> {
+ protected:
+  enum ChongqingRow : int { kRowType, kRowD, kRowC, kRowA, kRowB, kRowSide, kRowDepth, kRowBasis, kRowFrk, kRowFuk,
+                            kRowGrade, kRowProcess };
+  // Every option row down to one value: d, c, a, b, side 1000, "2.0d",
+  // frk and fuk 35, C25, process 1; section and basis as given.
+  void singleValues(const char* section, const char* basis) {
+    this->setRange(kRowType, section, section, "1");
+    for (int r : {kRowD, kRowC, kRowA, kRowB, kRowSide}) this->setRange(r, "1000", "1000", "500");
+    this->setRange(kRowDepth, "2.0d", "2.0d", "1.0d");
+    this->setRange(kRowBasis, basis, basis, "1");
+    this->setRange(kRowFrk, "35", "35", "5");
+    this->setRange(kRowFuk, "35", "35", "5");
+    this->setRange(kRowGrade, "C25", "C25", "5");
+    this->setRange(kRowProcess, "1", "1", "1");
+  }
+};
+
+// The page of either calculator of the 22-column rock layer grid. Their raw
+// rows agree up to the socket depth: section 1, d|a 2, c|b 3, Ra 4, depth 5.
+template <class Calculator>
+class LayeredRockPageTest : public OptimisationPageTest<Calculator> {
+ protected:
+  // What the default run leaves: its first rectangle, 2000 by 1000, sunk a
+  // multiple of its shorter side; the detail columns folded; and the input
+  // page with one layer of rock strength and automatic coefficients, no
+  // pile and no sheet.
+  void expectWhatTheDefaultRunLeaves() {
+    int r = 0;
+    while (r < this->raw.rowCount() && this->raw.cell(1, r) != "矩形桩") ++r;
+    ASSERT_LT(r, this->raw.rowCount()) << "no rectangle";
+    EXPECT_EQ(this->raw.cell(2, r), "2000");
+    EXPECT_EQ(this->raw.cell(3, r), "1000");
+    EXPECT_EQ(this->raw.cell(5, r), "1.00");
+    EXPECT_TRUE(this->raw.column(4).visible);
+    EXPECT_FALSE(this->raw.column(5).visible);
+    EXPECT_EQ(this->f.cbb_yanchengshu.itemIndex(), 0);
+    EXPECT_EQ(this->f.cbb_qiangduzhi.itemIndex(), 1);
+    EXPECT_EQ(this->f.cbb_chezhuxishu.itemIndex(), 1);
+    EXPECT_EQ(this->f.pileCounter, 0);
+    EXPECT_TRUE(this->f.meo_jisuanjieguo_Doc.lines().empty());
+  }
+};
+
 }  // namespace vk::test

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/calculator_windows.h"
 #include "platform/qt_documents.h"
@@ -20,6 +22,38 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace vk::test {
+
+// Names a test of a registered window after the window's class.
+struct WindowParamName {
+  std::string operator()(const ::testing::TestParamInfo<QString>& info) const { return info.param.toStdString(); }
+};
+
+// The entry of `table` (cases with a `window` member) for `window`. A
+// registered window without one fails the test, naming the window and what
+// its entry has to say, so that a new calculator is not silently left out.
+template <class Table>
+auto entryFor(const Table& table, const QString& window, const char* tableName, const char* anEntryGives)
+    -> decltype(&*std::begin(table)) {
+  for (const auto& entry : table)
+    if (window == QString::fromUtf8(entry.window)) return &entry;
+  ADD_FAILURE() << window.toStdString() << " is registered but has no entry in " << tableName << ": add one with "
+                << anEntryGives;
+  return nullptr;
+}
+
+// Every entry of a per-window table names a registered window, and only once.
+template <class Table>
+void expectEntriesNameRegisteredWindows(const Table& table, const char* tableName) {
+  const QStringList registered = calculatorWindowNames();
+  QStringList seen;
+  for (const auto& entry : table) {
+    const QString name = QString::fromUtf8(entry.window);
+    EXPECT_TRUE(registered.contains(name)) << tableName << " has an entry for " << entry.window
+                                           << ", which is not a registered window: remove it";
+    EXPECT_FALSE(seen.contains(name)) << tableName << " names " << entry.window << " twice";
+    seen << name;
+  }
+}
 
 class RegisteredWindowTest : public ::testing::TestWithParam<QString> {
  protected:
@@ -60,3 +94,8 @@ class RegisteredWindowTest : public ::testing::TestWithParam<QString> {
 };
 
 }  // namespace vk::test
+
+// Runs the TEST_Ps of `suite` once for every registered calculator window.
+#define VK_FOR_EVERY_REGISTERED_WINDOW(suite)                                                          \
+  INSTANTIATE_TEST_SUITE_P(Registered, suite, ::testing::ValuesIn(vk::calculatorWindowNames()), \
+                           vk::test::WindowParamName{})

@@ -24,6 +24,7 @@
 #include "calc/common/page/optimisation.h"
 #include "tests/support/fakes.h"
 #include "tests/support/round_trip.h"
+#include "tests/support/round_trip_windows.h"
 
 #include "calc/common/inputs/rock_layer_grid.h"
 #include "calc/common/rules/equivalent_diameter.h"
@@ -169,15 +170,46 @@ const std::vector<RangeEdit> kSectionStop = {{1, "800", "1e200", "0"}};
 Source SectionWord() { return SectionWordOf("cbb_jmlx", "cbe_dd", "cbe_tyzd"); }
 Source SecondSize() { return SecondSizeOf("cbb_jmlx", "cbe_tyzd"); }
 
+// The columns of the JGJ 94 pages with the socket coefficient ζr, up to ψc.
+std::vector<Column> ZetaRColumns() {
+  return {nullptr,
+          Text("cbe_dd"),
+          Text("edt_ra"),
+          Text("edt_rc"),
+          Text("cbe_hr"),
+          Text("edt_frk"),
+          Text("cbe_hnt"),
+          Word("cbb_czgy", kProcessWords),
+          DepthRatio("cbe_hr", "cbe_dd"),
+          Text("edt_kesair"),
+          Word("cbb_czgy", kPsiC)};
+}
+
+// The columns of a resistance split into side and tip: hr/d, ζs, Qrs and
+// its share, ζp, Qrp and its share, Qrk.
+std::vector<Column> SplitColumns() {
+  return {DepthRatio("cbe_hr", "cbe_dd"),
+          Text("edt_kesais"),
+          Text("edt_Qrs"),
+          Share(Text("edt_Qrs"), Text("edt_Qrk")),
+          Text("edt_kesaip"),
+          Text("edt_Qrp"),
+          Share(Text("edt_Qrp"), Text("edt_Qrk")),
+          Text("edt_Qrk")};
+}
+// {share, part, whole} of the split columns when they start at column 7.
+const std::vector<std::array<int, 3>> kSplitShares = {{10, 9, 14}, {13, 12, 14}};
+
+// `first`, then `rest`.
+std::vector<Column> Then(std::vector<Column> first, const std::vector<Column>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
 template <>
 struct RoundTrip<TZKW_FRM_GBZJ1> : RoundTripDefaults {
   static inline const std::vector<RangeEdit> run = kJgj94Ranges;
-  static std::vector<Column> columns() {
-    return {nullptr,           Text("cbe_dd"),  Text("edt_ra"),
-            Text("edt_rc"),    Text("cbe_hr"),  Text("edt_frk"),
-            Text("cbe_hnt"),   Word("cbb_czgy", kProcessWords), DepthRatio("cbe_hr", "cbe_dd"),
-            Text("edt_kesair"), Word("cbb_czgy", kPsiC), Const("")};
-  }
+  static std::vector<Column> columns() { return Then(ZetaRColumns(), {Const("")}); }
   static inline const std::map<int, std::vector<std::string>> covers = {{7, kProcessWords}};
 };
 
@@ -185,23 +217,8 @@ template <>
 struct RoundTrip<TZKW_FRM_GBZJ1_1> : RoundTripDefaults {
   static inline const std::vector<RangeEdit> run = kJgj94Ranges;
   static std::vector<Column> columns() {
-    return {nullptr,
-            Text("cbe_dd"),
-            Text("edt_ra"),
-            Text("edt_rc"),
-            Text("cbe_hr"),
-            Text("edt_frk"),
-            Text("cbe_hnt"),
-            Word("cbb_czgy", kProcessWords),
-            DepthRatio("cbe_hr", "cbe_dd"),
-            Text("edt_kesair"),
-            Word("cbb_czgy", kPsiC),
-            Text("edt_Qgn"),
-            Text("edt_Rajin"),
-            Text("edt_RajinPercent"),
-            Const(""),
-            Ticked("ckb_fumozhuli", "0", "1"),
-            Ticked("ckb_zhengmozhuli", "0", "1")};
+    return Then(ZetaRColumns(), {Text("edt_Qgn"), Text("edt_Rajin"), Text("edt_RajinPercent"), Const(""),
+                                 Ticked("ckb_fumozhuli", "0", "1"), Ticked("ckb_zhengmozhuli", "0", "1")});
   }
   static inline const std::map<int, std::vector<std::string>> covers = {{7, kProcessWords}};
 };
@@ -212,32 +229,31 @@ struct RoundTrip<TZKW_FRM_GBZJ2> : RoundTripDefaults {
   static void prepare(TZKW_FRM_GBZJ2& f) { f.cbb_chezhuxishu.setItemIndex(1); }
   static inline const std::vector<RangeEdit> run = kJgj94Ranges;
   static std::vector<Column> columns() {
-    return {nullptr,
-            Text("cbe_dd"),
-            Text("edt_ra"),
-            Text("edt_rc"),
-            Text("cbe_hr"),
-            Text("edt_frk"),
-            Word("cbb_czgy", kProcessWords),
-            DepthRatio("cbe_hr", "cbe_dd"),
-            Text("edt_kesais"),
-            Text("edt_Qrs"),
-            Share(Text("edt_Qrs"), Text("edt_Qrk")),
-            Text("edt_kesaip"),
-            Text("edt_Qrp"),
-            Share(Text("edt_Qrp"), Text("edt_Qrk")),
-            Text("edt_Qrk"),
-            Text("cbe_hnt"),
-            Word("cbb_czgy", kPsiC),
-            Const("")};
+    return Then(Then({nullptr, Text("cbe_dd"), Text("edt_ra"), Text("edt_rc"), Text("cbe_hr"), Text("edt_frk"),
+                      Word("cbb_czgy", kProcessWords)},
+                     SplitColumns()),
+                {Text("cbe_hnt"), Word("cbb_czgy", kPsiC), Const("")});
   }
   static inline const std::map<int, std::vector<std::string>> covers = {{6, kProcessWords}};
-  static inline const std::vector<std::array<int, 3>> shares = {{10, 9, 14}, {13, 12, 14}};
+  static inline const std::vector<std::array<int, 3>> shares = kSplitShares;
+};
+
+// The research pages: past the warning panel, rows beyond the code drawn
+// red and their verdict "超规".
+struct ResearchRoundTrip : RoundTripDefaults {
+  template <class Window>
+  static void open(Window& f) {
+    f.dispatch([&] { f.alert.cbt_tongyi.click(); });
+  }
+  static Color rowColour(const Form& f) { return RedWhereRaIs(f); }
+  static inline const std::vector<Color> colours = {colors::Default, colors::Red};
+  static Source verdict() {
+    return [](const Form& f) { return RedWhereRaIs(f) == colors::Red ? kVerdicts[1] : kVerdicts[0]; };
+  }
 };
 
 template <>
-struct RoundTrip<TZKW_FRM_GBZJ3> : RoundTripDefaults {
-  static void open(TZKW_FRM_GBZJ3& f) { f.dispatch([&] { f.alert.cbt_tongyi.click(); }); }
+struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
   // Circles over depth, strength and process; the other sections also over
   // three equivalent diameter methods and both area bases: 2,664 rows.
   static inline const std::vector<RangeEdit> run = WithSections({{6, "1.0d", "2.0d", "1.0d"},
@@ -247,8 +263,6 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : RoundTripDefaults {
                                                                   {10, "1", "8", "3"},
                                                                   {11, "1", "2", "1"}});
   static inline const std::vector<RangeEdit> stop = kSectionStop;
-  static Color rowColour(const Form& f) { return RedWhereRaIs(f); }
-  static inline const std::vector<Color> colours = {colors::Default, colors::Red};
   static std::vector<Column> columns() {
     namespace lc = layer_columns;
     const std::string g = "StringGrid_GBZJ3";
@@ -273,7 +287,6 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : RoundTripDefaults {
       return percent(100 - 100 * StrToFloat(layer(lc::kQrs)(f)) / StrToFloat(layer(lc::kQrk)(f)));
     };
     Source twiceRaz = [](const Form& f) { return FormatFixed(2 * StrToFloat(Text("edt_RaZW")(f)), 10, 0); };
-    Source verdict = [](const Form& f) { return RedWhereRaIs(f) == colors::Red ? kVerdicts[1] : kVerdicts[0]; };
     std::vector<std::string> methods = Methods();
     return {nullptr,
             SectionWord(),
@@ -302,7 +315,7 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : RoundTripDefaults {
             Word("cbb_czgy", kPsiC),
             Text("edt_Rc"),
             layer(lc::kRemark),
-            verdict};
+            verdict()};
   }
   static inline const std::map<int, std::vector<std::string>> covers = {
       {1, kSectionWords}, {8, kProcessWords}, {27, kVerdicts}};
@@ -465,26 +478,14 @@ struct RoundTrip<TZKW_FRM_GKZJ1> : RoundTripDefaults {
   static inline const std::vector<RangeEdit> run = {
       {0, "800", "2000", "100"}, {1, "1.0d", "4.0d", "0.5d"}, {2, "5.00", "65.00", "2.5"}};
   static std::vector<Column> columns() {
-    return {nullptr,
-            Text("cbe_dd"),
-            Text("edt_ra"),
-            Text("cbe_hr"),
-            Text("edt_frk"),
-            Ticked("ckb_zhongfenghua", "否", "是"),
-            IfTicked("ckb_zhongfenghua", Text("cbe_zhongfenghua"), Const("1.00")),
-            DepthRatio("cbe_hr", "cbe_dd"),
-            Text("edt_kesais"),
-            Text("edt_Qrs"),
-            Share(Text("edt_Qrs"), Text("edt_Qrk")),
-            Text("edt_kesaip"),
-            Text("edt_Qrp"),
-            Share(Text("edt_Qrp"), Text("edt_Qrk")),
-            Text("edt_Qrk"),
-            Text("cbe_Gamacr"),
-            Const("")};
+    return Then(Then({nullptr, Text("cbe_dd"), Text("edt_ra"), Text("cbe_hr"), Text("edt_frk"),
+                      Ticked("ckb_zhongfenghua", "否", "是"),
+                      IfTicked("ckb_zhongfenghua", Text("cbe_zhongfenghua"), Const("1.00"))},
+                     SplitColumns()),
+                {Text("cbe_Gamacr"), Const("")});
   }
   static inline const std::map<int, std::vector<std::string>> covers = {};
-  static inline const std::vector<std::array<int, 3>> shares = {{10, 9, 14}, {13, 12, 14}};
+  static inline const std::vector<std::array<int, 3>> shares = kSplitShares;
 };
 
 // The Chongqing pile pages: circles over both strength kinds (under frk
@@ -516,50 +517,52 @@ std::vector<Column> CqColumns() {
           Text("cbb_hnt")};
 }
 
-template <>
-struct RoundTrip<TZKW_FRM_CQZJ1> : RoundTripDefaults {
-  static void prepare(TZKW_FRM_CQZJ1& f) { f.ckb_ystj.setChecked(true); }
+// Both Chongqing pile pages, with the slope box ticked.
+struct CqRoundTrip : RoundTripDefaults {
+  template <class Window>
+  static void prepare(Window& f) {
+    f.ckb_ystj.setChecked(true);
+  }
   // The run puts the slope box back as it started: its change clears the results.
-  static void afterRun(TZKW_FRM_CQZJ1& f) {
+  template <class Window>
+  static void afterRun(Window& f) {
     f.ckb_ystj.setChecked(false);
     f.ckb_ystj.setChecked(true);
   }
   static inline const std::vector<std::string> restoredByRun = {"ckb_ystj"};
   static inline const std::vector<RangeEdit> run = kCqRanges;
   static inline const std::vector<RangeEdit> stop = kSectionStop;
-  static std::vector<Column> columns() {
-    auto c = CqColumns();
-    c.push_back(Const(""));
-    return c;
-  }
   static inline const std::map<int, std::vector<std::string>> covers = {
       {1, kSectionWords}, {7, {"1", "2"}}, {9, {"干 作 业", "泥浆护壁", "后 注 浆", "人工挖孔"}}};
 };
 
 template <>
-struct RoundTrip<TZKW_FRM_CQZJ2> : RoundTripDefaults {
-  static void prepare(TZKW_FRM_CQZJ2& f) { f.ckb_ystj.setChecked(true); }
-  // The run puts the slope box back as it started: its change clears the results.
-  static void afterRun(TZKW_FRM_CQZJ2& f) {
-    f.ckb_ystj.setChecked(false);
-    f.ckb_ystj.setChecked(true);
-  }
-  static inline const std::vector<std::string> restoredByRun = {"ckb_ystj"};
-  static inline const std::vector<RangeEdit> run = kCqRanges;
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+struct RoundTrip<TZKW_FRM_CQZJ1> : CqRoundTrip {
+  static std::vector<Column> columns() { return Then(CqColumns(), {Const("")}); }
+};
+
+template <>
+struct RoundTrip<TZKW_FRM_CQZJ2> : CqRoundTrip {
   static std::vector<Column> columns() {
-    auto c = CqColumns();
-    for (Column x : {Column(Text("edt_Qgn")), Column(Text("edt_Nkxianzhi")),
-                     Column(Share(Text("edt_Nkxianzhi"), Text("edt_ra"), 15)), Column(Text("edt_Nxianzhi")),
-                     Column(Share(Text("edt_Nxianzhi"), Text("edt_rc"), 15)), Column(Const("")),
-                     Column(Ticked("ckb_fumozhuli", "0", "1")), Column(Ticked("ckb_zhengmozhuli", "0", "1"))})
-      c.push_back(x);
-    return c;
+    return Then(CqColumns(), {Text("edt_Qgn"), Text("edt_Nkxianzhi"), Share(Text("edt_Nkxianzhi"), Text("edt_ra"), 15),
+                              Text("edt_Nxianzhi"), Share(Text("edt_Nxianzhi"), Text("edt_rc"), 15), Const(""),
+                              Ticked("ckb_fumozhuli", "0", "1"), Ticked("ckb_zhengmozhuli", "0", "1")});
   }
-  static inline const std::map<int, std::vector<std::string>> covers = {
-      {1, kSectionWords}, {7, {"1", "2"}}, {9, {"干 作 业", "泥浆护壁", "后 注 浆", "人工挖孔"}}};
   static inline const std::vector<std::array<int, 3>> shares = {{14, 13, 4}, {16, 15, 5}};
 };
+
+// The ranges the Guizhou socket pages share, from the section sizes to the
+// concrete grade, then `rest`.
+std::vector<RangeEdit> GzSocketRanges(const std::vector<RangeEdit>& rest) {
+  std::vector<RangeEdit> ranges = WithSections({{6, "1.5d", "2.5d", "1.0d"},
+                                                {7, "35.00", "45.00", "10.00"},
+                                                {8, "1", "2", "1"},
+                                                {9, "1", "3", "1"},
+                                                {10, "0.46", "0.66", "0.20"},
+                                                {11, "C25", "C25", "5"}});
+  ranges.insert(ranges.end(), rest.begin(), rest.end());
+  return ranges;
+}
 
 std::vector<Column> GzSocketColumns(Column method, Column last) {
   return {nullptr,
@@ -584,35 +587,18 @@ std::vector<Column> GzSocketColumns(Column method, Column last) {
 
 template <>
 struct RoundTrip<TZKW_FRM_GZZJ1> : RoundTripDefaults {
-  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.5d", "2.5d", "1.0d"},
-                                                                  {7, "35.00", "45.00", "10.00"},
-                                                                  {8, "1", "2", "1"},
-                                                                  {9, "1", "3", "1"},
-                                                                  {10, "0.46", "0.66", "0.20"},
-                                                                  {11, "C25", "C25", "5"},
-                                                                  {12, "1", "4", "1"}});
+  static inline const std::vector<RangeEdit> run = GzSocketRanges({{12, "1", "4", "1"}});
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() { return GzSocketColumns(Const(kEquivalentMethodWords[0]), Const("")); }
   static inline const std::map<int, std::vector<std::string>> covers = {{1, kSectionWords}, {10, GzProcesses()}};
 };
 
 template <>
-struct RoundTrip<TZKW_FRM_GZZJ3> : RoundTripDefaults {
-  static void open(TZKW_FRM_GZZJ3& f) { f.dispatch([&] { f.alert.cbt_tongyi.click(); }); }
-  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.5d", "2.5d", "1.0d"},
-                                                                  {7, "35.00", "45.00", "10.00"},
-                                                                  {8, "1", "2", "1"},
-                                                                  {9, "1", "3", "1"},
-                                                                  {10, "0.46", "0.66", "0.20"},
-                                                                  {11, "C25", "C25", "5"},
-                                                                  {12, "1", "4", "3"},
-                                                                  {13, "1", "8", "3"}});
+struct RoundTrip<TZKW_FRM_GZZJ3> : ResearchRoundTrip {
+  static inline const std::vector<RangeEdit> run = GzSocketRanges({{12, "1", "4", "3"}, {13, "1", "8", "3"}});
   static inline const std::vector<RangeEdit> stop = kSectionStop;
-  static Color rowColour(const Form& f) { return RedWhereRaIs(f); }
-  static inline const std::vector<Color> colours = {colors::Default, colors::Red};
   static std::vector<Column> columns() {
-    Source verdict = [](const Form& f) { return RedWhereRaIs(f) == colors::Red ? kVerdicts[1] : kVerdicts[0]; };
-    return GzSocketColumns(IfItem("cbb_jmlx", 0, Const("-"), Word("cbb_deqcheck", Methods())), verdict);
+    return GzSocketColumns(IfItem("cbb_jmlx", 0, Const("-"), Word("cbb_deqcheck", Methods())), verdict());
   }
   static inline const std::map<int, std::vector<std::string>> covers = {{1, kSectionWords}, {17, kVerdicts}};
 };
@@ -850,10 +836,9 @@ class OptimisationRoundTrip : public ::testing::Test {
   }
 };
 
-using Calculators =
-    ::testing::Types<TZKW_FRM_GBZJ1, TZKW_FRM_GBZJ1_1, TZKW_FRM_GBZJ2, TZKW_FRM_GBZJ3, TZKW_FRM_GBJC1, TZKW_FRM_GBKC1,
-                     TZKW_FRM_GQJC1, TZKW_FRM_TQJC1, TZKW_FRM_GKZJ1, TZKW_FRM_CQZJ1, TZKW_FRM_CQZJ2, TZKW_FRM_GZZJ1,
-                     TZKW_FRM_GZZJ2, TZKW_FRM_GZZJ3, TZKW_FRM_GDJC1>;
+#define VK_ROUND_TRIP_TYPE(calculator) calculator
+using Calculators = ::testing::Types<VK_ROUND_TRIP_WINDOWS(VK_ROUND_TRIP_TYPE)>;
+#undef VK_ROUND_TRIP_TYPE
 
 class Names {
  public:

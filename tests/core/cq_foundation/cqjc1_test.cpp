@@ -10,6 +10,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/cq_foundation/cqjc1.h"
 #include "tests/support/default_pile_sheet.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -17,20 +18,10 @@ namespace {
 using vk::TZKW_FRM_CQJC1;
 namespace colors = vk::colors;
 
-class Cqjc1Test : public ::testing::Test {
+class Cqjc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_CQJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_CQJC1 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void select(vk::RadioButton& r) { f.dispatch([&] { r.setChecked(true); }); }
-  void compute() { f.dispatch([&] { f.cbt_compute.click(); }); }
   void tipMode() { select(f.rdb_fuk); }
   void twoDecimals() { choose(f.popbox_jingdu, 0); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  bool docHas(const std::string& line) const { return std::find(doc().begin(), doc().end(), line) != doc().end(); }
   // The line of the text sheet that starts with `label`, or "".
   std::string docLine(const std::string& label) const {
     for (const auto& l : doc())

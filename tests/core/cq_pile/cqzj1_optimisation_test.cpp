@@ -23,7 +23,7 @@ enum Col : int { cNo, cSection, cDa, cCb, cRa, cRc, cHr, cBasis, cStrength, cPro
 const char* const kRawFile = "嵌岩桩优化计算原始结果(依据DBJ50-200-2014)_表格.txt";
 const char* const kScreenedFile = "嵌岩桩优化计算筛选结果(依据DBJ50-200-2014)_表格.txt";
 
-class Cqzj1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_CQZJ1> {
+class Cqzj1OptimisationTest : public vk::test::ChongqingPilePageTest<TZKW_FRM_CQZJ1> {
  protected:
   void screen(const char* raLo, const char* raHi, const char* rcLo, const char* rcHi) {
     edit(kScreenRa, 1, raLo);
@@ -31,18 +31,6 @@ class Cqzj1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_CQZ
     edit(kScreenRc, 1, rcLo);
     edit(kScreenRc, 2, rcHi);
     click(page.cbt_YHsaixuan);
-  }
-  // Every option row down to one value: d, c, a, b, side 1000, "2.0d",
-  // frk and fuk 35, C25, process 1; section and basis as given.
-  void singleValues(const char* section, const char* basis) {
-    setRange(kType, section, section, "1");
-    for (int r : {kD, kC, kA, kB, kSide}) setRange(r, "1000", "1000", "500");
-    setRange(kDepth, "2.0d", "2.0d", "1.0d");
-    setRange(kBasis, basis, basis, "1");
-    setRange(kFrk, "35", "35", "5");
-    setRange(kFuk, "35", "35", "5");
-    setRange(kGrade, "C25", "C25", "5");
-    setRange(kProcess, "1", "1", "1");
   }
 };
 

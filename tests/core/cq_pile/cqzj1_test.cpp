@@ -5,6 +5,7 @@
 
 #include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -12,23 +13,10 @@ namespace {
 using vk::TZKW_FRM_CQZJ1;
 namespace colors = vk::colors;
 
-class Cqzj1Test : public ::testing::Test {
+class Cqzj1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_CQZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_CQZJ1 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void select(vk::RadioButton& r) { f.dispatch([&] { r.setChecked(true); }); }
   void tick(bool on) { f.dispatch([&] { f.ckb_ystj.setChecked(on); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
   void section(int item) { choose(f.cbb_jmlx, item); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  bool docHas(const std::string& line) const {
-    return std::find(doc().begin(), doc().end(), line) != doc().end();
-  }
   void expectResults(const char* factor, const char* ra, const char* rc) {
     EXPECT_EQ(f.edt_kesair.text(), factor);
     EXPECT_EQ(f.edt_ra.text(), ra);

@@ -23,19 +23,7 @@ enum Col : int { cNo, cSection, cDa, cCb, cRa, cRc, cHr, cBasis, cStrength, cPro
 
 const char* const kRawFile = "嵌岩桩优化计算原始结果(依据DBJ50-200-2014)_表格.txt";
 
-class Cqzj2OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_CQZJ2> {
- protected:
-  void singleValues(const char* section, const char* basis) {
-    setRange(kType, section, section, "1");
-    for (int r : {kD, kC, kA, kB, kSide}) setRange(r, "1000", "1000", "500");
-    setRange(kDepth, "2.0d", "2.0d", "1.0d");
-    setRange(kBasis, basis, basis, "1");
-    setRange(kFrk, "35", "35", "5");
-    setRange(kFuk, "35", "35", "5");
-    setRange(kGrade, "C25", "C25", "5");
-    setRange(kProcess, "1", "1", "1");
-  }
-};
+using Cqzj2OptimisationTest = vk::test::ChongqingPilePageTest<TZKW_FRM_CQZJ2>;
 
 TEST_F(Cqzj2OptimisationTest, DefaultRunWithTheDowndragSwitchOnly) {
   ASSERT_EQ(ranges.rowCount(), 19);

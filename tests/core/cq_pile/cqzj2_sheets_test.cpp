@@ -7,23 +7,16 @@
 
 #include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cqzj2.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
 
 using vk::TZKW_FRM_CQZJ2;
 
-class Cqzj2SheetsTest : public ::testing::Test {
+class Cqzj2SheetsTest : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_CQZJ2> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_CQZJ2 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
   void tick(vk::CheckBox& b) { f.dispatch([&] { b.setChecked(true); }); }
-  void compute() { f.dispatch([&] { f.cbt_compute.click(); }); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
 
   // The lines from `first` on, as many as `expected` holds.
   void expectLinesFrom(const std::string& first, const std::vector<std::string>& expected) {

@@ -10,6 +10,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cqzj2.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -17,18 +18,11 @@ namespace {
 using vk::TZKW_FRM_CQZJ2;
 namespace colors = vk::colors;
 
-class Cqzj2Test : public ::testing::Test {
+class Cqzj2Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_CQZJ2> {
  public:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_CQZJ2 f;
   vk::Grid& sideGrid = f.side.Grid1_Zhengmozhulijisuan;
   vk::Grid& dragGrid = f.downdrag.Grid1_Fumozhulijisuan;
 
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void tick(vk::CheckBox& b, bool on) { f.dispatch([&] { b.setChecked(on); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
   // A user's edit of a layer cell, committed.
   void edit(vk::Grid& g, int c, int r, const std::string& text) {
     f.dispatch([&] {
@@ -54,8 +48,6 @@ class Cqzj2Test : public ::testing::Test {
     for (vk::Edit* e : f.resultFields()) out.push_back(e->text());
     return out;
   }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  bool docHas(const std::string& line) const { return std::find(doc().begin(), doc().end(), line) != doc().end(); }
 };
 
 TEST_F(Cqzj2Test, NewWindowAndBothSwitchesOff) {

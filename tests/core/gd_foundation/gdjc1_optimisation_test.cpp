@@ -23,7 +23,7 @@ enum Column : int {
   kRpa, kTipShare, kRemark
 };
 
-class Gdjc1OptimisationTest : public vk::test::OptimisationPageTest<TZKW_FRM_GDJC1> {};
+using Gdjc1OptimisationTest = vk::test::LayeredRockPageTest<TZKW_FRM_GDJC1>;
 
 TEST_F(Gdjc1OptimisationTest, TheDefaultRunCountsByShape) {
   ASSERT_EQ(ranges.rowCount(), 13);
@@ -56,18 +56,8 @@ TEST_F(Gdjc1OptimisationTest, TheDefaultRunCountsByShape) {
   EXPECT_EQ(raw.row(0), first);
   EXPECT_EQ(raw.cell(kIntegrity, 3), "0.40");
   EXPECT_EQ(raw.cell(kBasisCol, 3), "2");
-  // A rectangle's depth is a multiple of its shorter side.
-  int r = 0;
-  while (raw.cell(kSection, r) != "矩形桩") ++r;
-  EXPECT_EQ(raw.cell(kDa, r), "2000");
-  EXPECT_EQ(raw.cell(kHr, r), "1.00");
-  // The run leaves one layer of rock strength with automatic coefficients, and the detail columns folded.
-  EXPECT_EQ(f.cbb_yanchengshu.itemIndex(), 0);
-  EXPECT_EQ(f.cbb_qiangduzhi.itemIndex(), 1);
-  EXPECT_EQ(f.cbb_chezhuxishu.itemIndex(), 1);
-  EXPECT_FALSE(raw.column(kHr).visible);
+  expectWhatTheDefaultRunLeaves();
   EXPECT_FALSE(raw.column(kWeathering).visible);
-  EXPECT_EQ(f.pileCounter, 0);
 }
 
 TEST_F(Gdjc1OptimisationTest, TheIndexRowIsRefusedOutsideItsRange) {

@@ -10,6 +10,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/gd_foundation/gdjc1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -17,32 +18,7 @@ namespace {
 using vk::TZKW_FRM_GDJC1;
 namespace col = vk::layered_columns;
 
-class Gdjc1SheetsTest : public ::testing::Test {
- protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GDJC1 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
-  void precision(int item) {
-    click(f.cbt_JingDu);
-    f.dispatch([&] { f.popbox_jingdu.setItemIndex(item); });
-  }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  // The lines of the last pile block.
-  std::vector<std::string> block() const {
-    const auto& d = doc();
-    auto first = std::find(d.rbegin(), d.rend(), "================== 嵌岩桩计算书 ==================");
-    return {first.base() - 1, d.end()};
-  }
-  bool has(const std::string& line) const {
-    const auto b = block();
-    return std::find(b.begin(), b.end(), line) != b.end();
-  }
-};
+class Gdjc1SheetsTest : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GDJC1> {};
 
 // The fields of the default pile before its resistances.
 std::string Lead(int pile) {

@@ -1,6 +1,8 @@
 // The Guangdong foundation code calculator driven through its controls: the
-// layered calculation with its coefficients, checks, notes and verdict, the
-// input handlers and the columns of the rock layer grid.
+// layered calculation with its coefficients, notes and verdict, and the
+// input handlers. What it does as the Guizhou layered rock calculator does
+// (the checks, the sections, the grid's columns) is tested with it in
+// layered_rock_form_test.cpp.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/gd_foundation/gdjc1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -17,32 +20,7 @@ using vk::TZKW_FRM_GDJC1;
 namespace colors = vk::colors;
 namespace col = vk::layered_columns;
 
-struct Gdjc1Driver {
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GDJC1 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void tick(vk::CheckBox& c, bool on) { f.dispatch([&] { c.setChecked(on); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
-  // A user's edit of a layer cell; `layer` counts from 1.
-  void cell(int column, int layer, const std::string& text) {
-    f.dispatch([&] {
-      f.StringGrid_QB2.setCell(column, layer - 1, text);
-      f.StringGrid_QB2.onCellEdited(column, layer - 1);
-    });
-  }
-  std::string grid(int column, int layer = 1) const { return f.StringGrid_QB2.cell(column, layer - 1); }
-  std::string status() const { return f.lb_shuoming.text(); }
-  std::string shown() const {
-    std::string s;
-    for (int c = 0; c < col::kCount; ++c) s += f.StringGrid_QB2.column(c).visible ? '1' : '.';
-    return s;
-  }
-};
-
-class Gdjc1Test : public ::testing::Test, public Gdjc1Driver {};
+class Gdjc1Test : public ::testing::Test, public vk::test::LayeredRockDriver<TZKW_FRM_GDJC1> {};
 
 TEST_F(Gdjc1Test, TheDefaultPileIsTheWorkedExample) {
   compute();
@@ -165,21 +143,6 @@ TEST_F(Gdjc1Test, TypedAndAutomaticCoefficientsWithTheTieCountedAsTyped) {
   }
 }
 
-TEST_F(Gdjc1Test, NoCapacityShowsNoShares) {
-  choose(f.cbb_chezhuxishu, 3);
-  cell(col::kTypedC1, 1, "");
-  cell(col::kTypedC2, 1, "");
-  compute();
-  EXPECT_EQ(f.edt_ra.text(), "0");
-  EXPECT_EQ(f.edt_percent.text(), "-");
-  EXPECT_EQ(grid(col::kShareText), "-");
-  for (const auto* sheet : {&f.meo_jisuanjieguo_Doc.lines(), &f.meo_jisuanjieguo_Xls.lines()})
-    for (const std::string& line : *sheet) {
-      EXPECT_EQ(line.find("nan"), std::string::npos) << line;
-      EXPECT_EQ(line.find("inf"), std::string::npos) << line;
-    }
-}
-
 TEST_F(Gdjc1Test, ManualModeNotesEmptyCellsAndRefusesOutOfRange) {
   choose(f.cbb_chezhuxishu, 0);
   cell(col::kTypedC1, 1, "");
@@ -196,41 +159,6 @@ TEST_F(Gdjc1Test, ManualModeNotesEmptyCellsAndRefusesOutOfRange) {
   cell(col::kTypedC2, 1, "-0.1");
   compute();
   EXPECT_EQ(status(), "第1层岩石侧阻系数C2有错");
-}
-
-TEST_F(Gdjc1Test, LayerChecksStopTheCalculation) {
-  struct Case {
-    std::function<void(Gdjc1Driver&)> setUp;
-    const char* message;
-  };
-  const Case cases[] = {
-      {[](Gdjc1Driver& d) { d.cell(col::kGrade, 1, "坏"); }, "第1层岩体完整程度未明确"},
-      {[](Gdjc1Driver& d) { d.cell(col::kGrade, 1, ""); }, "第1层岩体完整程度未明确"},
-      {[](Gdjc1Driver& d) {
-         d.choose(d.f.cbb_wanzhengchengdu, 1);
-         d.cell(col::kKv, 1, "0");
-       },
-       "第1层岩体完整性指数有错"},
-      {[](Gdjc1Driver& d) {
-         d.choose(d.f.cbb_wanzhengchengdu, 1);
-         d.cell(col::kKv, 1, "1.01");
-       },
-       "第1层岩体完整性指数有错"},
-      {[](Gdjc1Driver& d) { d.cell(col::kLr, 1, "-1"); }, "第1层岩石嵌岩深度<0"},
-      {[](Gdjc1Driver& d) { d.cell(col::kFrk, 1, "0"); }, "岩石单轴抗压强度值错"},
-      // Three layers of which two are empty but for their number.
-      {[](Gdjc1Driver& d) { d.choose(d.f.cbb_yanchengshu, 2); }, "岩石单轴抗压强度值错"},
-      {[](Gdjc1Driver& d) { d.type(d.f.cbe_dd, "0"); }, "桩身直径数据有错"},
-  };
-  for (const Case& c : cases) {
-    Gdjc1Driver d;
-    c.setUp(d);
-    d.compute();
-    EXPECT_EQ(d.status(), c.message);
-    EXPECT_EQ(d.f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
-    EXPECT_EQ(d.f.edt_ra.text(), "");
-    EXPECT_EQ(d.f.pileCounter, 0);
-  }
 }
 
 // A check that refuses a lower layer leaves the rows above as the
@@ -275,23 +203,6 @@ TEST_F(Gdjc1Test, TypedResistancesTakeEmptyCellsAsZero) {
   cell(col::kSide, 1, "-5");
   compute();
   EXPECT_EQ(status(), "第1层岩石侧阻qsrk<0");
-}
-
-TEST_F(Gdjc1Test, ARectangleKeepsItsLongerSideFirst) {
-  choose(f.cbb_jmlx, 2);
-  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
-  EXPECT_EQ(f.lb_dd.text(), "矩形长边尺寸    a (mm)");
-  type(f.cbe_tyzd, "1500");
-  compute();
-  EXPECT_EQ(f.cbe_dd.text(), "1500");
-  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
-  EXPECT_DOUBLE_EQ(f.values().area, 1500.0 * 1000);
-  EXPECT_DOUBLE_EQ(f.values().perimeter, 2 * (1500.0 + 1000));
-  choose(f.cbb_jmlx, 1);
-  EXPECT_EQ(f.cbe_tyzd.text(), "500");
-  choose(f.cbb_jmlx, 0);
-  EXPECT_EQ(f.cbe_tyzd.text(), "0");
-  EXPECT_FALSE(f.cbe_tyzd.enabled());
 }
 
 // The factor is an input like the others, read once and refused when it is no factor.
@@ -339,34 +250,6 @@ TEST_F(Gdjc1Test, ModeChangesSetControlsAndHints) {
   EXPECT_FALSE(f.lb_zhuanchongkong.enabled());
   tick(f.ckb_dixiashui, true);
   EXPECT_TRUE(f.lb_zhuanchongkong.enabled());
-}
-
-TEST_F(Gdjc1Test, ColumnsFollowTheModesAndTheExpandState) {
-  struct Case {
-    int strength, source, basis;
-    const char *folded, *expanded;
-  };
-  //                                    0         1         2
-  //                                    0123456789012345678901
-  const Case cases[] = {
-      {1, 1, 0, "11.1.1................", "11.1.1..11111111111..."},
-      {1, 1, 1, "11..11................", "11..11..11111111111..."},
-      {1, 0, 0, "11...111..............", "11...11111111111111..."},
-      {1, 2, 1, "11..1111..............", "11..111111111111111..."},
-      {0, 1, 0, "11........11..........", "11........111111111..."},
-  };
-  EXPECT_EQ(shown(), cases[0].folded);
-  for (const Case& c : cases) {
-    choose(f.cbb_qiangduzhi, 1);
-    choose(f.cbb_chezhuxishu, c.source);
-    choose(f.cbb_wanzhengchengdu, c.basis);
-    choose(f.cbb_qiangduzhi, c.strength);
-    EXPECT_EQ(shown(), c.folded) << c.strength << c.source << c.basis;
-    click(f.cbt_kuozhanbiaoge);
-    EXPECT_EQ(shown(), c.expanded) << c.strength << c.source << c.basis;
-    click(f.cbt_kuozhanbiaoge);
-    EXPECT_EQ(f.cbt_kuozhanbiaoge.text(), "展开");
-  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/gz_foundation/gzjc1.h"
 #include "tests/support/default_pile_sheet.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -17,16 +18,8 @@ namespace {
 using vk::TZKW_FRM_GZJC1;
 namespace colors = vk::colors;
 
-class Gzjc1Test : public ::testing::Test {
+class Gzjc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GZJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GZJC1 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void compute() { f.dispatch([&] { f.cbt_compute.click(); }); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
   // The line of the last pile block that starts with `label`, or "".
   std::string docLine(const std::string& label) const {
     const auto title = std::find(doc().rbegin(), doc().rend(), "================== 嵌岩桩计算书 ==================");

@@ -7,6 +7,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/gz_pile/gzzj1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -14,20 +15,11 @@ namespace {
 using vk::TZKW_FRM_GZZJ1;
 namespace colors = vk::colors;
 
-class Gzzj1Test : public ::testing::Test {
+class Gzzj1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GZZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GZZJ1 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
   std::vector<std::string> outputs() const {
     return {f.edt_ddeq.text(), f.edt_sjbeq.text(), f.edt_kesair.text(), f.edt_ra.text(), f.edt_rc.text()};
   }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
 };
 
 TEST_F(Gzzj1Test, DefaultPileFillsTheFieldsAndBothSheets) {

@@ -23,7 +23,7 @@ enum Column : int {
   kQpk, kTipShare, kQuk, kRemark
 };
 
-using Gzzj2OptimisationTest = vk::test::OptimisationPageTest<TZKW_FRM_GZZJ2>;
+using Gzzj2OptimisationTest = vk::test::LayeredRockPageTest<TZKW_FRM_GZZJ2>;
 
 // A header without the blanks that right-align it.
 std::string Trimmed(const std::string& header) { return header.substr(header.find_first_not_of(' ')); }
@@ -78,20 +78,7 @@ TEST_F(Gzzj2OptimisationTest, TheDefaultRunCountsByShape) {
   EXPECT_EQ(raw.cell(kRa, 5), "14872");
   EXPECT_EQ(raw.cell(kWeathering, 6), "中风化");
   EXPECT_EQ(raw.cell(kRa, 6), "15655");
-  // A rectangle's depth is a multiple of its shorter side.
-  int r = 0;
-  while (raw.cell(kSection, r) != "矩形桩") ++r;
-  EXPECT_EQ(raw.cell(kDa, r), "2000");
-  EXPECT_EQ(raw.cell(kCb, r), "1000");
-  EXPECT_EQ(raw.cell(kLr, r), "1.00");
-  // The run leaves one layer of rock strength with automatic coefficients, and the detail columns folded.
-  EXPECT_EQ(f.cbb_yanchengshu.itemIndex(), 0);
-  EXPECT_EQ(f.cbb_qiangduzhi.itemIndex(), 1);
-  EXPECT_EQ(f.cbb_chezhuxishu.itemIndex(), 1);
-  EXPECT_FALSE(raw.column(kLr).visible);
-  EXPECT_TRUE(raw.column(kRa).visible);
-  EXPECT_EQ(f.pileCounter, 0);
-  EXPECT_TRUE(f.meo_jisuanjieguo_Doc.lines().empty());
+  expectWhatTheDefaultRunLeaves();
 }
 
 TEST_F(Gzzj2OptimisationTest, RangeRowsAreCheckedOrClamped) {

@@ -9,6 +9,8 @@
 
 #include "calc/common/numbers/text.h"
 #include "calc/gz_pile/gzzj2.h"
+#include "tests/support/calculator_driver.h"
+#include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -16,126 +18,92 @@ namespace {
 using vk::TZKW_FRM_GZZJ2;
 namespace col = vk::layered_columns;
 
-class Gzzj2SheetsTest : public ::testing::Test {
- protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GZZJ2 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void cell(int column, int layer, const std::string& text) {
-    f.dispatch([&] {
-      f.StringGrid_QB2.setCell(column, layer - 1, text);
-      f.StringGrid_QB2.onCellEdited(column, layer - 1);
-    });
-  }
-  void compute() { click(f.cbt_compute); }
-  void precision(int item) {
-    click(f.cbt_JingDu);
-    f.dispatch([&] { f.popbox_jingdu.setItemIndex(item); });
-  }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  // The lines of the last pile block.
-  std::vector<std::string> block() const {
-    const auto& d = doc();
-    auto first = std::find(d.rbegin(), d.rend(), "================== 嵌岩桩计算书 ==================");
-    return {first.base() - 1, d.end()};
-  }
-  bool has(const std::string& line) const {
-    const auto b = block();
-    return std::find(b.begin(), b.end(), line) != b.end();
-  }
-};
+class Gzzj2SheetsTest : public ::testing::Test, public vk::test::LayeredRockDriver<TZKW_FRM_GZZJ2> {};
 
 const std::string kDash39 = "      ---------------------------------------";
 const std::string kDash32 = "      --------------------------------";
 
 TEST_F(Gzzj2SheetsTest, TheDefaultPileBlockLineByLine) {
   compute();
-  const std::vector<std::string> expected = {
-      "================== 嵌岩桩计算书 ==================",
-      "1.基桩编号: ZH1",
-      "2.输入数据",
-      "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                         1000 mm",
-      "  2.2 基岩参数",
-      "      嵌岩段岩层数:                         1",
-      "      岩石强度取值:    岩石单轴抗压强度标准值",
-      "      端阻侧阻系数:              程序自动插值",
-      "      自动插值依据:              岩体完整程度",
-      "      岩层参数:",
-      kDash39,
-      "      岩  嵌岩长度 岩石风化 岩体完整 岩石强度",
-      "      层   lri(m)  程    度 程    度 frk(MPa)",
-      kDash39,
-      "       1    1.00    中风化   较完整   25.00  ",
-      kDash39,
-      "      基桩为地下水位以下和采用泥浆",
-      "      护壁钻、冲孔桩：                     是",
-      "3.采用规范及公式",
-      "  3.1 采用规范:",
-      "        《贵州省建筑桩基设计与施工技术规程》",
-      "                 (DBJ 52/T088-2018)",
-      "  3.2 规范公式:",
-      "          Quk=Qsk+Qsrk+Qpk       (5.3.3-4)",
-      "          Qsk=μs.∑qsik.li      (5.3.3-5)",
-      "         Qsrk=μr.∑qsrk.lr      (5.3.3-6)",
-      "          Qpk=qpk.Ap             (5.3.3-7)",
-      "          qpk=C1.frk             (5.3.3-8)",
-      "         qsrk=C2.frk             (5.3.3-9)",
-      "4.承载力计算",
-      "  4.1 桩身截面类型:                      圆桩",
-      "      桩身直径d:                         1000 mm",
-      "      桩身截面面积Ap:                    0.79 m^2",
-      "      桩身截面周长μ:                    3.14 m",
-      "  4.2 岩层阻力计算",
-      kDash39,
-      "      岩  嵌岩长度 岩石强度 插值端阻 插值侧阻",
-      "      层   lri(m)  frk(MPa) 系数 C1  系数 C2 ",
-      kDash39,
-      "       1    1.00    25.00     0.57     0.07  ",
-      kDash39,
-      "      岩  计算采用 计算采用 总 阻 力 端 阻 力",
-      "      层  系数 C1  系数 C2   Quk(kN)  Qpk(kN)",
-      kDash39,
-      "       1    0.57     0.07   16912.24 11126.47",
-      kDash39,
-      "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬",
-      "      层    (kN)   Qsrik(kN) Rsia/Ra 程    度",
-      kDash39,
-      "       1   5785.77  5785.77  34.21%   较软岩 ",
-      kDash39,
-      "  4.3 桩侧土极限侧阻力标准值Qsk(不考虑): 0.00 kN",
-      "  4.4 嵌岩段桩端端阻力标准值Qpk：    11126.47 kN",
-      "      嵌岩段极限侧阻力标准值Qsrk:     5785.77 kN",
-      "  4.5 单桩总极限承载力标准值Quk：    16912.24 kN",
-      "      安全系数K:                         2.00",
-      "      单桩竖向承载力特征值Ra:         8456.12 kN",
-      "      嵌岩段桩端端阻力占百分比:        65.79%",
-      "      嵌岩段桩侧摩阻力占百分比:        34.21%",
-      "5.基桩主要数据汇总",
-      kDash39,
-      "      基    桩  桩身截面  桩身直径  椭圆直段 ",
-      "      编    号  类    型    d(mm)     c(mm)  ",
-      kDash39,
-      "        ZH1      圆  桩     1000        -    ",
-      kDash39,
-      "      嵌岩深度  端 阻 力  侧 阻 力  总 阻 力 ",
-      "        lr(m)    Qpk(kN)  Qsrk(kN)   Quk(kN) ",
-      kDash39,
-      "        1.00      11126     5786      16912  ",
-      kDash39,
-      "      桩承载力  端 阻 力  侧 阻 力  计算结果 ",
-      "       Ra(kN)   占百分比  占百分比  合规判定 ",
-      kDash39,
-      "        8456       66%       34%      合规   ",
-      kDash39,
-      "==================================================",
-      "计算时间：2026/12/12 9:05:07",
-  };
+  const std::vector<std::string> expected = vk::test::Lines({
+      vk::test::kCircleBlockOpening,
+      {
+        "  2.2 基岩参数",
+        "      嵌岩段岩层数:                         1",
+        "      岩石强度取值:    岩石单轴抗压强度标准值",
+        "      端阻侧阻系数:              程序自动插值",
+        "      自动插值依据:              岩体完整程度",
+        "      岩层参数:",
+        kDash39,
+        "      岩  嵌岩长度 岩石风化 岩体完整 岩石强度",
+        "      层   lri(m)  程    度 程    度 frk(MPa)",
+        kDash39,
+        "       1    1.00    中风化   较完整   25.00  ",
+        kDash39,
+        "      基桩为地下水位以下和采用泥浆",
+        "      护壁钻、冲孔桩：                     是",
+        "3.采用规范及公式",
+        "  3.1 采用规范:",
+        "        《贵州省建筑桩基设计与施工技术规程》",
+        "                 (DBJ 52/T088-2018)",
+        "  3.2 规范公式:",
+        "          Quk=Qsk+Qsrk+Qpk       (5.3.3-4)",
+        "          Qsk=μs.∑qsik.li      (5.3.3-5)",
+        "         Qsrk=μr.∑qsrk.lr      (5.3.3-6)",
+        "          Qpk=qpk.Ap             (5.3.3-7)",
+        "          qpk=C1.frk             (5.3.3-8)",
+        "         qsrk=C2.frk             (5.3.3-9)",
+        "4.承载力计算",
+        "  4.1 桩身截面类型:                      圆桩",
+        "      桩身直径d:                         1000 mm",
+        "      桩身截面面积Ap:                    0.79 m^2",
+        "      桩身截面周长μ:                    3.14 m",
+        "  4.2 岩层阻力计算",
+        kDash39,
+        "      岩  嵌岩长度 岩石强度 插值端阻 插值侧阻",
+        "      层   lri(m)  frk(MPa) 系数 C1  系数 C2 ",
+        kDash39,
+        "       1    1.00    25.00     0.57     0.07  ",
+        kDash39,
+        "      岩  计算采用 计算采用 总 阻 力 端 阻 力",
+        "      层  系数 C1  系数 C2   Quk(kN)  Qpk(kN)",
+        kDash39,
+        "       1    0.57     0.07   16912.24 11126.47",
+        kDash39,
+        "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬",
+        "      层    (kN)   Qsrik(kN) Rsia/Ra 程    度",
+        kDash39,
+        "       1   5785.77  5785.77  34.21%   较软岩 ",
+        kDash39,
+        "  4.3 桩侧土极限侧阻力标准值Qsk(不考虑): 0.00 kN",
+        "  4.4 嵌岩段桩端端阻力标准值Qpk：    11126.47 kN",
+        "      嵌岩段极限侧阻力标准值Qsrk:     5785.77 kN",
+        "  4.5 单桩总极限承载力标准值Quk：    16912.24 kN",
+        "      安全系数K:                         2.00",
+        "      单桩竖向承载力特征值Ra:         8456.12 kN",
+        "      嵌岩段桩端端阻力占百分比:        65.79%",
+        "      嵌岩段桩侧摩阻力占百分比:        34.21%",
+        "5.基桩主要数据汇总",
+        kDash39,
+        "      基    桩  桩身截面  桩身直径  椭圆直段 ",
+        "      编    号  类    型    d(mm)     c(mm)  ",
+        kDash39,
+        "        ZH1      圆  桩     1000        -    ",
+        kDash39,
+        "      嵌岩深度  端 阻 力  侧 阻 力  总 阻 力 ",
+        "        lr(m)    Qpk(kN)  Qsrk(kN)   Quk(kN) ",
+        kDash39,
+        "        1.00      11126     5786      16912  ",
+        kDash39,
+        "      桩承载力  端 阻 力  侧 阻 力  计算结果 ",
+        "       Ra(kN)   占百分比  占百分比  合规判定 ",
+        kDash39,
+        "        8456       66%       34%      合规   ",
+        kDash39,
+        "==================================================",
+        "计算时间：2026/12/12 9:05:07",
+      },
+  });
   const std::vector<std::string> b = block();
   ASSERT_EQ(b.size(), expected.size());
   for (std::size_t i = 0; i < b.size(); ++i) EXPECT_EQ(b[i], expected[i]) << "line " << i;

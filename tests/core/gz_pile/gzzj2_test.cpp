@@ -1,7 +1,9 @@
 // The Guizhou layered rock calculator driven through its controls: the
 // coefficients by weathering, hardness and integrity, the reductions, the
-// typed and combined coefficient modes with their verdict, the checks and
-// notes of the layer grid, and the input handlers with the grid's columns.
+// typed and combined coefficient modes with their verdict, the notes of the
+// layer grid, and the input handlers. What it does as the Guangdong
+// foundation code calculator does (the checks, the sections, the grid's
+// columns) is tested with it in layered_rock_form_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/gz_pile/gzzj2.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -19,41 +22,7 @@ using vk::TZKW_FRM_GZZJ2;
 namespace colors = vk::colors;
 namespace col = vk::layered_columns;
 
-struct Gzzj2Driver {
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GZZJ2 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void tick(vk::CheckBox& c, bool on) { f.dispatch([&] { c.setChecked(on); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
-  // A user's edit of a layer cell; `layer` counts from 1.
-  void cell(int column, int layer, const std::string& text) {
-    f.dispatch([&] {
-      f.StringGrid_QB2.setCell(column, layer - 1, text);
-      f.StringGrid_QB2.onCellEdited(column, layer - 1);
-    });
-  }
-  std::string grid(int column, int layer = 1) const { return f.StringGrid_QB2.cell(column, layer - 1); }
-  double number(int column, int layer = 1) const { return vk::InputToFloat(grid(column, layer)); }
-  std::string status() const { return f.lb_shuoming.text(); }
-  std::string shown() const {
-    std::string s;
-    for (int c = 0; c < col::kCount; ++c) s += f.StringGrid_QB2.column(c).visible ? '1' : '.';
-    return s;
-  }
-  // One layer of `weathering` rock of strength `frk` whose integrity is a
-  // grade word or, with `byIndex`, an index; no reduction boxes ticked.
-  void layer(const char* weathering, const char* frk, bool byIndex, const char* integrity) {
-    tick(f.ckb_dixiashui, false);
-    tick(f.ckb_ruanzhiyan, false);
-    choose(f.cbb_wanzhengchengdu, byIndex ? 1 : 0);
-    cell(col::kWeathering, 1, weathering);
-    cell(col::kFrk, 1, frk);
-    cell(byIndex ? col::kKv : col::kGrade, 1, integrity);
-  }
-};
+using Gzzj2Driver = vk::test::LayeredRockDriver<TZKW_FRM_GZZJ2>;
 
 class Gzzj2Test : public ::testing::Test, public Gzzj2Driver {};
 
@@ -214,21 +183,6 @@ TEST_F(Gzzj2Test, TypedAndAutomaticCoefficientsWithTheTieCountedAsTyped) {
   EXPECT_EQ(grid(col::kAutoC2), "0");
 }
 
-TEST_F(Gzzj2Test, NoCapacityShowsNoShares) {
-  choose(f.cbb_chezhuxishu, 3);
-  cell(col::kTypedC1, 1, "");
-  cell(col::kTypedC2, 1, "");
-  compute();
-  EXPECT_EQ(f.edt_Quk.text(), "0");
-  EXPECT_EQ(f.edt_percent.text(), "-");
-  EXPECT_EQ(grid(col::kShareText), "-");
-  for (const auto* sheet : {&f.meo_jisuanjieguo_Doc.lines(), &f.meo_jisuanjieguo_Xls.lines()})
-    for (const std::string& line : *sheet) {
-      EXPECT_EQ(line.find("nan"), std::string::npos) << line;
-      EXPECT_EQ(line.find("inf"), std::string::npos) << line;
-    }
-}
-
 TEST_F(Gzzj2Test, EmptyCellsAreNotedAndTakenAsZero) {
   struct Case {
     int strength, source, column;
@@ -250,80 +204,6 @@ TEST_F(Gzzj2Test, EmptyCellsAreNotedAndTakenAsZero) {
     EXPECT_EQ(d.grid(c.column), "0.00") << c.note;
     EXPECT_TRUE(d.status() == c.note || d.status() == "桩身嵌岩深度<0.5m，不计侧阻力") << d.status();
     EXPECT_EQ(d.f.pileCounter, 1) << c.note;
-  }
-}
-
-TEST_F(Gzzj2Test, ChecksStopTheCalculation) {
-  struct Case {
-    std::function<void(Gzzj2Driver&)> setUp;
-    const char* message;
-  };
-  auto index = [](const char* weathering, const char* frk, const char* kv) {
-    return [=](Gzzj2Driver& d) { d.layer(weathering, frk, true, kv); };
-  };
-  const Case cases[] = {
-      {[](Gzzj2Driver& d) { d.cell(col::kFrk, 1, "5"); }, "极软岩不适用"},
-      {[](Gzzj2Driver& d) { d.cell(col::kFrk, 1, "0"); }, "第1层岩石单轴抗压强度值错"},
-      {[](Gzzj2Driver& d) { d.cell(col::kLr, 1, "-1"); }, "第1层岩石嵌岩深度<0"},
-      {[](Gzzj2Driver& d) { d.cell(col::kWeathering, 1, "强风化"); }, "第1层岩石风化程度未明确"},
-      {[](Gzzj2Driver& d) { d.cell(col::kGrade, 1, "坏"); }, "第1层岩体完整程度未明确"},
-      {[](Gzzj2Driver& d) { d.cell(col::kGrade, 1, "破碎"); }, "破碎、极破碎岩体不适用嵌岩桩"},
-      {index("中风化", "35", "0.34"), "第1层破碎、极破碎岩体不适用嵌岩桩"},
-      {index("中风化", "20", "0.34"), "破碎、极破碎岩体不适用嵌岩桩"},
-      {index("中风化", "20", "1.01"), "第1层岩体完整性指数有错"},
-      {index("微风化", "20", "0"), "微风化较软岩,岩体完整性指数有错"},
-      {index("微风化", "35", "0"), "第1层岩体完整性指数有错"},
-      // Three layers of which two are empty but for their number.
-      {[](Gzzj2Driver& d) { d.choose(d.f.cbb_yanchengshu, 2); }, "第2层岩石单轴抗压强度值错"},
-      {[](Gzzj2Driver& d) { d.type(d.f.cbe_dd, "0"); }, "桩身直径数据有错"},
-      {[](Gzzj2Driver& d) {
-         d.choose(d.f.cbb_jmlx, 1);
-         d.type(d.f.cbe_tyzd, "0");
-       },
-       "椭圆直段长度数据有错"},
-      {[](Gzzj2Driver& d) {
-         d.choose(d.f.cbb_jmlx, 2);
-         d.type(d.f.cbe_tyzd, "-5");
-       },
-       "矩形短边尺寸数据有错"},
-      // Typed coefficients are refused out of [0, 1] in every mode that reads them.
-      {[](Gzzj2Driver& d) {
-         d.choose(d.f.cbb_chezhuxishu, 3);
-         d.cell(col::kTypedC1, 1, "-0.5");
-       },
-       "第1层岩石端阻系数C1有错"},
-      {[](Gzzj2Driver& d) {
-         d.choose(d.f.cbb_chezhuxishu, 2);
-         d.cell(col::kTypedC2, 1, "1.5");
-       },
-       "第1层岩石侧阻系数C2有错"},
-      {[](Gzzj2Driver& d) {
-         d.choose(d.f.cbb_chezhuxishu, 0);
-         d.cell(col::kTypedC1, 1, "1.2");
-       },
-       "第1层岩石端阻系数C1有错"},
-      {[](Gzzj2Driver& d) {
-         d.choose(d.f.cbb_qiangduzhi, 0);
-         d.cell(col::kEnd, 1, "-1");
-       },
-       "第1层岩石端阻qpk<0"},
-      {[](Gzzj2Driver& d) {
-         d.choose(d.f.cbb_qiangduzhi, 0);
-         d.cell(col::kSide, 1, "-1");
-       },
-       "第1层岩石侧阻qsrk<0"},
-  };
-  for (const Case& c : cases) {
-    Gzzj2Driver d;
-    c.setUp(d);
-    d.compute();
-    EXPECT_EQ(d.status(), c.message);
-    EXPECT_EQ(d.f.lb_shuoming.fontColor(), colors::Red) << c.message;
-    EXPECT_EQ(d.f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
-    EXPECT_EQ(d.f.edt_Quk.text(), "") << c.message;
-    EXPECT_EQ(d.f.edt_ra.text(), "") << c.message;
-    EXPECT_EQ(d.f.pileCounter, 0) << c.message;
-    EXPECT_TRUE(d.f.meo_jisuanjieguo_Doc.lines().empty()) << c.message;
   }
 }
 
@@ -370,27 +250,6 @@ TEST_F(Gzzj2Test, LayersBeyondTheCountAreNotRead) {
   EXPECT_NEAR(number(col::kTotal, 2), number(col::kTip, 2) + number(col::kSideSum, 2), 1e-9);
 }
 
-TEST_F(Gzzj2Test, ARectangleKeepsItsLongerSideFirst) {
-  choose(f.cbb_jmlx, 2);
-  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
-  EXPECT_EQ(f.lb_dd.text(), "矩形长边尺寸    a (mm)");
-  EXPECT_EQ(f.lb_tyzd.text(), "矩形短边尺寸    b (mm)");
-  type(f.cbe_tyzd, "1500");
-  compute();
-  EXPECT_EQ(f.cbe_dd.text(), "1500");
-  EXPECT_EQ(f.cbe_tyzd.text(), "1000");
-  EXPECT_DOUBLE_EQ(f.values().area, 1500.0 * 1000);
-  EXPECT_DOUBLE_EQ(f.values().perimeter, 2 * (1500.0 + 1000));
-  choose(f.cbb_jmlx, 1);
-  EXPECT_EQ(f.cbe_tyzd.text(), "500");
-  EXPECT_TRUE(f.cbe_tyzd.enabled());
-  choose(f.cbb_jmlx, 0);
-  EXPECT_EQ(f.cbe_tyzd.text(), "0");
-  EXPECT_EQ(f.cbe_tyzd.items().front(), "100");
-  EXPECT_FALSE(f.cbe_tyzd.enabled());
-  EXPECT_FALSE(f.lb_tyzd.enabled());
-}
-
 TEST_F(Gzzj2Test, SizeHandlersMarkBadValuesWithoutBlocking) {
   type(f.cbe_dd, "-1");
   EXPECT_EQ(status(), "桩身直径数据有错");
@@ -435,39 +294,6 @@ TEST_F(Gzzj2Test, ModeChangesSetControlsAndHints) {
   choose(f.cbb_qiangduzhi, 1);
   EXPECT_TRUE(f.cbb_chezhuxishu.enabled());
   EXPECT_TRUE(f.ckb_dixiashui.enabled());
-}
-
-TEST_F(Gzzj2Test, ColumnsFollowTheModesAndTheExpandState) {
-  struct Case {
-    int strength, source, basis;
-    const char *folded, *expanded;
-  };
-  //                                    0         1         2
-  //                                    0123456789012345678901
-  const Case cases[] = {
-      {1, 1, 0, "1111.1................", "1111.1..11111111111..."},
-      {1, 1, 1, "111.11................", "111.11..11111111111..."},
-      {1, 0, 0, "11...111..............", "11...11111111111111..."},
-      {1, 2, 1, "111.1111..............", "111.111111111111111..."},
-      {1, 3, 0, "1111.111..............", "1111.11111111111111..."},
-      {0, 1, 0, "11........11..........", "11........111111111..."},
-  };
-  EXPECT_EQ(shown(), cases[0].folded);
-  for (const Case& c : cases) {
-    choose(f.cbb_qiangduzhi, 1);
-    choose(f.cbb_chezhuxishu, c.source);
-    choose(f.cbb_wanzhengchengdu, c.basis);
-    choose(f.cbb_qiangduzhi, c.strength);
-    EXPECT_EQ(shown(), c.folded) << c.strength << c.source << c.basis;
-    click(f.cbt_kuozhanbiaoge);
-    EXPECT_EQ(shown(), c.expanded) << c.strength << c.source << c.basis;
-    // A mode change keeps the grid expanded.
-    choose(f.cbb_qiangduzhi, 1 - c.strength);
-    choose(f.cbb_qiangduzhi, c.strength);
-    EXPECT_EQ(shown(), c.expanded) << c.strength << c.source << c.basis;
-    click(f.cbt_kuozhanbiaoge);
-    EXPECT_EQ(f.cbt_kuozhanbiaoge.text(), "展开");
-  }
 }
 
 TEST_F(Gzzj2Test, ResultsFollowTheDisplayPrecision) {

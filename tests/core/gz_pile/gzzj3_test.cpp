@@ -8,6 +8,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/gz_pile/gzzj3.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -15,16 +16,9 @@ namespace {
 using vk::TZKW_FRM_GZZJ3;
 namespace colors = vk::colors;
 
-class Gzzj3Test : public ::testing::Test {
+class Gzzj3Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GZZJ3> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GZZJ3 f;
-
   void SetUp() override { click(f.alert.cbt_tongyi); }
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
   void ellipse(const char* d = "1000", const char* c = "500") {
     choose(f.cbb_jmlx, 1);
     type(f.cbe_dd, d);
@@ -44,9 +38,6 @@ class Gzzj3Test : public ::testing::Test {
   std::vector<vk::Color> verdictColours() const {
     return {f.edt_ddeq.fontColor(), f.edt_sjbeq.fontColor(), f.edt_kesair.fontColor(), f.edt_ra.fontColor()};
   }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  bool docHas(const std::string& line) const { return std::find(doc().begin(), doc().end(), line) != doc().end(); }
 };
 
 TEST(Gzzj3PanelTest, OpensOnTheWarningPanelOnly) {

@@ -6,6 +6,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj1.h"
 #include "tests/support/default_pile_sheet.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -13,19 +14,7 @@ namespace {
 using vk::TZKW_FRM_GBZJ1;
 namespace colors = vk::colors;
 
-class Gbzj1Test : public ::testing::Test {
- protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ1 f;
-
-  // A user's committed edit and a click, each through the form's one entry point.
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-};
+class Gbzj1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBZJ1> {};
 
 TEST_F(Gbzj1Test, DefaultCalculation) {
   compute();
@@ -108,57 +97,38 @@ INSTANTIATE_TEST_SUITE_P(
         CoefficientCase{"trailing", "1000", "2.0d ", "10", 1, "1.1800", false, "软岩"}),
     [](const auto& param) { return std::string(param.param.what); });
 
-struct AbortCase {
-  const char* what;
-  const char* d;
-  const char* hr;
-  const char* frk;
-  const char* message;
-  const char* offending;
-};
+using vk::test::SocketRefusal;
 
-class Gbzj1AbortTest : public Gbzj1Test, public ::testing::WithParamInterface<AbortCase> {};
+class Gbzj1AbortTest : public Gbzj1Test, public ::testing::WithParamInterface<SocketRefusal> {};
 
 TEST_P(Gbzj1AbortTest, StopsAtTheFirstBadInput) {
-  const auto& c = GetParam();
-  f.dispatch([&] {
-    f.cbe_dd.setText(c.d);
-    f.cbe_hr.setText(c.hr);
-    f.edt_frk.setText(c.frk);
-  });
+  const SocketRefusal& c = GetParam();
+  enter(c);
   // Texts in the result fields after the input change reset, which clears
   // them: an aborted calculation leaves them as they were.
   for (vk::Edit* field : {&f.edt_kesair, &f.edt_ra, &f.edt_rc}) field->setText("old");
   compute();
   for (vk::Edit* field : {&f.edt_kesair, &f.edt_ra, &f.edt_rc}) EXPECT_EQ(field->text(), "old") << field->name();
-  EXPECT_EQ(f.lb_shuoming.text(), c.message);
-  EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
-  EXPECT_EQ(f.find(c.offending)->fontColor(), colors::Red);
-  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  expectRefused(c.message, c.offending);
   EXPECT_EQ(f.lb_YHxingxi.fontColor(), colors::Red);
-  EXPECT_TRUE(doc().empty());
-  EXPECT_TRUE(xls().empty());
-  EXPECT_EQ(f.pileCounter, 0);
   EXPECT_EQ(f.saveState, 0);
-  EXPECT_TRUE(f.cbt_compute.visible());
   EXPECT_FALSE(f.cbt_View.visible());
-  EXPECT_TRUE(platform.dialogs.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, Gbzj1AbortTest,
-    ::testing::Values(AbortCase{"zeroD", "0", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
-                      AbortCase{"textD", "abc", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
+    ::testing::Values(SocketRefusal{"zeroD", "0", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
+                      SocketRefusal{"textD", "abc", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
                       // d is checked first, so a bad depth behind it goes unreported.
-                      AbortCase{"dFirst", "-1", "x", "0", "桩身直径数据有错", "cbe_dd"},
-                      AbortCase{"upperD", "1000", "1.5D", "25", "嵌岩深度数据有错", "cbe_hr"},
-                      AbortCase{"negativeMm", "1000", "-5", "25", "嵌岩深度数据有错", "cbe_hr"},
-                      AbortCase{"negativeMultiple", "1000", "-1d", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      SocketRefusal{"dFirst", "-1", "x", "0", "桩身直径数据有错", "cbe_dd"},
+                      SocketRefusal{"upperD", "1000", "1.5D", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      SocketRefusal{"negativeMm", "1000", "-5", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      SocketRefusal{"negativeMultiple", "1000", "-1d", "25", "嵌岩深度数据有错", "cbe_hr"},
                       // A multiple whose depth is beyond every number would be clamped into a plausible capacity.
-                      AbortCase{"endlessMultiple", "1000", "1e306d", "25", "嵌岩深度数据有错", "cbe_hr"},
-                      AbortCase{"zeroFrk", "1000", "1.0d", "0", "岩石单轴抗压强度值有错", "edt_frk"},
-                      AbortCase{"textFrk", "1000", "1.0d", "x", "岩石单轴抗压强度值有错", "edt_frk"}),
-    [](const auto& param) { return std::string(param.param.what); });
+                      SocketRefusal{"endlessMultiple", "1000", "1e306d", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      SocketRefusal{"zeroFrk", "1000", "1.0d", "0", "岩石单轴抗压强度值有错", "edt_frk"},
+                      SocketRefusal{"textFrk", "1000", "1.0d", "x", "岩石单轴抗压强度值有错", "edt_frk"}),
+    vk::test::SocketRefusalName{});
 
 TEST_F(Gbzj1Test, ZeroFrkPassesTheChangeCheckButNotTheCalculation) {
   type(f.edt_frk, "0");

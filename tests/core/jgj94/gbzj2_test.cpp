@@ -11,6 +11,7 @@
 #include "calc/jgj94/gbzj2.h"
 #include "calc/jgj94/split_coefficients.h"
 #include "tests/support/default_pile_sheet.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -18,17 +19,8 @@ namespace {
 using vk::TZKW_FRM_GBZJ2;
 namespace colors = vk::colors;
 
-class Gbzj2Test : public ::testing::Test {
+class Gbzj2Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBZJ2> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ2 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
   std::vector<vk::Edit*> results() {
     return {&f.edt_kesais, &f.edt_kesaip, &f.edt_Qrs, &f.edt_Qrp, &f.edt_Qrk, &f.edt_ra, &f.edt_raZW, &f.edt_rc};
   }
@@ -218,48 +210,29 @@ TEST_F(Gbzj2Test, DisplayPrecisionOfFieldsAndShares) {
   }
 }
 
-struct AbortCase {
-  const char* what;
-  const char* d;
-  const char* hr;
-  const char* frk;
-  const char* message;
-  const char* offending;
-};
+using vk::test::SocketRefusal;
 
-class Gbzj2AbortTest : public Gbzj2Test, public ::testing::WithParamInterface<AbortCase> {};
+class Gbzj2AbortTest : public Gbzj2Test, public ::testing::WithParamInterface<SocketRefusal> {};
 
 TEST_P(Gbzj2AbortTest, StopsAtTheFirstBadInputAndKeepsThePopUp) {
-  const auto& c = GetParam();
-  f.dispatch([&] {
-    f.cbe_dd.setText(c.d);
-    f.cbe_hr.setText(c.hr);
-    f.edt_frk.setText(c.frk);
-  });
+  const SocketRefusal& c = GetParam();
+  enter(c);
   click(f.cbt_JingDu);
   compute();
-  EXPECT_EQ(f.lb_shuoming.text(), c.message);
-  EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
-  EXPECT_EQ(f.find(c.offending)->fontColor(), colors::Red);
-  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  expectRefused(c.message, c.offending);
   for (auto* e : results()) EXPECT_EQ(e->text(), "") << e->name();
   EXPECT_EQ(f.lb_Qrs.text(), "侧阻力Qrs(kN)");
   EXPECT_TRUE(f.popbox_jingdu.visible());
-  EXPECT_TRUE(doc().empty());
-  EXPECT_TRUE(xls().empty());
-  EXPECT_EQ(f.pileCounter, 0);
-  EXPECT_TRUE(f.cbt_compute.visible());
-  EXPECT_TRUE(platform.dialogs.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, Gbzj2AbortTest,
-    ::testing::Values(AbortCase{"zeroD", "0", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
-                      AbortCase{"dFirst", "-1", "x", "0", "桩身直径数据有错", "cbe_dd"},
-                      AbortCase{"upperD", "1000", "1.5D", "25", "嵌岩深度数据有错", "cbe_hr"},
-                      AbortCase{"negativeMultiple", "1000", "-1d", "25", "嵌岩深度数据有错", "cbe_hr"},
-                      AbortCase{"zeroFrk", "1000", "1.0d", "0", "岩石单轴抗压强度值有错", "edt_frk"}),
-    [](const auto& param) { return std::string(param.param.what); });
+    ::testing::Values(SocketRefusal{"zeroD", "0", "1.0d", "25", "桩身直径数据有错", "cbe_dd"},
+                      SocketRefusal{"dFirst", "-1", "x", "0", "桩身直径数据有错", "cbe_dd"},
+                      SocketRefusal{"upperD", "1000", "1.5D", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      SocketRefusal{"negativeMultiple", "1000", "-1d", "25", "嵌岩深度数据有错", "cbe_hr"},
+                      SocketRefusal{"zeroFrk", "1000", "1.0d", "0", "岩石单轴抗压强度值有错", "edt_frk"}),
+    vk::test::SocketRefusalName{});
 
 TEST_F(Gbzj2Test, UnreadableMultipleIsRefusedAsADepth) {
   type(f.cbe_hr, "d");
@@ -393,17 +366,9 @@ const std::vector<std::string> kBlock = vk::test::Lines({
     vk::test::kDefaultPileHead,
     {
       "  2.3 基桩成桩工艺:              泥浆护壁成桩",
-      "3.采用规范及公式",
-      "  3.1 采用规范: 《建筑桩基技术规范》",
-      "                   (JGJ 94-2008)",
-      "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
-      "                 Quk=Qsk+Qrk        (5.3.9-1)",
-      "                 Qsk=μ∑qsik.li    (5.3.9-2)",
-      "                 Qrk=Qrs+Qrp       (条文说明)",
-      "                 Qrs=ζs.frk.μ.hr (条文说明)",
-      "                 Qrp=ζp.frk.Ap    (条文说明)",
-      "                 N≤ψc.fc.Aps      (5.8.2-2)",
-      "4.承载力计算",
+    },
+    vk::test::kSplitResistanceFormulas,
+    {
       "  4.1 桩身直径d:                         1000 mm",
       "      桩身截面面积Ap(Aps):               0.79 m^2",
       "      桩身截面周长μ:                    3.14 m",

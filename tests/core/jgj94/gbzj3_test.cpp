@@ -8,6 +8,7 @@
 #include "calc/common/numbers/number.h"
 
 #include "calc/jgj94/gbzj3.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -17,17 +18,9 @@ namespace colors = vk::colors;
 namespace col = vk::layer_columns;
 
 // Drives a window that has been agreed to.
-struct Gbzj3Driver {
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ3 f;
-
+struct Gbzj3Driver : vk::test::CalculatorDriver<TZKW_FRM_GBZJ3> {
   Gbzj3Driver() { click(f.alert.cbt_tongyi); }
 
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void tick(vk::CheckBox& c, bool on) { f.dispatch([&] { c.setChecked(on); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
   // A user's edit of a layer cell; `layer` counts from 1.
   void cell(int column, int layer, const std::string& text) {
     f.dispatch([&] {
@@ -43,8 +36,6 @@ struct Gbzj3Driver {
       cell(col::kFrk, static_cast<int>(i) + 1, lrFrk[i].second);
     }
   }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
 };
 
 class Gbzj3Test : public ::testing::Test, public Gbzj3Driver {};

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "calc/jgjt72/gbkc1.h"
+#include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -37,6 +38,30 @@ class Gbkc1SheetsTest : public ::testing::Test {
   }
 };
 
+// Section 3 and the pile of section 4 up to the heading of the layer table,
+// for the default circle.
+const std::vector<std::string> kFormulasOfTheDefaultCircle = {
+    "3.采用规范及公式",
+    "  3.1 采用规范:",
+    "                《高层建筑岩土工程勘察标准》",
+    "                      (JGJ/T 72-2017)",
+    "  3.2 规范公式:",
+    "                        Ra=Qu/K      (8.3.9)",
+    "             n             n                ",
+    "      Qu=μs.∑qsis.li+μr.∑qsir.hri+qpr.Ap",
+    "            i=1           i=1       (8.3.12)",
+    "4.承载力计算",
+    "  4.1 桩身截面类型:                      圆桩",
+    "      桩身直径d:                         1000 mm",
+    "      桩身截面面积Ap:                    0.79 m^2",
+    "      桩身截面周长μr:                   3.14 m",
+    "  4.2 岩层阻力计算",
+    "      ---------------------------------------",
+    "      岩  嵌岩长度 岩石强度 插值侧阻 插值端阻",
+    "      层   hri(m)  frk(MPa) qsir(kPa)qpr(kPa)",
+    "      ---------------------------------------",
+};
+
 TEST_F(Gbkc1SheetsTest, OneLayerPile) {
   compute();
   const auto& xls = f.meo_jisuanjieguo_Xls.lines();
@@ -56,13 +81,9 @@ TEST_F(Gbkc1SheetsTest, OneLayerPile) {
       "计算时间：2026/12/12 9:05:07",
   });
   EXPECT_EQ(f.meo_jisuanjieguo_Doc.lines().back(), "计算时间：2026/12/12 9:05:07");
-  ExpectLines(lastBlock(), {
-      "================== 嵌岩桩计算书 ==================",
-      "1.基桩编号: ZH1",
-      "2.输入数据",
-      "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                         1000 mm",
+  ExpectLines(lastBlock(), vk::test::Lines({
+    vk::test::kCircleBlockOpening,
+    {
       "  2.2 基岩参数",
       "      嵌岩段岩层数:                         1",
       "      侧阻端阻取值:              程序自动插值",
@@ -76,25 +97,9 @@ TEST_F(Gbkc1SheetsTest, OneLayerPile) {
       "               ----------------------",
       "       是否残渣厚度为 50～100mm的钻孔、冲孔灌",
       "                     注桩和无残渣挖孔桩:   是",
-      "3.采用规范及公式",
-      "  3.1 采用规范:",
-      "                《高层建筑岩土工程勘察标准》",
-      "                      (JGJ/T 72-2017)",
-      "  3.2 规范公式:",
-      "                        Ra=Qu/K      (8.3.9)",
-      "             n             n                ",
-      "      Qu=μs.∑qsis.li+μr.∑qsir.hri+qpr.Ap",
-      "            i=1           i=1       (8.3.12)",
-      "4.承载力计算",
-      "  4.1 桩身截面类型:                      圆桩",
-      "      桩身直径d:                         1000 mm",
-      "      桩身截面面积Ap:                    0.79 m^2",
-      "      桩身截面周长μr:                   3.14 m",
-      "  4.2 岩层阻力计算",
-      "      ---------------------------------------",
-      "      岩  嵌岩长度 岩石强度 插值侧阻 插值端阻",
-      "      层   hri(m)  frk(MPa) qsir(kPa)qpr(kPa)",
-      "      ---------------------------------------",
+    },
+    kFormulasOfTheDefaultCircle,
+    {
       "       1    1.00    25.00    1066.67 13666.67",
       "      ---------------------------------------",
       "      岩  计算侧阻 计算端阻 总 阻 力 端 阻 力",
@@ -134,7 +139,8 @@ TEST_F(Gbkc1SheetsTest, OneLayerPile) {
       "        7042       24%       76%      合规   ",
       "      ---------------------------------------",
       "=================================================="
-  });
+    },
+  }));
 }
 
 TEST_F(Gbkc1SheetsTest, ThreeLayerPile) {
@@ -163,7 +169,8 @@ TEST_F(Gbkc1SheetsTest, ThreeLayerPile) {
             "   ZH2      圆  桩     1000        -         -         -       0.79      3.14      2.60      11310      59%  "
             "     7775      41%      19085      9543     超规   ");
   EXPECT_EQ(xls[7], std::string(160, '-'));
-  ExpectLines(lastBlock(), {
+  ExpectLines(lastBlock(), vk::test::Lines({
+    {
       "================== 嵌岩桩计算书 ==================",
       "1.基桩编号: ZH2",
       "2.输入数据",
@@ -196,25 +203,9 @@ TEST_F(Gbkc1SheetsTest, ThreeLayerPile) {
       "       是否为残渣厚度小于50mm的钻孔、冲孔灌注",
       "                       桩和无残渣挖孔桩:   是",
       "      极限端阻力值调整系数:               1.1",
-      "3.采用规范及公式",
-      "  3.1 采用规范:",
-      "                《高层建筑岩土工程勘察标准》",
-      "                      (JGJ/T 72-2017)",
-      "  3.2 规范公式:",
-      "                        Ra=Qu/K      (8.3.9)",
-      "             n             n                ",
-      "      Qu=μs.∑qsis.li+μr.∑qsir.hri+qpr.Ap",
-      "            i=1           i=1       (8.3.12)",
-      "4.承载力计算",
-      "  4.1 桩身截面类型:                      圆桩",
-      "      桩身直径d:                         1000 mm",
-      "      桩身截面面积Ap:                    0.79 m^2",
-      "      桩身截面周长μr:                   3.14 m",
-      "  4.2 岩层阻力计算",
-      "      ---------------------------------------",
-      "      岩  嵌岩长度 岩石强度 插值侧阻 插值端阻",
-      "      层   hri(m)  frk(MPa) qsir(kPa)qpr(kPa)",
-      "      ---------------------------------------",
+    },
+    kFormulasOfTheDefaultCircle,
+    {
       "       1    0.60    (5～15]   550.00  6600.00",
       "       2    1.20   (30～60]  2000.00 35200.00",
       "       3    0.80   (15～30]   800.00  9900.00",
@@ -260,7 +251,8 @@ TEST_F(Gbkc1SheetsTest, ThreeLayerPile) {
       "        9543       59%       41%      超规   ",
       "      ---------------------------------------",
       "=================================================="
-  });
+    },
+  }));
 
   // Deleting the last pile leaves the first one whole in both sheets.
   f.dispatch([&] { f.cbt_sanchu.click(); });

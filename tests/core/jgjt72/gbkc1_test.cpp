@@ -10,6 +10,7 @@
 
 #include "calc/common/numbers/number.h"
 
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -18,20 +19,9 @@ using vk::TZKW_FRM_GBKC1;
 namespace colors = vk::colors;
 namespace col = vk::kc1_columns;
 
-class Gbkc1Test : public ::testing::Test {
+class Gbkc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBKC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBKC1 f;
-
-  void type(vk::Edit& e, const std::string& t) { f.dispatch([&] { e.setText(t); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
   void tick(bool on) { f.dispatch([&] { f.ckb_duanzhuxishu.setChecked(on); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
-  void precision(int item) {
-    click(f.cbt_JingDu);
-    f.dispatch([&] { f.popbox_jingdu.setItemIndex(item); });
-  }
   // A committed edit of a cell of layer `layer` (from 1).
   void cell(int column, int layer, const std::string& text) {
     f.dispatch([&] {
@@ -40,7 +30,6 @@ class Gbkc1Test : public ::testing::Test {
     });
   }
   std::string grid(int column, int layer) const { return f.StringGrid_KC1.cell(column, layer - 1); }
-  std::string status() const { return f.lb_shuoming.text(); }
   std::vector<bool> shownColumns() const {
     std::vector<bool> v;
     for (int c = 0; c < col::kCount; ++c) v.push_back(f.StringGrid_KC1.column(c).visible);
@@ -51,8 +40,6 @@ class Gbkc1Test : public ::testing::Test {
     for (int c : shown) v[static_cast<std::size_t>(c)] = true;
     return v;
   }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
   // The lines of the last pile block of the text sheet, its closing rule included.
   std::vector<std::string> lastBlock() const {
     auto start = std::find(doc().rbegin(), doc().rend(), "================== 嵌岩桩计算书 ==================");

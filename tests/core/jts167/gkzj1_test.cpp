@@ -5,6 +5,8 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/jts167/gkzj1.h"
+#include "tests/support/calculator_driver.h"
+#include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -12,12 +14,8 @@ namespace {
 using vk::TZKW_FRM_GKZJ1;
 namespace colors = vk::colors;
 
-class Gkzj1Test : public ::testing::Test {
+class Gkzj1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GKZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GKZJ1 f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
   void tick(bool on) { f.dispatch([&] { f.ckb_zhongfenghua.setChecked(on); }); }
   void precision(int item) { f.dispatch([&] { f.popbox_jingdu.setItemIndex(item); }); }
   // Choosing a precision from the open pop-up recomputes, as the user does after a calculation.
@@ -25,13 +23,10 @@ class Gkzj1Test : public ::testing::Test {
     f.dispatch([&] { f.cbt_JingDu.click(); });
     precision(item);
   }
-  void compute() { f.dispatch([&] { f.cbt_compute.click(); }); }
   std::vector<std::string> results() const {
     return {f.edt_kesais.text(), f.edt_kesaip.text(), f.edt_Qrs.text(),
             f.edt_Qrp.text(),    f.edt_Qrk.text(),    f.edt_ra.text()};
   }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
 };
 
 TEST_F(Gkzj1Test, DefaultCalculation) {
@@ -255,66 +250,63 @@ TEST_F(Gkzj1Test, TableRowsAtTwoPrecisions) {
 
 TEST_F(Gkzj1Test, TextBlockOfTheDefaultPile) {
   compute();
-  const std::vector<std::string> expected = {
-      "================== 嵌岩桩计算书 ==================",
-      "1.基桩编号: ZH1",
-      "2.输入数据",
-      "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                         1000 mm",
-      "      桩身嵌岩深度hr:                    1.0d",
-      "  2.2 基岩参数",
-      "      岩石单轴抗压强度标准值frk:        25.00 MPa",
-      "      嵌入中等风化岩石:                    是",
-      "      岩石侧阻端阻计算系数折减:          0.70",
-      "  2.3 分项系数",
-      "      单桩轴向承载力抗力分项系数γcR:    1.80",
-      "3.采用规范及公式",
-      "  3.1 采用规范:",
-      "                    《港口工程桩基规范》",
-      "                      (JTS 167-4-2012)",
-      "  3.2 规范公式:",
-      "                Qd=Qk/γR              (4.2.2)",
-      "               Qcd=U1∑ζfi.qfi.li/γcs",
-      "         +(U2ζs.frk.hr+ζp.frk.A)/γcR",
-      "                                     (4.2.4-4)",
-      "4.承载力计算",
-      "  4.1 桩身直径d:                         1000 mm",
-      "      桩身截面面积A:                     0.79 m^2",
-      "      桩身截面周长U2:                    3.14 m",
-      "  4.2 岩石坚硬程度:                    较软岩",
-      "  4.3 嵌岩深径比hr/d:                    1.00",
-      "  4.4 嵌岩段侧阻力计算采用嵌岩深度:      1000 mm",
-      "      嵌岩段侧阻力系数ζs:             0.0490",
-      "      嵌岩段总极限侧阻力标准值Qcs:    3848.45 kN",
-      "  4.5 嵌岩段端阻力系数ζp:             0.5040",
-      "      嵌岩段总极限端阻力标准值Qcp:    9896.02 kN",
-      "  4.6 嵌岩段总极限阻力标准值Qck:     13744.47 kN",
-      "      嵌岩段总极限侧阻力所占比例:      28.00%",
-      "      嵌岩段总极限端阻力所占比例:      72.00%",
-      "  4.7 覆盖层桩周极限侧阻力(不考虑)：     0.00 kN",
-      "  4.8 单桩轴向极限承载力标准值Qk:    13744.47 kN",
-      "      单桩轴向承载力抗力分项系数γcR:    1.80",
-      "      单桩轴向承载力特征值Qcd:        7635.82 kN",
-      "5.基桩主要数据汇总",
-      "      ---------------------------------------",
-      "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
-      "      编    号  类    型    d(mm)    hr(mm)  ",
-      "      ---------------------------------------",
-      "        ZH1      圆  桩     1000      1.0d   ",
-      "      ---------------------------------------",
-      "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
-      "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
-      "      ---------------------------------------",
-      "        25.00     3848      9896      13744  ",
-      "      ---------------------------------------",
-      "      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ",
-      "       Qcd(kN)  占百分比  占百分比  程    度 ",
-      "      ---------------------------------------",
-      "        7636       28%       72%     较软岩  ",
-      "      ---------------------------------------",
-      "==================================================",
-  };
+  const std::vector<std::string> expected = vk::test::Lines({
+      vk::test::kCircleBlockOpening,
+      {
+        "      桩身嵌岩深度hr:                    1.0d",
+        "  2.2 基岩参数",
+        "      岩石单轴抗压强度标准值frk:        25.00 MPa",
+        "      嵌入中等风化岩石:                    是",
+        "      岩石侧阻端阻计算系数折减:          0.70",
+        "  2.3 分项系数",
+        "      单桩轴向承载力抗力分项系数γcR:    1.80",
+        "3.采用规范及公式",
+        "  3.1 采用规范:",
+        "                    《港口工程桩基规范》",
+        "                      (JTS 167-4-2012)",
+        "  3.2 规范公式:",
+        "                Qd=Qk/γR              (4.2.2)",
+        "               Qcd=U1∑ζfi.qfi.li/γcs",
+        "         +(U2ζs.frk.hr+ζp.frk.A)/γcR",
+        "                                     (4.2.4-4)",
+        "4.承载力计算",
+        "  4.1 桩身直径d:                         1000 mm",
+        "      桩身截面面积A:                     0.79 m^2",
+        "      桩身截面周长U2:                    3.14 m",
+        "  4.2 岩石坚硬程度:                    较软岩",
+        "  4.3 嵌岩深径比hr/d:                    1.00",
+        "  4.4 嵌岩段侧阻力计算采用嵌岩深度:      1000 mm",
+        "      嵌岩段侧阻力系数ζs:             0.0490",
+        "      嵌岩段总极限侧阻力标准值Qcs:    3848.45 kN",
+        "  4.5 嵌岩段端阻力系数ζp:             0.5040",
+        "      嵌岩段总极限端阻力标准值Qcp:    9896.02 kN",
+        "  4.6 嵌岩段总极限阻力标准值Qck:     13744.47 kN",
+        "      嵌岩段总极限侧阻力所占比例:      28.00%",
+        "      嵌岩段总极限端阻力所占比例:      72.00%",
+        "  4.7 覆盖层桩周极限侧阻力(不考虑)：     0.00 kN",
+        "  4.8 单桩轴向极限承载力标准值Qk:    13744.47 kN",
+        "      单桩轴向承载力抗力分项系数γcR:    1.80",
+        "      单桩轴向承载力特征值Qcd:        7635.82 kN",
+        "5.基桩主要数据汇总",
+        "      ---------------------------------------",
+        "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
+        "      编    号  类    型    d(mm)    hr(mm)  ",
+        "      ---------------------------------------",
+        "        ZH1      圆  桩     1000      1.0d   ",
+        "      ---------------------------------------",
+        "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
+        "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
+        "      ---------------------------------------",
+        "        25.00     3848      9896      13744  ",
+        "      ---------------------------------------",
+        "      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ",
+        "       Qcd(kN)  占百分比  占百分比  程    度 ",
+        "      ---------------------------------------",
+        "        7636       28%       72%     较软岩  ",
+        "      ---------------------------------------",
+        "==================================================",
+      },
+  });
   ASSERT_EQ(doc().size(), expected.size() + 1);
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc()[i], expected[i]) << "line " << i + 1;
   EXPECT_EQ(doc().back().rfind("计算时间：", 0), 0u);

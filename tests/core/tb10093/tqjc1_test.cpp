@@ -6,6 +6,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/tb10093/tqjc1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -13,11 +14,8 @@ namespace {
 using vk::TZKW_FRM_TQJC1;
 namespace colors = vk::colors;
 
-class Tqjc1Test : public ::testing::Test {
+class Tqjc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_TQJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_TQJC1 f;
-
   vk::Edit& edit(const char* name) { return *f.findAs<vk::Edit>(name); }
   vk::ComboBox& combo(const char* name) { return *f.findAs<vk::ComboBox>(name); }
   vk::ComboEdit& comboEdit(const char* name) { return *f.findAs<vk::ComboEdit>(name); }
@@ -26,15 +24,6 @@ class Tqjc1Test : public ::testing::Test {
 
   void type(const char* name, const std::string& t) { f.dispatch([&] { edit(name).setText(t); }); }
   void choose(const char* name, int i) { f.dispatch([&] { combo(name).setItemIndex(i); }); }
-  void click(vk::Button& b) { f.dispatch([&] { b.click(); }); }
-  void compute() { click(f.cbt_compute); }
-  void precision(int item) {
-    click(f.cbt_JingDu);
-    f.dispatch([&] { f.popbox_jingdu.setItemIndex(item); });
-  }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  bool docHas(const std::string& line) const { return std::find(doc().begin(), doc().end(), line) != doc().end(); }
 };
 
 TEST_F(Tqjc1Test, DefaultCalculation) {

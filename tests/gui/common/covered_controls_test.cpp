@@ -139,8 +139,7 @@ TEST_P(CoveredControls, NoButtonLiesOverAFieldASheetOrAGridOnAnyPage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, CoveredControls, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(CoveredControls);
 
 class NullOpener final : public vk::UrlOpener {
  public:

@@ -1,7 +1,7 @@
 // Every window the program opens carries the program's icon, so the task bar
 // and the window switcher show the pile, not a generic picture: the main
-// window and its about box, the three method choosers, all seventeen
-// calculators, and the calculators' about box.
+// window and its about box, the three method choosers, every registered
+// calculator, and the calculators' about box.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -131,8 +131,8 @@ TEST_F(ProgramIcon, IsTheIconOfEveryWindowTheUserOpens) {
     EXPECT_FALSE(window->windowIcon().isNull()) << window->objectName().toStdString();
     EXPECT_EQ(iconImage(window->windowIcon(), 32), program) << window->objectName().toStdString();
   }
-  // The main window and its about box, three choosers, seventeen calculators, the calculators' about box.
-  EXPECT_EQ(seen.size(), 1 + 1 + 3 + 17 + 1);
+  // The main window and its about box, three choosers, every calculator, the calculators' about box.
+  EXPECT_EQ(seen.size(), 1 + 1 + 3 + vk::calculatorWindowNames().size() + 1);
 }
 
 }  // namespace

@@ -87,7 +87,6 @@ TEST_P(TextSheetTest, TheDefaultTextSheetShowsItsLinesWhole) {
   EXPECT_GT(lines, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, TextSheetTest, ::testing::ValuesIn(vk::calculatorWindowNames()),
-                         [](const ::testing::TestParamInfo<QString>& p) { return p.param.toStdString(); });
+VK_FOR_EVERY_REGISTERED_WINDOW(TextSheetTest);
 
 }  // namespace

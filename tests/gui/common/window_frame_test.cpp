@@ -13,38 +13,42 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
-#include <ostream>
-#include <string>
 
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
 #include "calc/common/ui/calculator_window.h"
 #include "platform/qt_dialogs.h"
+#include "tests/support/registered_window_fixture.h"
 
 namespace {
 
+// What a window's own form decides and the registry cannot say.
 struct WindowCase {
   const char* window;
   QSize form;          // the size its form is laid out for
   bool warningPanel;   // opens on the warning panel before the input page
-  const char* firstField;
 };
 
 const WindowCase kWindows[] = {
-    {"TZKW_FRM_GBZJ1", {331, 621}, false, "cbe_dd"},   {"TZKW_FRM_GBZJ1_1", {331, 793}, false, "cbe_dd"},
-    {"TZKW_FRM_GBZJ2", {331, 761}, false, "cbe_dd"},   {"TZKW_FRM_GBZJ3", {370, 920}, true, "cbe_dd"},
-    {"TZKW_FRM_GBJC1", {363, 676}, false, "cbe_dd"},   {"TZKW_FRM_GBKC1", {380, 800}, false, "cbe_dd"},
-    {"TZKW_FRM_GQJC1", {380, 800}, false, "cbe_dd"},   {"TZKW_FRM_TQJC1", {380, 700}, false, "cbe_dd"},
-    {"TZKW_FRM_GKZJ1", {330, 692}, false, "cbe_dd"},   {"TZKW_FRM_CQZJ1", {363, 736}, false, "cbe_dd"},
-    {"TZKW_FRM_CQZJ2", {363, 915}, false, "cbe_dd"},   {"TZKW_FRM_CQJC1", {363, 693}, false, "cbe_dd"},
-    {"TZKW_FRM_GZZJ1", {370, 764}, false, "cbe_dd"},   {"TZKW_FRM_GZZJ2", {370, 800}, false, "cbe_dd"},
-    {"TZKW_FRM_GZZJ3", {370, 800}, true, "cbe_dd"},    {"TZKW_FRM_GZJC1", {331, 621}, false, "cbe_dd"},
-    {"TZKW_FRM_GDJC1", {370, 800}, false, "cbe_dd"},
+    {"TZKW_FRM_GBZJ1", {331, 621}, false}, {"TZKW_FRM_GBZJ1_1", {331, 793}, false},
+    {"TZKW_FRM_GBZJ2", {331, 761}, false}, {"TZKW_FRM_GBZJ3", {370, 920}, true},
+    {"TZKW_FRM_GBJC1", {363, 676}, false}, {"TZKW_FRM_GBKC1", {380, 800}, false},
+    {"TZKW_FRM_GQJC1", {380, 800}, false}, {"TZKW_FRM_TQJC1", {380, 700}, false},
+    {"TZKW_FRM_GKZJ1", {330, 692}, false}, {"TZKW_FRM_CQZJ1", {363, 736}, false},
+    {"TZKW_FRM_CQZJ2", {363, 915}, false}, {"TZKW_FRM_CQJC1", {363, 693}, false},
+    {"TZKW_FRM_GZZJ1", {370, 764}, false}, {"TZKW_FRM_GZZJ2", {370, 800}, false},
+    {"TZKW_FRM_GZZJ3", {370, 800}, true},  {"TZKW_FRM_GZJC1", {331, 621}, false},
+    {"TZKW_FRM_GDJC1", {370, 800}, false},
 };
+constexpr const char* kWindowsTable = "kWindows of window_frame_test.cpp";
+constexpr const char* kWindowsEntry = "its form's size and whether it opens on the warning panel";
 
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.window; }
+// Every window's input page starts with the pile's diameter.
+constexpr const char* kFirstField = "cbe_dd";
 
-std::string caseName(const ::testing::TestParamInfo<WindowCase>& info) { return info.param.window; }
+TEST(WindowFrameTable, NamesOnlyRegisteredWindows) {
+  vk::test::expectEntriesNameRegisteredWindows(kWindows, kWindowsTable);
+}
 
 // The text a field shows: a line edit's, or an editable list's.
 QString shownText(QWidget* field) {
@@ -65,15 +69,19 @@ QScreen* laptopScreen() {
   return nullptr;
 }
 
-class OpeningWindow : public ::testing::TestWithParam<WindowCase> {
+class OpeningWindow : public ::testing::TestWithParam<QString> {
  protected:
+  void SetUp() override {
+    entry = vk::test::entryFor(kWindows, GetParam(), kWindowsTable, kWindowsEntry);
+    ASSERT_NE(entry, nullptr);
+  }
   void TearDown() override {
     launcher.closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // Opens the window as its launch button does, on `screen` if given.
   QWidget* open(QScreen* screen = nullptr) {
-    const QString name = QString::fromLatin1(GetParam().window);
+    const QString name = GetParam();
     launcher.registerWindow(name, [name, screen]() -> QWidget* {
       QWidget* w = vk::createCalculatorWindow(name);
       if (w && screen) w->setScreen(screen);
@@ -93,6 +101,7 @@ class OpeningWindow : public ::testing::TestWithParam<WindowCase> {
   }
 
   vk::Launcher launcher;
+  const WindowCase* entry = nullptr;
 };
 
 // ---- focus ----
@@ -100,7 +109,7 @@ class OpeningWindow : public ::testing::TestWithParam<WindowCase> {
 using FocusOnOpening = OpeningWindow;
 
 TEST_P(FocusOnOpening, TypingGoesIntoTheFirstField) {
-  const WindowCase& c = GetParam();
+  const WindowCase& c = *entry;
   QWidget* window = open();
   ASSERT_NE(window, nullptr);
   if (c.warningPanel) {
@@ -111,7 +120,7 @@ TEST_P(FocusOnOpening, TypingGoesIntoTheFirstField) {
     QTest::keyClick(agree, Qt::Key_Space);
     ASSERT_TRUE(find(window, "MainFormLayer")->isVisible());
   }
-  QWidget* field = find(window, c.firstField);
+  QWidget* field = find(window, kFirstField);
   ASSERT_NE(field, nullptr);
   ASSERT_TRUE(holdsFocus(field)) << "focus on "
                                  << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
@@ -120,7 +129,7 @@ TEST_P(FocusOnOpening, TypingGoesIntoTheFirstField) {
   EXPECT_EQ(shownText(field), QStringLiteral("123"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, FocusOnOpening, ::testing::ValuesIn(kWindows), caseName);
+VK_FOR_EVERY_REGISTERED_WINDOW(FocusOnOpening);
 
 // ---- a screen lower than the window ----
 
@@ -150,7 +159,7 @@ bool scrollIntoView(QWidget* window, QWidget* target) {
 }
 
 TEST_P(LowScreen, TheWindowFitsAndItsButtonsCanBeReached) {
-  const WindowCase& c = GetParam();
+  const WindowCase& c = *entry;
   QScreen* laptop = laptopScreen();
   if (!laptop) GTEST_SKIP() << "needs the laptop screen of the offscreen desktop";
   QWidget* window = open(laptop);
@@ -178,10 +187,10 @@ TEST_P(LowScreen, TheWindowFitsAndItsButtonsCanBeReached) {
   ASSERT_TRUE(scrollIntoView(window, exit));
   QTest::mouseClick(exit, Qt::LeftButton);
   QCoreApplication::processEvents();
-  EXPECT_EQ(launcher.openWindow(QString::fromLatin1(c.window)), nullptr);
+  EXPECT_EQ(launcher.openWindow(GetParam()), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, LowScreen, ::testing::ValuesIn(kWindows), caseName);
+VK_FOR_EVERY_REGISTERED_WINDOW(LowScreen);
 
 // ---- Qt's own texts ----
 
