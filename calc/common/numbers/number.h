@@ -56,7 +56,6 @@ std::string FormatGeneral(double value);
 // The same texts appended to `out`, for code that builds rows of them.
 void AppendFixed(std::string& out, double value, int precision, int decimals);
 void AppendGeneral(std::string& out, double value);
-// `text` becomes the general format of `value`, in the room it has.
 // A share in whole percent ("25%") as F(precision, 0) writes it, or "-"
 // when it has no value (not finite).
 inline void AppendPercent(std::string& out, double percent, int precision) {
@@ -68,6 +67,7 @@ inline void AppendPercent(std::string& out, double percent, int precision) {
   out += '%';
 }
 
+// `text` becomes the general format of `value`, in the room it has.
 inline void SetGeneral(std::string& text, double value) {
   text.clear();
   AppendGeneral(text, value);

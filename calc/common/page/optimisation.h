@@ -15,8 +15,9 @@
 //
 // A calculator owns its page as a member built from its description:
 //   OptimisationPage youHua{*this, optimisationDescription(*this)};
-// The page attaches itself to the form, which then saves the page's results
-// and keeps its sort states; nothing else is wired by hand.
+// The page attaches itself to the form as the form's ResultSaver, through
+// which the form's save flow saves the page's results; the page keeps its own
+// sort states. Nothing else is wired by hand.
 #include <array>
 #include <bit>
 #include <cstdint>
