@@ -26,12 +26,8 @@ namespace {
 //   other, each one head byte:
 //     below kLongText  a text of that many bytes follows;
 //     kLongText        a count as above, then a text of that many bytes;
-//     kNumber + f      a number written in the store's way f: its 8 bytes
-//                      (a double, or a whole number) follow;
 //     0x80 | k         word k of the column, nothing follows.
-constexpr unsigned char kLongText = 0x60;
-constexpr unsigned char kNumber = 0x61;
-constexpr std::size_t kMaxWays = 0x80 - kNumber;
+constexpr unsigned char kLongText = 0x7F;
 constexpr unsigned char kWord = 0x80;
 // Texts beyond ASCII up to this long are kept as words, at most kMaxWords a column.
 constexpr std::size_t kMaxWordLength = 32;
@@ -156,31 +152,24 @@ class StoredRow {
   std::uint64_t runIndex() const { return runIndex_; }
   std::size_t count() const { return count_; }
   bool done() const { return read_ == count_; }
-  // The next cell: its text, the word it names (`word` >= 0), or its
-  // number's 8 bytes written in way `way` (>= 0).
-  std::string_view next(int& word, int& way) {
+  // The next cell: its text, or the word it names (`word` >= 0).
+  std::string_view next(int& word) {
     ++read_;
     const auto head = static_cast<unsigned char>(*next_++);
     word = -1;
-    way = -1;
     if (head >= kWord) {
       word = head & 0x7F;
       return {};
     }
     std::uint64_t size = head;
-    if (head >= kNumber) {
-      way = head - kNumber;
-      size = 8;
-    } else if (head == kLongText) {
-      next_ = ReadCount(next_, size);
-    }
+    if (head == kLongText) next_ = ReadCount(next_, size);
     const std::string_view text(next_, static_cast<std::size_t>(size));
     next_ += size;
     return text;
   }
   void skip() {
-    int word, way;
-    next(word, way);
+    int word;
+    next(word);
   }
 
  private:
@@ -188,67 +177,6 @@ class StoredRow {
   std::uint64_t colour_ = 0, runIndex_ = 0;
   std::size_t count_ = 0, read_ = 0;
 };
-
-using Cell = ResultTable::NewRow::Cell;
-using Kind = Cell::Kind;
-
-// How a stored number is written: its writer's kind and numbers. A table
-// keeps the few ways its columns use once; a row names one per number.
-struct Way {
-  Kind kind;
-  int precision;
-  int detail;
-  bool operator==(const Way&) const = default;
-};
-
-Cell StoredCell(const Way& way, std::string_view bits) {
-  double value = 0;
-  long long whole = 0;
-  if (way.kind == Kind::Whole)
-    std::memcpy(&whole, bits.data(), sizeof whole);
-  else
-    std::memcpy(&value, bits.data(), sizeof value);
-  return Cell(way.kind, {}, value, way.precision, way.detail, whole);
-}
-
-// The number a stored number's text reads as, as NumberShown reads that
-// text, mostly without making it: where the text is the fixed form of a
-// number, ShownFixed of that number is exactly what reading it gives
-// (a zero unsigned, the same errors for "NAN").
-double NumberOf(const Way& way, std::string_view bits, bool percent) {
-  const Cell cell = StoredCell(way, bits);
-  switch (way.kind) {
-    case Kind::Fixed:
-      return ShownFixed(cell.value, cell.precision, cell.detail);
-    case Kind::ByPrecision: {
-      const FixedNumber n = ByPrecision(cell.value, cell.detail);
-      return ShownFixed(n.value, cell.precision, n.decimals);
-    }
-    case Kind::Percent:
-      if (!std::isfinite(cell.value)) return -HUGE_VAL;  // "-"
-      if (percent) return ShownFixed(cell.value, cell.precision, 0);
-      break;
-    case Kind::General:
-      if (std::isfinite(cell.value)) return ShownGeneral(cell.value);
-      break;
-    case Kind::FixedOfGeneral: {
-      // The fixed text of the value itself, or of the number its general text reads as.
-      const double v = cell.value;
-      const bool own = FixedStable(v, cell.precision, cell.detail, 1e-14 * std::fabs(v));
-      return ShownFixed(own ? v : ShownGeneral(v), cell.precision, cell.detail);
-    }
-    case Kind::Whole:
-      // Up to 2^53 every whole number is a double of its own.
-      if (cell.whole >= -(1LL << 53) && cell.whole <= (1LL << 53)) return static_cast<double>(cell.whole);
-      break;
-    case Kind::Text:
-      break;
-  }
-  // The rest from the text: a percent read as a plain number, a text that is no number.
-  std::string text;
-  ResultTable::AppendShown(text, cell);
-  return NumberShown(text, percent);
-}
 
 }  // namespace
 
@@ -272,8 +200,6 @@ struct ResultTable::Store {
     }
   };
   std::vector<Words> words;  // per column
-  std::vector<Way> ways;     // how the numbers are written, at most kMaxWays
-  std::vector<int> lastWay;  // per column: the way its last number took
   std::vector<Color> palette;
   std::size_t lastColour = 0;
 
@@ -292,18 +218,6 @@ struct ResultTable::Store {
   char* cursor = nullptr;
   char* limit = nullptr;
   std::size_t next = 512;
-
-  // The place of `way` among the ways, added when new; -1 when there is no
-  // room for another.
-  int waySlot(std::size_t c, const Way& way) {
-    const int last = lastWay[c];
-    if (last >= 0 && ways[static_cast<std::size_t>(last)] == way) return last;
-    for (std::size_t k = 0; k < ways.size(); ++k)
-      if (ways[k] == way) return lastWay[c] = static_cast<int>(k);
-    if (ways.size() == kMaxWays) return -1;
-    ways.push_back(way);
-    return lastWay[c] = static_cast<int>(ways.size() - 1);
-  }
 
   std::size_t colourSlot(Color c) {
     if (lastColour < palette.size() && palette[lastColour] == c) return lastColour;
@@ -355,25 +269,9 @@ std::string_view ResultTable::shownCell(const char* row, int c) const {
   StoredRow cells(row);
   if (static_cast<std::size_t>(c) >= cells.count()) return {};
   for (int i = 0; i < c; ++i) cells.skip();
-  int word, way;
-  const std::string_view text = cells.next(word, way);
-  if (word >= 0) return store_->words[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(word)];
-  if (way < 0) return text;
-  std::string& shown = shown_[nextShown_++ % std::size(shown_)];
-  shown.clear();
-  AppendShown(shown, StoredCell(store_->ways[static_cast<std::size_t>(way)], text));
-  return shown;
-}
-
-double ResultTable::numberShown(const char* row, int c, bool percent) const {
-  StoredRow cells(row);
-  if (static_cast<std::size_t>(c) >= cells.count()) return NumberShown({}, percent);
-  for (int i = 0; i < c; ++i) cells.skip();
-  int word, way;
-  const std::string_view text = cells.next(word, way);
-  if (word >= 0) return NumberShown(store_->words[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(word)], percent);
-  if (way >= 0) return NumberOf(store_->ways[static_cast<std::size_t>(way)], text, percent);
-  return NumberShown(text, percent);
+  int word;
+  const std::string_view text = cells.next(word);
+  return word < 0 ? text : std::string_view(store_->words[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(word)]);
 }
 
 const char* ResultTable::storedRow(std::size_t r) const { return store_->starts[rows_[r]]; }
@@ -396,34 +294,10 @@ void ResultTable::cellViews(int r, std::vector<std::string_view>& out) const {
   if (static_cast<std::size_t>(r) + kAhead < rows_.size()) FetchAhead(storedRow(static_cast<std::size_t>(r) + kAhead));
   const char* row = storedRow(static_cast<std::size_t>(r));
   StoredRow cells(row);
-  // The numbers' texts are made one after the other into one string; their
-  // views are taken once it has stopped growing.
-  rowShown_.clear();
-  rowShownEnds_.assign(out.size(), 0);
-  bool numbers = false;
   for (std::size_t c = 0; c < out.size() && !cells.done(); ++c) {
-    int word, way;
-    const std::string_view text = cells.next(word, way);
-    if (word >= 0) {
-      out[c] = store_->words[c].texts[static_cast<std::size_t>(word)];
-    } else if (way >= 0) {
-      const std::size_t begin = rowShown_.size();
-      AppendShown(rowShown_, StoredCell(store_->ways[static_cast<std::size_t>(way)], text));
-      out[c] = std::string_view(nullptr, 0);
-      rowShownEnds_[c] = rowShown_.size() - begin + 1;  // its length, plus one
-      numbers = true;
-    } else {
-      out[c] = text;
-    }
-  }
-  if (numbers) {
-    std::size_t at = 0;
-    for (std::size_t c = 0; c < out.size(); ++c) {
-      if (rowShownEnds_[c] == 0) continue;
-      const std::size_t size = rowShownEnds_[c] - 1;
-      out[c] = std::string_view(rowShown_.data() + at, size);
-      at += size;
-    }
+    int word;
+    const std::string_view text = cells.next(word);
+    out[c] = word < 0 ? text : std::string_view(store_->words[c].texts[static_cast<std::size_t>(word)]);
   }
   if (pileColumn_ >= 0 && static_cast<std::size_t>(pileColumn_) < out.size())
     out[static_cast<std::size_t>(pileColumn_)] = pileNumber(row);
@@ -434,43 +308,17 @@ Color ResultTable::rowColor(int r) const {
   return store_->palette[StoredRow(storedRow(static_cast<std::size_t>(r))).colour()];
 }
 
-void ResultTable::NewRow::growMarks() { marks_.resize(std::max<std::size_t>(32, 2 * marks_.size())); }
+void ResultTable::NewRow::growEnds() { ends_.resize(std::max<std::size_t>(32, 2 * ends_.size())); }
 
-void ResultTable::AppendShown(std::string& out, const NewRow::Cell& cell) {
-  switch (cell.kind) {
-    case Kind::Text:
-      out.append(cell.text);
-      break;
-    case Kind::Fixed:
-      AppendFixed(out, cell.value, cell.precision, cell.detail);
-      break;
-    case Kind::ByPrecision:
-      AppendByPrecision(out, cell.value, cell.detail, cell.precision);
-      break;
-    case Kind::Percent:
-      AppendPercent(out, cell.value, cell.precision);
-      break;
-    case Kind::General:
-      AppendGeneral(out, cell.value);
-      break;
-    case Kind::FixedOfGeneral:
-      AppendFixedOfGeneral(out, cell.value, cell.precision, cell.detail);
-      break;
-    case Kind::Whole: {
-      char digits[24];
-      out.append(digits, std::to_chars(digits, digits + sizeof digits, cell.whole).ptr);
-      break;
-    }
-  }
+void ResultTable::NewRow::appendWhole(long long value) {
+  char digits[24];
+  text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 void ResultTable::addRow(const NewRow& row, Color color) {
   Store& s = *store_;
   const std::size_t count = std::min(row.cells_, static_cast<std::size_t>(columnCount()));
-  if (s.words.size() < count) {
-    s.words.resize(count);
-    s.lastWay.resize(count, -1);
-  }
+  if (s.words.size() < count) s.words.resize(count);
   // Three counts, then a head byte and perhaps a long text's count for each cell.
   char* out = s.room(3 * 10 + count * 11 + row.text_.size());
   out = WriteCount(out, s.colourSlot(color));
@@ -478,58 +326,26 @@ void ResultTable::addRow(const NewRow& row, Color color) {
   out = WriteCount(out, count);
   std::size_t begin = 0;
   for (std::size_t c = 0; c < count; ++c) {
-    const NewRow::Mark& mark = row.marks_[c];
-    const std::string_view bytes(row.text_.data() + begin, mark.end - begin);
-    begin = mark.end;
-    if (mark.kind != Kind::Text) {
-      const int way = s.waySlot(c, Way{mark.kind, mark.precision, mark.detail});
-      if (way < 0) {
-        // More ways than a row can name (no page writes so many): the row
-        // is kept as its texts.
-        addRow(rowOfTexts(row), color);
-        return;
-      }
-      *out++ = static_cast<char>(kNumber + way);
-      std::memcpy(out, bytes.data(), 8);
-      out += 8;
-      continue;
-    }
-    if (bytes.size() <= kMaxWordLength && BeyondAscii(bytes)) {
-      if (const int k = s.words[c].find(bytes); k >= 0) {
+    const std::string_view text(row.text_.data() + begin, row.ends_[c] - begin);
+    begin = row.ends_[c];
+    if (text.size() <= kMaxWordLength && BeyondAscii(text)) {
+      if (const int k = s.words[c].find(text); k >= 0) {
         *out++ = static_cast<char>(kWord | static_cast<unsigned>(k));
         continue;
       }
     }
-    if (bytes.size() < kLongText) {
-      *out++ = static_cast<char>(bytes.size());
+    if (text.size() < kLongText) {
+      *out++ = static_cast<char>(text.size());
     } else {
       *out++ = static_cast<char>(kLongText);
-      out = WriteCount(out, bytes.size());
+      out = WriteCount(out, text.size());
     }
-    CopyText(out, bytes.data(), bytes.size());
-    out += bytes.size();
+    CopyText(out, text.data(), text.size());
+    out += text.size();
   }
   s.starts.push_back(s.keep(out));
   rows_.push_back(static_cast<std::uint32_t>(s.starts.size() - 1));
   dataTouched();
-}
-
-ResultTable::NewRow ResultTable::rowOfTexts(const NewRow& row) {
-  NewRow texts;
-  std::string text;
-  std::size_t begin = 0;
-  for (std::size_t c = 0; c < row.cells_; ++c) {
-    const NewRow::Mark& mark = row.marks_[c];
-    const std::string_view bytes(row.text_.data() + begin, mark.end - begin);
-    begin = mark.end;
-    text.clear();
-    if (mark.kind == Kind::Text)
-      text.assign(bytes);
-    else
-      AppendShown(text, StoredCell(Way{mark.kind, mark.precision, mark.detail}, bytes));
-    texts << texts.typed(text);
-  }
-  return texts;
 }
 
 void ResultTable::addRow(std::initializer_list<std::string_view> cells, Color color) {
@@ -566,9 +382,7 @@ void ResultTable::finishRun() {
 }
 
 double ResultTable::shownNumber(int c, int r, bool percent) const {
-  if (c == pileColumn_ || r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
-    return NumberShown(cellView(c, r), percent);
-  return numberShown(storedRow(static_cast<std::size_t>(r)), c, percent);
+  return NumberShown(cellView(c, r), percent);
 }
 
 const std::vector<double>* ResultTable::shownNumbers(int c, bool percent) const {
@@ -583,7 +397,7 @@ const std::vector<double>* ResultTable::shownNumbers(int c, bool percent) const 
     values.reserve(s.starts.size());
     for (std::size_t i = values.size(); i < s.starts.size(); ++i) {
       if (i + kAhead < s.starts.size()) FetchAhead(s.starts[i + kAhead]);
-      values.push_back(numberShown(s.starts[i], c, percent));
+      values.push_back(NumberShown(shownCell(s.starts[i], c), percent));
     }
   }
   return &values;

@@ -6,28 +6,20 @@
 //
 // A run makes up to millions of rows, so the table keeps them compact and
 // never writes a stored row again:
-// - a row is its cells side by side, each after one head byte, in large
-//   blocks that never move; sorting and screening only reorder or pick rows;
-// - a number a writer hands the row (fixed, by precision, a percent, the
-//   general format, a whole number) is kept as its 8 bytes, and the head
-//   byte names how it is written among the few ways the table's numbers
-//   take; its text is made only where the cell is shown (the view's visible
-//   cells, a saved line, a row taken back), by the very formatter that
-//   wrote it when rows kept texts, so it reads the same byte for byte;
-// - a text is kept as it is, after its length; one that goes beyond ASCII
-//   (a section, a process, a verdict) is kept once in its column's small
-//   list of such texts, and the row holds one byte that names it;
-// - the numbers a column shows are worked out the first time the table
-//   sorts or screens by it -- from a kept number as the number its text
-//   reads as (ShownFixed, ShownGeneral), not the value itself, from a text
-//   by reading it -- and kept side by side, one per stored row, so the next
-//   sort or screening reads them one after the other instead of going
-//   through rows scattered in memory;
+// - a row is its cells' texts side by side, each after one byte with its
+//   length, in large blocks that never move; sorting and screening only
+//   reorder or pick rows;
+// - a cell whose text goes beyond ASCII (a section, a process, a verdict) is
+//   kept once in its column's small list of such texts, and the row holds
+//   one byte that names it;
+// - the numbers a column shows are read from its cells the first time the
+//   table sorts or screens by it and kept side by side, one per stored row,
+//   so the next sort or screening reads them one after the other instead of
+//   going through rows scattered in memory;
 // - the pile number is not kept at all: it follows from the row's place in
 //   the run that made it (kept with the row) and from whether the run
 //   finished.
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -45,21 +37,19 @@ class ResultTable final : public Table {
 
   int rowCount() const override { return static_cast<int>(rows_.size()); }
   // The text cell c of row r shows; empty beyond the rows and columns. Valid
-  // until the table changes or, for a number or a pile number, until a few
-  // calls later.
+  // until the table changes or, for a pile number, until the next call.
   std::string_view cellView(int c, int r) const override;
   std::vector<std::string> row(int r) const;
   // Every cell of row r in one pass, valid until the next call.
   void cellViews(int r, std::vector<std::string_view>& out) const;
   Color rowColor(int r) const override;
 
-  // A row being made: its cells one after the other. A calculation writes
-  // each cell with the writer of what the cell shows, in the order of the
-  // columns:
+  // A row being made: its cells' texts one after the other. A calculation
+  // writes each cell with the writer of what the cell shows, in the order
+  // of the columns:
   //   row << row.blank() << row.word(SectionWord(type)) << row.typed(cbe_dd.text())
   //       << row.byPrecision(v.ra, item) << row.fixed(v.c1, 10, 3) << row.percent(share, 10);
-  // A text goes straight into the row, a number as it is with how it is
-  // written; nothing is formatted or built apart.
+  // Each writer's text goes straight into the row; nothing is built apart.
   class NewRow {
    public:
     // What a writer hands the row: the cell's value and how it is written,
@@ -105,26 +95,34 @@ class ResultTable final : public Table {
     Cell whole(long long value) const { return {Kind::Whole, {}, 0, 0, 0, value}; }
 
     // Always inlined: a writer's kind is then known where the row is
-    // written. A text is copied into the row; a number is kept as it is,
-    // with how it is written, and made a text only where a cell is shown.
+    // written, and the cell costs what appending its text costs.
     [[gnu::always_inline]] NewRow& operator<<(const Cell& cell) {
-      if (cells_ == marks_.size()) growMarks();
-      Mark& mark = marks_[cells_++];
-      mark.kind = cell.kind;
-      mark.precision = cell.precision;
-      mark.detail = cell.detail;
       switch (cell.kind) {
         case Cell::Kind::Text:
           text_.append(cell.text);
           break;
-        case Cell::Kind::Whole:
-          appendBits(cell.whole);
+        case Cell::Kind::Fixed:
+          AppendFixed(text_, cell.value, cell.precision, cell.detail);
           break;
-        default:
-          appendBits(cell.value);
+        case Cell::Kind::ByPrecision:
+          AppendByPrecision(text_, cell.value, cell.detail, cell.precision);
+          break;
+        case Cell::Kind::Percent:
+          AppendPercent(text_, cell.value, cell.precision);
+          break;
+        case Cell::Kind::General:
+          AppendGeneral(text_, cell.value);
+          break;
+        case Cell::Kind::FixedOfGeneral:
+          AppendFixedOfGeneral(text_, cell.value, cell.precision, cell.detail);
+          break;
+        case Cell::Kind::Whole:
+          appendWhole(cell.whole);
           break;
       }
-      mark.end = text_.size();
+      // Room for the ends stays from row to row; it grows apart, rarely.
+      if (cells_ == ends_.size()) growEnds();
+      ends_[cells_++] = text_.size();
       return *this;
     }
 
@@ -139,30 +137,14 @@ class ResultTable final : public Table {
 
    private:
     friend class ResultTable;
-    // Where a cell's bytes end in text_ and how it is written. A number's
-    // bytes are its value's own.
-    struct Mark {
-      std::size_t end;
-      Cell::Kind kind;
-      int precision;
-      int detail;
-    };
-    template <class T>
-    [[gnu::always_inline]] void appendBits(T value) {
-      char bits[sizeof value];
-      std::memcpy(bits, &value, sizeof value);
-      text_.append(bits, sizeof bits);
-    }
-    void growMarks();
-    // The texts and numbers side by side; marks_ says where each ends.
+    void appendWhole(long long value);
+    void growEnds();
+    // The cells' texts side by side; ends_ marks where each one ends.
     std::string text_;
-    std::vector<Mark> marks_;  // the first cells_ are the cells'
+    std::vector<std::size_t> ends_;  // the first cells_ are the cells' ends
     std::size_t cells_ = 0;
     Color color_ = colors::Default;
   };
-  // The text a written cell shows, appended to `out`: the text a writer made
-  // when rows kept texts, byte for byte.
-  static void AppendShown(std::string& out, const NewRow::Cell& cell);
   // Appends a row drawn in `color`; cells beyond the columns are dropped.
   void addRow(const NewRow& row, Color color = colors::Default);
   void addRow(std::initializer_list<std::string_view> cells, Color color = colors::Default);
@@ -208,11 +190,6 @@ class ResultTable final : public Table {
  private:
   struct Store;
   std::string_view shownCell(const char* row, int c) const;
-  // The row with its numbers written as texts.
-  static NewRow rowOfTexts(const NewRow& row);
-  // The number cell c of a stored row shows, worked out from its value where
-  // the cell holds one, without making its text.
-  double numberShown(const char* row, int c, bool percent) const;
   std::string_view pileNumber(const char* row) const;
 
   const char* storedRow(std::size_t r) const;
@@ -228,12 +205,6 @@ class ResultTable final : public Table {
   int numberWidth_ = 1;
   bool plainUntilFinished_ = false;
   mutable std::string number_;  // the pile number last shown
-  // The texts of numbers shown last: a few single cells in turn, and the
-  // cells of the row read whole last.
-  mutable std::string shown_[4];
-  mutable unsigned nextShown_ = 0;
-  mutable std::string rowShown_;
-  mutable std::vector<std::size_t> rowShownEnds_;
 };
 
 // The row a run's calculation writes: its cells one after the other.

@@ -1,7 +1,7 @@
-// A result row keeps a number with how it is written and makes the text only
-// where the cell is shown: every writer's text must be the formatter's own,
-// byte for byte, and sorting and screening must see the number that text
-// reads as, exactly as when rows held the texts.
+// The writers a calculation fills a result row with, over values of every
+// kind and the ways the pages write them: each cell shows the formatter's own
+// text byte for byte, and sorting and screening read the number that text
+// reads as, failing as reading it fails.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,7 +11,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -148,15 +147,15 @@ std::optional<double> ReadBack(const std::string& text, bool percent) {
 bool SameNumber(double a, double b) { return std::signbit(a) == std::signbit(b) && (a == b || (a != a && b != b)); }
 
 // Columns: pile number, the written cell, its text as a typed text.
-struct Pair {
+struct Row3 {
   Form form{"F"};
   ResultTable t{&form, "t", {{"No"}, {"cell"}, {"text"}}};
-  Pair() { t.setPileNumberColumn(0); }
+  Row3() { t.setPileNumberColumn(0); }
 };
 
 TEST(ResultCells, EveryWriterShowsTheFormattersTextAndReadsAsIt) {
   const std::vector<Written> written = EveryWriter();
-  Pair f;
+  Row3 f;
   ResultRow row;
   f.t.startRun(written.size(), false);
   for (const Written& w : written) {
@@ -186,86 +185,12 @@ TEST(ResultCells, EveryWriterShowsTheFormattersTextAndReadsAsIt) {
   }
 }
 
-// The same cells once as numbers and once as their texts, each in a table of
-// its own: the two tables sort and screen to the same rows, ties and "-"
-// in their order, whatever the column's numbers are.
-TEST(ResultCells, SortAndScreeningSeeTheNumbersAsShown) {
-  const ResultRow w;
-  const double zero = 0;
-  struct Column {
-    const char* what;
-    std::vector<Cell> cells;
-    bool percent;
-  };
-  const Column columns[] = {
-      {"ties after rounding",
-       {w.fixed(1.004, 10, 2), w.fixed(1.0, 10, 2), w.fixed(0.996, 10, 2), w.fixed(1.005, 10, 2), w.fixed(1.0051, 10, 2),
-        w.fixed(0.995, 10, 2)},
-       false},
-      {"signed zeros and small negatives",
-       {w.fixed(-0.0, 10, 2), w.fixed(0.0, 10, 2), w.fixed(-0.004, 10, 2), w.fixed(-0.006, 10, 2), w.general(-0.0),
-        w.general(0.0)},
-       false},
-      {"huge values in scientific form",
-       {w.fixed(1.2345678e8, 7, 0), w.fixed(1.2345675e8, 7, 0), w.fixed(1e20, 10, 2), w.fixed(-1e300, 10, 2),
-        w.fixed(DBL_MAX, 10, 2), w.general(1e16), w.general(9007199254740993.0)},
-       false},
-      {"result fields by precision",
-       {w.byPrecision(1239.9, kTens), w.byPrecision(1230.0, kTens), w.byPrecision(1234.565, kTwoDecimals),
-        w.byPrecision(1234.25, kOneDecimal), w.byPrecision(-99.0, kHundreds), w.byPrecision(-0.0, kUnits),
-        w.byPrecision(123456789.0, kUnits), w.byPrecision(123456789.0, kUnits, 10)},
-       false},
-      {"shares with a dash",
-       {w.percent(12.5, 10), w.percent(std::nextafter(12.5, 0.0), 10), w.percent(100 * 3.0 / zero, 10),
-        w.percent(-0.4, 10), w.percent(kNaN, 15), w.percent(13, 10), w.word("-"), w.percent(-kInf, 15)},
-       true},
-      {"a grid's numbers and wholes",
-       {w.fixedOfGeneral(0.1 + 0.2, 10, 4), w.fixedOfGeneral(0.12499999999999999, 10, 2), w.fixedOfGeneral(0.13, 10, 2),
-        w.whole(1), w.whole(0), w.general(0.3), w.typed("0.30"), w.whole(-1)},
-       false},
-  };
-  for (const Column& column : columns) {
-    Pair cells, texts;
-    cells.t.startRun(column.cells.size(), false);
-    texts.t.startRun(column.cells.size(), false);
-    ResultRow row;
-    for (const Cell& cell : column.cells) {
-      std::string text;
-      ResultTable::AppendShown(text, cell);
-      row.clear();
-      row << row.blank() << cell << row.blank();
-      cells.t.addRow(row);
-      row.clear();
-      row << row.blank() << row.typed(text) << row.blank();
-      texts.t.addRow(row);
-    }
-    auto order = [](const Pair& p) {
-      std::vector<std::string> out;
-      for (int r = 0; r < p.t.rowCount(); ++r) out.push_back(p.t.cell(0, r) + " " + p.t.cell(1, r));
-      return out;
-    };
-    ASSERT_EQ(order(cells), order(texts)) << column.what;
-    cells.t.sortAscending(1, column.percent);
-    texts.t.sortAscending(1, column.percent);
-    EXPECT_EQ(order(cells), order(texts)) << column.what;
-    cells.t.reverseRows();
-    texts.t.reverseRows();
-    EXPECT_EQ(order(cells), order(texts)) << column.what;
-    for (const auto& [lower, upper, dash] :
-         {std::tuple{-HUGE_VAL, 1e15, true}, {0.0, 1.0, false}, {1.0, 1.0, false}, {-0.0, 0.0, false},
-          {0.995, 1.005, false}, {13.0, 13.0, false}, {1e8, 1e300, false}}) {
-      const std::vector<ResultTable::Interval> within = {{1, column.percent, lower, upper, dash}};
-      EXPECT_EQ(cells.t.rowsWithin(within), texts.t.rowsWithin(within)) << column.what << " " << lower << " " << upper;
-    }
-  }
-}
-
-// A column with a cell that shows no number ("NAN", "INF") cannot be sorted, as
-// when its text was kept.
-TEST(ResultCells, ACellShowingNoNumberStopsTheSortAsItsTextDid) {
+// A column with a cell that shows no number ("NAN", "INF") is neither sorted
+// nor screened: reading its text fails.
+TEST(ResultCells, ACellShowingNoNumberStopsSortAndScreening) {
   const ResultRow w;
   for (const Cell& bad : {w.fixed(kNaN, 10, 2), w.general(kInf), w.fixedOfGeneral(-kInf, 10, 2), w.byPrecision(kNaN, 0)}) {
-    Pair f;
+    Row3 f;
     f.t.startRun(2, false);
     ResultRow row;
     row << row.blank() << w.fixed(1, 10, 2) << row.blank();
@@ -278,27 +203,6 @@ TEST(ResultCells, ACellShowingNoNumberStopsTheSortAsItsTextDid) {
     EXPECT_THROW(f.t.sortAscending(1, false), ConversionError);
     EXPECT_THROW(f.t.rowsWithin({{1, false, 0, 1, false}}), ConversionError);
   }
-}
-
-// A table names the ways its numbers are written in one byte each: past as
-// many ways as that holds, rows keep their numbers as texts and show the
-// same.
-TEST(ResultCells, ManyWaysOfWritingShowAsWritten) {
-  Pair f;
-  const int n = 200;
-  f.t.startRun(n, false);
-  ResultRow row;
-  for (int i = 0; i < n; ++i) {
-    row.clear();
-    row << row.blank() << row.fixed(1.0 / 3 * i, 20 + i % 100, i % 100 / 10) << row.general(i);
-    f.t.addRow(row);
-  }
-  for (int i = 0; i < n; ++i) {
-    ASSERT_EQ(f.t.cell(1, i), FormatFixed(1.0 / 3 * i, 20 + i % 100, i % 100 / 10)) << i;
-    ASSERT_EQ(f.t.cell(2, i), FormatGeneral(i)) << i;
-  }
-  f.t.sortAscending(1, false);
-  for (int i = 1; i < n; ++i) ASSERT_LE(StrToFloat(f.t.cell(1, i - 1)), StrToFloat(f.t.cell(1, i))) << i;
 }
 
 }  // namespace
