@@ -143,6 +143,8 @@ class SoilDowndragPage {
   // What a computation of the page finds, before anything is shown.
   struct Calculation {
     struct Layer {
+      // The layer's cells as typed (its number, Ei, γi, ξni and qsik), which the sheets print.
+      std::string number, bottom, gamma, xi, qsik;
       const char* remark = "";  // "本层有桩" where the pile begins, "本层无桩" where it has none
       bool pile = false;        // the pile stands beside the layer
       double dz = 0, su = 0, sr = 0, sd = 0, sv = 0;  // the soil column
@@ -152,6 +154,7 @@ class SoilDowndragPage {
       const char* shape = "";
     };
     int layerCount = 0;
+    std::string layerCountText;  // the layer count as its list shows it
     ReadInputs read;
     double mu = 0;
     std::vector<Layer> layers;
@@ -168,6 +171,9 @@ class SoilDowndragPage {
   };
   // Reads the page's inputs and computes the layers; writes nothing.
   Calculation calculate() const;
+  // The computed cells of layer `i` of `c` as the page shows them: the
+  // columns from μ on of `row`, which has kColumnCount cells.
+  static void ShownCells(const Calculation& c, int i, std::vector<std::string>& row);
   // Shows `c` on the page as its "计算" does. A refusal is told to the window
   // (onRefused) and the calculation stops.
   void show(const Calculation& c);
@@ -182,6 +188,7 @@ class SoilDowndragPage {
   // The steps of a calculation.
   std::string_view cell(int column, int row) const;
   bool readInputs(Calculation& c) const;
+  void keepTypedCells(int i, Calculation::Layer& r) const;
   // One layer's numbers as the calculation uses them.
   struct LayerInput {
     double bottom = 0, gamma = 0, xi = 0, qsik = 0;  // Ei, γi, ξni, qsik

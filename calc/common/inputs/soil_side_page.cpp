@@ -80,6 +80,7 @@ SoilSidePage::Calculation SoilSidePage::calculate() const {
   const Grid& g = Grid1_Zhengmozhulijisuan;
   Calculation c;
   const int n = c.layerCount = layerCount();
+  c.layerCountText = cbb_ZhengTuchengshu.text();
   c.mu = config_.perimeter ? config_.perimeter() : 0;
 
   // Numbers no calculation can carry are refused before anything is computed.
@@ -108,11 +109,27 @@ SoilSidePage::Calculation SoilSidePage::calculate() const {
       if (config_.negativeAsZero) qsik = 0;
     }
     Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+    l.number.assign(g.cellView(kLayer, i));
+    l.thickness.assign(g.cellView(kThickness, i));
+    l.qsik.assign(g.cellView(kQsik, i));
     l.qsi = c.mu * li * qsik;
     c.sum += l.qsi;
     l.runningSum = c.sum;
   }
   return c;
+}
+
+SoilSidePage::ShownLayer SoilSidePage::Shown(const Calculation& c, int i) {
+  const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+  ShownLayer s;
+  s.perimeter = SoilFixed2(c.mu);
+  s.qsi = SoilFixed2(l.qsi);
+  // A layer's share is of its resistance as the row shows it.
+  LayerShare share = ShareOfTotal(InputToFloat(s.qsi), c.sum);
+  s.runningSum = SoilFixed2(l.runningSum);
+  s.shareText = std::move(share.text);
+  s.shareBar = std::move(share.bar);
+  return s;
 }
 
 void SoilSidePage::showPage(const Calculation& c) {
@@ -130,15 +147,12 @@ void SoilSidePage::showPage(const Calculation& c) {
   if (!c.message.empty()) message(c.message);
   if (c.negativeResistance && config_.onNegativeResistance) config_.onNegativeResistance();
   for (int i = 0; i < n; ++i) {
-    const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
-    const std::string qsi = SoilFixed2(l.qsi);
-    // A layer's share is of its resistance as the row shows it.
-    const LayerShare share = ShareOfTotal(InputToFloat(qsi), c.sum);
-    g.setCell(kPerimeter, i, SoilFixed2(c.mu));
-    g.setCell(kLayerResistance, i, qsi);
-    g.setCell(kRunningSum, i, SoilFixed2(l.runningSum));
-    g.setCell(kShareText, i, share.text);
-    g.setCell(kShareBar, i, share.bar);
+    const ShownLayer l = Shown(c, i);
+    g.setCell(kPerimeter, i, l.perimeter);
+    g.setCell(kLayerResistance, i, l.qsi);
+    g.setCell(kRunningSum, i, l.runningSum);
+    g.setCell(kShareText, i, l.shareText);
+    g.setCell(kShareBar, i, l.shareBar);
   }
   lb_Qsk.setText("Qsk=" + SoilFixed2(c.sum) + "kN");
   cbt_ZmzlComputer.setEnabled(false);

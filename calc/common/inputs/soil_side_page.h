@@ -107,10 +107,13 @@ class SoilSidePage {
   // What a computation of the page finds, before anything is shown.
   struct Calculation {
     struct Layer {
+      // The layer's cells as typed (its number, li and qsik), which the sheets print.
+      std::string number, thickness, qsik;
       double qsi = 0;         // μ·li·qsik
       double runningSum = 0;  // Σ up to this layer
     };
     int layerCount = 0;
+    std::string layerCountText;  // the layer count as its list shows it
     double mu = 0;
     std::vector<Layer> layers;
     double sum = 0;
@@ -124,6 +127,11 @@ class SoilSidePage {
   };
   // Reads the page's inputs and computes the layers; writes nothing.
   Calculation calculate() const;
+  // The computed cells of layer `i` of `c` as the page shows them.
+  struct ShownLayer {
+    std::string perimeter, qsi, runningSum, shareText, shareBar;
+  };
+  static ShownLayer Shown(const Calculation& c, int i);
   // Shows `c` on the page as its "计算" does. A refusal is told to the window
   // (onRefused) and the calculation stops.
   void show(const Calculation& c);
