@@ -142,6 +142,11 @@ class SoilSidePage {
  private:
   void invalidate();
   void message(const std::string& text);
+
+  // The steps of a calculation: the typed numbers it can carry (false, with
+  // the refusal, when one is none), then each layer in turn.
+  bool carried(Calculation& c) const;
+  void layerResistance(int i, Calculation& c) const;
 };
 
 }  // namespace vk
