@@ -223,13 +223,12 @@ void Distribution(double qsik, double gamma, double xi, double mu, Layer& r) {
 SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
   Calculation c;
   c.layerCount = layerCount();
-  c.layerCountText = cbb_Tuchengshu.text();
+  c.typed = typedReader_.read(Grid1_Fumozhulijisuan, cbb_Tuchengshu, c.layerCount);
   if (!readInputs(c)) return c;
   HandedDown carried = StartValues(c);
   c.layers.resize(static_cast<std::size_t>(c.layerCount));
   for (int i = 0; i < c.layerCount; ++i) {
     Layer& r = c.layers[static_cast<std::size_t>(i)];
-    keepTypedCells(i, r);
     const LayerInput in = layerInput(i, carried.top, c);
     SoilStresses(carried.sigma, in.gamma, in.dz, r);
     PileBeside(in.l, carried.state, r);
@@ -281,14 +280,6 @@ bool SoilDowndragPage::readInputs(Calculation& c) const {
   }
   c.mu = mu;
   return true;
-}
-
-void SoilDowndragPage::keepTypedCells(int i, Calculation::Layer& r) const {
-  r.number.assign(cell(kLayer, i));
-  r.bottom.assign(cell(kBottom, i));
-  r.gamma.assign(cell(kGamma, i));
-  r.xi.assign(cell(kXi, i));
-  r.qsik.assign(cell(kQsik, i));
 }
 
 // Layer `i`'s numbers, those out of range replaced with a message, its

@@ -9,6 +9,7 @@
 // window decides the pile perimeter, what the tick box and "返回" invalidate
 // on the input page, and which reference table is shown.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,8 +144,6 @@ class SoilDowndragPage {
   // What a computation of the page finds, before anything is shown.
   struct Calculation {
     struct Layer {
-      // The layer's cells as typed (its number, Ei, γi, ξni and qsik), which the sheets print.
-      std::string number, bottom, gamma, xi, qsik;
       const char* remark = "";  // "本层有桩" where the pile begins, "本层无桩" where it has none
       bool pile = false;        // the pile stands beside the layer
       double dz = 0, su = 0, sr = 0, sd = 0, sv = 0;  // the soil column
@@ -154,7 +153,9 @@ class SoilDowndragPage {
       const char* shape = "";
     };
     int layerCount = 0;
-    std::string layerCountText;  // the layer count as its list shows it
+    // The layer count's text and each layer's typed cells, which the sheets print.
+    enum Typed : int { kTypedNumber, kTypedBottom, kTypedGamma, kTypedXi, kTypedQsik };
+    std::shared_ptr<const TypedLayers> typed;
     ReadInputs read;
     double mu = 0;
     std::vector<Layer> layers;
@@ -188,13 +189,13 @@ class SoilDowndragPage {
   // The steps of a calculation.
   std::string_view cell(int column, int row) const;
   bool readInputs(Calculation& c) const;
-  void keepTypedCells(int i, Calculation::Layer& r) const;
   // One layer's numbers as the calculation uses them.
   struct LayerInput {
     double bottom = 0, gamma = 0, xi = 0, qsik = 0;  // Ei, γi, ξni, qsik
     double dz = 0, l = 0;  // its thickness and the pile's length beside it
   };
   LayerInput layerInput(int i, double top, Calculation& c) const;
+  TypedLayersReader typedReader_{kLayer, kBottom, kGamma, kXi, kQsik};
 };
 
 }  // namespace vk

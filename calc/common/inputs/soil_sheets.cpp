@@ -13,13 +13,8 @@ namespace {
 constexpr auto Right = FieldAlign::Right;
 constexpr auto Ctr = FieldAlign::Centre;
 
-using DowndragLayer = SoilDowndragPage::Calculation::Layer;
-using SideLayer = SoilSidePage::Calculation::Layer;
-
-const DowndragLayer& LayerOf(const SoilDowndragPage::Calculation& c, int i) {
-  return c.layers[static_cast<std::size_t>(i)];
-}
-const SideLayer& LayerOf(const SoilSidePage::Calculation& c, int i) { return c.layers[static_cast<std::size_t>(i)]; }
+using Downdrag = SoilDowndragPage::Calculation;
+using Side = SoilSidePage::Calculation;
 
 }  // namespace
 
@@ -31,20 +26,19 @@ std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& c) 
       ValueLine("      地面大面积荷载p:             ", FormatFixed(c.read.load, 10, 2), " kPa"),
       ValueLine("      地面标高Eg:                  ", FormatFixed(c.read.ground, 10, 3), " m"),
       ValueLine("      桩顶标高Ep:                  ", FormatFixed(c.read.pileTop, 10, 3), " m"),
-      ValueLine("      考虑负摩阻力土层数m:         ", c.layerCountText),
+      ValueLine("      考虑负摩阻力土层数m:         ", c.typed->layerCount),
       rule,
       "      土  层底标高  土体重度  负摩阻力  土层侧阻",
       "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)",
       rule};
-  for (int i = 0; i < c.layerCount; ++i) {
-    const DowndragLayer& l = LayerOf(c, i);
-    out.push_back(sheet::Row({{l.number, 2, Right, 2},
-                              {l.bottom, 8, Right, 2},
-                              {l.gamma, 7, Right, 3},
-                              {l.xi, 6, Right, 4},
-                              {l.qsik, 7, Right, 1}},
+  const TypedLayers& typed = *c.typed;
+  for (int i = 0; i < c.layerCount; ++i)
+    out.push_back(sheet::Row({{typed.cell(i, Downdrag::kTypedNumber), 2, Right, 2},
+                              {typed.cell(i, Downdrag::kTypedBottom), 8, Right, 2},
+                              {typed.cell(i, Downdrag::kTypedGamma), 7, Right, 3},
+                              {typed.cell(i, Downdrag::kTypedXi), 6, Right, 4},
+                              {typed.cell(i, Downdrag::kTypedQsik), 7, Right, 1}},
                              6));
-  }
   out.push_back(rule);
   return out;
 }
@@ -52,15 +46,17 @@ std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& c) 
 std::vector<std::string> SideInputs(const SoilSidePage::Calculation& c) {
   const std::string rule = Spaces(6) + sheet::Rule(22);
   std::vector<std::string> out{"  2.5 桩侧土体侧阻力参数",
-                               sheet::ValueLine("      考虑侧阻力土层数n:           ", c.layerCountText),
+                               sheet::ValueLine("      考虑侧阻力土层数n:           ", c.typed->layerCount),
                                rule,
                                "      土  土层厚度  土层侧阻",
                                "      层    li(m)  qsik(kPa)",
                                rule};
-  for (int i = 0; i < c.layerCount; ++i) {
-    const SideLayer& l = LayerOf(c, i);
-    out.push_back(sheet::Row({{l.number, 2, Right, 2}, {l.thickness, 7, Right, 2}, {l.qsik, 8, Right, 1}}, 6));
-  }
+  const TypedLayers& typed = *c.typed;
+  for (int i = 0; i < c.layerCount; ++i)
+    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
+                              {typed.cell(i, Side::kTypedThickness), 7, Right, 2},
+                              {typed.cell(i, Side::kTypedQsik), 8, Right, 1}},
+                             6));
   out.push_back(rule);
   return out;
 }
@@ -72,16 +68,17 @@ std::vector<std::string> SideResistance(const SoilSidePage::Calculation& c, doub
                                "      层    li(m)   qsik(kPa)   μ(m) ", rule};
   std::vector<SoilSidePage::ShownLayer> shown;
   for (int i = 0; i < n; ++i) shown.push_back(SoilSidePage::Shown(c, i));
-  for (int i = 0; i < n; ++i) {
-    const SideLayer& l = LayerOf(c, i);
-    const SoilSidePage::ShownLayer& s = shown[static_cast<std::size_t>(i)];
-    out.push_back(sheet::Row(
-        {{l.number, 2, Right, 2}, {l.thickness, 7, Right, 2}, {l.qsik, 8, Right, 2}, {s.perimeter, 8, Right, 1}}, 6));
-  }
+  const TypedLayers& typed = *c.typed;
+  for (int i = 0; i < n; ++i)
+    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
+                              {typed.cell(i, Side::kTypedThickness), 7, Right, 2},
+                              {typed.cell(i, Side::kTypedQsik), 8, Right, 2},
+                              {shown[static_cast<std::size_t>(i)].perimeter, 8, Right, 1}},
+                             6));
   out.insert(out.end(), {rule, "      土  分层侧阻  合计侧阻  侧阻比例", "      层  Qsik(kN)   ∑Qsik   Qsik/Qsk", rule});
   for (int i = 0; i < n; ++i) {
     const SoilSidePage::ShownLayer& s = shown[static_cast<std::size_t>(i)];
-    out.push_back(sheet::Row({{LayerOf(c, i).number, 2, Right, 2},
+    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
                               {s.qsi, 7, Right, 2},
                               {s.runningSum, 8, Right, 2},
                               {s.shareText, 8, Right, 1}},
@@ -114,14 +111,14 @@ std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& cal
   // Every layer's row as the page shows it once computed: the typed cells
   // the tables print (ξni and qsik) and the computed ones.
   std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(m));
+  const TypedLayers& typed = *calculation.typed;
   for (int i = 0; i < m; ++i) {
-    const DowndragLayer& l = LayerOf(calculation, i);
     std::vector<std::string>& r = rows[static_cast<std::size_t>(i)];
     r.resize(SoilDowndragPage::kColumnCount);
-    r[Col::kLayer] = l.number;
-    r[Col::kBottom] = l.bottom;
-    r[Col::kXi] = l.xi;
-    r[Col::kQsik] = l.qsik;
+    r[Col::kLayer] = typed.cell(i, Downdrag::kTypedNumber);
+    r[Col::kBottom] = typed.cell(i, Downdrag::kTypedBottom);
+    r[Col::kXi] = typed.cell(i, Downdrag::kTypedXi);
+    r[Col::kQsik] = typed.cell(i, Downdrag::kTypedQsik);
     SoilDowndragPage::ShownCells(calculation, i, r);
   }
   const std::string rule = Spaces(6) + sheet::Rule(41);

@@ -79,7 +79,7 @@ double SoilSidePage::Calculation::total() const { return ShownFixed(sum, 15, 2);
 SoilSidePage::Calculation SoilSidePage::calculate() const {
   Calculation c;
   c.layerCount = layerCount();
-  c.layerCountText = cbb_ZhengTuchengshu.text();
+  c.typed = typedReader_.read(Grid1_Zhengmozhulijisuan, cbb_ZhengTuchengshu, c.layerCount);
   c.mu = config_.perimeter ? config_.perimeter() : 0;
   if (!carried(c)) return c;
   c.layers.resize(static_cast<std::size_t>(c.layerCount));
@@ -103,7 +103,7 @@ bool SoilSidePage::carried(Calculation& c) const {
   return true;
 }
 
-// Layer `i`'s typed cells and its resistance μ·li·qsik, a negative li or qsik
+// Layer `i`'s resistance μ·li·qsik, a negative li or qsik
 // reported (and computed as 0 where the window says so), and the sum down to it.
 void SoilSidePage::layerResistance(int i, Calculation& c) const {
   const Grid& g = Grid1_Zhengmozhulijisuan;
@@ -119,9 +119,6 @@ void SoilSidePage::layerResistance(int i, Calculation& c) const {
     if (config_.negativeAsZero) qsik = 0;
   }
   Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
-  l.number.assign(g.cellView(kLayer, i));
-  l.thickness.assign(g.cellView(kThickness, i));
-  l.qsik.assign(g.cellView(kQsik, i));
   l.qsi = c.mu * li * qsik;
   c.sum += l.qsi;
   l.runningSum = c.sum;

@@ -8,6 +8,7 @@
 // the page's tick box and "返回" invalidate on the input page, and which
 // reference table is shown.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,13 +108,13 @@ class SoilSidePage {
   // What a computation of the page finds, before anything is shown.
   struct Calculation {
     struct Layer {
-      // The layer's cells as typed (its number, li and qsik), which the sheets print.
-      std::string number, thickness, qsik;
       double qsi = 0;         // μ·li·qsik
       double runningSum = 0;  // Σ up to this layer
     };
     int layerCount = 0;
-    std::string layerCountText;  // the layer count as its list shows it
+    // The layer count's text and each layer's typed cells, which the sheets print.
+    enum Typed : int { kTypedNumber, kTypedThickness, kTypedQsik };
+    std::shared_ptr<const TypedLayers> typed;
     double mu = 0;
     std::vector<Layer> layers;
     double sum = 0;
@@ -147,6 +148,7 @@ class SoilSidePage {
   // the refusal, when one is none), then each layer in turn.
   bool carried(Calculation& c) const;
   void layerResistance(int i, Calculation& c) const;
+  TypedLayersReader typedReader_{kLayer, kThickness, kQsik};
 };
 
 }  // namespace vk
