@@ -1,7 +1,5 @@
 #include "calc/common/bases/chongqing_form.h"
 
-#include <tuple>
-
 #include "calc/common/numbers/number.h"
 #include "calc/common/rules/checks.h"
 #include "calc/common/rules/socket_rules.h"
@@ -122,10 +120,19 @@ Calculated<ChongqingSocketForm::Values> ChongqingSocketForm::calculate() const {
 void ChongqingSocketForm::readSection(Findings& f, Values& v) const {
   CqPileInput& in = v.input;
   in.section = sectionType();
+  const bool ordered = in.section == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
   const Section s = checkSection(f, in.section, cbe_dd, cbe_tyzd);
   in.d = s.d;
   in.c = s.c;
-  std::tie(v.sizeText, v.secondSizeText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+  // The texts the fields show once the calculation is shown (as SizeTexts
+  // gives them); a circle's second size is never printed.
+  if (ordered) {
+    v.sizeText = FormatGeneral(in.d);
+    v.secondSizeText = FormatGeneral(in.c);
+  } else {
+    v.sizeText = cbe_dd.numberText();
+    if (in.section != SectionType::Circular) v.secondSizeText = cbe_tyzd.numberText();
+  }
 }
 
 // The depth in mm, typed or as a multiple of d (of b for a rectangle).
