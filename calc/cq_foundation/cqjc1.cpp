@@ -63,14 +63,10 @@ void TZKW_FRM_CQJC1::rdb_fukChange() {
 }
 
 void TZKW_FRM_CQJC1::refillProcesses() {
-  cbb_czgy.setItemIndex(-1);
-  if (basis() == StrengthBasis::RockStrength) {
-    cbb_czgy.setItems({kProcessesJGJ94[0].item, kProcessesJGJ94[1].item, kProcessesJGJ94[2].item});
-    cbb_czgy.setItemIndex(1);
-  } else {
-    cbb_czgy.setItems({kTipProcess});
-    cbb_czgy.setItemIndex(0);
-  }
+  if (basis() == StrengthBasis::RockStrength)
+    fillProcessList({kProcessesJGJ94[0].item, kProcessesJGJ94[1].item, kProcessesJGJ94[2].item}, 1);
+  else
+    fillProcessList({kTipProcess}, 0);
 }
 
 void TZKW_FRM_CQJC1::applyRockMode() {

@@ -62,14 +62,10 @@ void CqPileForm::ckb_ystjChange() { resetResults({&edt_kesair, &edt_ra}); }
 // the emptying and the new choice count as changes of the process.
 void CqPileForm::refillProcesses() {
   const bool circularRock = sectionType() == SectionType::Circular && basis() == StrengthBasis::RockStrength;
-  cbb_czgy.setItemIndex(-1);
-  if (circularRock) {
-    cbb_czgy.setItems({kProcessesJGJ94[0].item, kProcessesJGJ94[1].item, kProcessesJGJ94[2].item});
-    cbb_czgy.setItemIndex(1);
-  } else {
-    cbb_czgy.setItems({basis() == StrengthBasis::TipBearing ? kTipProcess : kHandDug});
-    cbb_czgy.setItemIndex(0);
-  }
+  if (circularRock)
+    fillProcessList({kProcessesJGJ94[0].item, kProcessesJGJ94[1].item, kProcessesJGJ94[2].item}, 1);
+  else
+    fillProcessList({basis() == StrengthBasis::TipBearing ? kTipProcess : kHandDug}, 0);
 }
 
 void CqPileForm::applyTipBasis() {

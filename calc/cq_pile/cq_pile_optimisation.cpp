@@ -64,12 +64,13 @@ void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& r
                                   std::string_view rc) const {
   const Values& v = last_.values;
   const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
-  row << row.blank() << row.word(TypeWord(type)) << row.typed(firstSizeText(v))
-      << (type == kCircle ? row.word("-") : row.typed(secondSizeText(v))) << row.typed(ra) << row.typed(rc)
-      << row.typed(cbe_hr.numberText()) << row.word(basis == 2 ? "2" : "1")
-      << row.typed(basis == 2 ? edt_fuk.text() : edt_frk.text())
-      << row.word(ProcessCell(type, basis, v.input.processIndex)) << row.typed(factorText(v))
-      << row.typed(cbb_hnt.text());
+  // The strength as the run typed it into its field (assign).
+  const std::string& strength = c.text(basis == kOnFuk ? kFuk : kFrk);
+  row << row.blank() << row.word(TypeWord(type)) << row.typed(v.sizeText)
+      << (type == kCircle ? row.word("-") : row.typed(v.secondSizeText)) << row.typed(ra) << row.typed(rc)
+      << row.typed(v.depthText) << row.word(basis == 2 ? "2" : "1") << row.typed(strength)
+      << row.word(ProcessCell(type, basis, v.input.processIndex)) << row.typed(FactorText(v))
+      << row.typed(v.gradeText);
 }
 
 void CqPileForm::startRun(const std::vector<bool>&) {
@@ -132,7 +133,7 @@ void CqPileForm::showTakenBack() {
 // The cells of the 13 columns from the values of the combination.
 void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = values();
-  writeSocketCells(c, row, raText(v), rcText(v));
+  writeSocketCells(c, row, RaText(v), RcText(v));
   row << row.blank();
 }
 

@@ -41,6 +41,9 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
 
   std::vector<Edit*> resultFields() override;
 
+  // What the soil pages and the load limits of `v` add to the lines of one pile.
+  static SheetAdditions SoilSheetAdditions(const Values& v);
+
  protected:
   // The side resistance page's calculation, Qsk in the capacity.
   bool addSoilSideResistance(Values& v) const override;
@@ -49,7 +52,7 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
   void showSoilSideResistance(const Values& v) override;
   void afterShaftStrength(const Values& v) override;
   void sectionChanged() override;
-  SheetAdditions sheetAdditions(const std::string& pile) const override;
+  SheetAdditions sheetAdditions(const Values& v) const override { return SoilSheetAdditions(v); }
 
  private:
   double pilePerimeter() const;

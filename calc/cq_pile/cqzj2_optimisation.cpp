@@ -102,11 +102,11 @@ std::optional<std::vector<std::string>> TZKW_FRM_CQZJ2::runAppendix() const {
 // of Ra and Rc as the fields show them, the remark and the switch flags.
 void TZKW_FRM_CQZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = values();
-  const std::string ra = raText(v), rc = rcText(v);
+  const std::string ra = RaText(v), rc = RcText(v);
   writeSocketCells(c, row, ra, rc);
   const SoilValues& s = v.soil;
-  const std::string nk = byPrecision(s.nk), n = byPrecision(s.n);
-  row << row.byPrecision(s.qgn, precisionItem()) << row.typed(nk) << row.typed(PercentText(nk, ra)) << row.typed(n)
+  const std::string nk = FormatByPrecision(s.nk, v.precision, 7), n = FormatByPrecision(s.n, v.precision, 7);
+  row << row.byPrecision(s.qgn, v.precision) << row.typed(nk) << row.typed(PercentText(nk, ra)) << row.typed(n)
       << row.typed(PercentText(n, rc)) << row.blank() << row.word(s.downdragUsed ? "1" : "0")
       << row.word(s.sideUsed ? "1" : "0");
 }

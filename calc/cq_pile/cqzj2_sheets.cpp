@@ -17,13 +17,14 @@ std::string Percent(double part, double whole) { return whole == 0 ? "-" : Forma
 
 }  // namespace
 
-CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::sheetAdditions(const std::string&) const {
+CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::SoilSheetAdditions(const Values& v) {
   using sheet::ValueLine;
-  const SoilValues& s = soilValues();
-  const CqPileResult& r = values().result;
-  const int item = precisionItem();
+  const SoilValues& s = v.soil;
+  const CqPileResult& r = v.result;
+  const int item = v.precision;
   const auto F = FormatFixed;
-  auto result = [&](double x, int narrowGap) { return sheet::ResultField(byPrecision(x, 10), item, narrowGap); };
+  auto byItem = [item](double x) { return FormatByPrecision(x, item, 10); };
+  auto result = [&](double x, int narrowGap) { return sheet::ResultField(byItem(x), item, narrowGap); };
   auto append = [](std::vector<std::string>& to, const std::vector<std::string>& lines) {
     to.insert(to.end(), lines.begin(), lines.end());
   };
@@ -32,13 +33,12 @@ CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::sheetAdditions(const std::string&) co
   a.tableCells = {result(s.qgn, 3), result(s.nk, 3), result(s.n, 2)};
 
   if (s.downdragUsed) {
-    const SoilDowndragPage::ReadInputs& in = s.downdrag.read;
-    append(a.afterProcess, soil_sheet::DowndragInputs(downdrag, in.load, in.ground, in.pileTop));
+    append(a.afterProcess, soil_sheet::DowndragInputs(s.downdrag));
   } else {
     a.afterProcess.push_back("  2.4 桩侧土负摩阻力不考虑。");
   }
   if (s.sideUsed)
-    append(a.afterProcess, soil_sheet::SideInputs(side));
+    append(a.afterProcess, soil_sheet::SideInputs(s.side));
   else
     a.afterProcess.push_back("  2.5 桩侧土体侧阻力不考虑。");
 
@@ -50,11 +50,11 @@ CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::sheetAdditions(const std::string&) co
                             "            i-1                              ", "      σri'=∑γe.△ze+(1/2)γi.△zi         ",
                             "            e=1                              "});
 
-  if (s.sideUsed) a.sideResistance = soil_sheet::SideResistance(side, r.qsk);
+  if (s.sideUsed) a.sideResistance = soil_sheet::SideResistance(s.side, r.qsk);
 
   if (s.downdragUsed) {
     a.afterShaftStrength.push_back("  4.7 桩侧土负摩阻力");
-    append(a.afterShaftStrength, soil_sheet::DowndragTables(downdrag));
+    append(a.afterShaftStrength, soil_sheet::DowndragTables(s.downdrag));
     append(a.afterShaftStrength,
            {ValueLine("      桩侧土体引起的下拉荷载Qgn:   ", F(s.qgn, 10, 2), " kN"),
             ValueLine("  4.8 单桩竖向荷载标准值限值[Nk]:  ", F(s.nk, 10, 2), " kN"),
@@ -69,9 +69,9 @@ CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::sheetAdditions(const std::string&) co
   const std::string rule = "      " + sheet::Rule(39);
   const auto C = FieldAlign::Centre;
   a.summary = {rule, "      下拉荷载  标准荷载  设计荷载  竖向荷载 ", "       Qgn(kN)  限值[Nk]  限值 [N]  限值判定 ", rule,
-               sheet::Row({{byPrecision(s.qgn, 10), 8, C, 2},
-                           {byPrecision(s.nk, 10), 8, C, 2},
-                           {byPrecision(s.n, 10), 8, C, 2},
+               sheet::Row({{byItem(s.qgn), 8, C, 2},
+                           {byItem(s.nk), 8, C, 2},
+                           {byItem(s.n), 8, C, 2},
                            {Verdict(s.nk, s.n), 8, C, 1}},
                           6)};
   return a;

@@ -43,13 +43,12 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
 
   // p, Eg and Ep as the page's computation read them, not the fields read again.
   if (v.downdragUsed) {
-    const SoilDowndragPage::ReadInputs& read = v.downdrag.read;
-    addAll(soil_sheet::DowndragInputs(downdrag, read.load, read.ground, read.pileTop));
+    addAll(soil_sheet::DowndragInputs(v.downdrag));
   } else {
     add("  2.4 桩侧土负摩阻力不考虑。");
   }
   if (v.sideUsed)
-    addAll(soil_sheet::SideInputs(side));
+    addAll(soil_sheet::SideInputs(v.side));
   else
     add("  2.5 桩侧土体侧阻力不考虑。");
 
@@ -77,7 +76,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add(ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"));
 
   if (v.sideUsed)
-    addAll(soil_sheet::SideResistance(side, v.qsk));
+    addAll(soil_sheet::SideResistance(v.side, v.qsk));
   else
     add("  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN");
   add(ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"));
@@ -86,7 +85,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
 
   if (v.downdragUsed) {
     add("  4.6 桩侧土负摩阻力");
-    addAll(soil_sheet::DowndragTables(downdrag));
+    addAll(soil_sheet::DowndragTables(v.downdrag));
     add(ValueLine("      桩侧土体引起的下拉荷载Qgn:   ", F(v.qgn, 10, 2), " kN"));
     add(ValueLine("  4.7 单桩竖向净承载力特征值Ra':   ", F(v.raNet, 10, 2), " kN"));
     add(ValueLine("      单桩净承载力特征值占比Ra'/Ra:", F(v.raNetPercent, 10, 2), 9, "%"));

@@ -9,6 +9,7 @@ namespace vk {
 ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts,
                                          std::string codeLabel, std::string clauseLabel)
     : CalculatorForm(std::move(config)), codeTexts_(codeTexts) {
+  for (const PilingProcess& p : socket.processes()) processItems_.push_back(p.item);
   lb_guifan.setText(std::move(codeLabel));
   lb_tiaowen.setText(std::move(clauseLabel));
   showAsResults({&edt_kesair, &edt_ra, &edt_rc});
@@ -52,6 +53,13 @@ void ChongqingSocketForm::clearRaResults() {
   for (Edit* d : raDependents) d->clear();
 }
 
+void ChongqingSocketForm::fillProcessList(std::initializer_list<const char*> items, int chosen) {
+  cbb_czgy.setItemIndex(-1);
+  processItems_.assign(items);
+  cbb_czgy.setItems(std::vector<std::string>(items.begin(), items.end()));
+  cbb_czgy.setItemIndex(chosen);
+}
+
 void ChongqingSocketForm::cbe_hrChange() { resetResults({&edt_kesair, &edt_ra}); }
 
 void ChongqingSocketForm::cbb_hntChange() { resetResults({&edt_rc}); }
@@ -85,7 +93,7 @@ void ChongqingSocketForm::calculateAndShow() {
   last_ = calculate();
   show(last_);
   if (optimisationMode != 1) {
-    appendPile(sheetLines(pileCounter + 1));
+    appendPile(sheetLines(last_.values, pileCounter + 1));
     popbox_jingdu.hide();
   }
   finishClick();
@@ -94,39 +102,82 @@ void ChongqingSocketForm::calculateAndShow() {
 Calculated<ChongqingSocketForm::Values> ChongqingSocketForm::calculate() const {
   return Calculate<Values>([this](Findings& f) {
     Values v;
-    CqPileInput& in = v.input;
-    in.section = sectionType();
-    // A rectangle's long side comes first; the check writes both sides
-    // back (equal sides too).
-    const bool rectangle = in.section == SectionType::Rectangular;
-    if (rectangle) v.sidesOrdered = !(cbe_tyzd.number() < cbe_dd.number());
-    const Section s = checkSection(f, in.section, cbe_dd, cbe_tyzd);
-    in.d = s.d;
-    in.c = s.c;
-    in.frk = edt_frk.number();
-    in.fuk = edt_fuk.number();
-    const SocketDepth depth = checkSocketDepth(f, cbe_hr, rectangle ? in.c : in.d, rectangle ? 'b' : 'd');
-    in.hr = depth.hr;
-    v.depthIsMultiple = depth.multiple;
-    if (in.section == SectionType::Elliptical) {
-      if (!EllipseRatioInRange(in.c / in.d)) f.refuse(cbe_tyzd, "超出范围，限制条件0.2≤c/d≤2.0");
-      f.clearStatus();
-    } else if (rectangle) {
-      if (!RectangleRatioInRange(in.c / in.d)) f.refuse(cbe_tyzd, "超出范围，限制条件0.5≤b/a≤1.0");
-      f.clearStatus();
-      v.square = in.d == in.c;
-    }
-    finishCalculation(f, v);
+    readSection(f, v);
+    readSocketDepth(f, v);
+    checkSectionRatio(f, v);
+    readChoices(v);
+    checkStrength(f, v);
+    if (!addSoilSideResistance(v)) return v;
+    v.result = CqPileCapacity(v.input);
+    addLoadLimits(v);
     return v;
   });
 }
 
-void ChongqingSocketForm::finishCalculation(Findings& f, Values& v) const {
+// The section and its sizes with their checks. A rectangle's long side comes
+// first; the check writes both sides back (equal sides too), and the sheets
+// print them as the fields then show them.
+void ChongqingSocketForm::readSection(Findings& f, Values& v) const {
   CqPileInput& in = v.input;
+  in.section = sectionType();
+  const bool ordered = in.section == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
+  const Section s = checkSection(f, in.section, cbe_dd, cbe_tyzd);
+  in.d = s.d;
+  in.c = s.c;
+  // The texts the fields show once the calculation is shown (as SizeTexts
+  // gives them); a circle's second size is never printed.
+  if (ordered) {
+    v.sizeText = FormatGeneral(in.d);
+    v.secondSizeText = FormatGeneral(in.c);
+  } else {
+    v.sizeText = cbe_dd.numberText();
+    if (in.section != SectionType::Circular) v.secondSizeText = cbe_tyzd.numberText();
+  }
+}
+
+// The depth in mm, typed or as a multiple of d (of b for a rectangle).
+void ChongqingSocketForm::readSocketDepth(Findings& f, Values& v) const {
+  CqPileInput& in = v.input;
+  const bool rectangle = in.section == SectionType::Rectangular;
+  const SocketDepth depth = checkSocketDepth(f, cbe_hr, rectangle ? in.c : in.d, rectangle ? 'b' : 'd');
+  in.hr = depth.hr;
+  v.depthIsMultiple = depth.multiple;
+  v.depthText = cbe_hr.numberText();
+}
+
+// c/d of an ellipse and b/a of a rectangle within the code's limits.
+void ChongqingSocketForm::checkSectionRatio(Findings& f, Values& v) const {
+  const CqPileInput& in = v.input;
+  if (in.section == SectionType::Elliptical) {
+    if (!EllipseRatioInRange(in.c / in.d)) f.refuse(cbe_tyzd, "超出范围，限制条件0.2≤c/d≤2.0");
+    f.clearStatus();
+  } else if (in.section == SectionType::Rectangular) {
+    if (!RectangleRatioInRange(in.c / in.d)) f.refuse(cbe_tyzd, "超出范围，限制条件0.5≤b/a≤1.0");
+    f.clearStatus();
+    v.square = in.d == in.c;
+  }
+}
+
+// The strengths, the basis and the choices of the lists and boxes, with the
+// items the sheets name them by.
+void ChongqingSocketForm::readChoices(Values& v) const {
+  CqPileInput& in = v.input;
+  in.frk = edt_frk.number();
+  in.fuk = edt_fuk.number();
   in.basis = basis();
   in.slopeConditionMet = slopeConditionMet();
   in.processIndex = cbb_czgy.itemIndex();
   in.gradeIndex = cbb_hnt.itemIndex();
+  const auto process = static_cast<std::size_t>(in.processIndex);
+  v.processText = in.processIndex >= 0 && process < processItems_.size() ? processItems_[process] : "";
+  const auto grade = static_cast<std::size_t>(in.gradeIndex);
+  v.gradeText = in.gradeIndex >= 0 && grade < kConcreteGrades.size() ? kConcreteGrades[grade] : "";
+  v.precision = precisionItem();
+}
+
+// The strength of the chosen basis: positive, and frk named by its hardness class.
+void ChongqingSocketForm::checkStrength(Findings& f, Values& v) const {
+  const CqPileInput& in = v.input;
   if (in.basis == StrengthBasis::RockStrength) {
     if (Positive(in.frk)) {
       f.info(RockHardnessClass(in.frk));
@@ -136,9 +187,6 @@ void ChongqingSocketForm::finishCalculation(Findings& f, Values& v) const {
   } else if (!Positive(in.fuk)) {
     f.refuse(edt_fuk, "桩端地基极限承载力值有错");
   }
-  if (!addSoilSideResistance(v)) return;
-  v.result = CqPileCapacity(in);
-  addLoadLimits(v);
 }
 
 void ChongqingSocketForm::show(const Calculated<Values>& r) {
@@ -146,39 +194,22 @@ void ChongqingSocketForm::show(const Calculated<Values>& r) {
   const Values& v = r.values;
   showSoilSideResistance(v);
   lb_kesair.setText(ShowsZetaR(v.input.section, v.input.basis) ? kZetaRCaption : kFactorCaption);
-  edt_kesair.setText(factorText(v));
+  edt_kesair.setText(FactorText(v));
   afterShaftStrength(v);
-  edt_ra.setText(raText(v));
-  edt_rc.setText(rcText(v));
+  edt_ra.setText(byPrecision(v.result.ra));
+  edt_rc.setText(byPrecision(v.result.rc));
 }
 
-std::string ChongqingSocketForm::factorText(const Values& v) const { return FormatFixed(v.result.factor, 7, 4); }
-
-std::string ChongqingSocketForm::firstSizeText(const Values& v) const {
-  return v.sidesOrdered ? FormatGeneral(v.input.d) : std::string(cbe_dd.numberText());
-}
-
-std::string ChongqingSocketForm::secondSizeText(const Values& v) const {
-  return v.sidesOrdered ? FormatGeneral(v.input.c) : std::string(cbe_tyzd.numberText());
-}
+std::string ChongqingSocketForm::FactorText(const Values& v) { return FormatFixed(v.result.factor, 7, 4); }
+std::string ChongqingSocketForm::RaText(const Values& v) { return FormatByPrecision(v.result.ra, v.precision, 7); }
+std::string ChongqingSocketForm::RcText(const Values& v) { return FormatByPrecision(v.result.rc, v.precision, 7); }
 
 // ---- sheets ----
 
 std::string ChongqingSocketForm::processWord() const { return ChongqingProcessWord(values().input); }
 
-PileLines ChongqingSocketForm::sheetLines(int pileNumber) const {
-  const Values& v = values();
-  const ChongqingPileSheet s{v.input,
-                             v.result,
-                             v.depthIsMultiple,
-                             v.square,
-                             std::string(cbe_dd.numberText()),
-                             std::string(cbe_tyzd.numberText()),
-                             std::string(cbe_hr.numberText()),
-                             cbb_hnt.text(),
-                             cbb_czgy.text()};
-  return ChongqingPileLines(s, codeTexts_, pileNumber, precisionItem(), config().blockRule,
-                            sheetAdditions("ZH" + std::to_string(pileNumber)));
+PileLines ChongqingSocketForm::sheetLines(const Values& v, int pileNumber) const {
+  return ChongqingPileLines(v, codeTexts_, pileNumber, config().blockRule, sheetAdditions(v));
 }
 
 }  // namespace vk

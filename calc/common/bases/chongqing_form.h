@@ -6,6 +6,7 @@
 // change handlers, the three section calculations with their checks, and the
 // lines of both sheets in the code's words. Each calculator sets up its
 // section list and basis itself and adds its own controls through the hooks.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,14 +77,9 @@ class ChongqingSocketForm : public CalculatorForm {
   SectionType sectionType() const { return static_cast<SectionType>(cbb_jmlx.itemIndex()); }
   StrengthBasis basis() const { return rdb_fuk.checked() ? StrengthBasis::TipBearing : StrengthBasis::RockStrength; }
 
-  // The working values of the last calculation, which the sheets print.
-  struct Values {
-    CqPileInput input;
-    CqPileResult result;
-    bool depthIsMultiple = false;
-    bool square = false;  // a rectangle with equal sides
-    // A rectangle's sides were put in order: the size fields show them anew.
-    bool sidesOrdered = false;
+  // The working values of the last calculation and the input texts, which
+  // the sheets and a run's rows print.
+  struct Values : ChongqingPileSheet {
     // The colour of the last message the calculation gave the status label
     // (the rock's hardness class), if it gave one.
     std::optional<Color> messageColour;
@@ -101,14 +97,21 @@ class ChongqingSocketForm : public CalculatorForm {
   };
   const Values& values() const { return last_.values; }
 
-  // The table row and text block of pile `pileNumber`.
-  PileLines sheetLines(int pileNumber) const;
+  // The table row and text block of pile `pileNumber` from `v` alone: the
+  // code's words around it and what the calculator adds of `v`.
+  PileLines sheetLines(const Values& v, int pileNumber) const;
 
   // Every result field of the input page: what a row taken back from the
   // optimisation page empties.
   virtual std::vector<Edit*> resultFields() { return {&edt_kesair, &edt_ra, &edt_rc}; }
   // The table sheet's process word of the last calculation (10 columns).
   std::string processWord() const;
+
+  // The texts of the result fields as a calculation leaves them, which a
+  // run's row repeats.
+  static std::string FactorText(const Values& v);
+  static std::string RaText(const Values& v);
+  static std::string RcText(const Values& v);
 
  protected:
   ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts, std::string codeLabel,
@@ -124,14 +127,6 @@ class ChongqingSocketForm : public CalculatorForm {
   // What a finished calculation shows besides its fields and sheets.
   void finishClick();
   Calculated<Values> last_;
-
-  // The texts of the result fields and of the size fields as a calculation
-  // leaves them, which a run's row repeats.
-  std::string factorText(const Values& v) const;
-  std::string raText(const Values& v) const { return byPrecision(v.result.ra); }
-  std::string rcText(const Values& v) const { return byPrecision(v.result.rc); }
-  std::string firstSizeText(const Values& v) const;
-  std::string secondSizeText(const Values& v) const;
 
   // Hooks: the slope condition box of the pile code, Qsk for Ra, and what a
   // calculator adds once Rc is known (load limits and their messages).
@@ -155,12 +150,16 @@ class ChongqingSocketForm : public CalculatorForm {
   // What a chosen section type changes besides the section group (0 circle,
   // 1 ellipse, 2 rectangle).
   virtual void sectionTypeChanged(int item) = 0;
-  // What a calculator adds to the lines of one pile (soil terms and load limits).
+  // What a calculator adds of `v` to the lines of one pile (soil terms and load limits).
   using SheetAdditions = ChongqingSheetAdditions;
-  virtual SheetAdditions sheetAdditions(const std::string& pile) const {
-    (void)pile;
+  virtual SheetAdditions sheetAdditions(const Values& v) const {
+    (void)v;
     return {};
   }
+
+  // Empties the process list and fills it with `items`, choosing `chosen`:
+  // the emptying and the new choice both count as changes of the process.
+  void fillProcessList(std::initializer_list<const char*> items, int chosen);
 
   // Fields that empty together with Ra and with Rc: the results derived from them.
   std::vector<Edit*> raDependents, rcDependents;
@@ -171,10 +170,17 @@ class ChongqingSocketForm : public CalculatorForm {
 
  private:
   SectionGroupConfig sectionConfig();
-  // The checks and calculation shared by the three sections after their
-  // own size checks.
-  void finishCalculation(Findings& f, Values& v) const;
+  // The steps of a calculation, in its order.
+  void readSection(Findings& f, Values& v) const;
+  void readSocketDepth(Findings& f, Values& v) const;
+  void checkSectionRatio(Findings& f, Values& v) const;
+  void readChoices(Values& v) const;
+  void checkStrength(Findings& f, Values& v) const;
+
   const ChongqingCodeTexts& codeTexts_;
+  // The process list's items as last filled in, by which a calculation keeps
+  // the chosen one's text.
+  std::vector<const char*> processItems_;
 };
 
 }  // namespace vk

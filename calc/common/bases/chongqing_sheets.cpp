@@ -49,7 +49,7 @@ std::string ChongqingProcessWord(const CqPileInput& in) {
 }
 
 PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTexts& code, int pileNumber,
-                             int precisionItem, const std::string& blockRule, const ChongqingSheetAdditions& more) {
+                             const std::string& blockRule, const ChongqingSheetAdditions& more) {
   const CqPileInput& in = s.input;
   const CqPileResult& r = s.result;
   const auto F = FormatFixed;
@@ -61,7 +61,7 @@ PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTex
   const bool zeta = ShowsZetaR(in.section, in.basis);
   const std::string word = SectionWord(s.square ? SectionType::Square : in.section);
   const std::string K = zeta ? "2.00" : "3.00";
-  const int item = precisionItem;
+  const int item = s.precision;
   auto byPrecision = [item](double x) { return FormatByPrecision(x, item, 10); };
   auto result = [&](double x, int narrowGap) { return sheet::ResultField(byPrecision(x), item, narrowGap); };
   const bool truncated = item == kTens || item == kHundreds;

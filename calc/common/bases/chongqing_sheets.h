@@ -26,14 +26,20 @@ struct ChongqingCodeTexts {
   int circularRcGapTruncated = 2;
 };
 
-// The working values of one calculation and the texts of the inputs as typed.
+// What one calculation found and the texts of its inputs as the sheets print
+// them, all kept by the calculation.
 struct ChongqingPileSheet {
   CqPileInput input;
   CqPileResult result;
   bool depthIsMultiple = false;
   bool square = false;  // a rectangle with equal sides
-  std::string sizeText, secondSizeText, depthText;  // cbe_dd, cbe_tyzd, cbe_hr
-  std::string gradeText, processText;               // items of cbb_hnt and cbb_czgy
+  // The size and depth fields as the calculation read them (without the
+  // blanks around them; a rectangle's sides put in order as the fields then show them).
+  std::string sizeText, secondSizeText, depthText;
+  // The chosen concrete grade and process items ("" when none is chosen).
+  const char* gradeText = "";
+  const char* processText = "";
+  int precision = 0;  // item of the display precision
 };
 
 // What a calculator with soil layers adds to the lines of one pile.
@@ -50,8 +56,7 @@ struct ChongqingSheetAdditions {
 std::string ChongqingProcessWord(const CqPileInput& in);
 
 PileLines ChongqingPileLines(const ChongqingPileSheet& s, const ChongqingCodeTexts& code, int pileNumber,
-                             int precisionItem, const std::string& blockRule,
-                             const ChongqingSheetAdditions& more = {});
+                             const std::string& blockRule, const ChongqingSheetAdditions& more = {});
 
 // The 220-column table frame with the code's note, then `more` (two heading
 // lines) of `moreWidth` columns.

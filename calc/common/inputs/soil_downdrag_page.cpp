@@ -223,6 +223,7 @@ void Distribution(double qsik, double gamma, double xi, double mu, Layer& r) {
 SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
   Calculation c;
   c.layerCount = layerCount();
+  c.typed = typedReader_.read(Grid1_Fumozhulijisuan, cbb_Tuchengshu, c.layerCount);
   if (!readInputs(c)) return c;
   HandedDown carried = StartValues(c);
   c.layers.resize(static_cast<std::size_t>(c.layerCount));
@@ -335,50 +336,54 @@ void SoilDowndragPage::showPage(const Calculation& c) {
   if (!c.message.empty()) message(c.message);
 
   for (int i = 0; i < m; ++i) {
-    const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
     std::vector<std::string> r = g.row(i);
     r.resize(kColumnCount);
-    auto set = [&r](int col, std::string text) { r[static_cast<std::size_t>(col)] = std::move(text); };
-    for (int col = kPerimeter; col < kColumnCount; ++col) r[static_cast<std::size_t>(col)].clear();
-    set(kRemark, l.remark);
-    set(kPerimeter, SoilFixed2(c.mu));
-    set(kThickness, SoilFixed2(l.dz));
-    set(kSoilTop, SoilFixed2(l.su));
-    set(kSoilGain, SoilFixed2(l.sr));
-    set(kSoilBottom, SoilFixed2(l.sd));
-    set(kSoilMean, SoilFixed2(l.sv));
-    if (!l.pile) {
-      set(kPileLength, "0.00");
-      for (int col = kPileTop; col <= kQsinMean; ++col) set(col, "-");
-      set(kQgin, "0.00");
-      set(kRunningQgn, "0.00");
-      set(kShape, "-");
-    } else {
-      set(kPileLength, SoilFixed2(l.l));
-      set(kPileTop, SoilFixed2(l.pu));
-      set(kPileGain, SoilFixed2(l.rp));
-      set(kPileBottom, SoilFixed2(l.pd));
-      set(kPileMean, SoilFixed2(l.pv));
-      set(kQsinTop, SoilFixed2(l.qu));
-      set(kQsinBottom, SoilFixed2(l.qd));
-      set(kUsedTop, SoilFixed2(l.usedTop));
-      set(kUsedBottom, SoilFixed2(l.usedBottom));
-      set(kQsinMax, SoilFixed2(l.qmax));
-      set(kQsinMaxAt, SoilFixed2(l.qmaxAt));
-      set(kQsinMean, SoilFixed2(l.qv));
-      set(kQgin, SoilFixed2(l.qgi));
-      set(kRunningQgn, SoilFixed2(l.runningQgn));
-      set(kShape, l.shape);
-    }
-    // A layer's share is of its load as the row shows it.
-    const LayerShare share = ShareOfTotal(InputToFloat(r[kQgin]), c.qgn);
-    r[kShareText] = share.text;
-    r[kShareBar] = share.bar;
+    ShownCells(c, i, r);
     g.setRow(i, r);
   }
   shownTotal_ = c.total();
   lb_FQgn.setText("Qgn=" + SoilFixed2(c.qgn) + "kN");
   cbt_FmzlComputer.setEnabled(false);
+}
+
+void SoilDowndragPage::ShownCells(const Calculation& c, int i, std::vector<std::string>& r) {
+  const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+  auto set = [&r](int col, std::string text) { r[static_cast<std::size_t>(col)] = std::move(text); };
+  for (int col = kPerimeter; col < kColumnCount; ++col) r[static_cast<std::size_t>(col)].clear();
+  set(kRemark, l.remark);
+  set(kPerimeter, SoilFixed2(c.mu));
+  set(kThickness, SoilFixed2(l.dz));
+  set(kSoilTop, SoilFixed2(l.su));
+  set(kSoilGain, SoilFixed2(l.sr));
+  set(kSoilBottom, SoilFixed2(l.sd));
+  set(kSoilMean, SoilFixed2(l.sv));
+  if (!l.pile) {
+    set(kPileLength, "0.00");
+    for (int col = kPileTop; col <= kQsinMean; ++col) set(col, "-");
+    set(kQgin, "0.00");
+    set(kRunningQgn, "0.00");
+    set(kShape, "-");
+  } else {
+    set(kPileLength, SoilFixed2(l.l));
+    set(kPileTop, SoilFixed2(l.pu));
+    set(kPileGain, SoilFixed2(l.rp));
+    set(kPileBottom, SoilFixed2(l.pd));
+    set(kPileMean, SoilFixed2(l.pv));
+    set(kQsinTop, SoilFixed2(l.qu));
+    set(kQsinBottom, SoilFixed2(l.qd));
+    set(kUsedTop, SoilFixed2(l.usedTop));
+    set(kUsedBottom, SoilFixed2(l.usedBottom));
+    set(kQsinMax, SoilFixed2(l.qmax));
+    set(kQsinMaxAt, SoilFixed2(l.qmaxAt));
+    set(kQsinMean, SoilFixed2(l.qv));
+    set(kQgin, SoilFixed2(l.qgi));
+    set(kRunningQgn, SoilFixed2(l.runningQgn));
+    set(kShape, l.shape);
+  }
+  // A layer's share is of its load as the row shows it.
+  LayerShare share = ShareOfTotal(InputToFloat(r[kQgin]), c.qgn);
+  r[kShareText] = std::move(share.text);
+  r[kShareBar] = std::move(share.bar);
 }
 
 void SoilDowndragPage::show(const Calculation& c) {

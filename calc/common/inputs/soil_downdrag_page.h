@@ -9,6 +9,7 @@
 // window decides the pile perimeter, what the tick box and "返回" invalidate
 // on the input page, and which reference table is shown.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,6 +153,9 @@ class SoilDowndragPage {
       const char* shape = "";
     };
     int layerCount = 0;
+    // The layer count's text and each layer's typed cells, which the sheets print.
+    enum Typed : int { kTypedNumber, kTypedBottom, kTypedGamma, kTypedXi, kTypedQsik };
+    std::shared_ptr<const TypedLayers> typed;
     ReadInputs read;
     double mu = 0;
     std::vector<Layer> layers;
@@ -168,6 +172,9 @@ class SoilDowndragPage {
   };
   // Reads the page's inputs and computes the layers; writes nothing.
   Calculation calculate() const;
+  // The computed cells of layer `i` of `c` as the page shows them: the
+  // columns from μ on of `row`, which has kColumnCount cells.
+  static void ShownCells(const Calculation& c, int i, std::vector<std::string>& row);
   // Shows `c` on the page as its "计算" does. A refusal is told to the window
   // (onRefused) and the calculation stops.
   void show(const Calculation& c);
@@ -188,6 +195,7 @@ class SoilDowndragPage {
     double dz = 0, l = 0;  // its thickness and the pile's length beside it
   };
   LayerInput layerInput(int i, double top, Calculation& c) const;
+  TypedLayersReader typedReader_{kLayer, kBottom, kGamma, kXi, kQsik};
 };
 
 }  // namespace vk

@@ -28,4 +28,20 @@ LayerShare ShareOfTotal(double q, double total) {
   return {SoilFixed2(share) + "%", FormatGeneral(share)};
 }
 
+std::shared_ptr<const TypedLayers> TypedLayersReader::read(const Grid& grid, const ComboBox& countBox,
+                                                           int count) const {
+  if (kept_ && gridRevision_ == grid.dataRevision() && countRevision_ == countBox.revision() && count_ == count)
+    return kept_;
+  auto typed = std::make_shared<TypedLayers>();
+  typed->layerCount = countBox.text();
+  typed->columns = static_cast<int>(columns_.size());
+  for (int i = 0; i < count; ++i)
+    for (int c : columns_) typed->cells.emplace_back(grid.cellView(c, i));
+  kept_ = std::move(typed);
+  gridRevision_ = grid.dataRevision();
+  countRevision_ = countBox.revision();
+  count_ = count;
+  return kept_;
+}
+
 }  // namespace vk

@@ -1,6 +1,9 @@
 #pragma once
 // What the two soil pages share: the read-only reference table shown beside
 // the layer grid, and the small helpers of their computations.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,5 +36,31 @@ struct LayerShare {
   std::string bar;
 };
 LayerShare ShareOfTotal(double q, double total);
+
+// A soil page's typed cells as a calculation read them, for the sheets: the
+// layer count as its list shows it and the typed columns of each layer.
+struct TypedLayers {
+  std::string layerCount;
+  int columns = 0;
+  std::vector<std::string> cells;  // layer by layer
+  const std::string& cell(int layer, int k) const { return cells[static_cast<std::size_t>(layer * columns + k)]; }
+};
+
+// Reads a page's typed cells once until its grid or layer count changes and
+// hands the same texts to every calculation in between: a run calculates the
+// same soil pages for every combination.
+class TypedLayersReader {
+ public:
+  explicit TypedLayersReader(std::initializer_list<int> columns) : columns_(columns) {}
+  // The `columns` of the first `count` rows of `grid` (rows it does not
+  // have read as empty) and the text of `countBox`.
+  std::shared_ptr<const TypedLayers> read(const Grid& grid, const ComboBox& countBox, int count) const;
+
+ private:
+  std::vector<int> columns_;
+  mutable std::shared_ptr<const TypedLayers> kept_;
+  mutable std::uint64_t gridRevision_ = 0, countRevision_ = 0;
+  mutable int count_ = -1;
+};
 
 }  // namespace vk

@@ -13,74 +13,83 @@ namespace {
 constexpr auto Right = FieldAlign::Right;
 constexpr auto Ctr = FieldAlign::Centre;
 
-std::string Cell(const Grid& g, int c, int r) { return std::string(g.cellView(c, r)); }
+using Downdrag = SoilDowndragPage::Calculation;
+using Side = SoilSidePage::Calculation;
 
 }  // namespace
 
-std::vector<std::string> DowndragInputs(const SoilDowndragPage& page, double p, double eg, double ep) {
+std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& c) {
   using sheet::ValueLine;
-  const Grid& g = page.Grid1_Fumozhulijisuan;
   const std::string rule = Spaces(6) + sheet::Rule(42);
   std::vector<std::string> out{
       "  2.4 桩侧土体负摩阻力参数",
-      ValueLine("      地面大面积荷载p:             ", FormatFixed(p, 10, 2), " kPa"),
-      ValueLine("      地面标高Eg:                  ", FormatFixed(eg, 10, 3), " m"),
-      ValueLine("      桩顶标高Ep:                  ", FormatFixed(ep, 10, 3), " m"),
-      ValueLine("      考虑负摩阻力土层数m:         ", page.cbb_Tuchengshu.text()),
+      ValueLine("      地面大面积荷载p:             ", FormatFixed(c.read.load, 10, 2), " kPa"),
+      ValueLine("      地面标高Eg:                  ", FormatFixed(c.read.ground, 10, 3), " m"),
+      ValueLine("      桩顶标高Ep:                  ", FormatFixed(c.read.pileTop, 10, 3), " m"),
+      ValueLine("      考虑负摩阻力土层数m:         ", c.typed->layerCount),
       rule,
       "      土  层底标高  土体重度  负摩阻力  土层侧阻",
       "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)",
       rule};
-  for (int i = 0; i < page.layerCount(); ++i)
-    out.push_back(sheet::Row({{Cell(g, 0, i), 2, Right, 2},
-                              {Cell(g, 2, i), 8, Right, 2},
-                              {Cell(g, 3, i), 7, Right, 3},
-                              {Cell(g, 4, i), 6, Right, 4},
-                              {Cell(g, 5, i), 7, Right, 1}},
+  const TypedLayers& typed = *c.typed;
+  for (int i = 0; i < c.layerCount; ++i)
+    out.push_back(sheet::Row({{typed.cell(i, Downdrag::kTypedNumber), 2, Right, 2},
+                              {typed.cell(i, Downdrag::kTypedBottom), 8, Right, 2},
+                              {typed.cell(i, Downdrag::kTypedGamma), 7, Right, 3},
+                              {typed.cell(i, Downdrag::kTypedXi), 6, Right, 4},
+                              {typed.cell(i, Downdrag::kTypedQsik), 7, Right, 1}},
                              6));
   out.push_back(rule);
   return out;
 }
 
-std::vector<std::string> SideInputs(const SoilSidePage& page) {
-  const Grid& g = page.Grid1_Zhengmozhulijisuan;
+std::vector<std::string> SideInputs(const SoilSidePage::Calculation& c) {
   const std::string rule = Spaces(6) + sheet::Rule(22);
   std::vector<std::string> out{"  2.5 桩侧土体侧阻力参数",
-                               sheet::ValueLine("      考虑侧阻力土层数n:           ", page.cbb_ZhengTuchengshu.text()),
+                               sheet::ValueLine("      考虑侧阻力土层数n:           ", c.typed->layerCount),
                                rule,
                                "      土  土层厚度  土层侧阻",
                                "      层    li(m)  qsik(kPa)",
                                rule};
-  for (int i = 0; i < page.layerCount(); ++i)
-    out.push_back(
-        sheet::Row({{Cell(g, 0, i), 2, Right, 2}, {Cell(g, 1, i), 7, Right, 2}, {Cell(g, 2, i), 8, Right, 1}}, 6));
+  const TypedLayers& typed = *c.typed;
+  for (int i = 0; i < c.layerCount; ++i)
+    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
+                              {typed.cell(i, Side::kTypedThickness), 7, Right, 2},
+                              {typed.cell(i, Side::kTypedQsik), 8, Right, 1}},
+                             6));
   out.push_back(rule);
   return out;
 }
 
-std::vector<std::string> SideResistance(const SoilSidePage& page, double qsk) {
-  const Grid& g = page.Grid1_Zhengmozhulijisuan;
-  const int n = page.layerCount();
+std::vector<std::string> SideResistance(const SoilSidePage::Calculation& c, double qsk) {
+  const int n = c.layerCount;
   const std::string rule = Spaces(6) + sheet::Rule(32);
   std::vector<std::string> out{"  4.4 桩侧土侧阻力", rule, "      土  土层厚度  土层侧阻  桩身周长",
                                "      层    li(m)   qsik(kPa)   μ(m) ", rule};
-  auto rows = [&](int a, int b, int c) {
-    for (int i = 0; i < n; ++i)
-      out.push_back(sheet::Row({{Cell(g, 0, i), 2, Right, 2},
-                                {Cell(g, a, i), 7, Right, 2},
-                                {Cell(g, b, i), 8, Right, 2},
-                                {Cell(g, c, i), 8, Right, 1}},
-                               6));
-  };
-  rows(1, 2, 3);
+  std::vector<SoilSidePage::ShownLayer> shown;
+  for (int i = 0; i < n; ++i) shown.push_back(SoilSidePage::Shown(c, i));
+  const TypedLayers& typed = *c.typed;
+  for (int i = 0; i < n; ++i)
+    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
+                              {typed.cell(i, Side::kTypedThickness), 7, Right, 2},
+                              {typed.cell(i, Side::kTypedQsik), 8, Right, 2},
+                              {shown[static_cast<std::size_t>(i)].perimeter, 8, Right, 1}},
+                             6));
   out.insert(out.end(), {rule, "      土  分层侧阻  合计侧阻  侧阻比例", "      层  Qsik(kN)   ∑Qsik   Qsik/Qsk", rule});
-  rows(4, 5, 6);
+  for (int i = 0; i < n; ++i) {
+    const SoilSidePage::ShownLayer& s = shown[static_cast<std::size_t>(i)];
+    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
+                              {s.qsi, 7, Right, 2},
+                              {s.runningSum, 8, Right, 2},
+                              {s.shareText, 8, Right, 1}},
+                             6));
+  }
   out.push_back(rule);
   out.push_back(sheet::ValueLine("      土的总极限侧阻力标准值Qsk:   ", FormatFixed(qsk, 10, 2), " kN"));
   return out;
 }
 
-std::vector<std::string> DowndragTables(const SoilDowndragPage& page) {
+std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& calculation) {
   struct Table {
     const char* header1;
     const char* header2;
@@ -97,22 +106,36 @@ std::vector<std::string> DowndragTables(const SoilDowndragPage& page) {
       {"      土     下拉荷载     合计荷载     层荷比例", "      层     Qgin(kN)    ∑Qgin(kN)    Qgin/Qgn", 24, 25, 26},
       {"      土         计算下拉荷载采用的桩侧土      ", "      层            负摩阻应力分布图形         ", -1, -1, -1},
   };
-  const Grid& g = page.Grid1_Fumozhulijisuan;
-  const int m = page.layerCount();
+  using Col = SoilDowndragPage::Col;
+  const int m = calculation.layerCount;
+  // Every layer's row as the page shows it once computed: the typed cells
+  // the tables print (ξni and qsik) and the computed ones.
+  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(m));
+  const TypedLayers& typed = *calculation.typed;
+  for (int i = 0; i < m; ++i) {
+    std::vector<std::string>& r = rows[static_cast<std::size_t>(i)];
+    r.resize(SoilDowndragPage::kColumnCount);
+    r[Col::kLayer] = typed.cell(i, Downdrag::kTypedNumber);
+    r[Col::kBottom] = typed.cell(i, Downdrag::kTypedBottom);
+    r[Col::kXi] = typed.cell(i, Downdrag::kTypedXi);
+    r[Col::kQsik] = typed.cell(i, Downdrag::kTypedQsik);
+    SoilDowndragPage::ShownCells(calculation, i, r);
+  }
   const std::string rule = Spaces(6) + sheet::Rule(41);
   std::vector<std::string> out{rule};
   for (const Table& t : kTables) {
     out.push_back(t.header1);
     out.push_back(t.header2);
     out.push_back(rule);
-    for (int i = 0; i < m; ++i) {
+    for (const std::vector<std::string>& r : rows) {
+      auto cell = [&r](int column) { return r[static_cast<std::size_t>(column)]; };
       if (t.a < 0)
-        out.push_back(sheet::Row({{Cell(g, 0, i), 2, Right, 9}, {Cell(g, 28, i), 24, Ctr, 6}}, 6));
+        out.push_back(sheet::Row({{cell(Col::kLayer), 2, Right, 9}, {cell(Col::kShape), 24, Ctr, 6}}, 6));
       else
-        out.push_back(sheet::Row({{Cell(g, 0, i), 2, Right, 5},
-                                  {Cell(g, t.a, i), 8, Right, 5},
-                                  {Cell(g, t.b, i), 7, Right, 6},
-                                  {Cell(g, t.c, i), 7, Right, 1}},
+        out.push_back(sheet::Row({{cell(Col::kLayer), 2, Right, 5},
+                                  {cell(t.a), 8, Right, 5},
+                                  {cell(t.b), 7, Right, 6},
+                                  {cell(t.c), 7, Right, 1}},
                                  6));
     }
     out.push_back(rule);

@@ -12,14 +12,16 @@
 
 namespace vk::soil_sheet {
 
-// "  2.4 桩侧土体负摩阻力参数" with p, Eg and Ep as given and the typed layers.
-std::vector<std::string> DowndragInputs(const SoilDowndragPage& page, double p, double eg, double ep);
+// Each from a page's calculation (its typed cells and what it found, as the
+// page shows them once computed), never from the page read again.
+// "  2.4 桩侧土体负摩阻力参数" with p, Eg and Ep as the calculation read them and the typed layers.
+std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& c);
 // "  2.5 桩侧土体侧阻力参数" with the typed layers.
-std::vector<std::string> SideInputs(const SoilSidePage& page);
+std::vector<std::string> SideInputs(const SoilSidePage::Calculation& c);
 // "  4.4 桩侧土侧阻力": the two layer tables and the total Qsk.
-std::vector<std::string> SideResistance(const SoilSidePage& page, double qsk);
+std::vector<std::string> SideResistance(const SoilSidePage::Calculation& c, double qsk);
 // The rule and the nine layer tables of the negative skin friction page.
-std::vector<std::string> DowndragTables(const SoilDowndragPage& page);
+std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& c);
 
 // The soil pages as a run found them, for the appendix of its files.
 struct Snapshot {

@@ -77,42 +77,64 @@ void SoilSidePage::message(const std::string& text) {
 double SoilSidePage::Calculation::total() const { return ShownFixed(sum, 15, 2); }
 
 SoilSidePage::Calculation SoilSidePage::calculate() const {
-  const Grid& g = Grid1_Zhengmozhulijisuan;
   Calculation c;
-  const int n = c.layerCount = layerCount();
+  c.layerCount = layerCount();
+  c.typed = typedReader_.read(Grid1_Zhengmozhulijisuan, cbb_ZhengTuchengshu, c.layerCount);
   c.mu = config_.perimeter ? config_.perimeter() : 0;
+  if (!carried(c)) return c;
+  c.layers.resize(static_cast<std::size_t>(c.layerCount));
+  for (int i = 0; i < c.layerCount; ++i) layerResistance(i, c);
+  return c;
+}
 
-  // Numbers no calculation can carry are refused before anything is computed.
+// Numbers no calculation can carry are refused before anything is computed.
+bool SoilSidePage::carried(Calculation& c) const {
+  const Grid& g = Grid1_Zhengmozhulijisuan;
   if (!Carried(c.mu)) {
     c.refusal = "桩身直径数据有错";
-    return c;
+    return false;
   }
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < c.layerCount; ++i) {
     const std::string layer = std::to_string(i + 1);
     if (!Carried(g.number(kThickness, i))) c.refusal = "第" + layer + "层土厚度错";
     else if (!Carried(g.number(kQsik, i))) c.refusal = "第" + layer + "层土侧阻力错";
-    if (c.refused()) return c;
+    if (c.refused()) return false;
   }
+  return true;
+}
 
-  c.layers.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    double li = g.number(kThickness, i);
-    double qsik = g.number(kQsik, i);
-    if (li < 0) {
-      c.message = "第" + std::to_string(i + 1) + "层土厚度错";
-      if (config_.negativeAsZero) li = 0;
-    }
-    if (qsik < 0) {
-      c.message = "第" + std::to_string(i + 1) + "层土侧阻力错";
-      c.negativeResistance = true;
-      if (config_.negativeAsZero) qsik = 0;
-    }
-    Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
-    l.qsi = c.mu * li * qsik;
-    c.sum += l.qsi;
-    l.runningSum = c.sum;
+// Layer `i`'s resistance μ·li·qsik, a negative li or qsik
+// reported (and computed as 0 where the window says so), and the sum down to it.
+void SoilSidePage::layerResistance(int i, Calculation& c) const {
+  const Grid& g = Grid1_Zhengmozhulijisuan;
+  double li = g.number(kThickness, i);
+  double qsik = g.number(kQsik, i);
+  if (li < 0) {
+    c.message = "第" + std::to_string(i + 1) + "层土厚度错";
+    if (config_.negativeAsZero) li = 0;
   }
-  return c;
+  if (qsik < 0) {
+    c.message = "第" + std::to_string(i + 1) + "层土侧阻力错";
+    c.negativeResistance = true;
+    if (config_.negativeAsZero) qsik = 0;
+  }
+  Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+  l.qsi = c.mu * li * qsik;
+  c.sum += l.qsi;
+  l.runningSum = c.sum;
+}
+
+SoilSidePage::ShownLayer SoilSidePage::Shown(const Calculation& c, int i) {
+  const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
+  ShownLayer s;
+  s.perimeter = SoilFixed2(c.mu);
+  s.qsi = SoilFixed2(l.qsi);
+  // A layer's share is of its resistance as the row shows it.
+  LayerShare share = ShareOfTotal(InputToFloat(s.qsi), c.sum);
+  s.runningSum = SoilFixed2(l.runningSum);
+  s.shareText = std::move(share.text);
+  s.shareBar = std::move(share.bar);
+  return s;
 }
 
 void SoilSidePage::showPage(const Calculation& c) {
@@ -130,15 +152,12 @@ void SoilSidePage::showPage(const Calculation& c) {
   if (!c.message.empty()) message(c.message);
   if (c.negativeResistance && config_.onNegativeResistance) config_.onNegativeResistance();
   for (int i = 0; i < n; ++i) {
-    const Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
-    const std::string qsi = SoilFixed2(l.qsi);
-    // A layer's share is of its resistance as the row shows it.
-    const LayerShare share = ShareOfTotal(InputToFloat(qsi), c.sum);
-    g.setCell(kPerimeter, i, SoilFixed2(c.mu));
-    g.setCell(kLayerResistance, i, qsi);
-    g.setCell(kRunningSum, i, SoilFixed2(l.runningSum));
-    g.setCell(kShareText, i, share.text);
-    g.setCell(kShareBar, i, share.bar);
+    const ShownLayer l = Shown(c, i);
+    g.setCell(kPerimeter, i, l.perimeter);
+    g.setCell(kLayerResistance, i, l.qsi);
+    g.setCell(kRunningSum, i, l.runningSum);
+    g.setCell(kShareText, i, l.shareText);
+    g.setCell(kShareBar, i, l.shareBar);
   }
   lb_Qsk.setText("Qsk=" + SoilFixed2(c.sum) + "kN");
   cbt_ZmzlComputer.setEnabled(false);

@@ -8,6 +8,7 @@
 // the page's tick box and "返回" invalidate on the input page, and which
 // reference table is shown.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,9 @@ class SoilSidePage {
       double runningSum = 0;  // Σ up to this layer
     };
     int layerCount = 0;
+    // The layer count's text and each layer's typed cells, which the sheets print.
+    enum Typed : int { kTypedNumber, kTypedThickness, kTypedQsik };
+    std::shared_ptr<const TypedLayers> typed;
     double mu = 0;
     std::vector<Layer> layers;
     double sum = 0;
@@ -124,6 +128,11 @@ class SoilSidePage {
   };
   // Reads the page's inputs and computes the layers; writes nothing.
   Calculation calculate() const;
+  // The computed cells of layer `i` of `c` as the page shows them.
+  struct ShownLayer {
+    std::string perimeter, qsi, runningSum, shareText, shareBar;
+  };
+  static ShownLayer Shown(const Calculation& c, int i);
   // Shows `c` on the page as its "计算" does. A refusal is told to the window
   // (onRefused) and the calculation stops.
   void show(const Calculation& c);
@@ -134,6 +143,12 @@ class SoilSidePage {
  private:
   void invalidate();
   void message(const std::string& text);
+
+  // The steps of a calculation: the typed numbers it can carry (false, with
+  // the refusal, when one is none), then each layer in turn.
+  bool carried(Calculation& c) const;
+  void layerResistance(int i, Calculation& c) const;
+  TypedLayersReader typedReader_{kLayer, kThickness, kQsik};
 };
 
 }  // namespace vk

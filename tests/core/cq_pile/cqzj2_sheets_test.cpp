@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cqzj2.h"
@@ -77,6 +79,110 @@ TEST_F(Cqzj2SheetsTest, BothPagesPrintTheirLayersLimitsAndVerdict) {
                   {"      下拉荷载  标准荷载  设计荷载  竖向荷载 ", "       Qgn(kN)  限值[Nk]  限值 [N]  限值判定 ",
                    "      ---------------------------------------", "         604      9039      7137      正常   ",
                    "      ---------------------------------------", std::string(50, '=')});
+}
+
+// Several layers on both pages: one above the pile top (no load, "-" cells),
+// typed texts with blanks around them, a negative ξn computed as 0 and a
+// negative qsik kept. The sheets print every layer cell as the pages show it
+// once computed, the typed ones as typed.
+TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
+  tick(f.side.ckb_zhengmozhuli);
+  tick(f.downdrag.ckb_fumozhuli);
+  auto edit = [&](vk::Grid& g, int c, int r, const std::string& text) {
+    f.dispatch([&] {
+      g.setCell(c, r, text);
+      g.onCellEdited(c, r);
+    });
+  };
+  choose(f.downdrag.cbb_Tuchengshu, 2);
+  type(f.downdrag.edt_Dimianbiaogao, "0");
+  type(f.downdrag.edt_Zhuangdingbiaogao, "-3");
+  const std::array<std::array<const char*, 4>, 3> downdragLayers = {
+      {{"-1", "18", "0.3", "20"}, {"-6", " 18 ", "-0.2", "20"}, {"-8.5", "19.5", "1.2", "200"}}};  // Ei, γ, ξn, qsik
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) edit(f.downdrag.Grid1_Fumozhulijisuan, 2 + c, r, downdragLayers[r][c]);
+  choose(f.side.cbb_ZhengTuchengshu, 1);
+  const std::array<std::array<const char*, 2>, 2> sideLayers = {{{" 5.000", "40.00"}, {"3", "-10"}}};  // li, qsik
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c) edit(f.side.Grid1_Zhengmozhulijisuan, 1 + c, r, sideLayers[r][c]);
+  compute();
+
+  expectLinesFrom("  2.4 桩侧土体负摩阻力参数", {
+      "  2.4 桩侧土体负摩阻力参数",
+      "      地面大面积荷载p:                  10.00 kPa",
+      "      地面标高Eg:                       0.000 m",
+      "      桩顶标高Ep:                      -3.000 m",
+      "      考虑负摩阻力土层数m:                  3",
+      "      ------------------------------------------",
+      "      土  层底标高  土体重度  负摩阻力  土层侧阻",
+      "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)",
+      "      ------------------------------------------",
+      "       1        -1       18      0.3         20 ",
+      "       2        -6      18      -0.2         20 ",
+      "       3      -8.5     19.5      1.2        200 ",
+      "      ------------------------------------------",
+      "  2.5 桩侧土体侧阻力参数",
+      "      考虑侧阻力土层数n:                    2",
+      "      ----------------------",
+      "      土  土层厚度  土层侧阻",
+      "      层    li(m)  qsik(kPa)",
+      "      ----------------------",
+      "       1    5.000     40.00 ",
+      "       2        3       -10 ",
+      "      ----------------------"});
+  expectLinesFrom("  4.4 桩侧土侧阻力", {
+      "  4.4 桩侧土侧阻力",
+      "      --------------------------------",
+      "      土  土层厚度  土层侧阻  桩身周长",
+      "      层    li(m)   qsik(kPa)   μ(m) ",
+      "      --------------------------------",
+      "       1    5.000     40.00      3.14 ",
+      "       2        3       -10      3.14 ",
+      "      --------------------------------",
+      "      土  分层侧阻  合计侧阻  侧阻比例",
+      "      层  Qsik(kN)   ∑Qsik   Qsik/Qsk",
+      "      --------------------------------",
+      "       1   628.32    628.32   117.65% ",
+      "       2   -94.25    534.07   -17.65% ",
+      "      --------------------------------",
+      "      土的总极限侧阻力标准值Qsk:       534.07 kN"});
+  // The layer rows of the nine negative skin friction tables, in order.
+  const auto from = std::find(doc().begin(), doc().end(), "  4.7 桩侧土负摩阻力");
+  const auto to = std::find(from, doc().end(), "      桩侧土体引起的下拉荷载Qgn:      1341.85 kN");
+  ASSERT_NE(to, doc().end());
+  std::vector<std::string> layerRows;
+  auto isLayerRow = [](const std::string& line) {
+    return line.size() > 8 && line[7] >= '1' && line[7] <= '9' && line[8] == ' ';
+  };
+  std::copy_if(from, to, std::back_inserter(layerRows), isLayerRow);
+  EXPECT_EQ(layerRows, (std::vector<std::string>{
+      "       1           -1        1.00        10.00 ",
+      "       2           -6        5.00        28.00 ",
+      "       3         -8.5        2.50       118.00 ",
+      "       1        18.00       28.00        19.00 ",
+      "       2        90.00      118.00        73.00 ",
+      "       3        48.75      166.75       142.38 ",
+      "       1         0.00           -            - ",
+      "       2         3.00       64.00        54.00 ",
+      "       3         2.50      118.00        48.75 ",
+      "       1            -           -          0.3 ",
+      "       2       118.00       91.00         -0.2 ",
+      "       3       166.75      142.38          1.2 ",
+      "       1            -           -           20 ",
+      "       2         0.00        0.00           20 ",
+      "       3       141.60      200.10          200 ",
+      "       1            -           -            - ",
+      "       2         0.00        0.00         0.00 ",
+      "       3       141.60      200.00       200.00 ",
+      "       1            -           -         3.14 ",
+      "       2         3.00        0.00         3.14 ",
+      "       3         2.50      170.85         3.14 ",
+      "       1         0.00        0.00        0.00% ",
+      "       2         0.00        0.00        0.00% ",
+      "       3      1341.85     1341.85      100.00% ",
+      "       1                     -                 ",
+      "       2                  三角形               ",
+      "       3                 梯形+矩形             "}));
 }
 
 // The ground load and elevations are printed as the page computed with them:
