@@ -10,18 +10,37 @@
 
 namespace vk {
 
-PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
+// The soil pages' parts in the order the block has always asked for them, so
+// that a page that cannot be read is the same first one.
+TZKW_FRM_GBZJ1_1::SoilSheetParts TZKW_FRM_GBZJ1_1::soilSheetParts(const Values& v) const {
+  SoilSheetParts parts;
+  // p, Eg and Ep as the page's computation read them, not the fields read again.
+  if (v.downdragUsed) {
+    const SoilDowndragPage::ReadInputs& read = v.downdrag.read;
+    parts.downdragInputs = soil_sheet::DowndragInputs(downdrag, read.load, read.ground, read.pileTop);
+  }
+  if (v.sideUsed) {
+    parts.sideInputs = soil_sheet::SideInputs(side);
+    parts.sideResistance = soil_sheet::SideResistance(side, v.qsk);
+  }
+  if (v.downdragUsed) parts.downdragTables = soil_sheet::DowndragTables(downdrag);
+  return parts;
+}
+
+PileLines TZKW_FRM_GBZJ1_1::sheetLines(const Values& v, int pileNumber, const SoilSheetParts& soil,
+                                       const std::string& blockRule) {
   using sheet::ValueLine;
-  const Values& v = values();
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const int item = precisionItem();
-  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
+  const int item = v.precision;
+  auto byPrecision = [item](double x) { return FormatByPrecision(x, item, 10); };
+  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
   const std::string percent = FormatFixed(v.raNetPercent, 10, sheet::ShareDecimals(item)) + "%";
   auto F = FormatFixed;
   const auto Right = FieldAlign::Right, Ctr = FieldAlign::Centre;
+  const std::string grade(v.grade);
 
   PileLines out;
-  std::vector<sheet::Field> row = tableRowLead(pile, v.frk, v.processIndex);
+  std::vector<sheet::Field> row = tableRowLead(v, pile);
   row.insert(row.end(), {{F(v.typedRatio, 6, 2), 6, Right, 4},
                          {F(v.zetaR, 5, 4), 7, Right, 3},
                          result(v.qrk, 3),
@@ -30,7 +49,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
                          result(v.ra, 3),
                          result(v.qgn, 3),
                          result(v.raNet, 3),
-                         {cbe_hnt.text(), 6, Right, 4},
+                         {grade, 6, Right, 4},
                          {F(v.psiC, 3, 2), 6, Right, 4},
                          result(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
@@ -39,17 +58,15 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   auto add = [&b](std::string line) { b.push_back(std::move(line)); };
   auto addAll = [&b](const std::vector<std::string>& lines) { b.insert(b.end(), lines.begin(), lines.end()); };
   add(sheet::TitledRule("嵌岩桩计算书", 50));
-  for (auto& line : inputSheetLines(pile, v.frk, v.depthIsMultiple)) add(std::move(line));
+  for (auto& line : inputSheetLines(v, pile)) add(std::move(line));
 
-  // p, Eg and Ep as the page's computation read them, not the fields read again.
   if (v.downdragUsed) {
-    const SoilDowndragPage::ReadInputs& read = v.downdrag.read;
-    addAll(soil_sheet::DowndragInputs(downdrag, read.load, read.ground, read.pileTop));
+    addAll(soil.downdragInputs);
   } else {
     add("  2.4 桩侧土负摩阻力不考虑。");
   }
   if (v.sideUsed)
-    addAll(soil_sheet::SideInputs(side));
+    addAll(soil.sideInputs);
   else
     add("  2.5 桩侧土体侧阻力不考虑。");
 
@@ -72,12 +89,12 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add("                  N≤ψc.fc.Aps      (5.8.2-2)");
 
   add("4.承载力计算");
-  addAll(blockGeometryLines(v.ap, v.perimeter, v.hardness, v.typedRatio, v.boundaryFlag, v.usedRatio));
+  addAll(blockGeometryLines(v, v.ap, v.perimeter, v.boundaryFlag, v.usedRatio));
   add(ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)));
   add(ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"));
 
   if (v.sideUsed)
-    addAll(soil_sheet::SideResistance(side, v.qsk));
+    addAll(soil.sideResistance);
   else
     add("  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN");
   add(ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"));
@@ -86,25 +103,25 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
 
   if (v.downdragUsed) {
     add("  4.6 桩侧土负摩阻力");
-    addAll(soil_sheet::DowndragTables(downdrag));
+    addAll(soil.downdragTables);
     add(ValueLine("      桩侧土体引起的下拉荷载Qgn:   ", F(v.qgn, 10, 2), " kN"));
     add(ValueLine("  4.7 单桩竖向净承载力特征值Ra':   ", F(v.raNet, 10, 2), " kN"));
     add(ValueLine("      单桩净承载力特征值占比Ra'/Ra:", F(v.raNetPercent, 10, 2), 9, "%"));
   } else {
     add("  4.6 桩侧土体引起的下拉荷载Qgn(不考虑): 0.00 kN");
   }
-  addAll(shaftStrengthLines(v.downdragUsed ? "4.8" : "4.7", v.psiC, v.fc, v.rc));
+  addAll(shaftStrengthLines(v, v.downdragUsed ? "4.8" : "4.7", v.psiC, v.fc, v.rc));
 
   const std::string rule = Spaces(6) + sheet::Rule(39);
   add("5.基桩主要数据汇总");
-  addAll(summaryPileTable(pile));
+  addAll(summaryPileTable(v, pile));
   add("      岩石强度  桩承载力  下拉荷载  净承载力 ");
   add("      frk(MPa)   Ra(kN)    Qgn(kN)   Ra'(kN) ");
   add(rule);
   add(sheet::Row({{F(v.frk, 6, 2), 8, Ctr, 2},
-                  {byPrecision(v.ra, 10), 8, Ctr, 2},
-                  {byPrecision(v.qgn, 10), 8, Ctr, 2},
-                  {byPrecision(v.raNet, 10), 8, Ctr, 1}},
+                  {byPrecision(v.ra), 8, Ctr, 2},
+                  {byPrecision(v.qgn), 8, Ctr, 2},
+                  {byPrecision(v.raNet), 8, Ctr, 1}},
                  6));
   add(rule);
   add("      净承载力  净承载力  桩混凝土  桩身强度 ");
@@ -112,11 +129,11 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add(rule);
   add(sheet::Row({{percent, 8, Ctr, 2},
                   {v.raNet >= 0 ? "正常" : "异常", 8, Ctr, 2},
-                  {cbe_hnt.text(), 8, Ctr, 2},
-                  {byPrecision(v.rc, 10), 8, Ctr, 1}},
+                  {grade, 8, Ctr, 2},
+                  {byPrecision(v.rc), 8, Ctr, 1}},
                  6));
   add(rule);
-  add(config().blockRule);
+  add(blockRule);
   return out;
 }
 
