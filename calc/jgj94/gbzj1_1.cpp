@@ -141,7 +141,7 @@ Calculated<TZKW_FRM_GBZJ1_1::Values> TZKW_FRM_GBZJ1_1::calculate() const {
   // The values found before a refusal stay: the window shows the soil page
   // that refused.
   return Calculate<Values>([this](Findings& f, Values& v) {
-    static_cast<SocketInputs&>(v) = readSocketInputs(f);
+    readSocketInputs(f, v);
     v.inputsRead = true;
     const SocketResistance s = socketResistance(v);
     sideResistance(v, f);
@@ -247,10 +247,12 @@ void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
 }
 
 void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  // frk as typed is the field's: the values keep its number, and its text
+  // too would cost every combination of a run a copy.
   const Values& v = last_.values;
   const int item = v.precision;
   row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(v.hrText) << row.typed(v.frkText) << row.typed(v.grade) << row.word(v.processWord)
+      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.typed(v.grade()) << row.word(v.processWord())
       << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR)) << row.typed(psiCText(v.processIndex))
       << row.byPrecision(v.qgn, item) << row.byPrecision(v.raNet, item)
       << row.typed(NetPercentText(v.raNetPercent, item)) << row.blank() << row.word(v.downdragUsed ? "1" : "0")

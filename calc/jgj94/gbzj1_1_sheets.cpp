@@ -37,7 +37,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(const Values& v, int pileNumber, const So
   const std::string percent = FormatFixed(v.raNetPercent, 10, sheet::ShareDecimals(item)) + "%";
   auto F = FormatFixed;
   const auto Right = FieldAlign::Right, Ctr = FieldAlign::Centre;
-  const std::string grade(v.grade);
+  const std::string grade(v.grade());
 
   PileLines out;
   std::vector<sheet::Field> row = tableRowLead(v, pile);

@@ -22,7 +22,7 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(const Values& v, int pileNumber, const std:
   auto share = [&](double x) { return sheet::ResultField(PercentText(x, 7, shareDecimals), item, 4, 6); };
   auto F = FormatFixed;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  const std::string grade(v.grade);
+  const std::string grade(v.grade());
 
   PileLines out;
   std::vector<sheet::Field> row = tableRowLead(v, pile);

@@ -22,12 +22,6 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
-std::string_view CircularSocketForm::processWord(int processIndex) const {
-  const auto list = processes();
-  return static_cast<std::size_t>(processIndex) < list.size() ? list[static_cast<std::size_t>(processIndex)].tableWord
-                                                              : std::string_view();
-}
-
 std::string CircularSocketForm::depthRatioText(const OptimisationCombination& c) {
   constexpr int kRowD = 0, kRowHr = 1;
   const double hr = c.value(kRowHr);
@@ -42,8 +36,7 @@ sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
           std::move(codeNote)};
 }
 
-CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs(Findings& f) const {
-  SocketInputs in;
+void CircularSocketForm::readSocketInputs(Findings& f, SocketInputs& in) const {
   in.d = cbe_dd.number();
   in.frk = edt_frk.number();
   if (!Positive(in.d)) f.refuse(cbe_dd, "桩身直径数据有错");
@@ -62,27 +55,23 @@ CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs(Findings& 
 
   in.processIndex = socket.processIndex();
   readPrintedInputs(in);
-  return in;
 }
 
-// The sizes are short texts, kept in the values' own room (a run reads them
-// per combination); the grade and process words are the tables' own, which
-// the two lists were made from.
+// A run reads these per combination: the sizes are short texts, kept in the
+// values' own room, and the grade and the processes are kept as the rows of
+// the tables their lists were made from, their words looked up only when printed.
 void CircularSocketForm::readPrintedInputs(SocketInputs& in) const {
   in.dText = cbe_dd.numberText();
   in.hrText = cbe_hr.numberText();
-  in.frkText = edt_frk.text();
-  const int grade = cbe_hnt.itemIndex();
-  in.grade = grade >= 0 ? kConcreteGrades[static_cast<std::size_t>(grade)] : "";
-  const int process = cbb_czgy.itemIndex();
-  in.processItem = process >= 0 ? processes()[static_cast<std::size_t>(process)].item : "";
-  in.processWord = socket.process().tableWord;
+  in.gradeIndex = cbe_hnt.itemIndex();
+  const int chosen = cbb_czgy.itemIndex();
+  in.chosenProcess = chosen >= 0 ? &processes()[static_cast<std::size_t>(chosen)] : nullptr;
+  in.process = &socket.process();
   in.precision = precisionItem();
 }
 
-CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile(Findings& f) const {
-  SocketPile v;
-  static_cast<SocketInputs&>(v) = readSocketInputs(f);
+void CircularSocketForm::computeSocketPile(Findings& f, SocketPile& v) const {
+  readSocketInputs(f, v);
   const SocketResistance s =
       SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes());
   v.boundaryFlag = s.clamped ? 1 : 0;
@@ -97,7 +86,6 @@ CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile(Findings& f
   v.ra = v.quk / 2;
   v.fc = s.fc;
   v.rc = s.rc;
-  return v;
 }
 
 std::vector<std::string> CircularSocketForm::inputSheetLines(const SocketInputs& in, const std::string& pile) {
@@ -108,10 +96,10 @@ std::vector<std::string> CircularSocketForm::inputSheetLines(const SocketInputs&
       "      桩身截面类型:                      圆桩",
       "      桩身直径d:                   " + PadLeft(in.dText, 10) + " mm",
       "      桩身嵌岩深度hr:              " + PadLeft(in.hrText, 10) + (in.depthIsMultiple ? "" : " mm"),
-      "      桩身混凝土强度等级:          " + PadLeft(in.grade, 10),
+      "      桩身混凝土强度等级:          " + PadLeft(in.grade(), 10),
       "  2.2 基岩参数",
       "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(in.frk, 6, 2), 10) + " MPa",
-      "  2.3 基桩成桩工艺:" + PadLeft(in.processItem, 26),
+      "  2.3 基桩成桩工艺:" + PadLeft(in.processItem(), 26),
   };
 }
 
@@ -122,7 +110,7 @@ std::vector<sheet::Field> CircularSocketForm::tableRowLead(const SocketInputs& i
           {in.dText, 6, R, 4},
           {in.hrText, 6, R, 4},
           {FormatFixed(in.frk, 6, 2), 6, R, 4},
-          {std::string(in.processWord), 8, W, 2}};
+          {std::string(in.processWord()), 8, W, 2}};
 }
 
 std::vector<std::string> CircularSocketForm::blockGeometryLines(const SocketInputs& in, double apMm2,
@@ -158,7 +146,7 @@ std::vector<std::string> CircularSocketForm::shaftStrengthLines(const SocketInpu
                                                                double psiC, double fc, double rc) {
   using sheet::ValueLine;
   return {
-      ValueLine("  " + number + " 基桩成桩工艺:", in.processItem, 26),
+      ValueLine("  " + number + " 基桩成桩工艺:", in.processItem(), 26),
       ValueLine("      基桩成桩工艺系数ψc:         ", FormatFixed(psiC, 3, 2)),
       ValueLine("      桩身混凝土强度设计值fc:      ", FormatFixed(fc, 6, 2), " MPa"),
       ValueLine("      桩身正截面受压承载力设计值Rc:", FormatFixed(rc, 10, 2), " kN"),
@@ -175,7 +163,7 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
   auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
   auto F = FormatFixed;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  const std::string grade(v.grade);
+  const std::string grade(v.grade());
 
   PileLines out;
   std::vector<sheet::Field> row = tableRowLead(v, pile);

@@ -40,10 +40,9 @@ class CircularSocketForm : public CalculatorForm {
   // The 130-column table frame with the code's note.
   static sheet::TableFrame SocketTableFrame(std::string codeNote);
 
-  // Optimisation result cells: the process's table word and ψc, and the
-  // combination's depth ratio (the multiple itself, or hr / d; d and the depth
-  // are the first two option rows).
-  std::string_view processWord(int processIndex) const;
+  // Optimisation result cells: the process's ψc, and the combination's depth
+  // ratio (the multiple itself, or hr / d; d and the depth are the first two
+  // option rows).
   const std::string& psiCText(int processIndex) const { return psiCTexts_[static_cast<std::size_t>(processIndex)]; }
   static std::string depthRatioText(const OptimisationCombination& c);
 
@@ -57,12 +56,19 @@ class CircularSocketForm : public CalculatorForm {
     std::string hardness;   // the rock hardness class word
     int processIndex = 1;
     // The inputs as the sheets and result rows print them, read with the numbers.
-    std::string dText, hrText;      // the diameter and depth fields without the blanks around them
-    std::string frkText;            // the rock strength field as typed
-    std::string_view grade;         // the concrete grade's item; empty when none is chosen
-    std::string_view processItem;   // the piling process's item; empty when none is chosen
-    std::string_view processWord;   // the table word of the process the calculation used
-    int precision = 0;              // the display precision item the results are written in
+    std::string dText, hrText;  // the diameter and depth fields without the blanks around them
+    int gradeIndex = -1;        // the concrete grade's item; -1 when none is chosen
+    const PilingProcess* chosenProcess = nullptr;  // the process's item; none chosen: nullptr
+    const PilingProcess* process = nullptr;        // the process the calculation used
+    int precision = 0;          // the display precision item the results are written in
+
+    // The grade's and the chosen process's items ("" when none is chosen) and
+    // the used process's table word.
+    std::string_view grade() const {
+      return gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(gradeIndex)] : "";
+    }
+    std::string_view processItem() const { return chosenProcess != nullptr ? chosenProcess->item : ""; }
+    std::string_view processWord() const { return process != nullptr ? process->tableWord : ""; }
   };
   // The socket resistance of one pile, whose sheets print these values.
   struct SocketPile : SocketInputs {
@@ -81,9 +87,15 @@ class CircularSocketForm : public CalculatorForm {
   // Reads d and frk whole (InputToFloat) and checks d, the socket depth and frk in this
   // order, refusing at the first bad one; the hardness class is the message.
   // The texts, the grade, the process and the display precision are read with them.
-  SocketInputs readSocketInputs(Findings& f) const;
+  // Written into the caller's values: a run calculates every combination.
+  void readSocketInputs(Findings& f, SocketInputs& in) const;
   // The checked inputs and the socket resistance on them, K = 2.
-  SocketPile computeSocketPile(Findings& f) const;
+  void computeSocketPile(Findings& f, SocketPile& v) const;
+  SocketPile computeSocketPile(Findings& f) const {
+    SocketPile v;
+    computeSocketPile(f, v);
+    return v;
+  }
 
   // The sheets are built from a calculation's values alone, so that they
   // print the pile that was computed; each piece below is a function of them.
