@@ -47,10 +47,9 @@ void TZKW_FRM_GBZJ1::cbe_hntChange() { resetOutputs({&edt_rc}); }
 void TZKW_FRM_GBZJ1::cbb_czgyChange() { resetOutputs({&edt_kesair, &edt_ra, &edt_rc}); }
 
 Calculated<TZKW_FRM_GBZJ1::Values> TZKW_FRM_GBZJ1::calculate() const {
-  return Calculate<Values>([this](Findings& f) {
-    Values v = computeSocketPile(f);
+  return Calculate<Values>([this](Findings& f, Values& v) {
+    computeSocketPile(f, v);
     if (v.boundaryFlag) f.warning("深径比超界，结果取边界值");
-    return v;
   });
 }
 
@@ -70,16 +69,18 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
   last_ = calculate();
   show(last_);
   if (optimisationMode == 1) return;
-  appendPile(sheetLines(pileCounter + 1));
+  appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
 }
 
 void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  // frk as typed is the field's: the values keep its number, and its text
+  // too would cost every combination of a run a copy.
   const Values& v = last_.values;
-  const int item = precisionItem();
-  row << row.blank() << row.typed(cbe_dd.numberText()) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(cbe_hr.numberText()) << row.typed(edt_frk.text()) << row.typed(cbe_hnt.text())
-      << row.word(processWord(v.processIndex)) << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR))
-      << row.typed(psiCText(v.processIndex)) << row.blank();
+  const int item = v.precision;
+  row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
+      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.typed(v.grade()) << row.word(v.processWord())
+      << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR)) << row.typed(psiCText(v.processIndex))
+      << row.blank();
 }
 
 }  // namespace vk

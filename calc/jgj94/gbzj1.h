@@ -30,8 +30,9 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
   using Values = SocketPile;
   const Values& values() const { return last_.values; }
 
-  // The table row and text block of pile `pileNumber` from the values.
-  PileLines sheetLines(int pileNumber) const;
+  // The table row and text block of pile `pileNumber` from a calculation's
+  // values, the block closed by `blockRule`.
+  static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
   // Reads the inputs and computes; writes nothing.

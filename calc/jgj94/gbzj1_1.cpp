@@ -141,41 +141,61 @@ Calculated<TZKW_FRM_GBZJ1_1::Values> TZKW_FRM_GBZJ1_1::calculate() const {
   // The values found before a refusal stay: the window shows the soil page
   // that refused.
   return Calculate<Values>([this](Findings& f, Values& v) {
-    static_cast<SocketInputs&>(v) = readSocketInputs(f);
+    readSocketInputs(f, v);
     v.inputsRead = true;
-
-    const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
-    v.boundaryFlag = s.clamped ? 1 : 0;
-    v.psiC = s.psiC;
-    v.zetaR = s.zetaR;
-    v.usedRatio = s.usedRatio;
-    v.ap = s.ap;
-    v.perimeter = CirclePerimeter(v.d) / 1000;
-    v.qrk = s.qrk;
-
-    if (side.used()) {
-      v.side = side.calculate();
-      v.sideUsed = true;
-      if (v.side.refused()) f.refuse(v.side.refusal);
-      v.qsk = v.side.total();
-    }
-    v.quk = v.qsk + v.qrk;
-    v.ra = v.quk / 2;
-    v.fc = s.fc;
-    v.rc = s.rc;
-
-    if (downdrag.used()) {
-      v.downdrag = downdrag.calculate();
-      v.downdragUsed = true;
-      if (v.downdrag.refused()) f.refuse(v.downdrag.refusal);
-      v.qgn = v.downdrag.total();
-    }
-    v.raNet = v.ra - v.qgn;
-    v.raNetPercent = 100 * v.raNet / v.ra;
-
+    const SocketResistance s = socketResistance(v);
+    sideResistance(v, f);
+    capacity(v, s);
+    downdragLoad(v, f);
+    netCapacity(v);
     if (v.boundaryFlag) f.warning("深径比超界，结果取边界值");
     if (v.raNet < 0) f.warning("下拉荷载太大，引发Ra‘<0异常");
   });
+}
+
+// The socket's resistance Qrk, with the shaft strength found alongside.
+SocketResistance TZKW_FRM_GBZJ1_1::socketResistance(Values& v) const {
+  const SocketResistance s = SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex());
+  v.boundaryFlag = s.clamped ? 1 : 0;
+  v.psiC = s.psiC;
+  v.zetaR = s.zetaR;
+  v.usedRatio = s.usedRatio;
+  v.ap = s.ap;
+  v.perimeter = CirclePerimeter(v.d) / 1000;
+  v.qrk = s.qrk;
+  return s;
+}
+
+// The soil's side resistance Qsk, where its page counts; its refusal is the window's.
+void TZKW_FRM_GBZJ1_1::sideResistance(Values& v, Findings& f) const {
+  if (!side.used()) return;
+  v.side = side.calculate();
+  v.sideUsed = true;
+  if (v.side.refused()) f.refuse(v.side.refusal);
+  v.qsk = v.side.total();
+}
+
+// Quk = Qsk + Qrk, Ra = Quk / 2, and the shaft strength Rc.
+void TZKW_FRM_GBZJ1_1::capacity(Values& v, const SocketResistance& s) const {
+  v.quk = v.qsk + v.qrk;
+  v.ra = v.quk / 2;
+  v.fc = s.fc;
+  v.rc = s.rc;
+}
+
+// The downdrag load Qgn, where its page counts; its refusal is the window's.
+void TZKW_FRM_GBZJ1_1::downdragLoad(Values& v, Findings& f) const {
+  if (!downdrag.used()) return;
+  v.downdrag = downdrag.calculate();
+  v.downdragUsed = true;
+  if (v.downdrag.refused()) f.refuse(v.downdrag.refusal);
+  v.qgn = v.downdrag.total();
+}
+
+// Ra' = Ra - Qgn and its share of Ra.
+void TZKW_FRM_GBZJ1_1::netCapacity(Values& v) const {
+  v.raNet = v.ra - v.qgn;
+  v.raNetPercent = 100 * v.raNet / v.ra;
 }
 
 namespace {
@@ -183,15 +203,14 @@ namespace {
 // ζr as its field and its result cell show it.
 std::string ZetaText(double zetaR) { return FormatFixed(zetaR, 7, 4); }
 
-}  // namespace
-
-// Ra'/Ra as its field and its result cell show it, with the decimals of the
-// chosen precision.
-std::string TZKW_FRM_GBZJ1_1::netPercentText(double raNetPercent) const {
-  const int item = precisionItem();
+// Ra'/Ra as its field and its result cell show it, with the decimals of
+// precision item `item`.
+std::string NetPercentText(double raNetPercent, int item) {
   const int percentDecimals = item == kTwoDecimals ? 2 : item == kOneDecimal ? 1 : 0;
   return FormatFixed(raNetPercent, 7, percentDecimals) + "%";
 }
+
+}  // namespace
 
 void TZKW_FRM_GBZJ1_1::show(const Calculated<Values>& r) {
   popbox_jingdu.hide();
@@ -215,7 +234,7 @@ void TZKW_FRM_GBZJ1_1::show(const Calculated<Values>& r) {
   edt_ra.setText(byPrecision(v.ra));
   edt_Qgn.setText(byPrecision(v.qgn));
   edt_Rajin.setText(byPrecision(v.raNet));
-  edt_RajinPercent.setText(netPercentText(v.raNetPercent));
+  edt_RajinPercent.setText(NetPercentText(v.raNetPercent, precisionItem()));
   edt_rc.setText(byPrecision(v.rc));
 }
 
@@ -223,17 +242,20 @@ void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
   last_ = calculate();
   show(last_);
   if (optimisationMode == 1) return;
-  appendPile(sheetLines(pileCounter + 1));
+  const Values& v = last_.values;
+  appendPile(sheetLines(v, pileCounter + 1, config().blockRule));
 }
 
 void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  // frk as typed is the field's: the values keep its number, and its text
+  // too would cost every combination of a run a copy.
   const Values& v = last_.values;
-  const int item = precisionItem();
-  row << row.blank() << row.typed(cbe_dd.numberText()) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(cbe_hr.numberText()) << row.typed(edt_frk.text()) << row.typed(cbe_hnt.text())
-      << row.word(processWord(v.processIndex)) << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR))
-      << row.typed(psiCText(v.processIndex)) << row.byPrecision(v.qgn, item) << row.byPrecision(v.raNet, item)
-      << row.typed(netPercentText(v.raNetPercent)) << row.blank() << row.word(v.downdragUsed ? "1" : "0")
+  const int item = v.precision;
+  row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
+      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.typed(v.grade()) << row.word(v.processWord())
+      << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR)) << row.typed(psiCText(v.processIndex))
+      << row.byPrecision(v.qgn, item) << row.byPrecision(v.raNet, item)
+      << row.typed(NetPercentText(v.raNetPercent, item)) << row.blank() << row.word(v.downdragUsed ? "1" : "0")
       << row.word(v.sideUsed ? "1" : "0");
 }
 

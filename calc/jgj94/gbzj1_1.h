@@ -58,20 +58,24 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private LastCalculationRun<TZKW
   };
   const Values& values() const { return last_.values; }
 
-  // The table row and text block of pile `pileNumber` from the values, the
-  // inputs and the soil pages. Throws ConversionError when the ground load or
-  // an elevation cannot be read.
-  PileLines sheetLines(int pileNumber) const;
+  // The table row and text block of pile `pileNumber` from a calculation's
+  // values (the soil pages' calculations among them), the block closed by
+  // `blockRule`.
+  static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
   double pilePerimeter() const;
-  // Reads the inputs and the soil pages and computes; writes nothing. A
-  // refused calculation keeps the values found before the refusal.
+  // Reads the inputs and the soil pages and computes, step by step; writes
+  // nothing. A refused calculation keeps the values found before the refusal.
   Calculated<Values> calculate() const;
+  SocketResistance socketResistance(Values& v) const;
+  void sideResistance(Values& v, Findings& f) const;
+  void capacity(Values& v, const SocketResistance& s) const;
+  void downdragLoad(Values& v, Findings& f) const;
+  void netCapacity(Values& v) const;
   // The findings, the soil pages and the result fields, as the window shows them.
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;
-  std::string netPercentText(double raNetPercent) const;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;

@@ -10,18 +10,19 @@
 
 namespace vk {
 
-PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
+PileLines TZKW_FRM_GBZJ1_1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   using sheet::ValueLine;
-  const Values& v = values();
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const int item = precisionItem();
-  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
+  const int item = v.precision;
+  auto byPrecision = [item](double x) { return FormatByPrecision(x, item, 10); };
+  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
   const std::string percent = FormatFixed(v.raNetPercent, 10, sheet::ShareDecimals(item)) + "%";
   auto F = FormatFixed;
   const auto Right = FieldAlign::Right, Ctr = FieldAlign::Centre;
+  const std::string grade(v.grade());
 
   PileLines out;
-  std::vector<sheet::Field> row = tableRowLead(pile, v.frk, v.processIndex);
+  std::vector<sheet::Field> row = tableRowLead(v, pile);
   row.insert(row.end(), {{F(v.typedRatio, 6, 2), 6, Right, 4},
                          {F(v.zetaR, 5, 4), 7, Right, 3},
                          result(v.qrk, 3),
@@ -30,7 +31,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
                          result(v.ra, 3),
                          result(v.qgn, 3),
                          result(v.raNet, 3),
-                         {cbe_hnt.text(), 6, Right, 4},
+                         {grade, 6, Right, 4},
                          {F(v.psiC, 3, 2), 6, Right, 4},
                          result(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
@@ -39,9 +40,8 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   auto add = [&b](std::string line) { b.push_back(std::move(line)); };
   auto addAll = [&b](const std::vector<std::string>& lines) { b.insert(b.end(), lines.begin(), lines.end()); };
   add(sheet::TitledRule("嵌岩桩计算书", 50));
-  for (auto& line : inputSheetLines(pile, v.frk, v.depthIsMultiple)) add(std::move(line));
+  for (auto& line : inputSheetLines(v, pile)) add(std::move(line));
 
-  // p, Eg and Ep as the page's computation read them, not the fields read again.
   if (v.downdragUsed) {
     addAll(soil_sheet::DowndragInputs(v.downdrag));
   } else {
@@ -71,7 +71,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add("                  N≤ψc.fc.Aps      (5.8.2-2)");
 
   add("4.承载力计算");
-  addAll(blockGeometryLines(v.ap, v.perimeter, v.hardness, v.typedRatio, v.boundaryFlag, v.usedRatio));
+  addAll(blockGeometryLines(v, v.ap, v.perimeter, v.boundaryFlag, v.usedRatio));
   add(ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)));
   add(ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"));
 
@@ -92,18 +92,18 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   } else {
     add("  4.6 桩侧土体引起的下拉荷载Qgn(不考虑): 0.00 kN");
   }
-  addAll(shaftStrengthLines(v.downdragUsed ? "4.8" : "4.7", v.psiC, v.fc, v.rc));
+  addAll(shaftStrengthLines(v, v.downdragUsed ? "4.8" : "4.7", v.psiC, v.fc, v.rc));
 
   const std::string rule = Spaces(6) + sheet::Rule(39);
   add("5.基桩主要数据汇总");
-  addAll(summaryPileTable(pile));
+  addAll(summaryPileTable(v, pile));
   add("      岩石强度  桩承载力  下拉荷载  净承载力 ");
   add("      frk(MPa)   Ra(kN)    Qgn(kN)   Ra'(kN) ");
   add(rule);
   add(sheet::Row({{F(v.frk, 6, 2), 8, Ctr, 2},
-                  {byPrecision(v.ra, 10), 8, Ctr, 2},
-                  {byPrecision(v.qgn, 10), 8, Ctr, 2},
-                  {byPrecision(v.raNet, 10), 8, Ctr, 1}},
+                  {byPrecision(v.ra), 8, Ctr, 2},
+                  {byPrecision(v.qgn), 8, Ctr, 2},
+                  {byPrecision(v.raNet), 8, Ctr, 1}},
                  6));
   add(rule);
   add("      净承载力  净承载力  桩混凝土  桩身强度 ");
@@ -111,11 +111,11 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(int pileNumber) const {
   add(rule);
   add(sheet::Row({{percent, 8, Ctr, 2},
                   {v.raNet >= 0 ? "正常" : "异常", 8, Ctr, 2},
-                  {cbe_hnt.text(), 8, Ctr, 2},
-                  {byPrecision(v.rc, 10), 8, Ctr, 1}},
+                  {grade, 8, Ctr, 2},
+                  {byPrecision(v.rc), 8, Ctr, 1}},
                  6));
   add(rule);
-  add(config().blockRule);
+  add(blockRule);
   return out;
 }
 

@@ -4,7 +4,7 @@
 
 namespace vk {
 
-PileLines TZKW_FRM_GBZJ1::sheetLines(int pileNumber) const {
+PileLines TZKW_FRM_GBZJ1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   static const std::vector<std::string> codeLines = {
       "  3.1 采用规范: 《建筑桩基技术规范》",
       "                   (JGJ 94-2008)",
@@ -14,7 +14,7 @@ PileLines TZKW_FRM_GBZJ1::sheetLines(int pileNumber) const {
       "                 Qrk=ζr.frk.Ap     (5.3.9-3)",
       "                 N≤ψc.fc.Aps      (5.8.2-2)",
   };
-  return socketPileLines(values(), pileNumber, codeLines);
+  return socketPileLines(v, pileNumber, codeLines, blockRule);
 }
 
 }  // namespace vk

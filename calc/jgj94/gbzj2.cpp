@@ -79,46 +79,64 @@ void TZKW_FRM_GBZJ2::cbb_chezhuxishuChange() {
 }
 
 Calculated<TZKW_FRM_GBZJ2::Values> TZKW_FRM_GBZJ2::calculate() const {
-  return Calculate<Values>([this](Findings& f) {
-    Values v;
-    static_cast<SocketInputs&>(v) = readSocketInputs(f);
-    v.hrUsed = v.hr;
-
-    const SplitCoefficients sc = SplitCoefficientsJGJ94(v.typedRatio, v.frk);
-    if (sc.clamped) {
-      v.hrUsed = sc.limit * v.d;
-      v.boundaryFlag = 1;
-    }
-    v.zetaSTable = sc.zetaS;
-    v.zetaSDerived = DerivedSideCoefficient(sc.zetaR, sc.zetaP, v.hrUsed, v.d);
-    const double zetaS = cbb_chezhuxishu.itemIndex() == 1 ? v.zetaSTable : v.zetaSDerived;
-
-    const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(v.processIndex)];
-    v.processFactor = process.factor;
-    v.psiC = process.psiC;
-    v.zetaS = process.factor * zetaS;
-    v.zetaP = process.factor * sc.zetaP;
-    v.zetaR = process.factor * sc.zetaR;
-    v.usedRatio = v.hrUsed / v.d;
-
-    v.ap = CircleArea(v.d);
-    v.perimeter = CirclePerimeter(v.d) / 1000;
-    v.qrs = v.zetaS * v.frk * CirclePerimeter(v.d) * v.hrUsed / 1000;
-    v.qrp = v.zetaP * v.frk * v.ap / 1000;
-    v.qrk = v.qrs + v.qrp;
-    v.quk = v.qrk;
-    v.ra = v.quk / 2;
-    v.tipShare = v.qrp / v.qrk * 100;
-    v.sideShare = 100 - v.tipShare;
-    const CombinedCheck check = CheckAgainstCombined(v.qrk, v.zetaR, v.frk, v.ap);
-    v.qrkz = check.qrkz;
-    v.raz = check.raz;
-    v.checkRatio = check.ratio;
-    v.fc = ConcreteFc(cbe_hnt.itemIndex());
-    v.rc = v.psiC * v.fc * v.ap / 1000;
+  return Calculate<Values>([this](Findings& f, Values& v) {
+    readSocketInputs(f, v);
+    splitCoefficients(v);
+    resistances(v);
+    combinedCheck(v);
+    shaftStrength(v);
     if (v.boundaryFlag) f.warning("深径比超界，结果取边界值");
-    return v;
   });
+}
+
+// The side and tip coefficients and the combined one, the depth ratio clamped
+// to the table's bound (the side part then counts the bound's depth), the
+// side coefficient as chosen, each times the process factor.
+void TZKW_FRM_GBZJ2::splitCoefficients(Values& v) const {
+  v.hrUsed = v.hr;
+  const SplitCoefficients sc = SplitCoefficientsJGJ94(v.typedRatio, v.frk);
+  if (sc.clamped) {
+    v.hrUsed = sc.limit * v.d;
+    v.boundaryFlag = 1;
+  }
+  v.zetaSTable = sc.zetaS;
+  v.zetaSDerived = DerivedSideCoefficient(sc.zetaR, sc.zetaP, v.hrUsed, v.d);
+  const double zetaS = cbb_chezhuxishu.itemIndex() == 1 ? v.zetaSTable : v.zetaSDerived;
+
+  const PilingProcess& process = kProcessesJGJ94[static_cast<size_t>(v.processIndex)];
+  v.processFactor = process.factor;
+  v.psiC = process.psiC;
+  v.zetaS = process.factor * zetaS;
+  v.zetaP = process.factor * sc.zetaP;
+  v.zetaR = process.factor * sc.zetaR;
+  v.usedRatio = v.hrUsed / v.d;
+}
+
+// Qrs on the socket's side, Qrp on its tip, their sum, Ra and the shares.
+void TZKW_FRM_GBZJ2::resistances(Values& v) const {
+  v.ap = CircleArea(v.d);
+  v.perimeter = CirclePerimeter(v.d) / 1000;
+  v.qrs = v.zetaS * v.frk * CirclePerimeter(v.d) * v.hrUsed / 1000;
+  v.qrp = v.zetaP * v.frk * v.ap / 1000;
+  v.qrk = v.qrs + v.qrp;
+  v.quk = v.qrk;
+  v.ra = v.quk / 2;
+  v.tipShare = v.qrp / v.qrk * 100;
+  v.sideShare = 100 - v.tipShare;
+}
+
+// The split total against the combined coefficient's.
+void TZKW_FRM_GBZJ2::combinedCheck(Values& v) const {
+  const CombinedCheck check = CheckAgainstCombined(v.qrk, v.zetaR, v.frk, v.ap);
+  v.qrkz = check.qrkz;
+  v.raz = check.raz;
+  v.checkRatio = check.ratio;
+}
+
+// The shaft strength Rc = ψc·fc·Ap.
+void TZKW_FRM_GBZJ2::shaftStrength(Values& v) const {
+  v.fc = ConcreteFc(cbe_hnt.itemIndex());
+  v.rc = v.psiC * v.fc * v.ap / 1000;
 }
 
 namespace {
@@ -151,7 +169,7 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
   last_ = calculate();
   show(last_);
   if (optimisationMode == 1) return;
-  appendPile(sheetLines(pileCounter + 1));
+  appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
   popbox_jingdu.hide();
 }
 
@@ -159,16 +177,19 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
 // displayed total, so they follow the display precision. A total shown as 0
 // (tens or hundreds of a small pile) has no share: "-".
 void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  // frk as typed is the field's: the values keep its number, and its text
+  // too would cost every combination of a run a copy.
   const Values& v = last_.values;
-  const int item = precisionItem();
-  const std::string qrs = byPrecision(v.qrs), qrp = byPrecision(v.qrp), qrk = byPrecision(v.qrk);
+  const int item = v.precision;
+  const std::string qrs = FormatByPrecision(v.qrs, item), qrp = FormatByPrecision(v.qrp, item),
+                    qrk = FormatByPrecision(v.qrk, item);
   const double shownTotal = StrToFloat(qrk);
-  row << row.blank() << row.typed(cbe_dd.numberText()) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(cbe_hr.numberText()) << row.typed(edt_frk.text()) << row.word(processWord(v.processIndex))
-      << row.typed(depthRatioText(c)) << row.typed(CoefficientText(v.zetaS)) << row.typed(qrs)
-      << row.percent(StrToFloat(qrs) / shownTotal * 100, 10) << row.typed(CoefficientText(v.zetaP))
-      << row.typed(qrp) << row.percent(StrToFloat(qrp) / shownTotal * 100, 10) << row.typed(qrk)
-      << row.typed(cbe_hnt.text()) << row.typed(psiCText(v.processIndex)) << row.blank();
+  row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
+      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.word(v.processWord()) << row.typed(depthRatioText(c))
+      << row.typed(CoefficientText(v.zetaS)) << row.typed(qrs) << row.percent(StrToFloat(qrs) / shownTotal * 100, 10)
+      << row.typed(CoefficientText(v.zetaP)) << row.typed(qrp)
+      << row.percent(StrToFloat(qrp) / shownTotal * 100, 10) << row.typed(qrk) << row.typed(v.grade())
+      << row.typed(psiCText(v.processIndex)) << row.blank();
 }
 
 }  // namespace vk

@@ -58,13 +58,18 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
   };
   const Values& values() const { return last_.values; }
 
-  // The table row and text block of pile `pileNumber` from the values.
-  PileLines sheetLines(int pileNumber) const;
+  // The table row and text block of pile `pileNumber` from a calculation's
+  // values, the block closed by `blockRule`.
+  static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
   void resetShareLabels(const char* tipCaption);
-  // Reads the inputs and computes; writes nothing.
+  // Reads the inputs and computes, step by step; writes nothing.
   Calculated<Values> calculate() const;
+  void splitCoefficients(Values& v) const;
+  void resistances(Values& v) const;
+  void combinedCheck(Values& v) const;
+  void shaftStrength(Values& v) const;
   // The findings, the result fields and the share captions.
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;

@@ -11,20 +11,21 @@
 
 namespace vk {
 
-PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
+PileLines TZKW_FRM_GBZJ2::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   using sheet::ValueLine;
-  const Values& v = values();
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const int item = precisionItem();
+  const int item = v.precision;
   const int shareDecimals = sheet::ShareDecimals(item);
-  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
+  auto byPrecision = [item](double x) { return FormatByPrecision(x, item, 10); };
+  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
   // Shares with decimals take one more column too.
   auto share = [&](double x) { return sheet::ResultField(PercentText(x, 7, shareDecimals), item, 4, 6); };
   auto F = FormatFixed;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  const std::string grade(v.grade());
 
   PileLines out;
-  std::vector<sheet::Field> row = tableRowLead(pile, v.frk, v.processIndex);
+  std::vector<sheet::Field> row = tableRowLead(v, pile);
   row.insert(row.end(), {{F(v.typedRatio, 6, 4), 7, R, 3},
                              {F(v.zetaS, 5, 4), 7, R, 3},
                              result(v.qrs, 3),
@@ -34,7 +35,7 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
                              share(v.tipShare),
                              result(v.qrk, 3),
                              result(v.ra, 3),
-                             {cbe_hnt.text(), 6, R, 4},
+                             {grade, 6, R, 4},
                              {F(v.psiC, 3, 2), 6, R, 4},
                              result(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
@@ -42,11 +43,11 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
   const std::string rule = Spaces(6) + sheet::Rule(39);
   auto& b = out.block;
   b = {sheet::TitledRule("嵌岩桩计算书", 50)};
-  const auto inputs = inputSheetLines(pile, v.frk, v.depthIsMultiple);
+  const auto inputs = inputSheetLines(v, pile);
   b.insert(b.end(), inputs.begin(), inputs.end());
   const auto& formulas = SplitFormulaSheetLines();
   b.insert(b.end(), formulas.begin(), formulas.end());
-  const auto geometry = blockGeometryLines(v.ap, v.perimeter, v.hardness, v.typedRatio, v.boundaryFlag, v.usedRatio);
+  const auto geometry = blockGeometryLines(v, v.ap, v.perimeter, v.boundaryFlag, v.usedRatio);
   b.insert(b.end(), geometry.begin(), geometry.end());
   b.insert(b.end(), {
       ValueLine("  4.4 嵌岩段侧阻力计算采用嵌岩深度:", F(v.hrUsed, 6, 0), " mm"),
@@ -62,7 +63,7 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
       "      安全系数K:                         2.00",
       ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
   });
-  const auto strength = shaftStrengthLines("4.9", v.psiC, v.fc, v.rc);
+  const auto strength = shaftStrengthLines(v, "4.9", v.psiC, v.fc, v.rc);
   b.insert(b.end(), strength.begin(), strength.end());
   b.insert(b.end(), {
       "  4.10按规范综合系数法进行校核",
@@ -72,28 +73,28 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(int pileNumber) const {
       ValueLine("      总极限阻力标准值百分比Qrk/Qrkz:", PercentText(v.checkRatio, 7, 2), 8),
       "5.基桩主要数据汇总",
   });
-  const auto summary = summaryPileTable(pile);
+  const auto summary = summaryPileTable(v, pile);
   b.insert(b.end(), summary.begin(), summary.end());
   b.insert(b.end(), {
       "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
       "      frk(MPa)   Qrs(kN)   Qrp(kN)   Qrk(kN) ",
       rule,
       sheet::Row({{F(v.frk, 6, 2), 8, C, 2},
-                  {byPrecision(v.qrs, 10), 8, C, 2},
-                  {byPrecision(v.qrp, 10), 8, C, 2},
-                  {byPrecision(v.qrk, 10), 8, C, 1}},
+                  {byPrecision(v.qrs), 8, C, 2},
+                  {byPrecision(v.qrp), 8, C, 2},
+                  {byPrecision(v.qrk), 8, C, 1}},
                  6),
       rule,
       "      桩承载力  桩混凝土  基桩成桩  桩身强度 ",
       "       Ra(kN)   强度等级  工艺系数   Rc(kN)  ",
       rule,
-      sheet::Row({{byPrecision(v.ra, 10), 8, C, 2},
-                  {cbe_hnt.text(), 8, C, 2},
+      sheet::Row({{byPrecision(v.ra), 8, C, 2},
+                  {grade, 8, C, 2},
                   {F(v.psiC, 10, 2), 8, C, 2},
-                  {byPrecision(v.rc, 10), 8, C, 1}},
+                  {byPrecision(v.rc), 8, C, 1}},
                  6),
       rule,
-      config().blockRule,
+      blockRule,
   });
   return out;
 }

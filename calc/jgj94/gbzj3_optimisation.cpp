@@ -181,20 +181,21 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const bool circular = v.section.circular();
   const SectionType type = Sections().type(c);
   // Ra and Raz as their fields show them, in the display precision chosen.
-  const int item = precisionItem();
+  const int item = v.precision;
   const FixedNumber ra = ByPrecision(v.ra, item), raz = ByPrecision(v.raz, item);
   const double shownRa = ShownFixed(ra.value, 7, ra.decimals), shownRaz = ShownFixed(raz.value, 7, raz.decimals);
   // The side resistance's share of the total, as the layer cells show the two.
   const double sideShare = 100 * ShownGeneral(top.qrs) / ShownGeneral(v.qrk);
+  const std::string_view grade = v.gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)] : "";
 
   // The pile number, which the table writes, then the section.
   row << row.blank() << row.word(SectionWord(type));
   if (v.sidesOrdered)  // a rectangle's sides as the calculation wrote them again
     row << row.general(v.section.d) << row.general(v.section.c);
   else
-    row << row.typed(cbe_dd.numberText()) << (circular ? row.word("-") : row.typed(cbe_tyzd.numberText()));
+    row << row.typed(v.firstSizeText) << (circular ? row.word("-") : row.typed(v.secondSizeText));
   row << row.fixed(ra.value, 7, ra.decimals) << row.fixed(shownRaz, 10, 0) << row.typed(Sections().depthText(c, kDepth))
-      << row.typed(StringGrid_GBZJ3.cellView(lc::kFrk, 0))
+      << row.typed(v.rock.front().frkText)
       << row.word(kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord)
       // A circle has no equivalent diameter method.
       << row.word(circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)])
@@ -203,7 +204,7 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
       << row.fixedOfGeneral(top.qrs, 10, 0) << row.percent(sideShare, 10)
       << row.fixedOfGeneral(top.zp, 10, 4) << row.fixedOfGeneral(v.qrp, 10, 0)
       << row.percent(100 - sideShare, 10) << row.fixedOfGeneral(v.qrk, 10, 0) << row.typed(zetaText(v.zetaRz))
-      << row.fixed(2 * shownRaz, 10, 0) << row.percent(100 * shownRa / shownRaz, 10) << row.typed(cbb_hnt.text())
+      << row.fixed(2 * shownRaz, 10, 0) << row.percent(100 * shownRa / shownRaz, 10) << row.typed(grade)
       << row.fixed(v.psiC, 10, 2) << row.byPrecision(v.rc, item) << row.word(top.hardness)
       // The section alone decides here: every non-circular pile is beyond the code.
       << row.word(circular ? "合规" : "超规");

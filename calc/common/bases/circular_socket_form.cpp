@@ -22,12 +22,6 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
-std::string_view CircularSocketForm::processWord(int processIndex) const {
-  const auto list = processes();
-  return static_cast<std::size_t>(processIndex) < list.size() ? list[static_cast<std::size_t>(processIndex)].tableWord
-                                                              : std::string_view();
-}
-
 std::string CircularSocketForm::depthRatioText(const OptimisationCombination& c) {
   constexpr int kRowD = 0, kRowHr = 1;
   const double hr = c.value(kRowHr);
@@ -42,8 +36,7 @@ sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
           std::move(codeNote)};
 }
 
-CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs(Findings& f) const {
-  SocketInputs in;
+void CircularSocketForm::readSocketInputs(Findings& f, SocketInputs& in) const {
   in.d = cbe_dd.number();
   in.frk = edt_frk.number();
   if (!Positive(in.d)) f.refuse(cbe_dd, "桩身直径数据有错");
@@ -61,12 +54,24 @@ CircularSocketForm::SocketInputs CircularSocketForm::readSocketInputs(Findings& 
   if (!Positive(in.frk)) f.refuse(edt_frk, "岩石单轴抗压强度值有错");
 
   in.processIndex = socket.processIndex();
-  return in;
+  readPrintedInputs(in);
 }
 
-CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile(Findings& f) const {
-  SocketPile v;
-  static_cast<SocketInputs&>(v) = readSocketInputs(f);
+// A run reads these per combination: the sizes are short texts, kept in the
+// values' own room, and the grade and the processes are kept as the rows of
+// the tables their lists were made from, their words looked up only when printed.
+void CircularSocketForm::readPrintedInputs(SocketInputs& in) const {
+  in.dText = cbe_dd.numberText();
+  in.hrText = cbe_hr.numberText();
+  in.gradeIndex = cbe_hnt.itemIndex();
+  const int chosen = cbb_czgy.itemIndex();
+  in.chosenProcess = chosen >= 0 ? &processes()[static_cast<std::size_t>(chosen)] : nullptr;
+  in.process = &socket.process();
+  in.precision = precisionItem();
+}
+
+void CircularSocketForm::computeSocketPile(Findings& f, SocketPile& v) const {
+  readSocketInputs(f, v);
   const SocketResistance s =
       SocketResistanceJGJ94(v.d, v.hr, v.frk, v.processIndex, cbe_hnt.itemIndex(), processes());
   v.boundaryFlag = s.clamped ? 1 : 0;
@@ -81,52 +86,48 @@ CircularSocketForm::SocketPile CircularSocketForm::computeSocketPile(Findings& f
   v.ra = v.quk / 2;
   v.fc = s.fc;
   v.rc = s.rc;
-  return v;
 }
 
-std::vector<std::string> CircularSocketForm::inputSheetLines(const std::string& pile, double frk,
-                                                             bool depthIsMultiple) const {
+std::vector<std::string> CircularSocketForm::inputSheetLines(const SocketInputs& in, const std::string& pile) {
   return {
       "1.基桩编号: " + pile,
       "2.输入数据",
       "  2.1 基桩参数",
       "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(cbe_dd.numberText(), 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.numberText(), 10) + (depthIsMultiple ? "" : " mm"),
-      "      桩身混凝土强度等级:          " + PadLeft(cbe_hnt.text(), 10),
+      "      桩身直径d:                   " + PadLeft(in.dText, 10) + " mm",
+      "      桩身嵌岩深度hr:              " + PadLeft(in.hrText, 10) + (in.depthIsMultiple ? "" : " mm"),
+      "      桩身混凝土强度等级:          " + PadLeft(in.grade(), 10),
       "  2.2 基岩参数",
-      "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(frk, 6, 2), 10) + " MPa",
-      "  2.3 基桩成桩工艺:" + PadLeft(cbb_czgy.text(), 26),
+      "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(in.frk, 6, 2), 10) + " MPa",
+      "  2.3 基桩成桩工艺:" + PadLeft(in.processItem(), 26),
   };
 }
 
-std::vector<sheet::Field> CircularSocketForm::tableRowLead(const std::string& pile, double frk,
-                                                          int processIndex) const {
+std::vector<sheet::Field> CircularSocketForm::tableRowLead(const SocketInputs& in, const std::string& pile) {
   const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
   return {{pile, 6, L, 2},
           {"圆  桩", 8, C, 2},
-          {std::string(cbe_dd.numberText()), 6, R, 4},
-          {std::string(cbe_hr.numberText()), 6, R, 4},
-          {FormatFixed(frk, 6, 2), 6, R, 4},
-          {processes()[static_cast<size_t>(processIndex)].tableWord, 8, W, 2}};
+          {in.dText, 6, R, 4},
+          {in.hrText, 6, R, 4},
+          {FormatFixed(in.frk, 6, 2), 6, R, 4},
+          {std::string(in.processWord()), 8, W, 2}};
 }
 
-std::vector<std::string> CircularSocketForm::blockGeometryLines(double apMm2, double perimeter,
-                                                                const std::string& hardness, double typedRatio,
-                                                                bool bounded, double usedRatio) const {
+std::vector<std::string> CircularSocketForm::blockGeometryLines(const SocketInputs& in, double apMm2,
+                                                                double perimeter, bool bounded, double usedRatio) {
   using sheet::ValueLine;
   std::vector<std::string> lines = {
-      ValueLine("  4.1 桩身直径d:                   ", cbe_dd.numberText(), " mm"),
+      ValueLine("  4.1 桩身直径d:                   ", in.dText, " mm"),
       ValueLine("      桩身截面面积Ap(Aps):         ", FormatFixed(apMm2 / 1e6, 6, 2), " m^2"),
       ValueLine("      桩身截面周长μ:              ", FormatFixed(perimeter, 6, 2), " m"),
-      ValueLine("  4.2 岩石坚硬程度:              ", hardness, 12),
-      ValueLine("  4.3 嵌岩深径比hr/d:              ", FormatFixed(typedRatio, 6, 2)),
+      ValueLine("  4.2 岩石坚硬程度:              ", in.hardness, 12),
+      ValueLine("  4.3 嵌岩深径比hr/d:              ", FormatFixed(in.typedRatio, 6, 2)),
   };
   if (bounded) lines.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", FormatFixed(usedRatio, 6, 2)));
   return lines;
 }
 
-std::vector<std::string> CircularSocketForm::summaryPileTable(const std::string& pile) const {
+std::vector<std::string> CircularSocketForm::summaryPileTable(const SocketInputs& in, const std::string& pile) {
   const auto C = FieldAlign::Centre, L = FieldAlign::Left;
   const std::string rule = Spaces(6) + sheet::Rule(39);
   return {rule,
@@ -135,17 +136,17 @@ std::vector<std::string> CircularSocketForm::summaryPileTable(const std::string&
           rule,
           sheet::Row({{pile, 6, L, 2},
                       {"圆  桩", 8, C, 2},
-                      {std::string(cbe_dd.numberText()), 8, C, 2},
-                      {std::string(cbe_hr.numberText()), 8, C, 1}},
+                      {in.dText, 8, C, 2},
+                      {in.hrText, 8, C, 1}},
                      8),
           rule};
 }
 
-std::vector<std::string> CircularSocketForm::shaftStrengthLines(const std::string& number, double psiC, double fc,
-                                                               double rc) const {
+std::vector<std::string> CircularSocketForm::shaftStrengthLines(const SocketInputs& in, const std::string& number,
+                                                               double psiC, double fc, double rc) {
   using sheet::ValueLine;
   return {
-      ValueLine("  " + number + " 基桩成桩工艺:", cbb_czgy.text(), 26),
+      ValueLine("  " + number + " 基桩成桩工艺:", in.processItem(), 26),
       ValueLine("      基桩成桩工艺系数ψc:         ", FormatFixed(psiC, 3, 2)),
       ValueLine("      桩身混凝土强度设计值fc:      ", FormatFixed(fc, 6, 2), " MPa"),
       ValueLine("      桩身正截面受压承载力设计值Rc:", FormatFixed(rc, 10, 2), " kN"),
@@ -153,21 +154,24 @@ std::vector<std::string> CircularSocketForm::shaftStrengthLines(const std::strin
 }
 
 PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumber,
-                                              const std::vector<std::string>& codeLines) const {
+                                              const std::vector<std::string>& codeLines,
+                                              const std::string& blockRule) {
   using sheet::ValueLine;
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const int item = precisionItem();
-  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x, 10), item, gap); };
+  const int item = v.precision;
+  auto byPrecision = [item](double x) { return FormatByPrecision(x, item, 10); };
+  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
   auto F = FormatFixed;
   const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  const std::string grade(v.grade());
 
   PileLines out;
-  std::vector<sheet::Field> row = tableRowLead(pile, v.frk, v.processIndex);
+  std::vector<sheet::Field> row = tableRowLead(v, pile);
   row.insert(row.end(), {{F(v.typedRatio, 6, 2), 6, R, 4},
                          {F(v.zetaR, 5, 4), 7, R, 3},
                          result(v.qrk, 3),
                          result(v.ra, 3),
-                         {cbe_hnt.text(), 6, R, 4},
+                         {grade, 6, R, 4},
                          {F(v.psiC, 3, 2), 6, R, 4},
                          result(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
@@ -175,12 +179,12 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
   const std::string rule = Spaces(6) + sheet::Rule(39);
   auto& b = out.block;
   b = {sheet::TitledRule("嵌岩桩计算书", 50)};
-  const auto inputs = inputSheetLines(pile, v.frk, v.depthIsMultiple);
+  const auto inputs = inputSheetLines(v, pile);
   b.insert(b.end(), inputs.begin(), inputs.end());
   b.push_back("3.采用规范及公式");
   b.insert(b.end(), codeLines.begin(), codeLines.end());
   b.push_back("4.承载力计算");
-  const auto geometry = blockGeometryLines(v.ap, v.perimeter, v.hardness, v.typedRatio, v.boundaryFlag, v.usedRatio);
+  const auto geometry = blockGeometryLines(v, v.ap, v.perimeter, v.boundaryFlag, v.usedRatio);
   b.insert(b.end(), geometry.begin(), geometry.end());
   b.insert(b.end(), {
       ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)),
@@ -190,22 +194,22 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
       "      安全系数K:                         2.00",
       ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
   });
-  const auto strength = shaftStrengthLines("4.6", v.psiC, v.fc, v.rc);
+  const auto strength = shaftStrengthLines(v, "4.6", v.psiC, v.fc, v.rc);
   b.insert(b.end(), strength.begin(), strength.end());
   b.push_back("5.基桩主要数据汇总");
-  const auto summary = summaryPileTable(pile);
+  const auto summary = summaryPileTable(v, pile);
   b.insert(b.end(), summary.begin(), summary.end());
   b.insert(b.end(), {
       "      岩石强度  桩承载力  桩混凝土  桩身强度 ",
       "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
       rule,
       sheet::Row({{F(v.frk, 6, 2), 8, C, 2},
-                  {byPrecision(v.ra, 10), 8, C, 2},
-                  {cbe_hnt.text(), 8, C, 2},
-                  {byPrecision(v.rc, 10), 8, C, 1}},
+                  {byPrecision(v.ra), 8, C, 2},
+                  {grade, 8, C, 2},
+                  {byPrecision(v.rc), 8, C, 1}},
                  6),
       rule,
-      config().blockRule,
+      blockRule,
   });
   return out;
 }

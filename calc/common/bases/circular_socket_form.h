@@ -7,6 +7,7 @@
 // both sheets, in which only section 3 (the code and its formulas) differs.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/inputs/socket_input_group.h"
@@ -39,10 +40,9 @@ class CircularSocketForm : public CalculatorForm {
   // The 130-column table frame with the code's note.
   static sheet::TableFrame SocketTableFrame(std::string codeNote);
 
-  // Optimisation result cells: the process's table word and ψc, and the
-  // combination's depth ratio (the multiple itself, or hr / d; d and the depth
-  // are the first two option rows).
-  std::string_view processWord(int processIndex) const;
+  // Optimisation result cells: the process's ψc, and the combination's depth
+  // ratio (the multiple itself, or hr / d; d and the depth are the first two
+  // option rows).
   const std::string& psiCText(int processIndex) const { return psiCTexts_[static_cast<std::size_t>(processIndex)]; }
   static std::string depthRatioText(const OptimisationCombination& c);
 
@@ -55,6 +55,20 @@ class CircularSocketForm : public CalculatorForm {
     double typedRatio = 0;  // hr / d as typed, before any clamp
     std::string hardness;   // the rock hardness class word
     int processIndex = 1;
+    // The inputs as the sheets and result rows print them, read with the numbers.
+    std::string dText, hrText;  // the diameter and depth fields without the blanks around them
+    int gradeIndex = -1;        // the concrete grade's item; -1 when none is chosen
+    const PilingProcess* chosenProcess = nullptr;  // the process's item; none chosen: nullptr
+    const PilingProcess* process = nullptr;        // the process the calculation used
+    int precision = 0;          // the display precision item the results are written in
+
+    // The grade's and the chosen process's items ("" when none is chosen) and
+    // the used process's table word.
+    std::string_view grade() const {
+      return gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(gradeIndex)] : "";
+    }
+    std::string_view processItem() const { return chosenProcess != nullptr ? chosenProcess->item : ""; }
+    std::string_view processWord() const { return process != nullptr ? process->tableWord : ""; }
   };
   // The socket resistance of one pile, whose sheets print these values.
   struct SocketPile : SocketInputs {
@@ -72,30 +86,49 @@ class CircularSocketForm : public CalculatorForm {
 
   // Reads d and frk whole (InputToFloat) and checks d, the socket depth and frk in this
   // order, refusing at the first bad one; the hardness class is the message.
-  SocketInputs readSocketInputs(Findings& f) const;
+  // The texts, the grade, the process and the display precision are read with them.
+  // Written into the caller's values: a run calculates every combination.
+  void readSocketInputs(Findings& f, SocketInputs& in) const;
   // The checked inputs and the socket resistance on them, K = 2.
-  SocketPile computeSocketPile(Findings& f) const;
+  void computeSocketPile(Findings& f, SocketPile& v) const;
+  SocketPile computeSocketPile(Findings& f) const {
+    SocketPile v;
+    computeSocketPile(f, v);
+    return v;
+  }
+
+  // The sheets are built from a calculation's values alone, so that they
+  // print the pile that was computed; each piece below is a function of them.
+
+  // The table row and pile block of a socket pile; `codeLines` stand between
+  // "3.采用规范及公式" and "4.承载力计算", `blockRule` closes the block.
+  static PileLines socketPileLines(const SocketPile& v, int pileNumber, const std::vector<std::string>& codeLines,
+                                   const std::string& blockRule);
+  // The same, closed by this window's rule.
+  PileLines socketPileLines(const SocketPile& v, int pileNumber, const std::vector<std::string>& codeLines) const {
+    return socketPileLines(v, pileNumber, codeLines, config().blockRule);
+  }
 
   // The pile block's lines from "1.基桩编号" to "2.3 基桩成桩工艺".
-  std::vector<std::string> inputSheetLines(const std::string& pile, double frk, bool depthIsMultiple) const;
-  // The table row and pile block of a socket pile; `codeLines` stand between
-  // "3.采用规范及公式" and "4.承载力计算".
-  PileLines socketPileLines(const SocketPile& v, int pileNumber, const std::vector<std::string>& codeLines) const;
-
+  static std::vector<std::string> inputSheetLines(const SocketInputs& in, const std::string& pile);
   // Pieces every circular pile's sheets share. The table row's first fields:
   // pile, section word, d, socket depth, frk and the process's table word.
-  std::vector<sheet::Field> tableRowLead(const std::string& pile, double frk, int processIndex) const;
+  static std::vector<sheet::Field> tableRowLead(const SocketInputs& in, const std::string& pile);
   // The block lines of d, area, perimeter, hardness and depth ratio (with the
   // ratio used when the table's bound was reached).
-  std::vector<std::string> blockGeometryLines(double apMm2, double perimeter, const std::string& hardness,
-                                              double typedRatio, bool bounded, double usedRatio) const;
+  static std::vector<std::string> blockGeometryLines(const SocketInputs& in, double apMm2, double perimeter,
+                                                     bool bounded, double usedRatio);
   // "5.基桩主要数据汇总"'s first small table: pile, section, d and socket depth.
-  std::vector<std::string> summaryPileTable(const std::string& pile) const;
+  static std::vector<std::string> summaryPileTable(const SocketInputs& in, const std::string& pile);
   // The block lines of the piling process (numbered `number`, "4.6"), its
   // factor ψc, the concrete's fc and the shaft strength Rc.
-  std::vector<std::string> shaftStrengthLines(const std::string& number, double psiC, double fc, double rc) const;
+  static std::vector<std::string> shaftStrengthLines(const SocketInputs& in, const std::string& number, double psiC,
+                                                     double fc, double rc);
 
  private:
+  // The inputs' texts, the chosen items and the display precision, for the sheets.
+  void readPrintedInputs(SocketInputs& in) const;
+
   std::vector<std::string> psiCTexts_;  // ψc of each process as the result cell shows it
 };
 
