@@ -107,7 +107,8 @@ Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
     p.frk = edt_frk.number();
     p.hr = checkedDepth(f, p);
 
-    p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : equivalentMethod());
+    p.method = equivalentMethod();
+    p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : p.method);
     p.beyondCodeFlag = beyondCodeFlag = beyondCode(p) ? 1 : 0;
     p.hardness = RockHardnessClass(p.frk);
 
@@ -137,6 +138,7 @@ Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
     if (!std::isfinite(p.result.qrk)) f.refuse(edt_frk, kStrengthMessage);
 
     p.hrText.assign(cbe_hr.numberText());
+    p.frkText = edt_frk.text();
     p.integrityText = IntegrityText(reading, cbe_yswzcd.text());
     p.precision = precisionItem();
     p.number = pileCounter + 1;
