@@ -136,6 +136,13 @@ class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketF
 
  private:
   SectionGroupConfig sectionConfig();
+  // The calculation's steps, in order.
+  bool chosenSection(Findings& f, Values& p) const;
+  void socketGeometry(Findings& f, Values& p) const;
+  void rockIntegrity(Findings& f, Values& p) const;
+  void checkFracturedDepth(Findings& f, const Values& p) const;
+  void socketResistance(Findings& f, Values& p) const;
+  void keepTexts(Values& p) const;
   double checkedDepth(Findings& f, GzSocketPile& p) const;
   // The two size fields' texts once the calculation has put a rectangle's long side first.
   void sizeTexts(GzSocketPile& p) const;
