@@ -170,7 +170,6 @@ void GzSocketForm::socketResistance(Findings& f, Values& p) const {
 // as the calculation read them, the precision and the pile's number.
 void GzSocketForm::keepTexts(Values& p) const {
   p.hrText.assign(cbe_hr.numberText());
-  p.frkText = edt_frk.text();
   p.precision = precisionItem();
   p.number = pileCounter + 1;
 }

@@ -178,7 +178,9 @@ void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
 }
 
 // The row of the combination just calculated, from its values and the
-// inputs the calculation read, through the result fields' own formatting.
+// inputs the calculation read, through the result fields' own formatting;
+// frk as the run typed it (keeping its text with the values would cost each
+// combination a copy).
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const bool circular = v.section.type == SectionType::Circular;
@@ -199,7 +201,7 @@ void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) co
   const int precision = v.precision;
   row << row.blank() << row.word(SectionWord(type)) << row.typed(v.dText)
       << (circular ? row.word("-") : row.typed(v.cText)) << row.byPrecision(v.result.ra, precision)
-      << row.byPrecision(v.result.rc, precision) << row.typed(v.hrText) << row.typed(v.frkText)
+      << row.byPrecision(v.result.rc, precision) << row.typed(v.hrText) << row.typed(edt_frk.text())
       << row.word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << row.typed(v.integrityText)
       << row.word(processWord) << row.word(methodWord) << row.typed(DeqText(v)) << row.typed(RatioText(v))
       << row.typed(ZetaText(v)) << row.typed(gradeWord)

@@ -24,8 +24,8 @@ struct GzSocketPile {
   int processIndex = -1, gradeIndex = -1;
   GzSocketGeometry geometry;
   GzSocketResult result;
-  // Input texts as they stood after the calculation (frk as typed).
-  std::string dText, cText, hrText, integrityText, frkText;
+  // Input texts as they stood after the calculation.
+  std::string dText, cText, hrText, integrityText;
   // Pile number (after its increment) and display precision item.
   int number = 0;
   int precision = 2;

@@ -203,13 +203,11 @@ void TZKW_FRM_GKZJ1::resistances(Findings& f, Values& v) const {
   v.qcd = v.qck / v.gammaCR;
 }
 
-// The texts the sheets and the result rows print, as the calculation read
-// them; showing the calculation writes none of these fields.
+// The texts the sheets print, as the calculation read them; showing the
+// calculation writes none of these fields.
 void TZKW_FRM_GKZJ1::keepTexts(Values& v) const {
   v.ddText = cbe_dd.numberText();
   v.hrText = cbe_hr.numberText();
-  v.frkText = edt_frk.text();
-  if (v.reduced) v.factorText = cbe_zhongfenghua.numberText();
   v.gammaText = cbe_Gamacr.text();
   v.precision = precisionItem();
 }

@@ -57,10 +57,9 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
   // The working values of the last calculation, which the sheets print.
   struct Values {
-    // The inputs as the calculation read them: the size and depth without the
-    // blanks around them, frk and γcR as typed, the reduction factor without
-    // its blanks (empty when the reduction is not ticked).
-    std::string ddText, hrText, frkText, factorText, gammaText;
+    // The inputs the sheets print as the calculation read them: the size and
+    // depth without the blanks around them, γcR as typed.
+    std::string ddText, hrText, gammaText;
     int precision = 0;  // item of the display precision
     double d = 0, hr = 0, frk = 0, ratio = 0, hs = 0;
     bool depthIsMultiple = false;

@@ -136,7 +136,6 @@ Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
     f.info(v.rockClass);
 
     v.hrText = cbe_hr.numberText();
-    v.frkText = edt_frk.text();
     v.methodItem = cbb_czgy.text();
     v.conditionItem = cbb_ysjqdqk.text();
   });

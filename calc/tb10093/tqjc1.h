@@ -67,7 +67,6 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   struct Values : RailwayPile {
     bool sectionChosen = false;  // without a section type nothing is calculated
     bool formulaChosen = false;  // the calculation came as far as the installation's formula
-    std::string frkText;         // R as typed, which the result rows print
   };
   // What the last calculation used, as its sheets print it.
   const Values& values() const { return last_.values; }
