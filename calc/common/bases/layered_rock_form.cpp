@@ -176,7 +176,8 @@ void LayeredRockForm::readSection(Findings& f, Values& v) const {
 void LayeredRockForm::readLayerLengths(Findings& f, Notes& notes, Values& v) const {
   const int n = rocks.layerCount();
   v.layersReached = true;
-  v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
+  v.layers.clear();
+  v.layers.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
@@ -341,19 +342,22 @@ void LayeredRockForm::totals(Values& v) const {
 }
 
 // The typed cells of each layer as the sheets and the result rows print
-// them: showing the calculation writes "0.00" into those it took as 0.
+// them: showing the calculation writes "0.00" into those it took as 0. Only
+// the cells the modes print are kept (a run calculates each combination).
 void LayeredRockForm::keepLayerTexts(Values& v) const {
   const Grid& g = StringGrid_QB2;
+  const bool typedCoefficients = !v.typedResistances && v.source != CoefficientSource::Automatic;
   for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     lv.numberText = g.cellView(col::kLayer, r);
     lv.lrText = lv.lrImplied ? std::string_view("0.00") : g.cellView(col::kLr, r);
     lv.weatheringText = g.cellView(col::kWeathering, r);
-    lv.gradeText = g.cellView(col::kGrade, r);
-    lv.kvText = g.cellView(col::kKv, r);
+    (v.byIndex ? lv.kvText : lv.gradeText) = g.cellView(v.byIndex ? col::kKv : col::kGrade, r);
     lv.frkText = g.cellView(col::kFrk, r);
-    lv.typedC1Text = lv.c1Implied ? std::string_view("0.00") : g.cellView(col::kTypedC1, r);
-    lv.typedC2Text = lv.c2Implied ? std::string_view("0.00") : g.cellView(col::kTypedC2, r);
+    if (typedCoefficients) {
+      lv.typedC1Text = lv.c1Implied ? std::string_view("0.00") : g.cellView(col::kTypedC1, r);
+      lv.typedC2Text = lv.c2Implied ? std::string_view("0.00") : g.cellView(col::kTypedC2, r);
+    }
   }
 }
 

@@ -42,7 +42,8 @@ struct LayeredRockLayer {
   bool complete = false;
   // The layer's typed cells as its row shows them once the calculation is
   // shown (an input taken as 0 reads "0.00"), kept for the sheets and the
-  // result rows; a finished calculation has them.
+  // result rows; a finished calculation has those its modes print: the grade
+  // or the index by the basis, the typed coefficients where they are read.
   std::string numberText, lrText, weatheringText, gradeText, kvText, frkText, typedC1Text, typedC2Text;
 };
 
