@@ -159,11 +159,11 @@ void TZKW_FRM_GBJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const bool qpaMode = c.value(kMode) == kQpaMode;
   const char basis[] = {Digit(c.value(kBasis)), '\0'};
   const char strengthMode[] = {Digit(c.value(kMode)), '\0'};
-  const int item = precisionItem();
+  const int item = v.precision;
   row << row.blank() << row.word(SectionWord(Sections().type(c))) << row.typed(v.ddText)
-      << (section.item() == 0 ? row.word("-") : row.typed(v.tyzdText)) << row.byPrecision(v.ra, item)
-      << row.typed(qpaMode ? edt_qpaSR.text() : edt_frk.text()) << row.word(qpaMode ? "-" : basis)
-      << (qpaMode ? row.word("-") : row.typed(cbe_zhishu.text())) << (qpaMode ? row.word("-") : row.typed(psiText(v)))
+      << (v.section == SectionType::Circular ? row.word("-") : row.typed(v.tyzdText)) << row.byPrecision(v.ra, item)
+      << row.typed(qpaMode ? v.qpaText : v.frkText) << row.word(qpaMode ? "-" : basis)
+      << (qpaMode ? row.word("-") : row.typed(v.zhishuText)) << (qpaMode ? row.word("-") : row.typed(psiText(v)))
       << row.byPrecision(v.qpa, item) << row.word(strengthMode) << row.blank();
 }
 

@@ -32,7 +32,8 @@ CalculatorConfig Config() {
 LayeredRockSetup Setup() {
   LayeredRockSetup s;
   s.config = Config();
-  s.strengthItems = {"基岩桩侧、桩端阻力特征值", "岩样天然湿度单轴抗压强度"};
+  s.sheetLines = &TZKW_FRM_GDJC1::sheetLines;
+  s.strengthItems = {TZKW_FRM_GDJC1::kStrengthItems.begin(), TZKW_FRM_GDJC1::kStrengthItems.end()};
   s.drilledCaption = "钻冲孔桩";
   s.softRockTicked = true;
   s.firstResultCaption = "桩端总端阻力特征值  Rpa(kN)";

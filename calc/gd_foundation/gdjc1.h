@@ -5,6 +5,7 @@
 // strength with end and side coefficients C1 and C2 (clause 10.2.4) that are
 // typed, interpolated from the rock mass integrity, or the larger or smaller
 // of both. Every result is judged "合规" or "超规".
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ class TZKW_FRM_GDJC1 : public LayeredRockForm {
 
   void cbe_zhuanchongkongChange();
 
-  PileLines sheetLines(int pileNumber) const override;
+  // The items of "岩石强度取值": typed resistances, then the strength.
+  static constexpr std::array<const char*, 2> kStrengthItems = {"基岩桩侧、桩端阻力特征值", "岩样天然湿度单轴抗压强度"};
+
+  // The two sheets of pile `pileNumber` from a finished calculation's values.
+  static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
   void checkStrength(Findings& f, int layer, double frk) const override;

@@ -59,8 +59,9 @@ void TZKW_FRM_GDJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const Values& v = last().values;
   const LayerValues& top = v.layers.front();
   const std::string ra = byPrecision(v.ra);
-  Page().writeRow(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
-                      v.tip, v.ra},
+  Page().writeRow(c,
+                  {top.lrText, top.frkText, top.weatheringText, v.byIndex ? top.kvText : top.gradeText, v.dText, v.cText,
+                   ra, top.lrImplied, top.c1, top.c2, top.sum, v.tip, v.ra},
                   row);
 }
 

@@ -20,10 +20,8 @@ std::string F(double v, int p, int n) { return FormatFixed(v, p, n); }
 
 }  // namespace
 
-PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
+PileLines TZKW_FRM_GDJC1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   using sheet::ValueLine;
-  const Values& v = values();
-  const Grid& g = StringGrid_QB2;
   const int item = v.precision;
   const bool decimals = sheet::ResultsHaveDecimals(item);
   const std::string pile = "ZH" + std::to_string(pileNumber);
@@ -42,9 +40,9 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
     return std::isfinite(x) ? FormatFixed(x, 10, sheet::ShareDecimals(item)) : std::string("-");
   };
   auto percent = [&](double x) { return std::isfinite(x) ? share(x) + "%" : std::string("-"); };
-  auto cell = [&g](int c, int r) { return g.cell(c, r); };
-  auto num = [&g](int c, int r) { return F(InputToFloat(g.cellView(c, r)), 8, 2); };
-  auto typed = [&](int c, int r) { return typedCell(v, c, r); };
+  auto cell = [&v](int c, int r) { return ShownCell(v, c, r); };
+  auto num = [&v](int c, int r) { return ShownNumber(v, c, r); };
+  auto typed = [&v](int c, int r) { return TypedCell(v.layers[static_cast<std::size_t>(r)], c); };
 
   PileLines out;
 
@@ -80,9 +78,9 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   sizeLines();
   b.push_back("  2.2 基岩参数");
   b.push_back("      嵌岩段岩层数:" + L(std::to_string(n), 26));
-  b.push_back("      岩石强度取值:" + L(cbb_qiangduzhi.items()[v.typedResistances ? 0 : 1], 26));
+  b.push_back("      岩石强度取值:" + L(kStrengthItems[v.typedResistances ? 0 : 1], 26));
   const std::string sourceItem = kCoefficientSourceItems[static_cast<std::size_t>(v.source)];
-  const std::string basisItem = cbb_wanzhengchengdu.items()[v.byIndex ? 1 : 0];
+  const std::string basisItem = kIntegrityBasisItems[v.byIndex ? 1 : 0];
   if (v.typedResistances) {
     b.push_back("      岩层参数:");
     b.push_back(dash10);
@@ -221,7 +219,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(int pileNumber) const {
   b.push_back(Spaces(6) + C(P(v.ra), 8) + Spaces(2) + C(percent(v.tipShare), 8) + Spaces(2) +
               C(percent(v.sideShare), 8) + Spaces(2) + C(verdict, 8) + Spaces(1));
   b.push_back(dash39);
-  b.push_back(config().blockRule);
+  b.push_back(blockRule);
   return out;
 }
 

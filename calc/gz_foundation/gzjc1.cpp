@@ -63,11 +63,11 @@ void TZKW_FRM_GZJC1::show(const Calculated<SocketPile>& r) {
 void TZKW_FRM_GZJC1::cbt_computeClick() {
   last_ = calculate();
   show(last_);
-  appendPile(sheetLines(pileCounter + 1));
+  appendPile(sheetLines(last_.values, pileCounter + 1));
   popbox_jingdu.hide();
 }
 
-PileLines TZKW_FRM_GZJC1::sheetLines(int pileNumber) const {
+PileLines TZKW_FRM_GZJC1::sheetLines(const SocketPile& v, int pileNumber) const {
   static const std::vector<std::string> codeLines = {
       "  3.1 采用规范: ",
       "                 《贵州建筑地基基础设计规范》",
@@ -76,7 +76,7 @@ PileLines TZKW_FRM_GZJC1::sheetLines(int pileNumber) const {
       "      Ra=1/2ζr.frk.Ap+μp∑qsia.Li (8.5.9-3)",
       "                       Q≤ψc.Ap.fc  (8.5.10)",
   };
-  return socketPileLines(values(), pileNumber, codeLines);
+  return socketPileLines(v, pileNumber, codeLines);
 }
 
 }  // namespace vk

@@ -32,7 +32,8 @@ class TZKW_FRM_GZJC1 : public CircularSocketForm {
 
   // The working values of the last calculation, which the sheets print.
   const SocketPile& values() const { return last_.values; }
-  PileLines sheetLines(int pileNumber) const;
+  // The two sheets of pile `pileNumber` from a finished calculation's values.
+  PileLines sheetLines(const SocketPile& v, int pileNumber) const;
 
  private:
   // Reads the inputs and computes; writes nothing.

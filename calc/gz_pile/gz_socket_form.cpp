@@ -98,53 +98,80 @@ Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
   int beyondCodeFlag = -1;
   Calculated<Values> r = Calculate<Values>([this, &beyondCodeFlag](Findings& f) {
     Values p;
-    Section& s = p.section;
-    const std::optional<Section> chosen = section.read(f);
-    if (!chosen) return p;
-    p.sectionChosen = true;
-    s = *chosen;
-    sizeTexts(p);
-    p.frk = edt_frk.number();
-    p.hr = checkedDepth(f, p);
-
-    p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : equivalentMethod());
+    if (!chosenSection(f, p)) return p;
+    socketGeometry(f, p);
     p.beyondCodeFlag = beyondCodeFlag = beyondCode(p) ? 1 : 0;
-    p.hardness = RockHardnessClass(p.frk);
-
-    // The integrity: a grade word, or an index that falls in a grade's band.
-    const IntegrityReading reading = readIntegrity(f, cbe_yswzcd, p.hardness + ",");
-    p.integrity = IntegrityOf(reading);
-    p.integrityByIndex = reading.byIndex;
-    p.kv = reading.kv;
-    f.info({p.hardness, ",岩体", IntegrityWord(reading.grade)});
-    f.colour(cbe_yswzcd, colors::Black);
-
-    if (IsFractured(p.integrity)) {
-      switch (FracturedDepthGZ(s.type, p.geometry, p.hr)) {
-        case GzFracturedDepth::ShallowerThan1m: f.refuse(cbe_hr, "较破碎岩体上嵌入深度小于1m");
-        case GzFracturedDepth::ShallowerThanDiameter: f.refuse(cbe_hr, "较破碎岩体上嵌入深度小于1倍桩径");
-        case GzFracturedDepth::ShallowerThanEquivalent:
-          f.warning("提示：较破碎岩体上嵌入深度小于1倍折算直径");
-          break;
-        case GzFracturedDepth::Enough: f.colour(cbe_hr, colors::Black); break;
-      }
-    }
-
-    if (!Positive(p.frk)) f.refuse(edt_frk, kStrengthMessage);
-    p.processIndex = cbb_czgy.itemIndex();
-    p.gradeIndex = cbb_hnt.itemIndex();
-    p.result = SocketResistanceGZ(p.geometry, p.frk, p.integrity, p.kv, p.processIndex, p.gradeIndex);
-    if (!std::isfinite(p.result.qrk)) f.refuse(edt_frk, kStrengthMessage);
-
-    p.hrText.assign(cbe_hr.numberText());
-    p.integrityText = IntegrityText(reading, cbe_yswzcd.text());
-    p.precision = precisionItem();
-    p.number = pileCounter + 1;
+    rockIntegrity(f, p);
+    checkFracturedDepth(f, p);
+    socketResistance(f, p);
+    keepTexts(p);
     return p;
   });
   // A calculation refused after its geometry still tells what the geometry rested on.
   r.values.beyondCodeFlag = beyondCodeFlag;
   return r;
+}
+
+// The section with its sizes; none chosen: nothing is calculated.
+bool GzSocketForm::chosenSection(Findings& f, Values& p) const {
+  const std::optional<Section> chosen = section.read(f);
+  if (!chosen) return false;
+  p.sectionChosen = true;
+  p.section = *chosen;
+  sizeTexts(p);
+  return true;
+}
+
+// The socket depth and the equivalent diameter, depth ratio, area and
+// perimeter by the method asked for (a circle has its own diameter).
+void GzSocketForm::socketGeometry(Findings& f, Values& p) const {
+  const Section& s = p.section;
+  p.frk = edt_frk.number();
+  p.hr = checkedDepth(f, p);
+  p.method = equivalentMethod();
+  p.geometry = SocketGeometryGZ(s, p.hr, s.type == SectionType::Circular ? 0 : p.method);
+}
+
+// The hardness, and the integrity: a grade word, or an index that falls in a grade's band.
+void GzSocketForm::rockIntegrity(Findings& f, Values& p) const {
+  p.hardness = RockHardnessClass(p.frk);
+  const IntegrityReading reading = readIntegrity(f, cbe_yswzcd, p.hardness + ",");
+  p.integrity = IntegrityOf(reading);
+  p.integrityByIndex = reading.byIndex;
+  p.kv = reading.kv;
+  p.integrityText = IntegrityText(reading, cbe_yswzcd.text());
+  f.info({p.hardness, ",岩体", IntegrityWord(reading.grade)});
+  f.colour(cbe_yswzcd, colors::Black);
+}
+
+// Fractured rock carries a socket of at least 1 m and one diameter.
+void GzSocketForm::checkFracturedDepth(Findings& f, const Values& p) const {
+  if (!IsFractured(p.integrity)) return;
+  switch (FracturedDepthGZ(p.section.type, p.geometry, p.hr)) {
+    case GzFracturedDepth::ShallowerThan1m: f.refuse(cbe_hr, "较破碎岩体上嵌入深度小于1m");
+    case GzFracturedDepth::ShallowerThanDiameter: f.refuse(cbe_hr, "较破碎岩体上嵌入深度小于1倍桩径");
+    case GzFracturedDepth::ShallowerThanEquivalent:
+      f.warning("提示：较破碎岩体上嵌入深度小于1倍折算直径");
+      break;
+    case GzFracturedDepth::Enough: f.colour(cbe_hr, colors::Black); break;
+  }
+}
+
+// ζr, Qrk, Ra and Rc by the process and the concrete grade.
+void GzSocketForm::socketResistance(Findings& f, Values& p) const {
+  if (!Positive(p.frk)) f.refuse(edt_frk, kStrengthMessage);
+  p.processIndex = cbb_czgy.itemIndex();
+  p.gradeIndex = cbb_hnt.itemIndex();
+  p.result = SocketResistanceGZ(p.geometry, p.frk, p.integrity, p.kv, p.processIndex, p.gradeIndex);
+  if (!std::isfinite(p.result.qrk)) f.refuse(edt_frk, kStrengthMessage);
+}
+
+// What the sheets and the result rows print besides the values: the texts
+// as the calculation read them, the precision and the pile's number.
+void GzSocketForm::keepTexts(Values& p) const {
+  p.hrText.assign(cbe_hr.numberText());
+  p.precision = precisionItem();
+  p.number = pileCounter + 1;
 }
 
 void GzSocketForm::show(const Calculated<Values>& r) {

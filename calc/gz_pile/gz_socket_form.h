@@ -85,6 +85,9 @@ class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketF
     // code, 0 when on the code's own; -1 when the calculation stopped before
     // its geometry (a refused one keeps this).
     int beyondCodeFlag = -1;
+    // The equivalent diameter method the calculation was asked for (the
+    // research calculator's list item; 0 in the socket calculator).
+    int method = 0;
   };
   // The values of the last calculation.
   const Values& values() const { return last_.values; }
@@ -122,8 +125,8 @@ class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketF
   virtual void showBeforeChecks(const Values&) {}
   // The results are known, before the fields are written.
   virtual void beforeResultFields(const Values&) {}
-  // The lines of one pile in both sheets.
-  virtual PileLines sheetLines(const GzSocketPile& p) const { return GzSocketSheet(p).lines(); }
+  // The lines of one pile in both sheets, from a finished calculation's values.
+  virtual PileLines sheetLines(const Values& v) const { return GzSocketSheet(v).lines(); }
   // The fields the process list's change clears.
   virtual void processChanged();
   // What a chosen section type changes besides the section group.
@@ -133,6 +136,13 @@ class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketF
 
  private:
   SectionGroupConfig sectionConfig();
+  // The calculation's steps, in order.
+  bool chosenSection(Findings& f, Values& p) const;
+  void socketGeometry(Findings& f, Values& p) const;
+  void rockIntegrity(Findings& f, Values& p) const;
+  void checkFracturedDepth(Findings& f, const Values& p) const;
+  void socketResistance(Findings& f, Values& p) const;
+  void keepTexts(Values& p) const;
   double checkedDepth(Findings& f, GzSocketPile& p) const;
   // The two size fields' texts once the calculation has put a rectangle's long side first.
   void sizeTexts(GzSocketPile& p) const;

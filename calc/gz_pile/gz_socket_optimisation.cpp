@@ -178,7 +178,9 @@ void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
 }
 
 // The row of the combination just calculated, from its values and the
-// inputs the calculation read, through the result fields' own formatting.
+// inputs the calculation read, through the result fields' own formatting;
+// frk as the run typed it (keeping its text with the values would cost each
+// combination a copy).
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last_.values;
   const bool circular = v.section.type == SectionType::Circular;
@@ -190,15 +192,19 @@ void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) co
   const std::string_view methodWord =
       !methods_ ? kEquivalentMethodWords[0]
       : circular ? std::string_view("-")
-                 : kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(methods_->itemIndex(), 0, 7))];
+                 : kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(v.method, 0, 7))];
+  const int grade = v.gradeIndex;
+  const std::string_view gradeWord =
+      grade >= 0 && grade < static_cast<int>(kConcreteGrades.size()) ? kConcreteGrades[static_cast<std::size_t>(grade)]
+                                                                     : std::string_view();
   const SectionType type = Sections(methods_ != nullptr).type(c);
-  const int precision = precisionItem();
+  const int precision = v.precision;
   row << row.blank() << row.word(SectionWord(type)) << row.typed(v.dText)
       << (circular ? row.word("-") : row.typed(v.cText)) << row.byPrecision(v.result.ra, precision)
       << row.byPrecision(v.result.rc, precision) << row.typed(v.hrText) << row.typed(edt_frk.text())
       << row.word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << row.typed(v.integrityText)
       << row.word(processWord) << row.word(methodWord) << row.typed(DeqText(v)) << row.typed(RatioText(v))
-      << row.typed(ZetaText(v)) << row.typed(cbb_hnt.text())
+      << row.typed(ZetaText(v)) << row.typed(gradeWord)
       // The ψc the calculation applied (0.60 from C40 whatever the process).
       << row.fixed(v.result.psiC, 3, 2);
   if (methods_) {

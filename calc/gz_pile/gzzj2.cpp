@@ -29,7 +29,8 @@ CalculatorConfig Config() {
 LayeredRockSetup Setup() {
   LayeredRockSetup s;
   s.config = Config();
-  s.strengthItems = {"极限侧阻力、端阻力标准值", "岩石单轴抗压强度标准值"};
+  s.sheetLines = &TZKW_FRM_GZZJ2::sheetLines;
+  s.strengthItems = {TZKW_FRM_GZZJ2::kStrengthItems.begin(), TZKW_FRM_GZZJ2::kStrengthItems.end()};
   s.drilledCaption = "地下水位以下和采用泥浆护壁钻、冲孔桩";
   s.firstResultCaption = "单桩竖向极限承载力  Quk(kN)";
   s.raCaption = "单桩竖向承载力特征值 Ra(kN)";

@@ -6,6 +6,7 @@
 // and C2 that are typed, interpolated from the weathering, the hardness and
 // the rock mass integrity, or the larger or smaller of both. Ra = Quk / 2,
 // and every result is judged "合规" or "超规".
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ class TZKW_FRM_GZZJ2 : public LayeredRockForm {
  public:
   TZKW_FRM_GZZJ2();
 
-  PileLines sheetLines(int pileNumber) const override;
+  // The items of "岩石强度取值": typed resistances, then the strength.
+  static constexpr std::array<const char*, 2> kStrengthItems = {"极限侧阻力、端阻力标准值", "岩石单轴抗压强度标准值"};
+
+  // The two sheets of pile `pileNumber` from a finished calculation's values.
+  static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
   void checkStrength(Findings& f, int layer, double frk) const override;

@@ -62,8 +62,9 @@ void TZKW_FRM_GZZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const Values& v = last().values;
   const LayerValues& top = v.layers.front();
   const std::string ra = resultText(v, v.ra);
-  Page().writeRow(c, {StringGrid_QB2, cbb_wanzhengchengdu, v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum,
-                      v.tip, v.capacity},
+  Page().writeRow(c,
+                  {top.lrText, top.frkText, top.weatheringText, v.byIndex ? top.kvText : top.gradeText, v.dText, v.cText,
+                   ra, top.lrImplied, top.c1, top.c2, top.sum, v.tip, v.capacity},
                   row);
 }
 

@@ -20,10 +20,8 @@ std::string F(double v, int p, int n) { return FormatFixed(v, p, n); }
 
 }  // namespace
 
-PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
+PileLines TZKW_FRM_GZZJ2::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   using sheet::ValueLine;
-  const Values& v = values();
-  const Grid& g = StringGrid_QB2;
   const int item = v.precision;
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const SectionType type = v.section.type;
@@ -40,10 +38,10 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   auto share = [item](double x) { return F(x, 10, sheet::ShareDecimals(item)); };
   // A share with its sign, "-" without a capacity.
   auto percent = [&](double x) { return std::isfinite(x) ? share(x) + "%" : std::string("-"); };
-  auto cell = [&g](int c, int r) { return g.cell(c, r); };
-  auto num = [&g](int c, int r, int p = 8) { return F(InputToFloat(g.cellView(c, r)), p, 2); };
+  auto cell = [&v](int c, int r) { return ShownCell(v, c, r); };
+  auto num = [&v](int c, int r, int p = 8) { return ShownNumber(v, c, r, p); };
   // A typed number as the calculation read it.
-  auto typed = [&](int c, int r) { return typedCell(v, c, r); };
+  auto typed = [&v](int c, int r) { return TypedCell(v.layers[static_cast<std::size_t>(r)], c); };
   auto layerNumber = [&](int r) { return L(cell(col::kLayer, r), 2) + Spaces(2); };
 
   PileLines out;
@@ -75,7 +73,7 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   add(sheet::SectionSizeLines(type, v.dText, v.cText));
   b.push_back("  2.2 基岩参数");
   b.push_back("      嵌岩段岩层数:" + L(std::to_string(n), 26));
-  b.push_back("      岩石强度取值:" + L(cbb_qiangduzhi.items()[v.typedResistances ? 0 : 1], 26));
+  b.push_back("      岩石强度取值:" + L(kStrengthItems[v.typedResistances ? 0 : 1], 26));
   if (v.typedResistances) {
     add({"      岩层参数:", dash10, "          岩  嵌岩长度  指定侧阻  指定端阻",
          "          层   lri(m)   qsrk(kPa) qpk(kPa)", dash10});
@@ -87,7 +85,7 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
     b.push_back(dash10);
   } else {
     b.push_back("      端阻侧阻系数:" + L(kCoefficientSourceItems[static_cast<std::size_t>(v.source)], 26));
-    const std::string basis = cbb_wanzhengchengdu.items()[v.byIndex ? 1 : 0];
+    const std::string basis = kIntegrityBasisItems[v.byIndex ? 1 : 0];
     if (manual) {
       add({"      岩层参数:", dash39, "      岩  嵌岩长度 岩石强度 指定端阻 指定侧阻",
            "      层   lri(m)  frk(MPa) 系数 C1  系数 C2 ", dash39});
@@ -186,7 +184,7 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(int pileNumber) const {
   b.push_back(Spaces(6) + C(P(v.ra), 8) + Spaces(2) + C(percent(v.tipShare), 8) + Spaces(2) +
               C(percent(v.sideShare), 8) + Spaces(2) + C(verdict, 8) + Spaces(1));
   b.push_back(dash39);
-  b.push_back(config().blockRule);
+  b.push_back(blockRule);
   return out;
 }
 

@@ -66,8 +66,10 @@ void TZKW_FRM_GZZJ3::beforeResultFields(const Values& v) {
   PaintJudgement({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra}, v.beyondCodeFlag == 0 ? Compliant() : BeyondCode());
 }
 
-PileLines TZKW_FRM_GZZJ3::sheetLines(const GzSocketPile& p) const {
-  return GzResearchSheet({p, cbb_deqcheck.itemIndex(), verdict()}).lines();
+GzResearchPile TZKW_FRM_GZZJ3::ResearchPile(const Values& v) {
+  return {v, v.method, v.beyondCodeFlag == 0 ? Verdict::Compliant : Verdict::BeyondCode};
 }
+
+PileLines TZKW_FRM_GZZJ3::sheetLines(const Values& v) const { return GzResearchSheet(ResearchPile(v)).lines(); }
 
 }  // namespace vk

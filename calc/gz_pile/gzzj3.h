@@ -35,12 +35,14 @@ class TZKW_FRM_GZZJ3 : public GzSocketForm {
   bool beyondCode(const GzSocketPile& p) const override;
   void showBeforeChecks(const Values& v) override;
   void beforeResultFields(const Values& v) override;
-  PileLines sheetLines(const GzSocketPile& p) const override;
+  PileLines sheetLines(const Values& v) const override;
   void processChanged() override;
   void sectionTypeChanged(int item) override;
 
  private:
   bool beyondCodeMethodChosen() const { return cbb_deqcheck.itemIndex() > 0; }
+  // The research sheet's pile of a finished calculation: its method and verdict.
+  static GzResearchPile ResearchPile(const Values& v);
 };
 
 }  // namespace vk

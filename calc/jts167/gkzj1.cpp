@@ -125,59 +125,91 @@ void TZKW_FRM_GKZJ1::cbe_GamacrChange() {
 Calculated<TZKW_FRM_GKZJ1::Values> TZKW_FRM_GKZJ1::calculate() const {
   return Calculate<Values>([this](Findings& f) {
     Values v;
-    v.d = cbe_dd.number();
-    // A diameter whose section area overflows is as unusable as a negative one.
-    if (!Positive(v.d) || !std::isfinite(CircleArea(v.d))) f.refuse(cbe_dd, "桩身直径数据有错");
-    f.passed(cbe_dd);
-
-    const SocketDepth depth = checkSocketDepth(f, cbe_hr, v.d);
-    v.hr = depth.hr;
-    v.depthIsMultiple = depth.multiple;
-    v.ratio = v.hr / v.d;
-
-    v.frk = edt_frk.number();
-    if (!Positive(v.frk)) f.refuse(edt_frk, "岩石单轴抗压强度有错");
-    v.hardness = RockHardnessClass(v.frk);
-    f.info(v.hardness);
-    f.colour(edt_frk, colors::Black);
-    if (v.frk < 10) {
-      f.warning("提示：frk<10MPa,宜按灌注桩计算");
-      f.colour(edt_frk, colors::Magenta);
-    }
-
-    const PortSocketCoefficients c = PortCoefficients(v.ratio);
-    if (c.shallow) f.refuse("嵌岩深度小于1倍桩径");
-    v.capped = c.capped;
-    v.hs = c.capped ? 5 * v.d : v.hr;
-
-    v.reduced = ckb_zhongfenghua.checked();
-    if (v.reduced) {
-      v.reduction = cbe_zhongfenghua.number();
-      if (!Fraction(v.reduction)) f.refuse(cbe_zhongfenghua, "中风化岩石折减系数有错");
-    }
-    v.zetaS = c.zetaS * v.reduction;
-    v.zetaP = c.zetaP * v.reduction;
-
-    v.gammaCR = cbe_Gamacr.number();
-    if (!(Positive(v.gammaCR) && v.gammaCR > 1)) f.refuse(cbe_Gamacr, "嵌岩段抗力分项系数有错");
-    if (v.gammaCR < 1.699) {
-      f.warning("提示：γcR规范值为1.7～1.8");
-      f.colour(cbe_Gamacr, colors::Magenta);
-    }
-
-    const double area = CircleArea(v.d);  // mm²
-    v.ap = area / 1000000;
-    v.u2 = CirclePerimeter(v.d) / 1000;
-    v.qcs = static_cast<double>(static_cast<long double>(v.zetaS) * v.frk * kPi * v.d * v.hs / 1000);
-    v.qcp = area * v.zetaP * v.frk / 1000;
-    v.qck = v.qcs + v.qcp;
-    // A strength so large that the capacity overflows cannot be computed with.
-    if (!std::isfinite(v.qck)) f.refuse(edt_frk, "岩石单轴抗压强度有错");
-    v.tipShare = v.qck != 0 ? v.qcp / v.qck * 100 : NAN;
-    v.sideShare = 100 - v.tipShare;
-    v.qcd = v.qck / v.gammaCR;
+    readDiameter(f, v);
+    readDepth(f, v);
+    readStrength(f, v);
+    coefficients(f, v);
+    readResistanceFactor(f, v);
+    resistances(f, v);
+    keepTexts(v);
     return v;
   });
+}
+
+void TZKW_FRM_GKZJ1::readDiameter(Findings& f, Values& v) const {
+  v.d = cbe_dd.number();
+  // A diameter whose section area overflows is as unusable as a negative one.
+  if (!Positive(v.d) || !std::isfinite(CircleArea(v.d))) f.refuse(cbe_dd, "桩身直径数据有错");
+  f.passed(cbe_dd);
+}
+
+void TZKW_FRM_GKZJ1::readDepth(Findings& f, Values& v) const {
+  const SocketDepth depth = checkSocketDepth(f, cbe_hr, v.d);
+  v.hr = depth.hr;
+  v.depthIsMultiple = depth.multiple;
+  v.ratio = v.hr / v.d;
+}
+
+// frk with its hardness class; below 10 MPa a bored pile is the better model.
+void TZKW_FRM_GKZJ1::readStrength(Findings& f, Values& v) const {
+  v.frk = edt_frk.number();
+  if (!Positive(v.frk)) f.refuse(edt_frk, "岩石单轴抗压强度有错");
+  v.hardness = RockHardnessClass(v.frk);
+  f.info(v.hardness);
+  f.colour(edt_frk, colors::Black);
+  if (v.frk < 10) {
+    f.warning("提示：frk<10MPa,宜按灌注桩计算");
+    f.colour(edt_frk, colors::Magenta);
+  }
+}
+
+// ζs and ζp by the depth ratio, with the medium-weathered reduction when ticked.
+void TZKW_FRM_GKZJ1::coefficients(Findings& f, Values& v) const {
+  const PortSocketCoefficients c = PortCoefficients(v.ratio);
+  if (c.shallow) f.refuse("嵌岩深度小于1倍桩径");
+  v.capped = c.capped;
+  v.hs = c.capped ? 5 * v.d : v.hr;
+
+  v.reduced = ckb_zhongfenghua.checked();
+  if (v.reduced) {
+    v.reduction = cbe_zhongfenghua.number();
+    if (!Fraction(v.reduction)) f.refuse(cbe_zhongfenghua, "中风化岩石折减系数有错");
+  }
+  v.zetaS = c.zetaS * v.reduction;
+  v.zetaP = c.zetaP * v.reduction;
+}
+
+void TZKW_FRM_GKZJ1::readResistanceFactor(Findings& f, Values& v) const {
+  v.gammaCR = cbe_Gamacr.number();
+  if (!(Positive(v.gammaCR) && v.gammaCR > 1)) f.refuse(cbe_Gamacr, "嵌岩段抗力分项系数有错");
+  if (v.gammaCR < 1.699) {
+    f.warning("提示：γcR规范值为1.7～1.8");
+    f.colour(cbe_Gamacr, colors::Magenta);
+  }
+}
+
+// Qcs, Qcp, Qck with the shares, and Qcd.
+void TZKW_FRM_GKZJ1::resistances(Findings& f, Values& v) const {
+  const double area = CircleArea(v.d);  // mm²
+  v.ap = area / 1000000;
+  v.u2 = CirclePerimeter(v.d) / 1000;
+  v.qcs = static_cast<double>(static_cast<long double>(v.zetaS) * v.frk * kPi * v.d * v.hs / 1000);
+  v.qcp = area * v.zetaP * v.frk / 1000;
+  v.qck = v.qcs + v.qcp;
+  // A strength so large that the capacity overflows cannot be computed with.
+  if (!std::isfinite(v.qck)) f.refuse(edt_frk, "岩石单轴抗压强度有错");
+  v.tipShare = v.qck != 0 ? v.qcp / v.qck * 100 : NAN;
+  v.sideShare = 100 - v.tipShare;
+  v.qcd = v.qck / v.gammaCR;
+}
+
+// The texts the sheets print, as the calculation read them; showing the
+// calculation writes none of these fields.
+void TZKW_FRM_GKZJ1::keepTexts(Values& v) const {
+  v.ddText = cbe_dd.numberText();
+  v.hrText = cbe_hr.numberText();
+  v.gammaText = cbe_Gamacr.text();
+  v.precision = precisionItem();
 }
 
 // ζs and ζp as their fields and result cells show them.
@@ -202,16 +234,16 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
   last_ = calculate();
   show(last_);
   if (optimisationMode == 1) return;
-  appendPile(sheetLines(pileCounter + 1));
+  appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
   // Only a calculation that wrote its sheets closes the precision pop-up: after
   // a refusal the user mends the input and picks a precision again.
   popbox_jingdu.hide();
 }
 
-PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
-  const Values& v = values();
+PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const int item = precisionItem();
+  const int item = v.precision;
+  auto byPrecision = [item](double x, int precision) { return FormatByPrecision(x, item, precision); };
   const bool wide = item <= kOneDecimal;  // results with decimals take one more column
   const int shareDecimals = wide ? 2 - item : 0;
   auto F = FormatFixed;
@@ -223,7 +255,7 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
 
   PileLines out;
   out.tableRow = Spaces(3) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) +
-                 PadLeft(cbe_dd.numberText(), 6) + Spaces(4) + PadLeft(cbe_hr.numberText(), 6) + Spaces(4) +
+                 PadLeft(v.ddText, 6) + Spaces(4) + PadLeft(v.hrText, 6) + Spaces(4) +
                  PadLeft(F(v.frk, 6, 2), 6) + Spaces(4) + PadCentre(ticked, 8) + Spaces(2) +
                  PadLeft(v.reduced ? F(v.reduction, 6, 2) : "1.00", 6) + Spaces(4) + PadLeft(F(v.ratio, 6, 2), 6) +
                  Spaces(4) + PadLeft(F(v.zetaS, 5, 4), 7) + Spaces(3) + force(v.qcs) + share(sideShare) +
@@ -234,15 +266,15 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
   const std::string rule = Spaces(6) + Repeat("-", 39);
   // The number right-aligned in 7 columns before its "%".
   auto PercentField = [](double x) { return std::isfinite(x) ? PadLeft(FormatFixed(x, 7, 2), 7) + "%" : PadLeft("-", 7); };
-  const std::string gammaText = PadLeft(cbe_Gamacr.text(), 8);
+  const std::string gammaText = PadLeft(v.gammaText, 8);
   out.block = {
       Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18),
       "1.基桩编号: " + pile,
       "2.输入数据",
       "  2.1 基桩参数",
       "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(cbe_dd.numberText(), 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(cbe_hr.numberText(), 10) + (v.depthIsMultiple ? "" : " mm"),
+      "      桩身直径d:                   " + PadLeft(v.ddText, 10) + " mm",
+      "      桩身嵌岩深度hr:              " + PadLeft(v.hrText, 10) + (v.depthIsMultiple ? "" : " mm"),
       "  2.2 基岩参数",
       "      岩石单轴抗压强度标准值frk:   " + PadLeft(F(v.frk, 6, 2), 10) + " MPa",
       "      嵌入中等风化岩石:                    " + ticked,
@@ -259,7 +291,7 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
       "         +(U2ζs.frk.hr+ζp.frk.A)/γcR",
       "                                     (4.2.4-4)",
       "4.承载力计算",
-      "  4.1 桩身直径d:                   " + PadLeft(cbe_dd.numberText(), 10) + " mm",
+      "  4.1 桩身直径d:                   " + PadLeft(v.ddText, 10) + " mm",
       "      桩身截面面积A:               " + PadLeft(F(v.ap, 6, 2), 10) + " m^2",
       "      桩身截面周长U2:              " + PadLeft(F(v.u2, 6, 2), 10) + " m",
       "  4.2 岩石坚硬程度:              " + PadLeft(v.hardness, 12),
@@ -285,8 +317,8 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
       "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
       "      编    号  类    型    d(mm)    hr(mm)  ",
       rule,
-      Spaces(8) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) + PadCentre(cbe_dd.numberText(), 8) +
-          Spaces(2) + PadCentre(cbe_hr.numberText(), 8) + Spaces(1),
+      Spaces(8) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) + PadCentre(v.ddText, 8) +
+          Spaces(2) + PadCentre(v.hrText, 8) + Spaces(1),
       rule,
       "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
       "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
@@ -300,7 +332,7 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(int pileNumber) const {
       Spaces(6) + PadCentre(byPrecision(v.qcd, 6), 8) + Spaces(2) + PadCentre(sideShare, 8) + Spaces(2) +
           PadCentre(tipShare, 8) + Spaces(2) + PadCentre(v.hardness, 8) + Spaces(1),
       rule,
-      config().blockRule,
+      blockRule,
   });
   return out;
 }

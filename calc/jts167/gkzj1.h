@@ -57,6 +57,10 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
   // The working values of the last calculation, which the sheets print.
   struct Values {
+    // The inputs the sheets print as the calculation read them: the size and
+    // depth without the blanks around them, γcR as typed.
+    std::string ddText, hrText, gammaText;
+    int precision = 0;  // item of the display precision
     double d = 0, hr = 0, frk = 0, ratio = 0, hs = 0;
     bool depthIsMultiple = false;
     bool capped = false;
@@ -71,8 +75,9 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   };
   const Values& values() const { return last_.values; }
 
-  // The table row and text block of pile `pileNumber` from the values.
-  PileLines sheetLines(int pileNumber) const;
+  // The table row and text block of pile `pileNumber` from a calculation's
+  // values; `blockRule` closes the block.
+  static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
   static constexpr const char* kSideLabel = "侧阻力Qcs(kN)";
   static constexpr const char* kTipLabel = "端阻力Qcp(kN)";
@@ -81,6 +86,14 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void resetAll();
   // Reads the inputs and computes; writes nothing.
   Calculated<Values> calculate() const;
+  // Its steps, in order.
+  void readDiameter(Findings& f, Values& v) const;
+  void readDepth(Findings& f, Values& v) const;
+  void readStrength(Findings& f, Values& v) const;
+  void coefficients(Findings& f, Values& v) const;
+  void readResistanceFactor(Findings& f, Values& v) const;
+  void resistances(Findings& f, Values& v) const;
+  void keepTexts(Values& v) const;
   // The findings, the result fields and the share captions.
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;

@@ -108,22 +108,20 @@ void TZKW_FRM_GKZJ1::takeBack(const std::vector<std::string>& cells) {
 
 void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination&, ResultRow& row) const {
   const Values& v = last_.values;
-  // The factor as the calculation read it: the calculation refused any text
-  // that is not a whole number, so only the blanks around it are left to drop.
-  std::string_view factor = "1.00";
-  if (v.reduced) {
-    factor = cbe_zhongfenghua.text();
-    while (!factor.empty() && factor.front() == ' ') factor.remove_prefix(1);
-    while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
-  }
-  const std::string qcs = byPrecision(v.qcs), qcp = byPrecision(v.qcp), qck = byPrecision(v.qck);
+  // The factor as the calculation read it, without the blanks around it; frk
+  // and the factor are read from their fields, which the run leaves as the
+  // calculation read them (keeping their texts with the values would cost
+  // each combination a copy).
+  const std::string_view factor = v.reduced ? cbe_zhongfenghua.numberText() : std::string_view("1.00");
+  const std::string qcs = FormatByPrecision(v.qcs, v.precision), qcp = FormatByPrecision(v.qcp, v.precision),
+                    qck = FormatByPrecision(v.qck, v.precision);
   // The ratio the combination was computed with: "1.3d" written for a
   // multiple of 1.25 computes, and shows, 1.30.
-  row << row.blank() << row.typed(cbe_dd.numberText()) << row.byPrecision(v.qcd, precisionItem()) << row.typed(cbe_hr.numberText())
+  row << row.blank() << row.typed(v.ddText) << row.byPrecision(v.qcd, v.precision) << row.typed(v.hrText)
       << row.typed(edt_frk.text()) << row.word(v.reduced ? "是" : "否") << row.typed(factor)
       << row.fixed(v.ratio, 10, 2) << row.typed(coefficientText(v.zetaS)) << row.typed(qcs)
       << row.percent(ShownShare(qcs, qck), 10) << row.typed(coefficientText(v.zetaP)) << row.typed(qcp)
-      << row.percent(ShownShare(qcp, qck), 10) << row.typed(qck) << row.typed(cbe_Gamacr.text()) << row.blank();
+      << row.percent(ShownShare(qcp, qck), 10) << row.typed(qck) << row.typed(v.gammaText) << row.blank();
 }
 
 }  // namespace vk

@@ -203,8 +203,9 @@ void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
   const double endShare = shownShare(v);
   row << row.blank() << row.word(SectionWord(Sections().type(c))) << row.typed(v.ddText)
-      << (section.item() == 0 ? row.word("-") : row.typed(v.tyzdText)) << row.byPrecision(v.capacity.p, v.precision)
-      << (driven ? row.word("0") : row.typed(cbe_hr.numberText())) << row.typed(edt_frk.text())
+      << (v.type == SectionType::Circular ? row.word("-") : row.typed(v.tyzdText))
+      << row.byPrecision(v.capacity.p, v.precision) << (driven ? row.word("0") : row.typed(v.hrText))
+      << row.typed(edt_frk.text())
       << row.word(kMethodWords[driven ? 0 : 1])
       << row.word(driven ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
   // C of a driven pile, or C1 and C2 of a bored one.

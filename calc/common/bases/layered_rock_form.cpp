@@ -130,32 +130,37 @@ Calculated<LayeredRockForm::Values> LayeredRockForm::calculate() const {
   // A refusal keeps what was found before it: the layer rows show it.
   return Calculate<Values>([this](Findings& f, Values& v) {
     v.precision = precisionItem();
+    v.sharesFromCells = setup_.sharesFromCells;
     Notes notes{f, status.color()};
     readSection(f, v);
     readLayerLengths(f, notes, v);
     if (setup_.weatheringWordsChecked) checkWeatheringWords(f, v);
     readChoices(v);
-    const bool shallow = v.socketLength < 0.5;
-    for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) {
-      LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-      readLayerCells(v, r, lv);
-      double sideLength = lv.lr;
-      if (v.typedResistances) {
-        typedUnitResistances(f, notes, r + 1, lv);
-        // The typed side resistance stays in its cell but counts nothing.
-        if (shallow && setup_.shallowSocketDropsTypedSide) {
-          sideLength = 0;
-          notes.show(kShallowSocket, colors::Black);
-        }
-        v.clause = setup_.typedClause;
-      } else {
-        strengthUnitResistances(f, notes, r, v, lv);
-        v.clause = setup_.strengthClause;
-      }
-      layerSideResistance(r, sideLength, v, lv);
-    }
+    for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) layerResistances(f, notes, r, v);
     totals(v);
+    keepLayerTexts(v);
   });
+}
+
+// One layer, top first: its cells, its unit resistances from the typed
+// values or from the strength, and its side resistance into the running sum.
+void LayeredRockForm::layerResistances(Findings& f, Notes& notes, int r, Values& v) const {
+  LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+  readLayerCells(v, r, lv);
+  double sideLength = lv.lr;
+  if (v.typedResistances) {
+    typedUnitResistances(f, notes, r + 1, lv);
+    // The typed side resistance stays in its cell but counts nothing.
+    if (v.socketLength < 0.5 && setup_.shallowSocketDropsTypedSide) {
+      sideLength = 0;
+      notes.show(kShallowSocket, colors::Black);
+    }
+    v.clause = setup_.typedClause;
+  } else {
+    strengthUnitResistances(f, notes, r, v, lv);
+    v.clause = setup_.strengthClause;
+  }
+  layerSideResistance(r, sideLength, v, lv);
 }
 
 void LayeredRockForm::readSection(Findings& f, Values& v) const {
@@ -171,7 +176,8 @@ void LayeredRockForm::readSection(Findings& f, Values& v) const {
 void LayeredRockForm::readLayerLengths(Findings& f, Notes& notes, Values& v) const {
   const int n = rocks.layerCount();
   v.layersReached = true;
-  v.layers.assign(static_cast<std::size_t>(n), LayerValues{});
+  v.layers.clear();
+  v.layers.resize(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
@@ -335,6 +341,26 @@ void LayeredRockForm::totals(Values& v) const {
   v.judgement = v.beyondCodeCount == 0 ? Compliant() : BeyondCode(setup_.beyondCodeColour);
 }
 
+// The typed cells of each layer as the sheets and the result rows print
+// them: showing the calculation writes "0.00" into those it took as 0. Only
+// the cells the modes print are kept (a run calculates each combination).
+void LayeredRockForm::keepLayerTexts(Values& v) const {
+  const Grid& g = StringGrid_QB2;
+  const bool typedCoefficients = !v.typedResistances && v.source != CoefficientSource::Automatic;
+  for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) {
+    LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+    lv.numberText = g.cellView(col::kLayer, r);
+    lv.lrText = lv.lrImplied ? std::string_view("0.00") : g.cellView(col::kLr, r);
+    lv.weatheringText = g.cellView(col::kWeathering, r);
+    (v.byIndex ? lv.kvText : lv.gradeText) = g.cellView(v.byIndex ? col::kKv : col::kGrade, r);
+    lv.frkText = g.cellView(col::kFrk, r);
+    if (typedCoefficients) {
+      lv.typedC1Text = lv.c1Implied ? std::string_view("0.00") : g.cellView(col::kTypedC1, r);
+      lv.typedC2Text = lv.c2Implied ? std::string_view("0.00") : g.cellView(col::kTypedC2, r);
+    }
+  }
+}
+
 // ---- Showing it ----
 
 std::string LayeredRockForm::resultText(const Values& v, double value) const {
@@ -359,12 +385,7 @@ void LayeredRockForm::showLayer(const Values& v, int r) {
     else
       WriteLayeredRemark(g, r, {lv.hardness, ",", "岩体", lv.integrityWord});
   }
-  if (!lv.complete) return;
-  LayeredLayerCells cells;
-  if (lv.coefficients) cells.setCoefficients(lv.c1, lv.c2, lv.end, lv.side, lv.c1a, lv.c2a);
-  if (r + 1 == static_cast<int>(v.layers.size())) cells.setBottom(v.capacity, v.tip);
-  cells.setSides(lv.sum, lv.layerSide);
-  WriteLayeredLayer(g, r, cells);
+  if (lv.complete) WriteLayeredLayer(g, r, LayerCells(v, r));
 }
 
 void LayeredRockForm::show(const Calculated<Values>& calculated) {
@@ -379,11 +400,7 @@ void LayeredRockForm::show(const Calculated<Values>& calculated) {
   CalculatorForm::show(calculated.findings);
 
   // The layers' shares of the capacity; none without a capacity.
-  for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) {
-    const double side = setup_.sharesFromCells ? InputToFloat(g.cellView(col::kLayerSide, r))
-                                               : v.layers[static_cast<std::size_t>(r)].layerSide;
-    WriteLayeredShare(g, r, side * 100 / v.capacity);
-  }
+  for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) WriteLayeredShare(g, r, LayerShare(v, r));
   PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
   edt_Quk.setText(resultText(v, setup_.firstResultIsTip ? v.tip : v.capacity));
   edt_ra.setText(resultText(v, v.ra));
@@ -396,7 +413,7 @@ void LayeredRockForm::cbt_computeClick() {
   last_ = calculate();
   show(last_);
   if (optimisationMode != 0) return;
-  appendPile(sheetLines(pileCounter + 1));
+  appendPile(setup_.sheetLines(last_.values, pileCounter + 1, config().blockRule));
   // Only a calculation that wrote its sheets closes the precision pop-up: after
   // a refusal the user mends the input and picks a precision again.
   popbox_jingdu.hide();
@@ -419,14 +436,68 @@ void LayeredRockForm::takeBack(const std::vector<std::string>& cells) {
 
 // ---- Sheet pieces ----
 
-std::string LayeredRockForm::typedCell(const Values& v, int column, int r) const {
+LayeredLayerCells LayeredRockForm::LayerCells(const Values& v, int r) {
   const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+  LayeredLayerCells cells;
+  if (!lv.complete) return cells;
+  if (lv.coefficients) cells.setCoefficients(lv.c1, lv.c2, lv.end, lv.side, lv.c1a, lv.c2a);
+  if (r + 1 == static_cast<int>(v.layers.size())) cells.setBottom(v.capacity, v.tip);
+  cells.setSides(lv.sum, lv.layerSide);
+  return cells;
+}
+
+// A layer's side resistance as a share of the capacity; none without a capacity.
+double LayeredRockForm::LayerShare(const Values& v, int r) {
+  const double side = v.sharesFromCells ? InputToFloat(LayerCells(v, r).layerSide)
+                                        : v.layers[static_cast<std::size_t>(r)].layerSide;
+  return side * 100 / v.capacity;
+}
+
+std::string LayeredRockForm::ShownCell(const Values& v, int column, int r) {
+  const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
+  switch (column) {
+    case col::kLayer: return lv.numberText;
+    case col::kLr: return lv.lrText;
+    case col::kWeathering: return lv.weatheringText;
+    case col::kGrade: return lv.gradeText;
+    case col::kKv: return lv.kvText;
+    case col::kFrk: return lv.frkText;
+    case col::kTypedC1: return lv.typedC1Text;
+    case col::kTypedC2: return lv.typedC2Text;
+    case col::kShareText: return LayeredShareText(LayerShare(v, r));
+    case col::kHardness: return lv.hardness != nullptr ? lv.hardness : "";
+    default: break;
+  }
+  const LayeredLayerCells cells = LayerCells(v, r);
+  switch (column) {
+    case col::kC1: return cells.c1;
+    case col::kC2: return cells.c2;
+    case col::kAutoC1: return cells.autoC1;
+    case col::kAutoC2: return cells.autoC2;
+    case col::kTotal: return cells.total;
+    case col::kTip: return cells.tip;
+    case col::kSideSum: return cells.sideSum;
+    case col::kLayerSide: return cells.layerSide;
+    default: return {};
+  }
+}
+
+std::string LayeredRockForm::ShownNumber(const Values& v, int column, int r, int width) {
+  return FormatFixed(InputToFloat(ShownCell(v, column, r)), width, 2);
+}
+
+std::string LayeredRockForm::TypedCell(const LayerValues& lv, int column) {
+  const std::string& text = column == col::kLr        ? lv.lrText
+                            : column == col::kKv      ? lv.kvText
+                            : column == col::kFrk     ? lv.frkText
+                            : column == col::kTypedC1 ? lv.typedC1Text
+                                                      : lv.typedC2Text;
   const double value = column == col::kLr        ? lv.lr
                        : column == col::kKv      ? lv.kv
                        : column == col::kFrk     ? lv.frk
                        : column == col::kTypedC1 ? lv.typedC1
                                                  : lv.typedC2;
-  return sheet::AsRead(StringGrid_QB2.cell(column, r), value);
+  return sheet::AsRead(text, value);
 }
 
 std::vector<std::string> LayeredRockForm::summarySectionTable(const Values& v, const std::string& pile,
@@ -443,21 +514,20 @@ std::vector<std::string> LayeredRockForm::summarySectionTable(const Values& v, c
           dash39};
 }
 
-std::vector<std::string> LayeredRockForm::resistanceTable(const Values& v, const std::string& heading) const {
-  const Grid& g = StringGrid_QB2;
+std::vector<std::string> LayeredRockForm::resistanceTable(const Values& v, const std::string& heading) {
   const std::string dash39 = Spaces(6) + std::string(39, '-');
-  auto num = [&g](int c, int r) { return PadLeft(FormatFixed(InputToFloat(g.cellView(c, r)), 8, 2), 8); };
-  auto narrow = [&g](int c, int r) { return PadLeft(FormatFixed(InputToFloat(g.cellView(c, r)), 8, 2), 6); };
+  auto num = [&v](int c, int r) { return PadLeft(ShownNumber(v, c, r), 8); };
+  auto narrow = [&v](int c, int r) { return PadLeft(ShownNumber(v, c, r), 6); };
   auto dash = [](int w) { return PadCentre("-", w); };
   std::vector<std::string> lines{dash39, "      岩  计算采用 计算采用 总 阻 力 端 阻 力", heading, dash39};
   for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) {
-    std::string line = Spaces(6) + PadLeft(g.cell(col::kLayer, r), 2) + Spaces(2);
+    std::string line = Spaces(6) + PadLeft(ShownCell(v, col::kLayer, r), 2) + Spaces(2);
     if (v.typedResistances)
       line += dash(8) + Spaces(1) + dash(8) + Spaces(1);
     else
       line += narrow(col::kC1, r) + Spaces(3) + narrow(col::kC2, r) + Spaces(3);
-    line += g.cellView(col::kTotal, r).empty() ? dash(8) + Spaces(1) : num(col::kTotal, r) + Spaces(1);
-    line += g.cellView(col::kTip, r).empty() ? dash(8) : num(col::kTip, r);
+    line += ShownCell(v, col::kTotal, r).empty() ? dash(8) + Spaces(1) : num(col::kTotal, r) + Spaces(1);
+    line += ShownCell(v, col::kTip, r).empty() ? dash(8) : num(col::kTip, r);
     lines.push_back(line);
   }
   return lines;

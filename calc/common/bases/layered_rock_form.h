@@ -8,6 +8,7 @@
 // it shows, and the parts of the sheets that read the same. Each window keeps
 // its words, its grid layout, its strength check and how it determines the
 // coefficients.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct LayeredRockLayer {
   bool coefficients = false;
   double c1 = 0, c2 = 0, c1a = 0, c2a = 0;
   bool complete = false;
+  // The layer's typed cells as its row shows them once the calculation is
+  // shown (an input taken as 0 reads "0.00"), kept for the sheets and the
+  // result rows; a finished calculation has those its modes print: the grade
+  // or the index by the basis, the typed coefficients where they are read.
+  std::string numberText, lrText, weatheringText, gradeText, kvText, frkText, typedC1Text, typedC2Text;
 };
 
 // The working values of the last calculation, which the sheets print.
@@ -62,11 +68,20 @@ struct LayeredRockValues {
   double tipShare = 0, sideShare = 0;  // percent of the capacity; not finite without one
   int beyondCodeCount = 0;
   Judgement judgement;
+  bool sharesFromCells = false;  // a layer's share from its side resistance as its cell shows it
 };
+
+// The items of the interpolation basis list: the integrity grade, the index.
+inline constexpr std::array<const char*, 2> kIntegrityBasisItems = {"岩体完整程度", "岩体完整性指数"};
+
+// A window's two sheets of pile `pileNumber` from a finished calculation's
+// values; `blockRule` closes the block.
+using LayeredSheetLines = PileLines (*)(const LayeredRockValues& v, int pileNumber, const std::string& blockRule);
 
 // The words, layout and rules that make one window of the family.
 struct LayeredRockSetup {
   CalculatorConfig config;
+  LayeredSheetLines sheetLines = nullptr;
   // Controls.
   std::vector<std::string> strengthItems;  // "岩石强度取值": typed resistances, then the strength
   std::string drilledCaption;
@@ -133,7 +148,8 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   ComboBox cbb_chezhuxishu{
       this, "cbb_chezhuxishu", {kCoefficientSourceItems.begin(), kCoefficientSourceItems.end()}, 1};
   Label lb_wanzhengchengdu{this, "lb_wanzhengchengdu", "系数插值依据"};
-  ComboBox cbb_wanzhengchengdu{this, "cbb_wanzhengchengdu", {"岩体完整程度", "岩体完整性指数"}, 0};
+  ComboBox cbb_wanzhengchengdu{
+      this, "cbb_wanzhengchengdu", {kIntegrityBasisItems.begin(), kIntegrityBasisItems.end()}, 0};
   CheckBox ckb_dixiashui{this, "ckb_dixiashui", setup_.drilledCaption, true};
   CheckBox ckb_ruanzhiyan{this, "ckb_ruanzhiyan", "软化系数≤0.6的软质岩，桩端岩石长时间暴露",
                           setup_.softRockTicked};
@@ -164,9 +180,6 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   bool byIndex() const { return cbb_wanzhengchengdu.itemIndex() == 1; }
 
   const Values& values() const { return last_.values; }
-
-  // The table row and text block of pile `pileNumber` from the values.
-  virtual PileLines sheetLines(int pileNumber) const = 0;
 
   // The status label's colour as the findings leave it: a note keeps it.
   struct Notes {
@@ -202,15 +215,28 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   std::string resultText(const Values& v, double value) const;
   const Calculated<Values>& last() const { return last_; }
 
-  // Pieces of the pile block both sheets share.
-  // A typed number of layer row `r` as the calculation read it.
-  std::string typedCell(const Values& v, int column, int r) const;
+  // Pieces of the pile block both sheets share, from the values.
+  // What layer row `r` shows of the calculation in its derived cells.
+  static LayeredLayerCells LayerCells(const Values& v, int r);
+  // The layer's side resistance as a share of the capacity, in percent.
+  static double LayerShare(const Values& v, int r);
+  // The text a cell of layer row `r` shows once the calculation is shown:
+  // the layer number, a typed cell of the strength mode ("0.00" for an input
+  // taken as 0), or a cell the calculation writes (all but the unit
+  // resistances, which the sheets print from their values).
+  static std::string ShownCell(const Values& v, int column, int r);
+  // Such a cell's number as it reads back, with two decimals in `width` digits.
+  static std::string ShownNumber(const Values& v, int column, int r, int width = 8);
+  // A typed number of a layer (column kLr, kKv, kFrk, kTypedC1 or kTypedC2)
+  // as the calculation read it: the typed text without its blanks, or the
+  // number it was taken as.
+  static std::string TypedCell(const LayerValues& lv, int column);
   // "5.基桩主要数据汇总"'s first small table: pile, section and its sizes.
   static std::vector<std::string> summarySectionTable(const Values& v, const std::string& pile,
                                                       const std::string& word);
   // The table of the coefficients used with the bottom layer's total and tip
-  // resistance (`heading` names those two), read from the layer rows.
-  std::vector<std::string> resistanceTable(const Values& v, const std::string& heading) const;
+  // resistance (`heading` names those two).
+  static std::vector<std::string> resistanceTable(const Values& v, const std::string& heading);
 
  private:
   SectionGroupConfig sectionConfig();
@@ -232,8 +258,10 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   void reducedCoefficients(Findings& f, Notes& notes, int r, const Values& v, LayerValues& lv, double& c1a,
                            double& c2a) const;
   void checkTypedCoefficient(Findings& f, Notes& notes, int k, double typed, bool end) const;
+  void layerResistances(Findings& f, Notes& notes, int r, Values& v) const;
   void layerSideResistance(int r, double sideLength, Values& v, LayerValues& lv) const;
   void totals(Values& v) const;
+  void keepLayerTexts(Values& v) const;
 
   // The findings, the layer rows' cells and the results.
   void show(const Calculated<Values>& r);

@@ -115,19 +115,16 @@ void LayeredRockPage::assign(const LayeredRockInputs& in, const OptimisationComb
 // format; the row shows the numbers those cells read as, with fewer
 // decimals, and the shares of them.
 void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRockRow& v, ResultRow& row) const {
-  const Grid& g = v.layers;
   // A number whose cell text does not read back stops the row as reading it
   // does, in the order the cells are read (any other number reads back).
   for (double x : {v.total, v.tip, v.sideSum, v.c1, v.c2})
     if (!std::isfinite(x)) StrToFloat(FormatGeneral(x));
-  auto cellOf = [&g](int column) { return g.cellView(column, 0); };
   const double tip = ShownGeneral(v.tip), total = ShownGeneral(v.total);
   const SectionType type = sections_.type(c);
   row << row.blank() << row.word(SectionWord(type)) << row.typed(v.first)
       << (type == SectionType::Circular ? row.word("-") : row.typed(v.second)) << row.typed(v.ra)
-      << (v.depthImplied ? row.word("0.00") : row.typed(cellOf(col::kLr))) << row.typed(cellOf(col::kFrk))
-      << row.typed(cellOf(col::kWeathering)) << row.whole(c.whole(rows_.basis))
-      << row.typed(cellOf(v.basis.itemIndex() == 1 ? col::kKv : col::kGrade))
+      << (v.depthImplied ? row.word("0.00") : row.typed(v.depth)) << row.typed(v.frk) << row.typed(v.weathering)
+      << row.whole(c.whole(rows_.basis)) << row.typed(v.integrity)
       << row.fixedOfGeneral(v.c1, 10, 3) << row.fixedOfGeneral(v.c2, 10, 3)
       << row.fixedOfGeneral(v.sideSum, 10, 0) << row.percent((1 - tip / total) * 100, 10)
       << row.fixed(tip, 10, 0) << row.percent(tip * 100 / total, 10);

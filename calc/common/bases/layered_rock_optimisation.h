@@ -63,11 +63,11 @@ struct LayeredRockRanges {
 };
 
 // What a result row shows of a calculation: the size fields as the
-// calculation left them, Ra as the window shows it, and the first layer's
-// results; the inputs the run assigned are read from their cells.
+// calculation left them, Ra as the window shows it, the first layer's cells
+// the run assigned as the calculation read them (the grade or the index,
+// whichever the basis read) and its results.
 struct LayeredRockRow {
-  const Grid& layers;
-  const ComboBox& basis;
+  std::string_view depth, frk, weathering, integrity;
   std::string_view first, second, ra;
   bool depthImplied = false;  // an empty depth, taken as "0.00"
   double c1 = 0, c2 = 0, sideSum = 0, tip = 0, total = 0;

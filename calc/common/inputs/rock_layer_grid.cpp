@@ -144,18 +144,25 @@ void WriteLayeredRemark(Grid& g, int row, std::initializer_list<std::string_view
   g.setCell(layered_columns::kRemark, row, remark);
 }
 
-void WriteLayeredShare(Grid& g, int row, double share) {
-  namespace col = layered_columns;
-  std::string text, bar;
+std::string LayeredShareText(double share) {
+  std::string text;
   if (std::isfinite(share)) {
     AppendFixed(text, share, 7, 2);
     text += '%';
-    AppendGeneral(bar, share);
   } else {
     text = "-";
-    bar = "-";
   }
-  g.setCells(row, {{col::kShareText, text}, {col::kShareBar, bar}});
+  return text;
+}
+
+void WriteLayeredShare(Grid& g, int row, double share) {
+  namespace col = layered_columns;
+  std::string bar;
+  if (std::isfinite(share))
+    AppendGeneral(bar, share);
+  else
+    bar = "-";
+  g.setCells(row, {{col::kShareText, LayeredShareText(share)}, {col::kShareBar, bar}});
 }
 
 RockLayerGrid::RockLayerGrid(Form& form, RockLayerGridConfig config) : form_(form), config_(std::move(config)) {

@@ -137,6 +137,8 @@ void WriteLayeredLayer(Grid& g, int row, const LayeredLayerCells& cells);
 // The layer's share of the total in percent: "35.27%" and the bar; "-" in
 // both where the share has no value.
 void WriteLayeredShare(Grid& g, int row, double share);
+// The share's text in its cell ("35.27%", or "-").
+std::string LayeredShareText(double share);
 // The remark cell: its words joined ("较硬岩" "," "岩体" "较完整").
 void WriteLayeredRemark(Grid& g, int row, std::initializer_list<std::string_view> words);
 

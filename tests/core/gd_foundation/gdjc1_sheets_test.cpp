@@ -144,6 +144,29 @@ TEST_F(Gdjc1SheetsTest, TheLargerModePrintsTheTypedCoefficients) {
   EXPECT_TRUE(has("  4.6 计算结果合规性判定:                超规"));
 }
 
+// A layer's cells print as the calculation leaves them in the grid: an empty
+// depth or coefficient as the "0.00" it was taken as, a typed number in the
+// input table as read, and the strength in the resistance table as typed.
+TEST_F(Gdjc1SheetsTest, ALayerPrintsItsCellsAsTheCalculationLeavesThem) {
+  choose(f.cbb_chezhuxishu, 0);
+  choose(f.cbb_yanchengshu, 1);
+  auto second = [&](int column, const std::string& text) {
+    f.dispatch([&] {
+      f.StringGrid_QB2.setCell(column, 1, text);
+      f.StringGrid_QB2.onCellEdited(column, 1);
+    });
+  };
+  second(col::kLr, "");
+  second(col::kFrk, " 30 ");
+  second(col::kTypedC1, "");
+  second(col::kTypedC2, " 0.05 ");
+  compute();
+  EXPECT_EQ(f.StringGrid_QB2.cell(col::kLr, 1), "0.00");
+  EXPECT_TRUE(has("       2    0.00       30     0.00     0.05  "));
+  EXPECT_TRUE(has("       2    0.00      30        -        -   "));
+  EXPECT_TRUE(has("       2    0.00     0.05    3141.59     0.00"));
+}
+
 TEST_F(Gdjc1SheetsTest, SavedSheetsAreTheSheetsByteForByte) {
   compute();
   click(f.cbt_View);

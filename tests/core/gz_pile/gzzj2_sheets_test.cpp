@@ -239,6 +239,22 @@ TEST_F(Gzzj2SheetsTest, TypedCellsArePrintedAsTheCalculationReadThem) {
   EXPECT_TRUE(has("                措施缩短桩端基岩暴露时间     "));
 }
 
+// A layer's cells print as the calculation leaves them in the grid: an empty
+// depth or coefficient as the "0.00" it was taken as, a typed number as read.
+TEST_F(Gzzj2SheetsTest, ALayerPrintsItsCellsAsTheCalculationLeavesThem) {
+  choose(f.cbb_chezhuxishu, 0);
+  choose(f.cbb_yanchengshu, 1);
+  cell(col::kLr, 2, "");
+  cell(col::kFrk, 2, " 30 ");
+  cell(col::kTypedC1, 2, "");
+  cell(col::kTypedC2, 2, " 0.05 ");
+  compute();
+  EXPECT_EQ(f.StringGrid_QB2.cell(col::kLr, 1), "0.00");
+  EXPECT_TRUE(has("       2    0.00       30     0.00     0.05  "));
+  EXPECT_TRUE(has("       2    0.00       30       -        -   "));
+  EXPECT_TRUE(has("       2    0.00     0.05    3141.59     0.00"));
+}
+
 TEST_F(Gzzj2SheetsTest, SheetsAreSavedUnderTheGuizhouFileNames) {
   compute();
   click(f.cbt_View);
