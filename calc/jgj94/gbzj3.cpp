@@ -209,10 +209,6 @@ RockLayerGridConfig TZKW_FRM_GBZJ3::rockGridConfig() {
   c.columns = ResearchLayerColumns();
   // One layer of 1.00 m in rock of 25.00 MPa, with the typed coefficients the typed modes show.
   c.firstRow = {"1", "1.00", "25.00", "0.0100", "0.5000"};
-  c.roles.lr = col::kLr;
-  c.roles.frk = col::kFrk;
-  c.roles.typedSide = col::kTypedZs;
-  c.roles.typedEnd = col::kTypedZp;
   for (int k = col::kHr; k < col::kCount; ++k) c.derivedColumns.push_back(k);
   c.columnShows = [this](GridChange change, bool expanded) { return layerColumnShows(change, expanded); };
   c.reset = [this] { resetLayerResults(); };

@@ -116,13 +116,6 @@ RockLayerGridConfig TZKW_FRM_GBKC1::rockGridConfig() {
   c.countCaption = "嵌岩段岩层数";
   c.columns = LayerColumns();
   c.firstRow = {"1", "1.00", "中风化", "较完整", "0.65", "25.00", "9000.00", "800.00"};
-  c.roles.lr = col::kLr;
-  c.roles.weathering = col::kWeathering;
-  c.roles.grade = col::kGrade;
-  c.roles.kv = col::kKv;
-  c.roles.frk = col::kFrk;
-  c.roles.typedEnd = col::kTypedQpr;
-  c.roles.typedSide = col::kTypedQsir;
   for (int k = col::kQprDerived; k < col::kCount; ++k) c.derivedColumns.push_back(k);
   // Every change leads to the set of the source mode, basis and fold state.
   c.columnShows = [this](GridChange, bool expandedNow) {

@@ -67,7 +67,6 @@ RockLayerGridConfig TZKW_FRM_GQJC1::rockGridConfig() {
   c.countCaption = "嵌岩段岩层数";
   c.columns = RockGridColumns();
   c.firstRow = {"1", "1.00", "中风化", "较完整", "0.75", "25.00", "0.50", "0.04"};
-  c.roles = LayeredRockRoles();
   c.derivedColumns = LayeredDerivedColumns();
   c.columnShows = [this](GridChange, bool) { return rockColumnShows(); };
   c.reset = [this] { resetResults(); };

@@ -54,7 +54,6 @@ RockLayerGridConfig LayeredRockForm::rockGridConfig() {
   c.gridName = "StringGrid_QB2";
   c.columns = setup_.columns;
   c.firstRow = setup_.firstRow;
-  c.roles = LayeredRockRoles();
   c.derivedColumns = LayeredDerivedColumns();
   c.columnShows = [this](GridChange, bool expanded) { return layerColumnShows(expanded); };
   c.reset = [this] { resetResults(); };

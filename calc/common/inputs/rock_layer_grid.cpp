@@ -45,21 +45,6 @@ std::vector<Grid::Column> LayeredRockColumns(const std::array<const char*, layer
   return out;
 }
 
-RockLayerRoles LayeredRockRoles() {
-  namespace col = layered_columns;
-  RockLayerRoles r;
-  r.lr = col::kLr;
-  r.weathering = col::kWeathering;
-  r.grade = col::kGrade;
-  r.kv = col::kKv;
-  r.frk = col::kFrk;
-  r.typedEnd = col::kTypedC1;
-  r.typedSide = col::kTypedC2;
-  r.endResistance = col::kEnd;
-  r.sideResistance = col::kSide;
-  return r;
-}
-
 std::vector<int> LayeredDerivedColumns() {
   namespace col = layered_columns;
   std::vector<int> out = {col::kC1, col::kC2};
@@ -222,43 +207,9 @@ void RockLayerGrid::clearDerived() {
   for (int r = 0; r < n; ++r) grid.clearCells(r, config_.derivedColumns);
 }
 
-double RockLayerGrid::layerLength(int row) const {
-  return config_.roles.lr < 0 ? 0 : InputToFloat(grid.cellView(config_.roles.lr, row));
-}
-
 double RockLayerGrid::cellNumber(int column, int row) const {
   if (column < 0 || column >= grid.columnCount() || row < 0) return 0;
   return InputToFloat(grid.cellView(column, row));
-}
-
-std::vector<RockLayerInput> RockLayerGrid::readLayers() const {
-  const RockLayerRoles& k = config_.roles;
-  std::vector<RockLayerInput> out(static_cast<std::size_t>(std::max(layerCount(), 0)));
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const int row = static_cast<int>(i);
-    auto cell = [&](int column) {
-      return column < 0 || column >= grid.columnCount() ? std::string_view() : grid.cellView(column, row);
-    };
-    RockLayerInput& l = out[i];
-    l.number = row + 1;
-    l.lrText = cell(k.lr);
-    l.weathering = cell(k.weathering);
-    l.grade = cell(k.grade);
-    l.kvText = cell(k.kv);
-    l.frkText = cell(k.frk);
-    l.typedEndText = cell(k.typedEnd);
-    l.typedSideText = cell(k.typedSide);
-    l.endText = cell(k.endResistance);
-    l.sideText = cell(k.sideResistance);
-    l.lr = InputToFloat(l.lrText);
-    l.kv = InputToFloat(l.kvText);
-    l.frk = InputToFloat(l.frkText);
-    l.typedEnd = InputToFloat(l.typedEndText);
-    l.typedSide = InputToFloat(l.typedSideText);
-    l.endResistance = InputToFloat(l.endText);
-    l.sideResistance = InputToFloat(l.sideText);
-  }
-  return out;
 }
 
 }  // namespace vk

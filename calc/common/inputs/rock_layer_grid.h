@@ -34,35 +34,12 @@ enum class GridChange {
   Choice,      // a choice of the window that decides the columns (a mode, a basis)
 };
 
-// Which column holds each typed value a calculation reads; -1: the layout has none.
-struct RockLayerRoles {
-  int lr = 1;
-  int weathering = -1;
-  int grade = -1;
-  int kv = -1;
-  int frk = -1;
-  int typedEnd = -1;   // typed end (tip) coefficient
-  int typedSide = -1;  // typed side coefficient
-  int endResistance = -1;
-  int sideResistance = -1;
-};
-
-// One layer's typed cells: the texts as typed, the numbers as an input reads
-// them (InputToFloat: an empty cell reads as 0, a text that is not a whole
-// number as NaN, which the layer's checks refuse).
-struct RockLayerInput {
-  int number = 0;  // 1 for the top layer
-  std::string lrText, weathering, grade, kvText, frkText, typedEndText, typedSideText, endText, sideText;
-  double lr = 0, kv = 0, frk = 0, typedEnd = 0, typedSide = 0, endResistance = 0, sideResistance = 0;
-};
-
 struct RockLayerGridConfig {
   std::string gridName;
   std::string countCaption = "嵌岩段岩层数";
   std::vector<Grid::Column> columns;
   // The cells of the first row when the window opens.
   std::vector<std::string> firstRow;
-  RockLayerRoles roles;
   // The derived columns a calculation empties in every layer row before it writes them.
   std::vector<int> derivedColumns;
   // The columns a change shows or hides; `expanded` is the grid's state after the change.
@@ -96,8 +73,6 @@ inline const std::vector<std::string> kWeatheringWords = {"微风化", "中风�
 std::vector<Grid::Column> LayeredRockColumns(const std::array<const char*, layered_columns::kCount>& headers,
                                              const std::array<int, layered_columns::kCount>& widths,
                                              std::vector<std::string> gradeWords, bool resistancesTyped);
-// Which column holds what in that layout.
-RockLayerRoles LayeredRockRoles();
 // Its derived columns: 8, 9 and 12 to 21.
 std::vector<int> LayeredDerivedColumns();
 
@@ -167,7 +142,6 @@ class RockLayerGrid {
   int layerCount() const { return cbb_yanchengshu.itemIndex() + 1; }
   // The caption "折叠" offers to fold: the grid is expanded.
   bool expanded() const { return cbt_kuozhanbiaoge.text() == "折叠"; }
-  const RockLayerRoles& roles() const { return config_.roles; }
 
   // A choice that decides the columns changed: applies the window's column rule.
   void choiceChanged() { applyColumns(GridChange::Choice); }
@@ -178,11 +152,8 @@ class RockLayerGrid {
   // Before a calculation: one row per layer exists and the derived columns of
   // the layer rows are empty.
   void clearDerived();
-  // The typed cells of the layer rows.
-  std::vector<RockLayerInput> readLayers() const;
-  // The socket length typed in a layer row, read as readLayers reads it.
-  double layerLength(int row) const;
-  // The number a cell of a layer row reads as, as readLayers reads it.
+  // The number a cell of a layer row reads as (InputToFloat: an empty cell
+  // reads as 0, a text that is not a whole number as NaN); 0 outside the grid.
   double cellNumber(int column, int row) const;
 };
 

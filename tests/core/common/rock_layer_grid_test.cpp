@@ -35,8 +35,6 @@ struct GridWindow : vk::Form {
                                          {"a", 70, false, true},
                                          {"b", 70, false, true}};
                             c.firstRow = {"1", "1.00", "25.00", "x", "y"};
-                            c.roles.lr = 1;
-                            c.roles.frk = 2;
                             c.derivedColumns = {3, 4};
                             c.columnShows = [this](GridChange change, bool expanded) {
                               asked.emplace_back(change, expanded);
@@ -110,7 +108,7 @@ TEST(RockLayerGrid, ExpandFoldAndChoicesApplyTheWindowsRule) {
   EXPECT_EQ(w.resets, 0);
 }
 
-TEST(RockLayerGrid, ACalculationClearsTheDerivedCellsAndReadsTheLayerRowsOnly) {
+TEST(RockLayerGrid, ACalculationClearsTheDerivedCellsOfTheLayerRowsOnly) {
   GridWindow w;
   w.choose(2);
   w.dispatch([&] {
@@ -121,18 +119,12 @@ TEST(RockLayerGrid, ACalculationClearsTheDerivedCellsAndReadsTheLayerRowsOnly) {
   w.rocks.clearDerived();
   EXPECT_EQ(w.rocks.grid.row(0), (std::vector<std::string>{"1", "1.00", "25.00", "", ""}));
   EXPECT_EQ(w.rocks.grid.row(1), (std::vector<std::string>{"2", "2.5x", "abc", "", ""}));
-  const auto layers = w.rocks.readLayers();
-  ASSERT_EQ(layers.size(), 2u);
-  EXPECT_EQ(layers[0].number, 1);
-  EXPECT_DOUBLE_EQ(layers[0].lr, 1.0);
-  EXPECT_DOUBLE_EQ(layers[0].frk, 25.0);
-  EXPECT_EQ(layers[0].frkText, "25.00");
   // A text that is not a whole number reads as NaN, which every layer check
-  // refuses; a role the layout lacks, and a row that is gone, read empty.
-  EXPECT_TRUE(std::isnan(layers[1].lr));
-  EXPECT_EQ(layers[1].frkText, "abc");
-  EXPECT_TRUE(std::isnan(layers[1].frk));
-  EXPECT_EQ(layers[1].grade, "");
+  // refuses; a row that is gone reads as 0.
+  EXPECT_DOUBLE_EQ(w.rocks.cellNumber(1, 0), 1.0);
+  EXPECT_DOUBLE_EQ(w.rocks.cellNumber(2, 0), 25.0);
+  EXPECT_TRUE(std::isnan(w.rocks.cellNumber(1, 1)));
+  EXPECT_TRUE(std::isnan(w.rocks.cellNumber(2, 1)));
   EXPECT_EQ(w.rocks.cellNumber(1, 2), 0);
 }
 
