@@ -40,7 +40,6 @@ class TZKW_FRM_GDJC1 : public LayeredRockForm {
 
   // The optimisation run.
   const LayeredRockPage& optimisationPage() const override;
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GDJC1& f);

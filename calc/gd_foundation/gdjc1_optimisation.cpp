@@ -55,14 +55,4 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
 
 const LayeredRockPage& TZKW_FRM_GDJC1::optimisationPage() const { return Page(); }
 
-void TZKW_FRM_GDJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last().values;
-  const LayerValues& top = v.layers.front();
-  const std::string ra = byPrecision(v.ra);
-  Page().writeRow(c,
-                  {top.lrText, top.frkText, top.weatheringText, v.byIndex ? top.kvText : top.gradeText, v.dText, v.cText,
-                   ra, top.lrImplied, top.c1, top.c2, top.sum, v.tip, v.ra},
-                  row);
-}
-
 }  // namespace vk

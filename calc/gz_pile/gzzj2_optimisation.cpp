@@ -58,14 +58,4 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
 
 const LayeredRockPage& TZKW_FRM_GZZJ2::optimisationPage() const { return Page(); }
 
-void TZKW_FRM_GZZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last().values;
-  const LayerValues& top = v.layers.front();
-  const std::string ra = resultText(v, v.ra);
-  Page().writeRow(c,
-                  {top.lrText, top.frkText, top.weatheringText, v.byIndex ? top.kvText : top.gradeText, v.dText, v.cText,
-                   ra, top.lrImplied, top.c1, top.c2, top.sum, v.tip, v.capacity},
-                  row);
-}
-
 }  // namespace vk

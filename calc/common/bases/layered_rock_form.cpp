@@ -367,6 +367,16 @@ std::string LayeredRockForm::resultText(const Values& v, double value) const {
   return byPrecision(value, setup_.widerTruncatedResults && v.precision > 2 ? 10 : 7);
 }
 
+void LayeredRockForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  const Values& v = last().values;
+  const LayerValues& top = v.layers.front();
+  const std::string ra = resultText(v, v.ra);
+  optimisationPage().writeRow(c,
+                              {top.lrText, top.frkText, top.weatheringText, v.byIndex ? top.kvText : top.gradeText,
+                               v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum, v.tip, v.capacity},
+                              row);
+}
+
 // A layer's row as far as the calculation came: the inputs it took as 0,
 // its hardness, its remark, then its derived cells, written together.
 void LayeredRockForm::showLayer(const Values& v, int r) {

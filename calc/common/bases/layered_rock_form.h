@@ -210,6 +210,9 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
 
   // The window's optimisation page, which runs over these inputs.
   virtual const LayeredRockPage& optimisationPage() const = 0;
+  // The result row of the combination just calculated: Ra as its field
+  // shows it, the shares of the capacity before the safety factor.
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
   // The results as the fields and the result rows show them.
   std::string resultText(const Values& v, double value) const;
