@@ -321,7 +321,6 @@ SoilDowndragPage::LayerInput SoilDowndragPage::layerInput(int i, double top, Cal
 void SoilDowndragPage::showPage(const Calculation& c) {
   Grid& g = Grid1_Fumozhulijisuan;
   const int m = c.layerCount;
-  read_ = c.read;
   if (g.rowCount() < m) g.setRowCount(m);
   lb_FMZxinxi.setFontColor(colors::Black);
   lb_FMZxinxi.setText({});

@@ -82,7 +82,6 @@ class SoilDowndragPage {
   Layout& inputPage_;
   SoilDowndragPageConfig config_;
   double shownTotal_ = 0;  // Qgn of the last computation with the two decimals it is shown with
-  ReadInputs read_;
 
  public:
   // On the input page.
@@ -139,7 +138,6 @@ class SoilDowndragPage {
   // the page's result label shows it. (The running-sum cell of the last row
   // reads 0.00 when that layer has no pile, so it is not the total.)
   double total() const;
-  const ReadInputs& lastInputs() const { return read_; }
 
   // What a computation of the page finds, before anything is shown.
   struct Calculation {
