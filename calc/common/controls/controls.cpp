@@ -63,15 +63,10 @@ void Edit::changed() {
   touch();
   if (onChange) onChange();
 }
-double Edit::number() const {
-  if (!numberRead_) {
-    number_ = InputToFloat(text());
-    numberRead_ = true;
-  }
-  return number_;
+void Edit::readNumber() const {
+  number_ = InputToFloat(text());
+  numberRead_ = true;
 }
-
-std::string_view Edit::numberText() const { return TrimBlanks(text_); }
 
 ComboEdit::ComboEdit(Form* owner, std::string name, std::string text, std::vector<std::string> items)
     : Edit(owner, std::move(name), std::move(text)), items_(std::move(items)) {}

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/common/numbers/number.h"
+
 namespace vk {
 
 using Color = std::uint32_t;  // ARGB
@@ -111,17 +113,21 @@ class Edit : public Control {
   // The text read as an input's number (InputToFloat: NaN for a text that is
   // not a whole number), read again only after the text changed: a run reads
   // its inputs for every combination.
-  double number() const;
+  double number() const {
+    if (!numberRead_) readNumber();
+    return number_;
+  }
   // The text as a sheet or a result row prints a typed number: without the
   // blanks around it, which number() skips, so a table's columns hold
   // ("  1000  " prints "1000"); otherwise as typed ("1e3", "1.5d").
-  std::string_view numberText() const;
+  std::string_view numberText() const { return TrimBlanks(text_); }
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool r) { readOnly_ = r; touch(); }
   std::function<void()> onChange;
 
  private:
   void changed();
+  void readNumber() const;
   std::string text_;
   mutable double number_ = 0;
   mutable bool numberRead_ = false;

@@ -338,7 +338,6 @@ std::string NonFinite(double value) {
   return value < 0 ? "-INF" : "INF";
 }
 
-bool IsBlank(char c) { return c == ' '; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the longest prefix of `text` that is a number: optional sign,
@@ -654,12 +653,6 @@ std::string GeneralText(double value, Route route) {
 
 }  // namespace
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string FormatFixed(double value, int precision, int decimals) {
   char buf[64];
   if (const char* end = FixedFast(buf, value, precision, decimals)) return std::string(buf, static_cast<std::size_t>(end - buf));
@@ -680,6 +673,12 @@ void AppendFixed(std::string& out, double value, int precision, int decimals) {
     out += FixedText(value, precision, decimals, Route::kShortcuts);
   }
 }
+
+char* WriteFixed(char* out, double value, int precision, int decimals) {
+  return FixedFast(out, value, precision, decimals);
+}
+
+char* WriteGeneral(char* out, double value) { return GeneralFast(out, value); }
 
 void AppendGeneral(std::string& out, double value) {
   char buf[64];
@@ -819,9 +818,12 @@ double ShownGeneral(double value) {
   return shown;
 }
 
+double FixedOfGeneralNumber(double value, int precision, int decimals) {
+  return FixedStable(value, precision, decimals, 1e-14 * std::fabs(value)) ? value : ShownGeneral(value);
+}
+
 void AppendFixedOfGeneral(std::string& out, double value, int precision, int decimals) {
-  AppendFixed(out, FixedStable(value, precision, decimals, 1e-14 * std::fabs(value)) ? value : ShownGeneral(value),
-              precision, decimals);
+  AppendFixed(out, FixedOfGeneralNumber(value, precision, decimals), precision, decimals);
 }
 
 double StrToFloat(std::string_view text) {

@@ -3,7 +3,9 @@
 // decimal separator, no group separator, whatever the machine's locale).
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,6 +58,44 @@ std::string FormatGeneral(double value);
 // The same texts appended to `out`, for code that builds rows of them.
 void AppendFixed(std::string& out, double value, int precision, int decimals);
 void AppendGeneral(std::string& out, double value);
+
+// The same texts written straight into a buffer: at `out`, which has room
+// for kNumberRoom bytes (any of which may be written), for most values,
+// returning the text's end; nullptr for a value whose text takes the long
+// way, which FormatFixed or FormatGeneral then makes.
+inline constexpr std::size_t kNumberRoom = 64;
+char* WriteFixed(char* out, double value, int precision, int decimals);
+char* WriteGeneral(char* out, double value);
+
+// Copies `n` bytes: most texts here are a few bytes, for which a call to
+// memcpy costs more than the copy. (GCC sees the word reads of the longer
+// cases on a short array the caller passes, in branches its size rules out.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
+inline void CopyShortText(char* out, const char* in, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  } else {
+    std::memcpy(out, in, n);
+  }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 // A share in whole percent ("25%") as F(precision, 0) writes it, or "-"
 // when it has no value (not finite).
 inline void AppendPercent(std::string& out, double percent, int precision) {
@@ -115,6 +155,9 @@ double ShownGeneral(double value);
 // lies that close, the value's own text is the shown number's, and neither
 // the general text nor its number is made.
 void AppendFixedOfGeneral(std::string& out, double value, int precision, int decimals);
+// The number whose F(p, n) AppendFixedOfGeneral writes: the value itself
+// where that gives the same text, else ShownGeneral(value).
+double FixedOfGeneralNumber(double value, int precision, int decimals);
 
 // Display precision items of the "≈" pop-up.
 enum PrecisionItem : int { kTwoDecimals = 0, kOneDecimal = 1, kUnits = 2, kTens = 3, kHundreds = 4 };
@@ -138,8 +181,13 @@ void AppendByPrecision(std::string& out, double value, int item, int precision =
 std::string ShareByPrecision(double percent, int item);
 
 // `text` without the blanks around it, which every conversion here skips:
-// a typed number's text as sheets and result rows print it.
-std::string_view TrimBlanks(std::string_view text);
+// a typed number's text as sheets and result rows print it. A calculation
+// trims every input it reads, so the call costs what its two tests cost.
+inline std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
 
 // Strict conversion: the whole text (blanks around it allowed) must be a
 // decimal number with optional sign, fraction and exponent; otherwise, or when

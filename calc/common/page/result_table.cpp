@@ -90,28 +90,6 @@ Block NewBlock(std::size_t size) {
   return Block(block);
 }
 
-// Copies a cell's text: most are a few bytes, for which a call to memcpy
-// costs more than the copy.
-inline void CopyText(char* out, const char* in, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, in, 8);
-    std::memcpy(&tail, in + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
-  } else if (n >= 4 && n < 8) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, in, 4);
-    std::memcpy(&tail, in + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
-  } else if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
-  } else {
-    std::memcpy(out, in, n);
-  }
-}
-
 // Whether a text of at most a word's length goes beyond ASCII, read eight
 // bytes at a time (two overlapping reads cover 8 to 16 bytes).
 bool BeyondAscii(std::string_view text) {
@@ -310,9 +288,12 @@ Color ResultTable::rowColor(int r) const {
 
 void ResultTable::NewRow::growEnds() { ends_.resize(std::max<std::size_t>(32, 2 * ends_.size())); }
 
+void ResultTable::NewRow::grow(std::size_t n) { text_.resize(std::max<std::size_t>(1024, 2 * (size_ + n))); }
+
 void ResultTable::NewRow::appendWhole(long long value) {
-  char digits[24];
-  text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  constexpr std::size_t kDigits = 24;  // a sign and 19 digits at most
+  char* out = room(kDigits);
+  size_ = static_cast<std::size_t>(std::to_chars(out, out + kDigits, value).ptr - text_.data());
 }
 
 void ResultTable::addRow(const NewRow& row, Color color) {
@@ -320,13 +301,14 @@ void ResultTable::addRow(const NewRow& row, Color color) {
   const std::size_t count = std::min(row.cells_, static_cast<std::size_t>(columnCount()));
   if (s.words.size() < count) s.words.resize(count);
   // Three counts, then a head byte and perhaps a long text's count for each cell.
-  char* out = s.room(3 * 10 + count * 11 + row.text_.size());
+  const std::string_view texts = row.texts();
+  char* out = s.room(3 * 10 + count * 11 + texts.size());
   out = WriteCount(out, s.colourSlot(color));
   out = WriteCount(out, rows_.size() + 1);
   out = WriteCount(out, count);
   std::size_t begin = 0;
   for (std::size_t c = 0; c < count; ++c) {
-    const std::string_view text(row.text_.data() + begin, row.ends_[c] - begin);
+    const std::string_view text(texts.data() + begin, row.ends_[c] - begin);
     begin = row.ends_[c];
     if (text.size() <= kMaxWordLength && BeyondAscii(text)) {
       if (const int k = s.words[c].find(text); k >= 0) {
@@ -340,7 +322,7 @@ void ResultTable::addRow(const NewRow& row, Color color) {
       *out++ = static_cast<char>(kLongText);
       out = WriteCount(out, text.size());
     }
-    CopyText(out, text.data(), text.size());
+    CopyShortText(out, text.data(), text.size());
     out += text.size();
   }
   s.starts.push_back(s.keep(out));

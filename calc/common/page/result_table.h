@@ -19,6 +19,7 @@
 // - the pile number is not kept at all: it follows from the row's place in
 //   the run that made it (kept with the row) and from whether the run
 //   finished.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -95,26 +96,33 @@ class ResultTable final : public Table {
     Cell whole(long long value) const { return {Kind::Whole, {}, 0, 0, 0, value}; }
 
     // Always inlined: a writer's kind is then known where the row is
-    // written, and the cell costs what appending its text costs.
+    // written, and the cell costs what writing its text costs.
     [[gnu::always_inline]] NewRow& operator<<(const Cell& cell) {
       switch (cell.kind) {
         case Cell::Kind::Text:
-          text_.append(cell.text);
+          appendText(cell.text);
           break;
         case Cell::Kind::Fixed:
-          AppendFixed(text_, cell.value, cell.precision, cell.detail);
+          appendFixed(cell.value, cell.precision, cell.detail);
           break;
-        case Cell::Kind::ByPrecision:
-          AppendByPrecision(text_, cell.value, cell.detail, cell.precision);
+        case Cell::Kind::ByPrecision: {
+          const FixedNumber n = ByPrecision(cell.value, cell.detail);
+          appendFixed(n.value, cell.precision, n.decimals);
           break;
+        }
         case Cell::Kind::Percent:
-          AppendPercent(text_, cell.value, cell.precision);
+          if (!std::isfinite(cell.value)) {
+            appendChar('-');
+          } else {
+            appendFixed(cell.value, cell.precision, 0);
+            appendChar('%');
+          }
           break;
         case Cell::Kind::General:
-          AppendGeneral(text_, cell.value);
+          appendGeneral(cell.value);
           break;
         case Cell::Kind::FixedOfGeneral:
-          AppendFixedOfGeneral(text_, cell.value, cell.precision, cell.detail);
+          appendFixed(FixedOfGeneralNumber(cell.value, cell.precision, cell.detail), cell.precision, cell.detail);
           break;
         case Cell::Kind::Whole:
           appendWhole(cell.whole);
@@ -122,12 +130,12 @@ class ResultTable final : public Table {
       }
       // Room for the ends stays from row to row; it grows apart, rarely.
       if (cells_ == ends_.size()) growEnds();
-      ends_[cells_++] = text_.size();
+      ends_[cells_++] = size_;
       return *this;
     }
 
     void clear() {
-      text_.clear();
+      size_ = 0;
       cells_ = 0;
       color_ = colors::Default;
     }
@@ -137,10 +145,39 @@ class ResultTable final : public Table {
 
    private:
     friend class ResultTable;
+    // The cells' texts side by side in text_'s first size_ bytes; ends_
+    // marks where each one ends. The room after them stays from row to row,
+    // so a number is written in place and a text copied without a call.
+    char* room(std::size_t n) {
+      if (text_.size() - size_ < n) grow(n);
+      return text_.data() + size_;
+    }
+    void appendText(std::string_view t) {
+      CopyShortText(room(t.size()), t.data(), t.size());
+      size_ += t.size();
+    }
+    void appendChar(char c) {
+      *room(1) = c;
+      ++size_;
+    }
+    void appendFixed(double value, int precision, int decimals) {
+      if (const char* end = WriteFixed(room(kNumberRoom), value, precision, decimals))
+        size_ = static_cast<std::size_t>(end - text_.data());
+      else
+        appendText(FormatFixed(value, precision, decimals));
+    }
+    void appendGeneral(double value) {
+      if (const char* end = WriteGeneral(room(kNumberRoom), value))
+        size_ = static_cast<std::size_t>(end - text_.data());
+      else
+        appendText(FormatGeneral(value));
+    }
     void appendWhole(long long value);
+    void grow(std::size_t n);
     void growEnds();
-    // The cells' texts side by side; ends_ marks where each one ends.
-    std::string text_;
+    std::string_view texts() const { return {text_.data(), size_}; }
+    std::vector<char> text_;
+    std::size_t size_ = 0;
     std::vector<std::size_t> ends_;  // the first cells_ are the cells' ends
     std::size_t cells_ = 0;
     Color color_ = colors::Default;
