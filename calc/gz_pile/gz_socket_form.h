@@ -100,7 +100,7 @@ class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketF
   // last column and colours the row.
   static OptimisationDescription SocketOptimisation(GzSocketForm& f, ComboBox* methods = nullptr);
 
-  // The result fields' texts, which the run's rows share.
+  // The result fields' texts; a run's row writes the same F(7, n) cells.
   static std::string DeqText(const Values& v) { return FormatFixed(v.geometry.deq, 7, 0); }
   static std::string RatioText(const Values& v) { return FormatFixed(v.geometry.r, 7, 2); }
   static std::string ZetaText(const Values& v) { return FormatFixed(v.result.zetaR, 7, 4); }

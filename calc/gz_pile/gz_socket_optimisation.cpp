@@ -203,8 +203,8 @@ void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) co
       << (circular ? row.word("-") : row.typed(v.cText)) << row.byPrecision(v.result.ra, precision)
       << row.byPrecision(v.result.rc, precision) << row.typed(v.hrText) << row.typed(edt_frk.text())
       << row.word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << row.typed(v.integrityText)
-      << row.word(processWord) << row.word(methodWord) << row.typed(DeqText(v)) << row.typed(RatioText(v))
-      << row.typed(ZetaText(v)) << row.typed(gradeWord)
+      << row.word(processWord) << row.word(methodWord) << row.fixed(v.geometry.deq, 7, 0) << row.fixed(v.geometry.r, 7, 2)
+      << row.fixed(v.result.zetaR, 7, 4) << row.typed(gradeWord)
       // The ψc the calculation applied (0.60 from C40 whatever the process).
       << row.fixed(v.result.psiC, 3, 2);
   if (methods_) {
