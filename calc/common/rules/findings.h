@@ -7,6 +7,10 @@
 // check that refused the inputs, if one did. The window shows the findings
 // and the values after every calculation; an optimisation run shows only
 // those of its last (or refused) combination, once, when it ends.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -27,6 +31,46 @@ struct Refused {};
 
 class Findings {
  public:
+  Findings() = default;
+  Findings(const Findings& other)
+      : more_(other.more_),
+        effectCount_(other.effectCount_),
+        keptTextSize_(other.keptTextSize_),
+        moreText_(other.moreText_),
+        refused_(other.refused_),
+        refusingInput_(other.refusingInput_),
+        refusal_(other.refusal_),
+        failure_(other.failure_) {
+    copyKept(other);
+  }
+  Findings(Findings&& other) noexcept
+      : more_(std::move(other.more_)),
+        effectCount_(other.effectCount_),
+        keptTextSize_(other.keptTextSize_),
+        moreText_(std::move(other.moreText_)),
+        refused_(other.refused_),
+        refusingInput_(other.refusingInput_),
+        refusal_(std::move(other.refusal_)),
+        failure_(std::move(other.failure_)) {
+    copyKept(other);
+  }
+  Findings& operator=(const Findings& other) {
+    if (this != &other) *this = Findings(other);
+    return *this;
+  }
+  Findings& operator=(Findings&& other) noexcept {
+    more_ = std::move(other.more_);
+    effectCount_ = other.effectCount_;
+    keptTextSize_ = other.keptTextSize_;
+    moreText_ = std::move(other.moreText_);
+    refused_ = other.refused_;
+    refusingInput_ = other.refusingInput_;
+    refusal_ = std::move(other.refusal_);
+    failure_ = std::move(other.failure_);
+    copyKept(other);
+    return *this;
+  }
+
   // The check of `input` passed: the message clears and its text turns black.
   void passed(const Control& input) {
     clearStatus();
@@ -38,9 +82,9 @@ class Findings {
   void info(std::string_view text) { status(text, colors::Black); }
   // The same, of a message put together from its parts.
   void info(std::initializer_list<std::string_view> parts) {
-    Span span{texts_.size(), 0};
-    for (const std::string_view part : parts) texts_.append(part);
-    span.size = texts_.size() - span.begin;
+    Span span{textSize(), 0};
+    for (const std::string_view part : parts) keep(part);
+    span.size = textSize() - span.begin;
     add({Kind::Status, nullptr, colors::Black, false, span});
   }
   void warning(std::string_view text) { status(text, colors::Magenta); }
@@ -68,9 +112,9 @@ class Findings {
   friend class CalculatorForm;
 
   enum class Kind : unsigned char { Colour, Enable, Status, ClearStatus, Text };
-  // Where an effect's text lies in texts_.
+  // Where an effect's text lies in the texts.
   struct Span {
-    std::size_t begin = 0, size = 0;
+    std::uint32_t begin = 0, size = 0;
   };
   struct Effect {
     Kind kind;
@@ -82,22 +126,55 @@ class Findings {
   // A calculation reads its form's controls as constants; the form that
   // shows the findings writes them.
   static Control* writable(const Control& c) { return const_cast<Control*>(&c); }
-  // A run calculates millions of combinations, each with its findings: they
-  // take room once, for the effects most calculations make, and keep their
-  // texts side by side in one string.
+
+  // A run calculates millions of combinations, each with its findings: the
+  // effects and texts most calculations make are kept in place, and only
+  // more of them take room of their own.
+  static constexpr std::size_t kKeptEffects = 16;
+  static constexpr std::size_t kKeptText = 128;
   void add(const Effect& e) {
-    if (effects_.empty()) effects_.reserve(16);
-    effects_.push_back(e);
+    if (effectCount_ < kKeptEffects)
+      kept_[effectCount_] = e;
+    else
+      more_.push_back(e);
+    ++effectCount_;
   }
+  template <class Visit>
+  void forEachEffect(Visit&& visit) const {
+    for (std::size_t i = 0; i < effectCount_ && i < kKeptEffects; ++i) visit(kept_[i]);
+    for (const Effect& e : more_) visit(e);
+  }
+  std::uint32_t textSize() const { return static_cast<std::uint32_t>(keptTextSize_ + moreText_.size()); }
+  const char* texts() const { return moreText_.empty() ? keptText_.data() : moreText_.data(); }
   Span keep(std::string_view text) {
-    const Span span{texts_.size(), text.size()};
-    texts_.append(text);
+    const Span span{textSize(), static_cast<std::uint32_t>(text.size())};
+    if (moreText_.empty() && keptTextSize_ + text.size() <= kKeptText) {
+      text.copy(keptText_.data() + keptTextSize_, text.size());
+      keptTextSize_ += static_cast<std::uint32_t>(text.size());
+    } else {
+      // Once the texts outgrow their place they all move to a string.
+      if (moreText_.empty()) {
+        moreText_.assign(keptText_.data(), keptTextSize_);
+        keptTextSize_ = 0;
+      }
+      moreText_.append(text);
+    }
     return span;
   }
-  std::string_view textOf(const Effect& e) const { return std::string_view(texts_).substr(e.text.begin, e.text.size); }
+  std::string_view textOf(const Effect& e) const { return {texts() + e.text.begin, e.text.size}; }
 
-  std::vector<Effect> effects_;
-  std::string texts_;
+  // Copies only what is in use.
+  void copyKept(const Findings& other) {
+    std::copy_n(other.kept_.data(), std::min(other.effectCount_, kKeptEffects), kept_.data());
+    std::copy_n(other.keptText_.data(), other.keptTextSize_, keptText_.data());
+  }
+
+  std::array<Effect, kKeptEffects> kept_;
+  std::vector<Effect> more_;  // the effects after the first kKeptEffects
+  std::size_t effectCount_ = 0;
+  std::array<char, kKeptText> keptText_;
+  std::uint32_t keptTextSize_ = 0;
+  std::string moreText_;  // every text, once they outgrow keptText_
   bool refused_ = false;
   Control* refusingInput_ = nullptr;
   std::string refusal_;

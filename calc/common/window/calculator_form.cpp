@@ -298,7 +298,7 @@ std::string CalculatorForm::byPrecision(double value, int precision) const {
 }
 
 void CalculatorForm::show(const Findings& f) {
-  for (const Findings::Effect& e : f.effects_) {
+  f.forEachEffect([&](const Findings::Effect& e) {
     switch (e.kind) {
       case Findings::Kind::Colour:
         e.control->setFontColor(e.color);
@@ -316,7 +316,7 @@ void CalculatorForm::show(const Findings& f) {
         static_cast<Edit*>(e.control)->setText(std::string(f.textOf(e)));
         break;
     }
-  }
+  });
   if (f.refused_) {
     if (f.refusingInput_ != nullptr) fail(*f.refusingInput_, f.refusal_);
     fail(f.refusal_);
