@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/common/numbers/number.h"
@@ -110,6 +111,51 @@ TEST(Findings, AreShownInTheOrderTheyWereFound) {
     EXPECT_EQ(s.lampEnabled, c.expected.lampEnabled);
     EXPECT_EQ(s.firstText, c.expected.firstText);
     EXPECT_EQ(w.firstChanges, s.firstText == "12" ? 0 : 1);
+  }
+}
+
+// Findings keep the first effects and texts in place and the rest apart: a
+// calculation that finds many keeps all of them, in order, through every way
+// a window's last result is copied or moved.
+TEST(Findings, ManyFindingsAreKeptWholeThroughCopiesAndMoves) {
+  vk::test::FakePlatform platform;
+  constexpr int kCount = 30;
+  const auto message = [](int i) { return "第" + std::to_string(i) + "条提示：较破碎岩体上嵌入深度小于1倍折算直径"; };
+  FindingsWindow maker;
+  const auto made = vk::Calculate<int>([&](Findings& f) {
+    for (int i = 0; i < kCount; ++i) {
+      f.info(message(i));
+      f.colour(maker.second, i % 2 ? colors::Red : colors::Magenta);
+      f.text(maker.first, std::to_string(100 + i));
+    }
+    return 7;
+  });
+  const auto copied = made;
+  auto moved = copied;
+  const auto movedTo = std::move(moved);
+  vk::Calculated<int> assigned;
+  assigned = movedTo;
+  vk::Calculated<int> moveAssigned;
+  moveAssigned = vk::Calculated<int>(assigned);
+  const std::vector<std::pair<const char*, const vk::Calculated<int>*>> results = {
+      {"as made", &made}, {"copied", &copied}, {"moved", &movedTo}, {"assigned", &assigned},
+      {"move-assigned", &moveAssigned}};
+  for (const auto& [name, r] : results) {
+    SCOPED_TRACE(name);
+    FindingsWindow w;
+    std::vector<std::string> texts, statuses;
+    w.first.onChange = [&] {
+      texts.push_back(w.first.text());
+      statuses.push_back(w.lb_shuoming.text());
+    };
+    w.dispatch([&] { w.show(r->findings); });
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(texts[static_cast<std::size_t>(i)], std::to_string(100 + i));
+      EXPECT_EQ(statuses[static_cast<std::size_t>(i)], message(i));
+    }
+    EXPECT_EQ(w.lb_shuoming.text(), message(kCount - 1));
+    EXPECT_EQ(w.second.fontColor(), colors::Red);
   }
 }
 

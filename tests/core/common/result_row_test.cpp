@@ -135,5 +135,53 @@ TEST(ResultRowWriters, AColumnChoosesItsWriter) {
   EXPECT_EQ(table.row(1), (std::vector<std::string>{"-", "2.0", ""}));
 }
 
+// A row's cells are written in place one after the other, in room the row
+// keeps from row to row: a row far longer than the ones before it keeps
+// every cell whole, and a short row after it shows nothing of it.
+TEST(ResultRowWriters, ALongRowKeepsEveryCellAndTheNextRowNothingOfIt) {
+  constexpr int kCells = 120;
+  std::vector<Table::Column> columns(kCells);
+  Form form{"F"};
+  ResultTable table{&form, "t", columns};
+  ResultRow row;
+  std::vector<std::string> expected;
+  row << row.fixed(1.5, 10, 2);
+  expected.push_back("1.50");
+  table.addRow(row);
+  row.clear();
+  expected.clear();
+  for (int i = 0; i < kCells; ++i) {
+    switch (i % 4) {
+      case 0: {
+        const std::string text = std::string(37 + i, 'a' + static_cast<char>(i % 26));
+        row << row.typed(text);
+        expected.push_back(text);
+        break;
+      }
+      case 1:
+        row << row.fixed(1e20 + i, 10, 2);  // the long way: scientific
+        expected.push_back("1E20");
+        break;
+      case 2:
+        row << row.general(i + 0.25);
+        expected.push_back(std::to_string(i) + ".25");
+        break;
+      default:
+        row << row.percent(i, 10);
+        expected.push_back(std::to_string(i) + "%");
+    }
+  }
+  table.addRow(row);
+  row.clear();
+  row << row.whole(7) << row.word("合规");
+  table.addRow(row);
+  EXPECT_EQ(table.row(0)[0], "1.50");
+  EXPECT_EQ(table.row(1), expected);
+  std::vector<std::string> shortRow(kCells);
+  shortRow[0] = "7";
+  shortRow[1] = "合规";
+  EXPECT_EQ(table.row(2), shortRow);
+}
+
 }  // namespace
 }  // namespace vk
