@@ -62,7 +62,7 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
 
 void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& row, std::string_view ra,
                                   std::string_view rc) const {
-  const Values& v = last_.values;
+  const Values& v = values();
   const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
   // The strength as the run typed it into its field (assign).
   const std::string& strength = c.text(basis == kOnFuk ? kFuk : kFrk);

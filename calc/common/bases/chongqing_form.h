@@ -95,7 +95,7 @@ class ChongqingSocketForm : public CalculatorForm {
     };
     Soil soil;
   };
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last().values; }
 
   // The table row and text block of pile `pileNumber` from `v` alone: the
   // code's words around it and what the calculator adds of `v`.
@@ -119,6 +119,12 @@ class ChongqingSocketForm : public CalculatorForm {
 
   // Reads the inputs of the chosen section and computes; writes nothing.
   Calculated<Values> calculate() const;
+  // The last calculation, which the window shows and its sheets and a run's
+  // rows print.
+  const Calculated<Values>& last() const { return *last_; }
+  // calculate(), kept as the last calculation. A run calculates every
+  // combination: its values are made where they are kept, never moved there.
+  const Calculated<Values>& calculateLast();
   // The findings, then the factor, Ra and Rc with what the calculator adds.
   void show(const Calculated<Values>& r);
   // "计算" on the chosen section (none chosen: nothing): the calculation,
@@ -126,7 +132,6 @@ class ChongqingSocketForm : public CalculatorForm {
   void calculateAndShow();
   // What a finished calculation shows besides its fields and sheets.
   void finishClick();
-  Calculated<Values> last_;
 
   // Hooks: the slope condition box of the pile code, Qsk for Ra, and what a
   // calculator adds once Rc is known (load limits and their messages).
@@ -178,6 +183,8 @@ class ChongqingSocketForm : public CalculatorForm {
   void checkStrength(Findings& f, Values& v) const;
 
   const ChongqingCodeTexts& codeTexts_;
+  // Always holds a calculation (an empty one until the first).
+  std::optional<Calculated<Values>> last_{std::in_place};
   // The process list's items as last filled in, by which a calculation keeps
   // the chosen one's text.
   std::vector<const char*> processItems_;
