@@ -175,12 +175,13 @@ class ChongqingSocketForm : public CalculatorForm {
 
  private:
   SectionGroupConfig sectionConfig();
-  // The steps of a calculation, in its order.
-  void readSection(Findings& f, Values& v) const;
-  void readSocketDepth(Findings& f, Values& v) const;
-  void checkSectionRatio(Findings& f, Values& v) const;
-  void readChoices(Values& v) const;
-  void checkStrength(Findings& f, Values& v) const;
+  // The steps of a calculation, in its order: inline into it, since a run
+  // calculates every combination.
+  inline void readSection(Findings& f, Values& v) const;
+  inline void readSocketDepth(Findings& f, Values& v) const;
+  inline void checkSectionRatio(Findings& f, Values& v) const;
+  inline void readChoices(Values& v) const;
+  inline void checkStrength(Findings& f, Values& v) const;
 
   const ChongqingCodeTexts& codeTexts_;
   // Always holds a calculation (an empty one until the first).
