@@ -115,13 +115,7 @@ Calculated<ChongqingSocketForm::Values> ChongqingSocketForm::calculate() const {
 }
 
 const Calculated<ChongqingSocketForm::Values>& ChongqingSocketForm::calculateLast() {
-  // The calculation's result initialises the kept one directly (no move of
-  // its values, strings and soil pages).
-  struct Calculation {
-    const ChongqingSocketForm& form;
-    operator Calculated<Values>() const { return form.calculate(); }
-  };
-  return last_.emplace(Calculation{*this});
+  return MakeInPlace(last_, [this] { return calculate(); });
 }
 
 // The section and its sizes with their checks. A rectangle's long side comes

@@ -22,6 +22,17 @@
 
 namespace vk {
 
+// Keeps what `make` returns in `kept`, made in its place rather than moved
+// there: a run keeps the calculation of every combination.
+template <class T, class Make>
+T& MakeInPlace(std::optional<T>& kept, Make make) {
+  struct Made {
+    Make& make;
+    operator T() const { return make(); }
+  };
+  return kept.emplace(Made{make});
+}
+
 class ChongqingSocketForm : public CalculatorForm {
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
@@ -86,12 +97,14 @@ class ChongqingSocketForm : public CalculatorForm {
     // The soil friction calculator's soil pages, where their tick boxes count
     // them, and the load limits they lead to.
     struct Soil {
+      // A page's calculation is there where its page is used (and only
+      // there: the calculators without soil pages never make one).
       bool sideUsed = false, downdragUsed = false;
-      SoilSidePage::Calculation side;
-      SoilDowndragPage::Calculation downdrag;
+      std::optional<SoilSidePage::Calculation> side;
+      std::optional<SoilDowndragPage::Calculation> downdrag;
       double qgn = 0, nk = 0, n = 0;
       // A page refused a typed number: showing it ends the calculation.
-      bool refused() const { return side.refused() || downdrag.refused(); }
+      bool refused() const { return (side && side->refused()) || (downdrag && downdrag->refused()); }
     };
     Soil soil;
   };
