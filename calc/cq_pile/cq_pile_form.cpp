@@ -165,15 +165,16 @@ void CqPileForm::cbt_computeClick() {
 }
 
 bool CqPileForm::calculateCombination() {
-  last_ = calculate();
-  if (last_.values.messageColour) runMessageColour_ = last_.values.messageColour;
-  return !last_.refused() && !last_.values.soil.refused();
+  const Calculated<Values>& r = calculateLast();
+  if (r.refused()) return false;
+  if (r.values.messageColour) runMessageColour_ = r.values.messageColour;
+  return !r.values.soil.refused();
 }
 
 void CqPileForm::showCombination() {
   reapplyCircle();
   if (runMessageColour_) lb_shuoming.setFontColor(*runMessageColour_);
-  show(last_);
+  show(last());
   finishClick();
 }
 

@@ -61,9 +61,9 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   void takeBack(const std::vector<std::string>& cells) override;
   // The cells of the socket resistance columns before the remark (the pile
   // number left empty), from the last calculation and the combination, with
-  // Ra and Rc as their fields show them.
-  void writeSocketCells(const OptimisationCombination& c, ResultRow& row, std::string_view ra,
-                        std::string_view rc) const;
+  // Ra and Rc as the window writes them (as their fields show them).
+  void writeSocketCells(const OptimisationCombination& c, ResultRow& row, const ResultRow::Cell& ra,
+                        const ResultRow::Cell& rc) const;
   // The take-back in two parts, for a window that takes more of the row
   // back between them: the pile's inputs, then the results emptied, since
   // the row is not calculated again.

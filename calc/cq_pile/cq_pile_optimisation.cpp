@@ -60,16 +60,16 @@ OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& 
   return CqPileOptimisation(f);
 }
 
-void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& row, std::string_view ra,
-                                  std::string_view rc) const {
-  const Values& v = last_.values;
+void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& row, const ResultRow::Cell& ra,
+                                  const ResultRow::Cell& rc) const {
+  const Values& v = values();
   const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
   // The strength as the run typed it into its field (assign).
   const std::string& strength = c.text(basis == kOnFuk ? kFuk : kFrk);
   row << row.blank() << row.word(TypeWord(type)) << row.typed(v.sizeText)
-      << (type == kCircle ? row.word("-") : row.typed(v.secondSizeText)) << row.typed(ra) << row.typed(rc)
+      << (type == kCircle ? row.word("-") : row.typed(v.secondSizeText)) << ra << rc
       << row.typed(v.depthText) << row.word(basis == 2 ? "2" : "1") << row.typed(strength)
-      << row.word(ProcessCell(type, basis, v.input.processIndex)) << row.typed(FactorText(v))
+      << row.word(ProcessCell(type, basis, v.input.processIndex)) << row.fixed(v.result.factor, 7, 4)
       << row.typed(v.gradeText);
 }
 
@@ -133,7 +133,7 @@ void CqPileForm::showTakenBack() {
 // The cells of the 13 columns from the values of the combination.
 void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = values();
-  writeSocketCells(c, row, RaText(v), RcText(v));
+  writeSocketCells(c, row, row.byPrecision(v.result.ra, v.precision), row.byPrecision(v.result.rc, v.precision));
   row << row.blank();
 }
 

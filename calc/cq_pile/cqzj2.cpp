@@ -131,9 +131,9 @@ bool TZKW_FRM_CQZJ2::addSoilSideResistance(Values& v) const {
   SoilValues& s = v.soil;
   s.sideUsed = side.used();
   if (!s.sideUsed) return true;
-  s.side = side.calculate();
-  if (s.side.refused()) return false;
-  v.input.qsk = s.side.total();
+  const SoilSidePage::Calculation& c = MakeInPlace(s.side, [this] { return side.calculate(); });
+  if (c.refused()) return false;
+  v.input.qsk = c.total();
   return true;
 }
 
@@ -150,9 +150,9 @@ void TZKW_FRM_CQZJ2::addLoadLimits(Values& v) const {
   s.nk = r.ra;
   s.n = r.rc;
   if (!s.downdragUsed) return;
-  s.downdrag = downdrag.calculate();
-  if (s.downdrag.refused()) return;
-  s.qgn = s.downdrag.total();
+  const SoilDowndragPage::Calculation& c = MakeInPlace(s.downdrag, [this] { return downdrag.calculate(); });
+  if (c.refused()) return;
+  s.qgn = c.total();
   s.nk = 1.5 * r.ra - s.qgn;
   if (r.ra < s.nk) s.nk = r.ra;
   s.n = r.rc - 1.2 * s.qgn;
@@ -161,13 +161,13 @@ void TZKW_FRM_CQZJ2::addLoadLimits(Values& v) const {
 // The side resistance page shows its layers once the checks are shown; its
 // refusal ends the showing with its message.
 void TZKW_FRM_CQZJ2::showSoilSideResistance(const Values& v) {
-  if (v.soil.sideUsed) side.show(v.soil.side);
+  if (v.soil.sideUsed) side.show(*v.soil.side);
 }
 
 // The downdrag page shows its layers after the factor, then the load limits.
 void TZKW_FRM_CQZJ2::afterShaftStrength(const Values& v) {
   const SoilValues& s = v.soil;
-  if (s.downdragUsed) downdrag.show(s.downdrag);
+  if (s.downdragUsed) downdrag.show(*s.downdrag);
 
   // The limits never stop the calculation: a negative one is shown in red
   // with its message; otherwise the status label is emptied.

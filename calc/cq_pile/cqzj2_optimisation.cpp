@@ -103,7 +103,7 @@ std::optional<std::vector<std::string>> TZKW_FRM_CQZJ2::runAppendix() const {
 void TZKW_FRM_CQZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = values();
   const std::string ra = RaText(v), rc = RcText(v);
-  writeSocketCells(c, row, ra, rc);
+  writeSocketCells(c, row, row.typed(ra), row.typed(rc));
   const SoilValues& s = v.soil;
   const std::string nk = FormatByPrecision(s.nk, v.precision, 7), n = FormatByPrecision(s.n, v.precision, 7);
   row << row.byPrecision(s.qgn, v.precision) << row.typed(nk) << row.typed(PercentText(nk, ra)) << row.typed(n)

@@ -33,12 +33,12 @@ CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::SoilSheetAdditions(const Values& v) {
   a.tableCells = {result(s.qgn, 3), result(s.nk, 3), result(s.n, 2)};
 
   if (s.downdragUsed) {
-    append(a.afterProcess, soil_sheet::DowndragInputs(s.downdrag));
+    append(a.afterProcess, soil_sheet::DowndragInputs(*s.downdrag));
   } else {
     a.afterProcess.push_back("  2.4 桩侧土负摩阻力不考虑。");
   }
   if (s.sideUsed)
-    append(a.afterProcess, soil_sheet::SideInputs(s.side));
+    append(a.afterProcess, soil_sheet::SideInputs(*s.side));
   else
     a.afterProcess.push_back("  2.5 桩侧土体侧阻力不考虑。");
 
@@ -50,11 +50,11 @@ CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::SoilSheetAdditions(const Values& v) {
                             "            i-1                              ", "      σri'=∑γe.△ze+(1/2)γi.△zi         ",
                             "            e=1                              "});
 
-  if (s.sideUsed) a.sideResistance = soil_sheet::SideResistance(s.side, r.qsk);
+  if (s.sideUsed) a.sideResistance = soil_sheet::SideResistance(*s.side, r.qsk);
 
   if (s.downdragUsed) {
     a.afterShaftStrength.push_back("  4.7 桩侧土负摩阻力");
-    append(a.afterShaftStrength, soil_sheet::DowndragTables(s.downdrag));
+    append(a.afterShaftStrength, soil_sheet::DowndragTables(*s.downdrag));
     append(a.afterShaftStrength,
            {ValueLine("      桩侧土体引起的下拉荷载Qgn:   ", F(s.qgn, 10, 2), " kN"),
             ValueLine("  4.8 单桩竖向荷载标准值限值[Nk]:  ", F(s.nk, 10, 2), " kN"),

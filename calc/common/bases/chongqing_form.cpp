@@ -90,28 +90,32 @@ void ChongqingSocketForm::finishClick() {
 void ChongqingSocketForm::calculateAndShow() {
   const int item = cbb_jmlx.itemIndex();
   if (item < 0 || item > 2) return;
-  last_ = calculate();
-  show(last_);
+  const Calculated<Values>& r = calculateLast();
+  show(r);
   if (optimisationMode != 1) {
-    appendPile(sheetLines(last_.values, pileCounter + 1));
+    appendPile(sheetLines(r.values, pileCounter + 1));
     popbox_jingdu.hide();
   }
   finishClick();
 }
 
+// The steps fill the values in place; a refused calculation's values are
+// never read (showing it ends at the refusal).
 Calculated<ChongqingSocketForm::Values> ChongqingSocketForm::calculate() const {
-  return Calculate<Values>([this](Findings& f) {
-    Values v;
+  return Calculate<Values>([this](Findings& f, Values& v) {
     readSection(f, v);
     readSocketDepth(f, v);
     checkSectionRatio(f, v);
     readChoices(v);
     checkStrength(f, v);
-    if (!addSoilSideResistance(v)) return v;
+    if (!addSoilSideResistance(v)) return;
     v.result = CqPileCapacity(v.input);
     addLoadLimits(v);
-    return v;
   });
+}
+
+const Calculated<ChongqingSocketForm::Values>& ChongqingSocketForm::calculateLast() {
+  return MakeInPlace(last_, [this] { return calculate(); });
 }
 
 // The section and its sizes with their checks. A rectangle's long side comes

@@ -22,6 +22,17 @@
 
 namespace vk {
 
+// Keeps what `make` returns in `kept`, made in its place rather than moved
+// there: a run keeps the calculation of every combination.
+template <class T, class Make>
+T& MakeInPlace(std::optional<T>& kept, Make make) {
+  struct Made {
+    Make& make;
+    operator T() const { return make(); }
+  };
+  return kept.emplace(Made{make});
+}
+
 class ChongqingSocketForm : public CalculatorForm {
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
@@ -86,16 +97,18 @@ class ChongqingSocketForm : public CalculatorForm {
     // The soil friction calculator's soil pages, where their tick boxes count
     // them, and the load limits they lead to.
     struct Soil {
+      // A page's calculation is there where its page is used (and only
+      // there: the calculators without soil pages never make one).
       bool sideUsed = false, downdragUsed = false;
-      SoilSidePage::Calculation side;
-      SoilDowndragPage::Calculation downdrag;
+      std::optional<SoilSidePage::Calculation> side;
+      std::optional<SoilDowndragPage::Calculation> downdrag;
       double qgn = 0, nk = 0, n = 0;
       // A page refused a typed number: showing it ends the calculation.
-      bool refused() const { return side.refused() || downdrag.refused(); }
+      bool refused() const { return (side && side->refused()) || (downdrag && downdrag->refused()); }
     };
     Soil soil;
   };
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last().values; }
 
   // The table row and text block of pile `pileNumber` from `v` alone: the
   // code's words around it and what the calculator adds of `v`.
@@ -119,6 +132,12 @@ class ChongqingSocketForm : public CalculatorForm {
 
   // Reads the inputs of the chosen section and computes; writes nothing.
   Calculated<Values> calculate() const;
+  // The last calculation, which the window shows and its sheets and a run's
+  // rows print.
+  const Calculated<Values>& last() const { return *last_; }
+  // calculate(), kept as the last calculation. A run calculates every
+  // combination: its values are made where they are kept, never moved there.
+  const Calculated<Values>& calculateLast();
   // The findings, then the factor, Ra and Rc with what the calculator adds.
   void show(const Calculated<Values>& r);
   // "计算" on the chosen section (none chosen: nothing): the calculation,
@@ -126,7 +145,6 @@ class ChongqingSocketForm : public CalculatorForm {
   void calculateAndShow();
   // What a finished calculation shows besides its fields and sheets.
   void finishClick();
-  Calculated<Values> last_;
 
   // Hooks: the slope condition box of the pile code, Qsk for Ra, and what a
   // calculator adds once Rc is known (load limits and their messages).
@@ -170,14 +188,17 @@ class ChongqingSocketForm : public CalculatorForm {
 
  private:
   SectionGroupConfig sectionConfig();
-  // The steps of a calculation, in its order.
-  void readSection(Findings& f, Values& v) const;
-  void readSocketDepth(Findings& f, Values& v) const;
-  void checkSectionRatio(Findings& f, Values& v) const;
-  void readChoices(Values& v) const;
-  void checkStrength(Findings& f, Values& v) const;
+  // The steps of a calculation, in its order: inline into it, since a run
+  // calculates every combination.
+  inline void readSection(Findings& f, Values& v) const;
+  inline void readSocketDepth(Findings& f, Values& v) const;
+  inline void checkSectionRatio(Findings& f, Values& v) const;
+  inline void readChoices(Values& v) const;
+  inline void checkStrength(Findings& f, Values& v) const;
 
   const ChongqingCodeTexts& codeTexts_;
+  // Always holds a calculation (an empty one until the first).
+  std::optional<Calculated<Values>> last_{std::in_place};
   // The process list's items as last filled in, by which a calculation keeps
   // the chosen one's text.
   std::vector<const char*> processItems_;

@@ -94,11 +94,16 @@ bool SoilSidePage::carried(Calculation& c) const {
     c.refusal = "桩身直径数据有错";
     return false;
   }
+  // The layer's number is written only into a refusal: a run checks every
+  // layer of every combination.
   for (int i = 0; i < c.layerCount; ++i) {
-    const std::string layer = std::to_string(i + 1);
-    if (!Carried(g.number(kThickness, i))) c.refusal = "第" + layer + "层土厚度错";
-    else if (!Carried(g.number(kQsik, i))) c.refusal = "第" + layer + "层土侧阻力错";
-    if (c.refused()) return false;
+    const char* what = !Carried(g.number(kThickness, i)) ? "层土厚度错"
+                       : !Carried(g.number(kQsik, i))    ? "层土侧阻力错"
+                                                          : nullptr;
+    if (what != nullptr) {
+      c.refusal = "第" + std::to_string(i + 1) + what;
+      return false;
+    }
   }
   return true;
 }
