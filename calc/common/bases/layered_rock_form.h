@@ -9,7 +9,10 @@
 // its words, its grid layout, its strength check and how it determines the
 // coefficients.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/bases/layered_rock_optimisation.h"
@@ -22,6 +25,32 @@
 #include "calc/common/window/verdict.h"
 
 namespace vk {
+
+// The typed cells of a layer row (grid columns 0 to 7: the layer number, lr,
+// the weathering, the grade, the index, frk and the typed coefficients) as a
+// calculation keeps them for the sheets and the result rows. A run keeps
+// them for every combination, so they lie side by side in room of their
+// own; only texts longer than the usual numbers and words together go to
+// the heap, all of them at once.
+class LayerTexts {
+ public:
+  static constexpr std::size_t kCount = 8;
+  // Keeps `texts`, one per column 0 to 7 (empty: a cell not kept).
+  void keep(const std::array<std::string_view, kCount>& texts);
+  // The text kept of column `column` (0 to 7).
+  std::string_view operator[](int column) const {
+    const char* base = heap_.empty() ? room_ : heap_.data();
+    const std::uint32_t begin = column == 0 ? 0 : ends_[static_cast<std::size_t>(column) - 1];
+    return {base + begin, ends_[static_cast<std::size_t>(column)] - begin};
+  }
+
+ private:
+  void keepLong(const std::array<std::string_view, kCount>& texts);
+  static constexpr std::size_t kRoom = 56;
+  std::array<std::uint32_t, kCount> ends_{};  // where each text ends
+  std::string heap_;                          // the texts, where they do not fit the room
+  char room_[kRoom] = {};
+};
 
 // What one layer of the last calculation used.
 struct LayeredRockLayer {
@@ -44,7 +73,7 @@ struct LayeredRockLayer {
   // shown (an input taken as 0 reads "0.00"), kept for the sheets and the
   // result rows; a finished calculation has those its modes print: the grade
   // or the index by the basis, the typed coefficients where they are read.
-  std::string numberText, lrText, weatheringText, gradeText, kvText, frkText, typedC1Text, typedC2Text;
+  LayerTexts texts;
 };
 
 // The working values of the last calculation, which the sheets print.
@@ -206,7 +235,7 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   virtual double drilledFactor(Findings& f, Notes& notes) const = 0;
   // Enables the window's own drilled-pile factor, where it has one, and its text.
   virtual void enableFactor(bool) {}
-  virtual std::string factorText() const { return {}; }
+  virtual std::string_view factorText() const { return {}; }
 
   // The window's optimisation page, which runs over these inputs.
   virtual const LayeredRockPage& optimisationPage() const = 0;
@@ -214,8 +243,9 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   // shows it, the shares of the capacity before the safety factor.
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
-  // The results as the fields and the result rows show them.
+  // The results as the fields show them, in so many digits.
   std::string resultText(const Values& v, double value) const;
+  int resultDigits(const Values& v) const;
   const Calculated<Values>& last() const { return last_; }
 
   // Pieces of the pile block both sheets share, from the values.
