@@ -184,8 +184,7 @@ void LayeredRockForm::readSection(Findings& f, Values& v) const {
 void LayeredRockForm::readLayerLengths(Findings& f, Notes& notes, Values& v) const {
   const int n = rocks.layerCount();
   v.layersReached = true;
-  v.layers.clear();
-  v.layers.resize(static_cast<std::size_t>(n));
+  v.layers.reset(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
@@ -476,6 +475,16 @@ void LayerTexts::keepLong(const std::array<std::string_view, kCount>& texts) {
     heap_ += texts[i];
     ends_[i] = static_cast<std::uint32_t>(heap_.size());
   }
+}
+
+void LayeredRockLayers::reset(std::size_t n) {
+  if (n > 1) {
+    more_.assign(n, LayeredRockLayer{});
+  } else {
+    more_.clear();
+    if (size_ != 0) one_ = LayeredRockLayer{};
+  }
+  size_ = n;
 }
 
 LayeredLayerCells LayeredRockForm::LayerCells(const Values& v, int r) {

@@ -76,6 +76,24 @@ struct LayeredRockLayer {
   LayerTexts texts;
 };
 
+// The layers of a calculation, top first. An optimisation run calculates a
+// pile in one layer per combination, millions of times: a single layer stays
+// in place in the values, only more take the heap.
+class LayeredRockLayers {
+ public:
+  std::size_t size() const { return size_; }
+  LayeredRockLayer& operator[](std::size_t i) { return size_ > 1 ? more_[i] : one_; }
+  const LayeredRockLayer& operator[](std::size_t i) const { return size_ > 1 ? more_[i] : one_; }
+  const LayeredRockLayer& front() const { return (*this)[0]; }
+  // `n` layers as a calculation finds them before it reads them.
+  void reset(std::size_t n);
+
+ private:
+  std::size_t size_ = 0;
+  LayeredRockLayer one_;
+  std::vector<LayeredRockLayer> more_;
+};
+
 // The working values of the last calculation, which the sheets print.
 struct LayeredRockValues {
   Section section;
@@ -90,7 +108,7 @@ struct LayeredRockValues {
   double socketLength = 0;         // the layers' lengths together, m
   bool layersReached = false;      // the layer rows' derived cells were cleared
   const char* clause = nullptr;    // the clause the calculation followed, where the window names it
-  std::vector<LayeredRockLayer> layers;
+  LayeredRockLayers layers;
   double sideSum = 0, tip = 0;  // kN: the side resistances together, the end resistance
   double capacity = 0;          // kN: tip + sideSum
   double ra = 0;                // kN: capacity / K
