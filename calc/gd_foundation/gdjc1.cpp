@@ -161,8 +161,10 @@ void TZKW_FRM_GDJC1::determinedCoefficients(Findings& f, int r, const Values& v,
 // The factor is read, and refused, whether or not the pile is drilled; the
 // value read is the one the sheets print.
 double TZKW_FRM_GDJC1::drilledFactor(Findings& f, Notes& notes) const {
-  double factor = 0;
-  if (!TryStrToFloat(cbe_zhuanchongkong.text(), factor) || !NotNegative(factor) || factor > 1)
+  // The field's number is read once until its text changes; an empty field
+  // reads as 0 there, but is no factor.
+  const double factor = cbe_zhuanchongkong.number();
+  if ((factor == 0 && cbe_zhuanchongkong.numberText().empty()) || !NotNegative(factor) || factor > 1)
     f.refuse(cbe_zhuanchongkong, kFactorMessage);
   f.status({}, colors::Black);
   f.colour(cbe_zhuanchongkong, colors::Black);

@@ -36,7 +36,7 @@ class TZKW_FRM_GDJC1 : public LayeredRockForm {
   // Reads the drilled-pile factor: a number in [0, 1], or refused.
   double drilledFactor(Findings& f, Notes& notes) const override;
   void enableFactor(bool on) override;
-  std::string factorText() const override { return cbe_zhuanchongkong.text(); }
+  std::string_view factorText() const override { return cbe_zhuanchongkong.text(); }
 
   // The optimisation run.
   const LayeredRockPage& optimisationPage() const override;

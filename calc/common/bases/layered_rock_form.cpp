@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
-#include <tuple>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
@@ -166,7 +166,16 @@ void LayeredRockForm::readSection(Findings& f, Values& v) const {
   const std::optional<Section> chosen = section.read(f);
   if (!chosen) Abort();
   v.section = *chosen;
-  std::tie(v.dText, v.cText) = SizeTexts(v.section, cbe_dd, cbe_tyzd);
+  // The size fields as the check leaves them (SizeTexts), written into the
+  // values' own room: a rectangle's sides put in order in the general
+  // format, otherwise the typed texts.
+  if (v.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
+    SetGeneral(v.dText, v.section.d);
+    SetGeneral(v.cText, v.section.c);
+  } else {
+    v.dText.assign(cbe_dd.numberText());
+    v.cText.assign(cbe_tyzd.numberText());
+  }
   v.area = SectionArea(v.section);
   v.perimeter = SectionPerimeter(v.section);
 }
@@ -175,8 +184,7 @@ void LayeredRockForm::readSection(Findings& f, Values& v) const {
 void LayeredRockForm::readLayerLengths(Findings& f, Notes& notes, Values& v) const {
   const int n = rocks.layerCount();
   v.layersReached = true;
-  v.layers.clear();
-  v.layers.resize(static_cast<std::size_t>(n));
+  v.layers.reset(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
@@ -205,7 +213,7 @@ void LayeredRockForm::readChoices(Values& v) const {
   v.byIndex = byIndex();
   v.drilled = ckb_dixiashui.checked();
   v.softRock = ckb_ruanzhiyan.checked();
-  v.factorText = factorText();
+  if (const std::string_view factor = factorText(); !factor.empty()) v.factorText = factor;
 }
 
 // The index and the typed coefficients are read only where the mode reads
@@ -346,34 +354,37 @@ void LayeredRockForm::totals(Values& v) const {
 void LayeredRockForm::keepLayerTexts(Values& v) const {
   const Grid& g = StringGrid_QB2;
   const bool typedCoefficients = !v.typedResistances && v.source != CoefficientSource::Automatic;
+  constexpr std::string_view kZero = "0.00";
   for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-    lv.numberText = g.cellView(col::kLayer, r);
-    lv.lrText = lv.lrImplied ? std::string_view("0.00") : g.cellView(col::kLr, r);
-    lv.weatheringText = g.cellView(col::kWeathering, r);
-    (v.byIndex ? lv.kvText : lv.gradeText) = g.cellView(v.byIndex ? col::kKv : col::kGrade, r);
-    lv.frkText = g.cellView(col::kFrk, r);
-    if (typedCoefficients) {
-      lv.typedC1Text = lv.c1Implied ? std::string_view("0.00") : g.cellView(col::kTypedC1, r);
-      lv.typedC2Text = lv.c2Implied ? std::string_view("0.00") : g.cellView(col::kTypedC2, r);
-    }
+    auto typedCoefficient = [&](int column, bool implied) {
+      return !typedCoefficients ? std::string_view() : implied ? kZero : g.cellView(column, r);
+    };
+    lv.texts.keep({g.cellView(col::kLayer, r), lv.lrImplied ? kZero : g.cellView(col::kLr, r),
+                   g.cellView(col::kWeathering, r), v.byIndex ? std::string_view() : g.cellView(col::kGrade, r),
+                   v.byIndex ? g.cellView(col::kKv, r) : std::string_view(), g.cellView(col::kFrk, r),
+                   typedCoefficient(col::kTypedC1, lv.c1Implied), typedCoefficient(col::kTypedC2, lv.c2Implied)});
   }
 }
 
 // ---- Showing it ----
 
-std::string LayeredRockForm::resultText(const Values& v, double value) const {
+int LayeredRockForm::resultDigits(const Values& v) const {
   // Truncated results may run longer.
-  return byPrecision(value, setup_.widerTruncatedResults && v.precision > 2 ? 10 : 7);
+  return setup_.widerTruncatedResults && v.precision > 2 ? 10 : 7;
+}
+
+std::string LayeredRockForm::resultText(const Values& v, double value) const {
+  return byPrecision(value, resultDigits(v));
 }
 
 void LayeredRockForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   const Values& v = last().values;
   const LayerValues& top = v.layers.front();
-  const std::string ra = resultText(v, v.ra);
   optimisationPage().writeRow(c,
-                              {top.lrText, top.frkText, top.weatheringText, v.byIndex ? top.kvText : top.gradeText,
-                               v.dText, v.cText, ra, top.lrImplied, top.c1, top.c2, top.sum, v.tip, v.capacity},
+                              {top.texts[col::kLr], top.texts[col::kFrk], top.texts[col::kWeathering],
+                               top.texts[v.byIndex ? col::kKv : col::kGrade], v.dText, v.cText, top.lrImplied,
+                               v.ra, v.precision, resultDigits(v), top.c1, top.c2, top.sum, v.tip, v.capacity},
                               row);
 }
 
@@ -413,7 +424,7 @@ void LayeredRockForm::show(const Calculated<Values>& calculated) {
   PaintJudgement({&edt_Quk, &edt_ra, &edt_percent}, v.judgement);
   edt_Quk.setText(resultText(v, setup_.firstResultIsTip ? v.tip : v.capacity));
   edt_ra.setText(resultText(v, v.ra));
-  const int digits = setup_.widerTruncatedResults && v.precision > 2 ? 10 : 7;
+  const int digits = resultDigits(v);
   edt_percent.setText(
       std::isfinite(v.tipShare) ? FormatFixed(v.tipShare, digits, sheet::ShareDecimals(v.precision)) + "%" : "-");
 }
@@ -445,6 +456,37 @@ void LayeredRockForm::takeBack(const std::vector<std::string>& cells) {
 
 // ---- Sheet pieces ----
 
+void LayerTexts::keep(const std::array<std::string_view, kCount>& texts) {
+  // Usually all of them fit the room, in one pass.
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const std::string_view text = texts[i];
+    if (total + text.size() > kRoom) return keepLong(texts);
+    if (!text.empty()) std::memcpy(room_ + total, text.data(), text.size());
+    total += text.size();
+    ends_[i] = static_cast<std::uint32_t>(total);
+  }
+  if (!heap_.empty()) heap_.clear();
+}
+
+void LayerTexts::keepLong(const std::array<std::string_view, kCount>& texts) {
+  heap_.clear();
+  for (std::size_t i = 0; i < kCount; ++i) {
+    heap_ += texts[i];
+    ends_[i] = static_cast<std::uint32_t>(heap_.size());
+  }
+}
+
+void LayeredRockLayers::reset(std::size_t n) {
+  if (n > 1) {
+    more_.assign(n, LayeredRockLayer{});
+  } else {
+    more_.clear();
+    if (size_ != 0) one_ = LayeredRockLayer{};
+  }
+  size_ = n;
+}
+
 LayeredLayerCells LayeredRockForm::LayerCells(const Values& v, int r) {
   const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
   LayeredLayerCells cells;
@@ -465,14 +507,14 @@ double LayeredRockForm::LayerShare(const Values& v, int r) {
 std::string LayeredRockForm::ShownCell(const Values& v, int column, int r) {
   const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
   switch (column) {
-    case col::kLayer: return lv.numberText;
-    case col::kLr: return lv.lrText;
-    case col::kWeathering: return lv.weatheringText;
-    case col::kGrade: return lv.gradeText;
-    case col::kKv: return lv.kvText;
-    case col::kFrk: return lv.frkText;
-    case col::kTypedC1: return lv.typedC1Text;
-    case col::kTypedC2: return lv.typedC2Text;
+    case col::kLayer:
+    case col::kLr:
+    case col::kWeathering:
+    case col::kGrade:
+    case col::kKv:
+    case col::kFrk:
+    case col::kTypedC1:
+    case col::kTypedC2: return std::string(lv.texts[column]);
     case col::kShareText: return LayeredShareText(LayerShare(v, r));
     case col::kHardness: return lv.hardness != nullptr ? lv.hardness : "";
     default: break;
@@ -496,11 +538,7 @@ std::string LayeredRockForm::ShownNumber(const Values& v, int column, int r, int
 }
 
 std::string LayeredRockForm::TypedCell(const LayerValues& lv, int column) {
-  const std::string& text = column == col::kLr        ? lv.lrText
-                            : column == col::kKv      ? lv.kvText
-                            : column == col::kFrk     ? lv.frkText
-                            : column == col::kTypedC1 ? lv.typedC1Text
-                                                      : lv.typedC2Text;
+  const std::string text(lv.texts[column]);
   const double value = column == col::kLr        ? lv.lr
                        : column == col::kKv      ? lv.kv
                        : column == col::kFrk     ? lv.frk

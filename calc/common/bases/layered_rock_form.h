@@ -9,7 +9,10 @@
 // its words, its grid layout, its strength check and how it determines the
 // coefficients.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/bases/layered_rock_optimisation.h"
@@ -22,6 +25,32 @@
 #include "calc/common/window/verdict.h"
 
 namespace vk {
+
+// The typed cells of a layer row (grid columns 0 to 7: the layer number, lr,
+// the weathering, the grade, the index, frk and the typed coefficients) as a
+// calculation keeps them for the sheets and the result rows. A run keeps
+// them for every combination, so they lie side by side in room of their
+// own; only texts longer than the usual numbers and words together go to
+// the heap, all of them at once.
+class LayerTexts {
+ public:
+  static constexpr std::size_t kCount = 8;
+  // Keeps `texts`, one per column 0 to 7 (empty: a cell not kept).
+  void keep(const std::array<std::string_view, kCount>& texts);
+  // The text kept of column `column` (0 to 7).
+  std::string_view operator[](int column) const {
+    const char* base = heap_.empty() ? room_ : heap_.data();
+    const std::uint32_t begin = column == 0 ? 0 : ends_[static_cast<std::size_t>(column) - 1];
+    return {base + begin, ends_[static_cast<std::size_t>(column)] - begin};
+  }
+
+ private:
+  void keepLong(const std::array<std::string_view, kCount>& texts);
+  static constexpr std::size_t kRoom = 56;
+  std::array<std::uint32_t, kCount> ends_{};  // where each text ends
+  std::string heap_;                          // the texts, where they do not fit the room
+  char room_[kRoom] = {};
+};
 
 // What one layer of the last calculation used.
 struct LayeredRockLayer {
@@ -44,7 +73,25 @@ struct LayeredRockLayer {
   // shown (an input taken as 0 reads "0.00"), kept for the sheets and the
   // result rows; a finished calculation has those its modes print: the grade
   // or the index by the basis, the typed coefficients where they are read.
-  std::string numberText, lrText, weatheringText, gradeText, kvText, frkText, typedC1Text, typedC2Text;
+  LayerTexts texts;
+};
+
+// The layers of a calculation, top first. An optimisation run calculates a
+// pile in one layer per combination, millions of times: a single layer stays
+// in place in the values, only more take the heap.
+class LayeredRockLayers {
+ public:
+  std::size_t size() const { return size_; }
+  LayeredRockLayer& operator[](std::size_t i) { return size_ > 1 ? more_[i] : one_; }
+  const LayeredRockLayer& operator[](std::size_t i) const { return size_ > 1 ? more_[i] : one_; }
+  const LayeredRockLayer& front() const { return (*this)[0]; }
+  // `n` layers as a calculation finds them before it reads them.
+  void reset(std::size_t n);
+
+ private:
+  std::size_t size_ = 0;
+  LayeredRockLayer one_;
+  std::vector<LayeredRockLayer> more_;
 };
 
 // The working values of the last calculation, which the sheets print.
@@ -61,7 +108,7 @@ struct LayeredRockValues {
   double socketLength = 0;         // the layers' lengths together, m
   bool layersReached = false;      // the layer rows' derived cells were cleared
   const char* clause = nullptr;    // the clause the calculation followed, where the window names it
-  std::vector<LayeredRockLayer> layers;
+  LayeredRockLayers layers;
   double sideSum = 0, tip = 0;  // kN: the side resistances together, the end resistance
   double capacity = 0;          // kN: tip + sideSum
   double ra = 0;                // kN: capacity / K
@@ -206,7 +253,7 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   virtual double drilledFactor(Findings& f, Notes& notes) const = 0;
   // Enables the window's own drilled-pile factor, where it has one, and its text.
   virtual void enableFactor(bool) {}
-  virtual std::string factorText() const { return {}; }
+  virtual std::string_view factorText() const { return {}; }
 
   // The window's optimisation page, which runs over these inputs.
   virtual const LayeredRockPage& optimisationPage() const = 0;
@@ -214,8 +261,9 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   // shows it, the shares of the capacity before the safety factor.
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
-  // The results as the fields and the result rows show them.
+  // The results as the fields show them, in so many digits.
   std::string resultText(const Values& v, double value) const;
+  int resultDigits(const Values& v) const;
   const Calculated<Values>& last() const { return last_; }
 
   // Pieces of the pile block both sheets share, from the values.

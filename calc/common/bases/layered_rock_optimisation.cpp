@@ -122,7 +122,8 @@ void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRo
   const double tip = ShownGeneral(v.tip), total = ShownGeneral(v.total);
   const SectionType type = sections_.type(c);
   row << row.blank() << row.word(SectionWord(type)) << row.typed(v.first)
-      << (type == SectionType::Circular ? row.word("-") : row.typed(v.second)) << row.typed(v.ra)
+      << (type == SectionType::Circular ? row.word("-") : row.typed(v.second))
+      << row.byPrecision(v.ra, v.precision, v.raDigits)
       << (v.depthImplied ? row.word("0.00") : row.typed(v.depth)) << row.typed(v.frk) << row.typed(v.weathering)
       << row.whole(c.whole(rows_.basis)) << row.typed(v.integrity)
       << row.fixedOfGeneral(v.c1, 10, 3) << row.fixedOfGeneral(v.c2, 10, 3)

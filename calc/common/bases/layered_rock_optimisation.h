@@ -68,8 +68,10 @@ struct LayeredRockRanges {
 // whichever the basis read) and its results.
 struct LayeredRockRow {
   std::string_view depth, frk, weathering, integrity;
-  std::string_view first, second, ra;
+  std::string_view first, second;
   bool depthImplied = false;  // an empty depth, taken as "0.00"
+  double ra = 0;              // in display precision item `precision`, `raDigits` digits
+  int precision = 0, raDigits = 7;
   double c1 = 0, c2 = 0, sideSum = 0, tip = 0, total = 0;
 };
 
