@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <tuple>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
@@ -332,7 +331,12 @@ bool TZKW_FRM_GBZJ3::readPileSection(Values& v, Findings& f) const {
   v.section = *chosen;
   // A rectangle's sides are written again whenever the first is not the longer.
   v.sidesOrdered = v.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
-  std::tie(v.firstSizeText, v.secondSizeText) = SizeTexts(v.section, cbe_dd, cbe_tyzd);
+  // The sizes as typed, for the sheets and the row; sides put in order are
+  // printed from the section, as their fields then show them.
+  if (!v.sidesOrdered) {
+    v.firstSizeText = cbe_dd.numberText();
+    v.secondSizeText = cbe_tyzd.numberText();
+  }
   v.reached = Step::Section;
   return true;
 }

@@ -145,7 +145,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   struct Values {
     Section section;
     bool sidesOrdered = false;  // a rectangle's sides written again, the long one first
-    std::string firstSizeText, secondSizeText;  // the size fields as they read after the calculation
+    // The size fields as typed, without the blanks around them; empty where the
+    // sides were put in order (sidesOrdered), whose texts are the section's.
+    std::string firstSizeText, secondSizeText;
     int precision = 0;  // item of the display precision
     int method = 0, basis = 0;
     int gradeIndex = 0;  // the concrete grade
