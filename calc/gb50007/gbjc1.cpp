@@ -248,7 +248,7 @@ std::optional<IntegrityReading> TZKW_FRM_GBJC1::reductionFactor(Values& v, RockH
       hints.fracturedRock = true;
     } else {
       f.colour(cbe_zhishu, colors::Black);
-      f.info(v.hardness + ",岩体" + v.gradeWord);
+      f.info({v.hardness, ",岩体", v.gradeWord});
     }
     return r;
   }
@@ -292,13 +292,18 @@ void TZKW_FRM_GBJC1::hintMessage(Values& v, const RockHints& hints, Findings& f)
   v.hinted = hints.factor || hints.softRock || hints.fracturedRock;
 }
 
-// The typed texts the sheets print.
+// The typed texts the sheets and the result row print: qpa where it is typed,
+// otherwise frk, the integrity and a typed factor. A run keeps them for every
+// combination, so a text that is not printed is not kept.
 void TZKW_FRM_GBJC1::keepTypedTexts(Values& v, const std::optional<IntegrityReading>& integrity) const {
-  v.qpaText = edt_qpaSR.text();
+  if (v.qpaMode) {
+    v.qpaText = edt_qpaSR.text();
+    return;
+  }
   v.frkText = edt_frk.text();
   // A grade word is printed as read, without the blanks typed around it.
   v.zhishuText = integrity ? IntegrityText(*integrity, cbe_zhishu.text()) : cbe_zhishu.text();
-  v.factorText = cbe_rengongxishu.text();
+  if (!v.automaticFactor) v.factorText = cbe_rengongxishu.text();
 }
 
 // ψr with 4 decimals; a typed qpa has none.

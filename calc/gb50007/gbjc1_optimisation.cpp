@@ -163,7 +163,7 @@ void TZKW_FRM_GBJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   row << row.blank() << row.word(SectionWord(Sections().type(c))) << row.typed(v.ddText)
       << (v.section == SectionType::Circular ? row.word("-") : row.typed(v.tyzdText)) << row.byPrecision(v.ra, item)
       << row.typed(qpaMode ? v.qpaText : v.frkText) << row.word(qpaMode ? "-" : basis)
-      << (qpaMode ? row.word("-") : row.typed(v.zhishuText)) << (qpaMode ? row.word("-") : row.typed(psiText(v)))
+      << (qpaMode ? row.word("-") : row.typed(v.zhishuText)) << (qpaMode ? row.word("-") : row.fixed(v.psi, 7, 4))
       << row.byPrecision(v.qpa, item) << row.word(strengthMode) << row.blank();
 }
 

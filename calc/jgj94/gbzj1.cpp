@@ -18,7 +18,7 @@ CalculatorConfig Config() {
   return c;
 }
 
-// ζr as its field and its result cell show it.
+// ζr as its field shows it, F(7, 4); its result cell is written the same way.
 std::string ZetaText(double zetaR) { return FormatFixed(zetaR, 7, 4); }
 
 }  // namespace
@@ -79,7 +79,7 @@ void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) 
   const int item = v.precision;
   row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
       << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.typed(v.grade()) << row.word(v.processWord())
-      << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR)) << row.typed(psiCText(v.processIndex))
+      << row.fixed(depthRatio(c), 10, 2) << row.fixed(v.zetaR, 7, 4) << row.typed(psiCText(v.processIndex))
       << row.blank();
 }
 

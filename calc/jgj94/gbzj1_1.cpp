@@ -169,10 +169,9 @@ SocketResistance TZKW_FRM_GBZJ1_1::socketResistance(Values& v) const {
 // The soil's side resistance Qsk, where its page counts; its refusal is the window's.
 void TZKW_FRM_GBZJ1_1::sideResistance(Values& v, Findings& f) const {
   if (!side.used()) return;
-  v.side = side.calculate();
-  v.sideUsed = true;
-  if (v.side.refused()) f.refuse(v.side.refusal);
-  v.qsk = v.side.total();
+  const SoilSidePage::Calculation& c = v.side.emplace(side.calculate());
+  if (c.refused()) f.refuse(c.refusal);
+  v.qsk = c.total();
 }
 
 // Quk = Qsk + Qrk, Ra = Quk / 2, and the shaft strength Rc.
@@ -186,10 +185,9 @@ void TZKW_FRM_GBZJ1_1::capacity(Values& v, const SocketResistance& s) const {
 // The downdrag load Qgn, where its page counts; its refusal is the window's.
 void TZKW_FRM_GBZJ1_1::downdragLoad(Values& v, Findings& f) const {
   if (!downdrag.used()) return;
-  v.downdrag = downdrag.calculate();
-  v.downdragUsed = true;
-  if (v.downdrag.refused()) f.refuse(v.downdrag.refusal);
-  v.qgn = v.downdrag.total();
+  const SoilDowndragPage::Calculation& c = v.downdrag.emplace(downdrag.calculate());
+  if (c.refused()) f.refuse(c.refusal);
+  v.qgn = c.total();
 }
 
 // Ra' = Ra - Qgn and its share of Ra.
@@ -200,7 +198,7 @@ void TZKW_FRM_GBZJ1_1::netCapacity(Values& v) const {
 
 namespace {
 
-// ζr as its field and its result cell show it.
+// ζr as its field shows it, F(7, 4); its result cell is written the same way.
 std::string ZetaText(double zetaR) { return FormatFixed(zetaR, 7, 4); }
 
 // Ra'/Ra as its field and its result cell show it, with the decimals of
@@ -219,8 +217,8 @@ void TZKW_FRM_GBZJ1_1::show(const Calculated<Values>& r) {
   // checks end; the checks' effects touch only the input page.
   if (v.inputsRead) {
     edt_kesair.setText(ZetaText(v.zetaR));
-    if (v.sideUsed) side.showPage(v.side);
-    if (v.downdragUsed) downdrag.showPage(v.downdrag);
+    if (v.sideUsed()) side.showPage(*v.side);
+    if (v.downdragUsed()) downdrag.showPage(*v.downdrag);
   }
   CalculatorForm::show(r.findings);
 
@@ -253,10 +251,10 @@ void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row
   const int item = v.precision;
   row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
       << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.typed(v.grade()) << row.word(v.processWord())
-      << row.typed(depthRatioText(c)) << row.typed(ZetaText(v.zetaR)) << row.typed(psiCText(v.processIndex))
+      << row.fixed(depthRatio(c), 10, 2) << row.fixed(v.zetaR, 7, 4) << row.typed(psiCText(v.processIndex))
       << row.byPrecision(v.qgn, item) << row.byPrecision(v.raNet, item)
-      << row.typed(NetPercentText(v.raNetPercent, item)) << row.blank() << row.word(v.downdragUsed ? "1" : "0")
-      << row.word(v.sideUsed ? "1" : "0");
+      << row.typed(NetPercentText(v.raNetPercent, item)) << row.blank() << row.word(v.downdragUsed() ? "1" : "0")
+      << row.word(v.sideUsed() ? "1" : "0");
 }
 
 }  // namespace vk

@@ -4,6 +4,7 @@
 // less the downdrag load Qgn of its negative skin friction page:
 // Ra = (Qsk + Qrk) / 2, Ra' = Ra - Qgn. Each soil term counts only while its
 // tick box is ticked.
+#include <optional>
 #include <string>
 
 #include "calc/common/inputs/soil_downdrag_page.h"
@@ -50,10 +51,12 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private LastCalculationRun<TZKW
     double perimeter = 0;  // m
     double qrk = 0, qsk = 0, quk = 0, ra = 0, qgn = 0, raNet = 0, raNetPercent = 0;
     double psiC = 0, fc = 0, rc = 0;
-    bool sideUsed = false, downdragUsed = false;
-    // The soil pages' computations, where their tick boxes count them.
-    SoilSidePage::Calculation side;
-    SoilDowndragPage::Calculation downdrag;
+    // The soil pages' computations, where their tick boxes count them: a run
+    // moves its values for every combination, and a page not counted has none.
+    std::optional<SoilSidePage::Calculation> side;
+    std::optional<SoilDowndragPage::Calculation> downdrag;
+    bool sideUsed() const { return side.has_value(); }
+    bool downdragUsed() const { return downdrag.has_value(); }
     bool inputsRead = false;  // the socket inputs passed their checks
   };
   const Values& values() const { return last_.values; }

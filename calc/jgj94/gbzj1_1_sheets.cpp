@@ -42,13 +42,13 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(const Values& v, int pileNumber, const st
   add(sheet::TitledRule("嵌岩桩计算书", 50));
   for (auto& line : inputSheetLines(v, pile)) add(std::move(line));
 
-  if (v.downdragUsed) {
-    addAll(soil_sheet::DowndragInputs(v.downdrag));
+  if (v.downdragUsed()) {
+    addAll(soil_sheet::DowndragInputs(*v.downdrag));
   } else {
     add("  2.4 桩侧土负摩阻力不考虑。");
   }
-  if (v.sideUsed)
-    addAll(soil_sheet::SideInputs(v.side));
+  if (v.sideUsed())
+    addAll(soil_sheet::SideInputs(*v.side));
   else
     add("  2.5 桩侧土体侧阻力不考虑。");
 
@@ -59,7 +59,7 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(const Values& v, int pileNumber, const st
   add("                  Quk=Qsk+Qrk        (5.3.9-1)");
   add("                  Qsk=μ∑qsik.li    (5.3.9-2)");
   add("                  Qrk=ζr.frk.Ap     (5.3.9-3)");
-  if (v.downdragUsed) {
+  if (v.downdragUsed()) {
     add("                  Nk+Qgn≤Ra         (5.4.3-2)");
     add("                  Qgn=μ∑qsin.li             ");
     add("                  qsin=ξni.σi'     (5.4.4-1)");
@@ -75,24 +75,24 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(const Values& v, int pileNumber, const st
   add(ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)));
   add(ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"));
 
-  if (v.sideUsed)
-    addAll(soil_sheet::SideResistance(v.side, v.qsk));
+  if (v.sideUsed())
+    addAll(soil_sheet::SideResistance(*v.side, v.qsk));
   else
     add("  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN");
   add(ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"));
   add("      安全系数K:                         2.00");
   add(ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"));
 
-  if (v.downdragUsed) {
+  if (v.downdragUsed()) {
     add("  4.6 桩侧土负摩阻力");
-    addAll(soil_sheet::DowndragTables(v.downdrag));
+    addAll(soil_sheet::DowndragTables(*v.downdrag));
     add(ValueLine("      桩侧土体引起的下拉荷载Qgn:   ", F(v.qgn, 10, 2), " kN"));
     add(ValueLine("  4.7 单桩竖向净承载力特征值Ra':   ", F(v.raNet, 10, 2), " kN"));
     add(ValueLine("      单桩净承载力特征值占比Ra'/Ra:", F(v.raNetPercent, 10, 2), 9, "%"));
   } else {
     add("  4.6 桩侧土体引起的下拉荷载Qgn(不考虑): 0.00 kN");
   }
-  addAll(shaftStrengthLines(v, v.downdragUsed ? "4.8" : "4.7", v.psiC, v.fc, v.rc));
+  addAll(shaftStrengthLines(v, v.downdragUsed() ? "4.8" : "4.7", v.psiC, v.fc, v.rc));
 
   const std::string rule = Spaces(6) + sheet::Rule(39);
   add("5.基桩主要数据汇总");

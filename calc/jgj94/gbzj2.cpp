@@ -185,7 +185,7 @@ void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) 
                     qrk = FormatByPrecision(v.qrk, item);
   const double shownTotal = StrToFloat(qrk);
   row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.word(v.processWord()) << row.typed(depthRatioText(c))
+      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.word(v.processWord()) << row.fixed(depthRatio(c), 10, 2)
       << row.typed(CoefficientText(v.zetaS)) << row.typed(qrs) << row.percent(StrToFloat(qrs) / shownTotal * 100, 10)
       << row.typed(CoefficientText(v.zetaP)) << row.typed(qrp)
       << row.percent(StrToFloat(qrp) / shownTotal * 100, 10) << row.typed(qrk) << row.typed(v.grade())

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <tuple>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
@@ -332,7 +331,12 @@ bool TZKW_FRM_GBZJ3::readPileSection(Values& v, Findings& f) const {
   v.section = *chosen;
   // A rectangle's sides are written again whenever the first is not the longer.
   v.sidesOrdered = v.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
-  std::tie(v.firstSizeText, v.secondSizeText) = SizeTexts(v.section, cbe_dd, cbe_tyzd);
+  // The sizes as typed, for the sheets and the row; sides put in order are
+  // printed from the section, as their fields then show them.
+  if (!v.sidesOrdered) {
+    v.firstSizeText = cbe_dd.numberText();
+    v.secondSizeText = cbe_tyzd.numberText();
+  }
   v.reached = Step::Section;
   return true;
 }
@@ -366,8 +370,9 @@ void TZKW_FRM_GBZJ3::equivalentSection(Values& v) const {
 double TZKW_FRM_GBZJ3::tipReduction(Values& v, Findings& f) const {
   double reduction = 1;
   v.reduceTip = ckb_duanzhuzhejian.checked();
-  v.reductionText = cbe_duanzhuzhejian.text();
   if (v.beyondBox && v.reduceTip) {
+    // Kept only here, where the sheets print it.
+    v.reductionText = cbe_duanzhuzhejian.text();
     // A text that is not a number is no factor either (never read as 0).
     const bool number = TryStrToFloat(v.reductionText, reduction);
     if (!number || !(reduction >= 0 && reduction <= 1)) f.refuse(cbe_duanzhuzhejian, "端阻折减系数有错");
@@ -383,7 +388,8 @@ void TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
   const auto n = static_cast<std::size_t>(layerCount());
   v.reached = Step::Lengths;
   v.layersDone = 0;
-  v.layers.assign(n, LayerValues{});
+  // The values are new: their layers are made in place.
+  v.layers.resize(n);
   v.rock.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const int r = static_cast<int>(i);
@@ -472,10 +478,15 @@ void TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) cons
     lv.zsDetermined = v.processFactor * zs;
     lv.zpDetermined = v.processFactor * zp;
 
-    lv.typedZsText = g.cellView(col::kTypedZs, r);
-    lv.typedZpText = g.cellView(col::kTypedZp, r);
-    const double typedZs = InputToFloat(lv.typedZsText);
-    const double typedZp = InputToFloat(lv.typedZpText);
+    const std::string_view typedZsText = g.cellView(col::kTypedZs, r);
+    const std::string_view typedZpText = g.cellView(col::kTypedZp, r);
+    const double typedZs = InputToFloat(typedZsText);
+    const double typedZp = InputToFloat(typedZpText);
+    // The sheets print the typed cells wherever the typed coefficients count.
+    if (source != CoefficientSource::Automatic) {
+      lv.typedZsText = typedZsText;
+      lv.typedZpText = typedZpText;
+    }
     if (!NotNegative(typedZs))
       LayerFail(f, r + 1, PositiveBeyondLimits(typedZs) ? "人工指定的侧阻系数数据有错" : "人工指定的侧阻系数小于0");
     if (!NotNegative(typedZp))

@@ -130,7 +130,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
     double sumQrs = 0, qrs = 0, share = 0;
     std::string fxText, frText;  // the strengths as the rules write them
     std::string lrText;  // the length as the grid shows it ("0.00" for an empty cell)
-    std::string typedZsText, typedZpText;  // the typed coefficients' cells
+    std::string typedZsText, typedZpText;  // the typed coefficients' cells, where they count
     const char* hardness = "";  // the rock hardness class word
     bool beyondLimit = false;
     double limit = 0;  // the depth ratio limit the layer lies beyond; 0 within it
@@ -145,7 +145,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   struct Values {
     Section section;
     bool sidesOrdered = false;  // a rectangle's sides written again, the long one first
-    std::string firstSizeText, secondSizeText;  // the size fields as they read after the calculation
+    // The size fields as typed, without the blanks around them; empty where the
+    // sides were put in order (sidesOrdered), whose texts are the section's.
+    std::string firstSizeText, secondSizeText;
     int precision = 0;  // item of the display precision
     int method = 0, basis = 0;
     int gradeIndex = 0;  // the concrete grade
@@ -154,7 +156,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
     int depthChoice = 0, socketStart = 0;  // DepthRatioChoice and SocketStart
     bool beyondBox = false;  // the depth ratio limit may be passed
     bool reduceTip = false;  // and beyond it the tip coefficient is reduced
-    std::string reductionText;  // the reduction factor as typed
+    std::string reductionText;  // the reduction factor as typed, where it applies
     double deq = 0, ap = 0, perimeter = 0;  // mm, mm², mm
     double sumLr = 0;
     BottomLayerGroup group;
@@ -215,7 +217,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void showLayerCells(const Values& v);
   void showResults(const Values& v);
 
-  // The result fields' texts; a result row writes the same.
+  // The result fields' texts, F(7, 0) and F(7, 4); a result row writes the same
+  // with row.fixed.
   static std::string deqText(double deq);
   static std::string zetaText(double zeta);
 

@@ -199,11 +199,11 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
       << row.word(kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord)
       // A circle has no equivalent diameter method.
       << row.word(circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)])
-      << row.typed(deqText(v.deq)) << row.fixedOfGeneral(top.ratio, 10, 2)
+      << row.fixed(v.deq, 7, 0) << row.fixedOfGeneral(top.ratio, 10, 2)
       << row.word(!circular && v.basis == 1 ? "虚拟圆形" : "原始截面") << row.fixedOfGeneral(top.zs, 10, 4)
       << row.fixedOfGeneral(top.qrs, 10, 0) << row.percent(sideShare, 10)
       << row.fixedOfGeneral(top.zp, 10, 4) << row.fixedOfGeneral(v.qrp, 10, 0)
-      << row.percent(100 - sideShare, 10) << row.fixedOfGeneral(v.qrk, 10, 0) << row.typed(zetaText(v.zetaRz))
+      << row.percent(100 - sideShare, 10) << row.fixedOfGeneral(v.qrk, 10, 0) << row.fixed(v.zetaRz, 7, 4)
       << row.fixed(2 * shownRaz, 10, 0) << row.percent(100 * shownRa / shownRaz, 10) << row.typed(grade)
       << row.fixed(v.psiC, 10, 2) << row.byPrecision(v.rc, item) << row.word(top.hardness)
       // The section alone decides here: every non-circular pile is beyond the code.

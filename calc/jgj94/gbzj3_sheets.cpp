@@ -62,8 +62,9 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(const Values& v, int pileNumber, const std:
   const CoefficientSource source = v.source;
   const int sourceIndex = static_cast<int>(source);
   const std::string verdict = v.judgement.text();
-  const std::string& firstSize = v.firstSizeText;
-  const std::string& secondSize = v.secondSizeText;
+  // The size fields as they read after the calculation (SizeTexts).
+  const std::string firstSize = v.sidesOrdered ? FormatGeneral(v.section.d) : v.firstSizeText;
+  const std::string secondSize = v.sidesOrdered ? FormatGeneral(v.section.c) : v.secondSizeText;
   const std::string deq = deqText(v.deq);
 
   // A result by the display precision, and a share of Qrk.

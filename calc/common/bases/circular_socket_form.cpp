@@ -22,10 +22,10 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
-std::string CircularSocketForm::depthRatioText(const OptimisationCombination& c) {
+double CircularSocketForm::depthRatio(const OptimisationCombination& c) {
   constexpr int kRowD = 0, kRowHr = 1;
   const double hr = c.value(kRowHr);
-  return FormatFixed(c.multiple(kRowHr) ? hr : hr / c.value(kRowD), 10, 2);
+  return c.multiple(kRowHr) ? hr : hr / c.value(kRowD);
 }
 
 sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {

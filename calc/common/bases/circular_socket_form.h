@@ -42,9 +42,9 @@ class CircularSocketForm : public CalculatorForm {
 
   // Optimisation result cells: the process's ψc, and the combination's depth
   // ratio (the multiple itself, or hr / d; d and the depth are the first two
-  // option rows).
+  // option rows), which its cell shows as F(10, 2): row.fixed(depthRatio(c), 10, 2).
   const std::string& psiCText(int processIndex) const { return psiCTexts_[static_cast<std::size_t>(processIndex)]; }
-  static std::string depthRatioText(const OptimisationCombination& c);
+  static double depthRatio(const OptimisationCombination& c);
 
   std::span<const PilingProcess> processes() const { return socket.processes(); }
 
