@@ -74,6 +74,7 @@ struct SoilRefusalCase {
   bool side;  // the side resistance page, else the downdrag page
   int column;
   const char* message;
+  int layer = 1;  // the layer typed into, the page counting as many layers
 };
 class Cqzj2SoilRefusalTest : public Cqzj2OptimisationTest, public ::testing::WithParamInterface<SoilRefusalCase> {};
 
@@ -82,7 +83,9 @@ TEST_P(Cqzj2SoilRefusalTest, ASoilPageRefusalStopsTheRun) {
   singleValues("1", "1");
   edit(kSideRow, 1, c.side ? "1" : "0");
   edit(kDowndragRow, 1, c.side ? "0" : "1");
-  edit(c.side ? f.side.Grid1_Zhengmozhulijisuan : f.downdrag.Grid1_Fumozhulijisuan, 0, c.column, "1e400");
+  vk::ComboBox& layers = c.side ? f.side.cbb_ZhengTuchengshu : f.downdrag.cbb_Tuchengshu;
+  run([&] { layers.setItemIndex(c.layer - 1); });
+  edit(c.side ? f.side.Grid1_Zhengmozhulijisuan : f.downdrag.Grid1_Fumozhulijisuan, c.layer - 1, c.column, "1e400");
   run();
   EXPECT_EQ(raw.rowCount(), 0);
   EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
@@ -97,7 +100,11 @@ TEST_P(Cqzj2SoilRefusalTest, ASoilPageRefusalStopsTheRun) {
 INSTANTIATE_TEST_SUITE_P(Pages, Cqzj2SoilRefusalTest,
                          ::testing::Values(SoilRefusalCase{true, vk::SoilSidePage::kThickness, "第1层土厚度错"},
                                            SoilRefusalCase{false, vk::SoilDowndragPage::kGamma,
-                                                           "第1层土重度数据有错"}));
+                                                           "第1层土重度数据有错"},
+                                           // Past a first layer the page carries, the refused one's number.
+                                           SoilRefusalCase{true, vk::SoilSidePage::kQsik, "第3层土侧阻力错", 3},
+                                           SoilRefusalCase{false, vk::SoilDowndragPage::kXi,
+                                                           "第3层土负摩阻力系数数据有错", 3}));
 
 // Seven sortable columns; the ratio columns sort on their numbers, not their texts.
 TEST_F(Cqzj2OptimisationTest, HeaderSortOnLimitsAndRatios) {
