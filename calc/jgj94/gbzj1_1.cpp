@@ -169,7 +169,7 @@ SocketResistance TZKW_FRM_GBZJ1_1::socketResistance(Values& v) const {
 // The soil's side resistance Qsk, where its page counts; its refusal is the window's.
 void TZKW_FRM_GBZJ1_1::sideResistance(Values& v, Findings& f) const {
   if (!side.used()) return;
-  const SoilSidePage::Calculation& c = v.side.emplace(side.calculate());
+  const SoilSidePage::Calculation& c = MakeInPlace(v.side, [this] { return side.calculate(); });
   if (c.refused()) f.refuse(c.refusal);
   v.qsk = c.total();
 }
@@ -185,7 +185,7 @@ void TZKW_FRM_GBZJ1_1::capacity(Values& v, const SocketResistance& s) const {
 // The downdrag load Qgn, where its page counts; its refusal is the window's.
 void TZKW_FRM_GBZJ1_1::downdragLoad(Values& v, Findings& f) const {
   if (!downdrag.used()) return;
-  const SoilDowndragPage::Calculation& c = v.downdrag.emplace(downdrag.calculate());
+  const SoilDowndragPage::Calculation& c = MakeInPlace(v.downdrag, [this] { return downdrag.calculate(); });
   if (c.refused()) f.refuse(c.refusal);
   v.qgn = c.total();
 }

@@ -22,17 +22,6 @@
 
 namespace vk {
 
-// Keeps what `make` returns in `kept`, made in its place rather than moved
-// there: a run keeps the calculation of every combination.
-template <class T, class Make>
-T& MakeInPlace(std::optional<T>& kept, Make make) {
-  struct Made {
-    Make& make;
-    operator T() const { return make(); }
-  };
-  return kept.emplace(Made{make});
-}
-
 class ChongqingSocketForm : public CalculatorForm {
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -207,6 +208,17 @@ Calculated<Values> Calculate(Steps&& steps) {
     r.findings.stopped(std::current_exception());
   }
   return r;
+}
+
+// Keeps what `make` returns in `kept`, made in its place rather than moved
+// there: a run keeps the calculation of every combination.
+template <class T, class Make>
+T& MakeInPlace(std::optional<T>& kept, Make make) {
+  struct Made {
+    Make& make;
+    operator T() const { return make(); }
+  };
+  return kept.emplace(Made{make});
 }
 
 }  // namespace vk
