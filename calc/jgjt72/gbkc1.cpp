@@ -301,10 +301,9 @@ bool TZKW_FRM_GBKC1::readLayers(Values& v) const {
 
 // The socket lengths of all layers, each checked, before any resistance.
 void TZKW_FRM_GBKC1::socketLengths(Values& v, Findings& f) const {
-  const Grid& g = StringGrid_KC1;
   for (std::size_t i = 0; i < v.layers.size(); ++i) {
     const int r = static_cast<int>(i);
-    const double lr = InputToFloat(g.cellView(col::kLr, r));
+    const double lr = InputToFloat(v.layers[i].typed[col::kLr]);
     if (!NotNegative(lr))
       f.refuse("第" + std::to_string(r + 1) + (PositiveBeyondLimits(lr) ? "层岩石嵌岩深度数据有错" : "层岩石嵌岩深度<0"));
     v.layers[i].lr = lr;
@@ -316,17 +315,15 @@ void TZKW_FRM_GBKC1::readChoices(Values& v) const {
   v.source = source();
   v.basis = basis();
   v.factorOn = ckb_duanzhuxishu.checked();
-  v.ranges.assign(v.layers.size(), {});
 }
 
 // Layer `i`'s resistances qpr and qsir: typed, derived from its rock, or the
 // two combined.
 void TZKW_FRM_GBKC1::layerResistances(Values& v, std::size_t i, Findings& f) const {
-  const Grid& g = StringGrid_KC1;
-  const int r = static_cast<int>(i);
-  const int layer = r + 1;
+  const int layer = static_cast<int>(i) + 1;
   Values::Layer& l = v.layers[i];
-  auto cell = [&g, r](int c) { return g.cellView(c, r); };
+  // The layer's cells as the calculation read them.
+  auto cell = [&l](int c) -> std::string_view { return l.typed[static_cast<std::size_t>(c)]; };
   // Only the modes with typed values read them.
   const bool typedRead = v.source != CoefficientSource::Automatic;
   const double typedQpr = typedRead ? InputToFloat(cell(col::kTypedQpr)) : 0;
@@ -355,9 +352,9 @@ void TZKW_FRM_GBKC1::layerResistances(Values& v, std::size_t i, Findings& f) con
   if (d.hardRockCapped) f.status(jgjt72::kHardRockNote, colors::Red);
   if (v.basis != Basis::Strength) v.beyondCodeCount = 1;
   l.note = std::move(d.note);
-  l.hardness = std::move(d.hardness);
+  l.hardness = d.hardness;
   l.stage = Values::Layer::kClassed;
-  v.ranges[i] = d.range;
+  l.range = d.range;
   if (v.factorOn) d.qpr *= endFactor(f);
   if (typedRead) {
     // Typed values are refused below 0 in every mode that reads them.
@@ -421,8 +418,8 @@ void TZKW_FRM_GBKC1::judge(Values& v) const {
 // What the sheets print besides the numbers.
 void TZKW_FRM_GBKC1::keepChoiceTexts(Values& v) const {
   v.layerCountText = cbb_yanchengshu.text();
-  v.sourceText = cbb_chezhuduanzhuquzhi.text();
-  v.basisText = cbb_chazhiyiju.text();
+  v.sourceText = ItemWord(kSourceItems, cbb_chezhuduanzhuquzhi.itemIndex());
+  v.basisText = ItemWord(kBasisItems, cbb_chazhiyiju.itemIndex());
   v.factorText = cbe_duanzhuxishu.text();
   v.precision = precisionItem();
 }

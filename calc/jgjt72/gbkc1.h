@@ -5,7 +5,9 @@
 // resistances interpolated from frk, typed, or taken beyond the code from
 // weathering and integrity. Every result is judged "合规" or "超规".
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/inputs/rock_layer_grid.h"
@@ -53,16 +55,16 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   ComboBox& cbb_yanchengshu = rocks.cbb_yanchengshu;
   Button& cbt_kuozhanbiaoge = rocks.cbt_kuozhanbiaoge;
   Grid& StringGrid_KC1 = rocks.grid;
+  // The items of the resistance source and basis choosers, by
+  // CoefficientSource and jgjt72::Basis; the lists never change.
+  static constexpr std::string_view kSourceItems[] = {"人工指定", "程序自动插值", "自动插值与人工指定取大值",
+                                                      "自动插值与人工指定取小值"};
+  static constexpr std::string_view kBasisItems[] = {"岩石单轴极限抗压强度", "岩石风化程度+岩体完整程度(超规)",
+                                                     "岩石风化程度+岩体完整性指数(超规)"};
   Label lb_chezhuduanzhuquzhi{this, "lb_chezhuduanzhuquzhi", "侧阻端阻取值"};
-  ComboBox cbb_chezhuduanzhuquzhi{this,
-                                  "cbb_chezhuduanzhuquzhi",
-                                  {"人工指定", "程序自动插值", "自动插值与人工指定取大值", "自动插值与人工指定取小值"},
-                                  1};
+  ComboBox cbb_chezhuduanzhuquzhi{this, "cbb_chezhuduanzhuquzhi", Items(kSourceItems), 1};
   Label lb_chazhiyiju{this, "lb_chazhiyiju", "自动插值依据"};
-  ComboBox cbb_chazhiyiju{this,
-                          "cbb_chazhiyiju",
-                          {"岩石单轴极限抗压强度", "岩石风化程度+岩体完整程度(超规)", "岩石风化程度+岩体完整性指数(超规)"},
-                          0};
+  ComboBox cbb_chazhiyiju{this, "cbb_chazhiyiju", Items(kBasisItems), 0};
   CheckBox ckb_duanzhuxishu{this, "ckb_duanzhuxishu", "残渣厚度小于50mm的钻孔、冲孔灌注桩和无残渣挖孔桩"};
   Label lb_duanzhuxishu{this, "lb_duanzhuxishu", "极限端阻力值调整系数"};
   ComboEdit cbe_duanzhuxishu{this, "cbe_duanzhuxishu", "1.1", {"1.0", "1.1", "1.2"}};
@@ -98,7 +100,10 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
     std::string ddText, tyzdText;  // the size fields after the calculation
     CoefficientSource source = CoefficientSource::Automatic;
     jgjt72::Basis basis = jgjt72::Basis::Strength;
-    std::string layerCountText, sourceText, basisText;
+    std::string layerCountText;
+    // The source and basis choosers' texts: the program's own words
+    // (kSourceItems, kBasisItems), which outlive any value.
+    std::string_view sourceText, basisText;
     bool factorOn = false;
     std::string factorText;
     int precision = 0;  // item of the display precision
@@ -116,14 +121,16 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
       double qprDerived = 0, qsirDerived = 0, qpr = 0, qsir = 0;
       bool derivedQprUsed = false, derivedQsirUsed = false;
       double qsi = 0, sumQsi = 0;
-      std::string note, hardness;
+      std::string note;
+      // Its hardness class word and the strength range text of the class
+      // (DerivedResistance's words, or "-" for typed resistances).
+      std::string_view hardness, range;
     };
     // Set once the section has passed and there is a layer: the layer rows
     // then take their derived cells, as far as the calculation got.
     bool layersRead = false;
     std::vector<Layer> layers;
     bool complete = false;  // every layer handled: the shares are written too
-    std::vector<std::string> ranges;  // strength range text of each layer
     int beyondCodeCount = 0;
     Judgement judgement;
   };
@@ -139,23 +146,34 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
  private:
   SectionGroupConfig sectionConfig();
+  // A chooser's item list from the words it lists, and the word of its item
+  // `i` (empty when none is chosen).
+  static std::vector<std::string> Items(std::span<const std::string_view> words) {
+    return {words.begin(), words.end()};
+  }
+  static std::string_view ItemWord(std::span<const std::string_view> words, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return i >= 0 && k < words.size() ? words[k] : std::string_view();
+  }
   void resetResults() { resetOutputs({&edt_Quk, &edt_ra, &edt_percent}); }
   RockLayerGridConfig rockGridConfig();
   void enableFactorControls();
 
-  // Reads the inputs and computes, step by step; writes nothing.
+  // Reads the inputs and computes, step by step; writes nothing. The steps
+  // are inline, so that a run's calculation costs no call per step (each is
+  // defined with calculate() and used there alone).
   Calculated<Values> calculate() const;
-  bool readSection(Values& v, Findings& f) const;
-  bool readLayers(Values& v) const;
-  void socketLengths(Values& v, Findings& f) const;
-  void readChoices(Values& v) const;
-  void layerResistances(Values& v, std::size_t i, Findings& f) const;
-  double endFactor(Findings& f) const;
-  void sideResistance(Values& v, std::size_t i, Findings& f) const;
-  void tipResistance(Values& v) const;
-  void capacity(Values& v) const;
-  void judge(Values& v) const;
-  void keepChoiceTexts(Values& v) const;
+  inline bool readSection(Values& v, Findings& f) const;
+  inline bool readLayers(Values& v) const;
+  inline void socketLengths(Values& v, Findings& f) const;
+  inline void readChoices(Values& v) const;
+  inline void layerResistances(Values& v, std::size_t i, Findings& f) const;
+  inline double endFactor(Findings& f) const;
+  inline void sideResistance(Values& v, std::size_t i, Findings& f) const;
+  inline void tipResistance(Values& v) const;
+  inline void capacity(Values& v) const;
+  inline void judge(Values& v) const;
+  inline void keepChoiceTexts(Values& v) const;
   // The result fields cleared, the layer rows' derived cells, the findings,
   // then the results.
   void show(const Calculated<Values>& r);

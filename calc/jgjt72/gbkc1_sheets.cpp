@@ -99,7 +99,7 @@ PileLines TZKW_FRM_GBKC1::sheetLines(const Values& v, int pileNumber) {
   // The layer block of the resistance source and basis.
   auto number = [](const Row& row) { return PadLeft(Cell(row, col::kLayer), 2); };
   auto length = [](const Row& row) { return PadLeft(Cell(row, col::kLr), 6); };
-  auto range = [&v](int r) { return PadLeft(v.ranges[static_cast<std::size_t>(r)], 7); };
+  auto range = [&v](int r) { return PadLeft(v.layers[static_cast<std::size_t>(r)].range, 7); };
   if (m != 0) {
     if (v.basis == Basis::Strength) {
       add("      自动插值依据:" + PadLeft(v.basisText, 26));

@@ -25,9 +25,11 @@ struct LayerRock {
 // Resistances derived for one layer, kPa, before the end-resistance factor.
 struct DerivedResistance {
   double qpr = 0, qsir = 0;
-  std::string hardness;  // rock hardness class word
-  std::string note;      // the grid's remark: the class word, or weathering "，岩体" grade
-  std::string range;     // strength range of the class, for the beyond-code bases
+  // The rock hardness class word and the strength range of the class (for
+  // the beyond-code bases): words of the tables here, which outlive any value.
+  std::string_view hardness;
+  std::string note;  // the grid's remark: the class word, or weathering "，岩体" grade
+  std::string_view range;
   bool hardRockCapped = false;  // frk above 60 MPa took the values at 60
   std::string failure;          // not empty: the calculation stops with this message
   bool ok() const { return failure.empty(); }

@@ -123,8 +123,8 @@ void TZKW_FRM_GKZJ1::cbe_GamacrChange() {
 }
 
 Calculated<TZKW_FRM_GKZJ1::Values> TZKW_FRM_GKZJ1::calculate() const {
-  return Calculate<Values>([this](Findings& f) {
-    Values v;
+  // The steps fill the values in place.
+  return Calculate<Values>([this](Findings& f, Values& v) {
     readDiameter(f, v);
     readDepth(f, v);
     readStrength(f, v);
@@ -132,7 +132,6 @@ Calculated<TZKW_FRM_GKZJ1::Values> TZKW_FRM_GKZJ1::calculate() const {
     readResistanceFactor(f, v);
     resistances(f, v);
     keepTexts(v);
-    return v;
   });
 }
 
@@ -212,8 +211,9 @@ void TZKW_FRM_GKZJ1::keepTexts(Values& v) const {
   v.precision = precisionItem();
 }
 
-// ζs and ζp as their fields and result cells show them.
-std::string TZKW_FRM_GKZJ1::coefficientText(double zeta) { return FormatFixed(zeta, 7, 4); }
+std::string TZKW_FRM_GKZJ1::coefficientText(double zeta) {
+  return FormatFixed(zeta, kCoefficientPrecision, kCoefficientDecimals);
+}
 
 void TZKW_FRM_GKZJ1::show(const Calculated<Values>& r) {
   CalculatorForm::show(r.findings);

@@ -4,6 +4,7 @@
 // socket with coefficients by socket depth ratio, an optional reduction for
 // medium-weathered rock and the resistance factor γcR.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/page/optimisation.h"
@@ -67,7 +68,7 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
     double reduction = 1;  // 1 when the reduction is not ticked
     bool reduced = false;
     double zetaS = 0, zetaP = 0;
-    std::string hardness;
+    std::string_view hardness;  // a word of RockHardnessClass
     double ap = 0, u2 = 0;  // m², m
     double qcs = 0, qcp = 0, qck = 0, qcd = 0;
     double tipShare = 0, sideShare = 0;  // percent; not finite when Qck is 0
@@ -86,14 +87,15 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void resetAll();
   // Reads the inputs and computes; writes nothing.
   Calculated<Values> calculate() const;
-  // Its steps, in order.
-  void readDiameter(Findings& f, Values& v) const;
-  void readDepth(Findings& f, Values& v) const;
-  void readStrength(Findings& f, Values& v) const;
-  void coefficients(Findings& f, Values& v) const;
-  void readResistanceFactor(Findings& f, Values& v) const;
-  void resistances(Findings& f, Values& v) const;
-  void keepTexts(Values& v) const;
+  // Its steps, in order; inline, so that a run's calculation costs no call
+  // per step (each is defined with calculate() and used there alone).
+  inline void readDiameter(Findings& f, Values& v) const;
+  inline void readDepth(Findings& f, Values& v) const;
+  inline void readStrength(Findings& f, Values& v) const;
+  inline void coefficients(Findings& f, Values& v) const;
+  inline void readResistanceFactor(Findings& f, Values& v) const;
+  inline void resistances(Findings& f, Values& v) const;
+  inline void keepTexts(Values& v) const;
   // The findings, the result fields and the share captions.
   void show(const Calculated<Values>& r);
   Calculated<Values> last_;
@@ -102,6 +104,8 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  // ζs and ζp as their fields and result cells show them: F(7, 4).
+  static constexpr int kCoefficientPrecision = 7, kCoefficientDecimals = 4;
   static std::string coefficientText(double zeta);
 
  public:

@@ -17,10 +17,13 @@ enum Column : int {
   kQck, kGamma, kRemark
 };
 
-// A share of the displayed Qck, from the displayed texts; none (not finite)
-// when Qck shows 0.
-double ShownShare(const std::string& part, const std::string& total) {
-  return InputToFloat(part) / InputToFloat(total) * 100;
+// The number a result field shows for `kN` under display precision item
+// `item`: what its text (FormatByPrecision) reads back as, worked out
+// without making the text; none (NaN) for a value without a number.
+double ShownByPrecision(double kN, int item) {
+  if (!std::isfinite(kN)) return std::nan("");
+  const FixedNumber n = ByPrecision(kN, item);
+  return ShownFixed(n.value, 7, n.decimals);
 }
 }  // namespace
 
@@ -113,15 +116,19 @@ void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination&, ResultRow& row) co
   // calculation read them (keeping their texts with the values would cost
   // each combination a copy).
   const std::string_view factor = v.reduced ? cbe_zhongfenghua.numberText() : std::string_view("1.00");
-  const std::string qcs = FormatByPrecision(v.qcs, v.precision), qcp = FormatByPrecision(v.qcp, v.precision),
-                    qck = FormatByPrecision(v.qck, v.precision);
+  // The shares are those of the forces as their cells show them: none (not
+  // finite) when Qck shows 0.
+  const double qck = ShownByPrecision(v.qck, v.precision);
+  const double sideShare = ShownByPrecision(v.qcs, v.precision) / qck * 100;
+  const double tipShare = ShownByPrecision(v.qcp, v.precision) / qck * 100;
   // The ratio the combination was computed with: "1.3d" written for a
   // multiple of 1.25 computes, and shows, 1.30.
+  const int zP = kCoefficientPrecision, zD = kCoefficientDecimals;
   row << row.blank() << row.typed(v.ddText) << row.byPrecision(v.qcd, v.precision) << row.typed(v.hrText)
       << row.typed(edt_frk.text()) << row.word(v.reduced ? "是" : "否") << row.typed(factor)
-      << row.fixed(v.ratio, 10, 2) << row.typed(coefficientText(v.zetaS)) << row.typed(qcs)
-      << row.percent(ShownShare(qcs, qck), 10) << row.typed(coefficientText(v.zetaP)) << row.typed(qcp)
-      << row.percent(ShownShare(qcp, qck), 10) << row.typed(qck) << row.typed(v.gammaText) << row.blank();
+      << row.fixed(v.ratio, 10, 2) << row.fixed(v.zetaS, zP, zD) << row.byPrecision(v.qcs, v.precision)
+      << row.percent(sideShare, 10) << row.fixed(v.zetaP, zP, zD) << row.byPrecision(v.qcp, v.precision)
+      << row.percent(tipShare, 10) << row.byPrecision(v.qck, v.precision) << row.typed(v.gammaText) << row.blank();
 }
 
 }  // namespace vk

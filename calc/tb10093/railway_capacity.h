@@ -3,12 +3,24 @@
 // [P] = C·R·A for a driven pile resting on rock (6.2.2-3) and
 // [P] = R·(C1·A + C2·U·h) for a bored pile on or socketed into rock (6.2.2-4).
 // Plain values only; the calculator reads its controls into these.
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace vk {
 
 // Items of the installation chooser.
 enum class Installation : int { Driven = 0, Bored = 1 };
+
+// The installation chooser's items, by Installation, and the rock condition
+// chooser's items under each installation, by condition.
+inline constexpr std::string_view kInstallationItems[] = {"打入桩、震动下沉桩(管柱)", "钻(挖)孔灌注桩、管柱"};
+inline constexpr std::string_view kDrivenConditionItems[] = {"匀质无裂缝的岩石", "有严重裂缝的风(易)化岩石"};
+inline constexpr std::string_view kBoredConditionItems[] = {"良好", "一般", "较差"};
+inline std::span<const std::string_view> ConditionItems(Installation method) {
+  if (method == Installation::Driven) return kDrivenConditionItems;
+  return kBoredConditionItems;
+}
 
 // C1 (C of 6.2.2-3 for a driven pile) and C2 after the shallow-socket reduction.
 struct RailwayCoefficients {

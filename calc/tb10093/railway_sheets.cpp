@@ -171,7 +171,11 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
       "      容许承载  端 阻 力  侧 阻 力  岩石坚硬 ",
       "       [P](kN)  占百分比  占百分比  程    度 ",
       rule,
-      sheet::Row({{force[2], 8, C, 2}, {endShare, 8, C, 2}, {sideShareText, 8, C, 2}, {p.rockClass, 8, C, 1}}, 6),
+      sheet::Row({{force[2], 8, C, 2},
+                  {endShare, 8, C, 2},
+                  {sideShareText, 8, C, 2},
+                  {std::string(p.rockClass), 8, C, 1}},
+                 6),
       rule,
       Repeat("=", 50),
   });

@@ -2,6 +2,7 @@
 // The railway calculator's two sheets: the pile block of the text sheet and
 // the 190-column row of the table sheet, built from one calculation's values.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/rules/sections.h"
@@ -16,13 +17,15 @@ struct RailwayPile {
   std::string ddText, tyzdText, hrText;      // the fields after the calculation (sides ordered)
   Installation method = Installation::Bored;
   int condition = 1;                          // item of the rock condition chooser
-  std::string methodItem, conditionItem;      // the choosers' texts
+  // The choosers' texts: the program's own words, which outlive any value
+  // (kInstallationItems, ConditionItems).
+  std::string_view methodItem, conditionItem;
   double r = 0;                               // MPa
   double area = 0, perimeter = 0, h = 0;      // mm², mm, mm (h 0 for a driven pile)
   bool depthMultiple = false;                 // the depth was typed as a multiple
   RailwayCoefficients k;
   RailwayCapacity capacity;
-  std::string rockClass;
+  std::string_view rockClass;                 // a word of RockHardnessClass
   int precision = 2;                          // item of the display precision
 };
 

@@ -68,14 +68,14 @@ void TZKW_FRM_TQJC1::cbb_czgyChange() {
   if (installation() == Installation::Driven) {
     lb_ysjqdqk.setText("岩石状况");
     cbb_ysjqdqk.setBounds({130, 68, 230, 32});  // the driven conditions are long
-    cbb_ysjqdqk.setItems({"匀质无裂缝的岩石", "有严重裂缝的风(易)化岩石"});
+    cbb_ysjqdqk.setItems(Items(ConditionItems(Installation::Driven)));
     cbb_ysjqdqk.setItemIndex(0);
     cbe_hr.setEnabled(false);
     lb_hr.setEnabled(false);
     lb_guifan2.setText("容许承载力计算公式：6.2.2-3");
   } else {
     lb_ysjqdqk.setText("岩石层破碎程度和清底情况");
-    cbb_ysjqdqk.setItems({"良好", "一般", "较差"});
+    cbb_ysjqdqk.setItems(Items(ConditionItems(Installation::Bored)));
     cbb_ysjqdqk.setBounds({272, 68, 88, 32});
     cbb_ysjqdqk.setItemIndex(1);
     cbe_hr.setEnabled(true);
@@ -136,8 +136,10 @@ Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
     f.info(v.rockClass);
 
     v.hrText = cbe_hr.numberText();
-    v.methodItem = cbb_czgy.text();
-    v.conditionItem = cbb_ysjqdqk.text();
+    // The choosers list the program's own words (the condition chooser those
+    // of the installation chosen), so the values keep views of the words.
+    v.methodItem = ItemWord(kInstallationItems, cbb_czgy.itemIndex());
+    v.conditionItem = ItemWord(ConditionItems(v.method), v.condition);
   });
 }
 

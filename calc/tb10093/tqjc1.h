@@ -2,7 +2,9 @@
 // Railway bridge code calculator (TB 10093-2017): the allowable capacity [P]
 // of a driven or bored pile or column pile on or in rock, for circular,
 // elliptical and rectangular sections.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/inputs/section_group.h"
@@ -33,14 +35,14 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   ComboEdit cbe_hr{this, "cbe_hr", "1.0d",
                    {"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"}};
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
-  ComboBox cbb_czgy{this, "cbb_czgy", {"打入桩、震动下沉桩(管柱)", "钻(挖)孔灌注桩、管柱"}, 1};
+  ComboBox cbb_czgy{this, "cbb_czgy", Items(kInstallationItems), 1};
 
   // Rock parameters.
   GroupBox gbp_jycs{this, "gbp_jycs", "基岩参数"};
   Label lb_frk{this, "lb_frk", "岩石单轴抗压强度  R (MPa)"};
   Edit edt_frk{this, "edt_frk", "25"};
   Label lb_ysjqdqk{this, "lb_ysjqdqk", "岩石层情况"};
-  ComboBox cbb_ysjqdqk{this, "cbb_ysjqdqk", {"良好", "一般", "较差"}, 1};
+  ComboBox cbb_ysjqdqk{this, "cbb_ysjqdqk", Items(ConditionItems(Installation::Bored)), 1};
 
   // Results.
   GroupBox gpb_scjg{this, "gpb_scjg", "计算结果"};
@@ -77,6 +79,15 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
  private:
   SectionGroupConfig sectionConfig();
+  // A chooser's item list from the words it lists, and the word of its item
+  // `i` (empty when none is chosen).
+  static std::vector<std::string> Items(std::span<const std::string_view> words) {
+    return {words.begin(), words.end()};
+  }
+  static std::string_view ItemWord(std::span<const std::string_view> words, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return i >= 0 && k < words.size() ? words[k] : std::string_view();
+  }
   // Reads the inputs and computes; writes nothing.
   Calculated<Values> calculate() const;
   // The formula caption, the findings and the result fields.

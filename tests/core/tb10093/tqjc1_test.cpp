@@ -125,6 +125,32 @@ TEST_F(Tqjc1Test, DrivenPileIgnoresTheDepthButStillReadsIt) {
   EXPECT_TRUE(edit("cbe_hr").enabled());
 }
 
+// The text sheet names the installation and the rock condition as their
+// choosers list them, whichever was chosen before.
+TEST_F(Tqjc1Test, SheetNamesTheChosenInstallationAndCondition) {
+  struct Case {
+    int installation, condition;
+    const char *method, *rock;
+  };
+  const Case cases[] = {
+      {0, 0, "  2.3 基桩成桩工艺:  打入桩、震动下沉桩(管柱)", "      岩石情况:              匀质无裂缝的岩石"},
+      {0, 1, "  2.3 基桩成桩工艺:  打入桩、震动下沉桩(管柱)", "      岩石情况:      有严重裂缝的风(易)化岩石"},
+      {1, 0, "  2.3 基桩成桩工艺:      钻(挖)孔灌注桩、管柱", "      岩石层破碎程度和清底情况:          良好"},
+      {1, 2, "  2.3 基桩成桩工艺:      钻(挖)孔灌注桩、管柱", "      岩石层破碎程度和清底情况:          较差"},
+      {0, 1, "  2.3 基桩成桩工艺:  打入桩、震动下沉桩(管柱)", "      岩石情况:      有严重裂缝的风(易)化岩石"},
+      {1, 1, "  2.3 基桩成桩工艺:      钻(挖)孔灌注桩、管柱", "      岩石层破碎程度和清底情况:          一般"},
+  };
+  for (const Case& c : cases) {
+    choose("cbb_czgy", c.installation);
+    choose("cbb_ysjqdqk", c.condition);
+    const int piles = f.pileCounter;
+    compute();
+    ASSERT_EQ(f.pileCounter, piles + 1) << c.method << c.rock;
+    EXPECT_TRUE(has(c.method)) << c.method << c.rock;
+    EXPECT_TRUE(has(c.rock)) << c.method << c.rock;
+  }
+}
+
 TEST_F(Tqjc1Test, SectionChangesRelabelAndRefill) {
   choose("cbb_jmlx", 1);
   EXPECT_TRUE(edit("cbe_tyzd").enabled());
