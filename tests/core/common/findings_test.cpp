@@ -140,14 +140,22 @@ TEST(Findings, ManyFindingsAreKeptWholeThroughCopiesAndMoves) {
   const std::vector<std::pair<const char*, const vk::Calculated<int>*>> results = {
       {"as made", &made}, {"copied", &copied}, {"moved", &movedTo}, {"assigned", &assigned},
       {"move-assigned", &moveAssigned}};
+  // The findings name the maker's controls: each is shown there, from the
+  // same starting texts.
+  FindingsWindow& w = maker;
+  std::vector<std::string> texts, statuses;
+  w.first.onChange = [&] {
+    texts.push_back(w.first.text());
+    statuses.push_back(w.lb_shuoming.text());
+  };
   for (const auto& [name, r] : results) {
     SCOPED_TRACE(name);
-    FindingsWindow w;
-    std::vector<std::string> texts, statuses;
-    w.first.onChange = [&] {
-      texts.push_back(w.first.text());
-      statuses.push_back(w.lb_shuoming.text());
-    };
+    w.dispatch([&] {
+      w.first.setText("12");
+      w.status.clearText();
+    });
+    texts.clear();
+    statuses.clear();
     w.dispatch([&] { w.show(r->findings); });
     ASSERT_EQ(texts.size(), static_cast<std::size_t>(kCount));
     for (int i = 0; i < kCount; ++i) {
