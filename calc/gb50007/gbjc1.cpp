@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <tuple>
 
 #include "calc/common/numbers/interpolation.h"
 #include "calc/common/numbers/number.h"
@@ -209,7 +208,7 @@ bool TZKW_FRM_GBJC1::readPileSection(Values& v, Findings& f) const {
   v.area = SectionArea(s);
   v.perimeter = SectionPerimeter(s);
   // The sizes as read, a rectangle's long side first.
-  std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+  SizeTexts(s, cbe_dd, cbe_tyzd, v.ddText, v.tyzdText);
   return true;
 }
 

@@ -80,20 +80,6 @@ double GzSocketForm::checkedDepth(Findings& f, GzSocketPile& p) const {
   return depth.hr;
 }
 
-// A rectangle whose short side was typed first (or whose sides are equal) has
-// both fields rewritten in the general number format when the calculation is
-// shown; the sheets and the run's rows print the sizes as they then stand.
-void GzSocketForm::sizeTexts(GzSocketPile& p) const {
-  const bool exchanged = p.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
-  if (exchanged) {
-    SetGeneral(p.dText, p.section.d);
-    SetGeneral(p.cText, p.section.c);
-  } else {
-    p.dText.assign(cbe_dd.numberText());
-    p.cText.assign(cbe_tyzd.numberText());
-  }
-}
-
 Calculated<GzSocketForm::Values> GzSocketForm::calculate() const {
   int beyondCodeFlag = -1;
   Calculated<Values> r = Calculate<Values>([this, &beyondCodeFlag](Findings& f) {
@@ -118,7 +104,7 @@ bool GzSocketForm::chosenSection(Findings& f, Values& p) const {
   if (!chosen) return false;
   p.sectionChosen = true;
   p.section = *chosen;
-  sizeTexts(p);
+  SizeTexts(p.section, cbe_dd, cbe_tyzd, p.dText, p.cText);
   return true;
 }
 

@@ -144,8 +144,6 @@ class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketF
   void socketResistance(Findings& f, Values& p) const;
   void keepTexts(Values& p) const;
   double checkedDepth(Findings& f, GzSocketPile& p) const;
-  // The two size fields' texts once the calculation has put a rectangle's long side first.
-  void sizeTexts(GzSocketPile& p) const;
 
   // The section enumeration of the run: each section type over its own sizes,
   // in the research calculator with the methods inside them.

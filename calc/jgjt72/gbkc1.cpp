@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 #include "calc/common/numbers/number.h"
@@ -278,7 +277,7 @@ bool TZKW_FRM_GBKC1::readSection(Values& v, Findings& f) const {
   const Section& s = v.section;
   v.perimeter = SectionPerimeter(s);
   v.ap = SectionArea(s);
-  std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+  SizeTexts(s, cbe_dd, cbe_tyzd, v.ddText, v.tyzdText);
   // A circle reads no second size: its row shows the 0 it computed with,
   // not whatever the unused field holds.
   if (s.circular()) v.tyzdText = FormatGeneral(s.c);

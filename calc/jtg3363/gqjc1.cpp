@@ -1,7 +1,6 @@
 #include "calc/jtg3363/gqjc1.h"
 
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 #include "calc/common/numbers/number.h"
@@ -297,7 +296,7 @@ Calculated<HighwayPile> TZKW_FRM_GQJC1::calculate() const {
     if (!res.stop.empty()) f.refuse(res.stop);
 
     p.shownType = ShownType(s);
-    std::tie(p.ddText, p.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+    SizeTexts(s, cbe_dd, cbe_tyzd, p.ddText, p.tyzdText);
     p.soilCountText = ItemText(cbb_tuchengshu);
     p.rockCountText = ItemText(cbb_yanchengshu);
     p.modeText = ItemText(cbb_chezhuxishu);

@@ -1,7 +1,6 @@
 #include "calc/tb10093/tqjc1.h"
 
 #include <cmath>
-#include <tuple>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
@@ -103,7 +102,7 @@ Calculated<TZKW_FRM_TQJC1::Values> TZKW_FRM_TQJC1::calculate() const {
     v.area = SectionArea(s);
     v.perimeter = SectionPerimeter(s);
     // The sizes as read, a rectangle's long side first.
-    std::tie(v.ddText, v.tyzdText) = SizeTexts(s, cbe_dd, cbe_tyzd);
+    SizeTexts(s, cbe_dd, cbe_tyzd, v.ddText, v.tyzdText);
 
     // 3. The socket depth, read for every installation.
     const bool rectangle = s.type == SectionType::Rectangular;

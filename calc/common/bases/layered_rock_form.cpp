@@ -166,16 +166,7 @@ void LayeredRockForm::readSection(Findings& f, Values& v) const {
   const std::optional<Section> chosen = section.read(f);
   if (!chosen) Abort();
   v.section = *chosen;
-  // The size fields as the check leaves them (SizeTexts), written into the
-  // values' own room: a rectangle's sides put in order in the general
-  // format, otherwise the typed texts.
-  if (v.section.type == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number())) {
-    SetGeneral(v.dText, v.section.d);
-    SetGeneral(v.cText, v.section.c);
-  } else {
-    v.dText.assign(cbe_dd.numberText());
-    v.cText.assign(cbe_tyzd.numberText());
-  }
+  SizeTexts(v.section, cbe_dd, cbe_tyzd, v.dText, v.cText);
   v.area = SectionArea(v.section);
   v.perimeter = SectionPerimeter(v.section);
 }

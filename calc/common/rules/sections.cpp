@@ -67,10 +67,15 @@ bool OrderRectangleSides(Findings& f, double& a, double& b, const Edit& longSide
   return true;
 }
 
-std::pair<std::string, std::string> SizeTexts(const Section& s, const Edit& first, const Edit& second) {
-  if (s.type == SectionType::Rectangular && !(second.number() < first.number()))
-    return {FormatGeneral(s.d), FormatGeneral(s.c)};
-  return {std::string(first.numberText()), std::string(second.numberText())};
+void SizeTexts(const Section& s, const Edit& first, const Edit& second, std::string& firstText,
+               std::string& secondText) {
+  if (s.type == SectionType::Rectangular && !(second.number() < first.number())) {
+    SetGeneral(firstText, s.d);
+    SetGeneral(secondText, s.c);
+  } else {
+    firstText.assign(first.numberText());
+    secondText.assign(second.numberText());
+  }
 }
 
 }  // namespace vk

@@ -50,6 +50,9 @@ bool OrderRectangleSides(Findings& f, double& a, double& b, const Edit& longSide
 // order (whenever the second is not the shorter) in the general number
 // format, as the fields then show them; otherwise the typed texts, without
 // the blanks around them (Edit::numberText).
-std::pair<std::string, std::string> SizeTexts(const Section& s, const Edit& first, const Edit& second);
+// Written into `firstText` and `secondText`, in the room they have: a run
+// keeps them for every combination.
+void SizeTexts(const Section& s, const Edit& first, const Edit& second, std::string& firstText,
+               std::string& secondText);
 
 }  // namespace vk
