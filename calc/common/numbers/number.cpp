@@ -722,11 +722,6 @@ std::string FormatByPrecision(double value, int item, int precision) {
   return FormatFixed(n.value, precision, n.decimals);
 }
 
-void AppendByPrecision(std::string& out, double value, int item, int precision) {
-  const FixedNumber n = ByPrecision(value, item);
-  AppendFixed(out, n.value, precision, n.decimals);
-}
-
 namespace {
 
 // The number at the start of `text` when it is a plain decimal, as most

@@ -165,8 +165,8 @@ inline constexpr const char* kPrecisionItems[] = {"两位小数", "一位小数"
 // Items 0..2: F(p, 2 / 1 / 0). Items 3 and 4: the value truncated toward zero
 // to tens or hundreds, then F(p, 0). Result fields use p = 7, sheets p = 10.
 std::string FormatByPrecision(double value, int item, int precision = 7);
-// The same text appended to `out`, and the number and decimals it is the
-// fixed text of: FormatByPrecision(v, item, p) is FormatFixed(n.value, p,
+// The number and decimals that text is the fixed text of:
+// FormatByPrecision(v, item, p) is FormatFixed(n.value, p,
 // n.decimals) for n = ByPrecision(v, item), so ShownFixed(n.value, p,
 // n.decimals) is the number the field shows.
 struct FixedNumber {
@@ -174,7 +174,6 @@ struct FixedNumber {
   int decimals = 0;
 };
 FixedNumber ByPrecision(double value, int item);
-void AppendByPrecision(std::string& out, double value, int item, int precision = 7);
 // A share in percent as a result field shows it, "%" included: 2, 1 or 0
 // decimals under items 0..2, the whole part (truncated) under items 3 and 4;
 // "-" for a share without a value (a zero divisor).
