@@ -195,11 +195,11 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
   // A cell of the row where `when` holds, else a dash field.
   auto either = [](int cellColumn, int width, FieldAlign align, int gap,
                    std::function<bool(const FF::RowCells&)> when) {
-    return FF::Custom([=](std::string& line, const FF::RowCells& cells) {
+    return FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
       if (when(cells))
-        sheet::AppendField(line, CellOf(cells, cellColumn), width, align, gap);
+        line.field(CellOf(cells, cellColumn), width, align, gap);
       else
-        sheet::AppendField(line, "-", 8, C, 2);
+        line.field("-", 8, C, 2);
     });
   };
   auto basisIs = [](const char* b) { return [b](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == b; }; };

@@ -98,17 +98,17 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   类    别  qpa(kPa)  frk(MPa)  或 指 数    ψr     "
       "qpa(kPa)    Ra(kN) ",
   };
-  auto strengths = FF::Custom([](std::string& line, const FF::RowCells& cells) {
-    auto dash = [&line] { sheet::AppendField(line, "-", 8, C, 2); };
+  auto strengths = FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+    auto dash = [&line] { line.field("-", 8, C, 2); };
     const std::string_view m = CellOf(cells, kModeCol);
     if (m == "1") {
-      sheet::AppendField(line, CellOf(cells, kStrength), 6, R, 4);
+      line.field(CellOf(cells, kStrength), 6, R, 4);
       for (int i = 0; i < 3; ++i) dash();
     } else if (m == "2") {
       dash();
-      sheet::AppendField(line, CellOf(cells, kStrength), 7, R, 3);
-      sheet::AppendField(line, CellOf(cells, kIntegrity), 8, C, 2);
-      sheet::AppendField(line, CellOf(cells, kPsi), 8, C, 2);
+      line.field(CellOf(cells, kStrength), 7, R, 3);
+      line.field(CellOf(cells, kIntegrity), 8, C, 2);
+      line.field(CellOf(cells, kPsi), 8, C, 2);
     } else {
       for (int i = 0; i < 4; ++i) dash();
     }

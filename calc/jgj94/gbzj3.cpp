@@ -395,11 +395,11 @@ void TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
     const int r = static_cast<int>(i);
     RockLayer& l = v.rock[i];
     const std::string_view lr = g.cellView(col::kLr, r);
-    l.lr = lr.empty() ? 0 : InputToFloat(lr);
+    l.lr = g.number(col::kLr, r);
     v.layers[i].lrText = lr.empty() ? std::string_view("0.00") : lr;
     if (!NotNegative(l.lr)) LayerFail(f, r + 1, PositiveBeyondLimits(l.lr) ? "嵌岩深度数据有错" : "嵌岩深度<0");
     l.frkText.assign(g.cellView(col::kFrk, r));
-    l.frk = InputToFloat(l.frkText);
+    l.frk = g.number(col::kFrk, r);
     v.layers[i].lr = l.lr;
     ++v.layersDone;
   }
@@ -480,8 +480,8 @@ void TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) cons
 
     const std::string_view typedZsText = g.cellView(col::kTypedZs, r);
     const std::string_view typedZpText = g.cellView(col::kTypedZp, r);
-    const double typedZs = InputToFloat(typedZsText);
-    const double typedZp = InputToFloat(typedZpText);
+    const double typedZs = g.number(col::kTypedZs, r);
+    const double typedZp = g.number(col::kTypedZp, r);
     // The sheets print the typed cells wherever the typed coefficients count.
     if (source != CoefficientSource::Automatic) {
       lv.typedZsText = typedZsText;

@@ -194,7 +194,7 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
     row << row.general(v.section.d) << row.general(v.section.c);
   else
     row << row.typed(v.firstSizeText) << (circular ? row.word("-") : row.typed(v.secondSizeText));
-  row << row.fixed(ra.value, 7, ra.decimals) << row.fixed(shownRaz, 10, 0) << row.typed(Sections().depthText(c, kDepth))
+  row << row.fixed(ra.value, 7, ra.decimals) << row.fixed(shownRaz, 10, 0) << Sections().depthCell(c, kDepth)
       << row.typed(v.rock.front().frkText)
       << row.word(kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord)
       // A circle has no equivalent diameter method.

@@ -213,11 +213,11 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
 
   // The soil columns: "-" centred when the overburden was left out, numbers right-aligned.
   auto soil = [](int soilColumn, int width) {
-    return FF::Custom([soilColumn, width](std::string& line, const FF::RowCells& cells) {
+    return FF::Custom([soilColumn, width](sheet::FieldLine& line, const FF::RowCells& cells) {
       if (CellOf(cells, kSoil) == "-")
-        sheet::AppendField(line, CellOf(cells, soilColumn), 8, C, 2);
+        line.field(CellOf(cells, soilColumn), 8, C, 2);
       else
-        sheet::AppendField(line, CellOf(cells, soilColumn), width, R, 10 - width);
+        line.field(CellOf(cells, soilColumn), width, R, 10 - width);
     });
   };
   d.file.tableWidth = 200;

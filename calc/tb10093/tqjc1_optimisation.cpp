@@ -146,17 +146,17 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
       "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
   };
   auto driven = [](const FF::RowCells& cells) { return CellOf(cells, kMethodCol) == kMethodWords[0]; };
-  auto coefficient = FF::Custom([driven](std::string& line, const FF::RowCells& cells) {
-    sheet::AppendField(line, CellOf(cells, driven(cells) ? kCCol : kC1), 8, C, 2);
+  auto coefficient = FF::Custom([driven](sheet::FieldLine& line, const FF::RowCells& cells) {
+    line.field(CellOf(cells, driven(cells) ? kCCol : kC1), 8, C, 2);
   });
-  auto side = FF::Custom([driven](std::string& line, const FF::RowCells& cells) {
+  auto side = FF::Custom([driven](sheet::FieldLine& line, const FF::RowCells& cells) {
     if (driven(cells)) {
-      for (int i = 0; i < 3; ++i) sheet::AppendField(line, "-", 8, C, 2);
+      for (int i = 0; i < 3; ++i) line.field("-", 8, C, 2);
       return;
     }
-    sheet::AppendField(line, CellOf(cells, kC2), 8, C, 2);
-    sheet::AppendField(line, CellOf(cells, kPs), 7, R, 3);
-    sheet::AppendField(line, CellOf(cells, kSideShare), 6, R, 4);
+    line.field(CellOf(cells, kC2), 8, C, 2);
+    line.field(CellOf(cells, kPs), 7, R, 3);
+    line.field(CellOf(cells, kSideShare), 6, R, 4);
   });
   d.file.fields = SectionFileFields(kSection, kDa, kCb,
                                     {FF::Cell(kHr, 6, R, 4), FF::Cell(kRCol, 6, R, 4), FF::Cell(kMethodCol, 8, C, 2),

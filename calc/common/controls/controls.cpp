@@ -216,19 +216,19 @@ void Grid::cellViews(int r, std::vector<std::string_view>& out) const {
   for (std::size_t i = 0; i < out.size() && i < row.size(); ++i) out[i] = row[i];
 }
 
-double Grid::number(int c, int r) const {
+double Grid::readNumber(int c, int r) const {
   const std::size_t columns = columns_.size();
   if (r < 0 || r >= rowCount() || c < 0 || static_cast<std::size_t>(c) >= columns)
     return InputToFloat(cellView(c, r));
   if (numbersRevision_ != dataRevision() || numbers_.size() != cells_.size() * columns) {
     numbers_.assign(cells_.size() * columns, 0.0);
-    numberRead_.assign(cells_.size() * columns, false);
+    numberRead_.assign(cells_.size() * columns, 0);
     numbersRevision_ = dataRevision();
   }
   const std::size_t k = static_cast<std::size_t>(r) * columns + static_cast<std::size_t>(c);
   if (!numberRead_[k]) {
     numbers_[k] = InputToFloat(cellView(c, r));
-    numberRead_[k] = true;
+    numberRead_[k] = 1;
   }
   return numbers_[k];
 }

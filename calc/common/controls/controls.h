@@ -337,13 +337,28 @@ class Grid final : public Table {
   void setCell(int c, int r, std::string_view text) {
     if (c < 0 || c >= columnCount() || r < 0 || r >= rowCount()) return;
     cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].assign(text);
+    const bool numbersKept = numbersRevision_ == dataRevision();
     dataTouched();
+    // The other cells' numbers still hold.
+    if (numbersKept) {
+      const std::size_t k = static_cast<std::size_t>(r) * columns_.size() + static_cast<std::size_t>(c);
+      if (k < numberRead_.size()) numberRead_[k] = 0;
+      numbersRevision_ = dataRevision();
+    }
   }
   // The number cell (c, r) reads as (InputToFloat: blank 0, a text that is
   // no number NaN); outside the grid, what a blank reads as. Like an edit's
-  // number, it is read once and kept until a cell of the grid changes: an
-  // optimisation run reads the same soil pages for every combination.
-  double number(int c, int r) const;
+  // number, it is read once and kept until the cell changes: an optimisation
+  // run reads the same soil pages and layer cells for every combination,
+  // and writes only the few cells its ranges vary.
+  double number(int c, int r) const {
+    // Inline for a number already read: the usual case in a run.
+    const std::size_t k = static_cast<std::size_t>(r) * columns_.size() + static_cast<std::size_t>(c);
+    if (numbersRevision_ == dataRevision() && r >= 0 && c >= 0 && static_cast<std::size_t>(c) < columns_.size() &&
+        k < numberRead_.size() && numberRead_[k])
+      return numbers_[k];
+    return readNumber(c, r);
+  }
   // Appends a row; cells beyond the column count are dropped, missing ones are empty.
   void addRow(const std::vector<std::string>& cells);
   std::vector<std::string> row(int r) const;
@@ -374,12 +389,13 @@ class Grid final : public Table {
 
  private:
   std::vector<std::string>& cellRow(int r) { return cells_[static_cast<std::size_t>(r)]; }
+  double readNumber(int c, int r) const;
   // At least columnCount() cells a row.
   std::vector<std::vector<std::string>> cells_;
   std::vector<Color> colors_;
   // The numbers read so far, row by row, as of data revision numbersRevision_.
   mutable std::vector<double> numbers_;
-  mutable std::vector<bool> numberRead_;
+  mutable std::vector<char> numberRead_;
   mutable std::uint64_t numbersRevision_ = 0;
 };
 

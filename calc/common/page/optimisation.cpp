@@ -801,7 +801,7 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
     if (s.row < grid.rowCount()) {
       const int r = s.row++;
       grid.cellViews(r, s.cells);
-      line.assign(" ");
+      sheet::FieldLine out(line, 1);
       for (std::size_t i = 0; i < d_.file.fields.size(); ++i) {
         const FileField& field = d_.file.fields[i];
         std::string_view text;
@@ -818,7 +818,7 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
             text = CellOf(s.cells, field.column);
             break;
           case FileField::Source::Custom:
-            field.custom(line, s.cells);
+            field.custom(out, s.cells);
             continue;
         }
         unsigned char bits = 0;
@@ -832,8 +832,9 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
           }
           shown = w.width;
         }
-        sheet::AppendField(line, text, shown, field.width, field.align, field.gap);
+        out.field(text, shown, field.width, field.align, field.gap);
       }
+      out.finish();
       return true;
     }
     if (!s.tailMade) {

@@ -153,7 +153,7 @@ class LastCalculationRun : public OptimisationCalculator {
  protected:
   bool calculateCombination() override {
     Calculator& self = static_cast<Calculator&>(*this);
-    self.last_ = self.calculate();
+    RemakeInPlace(self.last_, [&self] { return self.calculate(); });
     return !self.last_.refused();
   }
   void showCombination() override {
@@ -284,12 +284,13 @@ struct FileField {
     return {Source::Fixed, 0, std::move(t), width, a, gap};
   }
   static FileField Cell(int column, int width, FieldAlign a, int gap) { return {Source::Column, column, {}, width, a, gap}; }
-  // A field whose layout depends on the row: `custom` appends it whole to
-  // `line`, padding and blanks after it included, from the row's cells (one
-  // view per grid column, read once for the whole line).
+  // A field whose layout depends on the row: `custom` writes it whole to
+  // `line`, as one field or several, from the row's cells (one view per grid
+  // column, read once for the whole line).
   using RowCells = std::vector<std::string_view>;
-  std::function<void(std::string& line, const RowCells& cells)> custom = {};
-  static FileField Custom(std::function<void(std::string& line, const RowCells& cells)> f) {
+  using Writer = std::function<void(sheet::FieldLine& line, const RowCells& cells)>;
+  Writer custom = {};
+  static FileField Custom(Writer f) {
     return {Source::Custom, 0, {}, 0, FieldAlign::Right, 0, std::move(f)};
   }
 };

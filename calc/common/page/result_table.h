@@ -75,8 +75,11 @@ class ResultTable final : public Table {
     Cell word(std::string_view w) const { return {Kind::Text, w}; }
     // A text as a field, a grid cell or the calculation holds it.
     Cell typed(std::string_view t) const { return {Kind::Text, t}; }
-    // F(p, n) of the value (FormatFixed).
-    Cell fixed(double value, int precision, int decimals) const { return {Kind::Fixed, {}, value, precision, decimals}; }
+    // F(p, n) of the value (FormatFixed), followed by `unit` when given
+    // ("2.0d" of a depth in diameters).
+    Cell fixed(double value, int precision, int decimals, std::string_view unit = {}) const {
+      return {Kind::Fixed, unit, value, precision, decimals};
+    }
     // F(p, n) of the number a grid cell holding the value's general text
     // shows (AppendFixedOfGeneral).
     Cell fixedOfGeneral(double value, int precision, int decimals) const {
@@ -104,6 +107,7 @@ class ResultTable final : public Table {
           break;
         case Cell::Kind::Fixed:
           appendFixed(cell.value, cell.precision, cell.detail);
+          if (!cell.text.empty()) appendText(cell.text);
           break;
         case Cell::Kind::ByPrecision: {
           const FixedNumber n = ByPrecision(cell.value, cell.detail);

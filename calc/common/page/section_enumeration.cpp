@@ -184,10 +184,10 @@ double SectionEnumeration::depthMetres(const OptimisationCombination& c, int dep
   return std::isfinite(mm) ? mm / 1000 : v * (depthBase(c) / 1000);
 }
 
-std::string SectionEnumeration::depthText(const OptimisationCombination& c, int depthRow) const {
+ResultRow::Cell SectionEnumeration::depthCell(const OptimisationCombination& c, int depthRow) const {
   const double v = c.value(depthRow);
-  if (!c.multiple(depthRow)) return FormatFixed(v, 10, 0);
-  return FormatFixed(v, 10, 1) + depthLetter(c);
+  if (!c.multiple(depthRow)) return {ResultRow::Kind::Fixed, {}, v, 10, 0};
+  return {ResultRow::Kind::Fixed, depthLetter(c) == 'd' ? "d" : "b", v, 10, 1};
 }
 
 std::optional<SectionType> SectionTypeOfWord(std::string_view word) {
@@ -248,12 +248,12 @@ std::vector<ResultColumn> SectionResultColumns(std::initializer_list<ResultColum
 
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {
   auto size = [sectionColumn](int sizeColumn, std::vector<SectionType> types) {
-    return FileField::Custom([=](std::string& line, const FileField::RowCells& cells) {
+    return FileField::Custom([=](sheet::FieldLine& line, const FileField::RowCells& cells) {
       const std::optional<SectionType> t = SectionTypeOfWord(CellOf(cells, sectionColumn));
       if (t && std::find(types.begin(), types.end(), *t) != types.end())
-        sheet::AppendField(line, CellOf(cells, sizeColumn), 6, FieldAlign::Right, 4);
+        line.field(CellOf(cells, sizeColumn), 6, FieldAlign::Right, 4);
       else
-        sheet::AppendField(line, "-", 8, FieldAlign::Centre, 2);
+        line.field("-", 8, FieldAlign::Centre, 2);
     });
   };
   using T = SectionType;

@@ -86,7 +86,7 @@ class SectionEnumeration : public RunEnumeration {
   // Socket depth in metres from the combination's depth row value.
   double depthMetres(const OptimisationCombination& c, int depthRow) const;
   // The depth as a result column shows it: "2.0d", "2.0b" or "2000".
-  std::string depthText(const OptimisationCombination& c, int depthRow) const;
+  ResultRow::Cell depthCell(const OptimisationCombination& c, int depthRow) const;
   // The depth as the depth input takes it: "2.0d" of a round section, "2.0b"
   // of the others, or millimetres ("2000"), from the row's SocketDepth texts.
   const std::string& depthInput(const OptimisationCombination& c, int depthRow) const {

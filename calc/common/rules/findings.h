@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -219,6 +221,19 @@ T& MakeInPlace(std::optional<T>& kept, Make make) {
     operator T() const { return make(); }
   };
   return kept.emplace(Made{make});
+}
+
+// The same for a `kept` that always holds one: the old one goes, the new one
+// is made where it was. Should `make` fail, `kept` is left as T() makes it.
+template <class T, class Make>
+T& RemakeInPlace(T& kept, Make make) {
+  std::destroy_at(std::addressof(kept));
+  try {
+    return *::new (static_cast<void*>(std::addressof(kept))) T(make());
+  } catch (...) {
+    ::new (static_cast<void*>(std::addressof(kept))) T();
+    throw;
+  }
 }
 
 }  // namespace vk

@@ -20,17 +20,7 @@ std::string TitledRule(std::string_view title, int width, int lead) {
   return Repeat("=", lead) + caption + Repeat("=", width - lead - DisplayWidth(caption));
 }
 
-namespace {
-
-// Blanks copied from a constant: cheaper than filling, for a few at a time.
-void AppendBlanks(std::string& out, int count) {
-  if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
-}
-
-}  // namespace
-
-// The padding goes straight into the line: a result file writes millions.
-void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap) {
+void FieldLine::field(std::string_view text, int width, FieldAlign align, int gap) {
   int shown = 0;
   if (align != FieldAlign::AsIs) {
     // Most cells are ASCII, one column a byte: seen without decoding.
@@ -38,34 +28,17 @@ void AppendField(std::string& out, std::string_view text, int width, FieldAlign 
     for (const char c : text) bits |= static_cast<unsigned char>(c);
     shown = bits < 0x80 ? static_cast<int>(text.size()) : DisplayWidth(text);
   }
-  AppendField(out, text, shown, width, align, gap);
-}
-
-void AppendField(std::string& out, std::string_view text, int shown, int width, FieldAlign align, int gap) {
-  const int missing = align == FieldAlign::AsIs ? 0 : std::max(width - shown, 0);
-  int before = 0;
-  switch (align) {
-    case FieldAlign::Right:
-      before = missing;
-      break;
-    case FieldAlign::Centre:
-      before = missing - missing / 2;  // the odd column goes left
-      break;
-    case FieldAlign::Left:
-    case FieldAlign::AsIs:
-      break;
-  }
-  AppendBlanks(out, before);
-  out += text;
-  AppendBlanks(out, missing - before + (gap > 0 ? gap : 0));
+  field(text, shown, width, align, gap);
 }
 
 namespace {
 
 template <class Fields>
 std::string RowOf(const Fields& fields, int lead) {
-  std::string out = Spaces(lead);
-  for (const Field& f : fields) AppendField(out, f.text, f.width, f.align, f.gap);
+  std::string out;
+  FieldLine line(out, lead);
+  for (const Field& f : fields) line.field(f.text, f.width, f.align, f.gap);
+  line.finish();
   return out;
 }
 

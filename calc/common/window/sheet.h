@@ -3,6 +3,7 @@
 // titled rules, the frame of a table (title, column headings, code note),
 // rows as lists of aligned fields, label/value/unit lines of a pile block and
 // the width rule of results that follow the display precision.
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,10 +38,42 @@ struct Field {
   FieldAlign align = FieldAlign::Right;
   int gap = 0;
 };
-// Appends one field to `out`: the text aligned in `width` columns, then `gap` blanks.
-void AppendField(std::string& out, std::string_view text, int width, FieldAlign align, int gap);
-// The same for a text whose display width `shown` is known.
-void AppendField(std::string& out, std::string_view text, int shown, int width, FieldAlign align, int gap);
+// A line written field by field: each field's text aligned in `width`
+// display columns, then `gap` blanks. The line's room is made blank
+// beforehand, so a field's padding is only a step on; a result file writes
+// millions of lines.
+//   FieldLine out(line, 1);
+//   out.field("ZH-01", 6, FieldAlign::Right, 4);
+//   out.finish();  // line is " ZH-01    "
+class FieldLine {
+ public:
+  // Starts `line` anew with `lead` blanks.
+  FieldLine(std::string& line, int lead) : line_(line), at_(static_cast<std::size_t>(lead > 0 ? lead : 0)) {
+    line_.assign(at_ + kRoom, ' ');
+  }
+  FieldLine(const FieldLine&) = delete;
+  FieldLine& operator=(const FieldLine&) = delete;
+
+  // A field whose text's display width `shown` is known.
+  void field(std::string_view text, int shown, int width, FieldAlign align, int gap) {
+    const int missing = align == FieldAlign::AsIs ? 0 : (width > shown ? width - shown : 0);
+    // The odd column of a centred field goes left.
+    const int before = align == FieldAlign::Right ? missing : align == FieldAlign::Centre ? missing - missing / 2 : 0;
+    const auto at = at_ + static_cast<std::size_t>(before);
+    const std::size_t end = at + text.size() + static_cast<std::size_t>(missing - before + (gap > 0 ? gap : 0));
+    if (end > line_.size()) line_.resize(end + kRoom, ' ');
+    if (!text.empty()) std::memcpy(line_.data() + at, text.data(), text.size());
+    at_ = end;
+  }
+  void field(std::string_view text, int width, FieldAlign align, int gap);
+  // Ends the line after the last field.
+  void finish() { line_.resize(at_); }
+
+ private:
+  static constexpr std::size_t kRoom = 512;
+  std::string& line_;
+  std::size_t at_;
+};
 // The fields one after another after `lead` blanks.
 std::string Row(std::initializer_list<Field> fields, int lead = 0);
 std::string Row(const std::vector<Field>& fields, int lead = 0);

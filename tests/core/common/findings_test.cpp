@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +209,37 @@ TEST(Findings, AnotherStopIsThrownAgainAfterWhatWasFoundBeforeIt) {
   EXPECT_THROW(w.show(r.findings), vk::ConversionError);
   EXPECT_EQ(w.first.fontColor(), colors::Magenta);
   EXPECT_EQ(w.lb_shuoming.text(), "提示：不适用于软质岩");
+}
+
+// A run's calculation is made where the last one was kept: the old one is
+// gone whole, and one that could not be made leaves nothing of the old.
+TEST(Findings, ACalculationMadeInPlaceOfTheLastReplacesItWhole) {
+  struct Values {
+    std::vector<std::string> layers;
+    double ra = 0;
+  };
+  vk::Calculated<Values> kept = vk::Calculate<Values>([](Findings& f, Values& v) {
+    v.layers = {"第1层", "第2层", "第3层"};
+    v.ra = 1;
+    f.warning("提示：旧的");
+  });
+  vk::RemakeInPlace(kept, [] {
+    return vk::Calculate<Values>([](Findings&, Values& v) {
+      v.layers = {"新"};
+      v.ra = 2;
+    });
+  });
+  EXPECT_EQ(kept.values.layers, std::vector<std::string>{"新"});
+  EXPECT_EQ(kept.values.ra, 2);
+  EXPECT_FALSE(kept.refused());
+  vk::test::FakePlatform platform;
+  FindingsWindow w;
+  w.show(kept.findings);
+  EXPECT_EQ(w.lb_shuoming.text(), "");
+
+  EXPECT_THROW(vk::RemakeInPlace(kept, []() -> vk::Calculated<Values> { throw std::bad_alloc(); }), std::bad_alloc);
+  EXPECT_TRUE(kept.values.layers.empty());
+  EXPECT_EQ(kept.values.ra, 0);
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ TEST(GridCells, ACellsNumberFollowsEveryChange) {
   const Case cases[] = {
       {"nothing", [] {}, 1.5, no, 0, 2},
       {"setCell", [&g] { g.setCell(0, 0, " 3 "); }, 3, no, 0, 2},
+      {"setCell on two cells", [&g] { g.setCell(1, 1, "6"); g.setCell(0, 1, "x"); }, 1.5, no, no, 6},
+      {"setCell, read, setCell",
+       [&g] {
+         g.setCell(1, 1, "6");
+         (void)g.number(1, 1);
+         g.setCell(1, 1, "9");
+       },
+       1.5, no, 0, 9},
       {"setCells", [&g] { g.setCells(1, {{0, "4"}, {1, "5e1"}}); }, 1.5, no, 4, 50},
       {"clearCells", [&g] { g.clearCells(0, {0, 1}); }, 0, 0, 0, 2},
       {"setRow", [&g] { g.setRow(0, {"7", "8"}); }, 7, 8, 0, 2},

@@ -183,5 +183,31 @@ TEST(ResultRowWriters, ALongRowKeepsEveryCellAndTheNextRowNothingOfIt) {
   EXPECT_EQ(table.row(2), shortRow);
 }
 
+// A cell whose text is too long for the length in its head byte, a number
+// with a unit beyond ASCII (which the table keeps as a word like any such
+// text), and cells past the table's columns, which are dropped, words and
+// long texts among them.
+TEST(ResultRowWriters, LongCellsUnitsAndCellsPastTheColumns) {
+  Form form{"F"};
+  ResultTable table{&form, "t", {{"a"}, {"b"}, {"c"}}};
+  ResultRow row;
+  const std::string longNumber = FormatFixed(1e200, 300, 2);
+  ASSERT_GT(longNumber.size(), 200u);
+  const std::string longText(300, 'z');
+  for (int i = 0; i < 3; ++i) {
+    row.clear();
+    row << row.fixed(1e200, 300, 2) << row.fixed(2.5 + i, 10, 1, "倍") << row.word(i == 1 ? "超规" : "合规")
+        << row.word("合规") << row.typed(longText) << row.word("超规");
+    table.addRow(row);
+  }
+  row.clear();
+  row << row.typed(longText) << row.word("合规") << row.fixed(3, 10, 0, "d");
+  table.addRow(row);
+  EXPECT_EQ(table.row(0), (std::vector<std::string>{longNumber, "2.5倍", "合规"}));
+  EXPECT_EQ(table.row(1), (std::vector<std::string>{longNumber, "3.5倍", "超规"}));
+  EXPECT_EQ(table.row(2), (std::vector<std::string>{longNumber, "4.5倍", "合规"}));
+  EXPECT_EQ(table.row(3), (std::vector<std::string>{longText, "合规", "3d"}));
+}
+
 }  // namespace
 }  // namespace vk

@@ -49,7 +49,7 @@ class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalcula
   void showCombination() override {}
   void writeRow(const vk::OptimisationCombination& c, vk::ResultRow& row) const override {
     row << row.blank() << row.word(vk::SectionWord(sections.type(c))) << row.typed(cbe_dd.text())
-        << row.typed(cbe_tyzd.text()) << row.typed(sections.depthText(c, kDepth)) << row.typed(edt_lr.text())
+        << row.typed(cbe_tyzd.text()) << sections.depthCell(c, kDepth) << row.typed(edt_lr.text())
         << row.general(c.value(kMode)) << row.typed(edt_value.text());
   }
   const vk::SectionEnumeration sections = Sections();

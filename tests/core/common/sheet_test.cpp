@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
@@ -64,6 +65,39 @@ TEST(SheetVocabulary, RowsAlignEachFieldAndValueLinesPadTheirValue) {
   EXPECT_EQ(sheet::ValueLine("  4.1 桩身直径d:", "1000", " mm"), "  4.1 桩身直径d:      1000 mm");
   EXPECT_EQ(sheet::ValueLine("  4.2 岩石坚硬程度:", "较硬岩", 12), "  4.2 岩石坚硬程度:      较硬岩");
   EXPECT_EQ(sheet::ValueLine("      占比:", "12.50", 9, "%"), "      占比:    12.50%");
+}
+
+// A line written field by field into blank room it makes beforehand: the
+// line holds exactly the fields, however long, and nothing of a longer line
+// written into the same string before.
+TEST(SheetVocabulary, AFieldLineHoldsItsFieldsAndNothingElse) {
+  using A = vk::FieldAlign;
+  const std::string wide(700, 'x');  // longer than the room a line starts with
+  struct Case {
+    const char* what;
+    int lead;
+    std::vector<sheet::Field> fields;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"no field", 2, {}, "  "},
+      {"a negative lead", -3, {{"7", 3, A::Right, 1}}, "  7 "},
+      {"centred, the odd blank before", 0, {{"ab", 5, A::Centre, 1}, {"c", 4, A::Centre, 0}}, "  ab    c "},
+      {"as is, then left", 1, {{"干 作 业", 3, A::AsIs, 2}, {"d", 3, A::Left, 0}}, " 干 作 业  d  "},
+      {"a wide field", 0, {{wide, 6, A::Right, 1}, {"e", 2, A::Right, 0}}, wide + "  e"},
+      {"many fields past the room",
+       1,
+       std::vector<sheet::Field>(120, sheet::Field{"12.5", 6, A::Right, 4}),
+       " " + vk::Repeat("  12.5    ", 120)},
+  };
+  std::string line(2000, '#');  // what an earlier, longer line left
+  for (const Case& c : cases) {
+    sheet::FieldLine out(line, c.lead);
+    for (const sheet::Field& f : c.fields) out.field(f.text, f.width, f.align, f.gap);
+    out.finish();
+    EXPECT_EQ(line, c.line) << c.what;
+    EXPECT_EQ(sheet::Row(c.fields, c.lead), c.line) << c.what;
+  }
 }
 
 }  // namespace
