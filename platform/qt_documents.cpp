@@ -330,7 +330,8 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
     // another window that this file is being written, not left behind.
     ::flock(fd, LOCK_EX);
     if (replaces) ::fchmod(fd, oldStat.st_mode & 07777);
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    // Unbuffered: a block is with the system once written.
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
       ::close(fd);
       fail(EIO);
     }
@@ -348,6 +349,7 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   std::string block, writing;
   block.reserve(kBlock + 4096);
   std::future<std::optional<int>> pending;  // the error number of a failed write
+  qint64 written = 0;                       // the bytes the blocks put in the file so far
   auto awaitWrite = [&] {
     if (!pending.valid()) return;
     const std::optional<int> failed = pending.get();
@@ -357,10 +359,16 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
     awaitWrite();
     writing.swap(block);
     block.clear();
-    auto write = [&file, &writing]() -> std::optional<int> {
+    auto write = [&file, &writing, &written]() -> std::optional<int> {
       errno = 0;
       const auto size = static_cast<qint64>(writing.size());
       if (file.write(writing.data(), size) != size) return errno;
+#ifdef __linux__
+      // The disk starts on the block at once, so the sync before the rename
+      // waits for less. Only a hint: a failure shows at that sync.
+      ::sync_file_range(file.handle(), written, size, SYNC_FILE_RANGE_WRITE);
+#endif
+      written += size;
       return std::nullopt;
     };
     try {

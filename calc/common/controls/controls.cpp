@@ -233,6 +233,12 @@ double Grid::readNumber(int c, int r) const {
   return numbers_[k];
 }
 
+void Grid::keepNumbersBut(int c, int r) {
+  const std::size_t k = static_cast<std::size_t>(r) * columns_.size() + static_cast<std::size_t>(c);
+  if (k < numberRead_.size()) numberRead_[k] = 0;
+  numbersRevision_ = dataRevision();
+}
+
 void Grid::clearCells(int r, const std::vector<int>& columns) {
   if (r < 0 || r >= rowCount()) return;
   auto& row = cellRow(r);

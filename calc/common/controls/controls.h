@@ -339,12 +339,7 @@ class Grid final : public Table {
     cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].assign(text);
     const bool numbersKept = numbersRevision_ == dataRevision();
     dataTouched();
-    // The other cells' numbers still hold.
-    if (numbersKept) {
-      const std::size_t k = static_cast<std::size_t>(r) * columns_.size() + static_cast<std::size_t>(c);
-      if (k < numberRead_.size()) numberRead_[k] = 0;
-      numbersRevision_ = dataRevision();
-    }
+    if (numbersKept) keepNumbersBut(c, r);
   }
   // The number cell (c, r) reads as (InputToFloat: blank 0, a text that is
   // no number NaN); outside the grid, what a blank reads as. Like an edit's
@@ -390,6 +385,8 @@ class Grid final : public Table {
  private:
   std::vector<std::string>& cellRow(int r) { return cells_[static_cast<std::size_t>(r)]; }
   double readNumber(int c, int r) const;
+  // After cell (c, r) alone changed: the other cells' numbers still hold.
+  void keepNumbersBut(int c, int r);
   // At least columnCount() cells a row.
   std::vector<std::vector<std::string>> cells_;
   std::vector<Color> colors_;

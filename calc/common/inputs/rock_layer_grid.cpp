@@ -209,7 +209,7 @@ void RockLayerGrid::clearDerived() {
 
 double RockLayerGrid::cellNumber(int column, int row) const {
   if (column < 0 || column >= grid.columnCount() || row < 0) return 0;
-  return grid.number(column, row);
+  return InputToFloat(grid.cellView(column, row));
 }
 
 }  // namespace vk
