@@ -68,9 +68,13 @@ bool passesAsUtf8(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = p + text.size();
   while (p < end) {
-    // Runs of ASCII, most of a result line, eight bytes at a time.
-    std::uint64_t eight;
-    if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ULL) == 0)) {
+    // Runs of ASCII, most of a result line, sixteen or eight bytes at a time.
+    std::uint64_t eight[2];
+    if (end - p >= 16 && (std::memcpy(eight, p, 16), ((eight[0] | eight[1]) & 0x8080808080808080ULL) == 0)) {
+      p += 16;
+      continue;
+    }
+    if (end - p >= 8 && (std::memcpy(eight, p, 8), (eight[0] & 0x8080808080808080ULL) == 0)) {
       p += 8;
       continue;
     }

@@ -210,7 +210,7 @@ TEST(ResultLineFaultTest, FindsTheSameWhereverItLiesInALongLine) {
       {"嵌岩桩", ""},              {"ψr≤ζr", ""},
   };
   for (const auto& c : cases) {
-    for (std::size_t before = 0; before <= 17; ++before) {
+    for (std::size_t before = 0; before <= 33; ++before) {
       for (const std::string_view after : {"", " 1234.56 7890123", "-"}) {
         const std::string line = std::string(before, '7') + " " + c.piece + std::string(after);
         EXPECT_EQ(ResultLineFault(line), c.fault) << '"' << line << '"';

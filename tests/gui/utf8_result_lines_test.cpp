@@ -14,7 +14,7 @@
 namespace {
 
 TEST(Utf8ResultLines, EveryLineIsWrittenAsItsTextEncodesInUtf8) {
-  const std::vector<std::string> lines = {
+  std::vector<std::string> lines = {
       "ZH-001    1000    8412",
       "嵌岩桩优化计算原始结果 \U0001F600",
       // (A line with a control character never reaches the file: the store
@@ -36,6 +36,12 @@ TEST(Utf8ResultLines, EveryLineIsWrittenAsItsTextEncodesInUtf8) {
       "0123456789 \xEF\xBB\xBF" "mid-line mark",
       "ZH-0000001      圆桩      1000        -         嵌岩桩 \U0001F600 1234.5678",
   };
+  // A sound character and a fault at every place of a run read sixteen or
+  // eight bytes at a time.
+  for (std::size_t before = 0; before <= 33; ++before) {
+    lines.push_back(std::string(before, '7') + "桩" + std::string(before, '8'));
+    lines.push_back(std::string(before, '7') + "\x80" "x" + std::string(20, '9'));
+  }
   // UTF-8 by name, and the system's encoding (UTF-8 on most desktops, under
   // another name): the same bytes as that encoding gives the line's text.
   for (const QByteArray& encoding : {QByteArray("UTF-8"), QByteArray()}) {

@@ -98,16 +98,35 @@ bool EightPlain(const unsigned char* p) {
   return (below20 | del | leads | letterN) == 0;
 }
 
+// The same for sixteen bytes, compared side by side in one vector register
+// where the machine has them.
+bool SixteenPlain(const unsigned char* p) {
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  Bytes x;
+  std::memcpy(&x, p, 16);
+  auto found = (x < 0x20) | (x == 0x7F) | ((x | 0x20) == 'n');
+  [&]<std::size_t... k>(std::index_sequence<k...>) {
+    ((found |= (x == kForbiddenLeads.bytes[k])), ...);
+  }(std::make_index_sequence<kForbiddenLeads.count>());
+  std::uint64_t halves[2];
+  std::memcpy(halves, &found, 16);
+  return (halves[0] | halves[1]) == 0;
+}
+
 }  // namespace
 
 std::string ResultLineFault(std::string_view line) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
   const std::size_t n = line.size();
-  // Eight bytes that may hold a fault are read one by one before the next
-  // eight are tried whole.
+  // Sixteen bytes are tried whole, then eight; eight that may hold a fault
+  // are read one by one before the next are tried whole.
   std::size_t byteByByte = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (i >= byteByByte) {
+      if (i + 16 <= n && SixteenPlain(bytes + i)) {
+        i += 15;
+        continue;
+      }
       if (i + 8 <= n && EightPlain(bytes + i)) {
         i += 7;
         continue;

@@ -6,6 +6,7 @@
 // and a unit from U+1000 to U+9FA5 (CJK ideographs and many CJK symbols)
 // counts one extra column.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,32 @@ int WideCharCount(std::string_view text);
 int Utf16Length(std::string_view text);
 // Display width: Utf16Length + WideCharCount.
 int DisplayWidth(std::string_view text);
+
+// Whether `text` holds a byte beyond ASCII, read eight bytes at a time: most
+// texts a result row or file line holds are numbers, one column a byte.
+inline bool BeyondAscii(std::string_view text) {
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::uint64_t bits = 0;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, p + i, 8);
+      bits |= eight;
+    }
+    std::uint64_t last;
+    std::memcpy(&last, p + n - 8, 8);
+    bits |= last;
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, p, 4);
+    std::memcpy(&tail, p + n - 4, 4);
+    bits = head | tail;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) bits |= static_cast<unsigned char>(p[i]);
+  }
+  return (bits & 0x8080808080808080ULL) != 0;
+}
 
 // Pad `text` with `fill` (repeated as a whole) to `width` display columns.
 // A text as wide as the field or wider comes back unchanged.

@@ -780,10 +780,13 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
     bool tailMade = false;
     std::string number;
     FileField::RowCells cells;
+    bool pileNumbers = false;  // whether a field takes the grid's pile number cell
     // Per field: its last text beyond ASCII and that text's display width.
-    // A column's words repeat from row to row and are decoded only once.
+    // A column's words repeat from row to row and are decoded only once;
+    // they are the same bytes of the table each time.
     struct Wide {
       std::string text;
+      const char* at = nullptr;
       int width = -1;
     };
     std::vector<Wide> wide;
@@ -792,6 +795,9 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
   st->head = frame.header();
   st->width = DigitCount(static_cast<std::uint64_t>(grid.rowCount()));
   st->wide.resize(f.fields.size());
+  st->pileNumbers = std::any_of(f.fields.begin(), f.fields.end(), [&grid](const FileField& field) {
+    return field.source == FileField::Source::Column && field.column == grid.pileNumberColumn();
+  });
   return [this, &grid, frame, st](std::string& line) {
     State& s = *st;
     if (s.headAt < s.head.size()) {
@@ -800,7 +806,7 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
     }
     if (s.row < grid.rowCount()) {
       const int r = s.row++;
-      grid.cellViews(r, s.cells);
+      grid.cellViews(r, s.cells, s.pileNumbers);
       sheet::FieldLine out(line, 1);
       for (std::size_t i = 0; i < d_.file.fields.size(); ++i) {
         const FileField& field = d_.file.fields[i];
@@ -821,15 +827,14 @@ LineSource OptimisationPage::fileLines(const ResultTable& grid, const std::strin
             field.custom(out, s.cells);
             continue;
         }
-        unsigned char bits = 0;
-        for (const char c : text) bits |= static_cast<unsigned char>(c);
         int shown = static_cast<int>(text.size());
-        if (bits >= 0x80) {
+        if (BeyondAscii(text)) {
           State::Wide& w = s.wide[i];
-          if (w.width < 0 || text != w.text) {
+          if (w.width < 0 || !((text.data() == w.at && text.size() == w.text.size()) || text == w.text)) {
             w.text.assign(text);
             w.width = DisplayWidth(text);
           }
+          w.at = text.data();
           shown = w.width;
         }
         out.field(text, shown, field.width, field.align, field.gap);

@@ -286,7 +286,8 @@ struct FileField {
   static FileField Cell(int column, int width, FieldAlign a, int gap) { return {Source::Column, column, {}, width, a, gap}; }
   // A field whose layout depends on the row: `custom` writes it whole to
   // `line`, as one field or several, from the row's cells (one view per grid
-  // column, read once for the whole line).
+  // column, read once for the whole line; the pile number's is empty, a
+  // field of its own writes it).
   using RowCells = std::vector<std::string_view>;
   using Writer = std::function<void(sheet::FieldLine& line, const RowCells& cells)>;
   Writer custom = {};

@@ -14,6 +14,7 @@
 #endif
 
 #include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 
 namespace vk {
 
@@ -88,32 +89,6 @@ Block NewBlock(std::size_t size) {
   if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #endif
   return Block(block);
-}
-
-// Whether a text of at most a word's length goes beyond ASCII, read eight
-// bytes at a time (two overlapping reads cover 8 to 16 bytes).
-bool BeyondAscii(std::string_view text) {
-  const char* p = text.data();
-  const std::size_t n = text.size();
-  std::uint64_t bits = 0;
-  if (n >= 8) {
-    for (std::size_t i = 0; i + 8 <= n; i += 8) {
-      std::uint64_t eight;
-      std::memcpy(&eight, p + i, 8);
-      bits |= eight;
-    }
-    std::uint64_t last;
-    std::memcpy(&last, p + n - 8, 8);
-    bits |= last;
-  } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, p, 4);
-    std::memcpy(&tail, p + n - 4, 4);
-    bits = head | tail;
-  } else {
-    for (std::size_t i = 0; i < n; ++i) bits |= static_cast<unsigned char>(p[i]);
-  }
-  return (bits & 0x8080808080808080ULL) != 0;
 }
 
 // Reads a stored row's cells in order.
@@ -265,7 +240,7 @@ std::vector<std::string> ResultTable::row(int r) const {
   return {views.begin(), views.end()};
 }
 
-void ResultTable::cellViews(int r, std::vector<std::string_view>& out) const {
+void ResultTable::cellViews(int r, std::vector<std::string_view>& out, bool pileNumber) const {
   out.assign(static_cast<std::size_t>(columnCount()), std::string_view());
   if (r < 0 || r >= rowCount()) return;
   // Rows are mostly read one after the other.
@@ -277,8 +252,8 @@ void ResultTable::cellViews(int r, std::vector<std::string_view>& out) const {
     const std::string_view text = cells.next(word);
     out[c] = word < 0 ? text : std::string_view(store_->words[c].texts[static_cast<std::size_t>(word)]);
   }
-  if (pileColumn_ >= 0 && static_cast<std::size_t>(pileColumn_) < out.size())
-    out[static_cast<std::size_t>(pileColumn_)] = pileNumber(row);
+  if (pileNumber && pileColumn_ >= 0 && static_cast<std::size_t>(pileColumn_) < out.size())
+    out[static_cast<std::size_t>(pileColumn_)] = this->pileNumber(row);
 }
 
 Color ResultTable::rowColor(int r) const {

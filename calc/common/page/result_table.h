@@ -41,8 +41,10 @@ class ResultTable final : public Table {
   // until the table changes or, for a pile number, until the next call.
   std::string_view cellView(int c, int r) const override;
   std::vector<std::string> row(int r) const;
-  // Every cell of row r in one pass, valid until the next call.
-  void cellViews(int r, std::vector<std::string_view>& out) const;
+  // Every cell of row r in one pass, valid until the next call; without
+  // `pileNumber` the pile number's cell is left empty (a result file writes
+  // its own).
+  void cellViews(int r, std::vector<std::string_view>& out, bool pileNumber = true) const;
   Color rowColor(int r) const override;
 
   // A row being made: its cells' texts one after the other. A calculation

@@ -24,9 +24,7 @@ void FieldLine::field(std::string_view text, int width, FieldAlign align, int ga
   int shown = 0;
   if (align != FieldAlign::AsIs) {
     // Most cells are ASCII, one column a byte: seen without decoding.
-    unsigned char bits = 0;
-    for (const char c : text) bits |= static_cast<unsigned char>(c);
-    shown = bits < 0x80 ? static_cast<int>(text.size()) : DisplayWidth(text);
+    shown = BeyondAscii(text) ? DisplayWidth(text) : static_cast<int>(text.size());
   }
   field(text, shown, width, align, gap);
 }
