@@ -154,6 +154,9 @@ class RockLayerGrid {
   void clearDerived();
   // The number a cell of a layer row reads as (InputToFloat: an empty cell
   // reads as 0, a text that is not a whole number as NaN); 0 outside the grid.
+  // Read from the text each time, not through Grid::number's kept numbers:
+  // the windows that read their layers this way have a run rewrite most of
+  // the cells they read at every combination, so keeping them would only cost.
   double cellNumber(int column, int row) const;
 };
 
