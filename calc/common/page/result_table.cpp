@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <new>
+#include <system_error>
 #include <utility>
 
 #if defined(__linux__)
@@ -91,6 +93,66 @@ Block NewBlock(std::size_t size) {
   return Block(block);
 }
 
+// The first touch of fresh memory costs a fault per page, which on a
+// virtual machine is a good part of a long run's time. Once a table fills
+// blocks of the largest size, the block after the one being filled is
+// taken beforehand and the system is asked, beside the run, to make its
+// pages ready; that leaves their contents alone, so rows may be written into
+// the block while it happens. Where the system can't do this, nothing is done.
+class BlockAhead {
+ public:
+  BlockAhead() = default;
+  BlockAhead(const BlockAhead&) = delete;
+  BlockAhead& operator=(const BlockAhead&) = delete;
+  ~BlockAhead() { wait(); }
+
+  // A block of `size` bytes, the one taken beforehand when it is that big.
+  Block take(std::size_t size) {
+    wait();
+    if (ahead_ && aheadSize_ >= size) {
+      aheadSize_ = 0;
+      return std::move(ahead_);
+    }
+    return NewBlock(size);
+  }
+  // Lets the block taken beforehand go: the table is done growing.
+  void drop() {
+    wait();
+    ahead_.reset();
+    aheadSize_ = 0;
+  }
+  // Takes the next block of `size` bytes beforehand and has it made ready.
+  void prepare(std::size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    wait();
+    ahead_ = NewBlock(size);
+    aheadSize_ = size;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(ahead_.get()) + kSmallPage - 1) / kSmallPage * kSmallPage;
+    const auto end = (reinterpret_cast<std::uintptr_t>(ahead_.get()) + size) / kSmallPage * kSmallPage;
+    if (begin < end) {
+      try {
+        ready_ = std::async(std::launch::async, [begin, end] {
+          madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+        });
+      } catch (const std::system_error&) {
+        // No thread to spare: the block's pages are made on their first touch.
+      }
+    }
+#else
+    (void)size;
+#endif
+  }
+
+ private:
+  static constexpr std::size_t kSmallPage = 4096;
+  void wait() {
+    if (ready_.valid()) ready_.get();
+  }
+  Block ahead_;
+  std::size_t aheadSize_ = 0;
+  std::future<void> ready_;  // declared last: joined before the block goes
+};
+
 // Reads a stored row's cells in order.
 class StoredRow {
  public:
@@ -168,6 +230,7 @@ struct ResultTable::Store {
   std::deque<Numbers> numbers;  // a deque: a column's numbers stay where they are as others are added
 
   std::vector<Block> blocks;
+  BlockAhead ahead;  // after the blocks: it is done before they go
   char* cursor = nullptr;
   char* limit = nullptr;
   std::size_t next = 512;
@@ -187,9 +250,10 @@ struct ResultTable::Store {
       // Blocks grow with the table.
       next = std::min(next * 2, kLargestBlock);
       const std::size_t size = std::max(most, next);
-      blocks.push_back(NewBlock(size));
+      blocks.push_back(ahead.take(size));
       cursor = blocks.back().get();
       limit = cursor + size;
+      if (size == kLargestBlock) ahead.prepare(kLargestBlock);
     }
     return cursor;
   }
@@ -332,6 +396,7 @@ void ResultTable::startRun(std::uint64_t total, bool plainUntilFinished) {
 }
 
 void ResultTable::finishRun() {
+  store_->ahead.drop();
   if (!plainUntilFinished_) return;
   padded_ = true;
   numberWidth_ = DigitCount(static_cast<std::uint64_t>(rowCount()));

@@ -268,4 +268,30 @@ TEST(ResultTable, ATableShowingAnothersRowsChangesAlone) {
   EXPECT_EQ(raw.t.rowCount(), 1);
 }
 
+// A long run fills many of the table's largest blocks, the next one taken
+// and made ready while rows are still written; the run may end, the table
+// grow again, or a new run empty it at any point of that.
+TEST(ResultTable, ALongRunKeepsEveryRowAcrossItsLargestBlocks) {
+  // Rows of about 20 kB: a few thousand fill several blocks of 16 MB.
+  const auto text = [](int r) { return std::string(20000 + r % 97, static_cast<char>('a' + r % 26)) + std::to_string(r); };
+  Table f;
+  f.t.startRun(4000, false);
+  const auto add = [&](int from, int to) {
+    for (int r = from; r < to; ++r) f.t.addRow({"", "", std::to_string(r), text(r)});
+  };
+  add(0, 3000);
+  f.t.finishRun();
+  add(3000, 4000);  // after the run, the table still takes rows
+  ASSERT_EQ(f.t.rowCount(), 4000);
+  for (int r = 0; r < 4000; ++r) {
+    ASSERT_EQ(f.t.cell(kValue, r), std::to_string(r)) << r;
+    ASSERT_EQ(f.t.cell(kShare, r), text(r)) << r;
+  }
+  // A new run empties the table while its next block may still be made ready.
+  f.t.startRun(10, false);
+  add(0, 10);
+  EXPECT_EQ(f.t.rowCount(), 10);
+  EXPECT_EQ(f.t.cell(kShare, 9), text(9));
+}
+
 }  // namespace
