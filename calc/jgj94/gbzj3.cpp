@@ -32,7 +32,7 @@ CalculatorConfig Config() {
                 "极限侧阻  极限侧阻  极限端阻  极限端阻  嵌岩阻力  桩承载力  综合计算  综合计算  两者比较  桩混凝土  工艺系数  "
                 "桩身强度  计算结果 ",
                 " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   算    法   deq(mm)  取值依据    hr(m)   工    艺  "
-                "  Qrs(kN)  占百分比   Qrp(kN)  占百分比   Qrk(kN)   Ra(kN)   Qrkz(kN)   Raz(kN)   Ra/Raz   强度等级    ψc    "
+                " Qrs(kN)  占百分比   Qrp(kN)  占百分比   Qrk(kN)   Ra(kN)   Qrkz(kN)   Raz(kN)   Ra/Raz   强度等级    ψc    "
                 "  Rc(kN)   合规判定 "},
                " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算"});
   return c;

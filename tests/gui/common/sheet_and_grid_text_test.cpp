@@ -89,4 +89,40 @@ TEST_P(TextSheetTest, TheDefaultTextSheetShowsItsLinesWhole) {
 
 VK_FOR_EVERY_REGISTERED_WINDOW(TextSheetTest);
 
+// Columns a line takes in a saved table sheet read in the fixed-width
+// Chinese fonts it is written for: one for an ASCII character, two for any
+// other (Greek letters among them).
+int SheetColumns(const QString& line) {
+  int columns = 0;
+  for (const uint c : line.toUcs4()) columns += c < 0x80 ? 1 : 2;
+  return columns;
+}
+
+// Every window's table sheet of its default pile: its title, headers, rules
+// and rows are all as wide as its first line, so that each heading stands
+// over its column; only the note and the time below the table are shorter.
+using TableSheetTest = vk::test::RegisteredWindowTest;
+
+TEST_P(TableSheetTest, EveryLineOfTheDefaultTableIsAsWideAsItsTitle) {
+  auto* compute = window->findChild<QPushButton*>("cbt_compute");
+  ASSERT_TRUE(compute);
+  QTest::mouseClick(compute, Qt::LeftButton);
+  auto* table = window->findChild<QPlainTextEdit*>("meo_jisuanjieguo_Xls");
+  ASSERT_TRUE(table);
+  const QStringList lines = table->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_GT(lines.size(), 6);
+  const int width = SheetColumns(lines.front());
+  int rows = 0;
+  for (const QString& line : lines) {
+    if (line.isEmpty() || line.trimmed().startsWith(QStringLiteral("注")) ||
+        line.startsWith(QStringLiteral("计算时间")))
+      continue;
+    EXPECT_EQ(SheetColumns(line), width) << line.toStdString();
+    ++rows;
+  }
+  EXPECT_GE(rows, 6);
+}
+
+VK_FOR_EVERY_REGISTERED_WINDOW(TableSheetTest);
+
 }  // namespace
