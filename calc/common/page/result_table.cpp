@@ -125,7 +125,13 @@ class BlockAhead {
   void prepare(std::size_t size) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     wait();
-    ahead_ = NewBlock(size);
+    ahead_.reset();
+    aheadSize_ = 0;
+    try {
+      ahead_ = NewBlock(size);
+    } catch (const std::bad_alloc&) {
+      return;  // only a head start: the block is asked for again when it is needed
+    }
     aheadSize_ = size;
     const auto begin = (reinterpret_cast<std::uintptr_t>(ahead_.get()) + kSmallPage - 1) / kSmallPage * kSmallPage;
     const auto end = (reinterpret_cast<std::uintptr_t>(ahead_.get()) + size) / kSmallPage * kSmallPage;
