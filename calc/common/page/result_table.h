@@ -72,33 +72,33 @@ class ResultTable final : public Table {
     using Kind = Cell::Kind;
 
     // An empty cell (the pile number, which the table writes, or a remark).
-    Cell blank() const { return {Kind::Text, {}}; }
+    static Cell blank() { return {Kind::Text, {}}; }
     // One of the program's own words ("合规", "-", a section's name, a flag).
-    Cell word(std::string_view w) const { return {Kind::Text, w}; }
+    static Cell word(std::string_view w) { return {Kind::Text, w}; }
     // A text as a field, a grid cell or the calculation holds it.
-    Cell typed(std::string_view t) const { return {Kind::Text, t}; }
+    static Cell typed(std::string_view t) { return {Kind::Text, t}; }
     // F(p, n) of the value (FormatFixed), followed by `unit` when given
     // ("2.0d" of a depth in diameters).
-    Cell fixed(double value, int precision, int decimals, std::string_view unit = {}) const {
+    static Cell fixed(double value, int precision, int decimals, std::string_view unit = {}) {
       return {Kind::Fixed, unit, value, precision, decimals};
     }
     // F(p, n) of the number a grid cell holding the value's general text
     // shows (AppendFixedOfGeneral).
-    Cell fixedOfGeneral(double value, int precision, int decimals) const {
+    static Cell fixedOfGeneral(double value, int precision, int decimals) {
       return {Kind::FixedOfGeneral, {}, value, precision, decimals};
     }
     // A result as a field shows it in display precision item `item`
     // (FormatByPrecision).
-    Cell byPrecision(double value, int item, int precision = 7) const {
+    static Cell byPrecision(double value, int item, int precision = 7) {
       return {Kind::ByPrecision, {}, value, precision, item};
     }
     // A share in whole percent, F(p, 0) and "%", or "-" when it has no value
     // (not finite, as a share of a zero total is).
-    Cell percent(double share, int precision) const { return {Kind::Percent, {}, share, precision}; }
+    static Cell percent(double share, int precision) { return {Kind::Percent, {}, share, precision}; }
     // The general format of the value (FormatGeneral).
-    Cell general(double value) const { return {Kind::General, {}, value}; }
+    static Cell general(double value) { return {Kind::General, {}, value}; }
     // A whole number in plain digits.
-    Cell whole(long long value) const { return {Kind::Whole, {}, 0, 0, 0, value}; }
+    static Cell whole(long long value) { return {Kind::Whole, {}, 0, 0, 0, value}; }
 
     // Always inlined: a writer's kind is then known where the row is
     // written, and the cell costs what writing its text costs.

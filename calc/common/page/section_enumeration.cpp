@@ -186,8 +186,8 @@ double SectionEnumeration::depthMetres(const OptimisationCombination& c, int dep
 
 ResultRow::Cell SectionEnumeration::depthCell(const OptimisationCombination& c, int depthRow) const {
   const double v = c.value(depthRow);
-  if (!c.multiple(depthRow)) return {ResultRow::Kind::Fixed, {}, v, 10, 0};
-  return {ResultRow::Kind::Fixed, depthLetter(c) == 'd' ? "d" : "b", v, 10, 1};
+  if (!c.multiple(depthRow)) return ResultRow::fixed(v, 10, 0);
+  return ResultRow::fixed(v, 10, 1, depthLetter(c) == 'd' ? "d" : "b");
 }
 
 std::optional<SectionType> SectionTypeOfWord(std::string_view word) {
