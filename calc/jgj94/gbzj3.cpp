@@ -59,13 +59,11 @@ std::vector<WarningPanel::Line> WarningLines() {
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
 
-  for (Edit* e : {&edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW, &edt_Rc, &edt_Quk, &edt_kersair}) e->setReadOnly(true);
-  for (Control* c : {static_cast<Control*>(&edt_ddeq), static_cast<Control*>(&edt_ra),
-                     static_cast<Control*>(&edt_percent)})
-    c->setFontColor(colors::Red);
+  showAsResults({&edt_ddeq, &edt_ra, &edt_percent}, colors::Red);
+  showAsResults({&edt_RaZW}, colors::Blue);
+  showAsResults({&edt_Rc}, colors::Green);
+  keepAsResults({&edt_Quk, &edt_kersair});
   lb_RaZW1.setFontColor(colors::Blue);
-  edt_RaZW.setFontColor(colors::Blue);
-  edt_Rc.setFontColor(colors::Green);
   lb_Quk.hide();
   edt_Quk.hide();
   edt_kersair.hide();

@@ -442,7 +442,6 @@ void LayeredRockForm::assign(const OptimisationCombination& c) { optimisationPag
 
 void LayeredRockForm::takeBack(const std::vector<std::string>& cells) {
   optimisationPage().takeBack(pageInputs(), cells);
-  resetResults();
 }
 
 // ---- Sheet pieces ----
