@@ -375,7 +375,8 @@ void LayeredRockForm::writeRow(const OptimisationCombination& c, ResultRow& row)
   optimisationPage().writeRow(c,
                               {top.texts[col::kLr], top.texts[col::kFrk], top.texts[col::kWeathering],
                                top.texts[v.byIndex ? col::kKv : col::kGrade], v.dText, v.cText, top.lrImplied,
-                               v.ra, v.precision, resultDigits(v), top.c1, top.c2, top.sum, v.tip, v.capacity},
+                               v.ra, v.precision, resultDigits(v), top.c1, top.c2, top.sum, v.tip, v.capacity, v.sideShare,
+                               v.tipShare},
                               row);
 }
 
