@@ -165,12 +165,16 @@ QString brokenLink(const QString& path) {
   return {};
 }
 
+enum class PathOf { Folder, File };
+
 // The reason of a failed step on `path`, from the error number it left (0:
-// none) and Qt's text: what is in the way where the path says, in words.
-QString reasonFor(int code, const QString& path, const QString& qtText) {
+// none) and Qt's text: what is in the way where the path says, in words. Of
+// the path of a file only the folders above it can be in the way as files;
+// the file itself being one is no reason.
+QString reasonFor(int code, const QString& path, const QString& qtText, PathOf kind) {
   if (const QString link = brokenLink(path); !link.isEmpty()) return link;
   if (code == ENOTDIR || code == EEXIST || code == ENOENT) {
-    const QString file = blockingFile(path);
+    const QString file = blockingFile(kind == PathOf::File ? QFileInfo(path).path() : path);
     if (!file.isEmpty()) return quoted(file) + QStringLiteral("不是文件夹");
   }
   // Qt refuses a file name that is a folder, and an old file it may not
@@ -199,9 +203,40 @@ bool isLeftover(const QString& fileName) {
   return true;
 }
 
+// A folder under a lock for as long as this lives, when the lock can be had.
+// A temporary file is locked by the save that writes it, but it exists a
+// moment before that lock is taken. Saves make their temporary files under
+// the folder's shared lock and look for leftovers only under its exclusive
+// one, so no one ever takes a file in that moment for a leftover.
+class FolderLock {
+ public:
+  // `operation`: LOCK_SH or LOCK_EX, with LOCK_NB not to wait.
+  FolderLock(const QString& folder, int operation)
+      : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    int done = ::flock(fd_, operation);
+    while (done != 0 && errno == EINTR) done = ::flock(fd_, operation);
+    held_ = done == 0;
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
+};
+
 // Removes the temporary files saves into `folder` left behind, and nothing
 // else; one that a save still writes (it holds a lock on it) stays.
 void removeLeftovers(const QString& folder) {
+  // Another save is making its temporary file this moment: this one does not
+  // wait for it, and the next save looks again.
+  const FolderLock sweeping(folder, LOCK_EX | LOCK_NB);
+  if (!sweeping.held()) return;
   const QDir dir(folder);
   const QStringList names = dir.entryList({QLatin1Char('*') + kTemporaryMark + QString(kTemporaryRandom, QLatin1Char('?'))},
                                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
@@ -275,6 +310,10 @@ QString QtDocumentStore::folder() const {
   return folder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder_;
 }
 
+void QtDocumentStore::setAfterTemporaryMade(std::function<void(const QString&)> hook) {
+  afterTemporaryMade_ = std::move(hook);
+}
+
 void QtDocumentStore::store(const std::string& fileName, const LineSource& next, bool finalLineEnd) {
   const QString dirPath = folder();
   const QString name = QString::fromStdString(fileName);
@@ -286,7 +325,7 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
     if (made || !QFileInfo(dirPath).isDir()) {
       const int code = made ? made.value() : ENOTDIR;
       throw FileError(describe(path, QStringLiteral("不能创建文件夹%1，%2")
-                                         .arg(quoted(dirPath), reasonFor(code, dirPath, QString()))));
+                                         .arg(quoted(dirPath), reasonFor(code, dirPath, QString(), PathOf::Folder))));
     }
   }
 
@@ -296,14 +335,16 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   const QString target = linkEnd(path);
   QFile file;
   QString temporary;
+  // Removed while still locked, so that no sweep of another save ever meets
+  // it unlocked.
   auto discard = [&] {
-    file.close();
     if (!temporary.isEmpty()) ::unlink(QFile::encodeName(temporary).constData());
+    file.close();
   };
   auto fail = [&](int code) {
     const QString qtText = file.errorString();
     discard();
-    throw FileError(describe(path, reasonFor(code, path, qtText)));
+    throw FileError(describe(path, reasonFor(code, path, qtText, PathOf::File)));
   };
   // A folder in the file's place, or an old file the user may not write: the
   // reason is found in what is there.
@@ -315,6 +356,9 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
     // file takes the old one's permissions.
     struct stat oldStat {};
     const bool replaces = ::stat(QFile::encodeName(target).constData(), &oldStat) == 0;
+    // Made under the folder's shared lock, so that the moment before the
+    // file's own lock is covered.
+    const FolderLock making(old.absolutePath(), LOCK_SH);
     int fd = -1, openError = 0;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
       QString random(kTemporaryRandom, QLatin1Char('0'));
@@ -330,6 +374,15 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
         break;
     }
     if (fd < 0) fail(openError);
+    if (afterTemporaryMade_) {
+      try {
+        afterTemporaryMade_(temporary);
+      } catch (...) {
+        discard();
+        ::close(fd);
+        throw;
+      }
+    }
     // Held until the file is renamed or removed: the lock tells a save of
     // another window that this file is being written, not left behind.
     ::flock(fd, LOCK_EX);
@@ -413,7 +466,20 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   if (::fdatasync(file.handle()) != 0) fail(errno);
   // Renamed while still open and locked, so that another save never takes
   // the finished file for a leftover in between.
-  if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) fail(errno);
+  const QByteArray from = QFile::encodeName(temporary);
+  if (::rename(from.constData(), QFile::encodeName(target).constData()) != 0) {
+    const int code = errno;
+    struct stat left {};
+    // The folder is there but the temporary file is not: someone removed it
+    // while it was written, and there is nothing to rename.
+    if (code == ENOENT && ::lstat(from.constData(), &left) != 0 && errno == ENOENT && old.dir().exists()) {
+      const QString gone = temporary;
+      temporary.clear();
+      discard();
+      throw FileError(describe(path, QStringLiteral("临时文件%1在保存完成前被删除了").arg(quoted(gone))));
+    }
+    fail(code);
+  }
   file.close();
 }
 

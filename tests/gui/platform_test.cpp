@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QUrl>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <stdexcept>
 
 #include "calc/common/numbers/number.h"
@@ -230,6 +233,12 @@ QString leftoverOf(const std::string& fileName, const char* random) {
   return QString::fromStdString(fileName) + QStringLiteral(".vendrik-save-") + QLatin1String(random);
 }
 
+// Names in order as one text, so that a failure shows them readably.
+std::string listed(QStringList names) {
+  names.sort();
+  return names.join(QStringLiteral(" | ")).toStdString();
+}
+
 // A save into the folder removes what earlier saves left there, but not a
 // temporary file that another save is still writing (it holds a lock on it),
 // nor a file of a similar name.
@@ -262,6 +271,98 @@ TEST(QtDocumentStoreTest, ASaveRemovesLeftoversButNotAFileAnotherSaveIsWriting) 
   expected.removeOne(QFileInfo(writing).fileName());
   EXPECT_EQ(inFolder(), expected);
   EXPECT_EQ(readAll(dir.filePath(name)), QByteArray("2"));
+}
+
+// Whether a sweep for leftovers could run in `folder` now: one takes the
+// folder to itself before it removes anything.
+bool sweepCouldRun(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+// Two saves of one file meet: the second one runs whole in the moment the
+// first has just made its temporary file. Its sweep for leftovers must not
+// take that file for one, and both saves end well, the later rename last.
+TEST(QtDocumentStoreTest, ASaveInTheMomentAnotherMakesItsTemporaryFileLeavesThatFileAlone) {
+  QTemporaryDir dir;
+  const QString name = QString::fromStdString(kSheetName);
+  const QString path = dir.filePath(name);
+  writeRaw(path, "old sheet");
+  QtDocumentStore first(dir.path()), second(dir.path());
+  QString temporary;
+  bool sweepable = true;
+  std::string afterSecond;
+  QByteArray secondSaved;
+  first.setAfterTemporaryMade([&](const QString& made) {
+    temporary = made;
+    sweepable = sweepCouldRun(dir.path());
+    second.writeLines(kSheetName, {"second", "save"}, false);
+    afterSecond = listed(entries(dir.path()));
+    secondSaved = readAll(path);
+  });
+  EXPECT_NO_THROW(first.writeLines(kSheetName, {"first", "save"}, true));
+
+  EXPECT_EQ(QFileInfo(temporary).fileName(), leftoverOf(kSheetName, "") + temporary.right(6));
+  EXPECT_FALSE(sweepable) << "the new temporary file stood unguarded";
+  EXPECT_EQ(afterSecond, listed({name, QFileInfo(temporary).fileName()}));
+  EXPECT_EQ(secondSaved, QByteArray("second\r\nsave"));
+  EXPECT_EQ(readAll(path), QByteArray("first\r\nsave\r\n"));
+  EXPECT_EQ(listed(entries(dir.path())), kSheetName);
+}
+
+// A replace that fails after the temporary file was made says what went wrong
+// and leaves nothing of the save behind. What another program does to the
+// folder in the middle of a save is done at the moment the file is made.
+TEST(QtDocumentStoreTest, AFailedReplaceSaysWhatHappened) {
+  const QString name = QString::fromStdString(kSheetName);
+  const struct Case {
+    const char* what;
+    std::function<void(const QString& path, const QString& temporary)> meddle;
+    std::function<QString(const QString& path, const QString& temporary)> reason;
+    QByteArray left;  // in the file's place afterwards; empty: a folder
+  } cases[] = {
+      {"the temporary file removed",
+       [](const QString&, const QString& temporary) { ASSERT_TRUE(QFile::remove(temporary)); },
+       [](const QString&, const QString& temporary) {
+         return "临时文件“" + temporary + "”在保存完成前被删除了";
+       },
+       "old sheet"},
+      {"a folder put in the file's place",
+       [](const QString& path, const QString&) {
+         ASSERT_TRUE(QFile::remove(path));
+         ASSERT_TRUE(QDir().mkdir(path));
+       },
+       [](const QString&, const QString&) { return QStringLiteral("已有同名的文件夹"); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    writeRaw(path, "old sheet");
+    QtDocumentStore store(dir.path());
+    QString temporary;
+    store.setAfterTemporaryMade([&](const QString& made) {
+      temporary = made;
+      c.meddle(path, made);
+    });
+    std::string message;
+    try {
+      store.writeLines(kSheetName, {"new sheet"}, false);
+      ADD_FAILURE() << "no FileError";
+    } catch (const FileError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, ("不能保存文件“" + path + "”：" + c.reason(path, temporary)).toStdString());
+    if (c.left.isEmpty()) {
+      EXPECT_TRUE(QFileInfo(path).isDir());
+    } else {
+      EXPECT_EQ(readAll(path), c.left);
+    }
+    EXPECT_EQ(listed(entries(dir.path())), kSheetName);
+  }
 }
 
 TEST(QtDocumentStoreTest, RefusesAnEncodingQtCannotWrite) {
