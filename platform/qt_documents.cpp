@@ -189,14 +189,17 @@ QString reasonFor(int code, const QString& path, const QString& qtText, PathOf k
 // and renames that over the old one, so a failed save leaves the old file
 // whole. The temporary file's name is the target's, this mark and six random
 // letters or digits: a save killed before its rename leaves such a file
-// behind, and the next save into the folder knows it for one of its own.
+// behind, and the next save of the same file knows it for one of its own.
 const QString kTemporaryMark = QStringLiteral(".vendrik-save-");
 constexpr int kTemporaryRandom = 6;
 
-bool isLeftover(const QString& fileName) {
-  const qsizetype at = fileName.lastIndexOf(kTemporaryMark);
-  if (at <= 0 || fileName.size() - at - kTemporaryMark.size() != kTemporaryRandom) return false;
-  for (const QChar c : QStringView(fileName).sliced(at + kTemporaryMark.size())) {
+// Whether `name` is the name of a temporary file of the file named `target`.
+bool isTemporaryOf(const QString& name, const QString& target) {
+  const qsizetype prefix = target.size() + kTemporaryMark.size();
+  if (name.size() != prefix + kTemporaryRandom || !name.startsWith(target) ||
+      QStringView(name).sliced(target.size(), kTemporaryMark.size()) != kTemporaryMark)
+    return false;
+  for (const QChar c : QStringView(name).sliced(prefix)) {
     const char16_t u = c.unicode();
     if (!((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))) return false;
   }
@@ -230,18 +233,20 @@ class FolderLock {
   bool held_ = false;
 };
 
-// Removes the temporary files saves into `folder` left behind, and nothing
-// else; one that a save still writes (it holds a lock on it) stays.
-void removeLeftovers(const QString& folder) {
+// Removes what saves of `target` left beside it, and nothing else: not a
+// temporary file that a save still writes (it holds a lock on it), nor one of
+// another file (that file's own next save removes it).
+void removeLeftovers(const QString& target) {
+  const QFileInfo info(target);
   // Another save is making its temporary file this moment: this one does not
   // wait for it, and the next save looks again.
-  const FolderLock sweeping(folder, LOCK_EX | LOCK_NB);
+  const FolderLock sweeping(info.absolutePath(), LOCK_EX | LOCK_NB);
   if (!sweeping.held()) return;
-  const QDir dir(folder);
+  const QDir dir(info.absolutePath());
   const QStringList names = dir.entryList({QLatin1Char('*') + kTemporaryMark + QString(kTemporaryRandom, QLatin1Char('?'))},
                                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
   for (const QString& name : names) {
-    if (!isLeftover(name)) continue;
+    if (!isTemporaryOf(name, info.fileName())) continue;
     const QByteArray at = QFile::encodeName(dir.filePath(name));
     const int fd = ::open(at.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) continue;
@@ -350,7 +355,7 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   // reason is found in what is there.
   const QFileInfo old(target);
   if (old.isDir() || (old.exists() && !old.isWritable())) fail(0);
-  removeLeftovers(old.absolutePath());
+  removeLeftovers(target);
   {
     // A new file is made as any file of the user's; one that replaces an old
     // file takes the old one's permissions.

@@ -239,37 +239,46 @@ std::string listed(QStringList names) {
   return names.join(QStringLiteral(" | ")).toStdString();
 }
 
-// A save into the folder removes what earlier saves left there, but not a
-// temporary file that another save is still writing (it holds a lock on it),
-// nor a file of a similar name.
-TEST(QtDocumentStoreTest, ASaveRemovesLeftoversButNotAFileAnotherSaveIsWriting) {
+// A save removes what an earlier save of the same file left behind when it
+// was killed before its rename, and nothing else: not a temporary file that
+// another save is still writing (it holds a lock on it), not what a save of
+// another file left (that file's own next save removes it), not a file of a
+// similar name.
+TEST(QtDocumentStoreTest, ASaveRemovesItsOwnFilesLeftoversAndNothingElse) {
+  const std::string table = "嵌岩桩计算书(依据JGJ94-2008)_表格.txt";
+  const struct Case {
+    QString name;
+    bool held;     // locked by a save still writing it
+    bool removed;  // by the save of kSheetName
+  } cases[] = {
+      {leftoverOf(kSheetName, "q7ZxP0"), false, true},
+      {leftoverOf(kSheetName, "Wr1tng"), true, false},
+      {leftoverOf(table, "q7ZxP0"), false, false},
+      {leftoverOf("副本" + kSheetName, "q7ZxP0"), false, false},
+      {leftoverOf(kSheetName, "Wr1tn"), false, false},
+      {leftoverOf(kSheetName, "Wr1tng") + leftoverOf("", "q7ZxP0"), false, false},
+  };
   QTemporaryDir dir;
-  const QString writing = dir.filePath(leftoverOf(kSheetName, "Wr1tng"));
-  const QString left = leftoverOf("嵌岩桩计算书(依据JGJ94-2008)_表格.txt", "q7ZxP0");
-  const QString similar = leftoverOf(kSheetName, "Wr1tn");
-  writeRaw(writing, "being written");
-  writeRaw(dir.filePath(left), "left behind");
-  writeRaw(dir.filePath(similar), "the user's");
-  QFile held(writing);
-  ASSERT_TRUE(held.open(QIODevice::ReadOnly));
-  ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+  const QString name = QString::fromStdString(kSheetName);
+  QFile held;
+  QStringList kept{name};
+  for (const Case& c : cases) {
+    writeRaw(dir.filePath(c.name), "some bytes");
+    if (!c.removed) kept << c.name;
+    if (!c.held) continue;
+    held.setFileName(dir.filePath(c.name));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+  }
 
   QtDocumentStore store(dir.path());
   store.writeLines(kSheetName, {"1"}, false);
-  const QString name = QString::fromStdString(kSheetName);
-  QStringList expected{name, similar, QFileInfo(writing).fileName()};
-  expected.sort();
-  auto inFolder = [&] {
-    QStringList names = entries(dir.path());
-    names.sort();
-    return names;
-  };
-  EXPECT_EQ(inFolder(), expected);
+  EXPECT_EQ(listed(entries(dir.path())), listed(kept));
 
   held.close();  // the other save ended without its rename
   store.writeLines(kSheetName, {"2"}, false);
-  expected.removeOne(QFileInfo(writing).fileName());
-  EXPECT_EQ(inFolder(), expected);
+  kept.removeOne(QFileInfo(held.fileName()).fileName());
+  EXPECT_EQ(listed(entries(dir.path())), listed(kept));
   EXPECT_EQ(readAll(dir.filePath(name)), QByteArray("2"));
 }
 
