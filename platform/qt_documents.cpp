@@ -356,11 +356,11 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   const QFileInfo old(target);
   if (old.isDir() || (old.exists() && !old.isWritable())) fail(0);
   removeLeftovers(target);
+  // A new file is made as any file of the user's; one that replaces an old
+  // file takes the old one's group and permissions once it is written.
+  struct stat oldStat {};
+  const bool replaces = ::stat(QFile::encodeName(target).constData(), &oldStat) == 0;
   {
-    // A new file is made as any file of the user's; one that replaces an old
-    // file takes the old one's permissions.
-    struct stat oldStat {};
-    const bool replaces = ::stat(QFile::encodeName(target).constData(), &oldStat) == 0;
     // Made under the folder's shared lock, so that the moment before the
     // file's own lock is covered.
     const FolderLock making(old.absolutePath(), LOCK_SH);
@@ -391,7 +391,6 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
     // Held until the file is renamed or removed: the lock tells a save of
     // another window that this file is being written, not left behind.
     ::flock(fd, LOCK_EX);
-    if (replaces) ::fchmod(fd, oldStat.st_mode & 07777);
     // Unbuffered: a block is with the system once written.
     if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
       ::close(fd);
@@ -468,6 +467,14 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   // code; the lines are on the disk before the old file is replaced.
   errno = 0;
   if (!file.flush()) fail(errno);
+  if (replaces) {
+    // The old file's group too, so that a group that could read it still can,
+    // where the user may give the file that group; else the group stays the
+    // user's. Both after the last write, which would clear a set-group-ID
+    // bit, and the mode after the group, whose change would too.
+    [[maybe_unused]] const int grouped = ::fchown(file.handle(), static_cast<uid_t>(-1), oldStat.st_gid);
+    ::fchmod(file.handle(), oldStat.st_mode & 07777);
+  }
   if (::fdatasync(file.handle()) != 0) fail(errno);
   // Renamed while still open and locked, so that another save never takes
   // the finished file for a leftover in between.

@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -15,10 +17,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "calc/common/numbers/number.h"
 #include "platform/qt_dialogs.h"
@@ -46,6 +51,19 @@ void writeRaw(const QString& path, const QByteArray& bytes) {
 
 QStringList entries(const QString& dir) {
   return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A group other than the process's own that it may give `file`, which then
+// has it: a supplementary group of the process, or for root any group.
+std::optional<gid_t> otherGroup(const QString& file) {
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  ::setgrent();
+  while (const group* g = ::getgrent()) groups.push_back(g->gr_gid);
+  ::endgrent();
+  for (const gid_t g : groups)
+    if (g != ::getegid() && ::chown(QFile::encodeName(file).constData(), static_cast<uid_t>(-1), g) == 0) return g;
+  return std::nullopt;
 }
 
 // ---- bytes on disk ----
@@ -371,6 +389,44 @@ TEST(QtDocumentStoreTest, AFailedReplaceSaysWhatHappened) {
       EXPECT_EQ(readAll(path), c.left);
     }
     EXPECT_EQ(listed(entries(dir.path())), kSheetName);
+  }
+}
+
+// The group that may read a file, and the file's mode, stay as they were when a
+// save replaces it, also through a link, which keeps pointing at the file.
+TEST(QtDocumentStoreTest, AReplacedFileKeepsItsGroupAndMode) {
+  QTemporaryDir dir;
+  const QString probe = dir.filePath("probe");
+  writeRaw(probe, "");
+  const std::optional<gid_t> group = otherGroup(probe);
+  if (!group) GTEST_SKIP() << "this process may give a file no group but its own (not root, no supplementary group)";
+  const QString name = QString::fromStdString(kSheetName);
+  const struct Case {
+    const char* what;
+    mode_t mode;
+    bool throughLink;
+  } cases[] = {{"640", 0640, false}, {"600", 0600, false}, {"2750", 02750, false}, {"640 through a link", 0640, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    const QString folder = home.filePath("Documents");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = c.throughLink ? home.filePath("shared.txt") : QDir(folder).filePath(name);
+    writeRaw(file, "old sheet");
+    if (c.throughLink) {
+      ASSERT_TRUE(QFile::link(file, QDir(folder).filePath(name)));
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), static_cast<uid_t>(-1), *group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+
+    QtDocumentStore(folder).writeLines(kSheetName, {"new sheet"}, false);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
+    EXPECT_EQ(after.st_gid, *group);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    EXPECT_EQ(readAll(file), QByteArray("new sheet"));
+    EXPECT_EQ(QFileInfo(QDir(folder).filePath(name)).isSymLink(), c.throughLink);
   }
 }
 
