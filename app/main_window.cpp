@@ -22,6 +22,7 @@
 #include "app/shell_button.h"
 #include "app/shell_style.h"
 #include "app/shell_texts.h"
+#include "calc/common/ui/grid_tabs.h"
 #include "calc/common/ui/screen_fit.h"
 #include "ui_shell_main_window.h"
 
@@ -90,7 +91,8 @@ void fillGrid(QTableWidget* grid, std::span<const texts::GridColumn> columns, in
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setAlternatingRowColors(true);
   grid->setShowGrid(true);
-  grid->setTabKeyNavigation(true);
+  // Read only: a single stop of Tab, its rows stepped through with the arrows.
+  ui::TabThroughGrid(grid, false);
   grid->setSortingEnabled(false);
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(21);

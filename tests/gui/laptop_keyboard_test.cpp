@@ -139,9 +139,8 @@ class LaptopCalculator : public ::testing::TestWithParam<WindowOnScreen> {
     ASSERT_TRUE(find("MainFormLayer")->isVisible());
   }
   // Presses Shift+Tab (or Tab) until `target` has the focus; whether it got
-  // it. Every widget the focus passes on the way is in view. Backwards, from
-  // the first field the buttons below come next: no grid (which keeps Tab
-  // among its cells) lies on the way.
+  // it. Every widget the focus passes on the way is in view, a grid's cells
+  // among them. Backwards, from the first field the buttons below come next.
   bool tabTo(const QWidget* target, bool backwards = true) {
     for (int press = 0; press < 120; ++press) {
       if (holdsFocus(target)) return true;
@@ -174,6 +173,18 @@ TEST_P(LaptopCalculator, OpensWithItsFirstFieldAndComputeInView) {
       EXPECT_TRUE(wholeInView(focused())) << "Tab to " << nameOf(focused());
     }
   }
+}
+
+// Tab walks the input page from the first field through every field and
+// grid down to "计算", and Shift+Tab back: no grid keeps it.
+TEST_P(LaptopCalculator, TabWalksFromTheFirstFieldToComputeAndBack) {
+  agree();
+  QWidget* field = find("cbe_dd");
+  QWidget* compute = find("cbt_compute");
+  ASSERT_TRUE(field && compute);
+  ASSERT_TRUE(holdsFocus(field));
+  EXPECT_TRUE(tabTo(compute, false)) << "Tab stays at " << nameOf(focused());
+  EXPECT_TRUE(tabTo(field, true)) << "Shift+Tab stays at " << nameOf(focused());
 }
 
 TEST_P(LaptopCalculator, ReturnComputesAndTheOutcomeIsInView) {
