@@ -275,6 +275,38 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, LaptopCalculator,
                            return std::get<0>(p.param).toStdString() + "_" + std::get<1>(p.param);
                          });
 
+// ---- the warning panel of the research windows ----
+
+using LaptopWarningPanel = LaptopCalculator;
+
+// The panel opens with the red heading in view together with "我同意",
+// which has the keys; where the two do not fit together the panel shows as
+// much above the button as the height allows.
+TEST_P(LaptopWarningPanel, OpensWithItsHeadingInView) {
+  auto* heading = find<QLabel>("Label1");
+  auto* agreeButton = find<QPushButton>("cbt_tongyi");
+  ASSERT_TRUE(heading && agreeButton);
+  ASSERT_EQ(heading->text(), QStringLiteral("警    示"));
+  EXPECT_TRUE(agreeButton->hasFocus());
+  EXPECT_TRUE(wholeInView(agreeButton));
+  if (fitTogether(heading, agreeButton)) {
+    EXPECT_TRUE(wholeInView(heading)) << "of the heading's " << heading->height() << " px, "
+                                      << shownPart(heading).height() << " show";
+  } else {
+    const QWidget* viewport = window->findChild<QScrollArea*>()->viewport();
+    const int viewBottom = viewport->mapTo(window, QPoint(0, viewport->height())).y();
+    EXPECT_LE(viewBottom - shownPart(agreeButton).bottom(), 16);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ResearchWindows, LaptopWarningPanel,
+                         ::testing::Combine(::testing::Values(QStringLiteral("TZKW_FRM_GBZJ3"),
+                                                              QStringLiteral("TZKW_FRM_GZZJ3")),
+                                            ::testing::Values("laptop", "taskbar", "short")),
+                         [](const ::testing::TestParamInfo<WindowOnScreen>& p) {
+                           return std::get<0>(p.param).toStdString() + "_" + std::get<1>(p.param);
+                         });
+
 // ---- the main window ----
 
 class LaptopMainWindow : public ::testing::TestWithParam<std::string> {
