@@ -83,6 +83,8 @@ class TZKW_FRM : public QWidget {
   ui::ScreenFit* fit_ = nullptr;
   std::optional<QPointF> swipeStart_;
   bool redispatchingWheel_ = false;
+  // While a key press pages: the page's first button then takes the keys.
+  bool pagingByKey_ = false;
   bool ending_ = false;
 };
 

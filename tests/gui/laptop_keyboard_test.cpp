@@ -1,7 +1,8 @@
-// A laptop's screens (1366 x 700 and 1366 x 600 available) and a user who
-// works from the keyboard: every calculator window and the main window keep
-// what the user needs in view (the focused widget, the outcome of a
-// calculation, the page dots and "X"), and Return presses the focused button.
+// A laptop's screens (1366 x 700, 1366 x 728 and 1366 x 600 available) and a
+// user who works from the keyboard: every calculator window and the main
+// window keep what the user needs in view (the focused widget, the outcome of
+// a calculation, a warning's heading, the main window's name, its page dots
+// and "X"), Tab walks a whole page, and Return presses the focused button.
 // Read from what the user sees: the part of a widget its window shows.
 #include <gtest/gtest.h>
 
@@ -12,13 +13,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
@@ -83,6 +87,21 @@ bool fitTogether(const QWidget* a, const QWidget* b) {
   const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
   const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
   return std::max(ra.bottom(), rb.bottom()) - std::min(ra.top(), rb.top()) + 1 + 16 <= viewHeight(window);
+}
+
+// Turns the wheel down over the window's scroll bar, as a user scrolls a
+// window lower than its screen, until `target` is wholly in view; whether it is.
+bool scrollDownTo(QWidget* window, const QWidget* target) {
+  auto* scroller = window->findChild<QScrollArea*>();
+  if (!scroller || !scroller->isVisible()) return wholeInView(target);
+  QScrollBar* bar = scroller->verticalScrollBar();
+  for (int turn = 0; turn < 30 && !wholeInView(target); ++turn) {
+    const QPointF at = QRectF(bar->rect()).center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(bar, &wheel);
+  }
+  return wholeInView(target);
 }
 
 std::string nameOf(const QWidget* w) {
@@ -358,6 +377,41 @@ TEST_P(LaptopMainWindow, FitsTheScreenAndKeepsDotsAndCloseWithinReach) {
   EXPECT_EQ(window->currentPage(), 3);
 }
 
+// It opens showing its top: the gold name and the version whole. The dots
+// and "X" at its bottom come into view as the user scrolls down.
+TEST_P(LaptopMainWindow, OpensShowingItsNameAndScrollsToTheDotsAndClose) {
+  auto* name = find<QLabel>("lb_ProgName");
+  auto* version = find<QLabel>("lb_ProgVer");
+  ASSERT_TRUE(name && version);
+  EXPECT_EQ(name->text(), QStringLiteral("Vendrik"));
+  EXPECT_TRUE(wholeInView(name)) << "of the name's " << name->height() << " px, " << shownPart(name).height()
+                                 << " show";
+  EXPECT_TRUE(wholeInView(version));
+  EXPECT_TRUE(scrollDownTo(window.get(), window->pageDots()));
+  EXPECT_TRUE(wholeInView(find("bt_Close")));
+}
+
+// Scrolled down to the dots, the user clicks one dot after another where
+// each was seen at first: every click pages, and the dots and "X" stay put.
+TEST_P(LaptopMainWindow, ADotClickedLeavesTheDotsWhereTheyWere) {
+  vk::PageDots* dots = window->pageDots();
+  auto* close = find("bt_Close");
+  ASSERT_TRUE(scrollDownTo(window.get(), dots));
+  const QRect dotsOnScreen(dots->mapToGlobal(QPoint(0, 0)), dots->size());
+  std::vector<QPoint> seenAt;
+  for (int i = 0; i < dots->count(); ++i) seenAt.push_back(dots->mapToGlobal(dots->dotRect(i).center()));
+  for (int page : {1, 2, 3, 4, 0}) {
+    SCOPED_TRACE(page);
+    QWidget* under = window->childAt(window->mapFromGlobal(seenAt[page]));
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(seenAt[page]));
+    EXPECT_EQ(window->currentPage(), page) << "the click went to " << nameOf(under);
+    EXPECT_EQ(QRect(dots->mapToGlobal(QPoint(0, 0)), dots->size()), dotsOnScreen);
+    EXPECT_TRUE(wholeInView(dots));
+    EXPECT_TRUE(wholeInView(close));
+  }
+}
+
 TEST_P(LaptopMainWindow, TheKeyboardPagesAndPressesEveryLaunchButton) {
   const struct {
     Qt::Key key;
@@ -395,7 +449,7 @@ TEST_P(LaptopMainWindow, TheKeyboardPagesAndPressesEveryLaunchButton) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LaptopMainWindow, ::testing::Values("laptop", "short"),
+INSTANTIATE_TEST_SUITE_P(Screens, LaptopMainWindow, ::testing::Values("laptop", "taskbar", "short"),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace
