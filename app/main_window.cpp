@@ -338,11 +338,15 @@ bool TZKW_FRM::eventFilter(QObject* watched, QEvent* event) {
     return paged;
   }
   if (type == QEvent::Wheel) {
-    // The scroll bar of a low screen scrolls; every other turn pages.
+    // The scroll bar of a low screen scrolls; every other turn pages. A turn
+    // over the bar at its end goes on to the bar's parents, and still only
+    // scrolls: it does nothing.
+    auto* wheel = static_cast<QWheelEvent*>(event);
     const QScrollArea* scroller = fit_ ? fit_->scrollArea() : nullptr;
-    if (scroller && (widget == scroller->verticalScrollBar() || scroller->verticalScrollBar()->isAncestorOf(widget)))
+    if (const QScrollBar* bar = scroller ? scroller->verticalScrollBar() : nullptr;
+        bar && bar->isVisible() && bar->rect().contains(bar->mapFromGlobal(wheel->globalPosition()).toPoint()))
       return false;
-    return !redispatchingWheel_ && FormMouseWheel(static_cast<QWheelEvent*>(event));
+    return !redispatchingWheel_ && FormMouseWheel(wheel);
   }
   return trackSwipe(watched, event);
 }

@@ -89,18 +89,30 @@ bool fitTogether(const QWidget* a, const QWidget* b) {
   return std::max(ra.bottom(), rb.bottom()) - std::min(ra.top(), rb.top()) + 1 + 16 <= viewHeight(window);
 }
 
+// The scroll bar of a window lower than its screen, if it has one.
+QScrollBar* scrollBarOf(QWidget* window) {
+  auto* scroller = window->findChild<QScrollArea*>();
+  return scroller && scroller->isVisible() ? scroller->verticalScrollBar() : nullptr;
+}
+
+// One turn of the wheel toward the user, over the middle of `bar`, as Qt
+// delivers one from the window system: to the bar, then up through its
+// parents until one takes it (or something watching it does).
+void turnWheelDownOver(QScrollBar* bar) {
+  const QPoint global = bar->mapToGlobal(bar->rect().center());
+  for (QWidget* w = bar; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const QPointF at = w->mapFromGlobal(QPointF(global));
+    QWheelEvent wheel(at, QPointF(global), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    if (QApplication::sendEvent(w, &wheel) && wheel.isAccepted()) break;  // a handler that does not take it ignores it
+  }
+}
+
 // Turns the wheel down over the window's scroll bar, as a user scrolls a
 // window lower than its screen, until `target` is wholly in view; whether it is.
 bool scrollDownTo(QWidget* window, const QWidget* target) {
-  auto* scroller = window->findChild<QScrollArea*>();
-  if (!scroller || !scroller->isVisible()) return wholeInView(target);
-  QScrollBar* bar = scroller->verticalScrollBar();
-  for (int turn = 0; turn < 30 && !wholeInView(target); ++turn) {
-    const QPointF at = QRectF(bar->rect()).center();
-    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(bar, &wheel);
-  }
+  QScrollBar* bar = scrollBarOf(window);
+  for (int turn = 0; bar && turn < 30 && !wholeInView(target); ++turn) turnWheelDownOver(bar);
   return wholeInView(target);
 }
 
@@ -378,7 +390,8 @@ TEST_P(LaptopMainWindow, FitsTheScreenAndKeepsDotsAndCloseWithinReach) {
 }
 
 // It opens showing its top: the gold name and the version whole. The dots
-// and "X" at its bottom come into view as the user scrolls down.
+// and "X" at its bottom come into view as the user scrolls down, and a turn
+// too many over the scroll bar, at its end, keeps the page.
 TEST_P(LaptopMainWindow, OpensShowingItsNameAndScrollsToTheDotsAndClose) {
   auto* name = find<QLabel>("lb_ProgName");
   auto* version = find<QLabel>("lb_ProgVer");
@@ -389,6 +402,11 @@ TEST_P(LaptopMainWindow, OpensShowingItsNameAndScrollsToTheDotsAndClose) {
   EXPECT_TRUE(wholeInView(version));
   EXPECT_TRUE(scrollDownTo(window.get(), window->pageDots()));
   EXPECT_TRUE(wholeInView(find("bt_Close")));
+  QScrollBar* bar = scrollBarOf(window.get());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->value(), bar->maximum());
+  turnWheelDownOver(bar);
+  EXPECT_EQ(window->currentPage(), 0);
 }
 
 // Scrolled down to the dots, the user clicks one dot after another where
