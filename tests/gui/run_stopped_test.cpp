@@ -2,7 +2,7 @@
 // optimisation page of every window that has one, in red, whichever check
 // it was (a layer's own checks, too, which write only the input page's
 // label); the input page says why. A window with an optimisation page that
-// the table below, or the core tests' round trip, leaves out fails.
+// the table below leaves out fails.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -12,7 +12,6 @@
 
 #include "calc/common/window/calculator_form.h"
 #include "tests/support/registered_window_fixture.h"
-#include "tests/support/round_trip_windows.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -53,13 +52,6 @@ TEST_P(RunStoppedTest, ARunStoppedByARefusalSaysSoInRed) {
           << entry.window << " has no optimisation page: remove its entry from " << kStopsTable;
     return;
   }
-  // Its page is also checked against fresh windows by the core tests.
-#define VK_ROUND_TRIP_NAME(calculator) #calculator
-  const QStringList roundTripped = {VK_ROUND_TRIP_WINDOWS(VK_ROUND_TRIP_NAME)};
-#undef VK_ROUND_TRIP_NAME
-  EXPECT_TRUE(roundTripped.contains(GetParam()))
-      << GetParam().toStdString() << " has an optimisation page but no round trip: add it to VK_ROUND_TRIP_WINDOWS "
-      << "in tests/support/round_trip_windows.h with its RoundTrip traits in optimisation_round_trip_test.cpp";
   const Stop* entry = vk::test::entryFor(kStops, GetParam(), kStopsTable,
                                          "the range row and the value that its first combination's calculation refuses");
   ASSERT_NE(entry, nullptr);

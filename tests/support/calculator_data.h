@@ -57,17 +57,41 @@ const Data* DataOf(std::string_view calculator) {
   return nullptr;
 }
 
-// Every calculator of the list has its entry, and every entry is of a
-// calculator on the list, once.
+// Whether an entry is registered for `calculator`.
 template <class Data>
-void ExpectAnEntryForEveryCalculator() {
-  for (const CalculatorEntry& c : Calculators()) DataOf<Data>(c.className);
+bool HasData(std::string_view calculator) {
+  for (const DataEntry<Data>& e : RegisteredData<Data>())
+    if (e.calculator == calculator) return true;
+  return false;
+}
+
+// Every entry is of a calculator on the list, and only one per calculator.
+template <class Data>
+void ExpectEntriesOfListedCalculatorsOnly() {
   std::set<std::string> seen;
   for (const DataEntry<Data>& e : RegisteredData<Data>()) {
     EXPECT_NE(FindCalculator(e.calculator), nullptr)
         << e.calculator << " is no calculator of the list, but its tests register " << Data::kRegisteredAs;
     EXPECT_TRUE(seen.insert(e.calculator).second) << e.calculator << " registers twice " << Data::kRegisteredAs;
   }
+}
+
+// Every calculator of the list has its entry, and every entry is of a
+// calculator on the list, once.
+template <class Data>
+void ExpectAnEntryForEveryCalculator() {
+  for (const CalculatorEntry& c : Calculators()) DataOf<Data>(c.className);
+  ExpectEntriesOfListedCalculatorsOnly<Data>();
+}
+
+// The names of the calculators of the list with an entry, in the list's
+// order: the cases of a test over the registered entries.
+template <class Data>
+std::vector<std::string> CalculatorsWithData() {
+  std::vector<std::string> names;
+  for (const CalculatorEntry& c : Calculators())
+    if (HasData<Data>(c.className)) names.emplace_back(c.className);
+  return names;
 }
 
 }  // namespace vk::test

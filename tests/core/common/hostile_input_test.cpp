@@ -120,7 +120,9 @@ std::vector<NamedInputCase> NamedInputCases() {
   return cases;
 }
 
-TEST(NamedInputs, EveryCalculatorRegistersItsOwn) { vk::test::ExpectAnEntryForEveryCalculator<vk::test::NamedInputs>(); }
+TEST(NamedInputs, EveryCalculatorRegistersItsOwn) {
+  vk::test::ExpectAnEntryForEveryCalculator<vk::test::NamedInputs>();
+}
 
 class NamedInputTest : public ::testing::TestWithParam<NamedInputCase> {};
 
