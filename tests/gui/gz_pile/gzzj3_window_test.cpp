@@ -29,6 +29,7 @@ const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GZZJ3",
 class Gzzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ3> {};
 
 TEST_F(Gzzj3WindowTest, PanelThenABeyondCodeCalculation) {
+  EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ52/T088-2018)");
   EXPECT_EQ(window->size(), QSize(370, 800));
   EXPECT_FALSE(w<QWidget>("AlertLayer")->isHidden());
   EXPECT_TRUE(w<QWidget>("MainFormLayer")->isHidden());
