@@ -16,9 +16,16 @@
 #include "app/method_chooser.h"
 #include "calc/jgj94/gbzj1.h"
 #include "platform/qt_documents.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBZJ1",
+                                                         {.form = {331, 621},
+                                                          .popupClosedByRefusal = true,
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"}}};
 
 class Gbzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1> {};
 
