@@ -8,6 +8,7 @@
 //       "TZKW_FRM_GBZJ1", {.form = {331, 621}, .popupClosedByRefusal = true, .stop = vk::test::RunStop{"岩石强度", "0"}}};
 #include <QSize>
 #include <optional>
+#include <vector>
 
 #include "tests/support/calculator_data.h"
 
@@ -19,6 +20,34 @@ struct RunStop {
   const char* row;  // the start of the row's "优化项"
   const char* value;
 };
+
+// A grid users type into, and how a user gets to it (grid_tab_test.cpp).
+struct GridCase {
+  const char* grid;
+  std::vector<const char*> opens;   // clicked in turn to show its page
+  std::vector<const char*> closes;  // clicked in turn to go back to the input page
+  const char* before;               // where Shift+Tab goes from its first cell
+  const char* after;                // where Tab goes from its last cell
+};
+
+// The optimisation page's range grid: before it, Shift+Tab wraps round the
+// page to its last button; after it comes the result table.
+inline const GridCase kRanges{"Grid1_Youhuaxuanxiang", {"cbt_YouHua"}, {}, "cbt_YHfanhui", "Grid2_Youhuajieguo"};
+// The soil pages: the layer grid lies between the layer count and the
+// button that widens the page.
+inline const GridCase kSideSoil{"Grid1_Zhengmozhulijisuan",
+                         {"ckb_zhengmozhuli", "cbt_zhengmozhuli"},
+                         {"cbt_Zmzlfanhui"},
+                         "cbb_ZhengTuchengshu",
+                         "cbt_ZhengZhankai"};
+inline const GridCase kNegativeSoil{"Grid1_Fumozhulijisuan",
+                             {"ckb_fumozhuli", "cbt_fumozhuli"},
+                             {"cbt_Fmzlfanhui"},
+                             "edt_Zhuangdingbiaogao",
+                             "cbt_fmzlzhankai"};
+// The rock layer grids come after the tick boxes and the button that widens
+// them, and before the results.
+inline const GridCase kLayeredRock{"StringGrid_QB2", {}, {}, "ckb_ruanzhiyan", "edt_Quk"};
 
 struct WindowFacts {
   // The size its form is laid out for (window_frame_test.cpp).
@@ -35,6 +64,8 @@ struct WindowFacts {
   // vertical scroll bar than its widest value line needs at the default
   // size; without the scroll bar the line fits (sheet_and_grid_text_test.cpp).
   bool memoNarrowerThanItsLines = false;
+  // Every grid of the window that the user types into (grid_tab_test.cpp).
+  std::vector<GridCase> grids = {};
 
   static constexpr const char* kRegisteredAs =
       "window facts (vk::test::WindowFacts, tests/support/window_facts.h) in its window test "

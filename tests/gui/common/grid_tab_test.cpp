@@ -18,70 +18,11 @@
 
 #include "tests/support/form_driver.h"
 #include "tests/support/registered_window_fixture.h"
+#include "tests/support/window_facts.h"
 
 namespace {
 
-// A grid users type into, and how a user gets to it.
-struct GridCase {
-  const char* grid;
-  std::vector<const char*> opens;   // clicked in turn to show its page
-  std::vector<const char*> closes;  // clicked in turn to go back to the input page
-  const char* before;               // where Shift+Tab goes from its first cell
-  const char* after;                // where Tab goes from its last cell
-};
-
-struct WindowGrids {
-  const char* window;
-  std::vector<GridCase> grids;
-};
-
-// The optimisation page's range grid: before it, Shift+Tab wraps round the
-// page to its last button; after it comes the result table.
-const GridCase kRanges{"Grid1_Youhuaxuanxiang", {"cbt_YouHua"}, {}, "cbt_YHfanhui", "Grid2_Youhuajieguo"};
-// The soil pages: the layer grid lies between the layer count and the
-// button that widens the page.
-const GridCase kSideSoil{"Grid1_Zhengmozhulijisuan",
-                         {"ckb_zhengmozhuli", "cbt_zhengmozhuli"},
-                         {"cbt_Zmzlfanhui"},
-                         "cbb_ZhengTuchengshu",
-                         "cbt_ZhengZhankai"};
-const GridCase kNegativeSoil{"Grid1_Fumozhulijisuan",
-                             {"ckb_fumozhuli", "cbt_fumozhuli"},
-                             {"cbt_Fmzlfanhui"},
-                             "edt_Zhuangdingbiaogao",
-                             "cbt_fmzlzhankai"};
-// The rock layer grids come after the tick boxes and the button that widens
-// them, and before the results.
-const GridCase kLayeredRock{"StringGrid_QB2", {}, {}, "ckb_ruanzhiyan", "edt_Quk"};
-
-const WindowGrids kWindows[] = {
-    {"TZKW_FRM_GBZJ1", {kRanges}},
-    {"TZKW_FRM_GBZJ1_1", {kSideSoil, kNegativeSoil, kRanges}},
-    {"TZKW_FRM_GBZJ2", {kRanges}},
-    {"TZKW_FRM_GBZJ3", {{"StringGrid_GBZJ3", {}, {}, "cbt_kuozhanbiaoge", "edt_ddeq"}, kRanges}},
-    {"TZKW_FRM_GBJC1", {kRanges}},
-    {"TZKW_FRM_GBKC1", {{"StringGrid_KC1", {}, {}, "cbt_kuozhanbiaoge", "edt_Quk"}, kRanges}},
-    {"TZKW_FRM_GQJC1",
-     {{"StringGrid_TC1", {}, {}, "cbt_kuozhanbiaoge", "StringGrid_YC1"},
-      {"StringGrid_YC1", {}, {}, "StringGrid_TC1", "edt_ra"},
-      kRanges}},
-    {"TZKW_FRM_TQJC1", {kRanges}},
-    {"TZKW_FRM_GKZJ1", {kRanges}},
-    {"TZKW_FRM_CQZJ1", {kRanges}},
-    {"TZKW_FRM_CQZJ2", {kSideSoil, kNegativeSoil, kRanges}},
-    {"TZKW_FRM_CQJC1", {}},
-    {"TZKW_FRM_GZZJ1", {kRanges}},
-    {"TZKW_FRM_GZZJ2", {kLayeredRock, kRanges}},
-    {"TZKW_FRM_GZZJ3", {kRanges}},
-    {"TZKW_FRM_GZJC1", {}},
-    {"TZKW_FRM_GDJC1", {kLayeredRock, kRanges}},
-};
-constexpr const char* kWindowsTable = "kWindows of grid_tab_test.cpp";
-constexpr const char* kWindowsEntry = "every grid of the window that the user types into";
-
-TEST(GridTabTable, NamesOnlyRegisteredWindows) {
-  vk::test::expectEntriesNameRegisteredWindows(kWindows, kWindowsTable);
-}
+using vk::test::GridCase;
 
 QWidget* focused() { return QApplication::focusWidget(); }
 
@@ -143,12 +84,13 @@ void press(Qt::Key key) {
 class GridTab : public vk::test::RegisteredWindowTest, public vk::test::FormDriver {
  protected:
   void SetUp() override {
-    entry = vk::test::entryFor(kWindows, GetParam(), kWindowsTable, kWindowsEntry);
-    ASSERT_NE(entry, nullptr);
+    const vk::test::WindowFacts* facts = vk::test::DataOf<vk::test::WindowFacts>(GetParam().toStdString());
+    ASSERT_NE(facts, nullptr);
+    entry = facts;
     vk::test::RegisteredWindowTest::SetUp();
     setRoot(window);
   }
-  const WindowGrids* entry = nullptr;
+  const vk::test::WindowFacts* entry = nullptr;  // its grids
 };
 
 // Every grid of the window whose cells the user may edit has its case.

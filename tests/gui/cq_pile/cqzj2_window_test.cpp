@@ -26,7 +26,8 @@ namespace {
 const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_CQZJ2",
                                                          {.form = {363, 915},
                                                           .stop = vk::test::RunStop{"单轴抗压强度", "0"},
-                                                          .memoNarrowerThanItsLines = true}};
+                                                          .memoNarrowerThanItsLines = true,
+    .grids = {vk::test::kSideSoil, vk::test::kNegativeSoil, vk::test::kRanges}}};
 
 class Cqzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ2> {};
 

@@ -23,7 +23,8 @@ namespace {
 const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBJC1",
                                                          {.form = {363, 676},
                                                           .stop = vk::test::RunStop{"承载力特征值", "0"},
-                                                          .memoNarrowerThanItsLines = true}};
+                                                          .memoNarrowerThanItsLines = true,
+    .grids = {vk::test::kRanges}}};
 
 class Gbjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBJC1> {};
 

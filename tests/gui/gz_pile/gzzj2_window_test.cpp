@@ -26,7 +26,8 @@ namespace {
 // What the tests over every window need to know of this one.
 const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GZZJ2",
                                                          {.form = {370, 800},
-                                                          .stop = vk::test::RunStop{"岩石强度", "0"}}};
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kLayeredRock, vk::test::kRanges}}};
 
 namespace col = vk::layered_columns;
 

@@ -24,7 +24,8 @@ const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GZZJ3",
                                                          {.form = {370, 800},
                                                           .warningPanel = true,
                                                           .popupClosedByRefusal = true,
-                                                          .stop = vk::test::RunStop{"岩石强度", "0"}}};
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kRanges}}};
 
 class Gzzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ3> {};
 

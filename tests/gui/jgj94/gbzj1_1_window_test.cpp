@@ -34,7 +34,8 @@ namespace {
 const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBZJ1_1",
                                                          {.form = {331, 793},
                                                           .popupClosedByRefusal = true,
-                                                          .stop = vk::test::RunStop{"岩石强度", "0"}}};
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kSideSoil, vk::test::kNegativeSoil, vk::test::kRanges}}};
 
 class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1_1> {};
 

@@ -25,7 +25,8 @@ namespace {
 const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBZJ1",
                                                          {.form = {331, 621},
                                                           .popupClosedByRefusal = true,
-                                                          .stop = vk::test::RunStop{"岩石强度", "0"}}};
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kRanges}}};
 
 class Gbzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1> {};
 

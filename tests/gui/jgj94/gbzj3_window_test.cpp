@@ -26,7 +26,8 @@ const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBZJ3",
                                                          {.form = {370, 920},
                                                           .warningPanel = true,
                                                           .popupClosedByRefusal = true,
-                                                          .stop = vk::test::RunStop{"岩石强度", "0"}}};
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {{"StringGrid_GBZJ3", {}, {}, "cbt_kuozhanbiaoge", "edt_ddeq"}, vk::test::kRanges}}};
 
 class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ3> {};
 

@@ -24,7 +24,8 @@ namespace {
 // What the tests over every window need to know of this one.
 const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBKC1",
                                                          {.form = {380, 800},
-                                                          .stop = vk::test::RunStop{"岩石强度", "0"}}};
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {{"StringGrid_KC1", {}, {}, "cbt_kuozhanbiaoge", "edt_Quk"}, vk::test::kRanges}}};
 
 class Gbkc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBKC1> {
  protected:

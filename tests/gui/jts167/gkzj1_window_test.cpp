@@ -22,7 +22,8 @@ namespace {
 // What the tests over every window need to know of this one.
 const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GKZJ1",
                                                          {.form = {330, 692},
-                                                          .stop = vk::test::RunStop{"岩石强度", "0"}}};
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kRanges}}};
 
 class Gkzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GKZJ1> {};
 

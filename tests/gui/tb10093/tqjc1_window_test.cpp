@@ -23,7 +23,8 @@ namespace {
 const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_TQJC1",
                                                          {.form = {380, 700},
                                                           .stop = vk::test::RunStop{"嵌岩深度", "-1.0d"},
-                                                          .memoNarrowerThanItsLines = true}};
+                                                          .memoNarrowerThanItsLines = true,
+    .grids = {vk::test::kRanges}}};
 
 class Tqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_TQJC1> {
  protected:
