@@ -11,7 +11,9 @@
 //     static const ResultColumns<TZKW_FRM_GBKC1> columns({
 //         {kNumber, PileNumberColumn(), {}, {}, {}, FileCell::Number(...)},
 //         {kRa, ResultColumn::Plain("Ra(kN)", false),
-//          [](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); },
+//          Column::Cell<[](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) {
+//            return ResultRow::byPrecision(...);
+//          }>,
 //          {}, Sorting::By("Ra"), FileCell::At(13, ...)},
 //         ...});
 //     return columns;
@@ -82,12 +84,22 @@ class TakenRow {
 
 template <class Calculator>
 struct PageColumn {
-  using Writer = ResultRow::Cell (*)(const Calculator&, const OptimisationCombination&);
+  using Writer = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
   using TakeBack = void (*)(Calculator&, const TakenRow&);
 
-  int id = 0;             // the column's enumerator
-  ResultColumn shown;     // heading, widths and when the grids show it
-  Writer cell = nullptr;  // null: an empty cell (the pile number, which the table writes)
+  // The writer of the one cell that `cellOf` (a lambda without captures,
+  // from the calculator and the combination to a ResultRow::Cell) gives:
+  //   Column::Cell<[](const F& f, const OptimisationCombination&) { return ResultRow::typed(f.text); }>
+  // Made at compile time, so that the row is written with the cell's kind
+  // known, as a hand-written row would be.
+  template <auto cellOf>
+  static constexpr Writer Cell = [](const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) {
+    row << cellOf(calculator, c);
+  };
+
+  int id = 0;              // the column's enumerator
+  ResultColumn shown;      // heading, widths and when the grids show it
+  Writer write = nullptr;  // null: an empty cell (the pile number, which the table writes)
   // Where a take-back puts the column's cell, in column order; null: it is
   // not taken back. A step may read other cells of the row it depends on.
   TakeBack takeBack = nullptr;
@@ -121,7 +133,12 @@ class ResultColumns {
 
   // The row of the combination just calculated: one cell per column.
   void writeRow(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
-    for (const Column& column : columns_) row << (column.cell ? column.cell(calculator, c) : ResultRow::blank());
+    for (const Column& column : columns_) {
+      if (column.write)
+        column.write(calculator, c, row);
+      else
+        row << ResultRow::blank();
+    }
   }
 
   // A double-clicked row back into the input page, column by column.
