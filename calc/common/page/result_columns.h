@@ -49,10 +49,19 @@ struct FileCell {
   int place = -1;  // -1: the column is not in the file
   FileField field;
   std::string heading1, heading2;
+  bool headingsFit = true;  // false: the headings stand off the field, as Loose says
 
   // The cell of the column itself, aligned in `width` columns, `gap` blanks after it.
   static FileCell At(int place, int width, FieldAlign align, int gap, std::string heading1, std::string heading2) {
     return {place, FileField::Cell(0, width, align, gap), std::move(heading1), std::move(heading2)};
+  }
+  // The same under headings that do not stand exactly over the field: a
+  // heading line files have always printed a column or two short or long
+  // there, which stays as it is. Their widths are not checked.
+  static FileCell Loose(int place, int width, FieldAlign align, int gap, std::string heading1, std::string heading2) {
+    FileCell cell = At(place, width, align, gap, std::move(heading1), std::move(heading2));
+    cell.headingsFit = false;
+    return cell;
   }
   // The pile number the file gives the row itself.
   static FileCell Number(int place, int width, FieldAlign align, int gap, std::string heading1,
@@ -148,7 +157,7 @@ class ResultColumns {
     std::string heading1 = " ", heading2 = " ";
     for (const Column* column : inFile) {
       // A heading as wide as its field and the blanks after it stands over its values.
-      if (column->file.field.source != FileField::Source::Custom) {
+      if (column->file.field.source != FileField::Source::Custom && column->file.headingsFit) {
         const int room = column->file.field.width + column->file.field.gap;
         for (const std::string* heading : {&column->file.heading1, &column->file.heading2})
           if (DisplayWidth(*heading) != room)
