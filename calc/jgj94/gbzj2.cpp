@@ -173,23 +173,4 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
   popbox_jingdu.hide();
 }
 
-// The shares as the user reads them: the displayed resistances divided by the
-// displayed total, so they follow the display precision. A total shown as 0
-// (tens or hundreds of a small pile) has no share: "-".
-void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  // frk as typed is the field's: the values keep its number, and its text
-  // too would cost every combination of a run a copy.
-  const Values& v = last_.values;
-  const int item = v.precision;
-  const std::string qrs = FormatByPrecision(v.qrs, item), qrp = FormatByPrecision(v.qrp, item),
-                    qrk = FormatByPrecision(v.qrk, item);
-  const double shownTotal = StrToFloat(qrk);
-  row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.word(v.processWord()) << row.fixed(depthRatio(c), 10, 2)
-      << row.typed(CoefficientText(v.zetaS)) << row.typed(qrs) << row.percent(StrToFloat(qrs) / shownTotal * 100, 10)
-      << row.typed(CoefficientText(v.zetaP)) << row.typed(qrp)
-      << row.percent(StrToFloat(qrp) / shownTotal * 100, 10) << row.typed(qrk) << row.typed(v.grade())
-      << row.typed(psiCText(v.processIndex)) << row.blank();
-}
-
 }  // namespace vk

@@ -77,6 +77,7 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GBZJ2>& resultColumns();
 
  public:
   // The optimisation page: its rows, columns and files for this calculator.
