@@ -14,6 +14,7 @@
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/inputs/warning_panel.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/rules/equivalent_diameter.h"
 #include "calc/common/rules/rock_layers.h"
 #include "calc/common/rules/sections.h"
@@ -226,9 +227,12 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
+  // One rock layer with automatic coefficients, as a run computes.
+  void chooseOneAutomaticLayer();
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GBZJ3>& resultColumns();
 };
 
 }  // namespace vk
