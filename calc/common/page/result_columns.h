@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,26 @@ template <class Calculator>
 struct PageColumn {
   using Writer = ResultRow::Cell (*)(const Calculator&, const OptimisationCombination&);
   using TakeBack = void (*)(Calculator&, const TakenRow&);
+  // Writes the column's cell into the row: the cell writer, made for each
+  // column, so that its cell's kind is known where the row takes it.
+  using RowWriter = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
+
+  // `cell` is a capture-less lambda returning the column's ResultRow::Cell,
+  // or nullptr; `takeBack` one taking the row back, or nullptr.
+  template <class CellWriter = std::nullptr_t, class Step = std::nullptr_t>
+  PageColumn(int columnId, ResultColumn columnShown, CellWriter cellWriter = nullptr, Step step = nullptr,
+             Sorting sorting = {}, FileCell fileCell = {})  // NOLINT: entries read as lists
+      : id(columnId),
+        shown(std::move(columnShown)),
+        takeBack(step),
+        sort(std::move(sorting)),
+        file(std::move(fileCell)) {
+    if constexpr (!std::is_same_v<CellWriter, std::nullptr_t>) {
+      static_assert(std::is_empty_v<CellWriter>, "a cell writer is a capture-less lambda");
+      cell = cellWriter;
+      write = [](const Calculator& f, const OptimisationCombination& c, ResultRow& row) { row << CellWriter{}(f, c); };
+    }
+  }
 
   int id = 0;             // the column's enumerator
   ResultColumn shown;     // heading, widths and when the grids show it
@@ -102,6 +123,7 @@ struct PageColumn {
   TakeBack takeBack = nullptr;
   Sorting sort = {};
   FileCell file = {};
+  RowWriter write = nullptr;  // `cell` written into the row
 };
 
 template <class Calculator>
@@ -130,7 +152,12 @@ class ResultColumns {
 
   // The row of the combination just calculated: one cell per column.
   void writeRow(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
-    for (const Column& column : columns_) row << (column.cell ? column.cell(calculator, c) : ResultRow::blank());
+    for (const Column& column : columns_) {
+      if (column.write)
+        column.write(calculator, c, row);
+      else
+        row << ResultRow::blank();
+    }
   }
 
   // A double-clicked row back into the input page, column by column.
