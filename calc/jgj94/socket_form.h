@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/common/bases/circular_socket_form.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/page/optimisation.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
@@ -50,12 +51,15 @@ struct SocketColumns {
   }
   // Every pile of these pages is circular: the file writes its section word
   // before d, as one field.
+  static constexpr std::string_view kCircle = "圆  桩";
   static Column Diameter(int width) {
     return {kD, ResultColumn{"d(mm)", width, 70, false},
             [](const F& f, const C&) { return ResultRow::typed(f.values().dText); },
             [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, Sorting::By("d"),
             FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
-                               line.field("圆  桩", 8, FieldAlign::Centre, 2);
+                               // The word's display width, measured once.
+                               static const int shown = DisplayWidth(kCircle);
+                               line.field(kCircle, shown, 8, FieldAlign::Centre, 2);
                                line.field(CellOf(cells, kD), 6, FieldAlign::Right, 4);
                              }),
                              "桩身截面  桩身直径  ", "类    型    d(mm)   ")};
