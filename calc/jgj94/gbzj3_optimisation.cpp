@@ -121,13 +121,11 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
   static constexpr auto top = [](const F& f) -> const LayerValues& { return f.last_.values.layers.front(); };
   static constexpr auto circular = [](const F& f) { return f.last_.values.section.circular(); };
   // Ra and Raz as their fields show them, in the display precision chosen.
+  // The side resistance's share of the total is the calculation's, as the
+  // layer cells show the two.
   static constexpr auto shown = [](const F& f, double value) {
     const FixedNumber n = ByPrecision(value, f.last_.values.precision);
     return ShownFixed(n.value, 7, n.decimals);
-  };
-  // The side resistance's share of the total, as the layer cells show the two.
-  static constexpr auto sideShare = [](const F& f) {
-    return 100 * ShownGeneral(top(f).qrs) / ShownGeneral(f.last_.values.qrk);
   };
   auto detail = [](const char* header) { return ResultColumn::Plain(header, true); };
   static const ResultColumns<F> columns({
@@ -210,15 +208,17 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
        {}, FileCell::At(10, 8, Centre, 2, "侧阻系数  ", "  ζs      ")},
       {kQrs, detail("Qrs(kN)"), [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).qrs, 10, 0); },
        nullptr, {}, FileCell::Loose(11, 7, R, 3, "极限侧阻  ", "Qsr(kN)  ")},
-      {kSideShare, detail("侧阻占比"), [](const F& f, const C&) { return ResultRow::percent(sideShare(f), 10); },
-       nullptr, {}, FileCell::At(12, 6, R, 4, "极限侧阻  ", "占百分比  ")},
+      {kSideShare, detail("侧阻占比"),
+       [](const F& f, const C&) { return ResultRow::percent(f.last_.values.shownSideShare, 10); }, nullptr, {},
+       FileCell::At(12, 6, R, 4, "极限侧阻  ", "占百分比  ")},
       {kZp, detail("ζp"), [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).zp, 10, 4); }, nullptr,
        {}, FileCell::At(13, 8, Centre, 2, "端阻系数  ", "  ζp      ")},
       {kQrp, detail("Qrp(kN)"),
        [](const F& f, const C&) { return ResultRow::fixedOfGeneral(f.last_.values.qrp, 10, 0); }, nullptr, {},
        FileCell::Loose(14, 7, R, 3, "极限端阻  ", "Qpr(kN)  ")},
-      {kTipShare, detail("端阻占比"), [](const F& f, const C&) { return ResultRow::percent(100 - sideShare(f), 10); },
-       nullptr, {}, FileCell::At(15, 6, R, 4, "极限端阻  ", "占百分比  ")},
+      {kTipShare, detail("端阻占比"),
+       [](const F& f, const C&) { return ResultRow::percent(100 - f.last_.values.shownSideShare, 10); }, nullptr, {},
+       FileCell::At(15, 6, R, 4, "极限端阻  ", "占百分比  ")},
       {kQrk, detail("Qrk(kN)"),
        [](const F& f, const C&) { return ResultRow::fixedOfGeneral(f.last_.values.qrk, 10, 0); }, nullptr, {},
        FileCell::Loose(16, 7, R, 3, "嵌岩阻力  ", " Qrk(kN)   ")},
