@@ -3,6 +3,7 @@
 // rock layer whose socket resistance is split into a side part Qrs and a tip
 // part Qrp, checked against the combined coefficient, and the shaft strength.
 #include <string>
+#include <vector>
 
 #include "calc/common/page/optimisation.h"
 #include "calc/jgj94/socket_form.h"
@@ -57,6 +58,10 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
     double tipShare = 0, sideShare = 0;  // percent
   };
   const Values& values() const { return last_.values; }
+
+  // The two heading lines of the optimisation result file, which the table
+  // sheet prints over its rows too.
+  static std::vector<std::string> resultHeadings();
 
   // The table row and text block of pile `pileNumber` from a calculation's
   // values, the block closed by `blockRule`.

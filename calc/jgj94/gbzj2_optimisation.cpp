@@ -27,8 +27,8 @@ void TZKW_FRM_GBZJ2::takeBack(const std::vector<std::string>& cells) { resultCol
 // displayed total, so they follow the display precision. A total shown as 0
 // (tens or hundreds of a small pile) has no share: "-". The grade comes
 // after the process here, but is taken back before it, as on the other
-// pages. The file's second heading line, the table sheet's, is printed
-// short from Qrs on.
+// pages. The file's second heading line, which the table sheet prints too,
+// is short from Qrs on.
 const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
   using F = TZKW_FRM_GBZJ2;
   using C = OptimisationCombination;
@@ -79,6 +79,12 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
       {kRemark, {"备注", 120, 120, true}},
   });
   return columns;
+}
+
+std::vector<std::string> TZKW_FRM_GBZJ2::resultHeadings() {
+  OptimisationDescription d;
+  resultColumns().describe(d);
+  return d.file.headerLines;
 }
 
 OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& f) {
