@@ -72,15 +72,4 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
   appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
 }
 
-void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  // frk as typed is the field's: the values keep its number, and its text
-  // too would cost every combination of a run a copy.
-  const Values& v = last_.values;
-  const int item = v.precision;
-  row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.typed(v.grade()) << row.word(v.processWord())
-      << row.fixed(depthRatio(c), 10, 2) << row.fixed(v.zetaR, 7, 4) << row.typed(psiCText(v.processIndex))
-      << row.blank();
-}
-
 }  // namespace vk

@@ -44,6 +44,7 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GBZJ1>& resultColumns();
 
  public:
   // The optimisation page: its rows, columns and files for this calculator.

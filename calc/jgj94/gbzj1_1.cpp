@@ -201,14 +201,16 @@ namespace {
 // ζr as its field shows it, F(7, 4); its result cell is written the same way.
 std::string ZetaText(double zetaR) { return FormatFixed(zetaR, 7, 4); }
 
-// Ra'/Ra as its field and its result cell show it, with the decimals of
-// precision item `item`.
+// Ra'/Ra as its field shows it, with the decimals of precision item `item`.
 std::string NetPercentText(double raNetPercent, int item) {
-  const int percentDecimals = item == kTwoDecimals ? 2 : item == kOneDecimal ? 1 : 0;
-  return FormatFixed(raNetPercent, 7, percentDecimals) + "%";
+  return FormatFixed(raNetPercent, 7, TZKW_FRM_GBZJ1_1::netPercentDecimals(item)) + "%";
 }
 
 }  // namespace
+
+int TZKW_FRM_GBZJ1_1::netPercentDecimals(int item) {
+  return item == kTwoDecimals ? 2 : item == kOneDecimal ? 1 : 0;
+}
 
 void TZKW_FRM_GBZJ1_1::show(const Calculated<Values>& r) {
   popbox_jingdu.hide();
@@ -242,19 +244,6 @@ void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
   if (optimisationMode == 1) return;
   const Values& v = last_.values;
   appendPile(sheetLines(v, pileCounter + 1, config().blockRule));
-}
-
-void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  // frk as typed is the field's: the values keep its number, and its text
-  // too would cost every combination of a run a copy.
-  const Values& v = last_.values;
-  const int item = v.precision;
-  row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.typed(v.grade()) << row.word(v.processWord())
-      << row.fixed(depthRatio(c), 10, 2) << row.fixed(v.zetaR, 7, 4) << row.typed(psiCText(v.processIndex))
-      << row.byPrecision(v.qgn, item) << row.byPrecision(v.raNet, item)
-      << row.typed(NetPercentText(v.raNetPercent, item)) << row.blank() << row.word(v.downdragUsed() ? "1" : "0")
-      << row.word(v.sideUsed() ? "1" : "0");
 }
 
 }  // namespace vk

@@ -85,8 +85,11 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private LastCalculationRun<TZKW
   void startRun(const std::vector<bool>& switches) override;
   void takeBack(const std::vector<std::string>& cells) override;
   std::optional<std::vector<std::string>> runAppendix() const override;
+  static const ResultColumns<TZKW_FRM_GBZJ1_1>& resultColumns();
 
  public:
+  // The decimals of Ra'/Ra in its field and its result cell under precision item `item`.
+  static int netPercentDecimals(int item);
   // The optimisation page: its rows, columns and files for this calculator.
   static OptimisationDescription optimisationDescription(TZKW_FRM_GBZJ1_1& f);
   OptimisationPage youHua{*this, optimisationDescription(*this)};

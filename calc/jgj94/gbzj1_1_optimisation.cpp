@@ -3,9 +3,7 @@
 // results screened on Ra, Ra' and Rc and sorted on d, Ra, Rc, Ra' and Ra'/Ra,
 // and result files that end with a box describing the soil pages of the run.
 #include "calc/common/inputs/soil_sheets.h"
-#include "calc/common/numbers/number.h"
-#include "calc/common/numbers/text.h"
-#include "calc/common/rules/socket_rules.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/jgj94/gbzj1_1.h"
 
 namespace vk {
@@ -34,6 +32,68 @@ enum Column : int {
 
 }  // namespace
 
+void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
+}
+
+// A row brings its socket inputs, then ticks the soil pages as its run did.
+void TZKW_FRM_GBZJ1_1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+// The socket columns of the socket resistance calculator, then the net
+// capacity (which stays in the raw grid when it is folded), the remark and
+// two hidden columns recording the run's soil page switches. In the file the
+// net capacity stands between Ra and the grade, Ra' under a heading a
+// column short.
+const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
+  using F = TZKW_FRM_GBZJ1_1;
+  using C = OptimisationCombination;
+  using S = SocketColumns<F>;
+  const auto R = FieldAlign::Right;
+  auto net = [](const char* header) {
+    ResultColumn c{header, 70, 70, true, {}};
+    c.rawShown = ResultColumn::Shown{true, true};
+    c.screenedShown = ResultColumn::Shown{true, false};
+    return c;
+  };
+  ResultColumn remark{"备注", 150, 150, true, {}};
+  remark.screenedShown = ResultColumn::Shown{true, false};
+  ResultColumn hiddenSwitch{"", 0, 0, true, {}};
+  hiddenSwitch.hidden = true;
+  static const ResultColumns<F> columns({
+      S::Number(),
+      S::Diameter(72),
+      S::Ra(72, 7, "Ra(kN)    "),
+      S::Rc(72, 13),
+      S::Hr(72),
+      S::Frk(72),
+      S::Grade<kGrade>(72, 11),
+      S::Process<kProcess>(72),
+      S::Ratio(kRatio, 72),
+      S::Zeta(kZeta, 72),
+      S::Psi(kPsi, 72, 12),
+      {kQgn, net("Qgn(kN)"),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); }, nullptr, {},
+       FileCell::At(8, 7, R, 3, "下拉荷载  ", "Qgn(kN)   ")},
+      {kRaNet, net("Ra'(kN)"),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); }, nullptr,
+       Sorting::By("Ra'"), FileCell::Loose(9, 7, R, 3, "净承载力  ", "Ra'(kN)  ")},
+      {kRaNetPercent, net("Ra'/Ra"),
+       [](const F& f, const C&) {
+         const Values& v = f.values();
+         return ResultRow::fixed(v.raNetPercent, 7, netPercentDecimals(v.precision), "%");
+       },
+       nullptr, Sorting::ByPercent("Ra'/Ra"), FileCell::At(10, 7, R, 3, "净承载力  ", "占百分比  ")},
+      {kRemark, remark},
+      {kDowndragSwitch, hiddenSwitch,
+       [](const F& f, const C&) { return ResultRow::word(f.values().downdragUsed() ? "1" : "0"); },
+       [](F& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
+      {kSideSwitch, hiddenSwitch,
+       [](const F& f, const C&) { return ResultRow::word(f.values().sideUsed() ? "1" : "0"); },
+       [](F& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }},
+  });
+  return columns;
+}
+
 OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1_1& f) {
   OptimisationDescription d;
 
@@ -44,64 +104,11 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件三，输入0不起控制作用", {kRc}}};
 
   d.calculator = &f;
-  auto detail = [](const char* header) { return ResultColumn{header, 72, 70, true, {}}; };
-  // The net capacity columns stay in the raw grid when it is folded.
-  auto net = [](const char* header) {
-    ResultColumn c{header, 70, 70, true, {}};
-    c.rawShown = ResultColumn::Shown{true, true};
-    c.screenedShown = ResultColumn::Shown{true, false};
-    return c;
-  };
-  ResultColumn remark{"备注", 150, 150, true, {}};
-  remark.screenedShown = ResultColumn::Shown{true, false};
-  ResultColumn downdragSwitch{"", 0, 0, true, {}};
-  downdragSwitch.hidden = true;
-  ResultColumn sideSwitch{"", 0, 0, true, {}};
-  sideSwitch.hidden = true;
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      {"d(mm)", 72, 70, false, {}},
-      {"Ra(kN)", 72, 70, false, {}},
-      {"Rc(kN)", 72, 70, false, {}},
-      detail("hr(mm)"),
-      detail("frk(MPa)"),
-      detail("混凝土"),
-      detail("成桩工艺"),
-      detail("hr/d"),
-      detail("ζr"),
-      detail("ψc"),
-      net("Qgn(kN)"),
-      net("Ra'(kN)"),
-      net("Ra'/Ra"),
-      remark,
-      downdragSwitch,
-      sideSwitch,
-  };
-
-  d.sortable = {{kD, "d", false},
-                {kRa, "Ra", false},
-                {kRc, "Rc", false},
-                {kRaNet, "Ra'", false},
-                {kRaNetPercent, "Ra'/Ra", true}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra、Rc、Ra'、Ra'/Ra排序";
 
-
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 150;
-  d.file.headerLines = {
-      " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  桩承载力  下拉荷载  净承载力  "
-      "净承载力  桩混凝土  工艺系数  桩身强度 ",
-      " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Ra(kN)    Qgn(kN)   Ra'(kN)  "
-      "占百分比  强度等级    ψc      Rc(kN)  ",
-  };
-  d.file.fields = {FF::Number(8, C, 2),       FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
-                   FF::Cell(kHr, 6, R, 4),    FF::Cell(kFrk, 6, R, 4),          FF::Cell(kProcess, 8, C, 2),
-                   FF::Cell(kRatio, 6, R, 4), FF::Cell(kZeta, 7, R, 3),         FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kQgn, 7, R, 3),   FF::Cell(kRaNet, 7, R, 3),        FF::Cell(kRaNetPercent, 7, R, 3),
-                   FF::Cell(kGrade, 6, R, 4), FF::Cell(kPsi, 6, R, 4),          FF::Cell(kRc, 7, R, 2)};
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
-  (void)kRemark;
   return d;
 }
 
@@ -109,12 +116,6 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
 void TZKW_FRM_GBZJ1_1::startRun(const std::vector<bool>& switches) {
   downdrag.ckb_fumozhuli.setChecked(switches[0]);
   side.ckb_zhengmozhuli.setChecked(switches[1]);
-}
-
-void TZKW_FRM_GBZJ1_1::takeBack(const std::vector<std::string>& cells) {
-  takeBackSocket(cells, kD, kHr, kFrk, kGrade, kProcess);
-  TakeBackSwitch(downdrag.ckb_fumozhuli, cells.at(kDowndragSwitch));
-  TakeBackSwitch(side.ckb_zhengmozhuli, cells.at(kSideSwitch));
 }
 
 // The soil pages as the run found them.

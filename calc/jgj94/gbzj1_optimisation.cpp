@@ -1,11 +1,7 @@
 // The optimisation page of the socket resistance calculator: five ranges
 // (d, socket depth, frk, concrete grade, piling process), results screened on
 // Ra and Rc, sorted on d, Ra and Rc.
-#include <array>
-
-#include "calc/common/numbers/number.h"
-#include "calc/common/numbers/text.h"
-#include "calc/common/rules/socket_rules.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/jgj94/gbzj1.h"
 
 namespace vk {
@@ -14,6 +10,33 @@ namespace {
 enum Column : int { kNumber, kD, kRa, kRc, kHr, kFrk, kGrade, kProcess, kRatio, kZeta, kPsi, kRemark };
 }  // namespace
 
+void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
+}
+
+void TZKW_FRM_GBZJ1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+// The socket columns, ζr after hr/d; in the file Ra stands after ζr under a
+// heading a column short, and the grade and ψc before Rc.
+const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
+  using S = SocketColumns<TZKW_FRM_GBZJ1>;
+  static const ResultColumns<TZKW_FRM_GBZJ1> columns({
+      S::Number(),
+      S::Diameter(72),
+      S::Ra(72, 7, "Ra(kN)   "),
+      S::Rc(72, 10),
+      S::Hr(72),
+      S::Frk(72),
+      S::Grade<kGrade>(72, 8),
+      S::Process<kProcess>(72),
+      S::Ratio(kRatio, 72),
+      S::Zeta(kZeta, 72),
+      S::Psi(kPsi, 72, 9),
+      {kRemark, {"备注", 150, 120, true}},
+  });
+  return columns;
+}
+
 OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& f) {
   OptimisationDescription d;
 
@@ -21,46 +44,13 @@ OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& 
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
-
   d.calculator = &f;
-  auto column = [](const char* header, bool detail) { return ResultColumn{header, 72, 70, detail}; };
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("d(mm)", false),
-      column("Ra(kN)", false),
-      column("Rc(kN)", false),
-      column("hr(mm)", true),
-      column("frk(MPa)", true),
-      column("混凝土", true),
-      column("成桩工艺", true),
-      column("hr/d", true),
-      column("ζr", true),
-      column("ψc", true),
-      {"备注", 150, 120, true},
-  };
-
-  d.sortable = {{kD, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
-
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 120;
-  d.file.headerLines = {
-      " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  桩承载力  桩混凝土  工艺系数  桩身强度 ",
-      " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Ra(kN)   强度等级    ψc      Rc(kN)  ",
-  };
-  d.file.fields = {FF::Number(8, C, 2),      FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
-                   FF::Cell(kHr, 6, R, 4),   FF::Cell(kFrk, 6, R, 4),          FF::Cell(kProcess, 8, C, 2),
-                   FF::Cell(kRatio, 6, R, 4), FF::Cell(kZeta, 7, R, 3),        FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kGrade, 6, R, 4), FF::Cell(kPsi, 6, R, 4),         FF::Cell(kRc, 7, R, 2)};
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
-  (void)kRemark;
   return d;
-}
-
-void TZKW_FRM_GBZJ1::takeBack(const std::vector<std::string>& cells) {
-  takeBackSocket(cells, kD, kHr, kFrk, kGrade, kProcess);
 }
 
 }  // namespace vk

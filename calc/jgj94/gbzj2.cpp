@@ -26,11 +26,9 @@ CalculatorConfig Config() {
   // "计算" stays enabled after a calculation: choosing a precision with the
   // pop-up open is how a user recomputes the same pile in another precision.
   c.disableComputeAfterCalculation = false;
-  c.useTable({180,
-               "嵌岩桩计算书",
-               {" 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  侧阻系数  极限侧阻  极限侧阻  端阻系数  极限端阻  极限端阻  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
-                " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζs      Qrs(kN)  占百分比   ζp      Qrp(kN)   占百分比   Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  "},
-               "注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算"});
+  // The table's headings are those of the result file, over the same fields.
+  c.useTable({180, "嵌岩桩计算书", TZKW_FRM_GBZJ2::resultHeadings(),
+              "注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算"});
   return c;
 }
 
@@ -171,25 +169,6 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
   if (optimisationMode == 1) return;
   appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
   popbox_jingdu.hide();
-}
-
-// The shares as the user reads them: the displayed resistances divided by the
-// displayed total, so they follow the display precision. A total shown as 0
-// (tens or hundreds of a small pile) has no share: "-".
-void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  // frk as typed is the field's: the values keep its number, and its text
-  // too would cost every combination of a run a copy.
-  const Values& v = last_.values;
-  const int item = v.precision;
-  const std::string qrs = FormatByPrecision(v.qrs, item), qrp = FormatByPrecision(v.qrp, item),
-                    qrk = FormatByPrecision(v.qrk, item);
-  const double shownTotal = StrToFloat(qrk);
-  row << row.blank() << row.typed(v.dText) << row.byPrecision(v.ra, item) << row.byPrecision(v.rc, item)
-      << row.typed(v.hrText) << row.typed(edt_frk.text()) << row.word(v.processWord()) << row.fixed(depthRatio(c), 10, 2)
-      << row.typed(CoefficientText(v.zetaS)) << row.typed(qrs) << row.percent(StrToFloat(qrs) / shownTotal * 100, 10)
-      << row.typed(CoefficientText(v.zetaP)) << row.typed(qrp)
-      << row.percent(StrToFloat(qrp) / shownTotal * 100, 10) << row.typed(qrk) << row.typed(v.grade())
-      << row.typed(psiCText(v.processIndex)) << row.blank();
 }
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 // rock layer whose socket resistance is split into a side part Qrs and a tip
 // part Qrp, checked against the combined coefficient, and the shaft strength.
 #include <string>
+#include <vector>
 
 #include "calc/common/page/optimisation.h"
 #include "calc/jgj94/socket_form.h"
@@ -58,6 +59,10 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
   };
   const Values& values() const { return last_.values; }
 
+  // The two heading lines of the optimisation result file, which the table
+  // sheet prints over its rows too.
+  static std::vector<std::string> resultHeadings();
+
   // The table row and text block of pile `pileNumber` from a calculation's
   // values, the block closed by `blockRule`.
   static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
@@ -77,6 +82,7 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GBZJ2>& resultColumns();
 
  public:
   // The optimisation page: its rows, columns and files for this calculator.

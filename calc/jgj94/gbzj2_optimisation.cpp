@@ -2,13 +2,9 @@
 // of the socket resistance calculator (d, socket depth, frk, concrete grade,
 // piling process) with the side coefficient choice left as the user set it;
 // results screened on Ra and Rc, sorted on d, Ra and Rc.
-#include <array>
-
 #include "calc/common/numbers/number.h"
-#include "calc/common/numbers/text.h"
-#include "calc/common/rules/socket_rules.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/jgj94/gbzj2.h"
-#include "calc/jgj94/split_coefficients.h"
 
 namespace vk {
 
@@ -19,6 +15,78 @@ enum Column : int {
 };
 }  // namespace
 
+void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
+}
+
+void TZKW_FRM_GBZJ2::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+// The socket columns with the split resistances between hr/d and the grade.
+// The resistances are written in the display precision, and their shares
+// are those the user reads: the displayed resistances divided by the
+// displayed total, so they follow the display precision. A total shown as 0
+// (tens or hundreds of a small pile) has no share: "-". The grade comes
+// after the process here, but is taken back before it, as on the other
+// pages. The file's second heading line, which the table sheet prints too,
+// is short from Qrs on.
+const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
+  using F = TZKW_FRM_GBZJ2;
+  using C = OptimisationCombination;
+  using S = SocketColumns<F>;
+  const auto R = FieldAlign::Right;
+  // A resistance as its cell shows it.
+  static constexpr auto shown = [](const Values& v, double resistance) {
+    const FixedNumber n = ByPrecision(resistance, v.precision);
+    return ShownFixed(n.value, 7, n.decimals);
+  };
+  auto column = [](const char* header) { return ResultColumn{header, 70, 70, true}; };
+  static const ResultColumns<F> columns({
+      S::Number(),
+      S::Diameter(70),
+      S::Ra(70, 13, "Ra(kN)   "),
+      S::Rc(70, 16),
+      S::Hr(70),
+      S::Frk(70),
+      S::Process<kProcess, kGrade>(70),
+      S::Ratio(kRatio, 70),
+      {kZetaS, column("ζs"), [](const F& f, const C&) { return ResultRow::fixed(f.values().zetaS, 7, 4); }, nullptr,
+       {}, FileCell::At(6, 7, R, 3, "侧阻系数  ", "  ζs      ")},
+      {kQrs, column("Qrs(kN)"),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qrs, f.values().precision); }, nullptr, {},
+       FileCell::Loose(7, 7, R, 3, "极限侧阻  ", "Qrs(kN)  ")},
+      {kSideShare, column("侧阻占比"),
+       [](const F& f, const C&) {
+         const Values& v = f.values();
+         return ResultRow::percent(shown(v, v.qrs) / shown(v, v.qrk) * 100, 10);
+       },
+       nullptr, {}, FileCell::At(8, 6, R, 4, "极限侧阻  ", "占百分比  ")},
+      {kZetaP, column("ζp"), [](const F& f, const C&) { return ResultRow::fixed(f.values().zetaP, 7, 4); }, nullptr,
+       {}, FileCell::Loose(9, 7, R, 3, "端阻系数  ", " ζp      ")},
+      {kQrp, column("Qrp(kN)"),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qrp, f.values().precision); }, nullptr, {},
+       FileCell::At(10, 7, R, 3, "极限端阻  ", "Qrp(kN)   ")},
+      {kTipShare, column("端阻占比"),
+       [](const F& f, const C&) {
+         const Values& v = f.values();
+         return ResultRow::percent(shown(v, v.qrp) / shown(v, v.qrk) * 100, 10);
+       },
+       nullptr, {}, FileCell::Loose(11, 6, R, 4, "极限端阻  ", "占百分比   ")},
+      {kQrk, column("Qrk(kN)"),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qrk, f.values().precision); }, nullptr, {},
+       FileCell::At(12, 7, R, 3, "嵌岩阻力  ", "Qrk(kN)   ")},
+      S::Grade<kGrade>(70, 14, false),
+      S::Psi(kPsi, 70, 15),
+      {kRemark, {"备注", 120, 120, true}},
+  });
+  return columns;
+}
+
+std::vector<std::string> TZKW_FRM_GBZJ2::resultHeadings() {
+  OptimisationDescription d;
+  resultColumns().describe(d);
+  return d.file.headerLines;
+}
+
 OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& f) {
   OptimisationDescription d;
 
@@ -27,50 +95,12 @@ OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& 
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
   d.calculator = &f;
-  auto column = [](const char* header, bool detail) { return ResultColumn{header, 70, 70, detail}; };
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("d(mm)", false),
-      column("Ra(kN)", false),
-      column("Rc(kN)", false),
-      column("hr(mm)", true),
-      column("frk(MPa)", true),
-      column("成桩工艺", true),
-      column("hr/d", true),
-      column("ζs", true),
-      column("Qrs(kN)", true),
-      column("侧阻占比", true),
-      column("ζp", true),
-      column("Qrp(kN)", true),
-      column("端阻占比", true),
-      column("Qrk(kN)", true),
-      column("混凝土", true),
-      column("ψc", true),
-      {"备注", 120, 120, true},
-  };
-
-  d.sortable = {{kD, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
-
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 180;
-  // The two header lines of the calculation table sheet.
-  d.file.headerLines = {f.config().tableHeader[2], f.config().tableHeader[3]};
-  d.file.fields = {FF::Number(8, C, 2),          FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
-                   FF::Cell(kHr, 6, R, 4),       FF::Cell(kFrk, 6, R, 4),          FF::Cell(kProcess, 8, C, 2),
-                   FF::Cell(kRatio, 6, R, 4),    FF::Cell(kZetaS, 7, R, 3),        FF::Cell(kQrs, 7, R, 3),
-                   FF::Cell(kSideShare, 6, R, 4), FF::Cell(kZetaP, 7, R, 3),       FF::Cell(kQrp, 7, R, 3),
-                   FF::Cell(kTipShare, 6, R, 4), FF::Cell(kQrk, 7, R, 3),          FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kGrade, 6, R, 4),    FF::Cell(kPsi, 6, R, 4),          FF::Cell(kRc, 7, R, 2)};
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
-  (void)kRemark;
   return d;
-}
-
-void TZKW_FRM_GBZJ2::takeBack(const std::vector<std::string>& cells) {
-  takeBackSocket(cells, kD, kHr, kFrk, kGrade, kProcess);
 }
 
 }  // namespace vk

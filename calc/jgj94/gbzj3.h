@@ -14,6 +14,7 @@
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/inputs/warning_panel.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/rules/equivalent_diameter.h"
 #include "calc/common/rules/rock_layers.h"
 #include "calc/common/rules/sections.h"
@@ -168,6 +169,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
     double sumQrs = 0, qrp = 0, qrk = 0, ra = 0;
     double zetaRz = 0, qrkz = 0, raz = 0, rc = 0;
     double tipShare = 0;
+    // The top layer's side resistance's share of the total, as the layer
+    // cells show the two: the share a result row shows.
+    double shownSideShare = 0;
     int beyondCodeCount = 0;
     Judgement judgement;
     // How far the calculation went: the step it reached and the layers that
@@ -226,9 +230,12 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
+  // One rock layer with automatic coefficients, as a run computes.
+  void chooseOneAutomaticLayer();
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GBZJ3>& resultColumns();
 };
 
 }  // namespace vk

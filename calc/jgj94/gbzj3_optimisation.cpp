@@ -2,11 +2,9 @@
 // rectangular and square piles, each enumerated over its own sizes, one rock
 // layer with automatic coefficients, 28 result columns with the verdict of
 // the section, and rows beyond the code drawn red.
-#include <array>
-#include <cmath>
-
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
 #include "calc/common/rules/equivalent_diameter.h"
 #include "calc/common/rules/socket_rules.h"
@@ -66,65 +64,18 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = SectionResultColumns({
-      ResultColumn::Plain("Ra(kN)", false),
-      ResultColumn::Plain("Raz(kN)", false, 80),
-      ResultColumn::Plain("hr(mm)", true),
-      ResultColumn::Plain("frk(MPa)", true),
-      ResultColumn::Plain("成桩工艺", true),
-      ResultColumn::Plain("等效算法", true),
-      ResultColumn::Plain("deq(mm)", true),
-      ResultColumn::Plain("hr/deq", true),
-      ResultColumn::Plain("截面取值", true),
-      ResultColumn::Plain("ζs", true),
-      ResultColumn::Plain("Qrs(kN)", true),
-      ResultColumn::Plain("侧阻占比", true),
-      ResultColumn::Plain("ζp", true),
-      ResultColumn::Plain("Qrp(kN)", true),
-      ResultColumn::Plain("端阻占比", true),
-      ResultColumn::Plain("Qrk(kN)", true),
-      ResultColumn::Plain("ζr", true),
-      ResultColumn::Plain("Qrkz(kN)", true),
-      ResultColumn::Plain("Ra/Raz", false, 80),
-      ResultColumn::Plain("混凝土", true),
-      ResultColumn::Plain("ψc", true),
-      ResultColumn::Plain("Rc(kN)", false),
-      ResultColumn::Plain("坚硬程度", true),
-      ResultColumn::Plain("合规判定", true),
-  });
-
-  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRaz, "Raz", false}, {kRaRaz, "Ra/Raz", true}, {kRc, "Rc", false}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra、Raz、Ra/Raz、Rc排序";
 
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 300;
-  d.file.headerLines = {
-      std::string(" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  等效直径  "
-                  "等效直径  深 径 比  截面计算  侧阻系数") +
-          "  极限侧阻  极限侧阻  端阻系数  极限端阻  极限端阻  嵌岩阻力  桩承载力  综合系数  嵌岩阻力  桩承载力  两者比较  "
-          "桩混凝土  工艺系数  桩身强度  岩石坚硬  计算结果 ",
-      std::string(" 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  算    法   "
-                  "deq(mm)   hr/deq   取值依据    ζs   ") +
-          "   Qsr(kN)  占百分比    ζp      Qpr(kN)  占百分比   Qrk(kN)   Ra(kN)    ζr      Qrkz(kN)   Raz(kN)   Ra/Raz   "
-          "强度等级    ψc      Rc(kN)   程    度  合规判定 ",
-  };
-
-  d.file.fields = SectionFileFields(
-      kSection, kDa, kCb, {FF::Cell(kHr, 6, R, 4),        FF::Cell(kFrkCol, 6, R, 4),   FF::Cell(kProcessCol, 8, C, 2),
-                           FF::Cell(kMethodCol, 8, C, 2), FF::Cell(kDeq, 8, C, 2),      FF::Cell(kRatio, 6, R, 4),
-                           FF::Cell(kBasisCol, 8, C, 2),  FF::Cell(kZs, 8, C, 2),       FF::Cell(kQrs, 7, R, 3),
-                           FF::Cell(kSideShare, 6, R, 4), FF::Cell(kZp, 8, C, 2),       FF::Cell(kQrp, 7, R, 3),
-                           FF::Cell(kTipShare, 6, R, 4),  FF::Cell(kQrk, 7, R, 3),      FF::Cell(kRa, 7, R, 3),
-                           FF::Cell(kZr, 8, C, 2),        FF::Cell(kQrkz, 7, R, 3),     FF::Cell(kRaz, 7, R, 3),
-                           FF::Cell(kRaRaz, 6, R, 4),     FF::Cell(kGradeCol, 8, C, 2), FF::Cell(kPsi, 8, C, 2),
-                           FF::Cell(kRc, 7, R, 3),        FF::Cell(kHardness, 8, C, 2), FF::Cell(kVerdict, 8, C, 1)});
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
   return d;
 }
 
 // A run computes one layer with automatic coefficients.
-void TZKW_FRM_GBZJ3::startRun(const std::vector<bool>&) {
+void TZKW_FRM_GBZJ3::startRun(const std::vector<bool>&) { chooseOneAutomaticLayer(); }
+
+void TZKW_FRM_GBZJ3::chooseOneAutomaticLayer() {
   cbb_yanchengshu.setItemIndex(0);
   cbb_chezhuxishu.setItemIndex(1);
 }
@@ -145,65 +96,162 @@ void TZKW_FRM_GBZJ3::assign(const OptimisationCombination& c) {
   cbb_czgy.setItemIndex(c.whole(kProcess) - 1);
 }
 
-// A row's inputs back on the input page, with one layer and automatic
-// coefficients as the run had them, and nothing computed.
-void TZKW_FRM_GBZJ3::takeBack(const std::vector<std::string>& cells) {
-  const std::string& word = cells[kSection];
-  section.takeBack(word, cells[kDa], cells[kCb]);
-  // The depth: a multiple of the diameter or of the short side, or millimetres.
-  const SectionType type = SectionTypeOfWord(word).value_or(SectionType::Rectangular);
-  const double lr = DepthMetresOfCell(cells[kHr], type, cells[kDa], cells[kCb]);
-  StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
-  StringGrid_GBZJ3.setCell(lc::kFrk, 0, cells[kFrkCol]);
-  const std::string& grade = cells[kGradeCol];
-  if (grade.size() >= 3) TakeBackGrade(cbb_hnt, grade);
-  for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
-    if (cells[kProcessCol] == kProcessesJGJ94[i].tableWord) cbb_czgy.setItemIndex(static_cast<int>(i));
-  for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
-    if (cells[kMethodCol] == kEquivalentMethodWords[i]) cbb_deqcheck.setItemIndex(static_cast<int>(i));
-  if (cells[kBasisCol] == "原始截面") cbb_JmApU.setItemIndex(0);
-  if (cells[kBasisCol] == "虚拟圆形") cbb_JmApU.setItemIndex(1);
-  cbb_yanchengshu.setItemIndex(0);
-  cbb_chezhuxishu.setItemIndex(1);
+void TZKW_FRM_GBZJ3::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+// Rows of piles beyond the code are drawn red: every non-circular pile is.
+void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
+  row.setColor(last_.values.section.circular() ? colors::Default : colors::Red);
 }
 
 // A run has one layer: its cells are the top layer's, and its numbers are
 // the ones those cells show, written with fewer decimals. Ra/Raz and 2·Raz
-// are formed from the result fields' numbers as the user reads them.
-void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last_.values;
-  const LayerValues& top = v.layers.front();
-  const bool circular = v.section.circular();
-  const SectionType type = Sections().type(c);
+// are formed from the result fields' numbers as the user reads them. A row
+// taken back brings its inputs to the input page, with one layer and
+// automatic coefficients as the run had them: the section with its sizes,
+// the depth (a multiple of the diameter or of the short side, or
+// millimetres) and strength of the top layer, the grade, the process, the
+// equivalent diameter method and the area basis, in that order. The file's
+// second heading line is printed short from Qsr on.
+const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
+  using F = TZKW_FRM_GBZJ3;
+  using C = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
+  static constexpr auto top = [](const F& f) -> const LayerValues& { return f.last_.values.layers.front(); };
+  static constexpr auto circular = [](const F& f) { return f.last_.values.section.circular(); };
   // Ra and Raz as their fields show them, in the display precision chosen.
-  const int item = v.precision;
-  const FixedNumber ra = ByPrecision(v.ra, item), raz = ByPrecision(v.raz, item);
-  const double shownRa = ShownFixed(ra.value, 7, ra.decimals), shownRaz = ShownFixed(raz.value, 7, raz.decimals);
-  // The side resistance's share of the total, as the layer cells show the two.
-  const double sideShare = 100 * ShownGeneral(top.qrs) / ShownGeneral(v.qrk);
-  const std::string_view grade = v.gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)] : "";
-
-  // The pile number, which the table writes, then the section.
-  row << row.blank() << row.word(SectionWord(type));
-  if (v.sidesOrdered)  // a rectangle's sides as the calculation wrote them again
-    row << row.general(v.section.d) << row.general(v.section.c);
-  else
-    row << row.typed(v.firstSizeText) << (circular ? row.word("-") : row.typed(v.secondSizeText));
-  row << row.fixed(ra.value, 7, ra.decimals) << row.fixed(shownRaz, 10, 0) << Sections().depthCell(c, kDepth)
-      << row.typed(v.rock.front().frkText)
-      << row.word(kProcessesJGJ94[static_cast<std::size_t>(v.processIndex)].tableWord)
+  // The side resistance's share of the total is the calculation's, as the
+  // layer cells show the two.
+  static constexpr auto shown = [](const F& f, double value) {
+    const FixedNumber n = ByPrecision(value, f.last_.values.precision);
+    return ShownFixed(n.value, 7, n.decimals);
+  };
+  auto detail = [](const char* header) { return ResultColumn::Plain(header, true); };
+  static const ResultColumns<F> columns({
+      {kNumber, PileNumberColumn(), nullptr, nullptr, {}, FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+      {kSection, SectionWordColumn(),
+       [](const F&, const C& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
+       [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+       FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
+      // A rectangle's sides as the calculation wrote them again, else as typed.
+      {kDa, FirstSizeColumn(),
+       [](const F& f, const C&) {
+         const Values& v = f.last_.values;
+         return v.sidesOrdered ? ResultRow::general(v.section.d) : ResultRow::typed(v.firstSizeText);
+       },
+       nullptr, Sorting::By("d"),
+       FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                        "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      {kCb, SecondSizeColumn(),
+       [](const F& f, const C&) -> Cell {
+         const Values& v = f.last_.values;
+         if (v.sidesOrdered) return ResultRow::general(v.section.c);
+         return circular(f) ? ResultRow::word("-") : ResultRow::typed(v.secondSizeText);
+       }},
+      {kRa, ResultColumn::Plain("Ra(kN)", false),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.ra, f.last_.values.precision); },
+       nullptr, Sorting::By("Ra"), FileCell::At(17, 7, R, 3, "桩承载力  ", "Ra(kN)    ")},
+      {kRaz, ResultColumn::Plain("Raz(kN)", false, 80),
+       [](const F& f, const C&) { return ResultRow::fixed(shown(f, f.last_.values.raz), 10, 0); }, nullptr,
+       Sorting::By("Raz"), FileCell::At(20, 7, R, 3, "桩承载力  ", "Raz(kN)   ")},
+      {kHr, detail("hr(mm)"), [](const F&, const C& c) { return Sections().depthCell(c, kDepth); },
+       [](F& f, const TakenRow& row) {
+         const SectionType type = SectionTypeOfWord(row[kSection]).value_or(SectionType::Rectangular);
+         const double lr = DepthMetresOfCell(row[kHr], type, row[kDa], row[kCb]);
+         f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
+       },
+       {}, FileCell::At(3, 6, R, 4, "嵌岩深度  ", "  hr(m)   ")},
+      {kFrkCol, detail("frk(MPa)"),
+       [](const F& f, const C&) { return ResultRow::typed(f.last_.values.rock.front().frkText); },
+       [](F& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); }, {},
+       FileCell::At(4, 6, R, 4, "岩石强度  ", "frk(MPa)  ")},
+      // The grade, a later column, goes back before the process.
+      {kProcessCol, detail("成桩工艺"),
+       [](const F& f, const C&) {
+         return ResultRow::word(kProcessesJGJ94[static_cast<std::size_t>(f.last_.values.processIndex)].tableWord);
+       },
+       [](F& f, const TakenRow& row) {
+         const std::string& grade = row[kGradeCol];
+         if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
+         for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+           if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+       },
+       {}, FileCell::At(5, 8, Centre, 2, "成    桩  ", "工    艺  ")},
       // A circle has no equivalent diameter method.
-      << row.word(circular ? "-" : kEquivalentMethodWords[static_cast<std::size_t>(v.method)])
-      << row.fixed(v.deq, 7, 0) << row.fixedOfGeneral(top.ratio, 10, 2)
-      << row.word(!circular && v.basis == 1 ? "虚拟圆形" : "原始截面") << row.fixedOfGeneral(top.zs, 10, 4)
-      << row.fixedOfGeneral(top.qrs, 10, 0) << row.percent(sideShare, 10)
-      << row.fixedOfGeneral(top.zp, 10, 4) << row.fixedOfGeneral(v.qrp, 10, 0)
-      << row.percent(100 - sideShare, 10) << row.fixedOfGeneral(v.qrk, 10, 0) << row.fixed(v.zetaRz, 7, 4)
-      << row.fixed(2 * shownRaz, 10, 0) << row.percent(100 * shownRa / shownRaz, 10) << row.typed(grade)
-      << row.fixed(v.psiC, 10, 2) << row.byPrecision(v.rc, item) << row.word(top.hardness)
+      {kMethodCol, detail("等效算法"),
+       [](const F& f, const C&) {
+         return ResultRow::word(circular(f) ? "-"
+                                            : kEquivalentMethodWords[static_cast<std::size_t>(f.last_.values.method)]);
+       },
+       [](F& f, const TakenRow& row) {
+         for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+           if (row[kMethodCol] == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
+       },
+       {}, FileCell::At(6, 8, Centre, 2, "等效直径  ", "算    法  ")},
+      {kDeq, detail("deq(mm)"), [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.deq, 7, 0); },
+       nullptr, {}, FileCell::At(7, 8, Centre, 2, "等效直径  ", " deq(mm)  ")},
+      {kRatio, detail("hr/deq"), [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).ratio, 10, 2); },
+       nullptr, {}, FileCell::At(8, 6, R, 4, "深 径 比  ", " hr/deq   ")},
+      // After the basis, the run's one layer with automatic coefficients.
+      {kBasisCol, detail("截面取值"),
+       [](const F& f, const C&) {
+         return ResultRow::word(!circular(f) && f.last_.values.basis == 1 ? "虚拟圆形" : "原始截面");
+       },
+       [](F& f, const TakenRow& row) {
+         if (row[kBasisCol] == "原始截面") f.cbb_JmApU.setItemIndex(0);
+         if (row[kBasisCol] == "虚拟圆形") f.cbb_JmApU.setItemIndex(1);
+         f.chooseOneAutomaticLayer();
+       },
+       {}, FileCell::At(9, 8, Centre, 2, "截面计算  ", "取值依据  ")},
+      {kZs, detail("ζs"), [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).zs, 10, 4); }, nullptr,
+       {}, FileCell::At(10, 8, Centre, 2, "侧阻系数  ", "  ζs      ")},
+      {kQrs, detail("Qrs(kN)"), [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).qrs, 10, 0); },
+       nullptr, {}, FileCell::Loose(11, 7, R, 3, "极限侧阻  ", "Qsr(kN)  ")},
+      {kSideShare, detail("侧阻占比"),
+       [](const F& f, const C&) { return ResultRow::percent(f.last_.values.shownSideShare, 10); }, nullptr, {},
+       FileCell::At(12, 6, R, 4, "极限侧阻  ", "占百分比  ")},
+      {kZp, detail("ζp"), [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).zp, 10, 4); }, nullptr,
+       {}, FileCell::At(13, 8, Centre, 2, "端阻系数  ", "  ζp      ")},
+      {kQrp, detail("Qrp(kN)"),
+       [](const F& f, const C&) { return ResultRow::fixedOfGeneral(f.last_.values.qrp, 10, 0); }, nullptr, {},
+       FileCell::Loose(14, 7, R, 3, "极限端阻  ", "Qpr(kN)  ")},
+      {kTipShare, detail("端阻占比"),
+       [](const F& f, const C&) { return ResultRow::percent(100 - f.last_.values.shownSideShare, 10); }, nullptr, {},
+       FileCell::At(15, 6, R, 4, "极限端阻  ", "占百分比  ")},
+      {kQrk, detail("Qrk(kN)"),
+       [](const F& f, const C&) { return ResultRow::fixedOfGeneral(f.last_.values.qrk, 10, 0); }, nullptr, {},
+       FileCell::Loose(16, 7, R, 3, "嵌岩阻力  ", " Qrk(kN)   ")},
+      {kZr, detail("ζr"), [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.zetaRz, 7, 4); }, nullptr,
+       {}, FileCell::Loose(18, 8, Centre, 2, "综合系数  ", "ζr      ")},
+      {kQrkz, detail("Qrkz(kN)"),
+       [](const F& f, const C&) { return ResultRow::fixed(2 * shown(f, f.last_.values.raz), 10, 0); }, nullptr, {},
+       FileCell::Loose(19, 7, R, 3, "嵌岩阻力  ", "Qrkz(kN)   ")},
+      {kRaRaz, ResultColumn::Plain("Ra/Raz", false, 80),
+       [](const F& f, const C&) {
+         const Values& v = f.last_.values;
+         return ResultRow::percent(100 * shown(f, v.ra) / shown(f, v.raz), 10);
+       },
+       nullptr, Sorting::ByPercent("Ra/Raz"), FileCell::Loose(21, 6, R, 4, "两者比较  ", "Ra/Raz   ")},
+      {kGradeCol, detail("混凝土"),
+       [](const F& f, const C&) {
+         const Values& v = f.last_.values;
+         return ResultRow::typed(v.gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)] : "");
+       },
+       nullptr, {}, FileCell::At(22, 8, Centre, 2, "桩混凝土  ", "强度等级  ")},
+      {kPsi, detail("ψc"), [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.psiC, 10, 2); }, nullptr,
+       {}, FileCell::At(23, 8, Centre, 2, "工艺系数  ", "  ψc      ")},
+      {kRc, ResultColumn::Plain("Rc(kN)", false),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.rc, f.last_.values.precision); },
+       nullptr, Sorting::By("Rc"), FileCell::Loose(24, 7, R, 3, "桩身强度  ", "Rc(kN)   ")},
+      {kHardness, detail("坚硬程度"), [](const F& f, const C&) { return ResultRow::word(top(f).hardness); }, nullptr,
+       {}, FileCell::At(25, 8, Centre, 2, "岩石坚硬  ", "程    度  ")},
       // The section alone decides here: every non-circular pile is beyond the code.
-      << row.word(circular ? "合规" : "超规");
-  row.setColor(circular ? colors::Default : colors::Red);
+      {kVerdict, detail("合规判定"),
+       [](const F& f, const C&) { return ResultRow::word(circular(f) ? "合规" : "超规"); }, nullptr, {},
+       FileCell::At(26, 8, Centre, 1, "计算结果 ", "合规判定 ")},
+  });
+  return columns;
 }
 
 }  // namespace vk

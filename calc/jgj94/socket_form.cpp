@@ -33,16 +33,12 @@ void Jgj94SocketForm::assignSocket(const OptimisationCombination& c) {
   cbb_czgy.setItemIndex(c.whole(kProcess) - 1);
 }
 
-void Jgj94SocketForm::takeBackSocket(const std::vector<std::string>& cells, int dColumn, int hrColumn,
-                                     int frkColumn, int gradeColumn, int processColumn) {
-  auto cell = [&cells](int column) -> const std::string& { return cells.at(static_cast<std::size_t>(column)); };
-  cbe_dd.setText(cell(dColumn));
-  cbe_hr.setText(cell(hrColumn));
-  edt_frk.setText(cell(frkColumn));
-  TakeBackGrade(cbe_hnt, cell(gradeColumn));
+void Jgj94SocketForm::takeBackGrade(std::string_view cell) { TakeBackGrade(cbe_hnt, cell); }
+
+void Jgj94SocketForm::takeBackProcess(std::string_view cell) {
   std::vector<std::string> words;
   for (const PilingProcess& p : processes()) words.emplace_back(p.tableWord);
-  TakeBackItemByWord(cbb_czgy, cell(processColumn), words);
+  TakeBackItemByWord(cbb_czgy, cell, words);
 }
 
 }  // namespace vk

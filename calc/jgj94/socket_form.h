@@ -1,12 +1,16 @@
 #pragma once
 // The circular socket form as the three single-rock-layer calculators of
-// JGJ 94-2008 configure it: the code's process list and name, and the option
-// rows of their optimisation pages.
+// JGJ 94-2008 configure it: the code's process list and name, the option
+// rows of their optimisation pages and the result columns those pages share.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/common/bases/circular_socket_form.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
+#include "calc/common/page/section_enumeration.h"
 
 namespace vk {
 
@@ -17,12 +21,112 @@ class Jgj94SocketForm : public CircularSocketForm {
   static std::vector<OptionRow> SocketOptionRows();
   // Writes a combination of those rows into the inputs, in that order.
   void assignSocket(const OptimisationCombination& c);
-  // Takes d, depth, frk, grade and process back from the result columns that hold them.
-  void takeBackSocket(const std::vector<std::string>& cells, int dColumn, int hrColumn, int frkColumn,
-                      int gradeColumn, int processColumn);
+  // A result row's grade and process cells back into their inputs.
+  void takeBackGrade(std::string_view cell);
+  void takeBackProcess(std::string_view cell);
 
  protected:
   explicit Jgj94SocketForm(CalculatorConfig config);
+};
+
+// The result columns the optimisation pages of these calculators share, for
+// the page's calculator F, whose values() are SocketInputs. Every page opens
+// with the pile number, d, Ra, Rc, hr and frk, and has the grade, process,
+// hr/d and ψc where it puts them. `width` is a column's width in the raw grid
+// (the screened grid's is 70). A take-back brings d, hr, frk, the grade and
+// the process, in that order.
+//
+// In the file, the number, the section word and d, hr, frk, the process and
+// hr/d are a line's first six fields (places 0 to 5); Ra, Rc, the grade and
+// ψc stand where the page says.
+template <class F>
+struct SocketColumns {
+  using Column = PageColumn<F>;
+  using C = OptimisationCombination;
+  enum Lead : int { kNumber, kD, kRa, kRc, kHr, kFrk };
+
+  static Column Number() {
+    return {kNumber, PileNumberColumn(), nullptr, nullptr, {},
+            FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")};
+  }
+  // Every pile of these pages is circular: the file writes its section word
+  // before d, as one field.
+  static constexpr std::string_view kCircle = "圆  桩";
+  static Column Diameter(int width) {
+    return {kD, ResultColumn{"d(mm)", width, 70, false},
+            [](const F& f, const C&) { return ResultRow::typed(f.values().dText); },
+            [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, Sorting::By("d"),
+            FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
+                               // The word's display width, measured once.
+                               static const int shown = DisplayWidth(kCircle);
+                               line.field(kCircle, shown, 8, FieldAlign::Centre, 2);
+                               line.field(CellOf(cells, kD), 6, FieldAlign::Right, 4);
+                             }),
+                             "桩身截面  桩身直径  ", "类    型    d(mm)   ")};
+  }
+  // Ra's second heading is the page's: some print it a column short.
+  static Column Ra(int width, int place, std::string heading2) {
+    return {kRa, ResultColumn{"Ra(kN)", width, 70, false},
+            [](const F& f, const C&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); }, nullptr,
+            Sorting::By("Ra"), FileCell::Loose(place, 7, FieldAlign::Right, 3, "桩承载力  ", std::move(heading2))};
+  }
+  // Rc ends a file line, under a heading printed a column short.
+  static Column Rc(int width, int place) {
+    return {kRc, ResultColumn{"Rc(kN)", width, 70, false},
+            [](const F& f, const C&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); }, nullptr,
+            Sorting::By("Rc"), FileCell::Loose(place, 7, FieldAlign::Right, 2, "桩身强度 ", "Rc(kN)  ")};
+  }
+  static Column Hr(int width) {
+    return {kHr, ResultColumn{"hr(mm)", width, 70, true},
+            [](const F& f, const C&) { return ResultRow::typed(f.values().hrText); },
+            [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
+            FileCell::At(2, 6, FieldAlign::Right, 4, "嵌岩深度  ", " hr(mm)   ")};
+  }
+  // frk as typed is the field's: the values keep its number, and its text
+  // too would cost every combination of a run a copy.
+  static Column Frk(int width) {
+    return {kFrk, ResultColumn{"frk(MPa)", width, 70, true},
+            [](const F& f, const C&) { return ResultRow::typed(f.edt_frk.text()); },
+            [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }, {},
+            FileCell::At(3, 6, FieldAlign::Right, 4, "岩石强度  ", "frk(MPa)  ")};
+  }
+  // The grade, taken back here unless the page takes it back with the
+  // process (Process's kGradeBefore).
+  template <int kGrade>
+  static Column Grade(int width, int place, bool takenBack = true) {
+    return {kGrade, ResultColumn{"混凝土", width, 70, true},
+            [](const F& f, const C&) { return ResultRow::typed(f.values().grade()); },
+            takenBack ? [](F& f, const TakenRow& row) { f.takeBackGrade(row[kGrade]); } : typename Column::TakeBack{},
+            {}, FileCell::At(place, 6, FieldAlign::Right, 4, "桩混凝土  ", "强度等级  ")};
+  }
+  // The process; on a page whose grade column comes after it, the grade
+  // column `kGradeBefore` is taken back first, as it is on the others.
+  template <int kProcess, int kGradeBefore = -1>
+  static Column Process(int width) {
+    return {kProcess, ResultColumn{"成桩工艺", width, 70, true},
+            [](const F& f, const C&) { return ResultRow::word(f.values().processWord()); },
+            [](F& f, const TakenRow& row) {
+              if constexpr (kGradeBefore >= 0) f.takeBackGrade(row[kGradeBefore]);
+              f.takeBackProcess(row[kProcess]);
+            },
+            {}, FileCell::At(4, 8, FieldAlign::Centre, 2, "成    桩  ", "工    艺  ")};
+  }
+  static Column Ratio(int id, int width) {
+    return {id, ResultColumn{"hr/d", width, 70, true},
+            [](const F&, const C& c) { return ResultRow::fixed(F::depthRatio(c), 10, 2); }, nullptr, {},
+            FileCell::At(5, 6, FieldAlign::Right, 4, "深 径 比  ", "  hr/d    ")};
+  }
+  static Column Psi(int id, int width, int place) {
+    return {id, ResultColumn{"ψc", width, 70, true},
+            [](const F& f, const C&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); }, nullptr, {},
+            FileCell::At(place, 6, FieldAlign::Right, 4, "工艺系数  ", "  ψc      ")};
+  }
+  // ζr of the socket resistance, after hr/d (the pages without split resistances).
+  static Column Zeta(int id, int width) {
+    return {id, ResultColumn{"ζr", width, 70, true},
+            [](const F& f, const C&) { return ResultRow::fixed(f.values().zetaR, 7, 4); }, nullptr, {},
+            FileCell::At(6, 7, FieldAlign::Right, 3, "综合系数  ", "  ζr      ")};
+  }
 };
 
 }  // namespace vk

@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,10 +52,19 @@ struct FileCell {
   int place = -1;  // -1: the column is not in the file
   FileField field;
   std::string heading1, heading2;
+  bool headingsFit = true;  // false: the headings stand off the field, as Loose says
 
   // The cell of the column itself, aligned in `width` columns, `gap` blanks after it.
   static FileCell At(int place, int width, FieldAlign align, int gap, std::string heading1, std::string heading2) {
     return {place, FileField::Cell(0, width, align, gap), std::move(heading1), std::move(heading2)};
+  }
+  // The same under headings that do not stand exactly over the field: a
+  // heading line files have always printed a column or two short or long
+  // there, which stays as it is. Their widths are not checked.
+  static FileCell Loose(int place, int width, FieldAlign align, int gap, std::string heading1, std::string heading2) {
+    FileCell cell = At(place, width, align, gap, std::move(heading1), std::move(heading2));
+    cell.headingsFit = false;
+    return cell;
   }
   // The pile number the file gives the row itself.
   static FileCell Number(int place, int width, FieldAlign align, int gap, std::string heading1,
@@ -86,6 +96,26 @@ template <class Calculator>
 struct PageColumn {
   using Writer = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
   using TakeBack = void (*)(Calculator&, const TakenRow&);
+  // Writes the column's cell into the row: the cell writer, made for each
+  // column, so that its cell's kind is known where the row takes it.
+  using RowWriter = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
+
+  // `cell` is a capture-less lambda returning the column's ResultRow::Cell,
+  // or nullptr; `takeBack` one taking the row back, or nullptr.
+  template <class CellWriter = std::nullptr_t, class Step = std::nullptr_t>
+  PageColumn(int columnId, ResultColumn columnShown, CellWriter cellWriter = nullptr, Step step = nullptr,
+             Sorting sorting = {}, FileCell fileCell = {})  // NOLINT: entries read as lists
+      : id(columnId),
+        shown(std::move(columnShown)),
+        takeBack(step),
+        sort(std::move(sorting)),
+        file(std::move(fileCell)) {
+    if constexpr (!std::is_same_v<CellWriter, std::nullptr_t>) {
+      static_assert(std::is_empty_v<CellWriter>, "a cell writer is a capture-less lambda");
+      cell = cellWriter;
+      write = [](const Calculator& f, const OptimisationCombination& c, ResultRow& row) { row << CellWriter{}(f, c); };
+    }
+  }
 
   // The writer of the one cell that `cellOf` (a lambda without captures,
   // from the calculator and the combination to a ResultRow::Cell) gives:
@@ -105,6 +135,7 @@ struct PageColumn {
   TakeBack takeBack = nullptr;
   Sorting sort = {};
   FileCell file = {};
+  RowWriter write = nullptr;  // `cell` written into the row
 };
 
 template <class Calculator>
@@ -165,7 +196,7 @@ class ResultColumns {
     std::string heading1 = " ", heading2 = " ";
     for (const Column* column : inFile) {
       // A heading as wide as its field and the blanks after it stands over its values.
-      if (column->file.field.source != FileField::Source::Custom) {
+      if (column->file.field.source != FileField::Source::Custom && column->file.headingsFit) {
         const int room = column->file.field.width + column->file.field.gap;
         for (const std::string* heading : {&column->file.heading1, &column->file.heading2})
           if (DisplayWidth(*heading) != room)
