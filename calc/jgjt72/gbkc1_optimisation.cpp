@@ -66,7 +66,6 @@ void TZKW_FRM_GBKC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
 const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
   using F = TZKW_FRM_GBKC1;
   using C = OptimisationCombination;
-  using Col = PageColumn<F>;
   const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
   static constexpr auto layerText = [](const F& f, int column) -> std::string_view {
     const Values& v = f.last_.values;
@@ -76,52 +75,52 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
       {kNumber, PileNumberColumn(), nullptr, nullptr, {},
        FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
       {kSection, SectionWordColumn(),
-       Col::Cell<[](const F&, const C& c) { return ResultRow::word(SectionWord(combinationType(c))); }>,
+       [](const F&, const C& c) { return ResultRow::word(SectionWord(combinationType(c))); },
        [](F& f, const TakenRow& row) {
          f.section.takeBack(row[kSection], row[kDa], row[kCb]);
          f.chooseOneInterpolatedLayer();
        },
        {}, FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
-      {kDa, FirstSizeColumn(), Col::Cell<[](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }>, nullptr,
+      {kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
        Sorting::By("d"),
        FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                         "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       {kCb, SecondSizeColumn(),
-       Col::Cell<[](const F& f, const C&) -> ResultRow::Cell {
+       [](const F& f, const C&) -> ResultRow::Cell {
          const Values& v = f.last_.values;
          return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
-       }>},
+       }},
       {kRa, ResultColumn::Plain("Ra(kN)", false),
-       Col::Cell<[](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.ra, f.precisionItem()); }>, nullptr,
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.ra, f.precisionItem()); }, nullptr,
        Sorting::By("Ra"), FileCell::At(10, 7, R, 2, "桩承载力 ", " Ra(kN)  ")},
       {kHr, ResultColumn::Plain("hr(m)", true),
-       Col::Cell<[](const F& f, const C&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); }>,
+       [](const F& f, const C&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); },
        [](F& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]); }, {},
        FileCell::At(3, 6, R, 4, "嵌岩深度  ", "  hr(m)   ")},
       {kFrkCol, ResultColumn::Plain("frk(MPa)", true),
-       Col::Cell<[](const F& f, const C&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); }>,
+       [](const F& f, const C&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); },
        [](F& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); }, {},
        FileCell::At(4, 6, R, 4, "岩石强度  ", "frk(MPa)  ")},
       {kQsr, ResultColumn::Plain("Qsr(kN)", true),
-       Col::Cell<[](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qsr, 15, 0); }>, nullptr, {},
+       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qsr, 15, 0); }, nullptr, {},
        FileCell::At(5, 7, R, 3, "极限侧阻  ", " Qsr(kN)  ")},
       {kSideShare, ResultColumn::Plain("侧阻占比", true),
-       Col::Cell<[](const F& f, const C&) {
+       [](const F& f, const C&) {
          const Values& v = f.last_.values;
          return ResultRow::percent(100 * v.qsr / v.qu, 15);
-       }>,
+       },
        nullptr, {}, FileCell::At(6, 6, R, 4, "极限侧阻  ", "占百分比  ")},
       {kQpr, ResultColumn::Plain("Qpr(kN)", true),
-       Col::Cell<[](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qpr, 15, 0); }>, nullptr, {},
+       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qpr, 15, 0); }, nullptr, {},
        FileCell::At(7, 7, R, 3, "极限端阻  ", " Qpr(kN)  ")},
       {kTipShare, ResultColumn::Plain("端阻占比", true),
-       Col::Cell<[](const F& f, const C&) {
+       [](const F& f, const C&) {
          const Values& v = f.last_.values;
          return ResultRow::percent(100 * v.qpr / v.qu, 15);
-       }>,
+       },
        nullptr, {}, FileCell::At(8, 6, R, 4, "极限端阻  ", "占百分比  ")},
       {kQu, ResultColumn::Plain("Qrk(kN)", true),
-       Col::Cell<[](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qu, 15, 0); }>, nullptr, {},
+       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qu, 15, 0); }, nullptr, {},
        FileCell::At(9, 7, R, 3, "嵌岩阻力  ", " Qrk(kN)  ")},
       {kRemark, {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}},
   });

@@ -11,9 +11,7 @@
 //     static const ResultColumns<TZKW_FRM_GBKC1> columns({
 //         {kNumber, PileNumberColumn(), {}, {}, {}, FileCell::Number(...)},
 //         {kRa, ResultColumn::Plain("Ra(kN)", false),
-//          Column::Cell<[](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) {
-//            return ResultRow::byPrecision(...);
-//          }>,
+//          [](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); },
 //          {}, Sorting::By("Ra"), FileCell::At(13, ...)},
 //         ...});
 //     return columns;
@@ -94,14 +92,16 @@ class TakenRow {
 
 template <class Calculator>
 struct PageColumn {
-  using Writer = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
   using TakeBack = void (*)(Calculator&, const TakenRow&);
-  // Writes the column's cell into the row: the cell writer, made for each
-  // column, so that its cell's kind is known where the row takes it.
+  // Writes the column's cell into the row. Made for each column from its
+  // cell writer, so that the cell's kind is known where the row takes it,
+  // as in a hand-written row.
   using RowWriter = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
 
-  // `cell` is a capture-less lambda returning the column's ResultRow::Cell,
-  // or nullptr; `takeBack` one taking the row back, or nullptr.
+  // `cellWriter` is a capture-less lambda from the calculator and the
+  // combination to the column's ResultRow::Cell, or nullptr (an empty cell:
+  // the pile number, which the table writes); `step` one taking the row
+  // back, or nullptr.
   template <class CellWriter = std::nullptr_t, class Step = std::nullptr_t>
   PageColumn(int columnId, ResultColumn columnShown, CellWriter cellWriter = nullptr, Step step = nullptr,
              Sorting sorting = {}, FileCell fileCell = {})  // NOLINT: entries read as lists
@@ -112,30 +112,19 @@ struct PageColumn {
         file(std::move(fileCell)) {
     if constexpr (!std::is_same_v<CellWriter, std::nullptr_t>) {
       static_assert(std::is_empty_v<CellWriter>, "a cell writer is a capture-less lambda");
-      cell = cellWriter;
+      (void)cellWriter;
       write = [](const Calculator& f, const OptimisationCombination& c, ResultRow& row) { row << CellWriter{}(f, c); };
     }
   }
 
-  // The writer of the one cell that `cellOf` (a lambda without captures,
-  // from the calculator and the combination to a ResultRow::Cell) gives:
-  //   Column::Cell<[](const F& f, const OptimisationCombination&) { return ResultRow::typed(f.text); }>
-  // Made at compile time, so that the row is written with the cell's kind
-  // known, as a hand-written row would be.
-  template <auto cellOf>
-  static constexpr Writer Cell = [](const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) {
-    row << cellOf(calculator, c);
-  };
-
-  int id = 0;              // the column's enumerator
-  ResultColumn shown;      // heading, widths and when the grids show it
-  Writer write = nullptr;  // null: an empty cell (the pile number, which the table writes)
+  int id = 0;          // the column's enumerator
+  ResultColumn shown;  // heading, widths and when the grids show it
   // Where a take-back puts the column's cell, in column order; null: it is
   // not taken back. A step may read other cells of the row it depends on.
   TakeBack takeBack = nullptr;
   Sorting sort = {};
   FileCell file = {};
-  RowWriter write = nullptr;  // `cell` written into the row
+  RowWriter write = nullptr;  // null: an empty cell
 };
 
 template <class Calculator>

@@ -33,7 +33,7 @@ Column Number() { return {kNumber, ResultColumn::Plain("桩编号", false), null
 Column D(int id = kD, const char* heading = "  d(mm)   ") {
   return {id,
           ResultColumn::Plain("d(mm)", false),
-          Column::Cell<[](const Pile& p, const OptimisationCombination&) { return ResultRow::typed(p.d); }>,
+          [](const Pile& p, const OptimisationCombination&) { return ResultRow::typed(p.d); },
           [](Pile& p, const TakenRow& row) { p.takenBack.push_back("d " + row[kD] + " with Ra " + row[kRa]); },
           Sorting::By("d"),
           FileCell::At(2, 6, FieldAlign::Right, 4, "桩身直径  ", heading)};
@@ -41,7 +41,7 @@ Column D(int id = kD, const char* heading = "  d(mm)   ") {
 Column Ra() {
   return {kRa,
           ResultColumn::Plain("Ra(kN)", false),
-          Column::Cell<[](const Pile& p, const OptimisationCombination&) { return ResultRow::fixed(p.ra, 15, 0); }>,
+          [](const Pile& p, const OptimisationCombination&) { return ResultRow::fixed(p.ra, 15, 0); },
           nullptr,
           Sorting::ByPercent("Ra"),
           FileCell::At(1, 7, FieldAlign::Right, 3, "桩承载力  ", " Ra(kN)   ")};
