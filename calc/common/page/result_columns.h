@@ -80,6 +80,18 @@ class TakenRow {
   const std::vector<std::string>& cells_;
 };
 
+// The columns a heading piece takes where the file is read: a CJK character
+// two, and so a Greek letter of a symbol (ζr, ψc, β), which the fonts for
+// Chinese text draw as wide; the hand-aligned heading lines count them so.
+inline int HeadingWidth(std::string_view heading) {
+  int width = DisplayWidth(heading);
+  for (const char c : heading) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0xCE || byte == 0xCF) ++width;  // the lead byte of U+0380..U+03FF
+  }
+  return width;
+}
+
 template <class Calculator>
 struct PageColumn {
   using Writer = ResultRow::Cell (*)(const Calculator&, const OptimisationCombination&);
@@ -151,7 +163,7 @@ class ResultColumns {
       if (column->file.field.source != FileField::Source::Custom) {
         const int room = column->file.field.width + column->file.field.gap;
         for (const std::string* heading : {&column->file.heading1, &column->file.heading2})
-          if (DisplayWidth(*heading) != room)
+          if (HeadingWidth(*heading) != room)
             throw std::logic_error("the file heading \"" + *heading + "\" of result column \"" + column->shown.header +
                                    "\" is not " + std::to_string(room) + " columns wide");
       }
