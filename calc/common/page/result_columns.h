@@ -20,9 +20,11 @@
 // doesn't stand at its own place, naming the column: an enumerator and the
 // list can't drift apart unnoticed.
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -92,9 +94,40 @@ inline int HeadingWidth(std::string_view heading) {
   return width;
 }
 
+// How a column's cell is written: a capture-less writer
+// `(const Calculator&, const OptimisationCombination&) -> ResultRow::Cell`,
+// kept as a function that appends what it returns to the row. A run writes
+// a row per combination, millions of them: made for each writer's own type,
+// the append has the writer's body and the cell's kind in place, and a cell
+// costs about what it did written by hand.
+template <class Calculator>
+class CellWriter {
+ public:
+  using Append = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
+
+  CellWriter() = default;
+  CellWriter(std::nullptr_t) {}  // NOLINT: an empty cell reads best as a null writer
+  template <class Writer>
+    requires std::is_empty_v<Writer> && std::is_default_constructible_v<Writer> &&
+             std::is_invocable_r_v<ResultRow::Cell, Writer, const Calculator&, const OptimisationCombination&>
+  CellWriter(Writer) : append_(&AppendOf<Writer>) {}  // NOLINT: a lambda in a declaration's braces
+
+  explicit operator bool() const { return append_ != nullptr; }
+  void operator()(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
+    append_(calculator, c, row);
+  }
+
+ private:
+  template <class Writer>
+  static void AppendOf(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) {
+    row << Writer{}(calculator, c);
+  }
+  Append append_ = nullptr;
+};
+
 template <class Calculator>
 struct PageColumn {
-  using Writer = ResultRow::Cell (*)(const Calculator&, const OptimisationCombination&);
+  using Writer = CellWriter<Calculator>;
   using TakeBack = void (*)(Calculator&, const TakenRow&);
 
   int id = 0;             // the column's enumerator
@@ -133,7 +166,12 @@ class ResultColumns {
 
   // The row of the combination just calculated: one cell per column.
   void writeRow(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
-    for (const Column& column : columns_) row << (column.cell ? column.cell(calculator, c) : ResultRow::blank());
+    for (const Column& column : columns_) {
+      if (column.cell)
+        column.cell(calculator, c, row);
+      else
+        row << ResultRow::blank();
+    }
   }
 
   // A double-clicked row back into the input page, column by column.
