@@ -5,7 +5,8 @@
 // the handlers that set up the section type and the basis.
 // The soil friction calculator adds its soil terms through the hooks.
 // Both calculate their optimisation runs alike: the form is the calculator
-// of its page, and each window writes its own result rows.
+// of its page, and each window declares its result columns from the ones
+// they share.
 #include <array>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "calc/common/bases/chongqing_form.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 
 namespace vk {
 
@@ -58,15 +60,14 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   // the sheets: a run's combination shown as if "计算" had calculated it.
   void showCombination() override;
   void endRun() override;
-  void takeBack(const std::vector<std::string>& cells) override;
-  // The cells of the socket resistance columns before the remark (the pile
-  // number left empty), from the last calculation and the combination, with
-  // Ra and Rc as the window writes them (as their fields show them).
-  void writeSocketCells(const OptimisationCombination& c, ResultRow& row, const ResultRow::Cell& ra,
-                        const ResultRow::Cell& rc) const;
-  // The take-back of the pile's inputs, for a window that takes more of the
-  // row back after them.
-  void takeBackPile(const std::vector<std::string>& cells);
+  // The result columns both windows open with, up to the concrete grade
+  // (cq_optimisation::Column), for window `Window`: Rc's field in the file
+  // ends the line when `rcLast`.
+  template <class Window>
+  static std::vector<PageColumn<Window>> PileColumns(bool rcLast);
+  // The remark column, column `id` of window `Window`.
+  template <class Window>
+  static PageColumn<Window> RemarkColumn(int id);
   bool slopeAtStart_ = false;
   // The status label keeps the colour of its last message when a later
   // calculation only empties it: where a run's last combination gives it no

@@ -15,6 +15,7 @@
 #include "calc/common/rules/socket_rules.h"
 #include "calc/cq_pile/cq_pile_optimisation.h"
 #include "calc/cq_pile/cqzj1.h"
+#include "calc/cq_pile/cqzj2.h"
 
 namespace vk {
 
@@ -57,20 +58,9 @@ std::string_view cq_optimisation::ProcessCell(int type, int basis, int processIn
 }
 
 OptimisationDescription TZKW_FRM_CQZJ1::optimisationDescription(TZKW_FRM_CQZJ1& f) {
-  return CqPileOptimisation(f);
-}
-
-void CqPileForm::writeSocketCells(const OptimisationCombination& c, ResultRow& row, const ResultRow::Cell& ra,
-                                  const ResultRow::Cell& rc) const {
-  const Values& v = values();
-  const int type = static_cast<int>(c.value(kType)), basis = static_cast<int>(c.value(kBasis));
-  // The strength as the run typed it into its field (assign).
-  const std::string& strength = c.text(basis == kOnFuk ? kFuk : kFrk);
-  row << row.blank() << row.word(TypeWord(type)) << row.typed(v.sizeText)
-      << (type == kCircle ? row.word("-") : row.typed(v.secondSizeText)) << ra << rc
-      << row.typed(v.depthText) << row.word(basis == 2 ? "2" : "1") << row.typed(strength)
-      << row.word(ProcessCell(type, basis, v.input.processIndex)) << row.fixed(v.result.factor, 7, 4)
-      << row.typed(v.gradeText);
+  OptimisationDescription d = CqPileOptimisation(f);
+  resultColumns().describe(d);
+  return d;
 }
 
 void CqPileForm::startRun(const std::vector<bool>&) {
@@ -96,38 +86,148 @@ void CqPileForm::assign(const OptimisationCombination& c) {
 
 void CqPileForm::endRun() { ckb_ystj.setChecked(slopeAtStart_); }
 
-void CqPileForm::takeBack(const std::vector<std::string>& cells) {
-  takeBackPile(cells);
+// The cells of a row from the values of the combination: Ra and Rc as their
+// fields show them, the strength as the run typed it into its field. A row
+// taken back brings its section, depth, basis with its strength, process and
+// grade; the process and grade handlers only empty result fields, so the
+// order they run in leaves the same page. In the file, the strength's field
+// stands under frk or under fuk by the basis, the factor's under ζr (circles
+// on frk) or under β, a dash in the other.
+template <class Window>
+std::vector<PageColumn<Window>> CqPileForm::PileColumns(bool rcLast) {
+  using F = Window;
+  using C = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  using FF = FileField;
+  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
+  static constexpr auto type = [](const C& c) { return static_cast<int>(c.value(kType)); };
+  static constexpr auto basis = [](const C& c) { return static_cast<int>(c.value(kBasis)); };
+  auto shown = [](const char* header, bool detail) {
+    return ResultColumn{header, 72, 70, detail, ResultCell::Empty()};
+  };
+  // A cell of the row where `when` holds, else a dash field.
+  auto either = [](int cellColumn, int width, FieldAlign align, int gap, bool (*when)(const FF::RowCells&)) {
+    return [=](sheet::FieldLine& line, const FF::RowCells& cells) {
+      if (when(cells))
+        line.field(CellOf(cells, cellColumn), width, align, gap);
+      else
+        line.field("-", 8, FieldAlign::Centre, 2);
+    };
+  };
+  // ζr belongs to circles on the rock strength basis; every other row shows β.
+  static constexpr auto zeta = [](const FF::RowCells& cells) {
+    return CellOf(cells, kSection) == SectionWord(SectionType::Circular) && CellOf(cells, kBasisCol) == "1";
+  };
+  const auto onFrk =
+      either(kStrength, 6, R, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "1"; });
+  const auto onFuk =
+      either(kStrength, 6, R, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "2"; });
+  const auto asZeta = either(kFactor, 8, Centre, 2, [](const FF::RowCells& cells) { return zeta(cells); });
+  const auto asBeta = either(kFactor, 8, Centre, 2, [](const FF::RowCells& cells) { return !zeta(cells); });
+  return {
+      {kNumber, {"桩编号", 72, 70, false, ResultCell::PileNumber()}, nullptr, nullptr, {},
+       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+      {kSection, shown("截面类型", false), [](const F&, const C& c) { return ResultRow::word(TypeWord(type(c))); },
+       [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+       FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, shown("d|a(mm)", false), [](const F& f, const C&) { return ResultRow::typed(f.values().sizeText); },
+       nullptr, Sorting::By("d"),
+       FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                        "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      {kCb, shown("c|b(mm)", false),
+       [](const F& f, const C& c) -> Cell {
+         return type(c) == kCircle ? ResultRow::word("-") : ResultRow::typed(f.values().secondSizeText);
+       }},
+      {kRa, shown("Ra(kN)", false),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().result.ra, f.values().precision); },
+       nullptr, Sorting::By("Ra"), FileCell::At(8, 7, R, 3, "桩承载力  ", " Ra(kN)   ")},
+      {kRc, shown("Rc(kN)", false),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().result.rc, f.values().precision); },
+       nullptr, Sorting::By("Rc"),
+       rcLast ? FileCell::At(10, 7, R, 2, "桩身强度 ", " Rc(kN)  ")
+              : FileCell::At(10, 7, R, 3, "桩身强度  ", " Rc(kN)   ")},
+      {kHr, shown("hr(mm)", true), [](const F& f, const C&) { return ResultRow::typed(f.values().depthText); },
+       [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
+       FileCell::At(3, 6, R, 4, "嵌岩深度  ", " hr(mm)   ")},
+      // The basis picks the strength field the strength goes back into.
+      {kBasisCol, shown("强度类别", true),
+       [](const F&, const C& c) { return ResultRow::word(basis(c) == kOnFuk ? "2" : "1"); },
+       [](F& f, const TakenRow& row) {
+         if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
+         if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
+       },
+       {}, FileCell::At(4, 8, Centre, 2, "岩石强度  ", "类    别  ")},
+      {kStrength, shown("frk(fuk)", true),
+       [](const F&, const C& c) { return ResultRow::typed(c.text(basis(c) == kOnFuk ? kFuk : kFrk)); },
+       [](F& f, const TakenRow& row) {
+         if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]);
+         if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]);
+       },
+       {},
+       FileCell::Custom(
+           5,
+           FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
+             onFrk(line, cells);
+             onFuk(line, cells);
+           }),
+           "单轴强度  极限强度  ", "frk(MPa)  fuk(MPa)  ")},
+      {kProcessCol, shown("成桩工艺", true),
+       [](const F& f, const C& c) {
+         return ResultRow::word(ProcessCell(type(c), basis(c), f.values().input.processIndex));
+       },
+       [](F& f, const TakenRow& row) {
+         if (f.cbb_jmlx.itemIndex() == 0) {
+           if (f.rdb_frk.checked())
+             for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+               if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+           if (f.rdb_fuk.checked()) f.cbb_czgy.setItemIndex(0);
+         } else {
+           f.cbb_czgy.setItemIndex(0);
+         }
+       },
+       {}, FileCell::At(6, 8, Centre, 2, "成    桩  ", "工    艺  ")},
+      {kFactor, shown("ζr(β)", true),
+       [](const F& f, const C&) { return ResultRow::fixed(f.values().result.factor, 7, 4); }, nullptr, {},
+       FileCell::Custom(
+           7,
+           FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
+             asZeta(line, cells);
+             asBeta(line, cells);
+           }),
+           "综合系数  综合系数  ", "  ζr        β     ")},
+      {kGradeCol, shown("混凝土", true), [](const F& f, const C&) { return ResultRow::typed(f.values().gradeText); },
+       [](F& f, const TakenRow& row) {
+         const std::string& grade = row[kGradeCol];
+         if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
+       },
+       {}, FileCell::At(9, 8, Centre, 2, "桩混凝土  ", "强度等级  ")},
+  };
 }
 
-void CqPileForm::takeBackPile(const std::vector<std::string>& cells) {
-  section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
-  cbe_hr.setText(cells[kHr]);
-  if (cells[kBasisCol] == "1") {
-    rdb_frk.setChecked(true);
-    edt_frk.setText(cells[kStrength]);
-  } else if (cells[kBasisCol] == "2") {
-    rdb_fuk.setChecked(true);
-    edt_fuk.setText(cells[kStrength]);
-  }
-  const std::string& grade = cells[kGradeCol];
-  if (grade.size() >= 3) TakeBackGrade(cbb_hnt, grade);
-  if (cbb_jmlx.itemIndex() == 0) {
-    if (rdb_frk.checked())
-      for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
-        if (cells[kProcessCol] == kProcessesJGJ94[i].tableWord) cbb_czgy.setItemIndex(static_cast<int>(i));
-    if (rdb_fuk.checked()) cbb_czgy.setItemIndex(0);
-  } else {
-    cbb_czgy.setItemIndex(0);
-  }
+template <class Window>
+PageColumn<Window> CqPileForm::RemarkColumn(int id) {
+  PageColumn<Window> remark{id, {"备注", 72, 70, true, ResultCell::Empty()}};
+  remark.shown.centred = false;
+  return remark;
 }
 
-// The cells of the 13 columns from the values of the combination.
 void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = values();
-  writeSocketCells(c, row, row.byPrecision(v.result.ra, v.precision), row.byPrecision(v.result.rc, v.precision));
-  row << row.blank();
+  resultColumns().writeRow(*this, c, row);
 }
+
+void TZKW_FRM_CQZJ1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+const ResultColumns<TZKW_FRM_CQZJ1>& TZKW_FRM_CQZJ1::resultColumns() {
+  static const ResultColumns<TZKW_FRM_CQZJ1> columns = [] {
+    std::vector<PageColumn<TZKW_FRM_CQZJ1>> c = PileColumns<TZKW_FRM_CQZJ1>(true);
+    c.push_back(RemarkColumn<TZKW_FRM_CQZJ1>(kRemark));
+    return ResultColumns<TZKW_FRM_CQZJ1>(std::move(c));
+  }();
+  return columns;
+}
+
+template std::vector<PageColumn<TZKW_FRM_CQZJ2>> CqPileForm::PileColumns<TZKW_FRM_CQZJ2>(bool);
+template PageColumn<TZKW_FRM_CQZJ2> CqPileForm::RemarkColumn<TZKW_FRM_CQZJ2>(int);
 
 OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
   OptimisationDescription d;
@@ -158,60 +258,8 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
 
   // The calculator writes every cell but the pile number from its values.
   d.calculator = &calculator;
-  auto column = [](const char* header, bool detail) {
-    return ResultColumn{header, 72, 70, detail, ResultCell::Empty()};
-  };
-  d.columns = {
-      {"桩编号", 72, 70, false, ResultCell::PileNumber()},
-      column("截面类型", false),
-      column("d|a(mm)", false),
-      column("c|b(mm)", false),
-      column("Ra(kN)", false),
-      column("Rc(kN)", false),
-      column("hr(mm)", true),
-      column("强度类别", true),
-      column("frk(fuk)", true),
-      column("成桩工艺", true),
-      column("ζr(β)", true),
-      column("混凝土", true),
-      column("备注", true),
-  };
-  d.columns.back().centred = false;
-
-  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
-
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  const std::string circle = SectionWord(SectionType::Circular);
-  // A cell of the row where `when` holds, else a dash field.
-  auto either = [](int cellColumn, int width, FieldAlign align, int gap,
-                   std::function<bool(const FF::RowCells&)> when) {
-    return FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
-      if (when(cells))
-        line.field(CellOf(cells, cellColumn), width, align, gap);
-      else
-        line.field("-", 8, C, 2);
-    });
-  };
-  auto basisIs = [](const char* b) { return [b](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == b; }; };
-  // ζr belongs to circles on the rock strength basis; every other row shows β.
-  auto zeta = [circle](const FF::RowCells& cells) {
-    return CellOf(cells, kSection) == circle && CellOf(cells, kBasisCol) == "1";
-  };
   d.file.tableWidth = 160;
-  d.file.headerLines = {
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  单轴强度  极限强度  成    桩  "
-      "综合系数  综合系数  桩承载力  桩混凝土  桩身强度 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   类    别  frk(MPa)  fuk(MPa)  工    艺  "
-      "  ζr        β      Ra(kN)   强度等级   Rc(kN)  ",
-  };
-  d.file.fields = SectionFileFields(
-      kSection, kDa, kCb,
-      {FF::Cell(kHr, 6, R, 4), FF::Cell(kBasisCol, 8, C, 2), either(kStrength, 6, R, 4, basisIs("1")),
-       either(kStrength, 6, R, 4, basisIs("2")), FF::Cell(kProcessCol, 8, C, 2), either(kFactor, 8, C, 2, zeta),
-       either(kFactor, 8, C, 2, [zeta](const FF::RowCells& cells) { return !zeta(cells); }), FF::Cell(kRa, 7, R, 3),
-       FF::Cell(kGradeCol, 8, C, 2), FF::Cell(kRc, 7, R, 2)});
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   return d;
 }

@@ -13,6 +13,8 @@ class TZKW_FRM_CQZJ1 : public CqPileForm {
 
  private:
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
+  void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_CQZJ1>& resultColumns();
 
  public:
   // The optimisation page: its rows, loops, columns and files for this calculator.

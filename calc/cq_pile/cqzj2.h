@@ -58,10 +58,10 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
   // A run ticks the soil pages' switches of its switch rows before it starts.
   void startRun(const std::vector<bool>& switches) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  // The row's switches go back before the result fields are emptied.
   void takeBack(const std::vector<std::string>& cells) override;
   // The soil pages' parameters as the run found them.
   std::optional<std::vector<std::string>> runAppendix() const override;
+  static const ResultColumns<TZKW_FRM_CQZJ2>& resultColumns();
 
  public:
   // The optimisation page: the socket resistance calculator's rows and

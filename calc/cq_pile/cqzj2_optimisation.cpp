@@ -3,6 +3,7 @@
 // downdrag load and the load limits with their ratios in 20 result columns,
 // four screening intervals, seven sortable columns and a soil appendix at the
 // end of its files.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,10 @@ namespace {
 
 using namespace cq_optimisation;
 
-// Result columns after the socket resistance calculator's first twelve.
+// Result columns after the ones both calculators open with.
 enum SoilColumn : int { kQgn = 12, kNk, kNkPercent, kN, kNPercent, kSoilRemark, kDowndragSwitch, kSideSwitch };
 // Switch rows of the range grid.
 enum Switch : int { kDowndragOn, kSideOn };
-
-// 100·limit/capacity of the shown texts, whole per cent; "-" without a capacity.
-std::string PercentText(const std::string& limit, const std::string& capacity) {
-  const double whole = InputToFloat(capacity);
-  if (whole == 0) return "-";
-  return FormatFixed(100 * InputToFloat(limit) / whole, 15, 0) + "%";
-}
 
 }  // namespace
 
@@ -41,43 +35,9 @@ OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& 
                   {"筛选 [Nk](kN)", "12000", "14000", "筛选条件三，输入0不起控制作用", {kNk}},
                   {"筛选 [N](kN)", "6000", "8000", "筛选条件四，输入0不起控制作用", {kN}}};
 
-  // The remark moves behind the load limit columns; the switch flags are
-  // kept for the take-back and never shown.
-  ResultColumn remark = d.columns.back();
-  d.columns.pop_back();
-  auto shown = [](const char* header, int width) {
-    return ResultColumn{header, width, width, false, ResultCell::Empty()};
-  };
-  auto hidden = [](const char* header) {
-    ResultColumn c{header, 0, 0, true, ResultCell::Empty()};
-    c.hidden = true;
-    return c;
-  };
-  d.columns.push_back(shown("Qgn(kN)", 70));
-  d.columns.push_back(shown("[Nk](kN)", 80));
-  d.columns.push_back(shown("[Nk]/Ra", 70));
-  d.columns.push_back(shown("[N](kN)", 70));
-  d.columns.push_back(shown("[N]/Rc", 70));
-  d.columns.push_back(std::move(remark));
-  d.columns.push_back(hidden("IdQgn"));
-  d.columns.push_back(hidden("IdFsk"));
-
-  d.sortable.push_back({kNk, "[Nk]", false});
-  d.sortable.push_back({kNkPercent, "[Nk]/Ra", true});
-  d.sortable.push_back({kN, "[N]", false});
-  d.sortable.push_back({kNPercent, "[N]/Rc", true});
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra、Rc、[Nk]、[N]及比率排序";
-
-  using FF = FileField;
-  const auto R = FieldAlign::Right;
   d.file.tableWidth = 210;
-  d.file.headerLines[0] += " 下拉荷载  荷载限值  荷载比率  荷载限值  荷载比率 ";
-  d.file.headerLines[1] += "  Qgn(kN)  [Nk](kN)   [Nk]/Ra   [N](kN)   [N]/Rc  ";
-  d.file.fields.back().gap = 3;  // Rc is no longer the last field
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kQgn, 7, R, 3), FF::Cell(kNk, 7, R, 3),
-                                             FF::Cell(kNkPercent, 7, R, 3), FF::Cell(kN, 7, R, 3),
-                                             FF::Cell(kNPercent, 7, R, 2)});
-  (void)kSoilRemark;
   return d;
 }
 
@@ -87,27 +47,78 @@ void TZKW_FRM_CQZJ2::startRun(const std::vector<bool>& switches) {
   CqPileForm::startRun(switches);
 }
 
-void TZKW_FRM_CQZJ2::takeBack(const std::vector<std::string>& cells) {
-  takeBackPile(cells);
-  TakeBackSwitch(downdrag.ckb_fumozhuli, cells[kDowndragSwitch]);
-  TakeBackSwitch(side.ckb_zhengmozhuli, cells[kSideSwitch]);
-}
+void TZKW_FRM_CQZJ2::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
 
 std::optional<std::vector<std::string>> TZKW_FRM_CQZJ2::runAppendix() const {
   return soil_sheet::AppendixLines(soil_sheet::TakeSnapshot(downdrag, side));
 }
 
-// The socket resistance cells, then Qgn, the load limits with their shares
-// of Ra and Rc as the fields show them, the remark and the switch flags.
 void TZKW_FRM_CQZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = values();
-  const std::string ra = RaText(v), rc = RcText(v);
-  writeSocketCells(c, row, row.typed(ra), row.typed(rc));
-  const SoilValues& s = v.soil;
-  const std::string nk = FormatByPrecision(s.nk, v.precision, 7), n = FormatByPrecision(s.n, v.precision, 7);
-  row << row.byPrecision(s.qgn, v.precision) << row.typed(nk) << row.typed(PercentText(nk, ra)) << row.typed(n)
-      << row.typed(PercentText(n, rc)) << row.blank() << row.word(s.downdragUsed ? "1" : "0")
-      << row.word(s.sideUsed ? "1" : "0");
+  resultColumns().writeRow(*this, c, row);
+}
+
+// The socket resistance columns, then Qgn, the load limits as their fields
+// show them with their shares of Ra and Rc as those read, whole per cent
+// ("-" without a capacity), the remark, and the switch flags, kept for the
+// take-back and never shown. In the file, the load columns follow Rc.
+const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
+  using F = TZKW_FRM_CQZJ2;
+  using C = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  const auto R = FieldAlign::Right;
+  // What a result reads as from its field, worked out without the text
+  // where that reads as a number other than 0 (a text of zero may carry its
+  // sign, which the share keeps).
+  static constexpr auto shownNumber = [](const F& f, double value) {
+    const FixedNumber n = ByPrecision(value, f.values().precision);
+    if (std::isfinite(n.value)) {
+      const double shown = ShownFixed(n.value, 7, n.decimals);
+      if (shown != 0) return shown;
+    }
+    return InputToFloat(FormatFixed(n.value, 7, n.decimals));
+  };
+  static constexpr auto share = [](const F& f, double limit, double capacity) -> Cell {
+    const double whole = shownNumber(f, capacity);
+    if (whole == 0) return ResultRow::word("-");
+    return ResultRow::fixed(100 * shownNumber(f, limit) / whole, 15, 0, "%");
+  };
+  auto shown = [](const char* header, int width) {
+    return ResultColumn{header, width, width, false, ResultCell::Empty()};
+  };
+  auto hidden = [](const char* header) {
+    ResultColumn c{header, 0, 0, true, ResultCell::Empty()};
+    c.hidden = true;
+    return c;
+  };
+  static const ResultColumns<F> columns = [&] {
+    std::vector<PageColumn<F>> c = PileColumns<F>(false);
+    c.insert(c.end(), {
+        {kQgn, shown("Qgn(kN)", 70),
+         [](const F& f, const C&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); },
+         nullptr, {}, FileCell::At(11, 7, R, 3, "下拉荷载  ", " Qgn(kN)  ")},
+        {kNk, shown("[Nk](kN)", 80),
+         [](const F& f, const C&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); },
+         nullptr, Sorting::By("[Nk]"), FileCell::At(12, 7, R, 3, "荷载限值  ", "[Nk](kN)  ")},
+        {kNkPercent, shown("[Nk]/Ra", 70),
+         [](const F& f, const C&) { return share(f, f.soilValues().nk, f.values().result.ra); }, nullptr,
+         Sorting::ByPercent("[Nk]/Ra"), FileCell::At(13, 7, R, 3, "荷载比率  ", " [Nk]/Ra  ")},
+        {kN, shown("[N](kN)", 70),
+         [](const F& f, const C&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); },
+         nullptr, Sorting::By("[N]"), FileCell::At(14, 7, R, 3, "荷载限值  ", " [N](kN)  ")},
+        {kNPercent, shown("[N]/Rc", 70),
+         [](const F& f, const C&) { return share(f, f.soilValues().n, f.values().result.rc); }, nullptr,
+         Sorting::ByPercent("[N]/Rc"), FileCell::At(15, 7, R, 2, "荷载比率 ", " [N]/Rc  ")},
+        RemarkColumn<F>(kSoilRemark),
+        {kDowndragSwitch, hidden("IdQgn"),
+         [](const F& f, const C&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); },
+         [](F& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
+        {kSideSwitch, hidden("IdFsk"),
+         [](const F& f, const C&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); },
+         [](F& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }},
+    });
+    return ResultColumns<F>(std::move(c));
+  }();
+  return columns;
 }
 
 }  // namespace vk

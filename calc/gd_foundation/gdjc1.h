@@ -40,6 +40,7 @@ class TZKW_FRM_GDJC1 : public LayeredRockForm {
 
   // The optimisation run.
   const LayeredRockPage& optimisationPage() const override;
+  const ResultColumns<LayeredRockForm>& resultColumns() const override;
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GDJC1& f);

@@ -14,6 +14,7 @@
 #include "calc/common/inputs/socket_input_group.h"
 #include "calc/common/numbers/number.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
 #include "calc/common/rules/socket_rules.h"
 #include "calc/common/window/calculator_form.h"
@@ -148,6 +149,10 @@ class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketF
   // The section enumeration of the run: each section type over its own sizes,
   // in the research calculator with the methods inside them.
   static const SectionEnumeration& Sections(bool research);
+
+  // The result columns of the socket calculator, or of the research
+  // calculator with its methods and verdict.
+  static const ResultColumns<GzSocketForm>& ResultColumnsOf(bool research);
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;

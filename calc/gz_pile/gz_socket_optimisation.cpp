@@ -90,46 +90,11 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
-  d.columns = SectionResultColumns({
-      ResultColumn::Plain("Ra(kN)", false),
-      ResultColumn::Plain("Rc(kN)", false),
-      ResultColumn::Plain("hr(mm)", true),
-      ResultColumn::Plain("frk(MPa)", true),
-      ResultColumn::Plain("插值依据", true),
-      ResultColumn::Plain("完整程度", true),
-      ResultColumn::Plain("成桩工艺", true),
-      ResultColumn::Plain("等效算法", true),
-      ResultColumn::Plain("deq(mm)", true),
-      ResultColumn::Plain("hr/deq", true),
-      ResultColumn::Plain("ζr", true),
-      ResultColumn::Plain("混凝土", true),
-      ResultColumn::Plain("ψc", true),
-      research ? ResultColumn::Plain("合规判定", true) : ResultColumn::Plain("备注", true, 64),
-  });
-
-  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}, {kRc, "Rc", false}};
+  ResultColumnsOf(research).describe(d);
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-  const int width = research ? 190 : 180;
-  d.file.tableWidth = width;
+  d.file.tableWidth = research ? 190 : 180;
   d.file.titleLead = research ? 83 : 78;
-  d.file.headerLines = {
-      std::string(" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  完整程度  成    桩  "
-                  "等效直径  等效直径  深 径 比  综合系数  桩承载力  桩混凝土  工艺系数  桩身强度 ") +
-          (research ? " 计算结果 " : ""),
-      std::string(" 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   frk(MPa)  或 指 数  工    艺  "
-                  "算    法   deq(mm)   hr/deq     ζr      Ra(kN)   强度等级    ψc      Rc(kN)  ") +
-          (research ? " 合规判定 " : ""),
-  };
-  d.file.fields = SectionFileFields(
-      kSection, kDa, kCb,
-      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kIntegrityCol, 8, C, 2),
-       FF::Cell(kProcessCol, 8, C, 2), FF::Cell(kMethodCol, 8, C, 2), FF::Cell(kDeq, 6, R, 4),
-       FF::Cell(kRatio, 8, C, 2), FF::Cell(kZeta, 7, R, 3), FF::Cell(kRa, 7, R, 3), FF::Cell(kGradeCol, 8, C, 2),
-       FF::Cell(kPsiC, 8, C, 2), FF::Cell(kRc, 7, R, research ? 3 : 2)});
-  if (research) d.file.fields.push_back(FF::Cell(kLast, 8, C, 1));
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
   return d;
 }
@@ -155,61 +120,143 @@ void GzSocketForm::assign(const OptimisationCombination& c) {
   if (methods_ && sections.type(c) != SectionType::Circular) methods_->setItemIndex(c.whole(kMethod) - 1);
 }
 
-// A row back into the input page: nothing is computed, the results are not on show.
 void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
-  auto cell = [&cells](int c) {
-    return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
-  };
-  section.takeBack(cell(kSection), cell(kDa), cell(kCb));
-  cbe_hr.setText(cell(kHr));
-  edt_frk.setText(cell(kFrkCol));
-  const std::string concrete = cell(kGradeCol);
-  if (concrete.size() >= 3) TakeBackGrade(cbb_hnt, concrete);
-  for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
-    if (cell(kProcessCol) == kProcessesGZ[i].tableWord) cbb_czgy.setItemIndex(static_cast<int>(i));
-  if (methods_)
-    for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
-      if (cell(kMethodCol) == kEquivalentMethodWords[i]) methods_->setItemIndex(static_cast<int>(i));
-  cbe_yswzcd.setText(cell(kIntegrityCol));
+  ResultColumnsOf(methods_ != nullptr).takeBack(*this, cells);
 }
 
-// The row of the combination just calculated, from its values and the
-// inputs the calculation read, through the result fields' own formatting;
-// frk as the run typed it (keeping its text with the values would cost each
-// combination a copy).
+// The research calculator's rows are drawn red where beyond the code.
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last_.values;
-  const bool circular = v.section.type == SectionType::Circular;
-  const int process = v.processIndex;
-  const std::string_view processWord = process >= 0 && process < static_cast<int>(kProcessesGZ.size())
-                                           ? kProcessesGZ[static_cast<std::size_t>(process)].tableWord
-                                           : std::string_view();
-  // Circular piles have no method: the research calculator shows "-".
-  const std::string_view methodWord =
-      !methods_ ? kEquivalentMethodWords[0]
-      : circular ? std::string_view("-")
-                 : kEquivalentMethodWords[static_cast<std::size_t>(std::clamp(v.method, 0, 7))];
-  const int grade = v.gradeIndex;
-  const std::string_view gradeWord =
-      grade >= 0 && grade < static_cast<int>(kConcreteGrades.size()) ? kConcreteGrades[static_cast<std::size_t>(grade)]
-                                                                     : std::string_view();
-  const SectionType type = Sections(methods_ != nullptr).type(c);
-  const int precision = v.precision;
-  row << row.blank() << row.word(SectionWord(type)) << row.typed(v.dText)
-      << (circular ? row.word("-") : row.typed(v.cText)) << row.byPrecision(v.result.ra, precision)
-      << row.byPrecision(v.result.rc, precision) << row.typed(v.hrText) << row.typed(edt_frk.text())
-      << row.word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1") << row.typed(v.integrityText)
-      << row.word(processWord) << row.word(methodWord) << row.fixed(v.geometry.deq, 7, 0) << row.fixed(v.geometry.r, 7, 2)
-      << row.fixed(v.result.zetaR, 7, 4) << row.typed(gradeWord)
-      // The ψc the calculation applied (0.60 from C40 whatever the process).
-      << row.fixed(v.result.psiC, 3, 2);
-  if (methods_) {
-    const bool beyond = v.beyondCodeFlag == 1;
-    row << row.word(VerdictText(beyond ? Verdict::BeyondCode : Verdict::Compliant));
-    row.setColor(beyond ? colors::Red : colors::Default);
-  } else {
-    row << row.blank();
-  }
+  ResultColumnsOf(methods_ != nullptr).writeRow(*this, c, row);
+  if (methods_) row.setColor(last_.values.beyondCodeFlag == 1 ? colors::Red : colors::Default);
+}
+
+// The cells of a row from the values of the combination just calculated and
+// the inputs the calculation read, through the result fields' own
+// formatting; frk as the run typed it (keeping its text with the values
+// would cost each combination a copy). The research calculator shows the
+// method of a non-circular section ("-" for a circle) and the verdict in
+// the last column, which the file adds; the socket calculator always has
+// the equal area method and a remark that is not in the file.
+//
+// A row taken back brings its section, depth, frk, integrity, process,
+// method and concrete grade; nothing is computed. Of their change handlers
+// only the method's writes the status label, the others empty result
+// fields, so the order they run in leaves the same page.
+const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) {
+  using F = GzSocketForm;
+  using C = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
+  static constexpr auto circular = [](const F& f) { return f.last_.values.section.type == SectionType::Circular; };
+  auto make = [&](bool withMethods) {
+    PageColumn<F> last =
+        withMethods
+            ? PageColumn<F>{kLast, ResultColumn::Plain("合规判定", true),
+                            [](const F& f, const C&) {
+                              return ResultRow::word(VerdictText(f.last_.values.beyondCodeFlag == 1
+                                                                     ? Verdict::BeyondCode
+                                                                     : Verdict::Compliant));
+                            },
+                            nullptr, {}, FileCell::At(15, 8, Centre, 1, "计算结果 ", "合规判定 ")}
+            : PageColumn<F>{kLast, ResultColumn::Plain("备注", true, 64)};
+    return ResultColumns<F>({
+        {kNumber, PileNumberColumn(), nullptr, nullptr, {},
+         FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+        {kSection, SectionWordColumn(),
+         [](const F& f, const C& c) { return ResultRow::word(SectionWord(Sections(f.methods_ != nullptr).type(c))); },
+         [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+         FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
+        {kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.dText); },
+         nullptr, Sorting::By("d"),
+         FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                          "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+        {kCb, SecondSizeColumn(),
+         [](const F& f, const C&) -> Cell {
+           return circular(f) ? ResultRow::word("-") : ResultRow::typed(f.last_.values.cText);
+         }},
+        {kRa, ResultColumn::Plain("Ra(kN)", false),
+         [](const F& f, const C&) {
+           const Values& v = f.last_.values;
+           return ResultRow::byPrecision(v.result.ra, v.precision);
+         },
+         nullptr, Sorting::By("Ra"), FileCell::At(11, 7, R, 3, "桩承载力  ", " Ra(kN)   ")},
+        {kRc, ResultColumn::Plain("Rc(kN)", false),
+         [](const F& f, const C&) {
+           const Values& v = f.last_.values;
+           return ResultRow::byPrecision(v.result.rc, v.precision);
+         },
+         nullptr, Sorting::By("Rc"),
+         withMethods ? FileCell::At(14, 7, R, 3, "桩身强度  ", " Rc(kN)   ")
+                     : FileCell::At(14, 7, R, 2, "桩身强度 ", " Rc(kN)  ")},
+        {kHr, ResultColumn::Plain("hr(mm)", true),
+         [](const F& f, const C&) { return ResultRow::typed(f.last_.values.hrText); },
+         [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
+         FileCell::At(3, 6, R, 4, "嵌岩深度  ", " hr(mm)   ")},
+        {kFrkCol, ResultColumn::Plain("frk(MPa)", true),
+         [](const F& f, const C&) { return ResultRow::typed(f.edt_frk.text()); },
+         [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrkCol]); }, {},
+         FileCell::At(4, 6, R, 4, "岩石强度  ", "frk(MPa)  ")},
+        {kFormCol, ResultColumn::Plain("插值依据", true),
+         [](const F&, const C& c) { return ResultRow::word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1"); }},
+        {kIntegrityCol, ResultColumn::Plain("完整程度", true),
+         [](const F& f, const C&) { return ResultRow::typed(f.last_.values.integrityText); },
+         [](F& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); }, {},
+         FileCell::At(5, 8, Centre, 2, "完整程度  ", "或 指 数  ")},
+        {kProcessCol, ResultColumn::Plain("成桩工艺", true),
+         [](const F& f, const C&) {
+           const int process = f.last_.values.processIndex;
+           return ResultRow::word(process >= 0 && process < static_cast<int>(kProcessesGZ.size())
+                                      ? kProcessesGZ[static_cast<std::size_t>(process)].tableWord
+                                      : std::string_view());
+         },
+         [](F& f, const TakenRow& row) {
+           for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
+             if (row[kProcessCol] == kProcessesGZ[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+         },
+         {}, FileCell::At(6, 8, Centre, 2, "成    桩  ", "工    艺  ")},
+        {kMethodCol, ResultColumn::Plain("等效算法", true),
+         [](const F& f, const C&) {
+           if (!f.methods_) return ResultRow::word(kEquivalentMethodWords[0]);
+           if (circular(f)) return ResultRow::word("-");
+           const int method = std::clamp(f.last_.values.method, 0, 7);
+           return ResultRow::word(kEquivalentMethodWords[static_cast<std::size_t>(method)]);
+         },
+         [](F& f, const TakenRow& row) {
+           if (f.methods_)
+             for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+               if (row[kMethodCol] == kEquivalentMethodWords[i]) f.methods_->setItemIndex(static_cast<int>(i));
+         },
+         {}, FileCell::At(7, 8, Centre, 2, "等效直径  ", "算    法  ")},
+        {kDeq, ResultColumn::Plain("deq(mm)", true),
+         [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.geometry.deq, 7, 0); }, nullptr, {},
+         FileCell::At(8, 6, R, 4, "等效直径  ", " deq(mm)  ")},
+        {kRatio, ResultColumn::Plain("hr/deq", true),
+         [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.geometry.r, 7, 2); }, nullptr, {},
+         FileCell::At(9, 8, Centre, 2, "深 径 比  ", " hr/deq   ")},
+        {kZeta, ResultColumn::Plain("ζr", true),
+         [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.result.zetaR, 7, 4); }, nullptr, {},
+         FileCell::At(10, 7, R, 3, "综合系数  ", "  ζr     ")},
+        {kGradeCol, ResultColumn::Plain("混凝土", true),
+         [](const F& f, const C&) {
+           const int grade = f.last_.values.gradeIndex;
+           return ResultRow::typed(grade >= 0 && grade < static_cast<int>(kConcreteGrades.size())
+                                       ? kConcreteGrades[static_cast<std::size_t>(grade)]
+                                       : std::string_view());
+         },
+         [](F& f, const TakenRow& row) {
+           const std::string& concrete = row[kGradeCol];
+           if (concrete.size() >= 3) TakeBackGrade(f.cbb_hnt, concrete);
+         },
+         {}, FileCell::At(12, 8, Centre, 2, "桩混凝土  ", "强度等级  ")},
+        // The ψc the calculation applied (0.60 from C40 whatever the process).
+        {kPsiC, ResultColumn::Plain("ψc", true),
+         [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.result.psiC, 3, 2); }, nullptr, {},
+         FileCell::At(13, 8, Centre, 2, "工艺系数  ", "  ψc     ")},
+        last,
+    });
+  };
+  static const ResultColumns<F> socketColumns = make(false), researchColumns = make(true);
+  return research ? researchColumns : socketColumns;
 }
 
 }  // namespace vk

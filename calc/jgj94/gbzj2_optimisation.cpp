@@ -50,7 +50,7 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
       S::Process<kProcess, kGrade>(70),
       S::Ratio(kRatio, 70),
       {kZetaS, column("ζs"), [](const F& f, const C&) { return ResultRow::fixed(f.values().zetaS, 7, 4); }, nullptr,
-       {}, FileCell::At(6, 7, R, 3, "侧阻系数  ", "  ζs      ")},
+       {}, FileCell::Loose(6, 7, R, 3, "侧阻系数  ", "  ζs      ")},
       {kQrs, column("Qrs(kN)"),
        [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qrs, f.values().precision); }, nullptr, {},
        FileCell::Loose(7, 7, R, 3, "极限侧阻  ", "Qrs(kN)  ")},

@@ -119,13 +119,13 @@ struct SocketColumns {
   static Column Psi(int id, int width, int place) {
     return {id, ResultColumn{"ψc", width, 70, true},
             [](const F& f, const C&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); }, nullptr, {},
-            FileCell::At(place, 6, FieldAlign::Right, 4, "工艺系数  ", "  ψc      ")};
+            FileCell::Loose(place, 6, FieldAlign::Right, 4, "工艺系数  ", "  ψc      ")};
   }
   // ζr of the socket resistance, after hr/d (the pages without split resistances).
   static Column Zeta(int id, int width) {
     return {id, ResultColumn{"ζr", width, 70, true},
             [](const F& f, const C&) { return ResultRow::fixed(f.values().zetaR, 7, 4); }, nullptr, {},
-            FileCell::At(6, 7, FieldAlign::Right, 3, "综合系数  ", "  ζr      ")};
+            FileCell::Loose(6, 7, FieldAlign::Right, 3, "综合系数  ", "  ζr      ")};
   }
 };
 

@@ -369,17 +369,6 @@ std::string LayeredRockForm::resultText(const Values& v, double value) const {
   return byPrecision(value, resultDigits(v));
 }
 
-void LayeredRockForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last().values;
-  const LayerValues& top = v.layers.front();
-  optimisationPage().writeRow(c,
-                              {top.texts[col::kLr], top.texts[col::kFrk], top.texts[col::kWeathering],
-                               top.texts[v.byIndex ? col::kKv : col::kGrade], v.dText, v.cText, top.lrImplied,
-                               v.ra, v.precision, resultDigits(v), top.c1, top.c2, top.sum, v.tip, v.capacity, v.sideShare,
-                               v.tipShare},
-                              row);
-}
-
 // A layer's row as far as the calculation came: the inputs it took as 0,
 // its hardness, its remark, then its derived cells, written together.
 void LayeredRockForm::showLayer(const Values& v, int r) {
@@ -441,8 +430,112 @@ void LayeredRockForm::startRun(const std::vector<bool>&) { optimisationPage().st
 
 void LayeredRockForm::assign(const OptimisationCombination& c) { optimisationPage().assign(pageInputs(), c); }
 
-void LayeredRockForm::takeBack(const std::vector<std::string>& cells) {
-  optimisationPage().takeBack(pageInputs(), cells);
+void LayeredRockForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
+}
+
+void LayeredRockForm::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+// The cells of a row from the values: the size fields as the calculation
+// left them, Ra as its field shows it, the first layer's cells the run
+// assigned as the calculation read them (the grade or the index, whichever
+// the basis read). The coefficients are shown as the layer row's cells hold
+// them (in the general format, 15 digits), as the sheets print them. The
+// resistances and shares are the pile's own numbers, as its sheets print
+// them, not the numbers those cells read back as: on an exact half of the
+// shown digit the two round apart. A row taken back brings its section, its
+// layer's cells and the strength and coefficient modes the run computed it
+// in.
+std::vector<PageColumn<LayeredRockForm>> LayeredRockForm::SharedResultColumns(
+    const LayeredRockColumnTexts& t, std::vector<PageColumn<LayeredRockForm>> own) {
+  namespace res = layered_results;
+  using F = LayeredRockForm;
+  using C = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  const auto Centre = FieldAlign::Centre;
+  static constexpr auto top = [](const F& f) -> const LayerValues& { return f.values().layers.front(); };
+  ResultColumn weathering = ResultColumn::Plain("风化程度", true);
+  weathering.hidden = !t.weatheringShown;
+  std::vector<PageColumn<F>> columns = {
+      // A number whose cell text does not read back stops the row as reading
+      // it does, before any cell, in the order the cells are read (any
+      // other number reads back).
+      {res::kNumber, PileNumberColumn(),
+       [](const F& f, const C&) {
+         const Values& v = f.values();
+         for (double x : {v.capacity, v.tip, top(f).sum, top(f).c1, top(f).c2})
+           if (!std::isfinite(x)) StrToFloat(FormatGeneral(x));
+         return ResultRow::blank();
+       },
+       nullptr, {}, FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+      // The basis is taken back with the section, before the layer's cells,
+      // as its change handler has always run.
+      {res::kSection, SectionWordColumn(),
+       [](const F& f, const C& c) {
+         return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
+       },
+       [](F& f, const TakenRow& row) {
+         const LayeredRockInputs in = f.pageInputs();
+         in.section.takeBack(row[res::kSection], row[res::kDa], row[res::kCb]);
+         f.optimisationPage().startRun(in);  // the modes every row was computed in
+         in.basis.setItemIndex(static_cast<int>(StrToInt(row[res::kBasis])) - 1);
+       },
+       {}, FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
+      {res::kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.values().dText); }, nullptr,
+       Sorting::By("d"),
+       FileCell::Custom(2, SectionSizesField(res::kSection, res::kDa, res::kCb),
+                        "桩身直径  椭圆直段  矩形长边  矩形短边  ", "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      {res::kCb, SecondSizeColumn(),
+       [](const F& f, const C&) -> Cell {
+         const Values& v = f.values();
+         return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.cText);
+       }},
+      {res::kRa, ResultColumn::Plain("Ra(kN)", false),
+       [](const F& f, const C&) {
+         const Values& v = f.values();
+         return ResultRow::byPrecision(v.ra, v.precision, f.resultDigits(v));
+       },
+       nullptr, Sorting::By("Ra"), t.file.ra},
+      {res::kDepth, ResultColumn::Plain(t.depth, true),
+       [](const F& f, const C&) {
+         return top(f).lrImplied ? ResultRow::word("0.00") : ResultRow::typed(top(f).texts[col::kLr]);
+       },
+       [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kLr, 0, row[res::kDepth]); }, {}, t.file.depth},
+      {res::kFrk, ResultColumn::Plain("frk(MPa)", true),
+       [](const F& f, const C&) { return ResultRow::typed(top(f).texts[col::kFrk]); },
+       [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kFrk, 0, row[res::kFrk]); }, {}, t.file.frk},
+      {res::kWeathering, weathering,
+       [](const F& f, const C&) { return ResultRow::typed(top(f).texts[col::kWeathering]); },
+       [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]); }, {},
+       t.file.weathering},
+      {res::kBasis, ResultColumn::Plain("插值依据", true),
+       [](const F& f, const C& c) { return ResultRow::whole(c.whole(f.optimisationPage().rows().basis)); }},
+      {res::kIntegrity, ResultColumn::Plain("完整程度", true),
+       [](const F& f, const C&) {
+         return ResultRow::typed(top(f).texts[f.values().byIndex ? col::kKv : col::kGrade]);
+       },
+       [](F& f, const TakenRow& row) {
+         f.rocks.grid.setCell(f.byIndex() ? col::kKv : col::kGrade, 0, row[res::kIntegrity]);
+       },
+       {}, t.file.integrity},
+      {res::kC1, ResultColumn::Plain(t.c1, true),
+       [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).c1, 10, 3); }, nullptr, {}, t.file.c1},
+      {res::kC2, ResultColumn::Plain(t.c2, true),
+       [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).c2, 10, 3); }, nullptr, {}, t.file.c2},
+      {res::kSideSum, ResultColumn::Plain(t.sideSum, true),
+       [](const F& f, const C&) { return ResultRow::fixed(top(f).sum, 10, 0); }, nullptr, {}, t.file.sideSum},
+      {res::kSideShare, ResultColumn::Plain("侧阻占比", true),
+       [](const F& f, const C&) { return ResultRow::percent(f.values().sideShare, 10); }, nullptr, {},
+       t.file.sideShare},
+      {res::kTip, ResultColumn::Plain(t.tip, true),
+       [](const F& f, const C&) { return ResultRow::fixed(f.values().tip, 10, 0); }, nullptr, {}, t.file.tip},
+      {res::kTipShare, ResultColumn::Plain("端阻占比", true),
+       [](const F& f, const C&) { return ResultRow::percent(f.values().tipShare, 10); }, nullptr, {},
+       t.file.tipShare},
+  };
+  for (PageColumn<F>& column : own) columns.push_back(std::move(column));
+  columns.push_back({static_cast<int>(columns.size()), ResultColumn::Plain("备注", true, 64)});
+  return columns;
 }
 
 // ---- Sheet pieces ----

@@ -19,6 +19,7 @@
 #include "calc/common/inputs/rock_layer_grid.h"
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/rules/rock_layers.h"
 #include "calc/common/rules/sections.h"
 #include "calc/common/window/calculator_form.h"
@@ -125,6 +126,17 @@ inline constexpr std::array<const char*, 2> kIntegrityBasisItems = {"岩体完�
 // values; `blockRule` closes the block.
 using LayeredSheetLines = PileLines (*)(const LayeredRockValues& v, int pileNumber, const std::string& blockRule);
 
+// What a window names the result columns by that both windows have, and
+// where its result file puts them, each with the pieces of the two heading
+// lines that stand above its field (none: not in the file).
+struct LayeredRockColumnTexts {
+  std::string depth, c1, c2, sideSum, tip;  // the grid headers that differ
+  bool weatheringShown = true;              // shown while expanded; otherwise never
+  struct InFile {
+    FileCell ra, depth, frk, weathering, integrity, c1, c2, sideSum, sideShare, tip, tipShare;
+  } file;
+};
+
 // The words, layout and rules that make one window of the family.
 struct LayeredRockSetup {
   CalculatorConfig config;
@@ -228,6 +240,11 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
 
   const Values& values() const { return last_.values; }
 
+  // The result columns of both windows (layered_results), named and filed
+  // as `texts` says, then the window's `own` columns and the remark.
+  static std::vector<PageColumn<LayeredRockForm>> SharedResultColumns(const LayeredRockColumnTexts& texts,
+                                                                      std::vector<PageColumn<LayeredRockForm>> own);
+
   // The status label's colour as the findings leave it: a note keeps it.
   struct Notes {
     Findings& f;
@@ -257,8 +274,8 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
 
   // The window's optimisation page, which runs over these inputs.
   virtual const LayeredRockPage& optimisationPage() const = 0;
-  // The result row of the combination just calculated: Ra as its field
-  // shows it, the shares of the capacity before the safety factor.
+  // The window's result columns, which the rows are written from and taken back by.
+  virtual const ResultColumns<LayeredRockForm>& resultColumns() const = 0;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
   // The results as the fields show them, in so many digits.

@@ -16,7 +16,6 @@ namespace vk {
 namespace {
 
 namespace col = layered_columns;
-namespace res = layered_results;
 
 // Numbers of the basis row.
 constexpr int kByGrade = 1, kByIndex = 2;
@@ -35,8 +34,8 @@ SectionEnumeration Sections(const LayeredRockRows& rows) {
 
 }  // namespace
 
-LayeredRockPage::LayeredRockPage(const LayeredRockRows& rows, LayeredRockRanges ranges, LayeredRockHeaders headers)
-    : rows_(rows), ranges_(std::move(ranges)), headers_(std::move(headers)), sections_(Sections(rows)) {}
+LayeredRockPage::LayeredRockPage(const LayeredRockRows& rows, LayeredRockRanges ranges)
+    : rows_(rows), ranges_(std::move(ranges)), sections_(Sections(rows)) {}
 
 OptimisationDescription LayeredRockPage::description() const {
   OptimisationDescription d;
@@ -66,25 +65,6 @@ OptimisationDescription LayeredRockPage::description() const {
 
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = SectionResultColumns({
-      ResultColumn::Plain("Ra(kN)", false),
-      ResultColumn::Plain(headers_.depth, true),
-      ResultColumn::Plain("frk(MPa)", true),
-      ResultColumn::Plain("风化程度", true),
-      ResultColumn::Plain("插值依据", true),
-      ResultColumn::Plain("完整程度", true),
-      ResultColumn::Plain(headers_.c1, true),
-      ResultColumn::Plain(headers_.c2, true),
-      ResultColumn::Plain(headers_.sideSum, true),
-      ResultColumn::Plain("侧阻占比", true),
-      ResultColumn::Plain(headers_.tip, true),
-      ResultColumn::Plain("端阻占比", true),
-  });
-  if (!headers_.total.empty()) d.columns.push_back(ResultColumn::Plain(headers_.total, true));
-  d.columns.push_back(ResultColumn::Plain("备注", true, 64));
-  d.columns[res::kWeathering].hidden = !headers_.weatheringShown;
-
-  d.sortable = {{res::kDa, "d", false}, {res::kRa, "Ra", false}};
   d.otherColumnReply = "仅支持d、Ra排序";
   return d;
 }
@@ -109,40 +89,6 @@ void LayeredRockPage::assign(const LayeredRockInputs& in, const OptimisationComb
     g.setCell(col::kGrade, 0, ranges_.gradeWords[static_cast<std::size_t>(c.whole(rows_.grade) - 1)]);
   else if (basis == kByIndex)
     g.setCell(col::kKv, 0, c.text(rows_.index));
-}
-
-// The coefficients are shown as the layer row's cells hold them (in the
-// general format, 15 digits), as the sheets print them. The resistances and
-// shares are the pile's own numbers, as its sheets print them, not the
-// numbers those cells read back as: on an exact half of the shown digit the
-// two round apart.
-void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRockRow& v, ResultRow& row) const {
-  // A number whose cell text does not read back stops the row as reading it
-  // does, in the order the cells are read (any other number reads back).
-  for (double x : {v.total, v.tip, v.sideSum, v.c1, v.c2})
-    if (!std::isfinite(x)) StrToFloat(FormatGeneral(x));
-  const SectionType type = sections_.type(c);
-  row << row.blank() << row.word(SectionWord(type)) << row.typed(v.first)
-      << (type == SectionType::Circular ? row.word("-") : row.typed(v.second))
-      << row.byPrecision(v.ra, v.precision, v.raDigits)
-      << (v.depthImplied ? row.word("0.00") : row.typed(v.depth)) << row.typed(v.frk) << row.typed(v.weathering)
-      << row.whole(c.whole(rows_.basis)) << row.typed(v.integrity)
-      << row.fixedOfGeneral(v.c1, 10, 3) << row.fixedOfGeneral(v.c2, 10, 3)
-      << row.fixed(v.sideSum, 10, 0) << row.percent(v.sideShare, 10) << row.fixed(v.tip, 10, 0)
-      << row.percent(v.tipShare, 10);
-  if (!headers_.total.empty()) row << row.fixed(v.total, 10, 0);
-  row << row.blank();
-}
-
-void LayeredRockPage::takeBack(const LayeredRockInputs& in, const std::vector<std::string>& cells) const {
-  in.section.takeBack(cells[res::kSection], cells[res::kDa], cells[res::kCb]);
-  startRun(in);  // the modes every row was computed in
-  in.basis.setItemIndex(static_cast<int>(StrToInt(cells[res::kBasis])) - 1);
-  Grid& g = in.rocks.grid;
-  g.setCell(col::kLr, 0, cells[res::kDepth]);
-  g.setCell(col::kWeathering, 0, cells[res::kWeathering]);
-  g.setCell(in.basis.itemIndex() == 1 ? col::kKv : col::kGrade, 0, cells[res::kIntegrity]);
-  g.setCell(col::kFrk, 0, cells[res::kFrk]);
 }
 
 }  // namespace vk

@@ -5,13 +5,13 @@
 // coefficients are interpolated from the integrity grade or index. The
 // section types with their sizes, the socket depth, frk, (the weathering
 // grade,) the basis and the grade or index are written into the window's own
-// inputs and the grid's first row; a result row is written from the
-// calculation's values through the formats of the window's fields and cells.
+// inputs and the grid's first row.
 //
-// The window says which option rows it has, the texts of its rows, headers
-// and file; the inputs, the result cells, the sort and the take-back are the
-// same for both. Each window makes its description from one LayeredRockPage
-// and calls the page's steps from its own OptimisationCalculator steps.
+// The window says which option rows it has and the texts of its rows; the
+// inputs are the same for both. Each window makes its description from one
+// LayeredRockPage and calls the page's steps from its own
+// OptimisationCalculator steps. The result columns both windows share are
+// declared with the form (LayeredRockForm::SharedResultColumns).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +46,6 @@ inline constexpr int kNumber = 0, kSection = 1, kDa = 2, kCb = 3, kRa = 4, kDept
                      kTipShare = 15;
 }
 
-// The headers each window names its columns by.
-struct LayeredRockHeaders {
-  std::string depth, c1, c2, sideSum, tip;
-  std::string total;            // empty: no column for the total after the tip share
-  bool weatheringShown = true;  // shown while expanded; otherwise never
-};
-
 // The ranges of the rows that differ between the windows: the grade row
 // runs 1 to the number of `gradeWords`, explained by `gradeNote`; the index
 // row opens with its own range.
@@ -62,30 +55,15 @@ struct LayeredRockRanges {
   std::string indexMinimum, indexMaximum;
 };
 
-// What a result row shows of a calculation: the size fields as the
-// calculation left them, Ra as the window shows it, the first layer's cells
-// the run assigned as the calculation read them (the grade or the index,
-// whichever the basis read) and its results.
-struct LayeredRockRow {
-  std::string_view depth, frk, weathering, integrity;
-  std::string_view first, second;
-  bool depthImplied = false;  // an empty depth, taken as "0.00"
-  double ra = 0;              // in display precision item `precision`, `raDigits` digits
-  int precision = 0, raDigits = 7;
-  double c1 = 0, c2 = 0, sideSum = 0, tip = 0, total = 0;
-  double sideShare = 0, tipShare = 0;  // in %, of the total
-};
-
 class LayeredRockPage {
  public:
-  LayeredRockPage(const LayeredRockRows& rows, LayeredRockRanges ranges, LayeredRockHeaders headers);
+  LayeredRockPage(const LayeredRockRows& rows, LayeredRockRanges ranges);
 
   // The page's data: the option rows (the six section rows, the depth, frk,
   // the weathering grade 1 微风化 / 2 中风化 where the page has it, the basis
   // 1 grade / 2 index, the grade and the index), the loops of each section
-  // type, the result columns and the sort on d|a and Ra, the piles numbered
-  // when the run completes. The window adds its calculator, screening rows
-  // and file.
+  // type, the piles numbered when the run completes. The window adds its
+  // calculator, result columns, screening rows and file.
   OptimisationDescription description() const;
 
   // The loops of each section type, outermost first: sizes, depth, frk, the
@@ -99,18 +77,12 @@ class LayeredRockPage {
   // decimals into the grid's first row, the weathering word, the basis, and
   // the grade word or the index with two decimals, whichever the basis reads.
   void assign(const LayeredRockInputs& in, const OptimisationCombination& c) const;
-  // Appends the result row, cell by cell in column order, the pile number's
-  // cell empty; the coefficients and resistances as their layer cells show
-  // them, with three decimals or none.
-  void writeRow(const OptimisationCombination& c, const LayeredRockRow& values, ResultRow& row) const;
-  // The row's inputs go back into the input page, with the strength and
-  // coefficient modes the run computed them in.
-  void takeBack(const LayeredRockInputs& in, const std::vector<std::string>& cells) const;
+
+  const LayeredRockRows& rows() const { return rows_; }
 
  private:
   LayeredRockRows rows_;
   LayeredRockRanges ranges_;
-  LayeredRockHeaders headers_;
   SectionEnumeration sections_;
 };
 

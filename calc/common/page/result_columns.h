@@ -20,6 +20,7 @@
 // doesn't stand at its own place, naming the column: an enumerator and the
 // list can't drift apart unnoticed.
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,6 +90,18 @@ class TakenRow {
  private:
   const std::vector<std::string>& cells_;
 };
+
+// The columns a heading piece takes where the file is read: a CJK character
+// two, and so a Greek letter of a symbol (ζr, ψc, β), which the fonts for
+// Chinese text draw as wide; the hand-aligned heading lines count them so.
+inline int HeadingWidth(std::string_view heading) {
+  int width = DisplayWidth(heading);
+  for (const char c : heading) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0xCE || byte == 0xCF) ++width;  // the lead byte of U+0380..U+03FF
+  }
+  return width;
+}
 
 template <class Calculator>
 struct PageColumn {
@@ -188,7 +201,7 @@ class ResultColumns {
       if (column->file.field.source != FileField::Source::Custom && column->file.headingsFit) {
         const int room = column->file.field.width + column->file.field.gap;
         for (const std::string* heading : {&column->file.heading1, &column->file.heading2})
-          if (DisplayWidth(*heading) != room)
+          if (HeadingWidth(*heading) != room)
             throw std::logic_error("the file heading \"" + *heading + "\" of result column \"" + column->shown.header +
                                    "\" is not " + std::to_string(room) + " columns wide");
       }
