@@ -80,6 +80,22 @@ class TakenRow {
   const std::vector<std::string>& cells_;
 };
 
+// The columns a file heading takes where the result file is read: in the
+// Chinese ANSI code page the file is written in, every character beyond
+// ASCII is two bytes and two columns, a Greek letter ("ψr", "γcR") as much
+// as an ideograph.
+inline int FileHeadingWidth(std::string_view heading) {
+  int width = 0;
+  for (const char c : heading) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80)
+      width += 1;
+    else if ((byte & 0xC0) != 0x80)  // the first byte of a character beyond ASCII
+      width += 2;
+  }
+  return width;
+}
+
 template <class Calculator>
 struct PageColumn {
   using Writer = ResultRow::Cell (*)(const Calculator&, const OptimisationCombination&);
@@ -151,7 +167,7 @@ class ResultColumns {
       if (column->file.field.source != FileField::Source::Custom) {
         const int room = column->file.field.width + column->file.field.gap;
         for (const std::string* heading : {&column->file.heading1, &column->file.heading2})
-          if (DisplayWidth(*heading) != room)
+          if (FileHeadingWidth(*heading) != room)
             throw std::logic_error("the file heading \"" + *heading + "\" of result column \"" + column->shown.header +
                                    "\" is not " + std::to_string(room) + " columns wide");
       }
