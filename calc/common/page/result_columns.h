@@ -20,9 +20,11 @@
 // doesn't stand at its own place, naming the column: an enumerator and the
 // list can't drift apart unnoticed.
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -100,15 +102,46 @@ template <class Calculator>
 struct PageColumn {
   using Writer = ResultRow::Cell (*)(const Calculator&, const OptimisationCombination&);
   using TakeBack = void (*)(Calculator&, const TakenRow&);
+  // Appends the column's cell to the row being made.
+  using Appender = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
+
+  PageColumn(int enumerator, ResultColumn heading) : id(enumerator), shown(std::move(heading)) {}
+  // `writer`: a capture-less lambda returning the cell, or null.
+  template <class CellWriter = std::nullptr_t>
+  PageColumn(int enumerator, ResultColumn heading, CellWriter writer, TakeBack step = nullptr, Sorting sorting = {},
+             FileCell field = {})
+      : id(enumerator), shown(std::move(heading)), takeBack(step), sort(std::move(sorting)), file(std::move(field)) {
+    if constexpr (!std::is_null_pointer_v<CellWriter>) {
+      static_assert(std::is_empty_v<CellWriter> && std::is_default_constructible_v<CellWriter>,
+                    "a cell writer is a capture-less lambda");
+      cell = writer;
+      append = &Append<CellWriter>;
+    }
+  }
 
   int id = 0;             // the column's enumerator
   ResultColumn shown;     // heading, widths and when the grids show it
   Writer cell = nullptr;  // null: an empty cell (the pile number, which the table writes)
+  // The writer with the row's append made for its cell, so that the cell's
+  // kind is known where its text is written, as in a row written by hand.
+  Appender append = &AppendBlank;
   // Where a take-back puts the column's cell, in column order; null: it is
   // not taken back. A step may read other cells of the row it depends on.
   TakeBack takeBack = nullptr;
   Sorting sort = {};
   FileCell file = {};
+
+ private:
+  // Flattened: the cell's few steps to its text are made in place, as in one
+  // function written by hand for the whole row.
+  template <class CellWriter>
+  [[gnu::flatten]] static void Append(const Calculator& calculator, const OptimisationCombination& c,
+                                      ResultRow& row) {
+    row << CellWriter{}(calculator, c);
+  }
+  static void AppendBlank(const Calculator&, const OptimisationCombination&, ResultRow& row) {
+    row << ResultRow::blank();
+  }
 };
 
 template <class Calculator>
@@ -137,7 +170,7 @@ class ResultColumns {
 
   // The row of the combination just calculated: one cell per column.
   void writeRow(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
-    for (const Column& column : columns_) row << (column.cell ? column.cell(calculator, c) : ResultRow::blank());
+    for (const Column& column : columns_) column.append(calculator, c, row);
   }
 
   // A double-clicked row back into the input page, column by column.
