@@ -8,6 +8,7 @@
 
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/rules/integrity.h"
 #include "calc/common/window/calculator_form.h"
 #include "calc/gb50007/gbjc1_sheets.h"
@@ -105,6 +106,7 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GBJC1>& resultColumns();
   // ψr as its field and its result cell show it.
   static std::string psiText(const Values& v);
 

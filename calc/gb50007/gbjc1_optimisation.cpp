@@ -42,8 +42,8 @@ const SectionEnumeration& Sections() {
   return sections;
 }
 
-// A digit of the range grid as a result cell shows it.
-char Digit(double v) { return static_cast<char>('0' + static_cast<int>(v)); }
+// Whether the combination takes the tip strength as qpa (else as frk).
+bool QpaMode(const OptimisationCombination& c) { return c.value(kMode) == kQpaMode; }
 
 }  // namespace
 
@@ -73,50 +73,12 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = SectionResultColumns({
-      ResultColumn::Plain("Ra(kN)", false),
-      ResultColumn::Plain("qpa|frk", true),
-      ResultColumn::Plain("插值依据", true),
-      ResultColumn::Plain("完整程度", true),
-      ResultColumn::Plain("ψr", true),
-      ResultColumn::Plain("qpa(kPa)", true),
-      ResultColumn::Plain("强度类别", true),
-      {"备注", 70, 120, true, {}},
-  });
-
-  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra排序";
 
-  // The result files: the sizes a section lacks and the values a mode lacks as a centred "-".
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 130;
   d.file.titleLead = 53;
-  d.file.headerLines = {
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  岩石强度  桩端强度  单轴强度  岩石强度  折减系数  "
-      "桩端阻力  桩承载力 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   类    别  qpa(kPa)  frk(MPa)  或 指 数    ψr     "
-      "qpa(kPa)    Ra(kN) ",
-  };
-  auto strengths = FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
-    auto dash = [&line] { line.field("-", 8, C, 2); };
-    const std::string_view m = CellOf(cells, kModeCol);
-    if (m == "1") {
-      line.field(CellOf(cells, kStrength), 6, R, 4);
-      for (int i = 0; i < 3; ++i) dash();
-    } else if (m == "2") {
-      dash();
-      line.field(CellOf(cells, kStrength), 7, R, 3);
-      line.field(CellOf(cells, kIntegrity), 8, C, 2);
-      line.field(CellOf(cells, kPsi), 8, C, 2);
-    } else {
-      for (int i = 0; i < 4; ++i) dash();
-    }
-  });
-  d.file.fields = SectionFileFields(
-      kSection, kDa, kCb, {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(GB 50007-2011)公式计算";
-  (void)kRemark;
   return d;
 }
 
@@ -139,32 +101,99 @@ void TZKW_FRM_GBJC1::assign(const OptimisationCombination& c) {
     cbe_zhishu.setText(std::string(kGradeWords[c.whole(kGrade) - 1]));
 }
 
-void TZKW_FRM_GBJC1::takeBack(const std::vector<std::string>& cells) {
-  section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
-  if (cells[kModeCol] == "1") {
-    rdb_qpa.setChecked(true);
-    edt_qpaSR.setText(cells[kStrength]);
-  } else if (cells[kModeCol] == "2") {
-    rdb_frk.setChecked(true);
-    edt_frk.setText(cells[kStrength]);
-    rdb_zhidongzhishu.setChecked(true);
-    cbe_zhishu.setText(cells[kIntegrity]);
-  }
+void TZKW_FRM_GBJC1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+void TZKW_FRM_GBJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
 }
 
 // The cells from the values and the combination; the columns of frk alone
-// show "-" under qpa.
-void TZKW_FRM_GBJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last_.values;
-  const bool qpaMode = c.value(kMode) == kQpaMode;
-  const char basis[] = {Digit(c.value(kBasis)), '\0'};
-  const char strengthMode[] = {Digit(c.value(kMode)), '\0'};
-  const int item = v.precision;
-  row << row.blank() << row.word(SectionWord(Sections().type(c))) << row.typed(v.ddText)
-      << (v.section == SectionType::Circular ? row.word("-") : row.typed(v.tyzdText)) << row.byPrecision(v.ra, item)
-      << row.typed(qpaMode ? v.qpaText : v.frkText) << row.word(qpaMode ? "-" : basis)
-      << (qpaMode ? row.word("-") : row.typed(v.zhishuText)) << (qpaMode ? row.word("-") : row.fixed(v.psi, 7, 4))
-      << row.byPrecision(v.qpa, item) << row.word(strengthMode) << row.blank();
+// show "-" under qpa. A row taken back brings its section, then the strength
+// mode with qpa, or with frk and the automatic ψr from the grade word or the
+// index. In the file, the sizes a section lacks and the values a mode lacks
+// are a centred "-", the mode comes before the strengths, and Ra last.
+const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
+  using F = TZKW_FRM_GBJC1;
+  using C = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  using FF = FileField;
+  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
+  // qpa, or frk with the integrity and ψr, by the row's mode; "-" for what the mode lacks.
+  static const FF strengths = FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+    const auto dash = [&line] { line.field("-", 8, FieldAlign::Centre, 2); };
+    const std::string_view m = CellOf(cells, kModeCol);
+    if (m == "1") {
+      line.field(CellOf(cells, kStrength), 6, FieldAlign::Right, 4);
+      for (int i = 0; i < 3; ++i) dash();
+    } else if (m == "2") {
+      dash();
+      line.field(CellOf(cells, kStrength), 7, FieldAlign::Right, 3);
+      line.field(CellOf(cells, kIntegrity), 8, FieldAlign::Centre, 2);
+      line.field(CellOf(cells, kPsi), 8, FieldAlign::Centre, 2);
+    } else {
+      for (int i = 0; i < 4; ++i) dash();
+    }
+  });
+  static const ResultColumns<F> columns({
+      {kNumber, PileNumberColumn(), nullptr, nullptr, {},
+       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+      {kSection, SectionWordColumn(),
+       [](const F&, const C& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
+       [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+       FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+       Sorting::By("d"),
+       FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                        "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      {kCb, SecondSizeColumn(),
+       [](const F& f, const C&) -> Cell {
+         const Values& v = f.last_.values;
+         return v.section == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
+       }},
+      {kRa, ResultColumn::Plain("Ra(kN)", false),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.ra, f.last_.values.precision); },
+       nullptr, Sorting::By("Ra"), FileCell::At(6, 7, R, 2, "桩承载力 ", "  Ra(kN) ")},
+      {kStrength, ResultColumn::Plain("qpa|frk", true),
+       [](const F& f, const C& c) {
+         const Values& v = f.last_.values;
+         return ResultRow::typed(QpaMode(c) ? v.qpaText : v.frkText);
+       },
+       nullptr, {},
+       FileCell::Custom(4, strengths, "桩端强度  单轴强度  岩石强度  折减系数  ",
+                        "qpa(kPa)  frk(MPa)  或 指 数    ψr     ")},
+      {kBasisCol, ResultColumn::Plain("插值依据", true),
+       [](const F&, const C& c) -> Cell {
+         return QpaMode(c) ? ResultRow::word("-") : ResultRow::whole(c.whole(kBasis));
+       }},
+      {kIntegrity, ResultColumn::Plain("完整程度", true),
+       [](const F& f, const C& c) -> Cell {
+         return QpaMode(c) ? ResultRow::word("-") : ResultRow::typed(f.last_.values.zhishuText);
+       }},
+      {kPsi, ResultColumn::Plain("ψr", true),
+       [](const F& f, const C& c) -> Cell {
+         return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.psi, 7, 4);
+       }},
+      {kQpaCol, ResultColumn::Plain("qpa(kPa)", true),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.qpa, f.last_.values.precision); },
+       nullptr, {}, FileCell::At(5, 7, R, 3, "桩端阻力  ", "qpa(kPa)  ")},
+      // The mode's inputs are taken back after the section, as the mode reads them.
+      {kModeCol, ResultColumn::Plain("强度类别", true),
+       [](const F&, const C& c) { return ResultRow::whole(c.whole(kMode)); },
+       [](F& f, const TakenRow& row) {
+         if (row[kModeCol] == "1") {
+           f.rdb_qpa.setChecked(true);
+           f.edt_qpaSR.setText(row[kStrength]);
+         } else if (row[kModeCol] == "2") {
+           f.rdb_frk.setChecked(true);
+           f.edt_frk.setText(row[kStrength]);
+           f.rdb_zhidongzhishu.setChecked(true);
+           f.cbe_zhishu.setText(row[kIntegrity]);
+         }
+       },
+       {}, FileCell::At(3, 8, Centre, 2, "岩石强度  ", "类    别  ")},
+      {kRemark, {"备注", 70, 120, true, {}}},
+  });
+  return columns;
 }
 
 }  // namespace vk

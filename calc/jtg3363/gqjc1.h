@@ -9,6 +9,7 @@
 #include "calc/common/inputs/rock_layer_grid.h"
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/window/calculator_form.h"
 #include "calc/jtg3363/highway_sheets.h"
 
@@ -113,6 +114,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GQJC1>& resultColumns();
   std::optional<std::vector<std::string>> runAppendix() const override;
   // The section type of a run's combination, for its row's section word.
   static SectionType combinationType(const OptimisationCombination& c);

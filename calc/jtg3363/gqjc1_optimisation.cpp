@@ -76,21 +76,7 @@ void TZKW_FRM_GQJC1::assign(const OptimisationCombination& c) {
   if (c.value(kBasis) == 2) rock.setCell(rc::kKv, 0, c.text(kIndex));
 }
 
-void TZKW_FRM_GQJC1::takeBack(const std::vector<std::string>& cells) {
-  auto cell = [&cells](int c) {
-    return c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)] : std::string();
-  };
-  section.takeBack(cell(kSection), cell(kDa), cell(kCb));
-  cbb_yanchengshu.setItemIndex(0);
-  cbb_chezhuxishu.setItemIndex(1);
-  cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(cell(kBasisCol))) - 1);
-  Grid& g = StringGrid_YC1;
-  g.setCell(rc::kLr, 0, cell(kHr));
-  g.setCell(rc::kWeathering, 0, cell(kWeatheringCol));
-  g.setCell(basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, cell(kIntegrity));
-  g.setCell(rc::kFrk, 0, cell(kFrkCol));
-  cbb_tuchengshu.setItemIndex(cell(kSoil) == "-" ? 0 : std::min(StringGrid_TC1.rowCount(), 9));
-}
+void TZKW_FRM_GQJC1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
 
 // The soil appendix describes the run: the switch, the soil count and the
 // soil layers as the run began. Only a switch cell that reads "1" writes it.
@@ -116,38 +102,161 @@ std::optional<std::vector<std::string>> TZKW_FRM_GQJC1::runAppendix() const {
   return lines;
 }
 
+void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
+}
+
 // The cells of a row from the pile just calculated and the combination: the
 // sizes as the fields hold them after the calculation, Ra as its field
 // shows it, the layer as typed, the forces without decimals. The soil counts
 // only when the run takes in the overburden; the three shares of a row then
-// add up to 100 as written.
-void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const HighwayPile& p = last_.values;
-  const HighwayResult& res = p.result;
-  static const HighwayRockRow kNoRow;
-  const HighwayRockRow& layer = p.inputs.rock.empty() ? kNoRow : p.inputs.rock.front();
-  const double soilSide = overburden_ ? res.sumRsik : 0.0;
-  const double capacity = res.socketTotal + soilSide;
-  // The shares of the capacity without decimals; "-" without a capacity.
-  const bool shares = capacity != 0 && std::isfinite(capacity);
-  const double tipShare = 100 * res.tip / capacity, soilShare = 100 * soilSide / capacity;
-  // The rock side's share is what the tip's and the soil's leave of 100 as
-  // they are written; without the soil, what the tip leaves.
-  const double rockShare = !shares       ? 0.0
-                           : overburden_ ? (100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0)
-                                         : (1 - res.tip / capacity) * 100;
-  const int basis = static_cast<int>(c.value(kBasis));
-  const double c1 = res.rock.empty() ? 0.0 : res.rock.front().k.c1;
-  const double c2 = res.rock.empty() ? 0.0 : res.rock.front().k.c2;
-  row << row.blank() << row.word(SectionWord(combinationType(c))) << row.typed(p.ddText)
-      << (p.inputs.section.type == SectionType::Circular ? row.word("-") : row.typed(p.tyzdText))
-      << row.byPrecision(res.ra, p.precision) << row.typed(layer.hi) << row.typed(layer.frk)
-      << row.typed(layer.weathering) << row.whole(basis) << row.typed(basis == 1 ? layer.grade : layer.kv)
-      << row.fixed(c1, 15, 3) << row.fixed(c2, 15, 3) << row.fixed(res.sumRria, 15, 0)
-      << (shares ? row.percent(rockShare, 15) : row.word("-")) << row.fixed(res.tip, 15, 0)
-      << (shares ? row.percent(tipShare, 15) : row.word("-")) << row.fixed(res.socketTotal, 15, 0)
-      << (overburden_ ? row.fixed(soilSide, 15, 0) : row.word("-"))
-      << (overburden_ && shares ? row.percent(soilShare, 15) : row.word("-")) << row.blank();
+// add up to 100 as written. A row taken back brings its section, one layer
+// with automatic coefficients and its cells, and the soil layers when the
+// row had the soil. In the file, the sizes a section lacks are a centred
+// "-", as are the soil's cells without the overburden, and Ra comes last.
+const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
+  using F = TZKW_FRM_GQJC1;
+  using C = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  using FF = FileField;
+  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
+  static constexpr auto layer = [](const F& f) -> const HighwayRockRow& {
+    static const HighwayRockRow kNoRow;
+    const HighwayPile& p = f.last_.values;
+    return p.inputs.rock.empty() ? kNoRow : p.inputs.rock.front();
+  };
+  // c1 or c2 of the layer.
+  static constexpr auto coefficient = [](const F& f, double LayerCoefficientResult::*c) {
+    const HighwayResult& res = f.last_.values.result;
+    return res.rock.empty() ? 0.0 : res.rock.front().k.*c;
+  };
+  static constexpr auto soilSide = [](const F& f) {
+    return f.overburden_ ? f.last_.values.result.sumRsik : 0.0;
+  };
+  // The capacity the shares are of; "-" for the shares without one.
+  static constexpr auto capacity = [](const F& f) { return f.last_.values.result.socketTotal + soilSide(f); };
+  static constexpr auto hasShares = [](double total) { return total != 0 && std::isfinite(total); };
+  // The soil's cells: "-" centred when the overburden was left out, numbers right-aligned.
+  static constexpr auto soilField = [](sheet::FieldLine& line, const FF::RowCells& cells, int soilColumn, int width) {
+    if (CellOf(cells, kSoil) == "-")
+      line.field(CellOf(cells, soilColumn), 8, FieldAlign::Centre, 2);
+    else
+      line.field(CellOf(cells, soilColumn), width, FieldAlign::Right, 10 - width);
+  };
+  static const ResultColumns<F> columns({
+      {kNumber, PileNumberColumn(), nullptr, nullptr, {},
+       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+      // The whole layer is taken back with the section, in the order its
+      // inputs have always been taken: the layer count and the coefficient
+      // source, the basis, then the depth, weathering, integrity and strength.
+      {kSection, SectionWordColumn(),
+       [](const F&, const C& c) { return ResultRow::word(SectionWord(combinationType(c))); },
+       [](F& f, const TakenRow& row) {
+         f.section.takeBack(row[kSection], row[kDa], row[kCb]);
+         f.cbb_yanchengshu.setItemIndex(0);
+         f.cbb_chezhuxishu.setItemIndex(1);
+         f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(row[kBasisCol])) - 1);
+         Grid& g = f.StringGrid_YC1;
+         g.setCell(rc::kLr, 0, row[kHr]);
+         g.setCell(rc::kWeathering, 0, row[kWeatheringCol]);
+         g.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
+         g.setCell(rc::kFrk, 0, row[kFrkCol]);
+       },
+       {}, FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+       Sorting::By("d"),
+       FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                        "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      {kCb, SecondSizeColumn(),
+       [](const F& f, const C&) -> Cell {
+         const HighwayPile& p = f.last_.values;
+         return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
+       }},
+      {kRa, ResultColumn::Plain("Ra(kN)", false),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.result.ra, f.last_.values.precision); },
+       nullptr, Sorting::By("Ra"), FileCell::At(16, 7, R, 2, "桩承载力 ", " Ra(kN)  ")},
+      {kHr, ResultColumn::Plain("hr(m)", true), [](const F& f, const C&) { return ResultRow::typed(layer(f).hi); },
+       nullptr, {}, FileCell::At(3, 6, R, 4, "嵌岩深度  ", "  hr(m)   ")},
+      {kFrkCol, ResultColumn::Plain("frk(MPa)", true),
+       [](const F& f, const C&) { return ResultRow::typed(layer(f).frk); }, nullptr, {},
+       FileCell::At(4, 6, R, 4, "岩石强度  ", "frk(MPa)  ")},
+      {kWeatheringCol, ResultColumn::Plain("风化程度", true),
+       [](const F& f, const C&) { return ResultRow::typed(layer(f).weathering); }, nullptr, {},
+       FileCell::At(5, 7, R, 3, "岩石风化  ", "程    度  ")},
+      {kBasisCol, ResultColumn::Plain("插值依据", true),
+       [](const F&, const C& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }},
+      {kIntegrity, ResultColumn::Plain("完整程度", true),
+       [](const F& f, const C& c) {
+         const HighwayRockRow& l = layer(f);
+         return ResultRow::typed(static_cast<int>(c.value(kBasis)) == 1 ? l.grade : l.kv);
+       },
+       nullptr, {}, FileCell::At(6, 8, Centre, 2, "完整程度  ", "或 指 数  ")},
+      {kC1, ResultColumn::Plain("系数 c1", true),
+       [](const F& f, const C&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); },
+       nullptr, {},
+       FileCell::At(7, 8, Centre, 2, "端阻系数  ", "   c1     ")},
+      {kC2, ResultColumn::Plain("系数 c2", true),
+       [](const F& f, const C&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); },
+       nullptr, {},
+       FileCell::At(8, 8, Centre, 2, "侧阻系数  ", "   c2     ")},
+      {kSide_, ResultColumn::Plain("Qsr(kN)", true),
+       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.result.sumRria, 15, 0); }, nullptr, {},
+       FileCell::At(9, 7, R, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
+      // The rock side's share is what the tip's and the soil's leave of 100
+      // as they are written; without the soil, what the tip leaves.
+      {kSideShare, ResultColumn::Plain("侧阻占比", true),
+       [](const F& f, const C&) -> Cell {
+         const HighwayResult& res = f.last_.values.result;
+         const double total = capacity(f);
+         if (!hasShares(total)) return ResultRow::word("-");
+         if (!f.overburden_) return ResultRow::percent((1 - res.tip / total) * 100, 15);
+         const double tipShare = 100 * res.tip / total, soilShare = 100 * soilSide(f) / total;
+         return ResultRow::percent((100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0), 15);
+       },
+       nullptr, {}, FileCell::At(10, 6, R, 4, "嵌岩侧阻  ", "占百分比  ")},
+      {kTip, ResultColumn::Plain("Qpr(kN)", true),
+       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.result.tip, 15, 0); }, nullptr, {},
+       FileCell::At(11, 7, R, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
+      {kTipShare, ResultColumn::Plain("端阻占比", true),
+       [](const F& f, const C&) -> Cell {
+         const double total = capacity(f);
+         return hasShares(total) ? ResultRow::percent(100 * f.last_.values.result.tip / total, 15)
+                                 : ResultRow::word("-");
+       },
+       nullptr, {}, FileCell::At(12, 6, R, 4, "嵌岩端阻  ", "占百分比  ")},
+      {kSocket, ResultColumn::Plain("Qrk(kN)", true),
+       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.result.socketTotal, 15, 0); }, nullptr, {},
+       FileCell::At(13, 7, R, 3, "嵌岩阻力  ", " Rra(kN)  ")},
+      {kSoil, ResultColumn::Plain("Rsk(kN)", true),
+       [](const F& f, const C&) -> Cell {
+         return f.overburden_ ? ResultRow::fixed(soilSide(f), 15, 0) : ResultRow::word("-");
+       },
+       [](F& f, const TakenRow& row) {
+         f.cbb_tuchengshu.setItemIndex(row[kSoil] == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
+       },
+       {},
+       FileCell::Custom(14, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                          soilField(line, cells, kSoil, 7);
+                        }),
+                        "土侧阻力  ", " Rsk(kN)  ")},
+      {kSoilShare, ResultColumn::Plain("土侧阻占比", true),
+       [](const F& f, const C&) -> Cell {
+         const double total = capacity(f);
+         return f.overburden_ && hasShares(total) ? ResultRow::percent(100 * soilSide(f) / total, 15)
+                                                  : ResultRow::word("-");
+       },
+       nullptr, {},
+       FileCell::Custom(15, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                          soilField(line, cells, kSoilShare, 6);
+                        }),
+                        "土侧阻力  ", "占百分比  ")},
+      {kRemark, [] {
+         ResultColumn remark = ResultColumn::Plain("备注", true);
+         remark.centred = false;
+         return remark;
+       }()},
+  });
+  return columns;
 }
 
 OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& f) {
@@ -183,55 +292,11 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = SectionResultColumns({
-      ResultColumn::Plain("Ra(kN)", false),
-      ResultColumn::Plain("hr(m)", true),
-      ResultColumn::Plain("frk(MPa)", true),
-      ResultColumn::Plain("风化程度", true),
-      ResultColumn::Plain("插值依据", true),
-      ResultColumn::Plain("完整程度", true),
-      ResultColumn::Plain("系数 c1", true),
-      ResultColumn::Plain("系数 c2", true),
-      ResultColumn::Plain("Qsr(kN)", true),
-      ResultColumn::Plain("侧阻占比", true),
-      ResultColumn::Plain("Qpr(kN)", true),
-      ResultColumn::Plain("端阻占比", true),
-      ResultColumn::Plain("Qrk(kN)", true),
-      ResultColumn::Plain("Rsk(kN)", true),
-      ResultColumn::Plain("土侧阻占比", true),
-      ResultColumn::Plain("备注", true),
-  });
-  d.columns.back().centred = false;
-
-  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra排序";
 
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
-
-  // The soil columns: "-" centred when the overburden was left out, numbers right-aligned.
-  auto soil = [](int soilColumn, int width) {
-    return FF::Custom([soilColumn, width](sheet::FieldLine& line, const FF::RowCells& cells) {
-      if (CellOf(cells, kSoil) == "-")
-        line.field(CellOf(cells, soilColumn), 8, C, 2);
-      else
-        line.field(CellOf(cells, soilColumn), width, R, 10 - width);
-    });
-  };
   d.file.tableWidth = 200;
   d.file.titleLead = 87;
-  d.file.headerLines = {
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  岩石风化  完整程度  端阻系数  "
-      "侧阻系数  嵌岩侧阻  嵌岩侧阻  嵌岩端阻  嵌岩端阻  嵌岩阻力  土侧阻力  土侧阻力  桩承载力 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  程    度  或 指 数     c1     "
-      "   c2      Rsa(kN)  占百分比   Rpa(kN)  占百分比   Rra(kN)   Rsk(kN)  占百分比   Ra(kN)  ",
-  };
-  d.file.fields = SectionFileFields(
-      kSection, kDa, kCb,
-      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kWeatheringCol, 7, R, 3),
-       FF::Cell(kIntegrity, 8, C, 2), FF::Cell(kC1, 8, C, 2), FF::Cell(kC2, 8, C, 2), FF::Cell(kSide_, 7, R, 3),
-       FF::Cell(kSideShare, 6, R, 4), FF::Cell(kTip, 7, R, 3), FF::Cell(kTipShare, 6, R, 4), FF::Cell(kSocket, 7, R, 3),
-       soil(kSoil, 7), soil(kSoilShare, 6), FF::Cell(kRa, 7, R, 2)});
   d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
   return d;
 }

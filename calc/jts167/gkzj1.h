@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/window/calculator_form.h"
 
 namespace vk {
@@ -104,6 +105,7 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GKZJ1>& resultColumns();
   // ζs and ζp as their fields and result cells show them: F(7, 4).
   static constexpr int kCoefficientPrecision = 7, kCoefficientDecimals = 4;
   static std::string coefficientText(double zeta);

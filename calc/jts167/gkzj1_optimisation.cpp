@@ -6,6 +6,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
+#include "calc/common/page/section_enumeration.h"
 #include "calc/jts167/gkzj1.h"
 
 namespace vk {
@@ -41,48 +42,11 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   d.screenings = {{"筛选 Qcd(kN)", "10000", "15000", "输入0不起控制作用", {kQcd}}};
 
   d.calculator = &f;
-  auto column = [](const char* header, bool detail = true) { return ResultColumn{header, 70, 70, detail, {}}; };
-  d.columns = {
-      {"桩编号", 70, 70, false, ResultCell::PileNumber()},
-      column("d(mm)", false),
-      {"Qcd(kN)", 80, 80, false, {}},
-      column("hr(mm)"),
-      column("frk(MPa)"),
-      column("中风化"),
-      column("折减系数"),
-      column("hr/d"),
-      column("ζs"),
-      column("Qcs(kN)"),
-      column("侧阻占比"),
-      column("ζp"),
-      column("Qcp(kN)"),
-      column("端阻占比"),
-      column("Qck(kN)"),
-      column("γcR"),
-      {"备注", 120, 120, true, {}},
-  };
-
-  d.sortable = {{kD, "d", false}, {kQcd, "Qcd", false}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Qcd排序";
 
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 170;
-  d.file.headerLines = {
-      " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  嵌入中等  侧阻端阻  深 径 比  侧阻系数  极限侧阻  极限侧阻  "
-      "端阻系数  极限端阻  极限端阻  嵌岩阻力  抗力分项  桩承载力 ",
-      " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  风化岩石  折减系数    hr/d      ζs      Qcs(kN)  占百分比  "
-      "  ζp      Qcp(kN)  占百分比   Qck(kN)  系数γcR   Qcd(kN) ",
-  };
-  d.file.fields = {FF::Number(8, C, 2),          FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
-                   FF::Cell(kHr, 6, R, 4),       FF::Cell(kFrk, 6, R, 4),          FF::Cell(kReduced, 8, C, 2),
-                   FF::Cell(kFactor, 8, C, 2),   FF::Cell(kRatio, 6, R, 4),        FF::Cell(kZetaS, 7, R, 3),
-                   FF::Cell(kQcs, 7, R, 3),      FF::Cell(kSideShare, 6, R, 4),    FF::Cell(kZetaP, 7, R, 3),
-                   FF::Cell(kQcp, 7, R, 3),      FF::Cell(kTipShare, 6, R, 4),     FF::Cell(kQck, 7, R, 3),
-                   FF::Cell(kGamma, 8, C, 2),    FF::Cell(kQcd, 7, R, 2)};
   d.file.codeNote = " 注: 采用《港口工程桩基规范》(JTS 167-4-2012)公式计算";
-  (void)kNumber;
-  (void)kRemark;
   return d;
 }
 
@@ -93,42 +57,99 @@ void TZKW_FRM_GKZJ1::assign(const OptimisationCombination& c) {
   edt_frk.setText(c.text(kStrengthRow));
 }
 
-// The three ranged inputs, then the reduction as the row had it: its box and
-// factor, unless the cell names neither choice.
-void TZKW_FRM_GKZJ1::takeBack(const std::vector<std::string>& cells) {
-  cbe_dd.setText(cells[kD]);
-  cbe_hr.setText(cells[kHr]);
-  edt_frk.setText(cells[kFrk]);
-  if (cells[kReduced] == "是") {
-    ckb_zhongfenghua.setChecked(true);
-  } else if (cells[kReduced] == "否") {
-    ckb_zhongfenghua.setChecked(false);
-  } else {
-    return;
-  }
-  cbe_zhongfenghua.setText(cells[kFactor]);
+void TZKW_FRM_GKZJ1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
 }
 
-void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination&, ResultRow& row) const {
-  const Values& v = last_.values;
-  // The factor as the calculation read it, without the blanks around it; frk
-  // and the factor are read from their fields, which the run leaves as the
-  // calculation read them (keeping their texts with the values would cost
-  // each combination a copy).
-  const std::string_view factor = v.reduced ? cbe_zhongfenghua.numberText() : std::string_view("1.00");
+// The cells of a row from the values. frk and the factor are read from their
+// fields, which the run leaves as the calculation read them (keeping their
+// texts with the values would cost each combination a copy); the factor
+// without the blanks around it. A row taken back brings the three ranged
+// inputs, then the reduction as the row had it: its box and factor, unless
+// the cell names neither choice. In the file every pile is round, its
+// section word before d, and Qcd comes last.
+const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
+  using F = TZKW_FRM_GKZJ1;
+  using C = OptimisationCombination;
+  using FF = FileField;
+  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
+  const auto column = [](const char* header, bool detail = true) { return ResultColumn{header, 70, 70, detail, {}}; };
   // The shares are those of the forces as their cells show them: none (not
   // finite) when Qck shows 0.
-  const double qck = ShownByPrecision(v.qck, v.precision);
-  const double sideShare = ShownByPrecision(v.qcs, v.precision) / qck * 100;
-  const double tipShare = ShownByPrecision(v.qcp, v.precision) / qck * 100;
-  // The ratio the combination was computed with: "1.3d" written for a
-  // multiple of 1.25 computes, and shows, 1.30.
-  const int zP = kCoefficientPrecision, zD = kCoefficientDecimals;
-  row << row.blank() << row.typed(v.ddText) << row.byPrecision(v.qcd, v.precision) << row.typed(v.hrText)
-      << row.typed(edt_frk.text()) << row.word(v.reduced ? "是" : "否") << row.typed(factor)
-      << row.fixed(v.ratio, 10, 2) << row.fixed(v.zetaS, zP, zD) << row.byPrecision(v.qcs, v.precision)
-      << row.percent(sideShare, 10) << row.fixed(v.zetaP, zP, zD) << row.byPrecision(v.qcp, v.precision)
-      << row.percent(tipShare, 10) << row.byPrecision(v.qck, v.precision) << row.typed(v.gammaText) << row.blank();
+  static constexpr auto share = [](const F& f, double part) {
+    const Values& v = f.last_.values;
+    return ShownByPrecision(part, v.precision) / ShownByPrecision(v.qck, v.precision) * 100;
+  };
+  static constexpr int zP = kCoefficientPrecision, zD = kCoefficientDecimals;
+  static const ResultColumns<F> columns({
+      {kNumber, PileNumberColumn(), nullptr, nullptr, {},
+       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+      {kD, column("d(mm)", false), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); },
+       [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, Sorting::By("d"),
+       FileCell::Custom(1, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                          static const std::string_view round = "圆  桩";
+                          static const int roundWidth = DisplayWidth(round);
+                          line.field(round, roundWidth, 8, FieldAlign::Centre, 2);
+                          line.field(CellOf(cells, kD), 6, FieldAlign::Right, 4);
+                        }),
+                        "桩身截面  桩身直径  ", "类    型    d(mm)   ")},
+      {kQcd, {"Qcd(kN)", 80, 80, false, {}},
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.qcd, f.last_.values.precision); },
+       nullptr, Sorting::By("Qcd"), FileCell::At(15, 7, R, 2, "桩承载力 ", " Qcd(kN) ")},
+      {kHr, column("hr(mm)"), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.hrText); },
+       [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
+       FileCell::At(2, 6, R, 4, "嵌岩深度  ", " hr(mm)   ")},
+      {kFrk, column("frk(MPa)"), [](const F& f, const C&) { return ResultRow::typed(f.edt_frk.text()); },
+       [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }, {},
+       FileCell::At(3, 6, R, 4, "岩石强度  ", "frk(MPa)  ")},
+      {kReduced, column("中风化"),
+       [](const F& f, const C&) { return ResultRow::word(f.last_.values.reduced ? "是" : "否"); },
+       [](F& f, const TakenRow& row) {
+         if (row[kReduced] == "是") {
+           f.ckb_zhongfenghua.setChecked(true);
+         } else if (row[kReduced] == "否") {
+           f.ckb_zhongfenghua.setChecked(false);
+         } else {
+           return;
+         }
+         f.cbe_zhongfenghua.setText(row[kFactor]);
+       },
+       {}, FileCell::At(4, 8, Centre, 2, "嵌入中等  ", "风化岩石  ")},
+      {kFactor, column("折减系数"),
+       [](const F& f, const C&) {
+         return ResultRow::typed(f.last_.values.reduced ? f.cbe_zhongfenghua.numberText() : std::string_view("1.00"));
+       },
+       nullptr, {}, FileCell::At(5, 8, Centre, 2, "侧阻端阻  ", "折减系数  ")},
+      // The ratio the combination was computed with: "1.3d" written for a
+      // multiple of 1.25 computes, and shows, 1.30.
+      {kRatio, column("hr/d"), [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.ratio, 10, 2); },
+       nullptr, {}, FileCell::At(6, 6, R, 4, "深 径 比  ", "  hr/d    ")},
+      {kZetaS, column("ζs"), [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.zetaS, zP, zD); },
+       nullptr, {}, FileCell::At(7, 7, R, 3, "侧阻系数  ", "  ζs     ")},
+      {kQcs, column("Qcs(kN)"),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.qcs, f.last_.values.precision); },
+       nullptr, {}, FileCell::At(8, 7, R, 3, "极限侧阻  ", " Qcs(kN)  ")},
+      {kSideShare, column("侧阻占比"),
+       [](const F& f, const C&) { return ResultRow::percent(share(f, f.last_.values.qcs), 10); }, nullptr, {},
+       FileCell::At(9, 6, R, 4, "极限侧阻  ", "占百分比  ")},
+      {kZetaP, column("ζp"), [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.zetaP, zP, zD); },
+       nullptr, {}, FileCell::At(10, 7, R, 3, "端阻系数  ", "  ζp     ")},
+      {kQcp, column("Qcp(kN)"),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.qcp, f.last_.values.precision); },
+       nullptr, {}, FileCell::At(11, 7, R, 3, "极限端阻  ", " Qcp(kN)  ")},
+      {kTipShare, column("端阻占比"),
+       [](const F& f, const C&) { return ResultRow::percent(share(f, f.last_.values.qcp), 10); }, nullptr, {},
+       FileCell::At(12, 6, R, 4, "极限端阻  ", "占百分比  ")},
+      {kQck, column("Qck(kN)"),
+       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.qck, f.last_.values.precision); },
+       nullptr, {}, FileCell::At(13, 7, R, 3, "嵌岩阻力  ", " Qck(kN)  ")},
+      {kGamma, column("γcR"), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.gammaText); },
+       nullptr, {}, FileCell::At(14, 8, Centre, 2, "抗力分项  ", "系数γcR  ")},
+      {kRemark, {"备注", 120, 120, true, {}}},
+  });
+  return columns;
 }
 
 }  // namespace vk

@@ -9,6 +9,7 @@
 
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/window/calculator_form.h"
 #include "calc/tb10093/railway_sheets.h"
 
@@ -98,6 +99,7 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_TQJC1>& resultColumns();
   // The share field's text: the tip share by the display precision with its "%", or "-".
   static std::string shareText(const Values& v);
   // The number the share field shows before its "%"; NaN when it shows "-".

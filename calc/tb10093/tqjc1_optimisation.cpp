@@ -115,55 +115,12 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = SectionResultColumns({
-      ResultColumn::Plain("[P](kN)", false),
-      ResultColumn::Plain("hr(mm)", true),
-      ResultColumn::Plain("R(MPa)", true),
-      ResultColumn::Plain("成桩工艺", true),
-      ResultColumn::Plain("岩石状况", true),
-      ResultColumn::Plain("系数 C", true),
-      ResultColumn::Plain("系数 C1", true),
-      ResultColumn::Plain("系数 C2", true),
-      ResultColumn::Plain("Pp(kN)", true),
-      ResultColumn::Plain("端阻占比", true),
-      ResultColumn::Plain("Ps(kN)", true),
-      ResultColumn::Plain("侧阻占比", true),
-      {"备注", 64, 64, true, {}},
-  });
-
-  d.sortable = {{kDa, "d", false}, {kP, "[P]", false}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、[P]排序";
 
-  // The result files: one line per row, the sizes a section lacks as a centred "-".
-  using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
   d.file.tableWidth = 170;
   d.file.titleLead = 72;
-  d.file.headerLines = {
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  岩石层及  端阻系数  "
-      "端 阻 力  端 阻 力  侧阻系数  侧 阻 力  侧 阻 力  容许承载 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  清底情况    C1(C)  "
-      "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
-  };
-  auto driven = [](const FF::RowCells& cells) { return CellOf(cells, kMethodCol) == kMethodWords[0]; };
-  auto coefficient = FF::Custom([driven](sheet::FieldLine& line, const FF::RowCells& cells) {
-    line.field(CellOf(cells, driven(cells) ? kCCol : kC1), 8, C, 2);
-  });
-  auto side = FF::Custom([driven](sheet::FieldLine& line, const FF::RowCells& cells) {
-    if (driven(cells)) {
-      for (int i = 0; i < 3; ++i) line.field("-", 8, C, 2);
-      return;
-    }
-    line.field(CellOf(cells, kC2), 8, C, 2);
-    line.field(CellOf(cells, kPs), 7, R, 3);
-    line.field(CellOf(cells, kSideShare), 6, R, 4);
-  });
-  d.file.fields = SectionFileFields(kSection, kDa, kCb,
-                                    {FF::Cell(kHr, 6, R, 4), FF::Cell(kRCol, 6, R, 4), FF::Cell(kMethodCol, 8, C, 2),
-                                     FF::Cell(kConditionCol, 8, C, 2), coefficient, FF::Cell(kPp, 7, R, 3),
-                                     FF::Cell(kEndShare, 6, R, 4), side, FF::Cell(kP, 7, R, 2)});
   d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
-  (void)kRemark;
   return d;
 }
 
@@ -178,43 +135,124 @@ void TZKW_FRM_TQJC1::assign(const OptimisationCombination& c) {
   cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1);
 }
 
-// The section and the typed inputs, then the installation and the condition
-// word of its list; words the lists do not have change nothing.
-void TZKW_FRM_TQJC1::takeBack(const std::vector<std::string>& cells) {
-  section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
-  cbe_hr.setText(cells[kHr]);
-  edt_frk.setText(cells[kRCol]);
-  if (cells[kMethodCol] == kMethodWords[0]) {
-    cbb_czgy.setItemIndex(0);
-    TakeBackItemByWord(cbb_ysjqdqk, cells[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
-  } else if (cells[kMethodCol] == kMethodWords[1]) {
-    cbb_czgy.setItemIndex(1);
-    TakeBackItemByWord(cbb_ysjqdqk, cells[kConditionCol], {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
-  }
+void TZKW_FRM_TQJC1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
 }
 
-// The row of the combination just calculated. Pp and the two shares are
-// whole numbers of what their fields show: Pp by the display precision, the
-// shares by theirs ("-" for a share without a value).
-void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last_.values;
-  const bool driven = v.method == Installation::Driven;
-  const int k = v.condition;
-  const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
-  const double endShare = shownShare(v);
-  row << row.blank() << row.word(SectionWord(Sections().type(c))) << row.typed(v.ddText)
-      << (v.type == SectionType::Circular ? row.word("-") : row.typed(v.tyzdText))
-      << row.byPrecision(v.capacity.p, v.precision) << (driven ? row.word("0") : row.typed(v.hrText))
-      << row.typed(edt_frk.text())
-      << row.word(kMethodWords[driven ? 0 : 1])
-      << row.word(driven ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
-  // C of a driven pile, or C1 and C2 of a bored one.
-  if (driven)
-    row << row.fixed(v.k.c1, 10, 2) << row.word("-") << row.word("-");
-  else
-    row << row.word("-") << row.fixed(v.k.c1, 10, 2) << row.fixed(v.k.c2, 10, 2);
-  row << row.fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0) << row.percent(endShare, 10)
-      << row.fixed(v.capacity.ps, 10, 0) << row.percent(100 - endShare, 10) << row.blank();
+// The row of the combination just calculated: C of a driven pile, or C1 and
+// C2 of a bored one. Pp and the two shares are whole numbers of what their
+// fields show: Pp by the display precision, the shares by theirs ("-" for a
+// share without a value). A row taken back brings the section and the typed
+// inputs, then the installation and the condition word of its list; words
+// the lists do not have change nothing. In the file, the sizes a section
+// lacks are a centred "-", a driven pile's coefficient is C and its side
+// columns "-", and [P] comes last.
+const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
+  using F = TZKW_FRM_TQJC1;
+  using C = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  using FF = FileField;
+  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
+  static constexpr auto driven = [](const F& f) { return f.last_.values.method == Installation::Driven; };
+  static constexpr auto drivenRow = [](const FF::RowCells& cells) {
+    return CellOf(cells, kMethodCol) == kMethodWords[0];
+  };
+  static const ResultColumns<F> columns({
+      {kNumber, PileNumberColumn(), nullptr, nullptr, {},
+       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+      {kSection, SectionWordColumn(),
+       [](const F&, const C& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
+       [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+       FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+       Sorting::By("d"),
+       FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                        "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      {kCb, SecondSizeColumn(),
+       [](const F& f, const C&) -> Cell {
+         const Values& v = f.last_.values;
+         return v.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
+       }},
+      {kP, ResultColumn::Plain("[P](kN)", false),
+       [](const F& f, const C&) {
+         return ResultRow::byPrecision(f.last_.values.capacity.p, f.last_.values.precision);
+       },
+       nullptr, Sorting::By("[P]"), FileCell::At(11, 7, R, 2, "容许承载 ", " [P](kN) ")},
+      {kHr, ResultColumn::Plain("hr(mm)", true),
+       [](const F& f, const C&) -> Cell {
+         return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_.values.hrText);
+       },
+       [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
+       FileCell::At(3, 6, R, 4, "嵌岩深度  ", "  hr(m)   ")},
+      {kRCol, ResultColumn::Plain("R(MPa)", true),
+       [](const F& f, const C&) { return ResultRow::typed(f.edt_frk.text()); },
+       [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }, {},
+       FileCell::At(4, 6, R, 4, "岩石强度  ", "frk(MPa)  ")},
+      {kMethodCol, ResultColumn::Plain("成桩工艺", true),
+       [](const F& f, const C&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); },
+       [](F& f, const TakenRow& row) {
+         if (row[kMethodCol] == kMethodWords[0]) {
+           f.cbb_czgy.setItemIndex(0);
+           TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
+         } else if (row[kMethodCol] == kMethodWords[1]) {
+           f.cbb_czgy.setItemIndex(1);
+           TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
+         }
+       },
+       {}, FileCell::At(5, 8, Centre, 2, "成    桩  ", "工    艺  ")},
+      {kConditionCol, ResultColumn::Plain("岩石状况", true),
+       [](const F& f, const C&) {
+         const int k = f.last_.values.condition;
+         return ResultRow::word(driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
+       },
+       nullptr, {}, FileCell::At(6, 8, Centre, 2, "岩石层及  ", "清底情况  ")},
+      {kCCol, ResultColumn::Plain("系数 C", true),
+       [](const F& f, const C&) -> Cell {
+         return driven(f) ? ResultRow::fixed(f.last_.values.k.c1, 10, 2) : ResultRow::word("-");
+       },
+       nullptr, {},
+       FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                          line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), 8, FieldAlign::Centre, 2);
+                        }),
+                        "端阻系数  ", "  C1(C)   ")},
+      {kC1, ResultColumn::Plain("系数 C1", true),
+       [](const F& f, const C&) -> Cell {
+         return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.k.c1, 10, 2);
+       }},
+      {kC2, ResultColumn::Plain("系数 C2", true),
+       [](const F& f, const C&) -> Cell {
+         return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.k.c2, 10, 2);
+       },
+       nullptr, {},
+       FileCell::Custom(10, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                          if (drivenRow(cells)) {
+                            for (int i = 0; i < 3; ++i) line.field("-", 8, FieldAlign::Centre, 2);
+                            return;
+                          }
+                          line.field(CellOf(cells, kC2), 8, FieldAlign::Centre, 2);
+                          line.field(CellOf(cells, kPs), 7, FieldAlign::Right, 3);
+                          line.field(CellOf(cells, kSideShare), 6, FieldAlign::Right, 4);
+                        }),
+                        "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")},
+      {kPp, ResultColumn::Plain("Pp(kN)", true),
+       [](const F& f, const C&) {
+         const Values& v = f.last_.values;
+         const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
+         return ResultRow::fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0);
+       },
+       nullptr, {}, FileCell::At(8, 7, R, 3, "端 阻 力  ", " Pp(kN)   ")},
+      {kEndShare, ResultColumn::Plain("端阻占比", true),
+       [](const F& f, const C&) { return ResultRow::percent(shownShare(f.last_.values), 10); }, nullptr, {},
+       FileCell::At(9, 6, R, 4, "端 阻 力  ", "占百分比  ")},
+      {kPs, ResultColumn::Plain("Ps(kN)", true),
+       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.capacity.ps, 10, 0); }},
+      {kSideShare, ResultColumn::Plain("侧阻占比", true),
+       [](const F& f, const C&) { return ResultRow::percent(100 - shownShare(f.last_.values), 10); }},
+      {kRemark, {"备注", 64, 64, true, {}}},
+  });
+  return columns;
 }
 
 }  // namespace vk
