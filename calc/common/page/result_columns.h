@@ -126,7 +126,7 @@ struct PageColumn {
     if constexpr (!std::is_same_v<CellWriter, std::nullptr_t>) {
       static_assert(std::is_empty_v<CellWriter>, "a cell writer is a capture-less lambda");
       (void)cellWriter;
-      write = [](const Calculator& f, const OptimisationCombination& c, ResultRow& row) { row << CellWriter{}(f, c); };
+      write = &Append<CellWriter>;
     }
   }
 
@@ -138,6 +138,15 @@ struct PageColumn {
   Sorting sort = {};
   FileCell file = {};
   RowWriter write = nullptr;  // null: an empty cell
+
+ private:
+  // The cell's few steps to its text made in place, as in a row written by
+  // hand in one function.
+  template <class CellWriter>
+  [[gnu::flatten]] static void Append(const Calculator& calculator, const OptimisationCombination& c,
+                                      ResultRow& row) {
+    row << CellWriter{}(calculator, c);
+  }
 };
 
 template <class Calculator>
