@@ -4,6 +4,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk::sheet {
 
@@ -96,18 +97,10 @@ std::string ValueLine(std::string_view label, std::string_view value, int width,
   return line;
 }
 
-std::string SectionTypeLine(std::string_view lead, SectionType type) {
-  static constexpr const char* kWords[] = {"圆桩", "椭圆桩", "矩形桩", "方桩"};
-  return ValueLine(std::string(lead) + "桩身截面类型:", kWords[static_cast<int>(type)], 26);
-}
+std::string SectionTypeLine(std::string_view lead, SectionType type) { return SectionTypeLine(lead, type, kRunOn); }
 
 std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second) {
-  if (type == SectionType::Rectangular || type == SectionType::Square)
-    return {ValueLine("      矩形长边尺寸a:               ", first, " mm"),
-            ValueLine("      矩形短边尺寸b:               ", second, " mm")};
-  std::vector<std::string> lines{ValueLine("      桩身直径d:                   ", first, " mm")};
-  if (type == SectionType::Elliptical) lines.push_back(ValueLine("      椭圆直段长度c:               ", second, " mm"));
-  return lines;
+  return SectionSize(type, first, second);
 }
 
 std::vector<std::string> TableFrame::header() const {
