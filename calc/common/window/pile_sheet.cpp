@@ -8,11 +8,16 @@ namespace vk::sheet {
 
 int LabelWidth(std::string_view label) {
   int width = DisplayWidth(label);
-  // Greek letters take one column in the count of the rest of the program but
-  // two in the sheet's font: the sheet's labels were padded to the eye.
-  for (std::size_t i = 0; i + 1 < label.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(label[i]);
-    if (lead == 0xCE || lead == 0xCF) ++width;  // U+0380..U+03FF
+  // Greek letters and the full-width signs ("：", "～") take one column in the
+  // count of the rest of the program but two in the sheet's font: the
+  // sheet's labels were padded to the eye.
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    const auto byte = [&](std::size_t at) { return at < label.size() ? static_cast<unsigned char>(label[at]) : 0; };
+    if (byte(i) == 0xCE || byte(i) == 0xCF) ++width;  // U+0380..U+03FF
+    if (byte(i) == 0xEF && byte(i + 1) >= 0xBC && byte(i + 1) <= 0xBD) {
+      const int cp = 0xF000 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
+      if (cp >= 0xFF01 && cp <= 0xFF60) ++width;
+    }
   }
   return width;
 }

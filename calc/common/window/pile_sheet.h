@@ -23,8 +23,8 @@
 // Labels are written with their lead ("      " or "  4.1 ") and without the
 // blanks that fill them: the kind pads a label to its label column and
 // right-aligns the value so it ends at the value column. Columns are counted
-// as the sheet's font draws them, a Greek letter (μ, ζ, γ, ψ, β) as wide as
-// a Chinese one. A label longer than its column leaves the value a narrower
+// as the sheet's font draws them, a Greek letter (μ, ζ, γ, ψ, β) and a
+// full-width sign ("：", "～") as wide as a Chinese character. A label longer than its column leaves the value a narrower
 // field, so the value still ends in its column. Where a sheet sets its values
 // elsewhere, the line names other `Columns` (`kRunOn`, `kWordColumns`, ...).
 //
