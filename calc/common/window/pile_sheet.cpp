@@ -63,17 +63,18 @@ std::string TableRule(TableShape shape) { return Spaces(shape.indent) + Rule(sha
 
 std::string TableRow(TableShape shape, std::initializer_list<Field> fields) { return Row(fields, shape.indent); }
 
-std::vector<std::string> LayerTable(TableShape shape, std::initializer_list<std::string_view> headings,
-                                    std::vector<std::string> rows, RowRules rules) {
+std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBand>& bands) {
   const std::string rule = TableRule(shape);
   std::vector<std::string> lines{rule};
-  lines.insert(lines.end(), headings.begin(), headings.end());
-  lines.push_back(rule);
-  for (std::string& row : rows) {
-    lines.push_back(std::move(row));
-    if (rules == RowRules::AfterEach) lines.push_back(rule);
+  for (const TableBand& band : bands) {
+    lines.insert(lines.end(), band.headings.begin(), band.headings.end());
+    lines.push_back(rule);
+    for (const std::string& row : band.rows) {
+      lines.push_back(row);
+      if (band.rules == RowRules::AfterEach) lines.push_back(rule);
+    }
+    if (band.rules == RowRules::AfterLast) lines.push_back(rule);
   }
-  if (rules == RowRules::AfterLast) lines.push_back(rule);
   return lines;
 }
 
@@ -83,7 +84,8 @@ constexpr int kSummaryCell = 8;
 constexpr int kSummaryGap = 2;
 
 std::string SummaryCells(std::vector<Field> fields, std::initializer_list<std::string_view> cells) {
-  for (std::string_view cell : cells) fields.push_back({std::string(cell), kSummaryCell, FieldAlign::Centre, kSummaryGap});
+  for (std::string_view cell : cells)
+    fields.push_back({std::string(cell), kSummaryCell, FieldAlign::Centre, kSummaryGap});
   // One blank after the last cell: the row ends with the rule.
   if (!fields.empty()) fields.back().gap = 1;
   return Row(fields, kIndentWidth);
@@ -102,12 +104,10 @@ std::string SummaryPileRow(std::string_view pile, std::initializer_list<std::str
 }
 
 std::vector<std::string> SummaryTable(std::initializer_list<SummaryBand> bands) {
-  const std::string rule = TableRule(kBlockTable);
-  std::vector<std::string> lines;
+  std::vector<TableBand> table;
   for (const SummaryBand& band : bands)
-    lines.insert(lines.end(), {rule, std::string(band.heading1), std::string(band.heading2), rule, band.row});
-  lines.push_back(rule);
-  return lines;
+    table.push_back({{std::string(band.heading1), std::string(band.heading2)}, {band.row}});
+  return LayerTable(kBlockTable, table);
 }
 
 void Add(std::vector<std::string>& block, std::initializer_list<Lines> pieces) {

@@ -14,8 +14,9 @@
 //   SectionTypeLine("  4.1 ", type, kRunOn)
 //                                         the section's word
 //   SectionSize(type, dd, c)              the typed sizes, a line each
-//   LayerTable(kBlockTable, {headings}, {rows})
+//   LayerTable(kBlockTable, {{{headings}, {rows}}, ...})
 //                                         rule, headings, rule, rows, rule
+//                                         for each band, the rules shared
 //   SummaryTable({{heading, heading, row}, ...})
 //                                         the bands of "5.基桩主要数据汇总"
 //   BlockEnd()                            the closing rule of "="
@@ -104,11 +105,17 @@ std::string TableRule(TableShape shape);
 // A row of a table: the fields after the table's indent.
 std::string TableRow(TableShape shape, std::initializer_list<Field> fields);
 
-// Where the rules of a table fall: once under the last row, or under every row.
+// Where the rules of a band fall: once under its last row, or under every row.
 enum class RowRules { AfterLast, AfterEach };
-// A rule, the heading lines, a rule, the rows, and the rules `rules` asks for.
-std::vector<std::string> LayerTable(TableShape shape, std::initializer_list<std::string_view> headings,
-                                    std::vector<std::string> rows, RowRules rules = RowRules::AfterLast);
+// A band of a table: its heading lines and its rows.
+struct TableBand {
+  std::vector<std::string> headings;
+  std::vector<std::string> rows;
+  RowRules rules = RowRules::AfterLast;
+};
+// A rule, then each band as its headings, a rule, its rows and the rules its
+// `rules` asks for; a band after another opens under the other's last rule.
+std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBand>& bands);
 
 // A band of the summary: its two heading lines and its row of values.
 struct SummaryBand {
@@ -121,7 +128,7 @@ struct SummaryBand {
 std::string SummaryRow(std::initializer_list<std::string_view> cells);
 // The same row led by the pile number, set left in its cell after two blanks.
 std::string SummaryPileRow(std::string_view pile, std::initializer_list<std::string_view> cells);
-// Each band as rule, headings, rule and row, then a closing rule.
+// The summary's bands, a table of kBlockTable with one row a band.
 std::vector<std::string> SummaryTable(std::initializer_list<SummaryBand> bands);
 
 // One line or several, so that lines of every kind go into one list.
