@@ -2,7 +2,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -45,7 +45,6 @@ std::vector<std::string> RailwayTableHeader() { return Frame().header(); }
 std::vector<std::string> RailwayTableFooter() { return Frame().footer(); }
 
 PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
-  const auto F = FormatFixed;
   const bool driven = p.method == Installation::Driven;
   const bool rect = Rectangle(p.type);
   const RailwayCapacity& cap = p.capacity;
@@ -60,28 +59,30 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
 
   // Table row: a dimension the section has is right-aligned, one it lacks is a centred "-".
   using sheet::Field;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre, AsIs = FieldAlign::AsIs;
-  auto dimension = [&](bool has, const std::string& text) { return has ? Field{text, 6, R, 4} : Field{"-", 8, C, 2}; };
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre, kAsIs = FieldAlign::AsIs;
+  auto dimension = [&](bool has, const std::string& text) {
+    return has ? Field{text, 6, kRight, 4} : Field{"-", 8, kCentre, 2};
+  };
   auto result = [&](const std::string& text, int narrowGap, int narrowWidth) {
     return sheet::ResultField(text, p.precision, narrowGap, narrowWidth);
   };
   out.tableRow = sheet::Row(
       {{pile, 6, FieldAlign::Left, 2},
-       {SectionWord(p.type), 8, C, 2},
+       {SectionWord(p.type), 8, kCentre, 2},
        dimension(!rect, p.ddText),
        dimension(p.type == SectionType::Elliptical, p.tyzdText),
        dimension(rect, p.ddText),
        dimension(rect, p.tyzdText),
-       {F(p.area / 1e6, 6, 2), 6, R, 4},
-       {F(p.perimeter / 1000, 6, 2), 6, R, 4},
-       {driven ? "打入震沉" : "钻(挖)孔", 8, AsIs, 2},
-       driven ? Field{Spaces(2) + "0.00", 8, AsIs, 4} : Field{p.hrText, 6, R, 4},
-       {F(p.r, 6, 2), 7, R, 3},
-       {ConditionWord(p.method, p.condition), 8, AsIs, 2},
-       {F(p.k.c1, 6, 2), 6, R, 4},
+       {FormatFixed(p.area / 1e6, 6, 2), 6, kRight, 4},
+       {FormatFixed(p.perimeter / 1000, 6, 2), 6, kRight, 4},
+       {driven ? "打入震沉" : "钻(挖)孔", 8, kAsIs, 2},
+       driven ? Field{Spaces(2) + "0.00", 8, kAsIs, 4} : Field{p.hrText, 6, kRight, 4},
+       {FormatFixed(p.r, 6, 2), 7, kRight, 3},
+       {ConditionWord(p.method, p.condition), 8, kAsIs, 2},
+       {FormatFixed(p.k.c1, 6, 2), 6, kRight, 4},
        result(force[0], 3, 7),
        result(endShare, 4, 6),
-       {F(p.k.c2, 6, 2), 6, R, 4},
+       {FormatFixed(p.k.c2, 6, 2), 6, kRight, 4},
        result(force[1], 3, 7),
        result(sideShareText, 4, 6),
        result(force[2], 2, 7)},
@@ -99,7 +100,7 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
     b.push_back("      桩身嵌岩深度h:               " + PadLeft(p.hrText, 10) + (p.depthMultiple ? "" : " mm"));
   b.push_back("  2.3 基桩成桩工艺:" + PadLeft(p.methodItem, 26));
   b.push_back("  2.2 基岩参数");
-  b.push_back("      岩石单轴抗压强度R:   " + PadLeft(F(p.r, 6, 2), 18) + " MPa");
+  b.push_back("      岩石单轴抗压强度R:   " + PadLeft(FormatFixed(p.r, 6, 2), 18) + " MPa");
   if (driven)
     b.push_back("      岩石情况:   " + PadLeft(p.conditionItem, 27));
   else
@@ -126,28 +127,23 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
       b.push_back("  4.1 桩身截面类型:                        方桩");
       break;
   }
-  if (rect) {
-    b.push_back("      矩形长边尺寸a:                 " + PadLeft(p.ddText, 10) + " mm");
-    b.push_back("      矩形短边尺寸b:                 " + PadLeft(p.tyzdText, 10) + " mm");
-  } else {
-    b.push_back("      桩身直径d:                     " + PadLeft(p.ddText, 10) + " mm");
-    if (p.type == SectionType::Elliptical)
-      b.push_back("      椭圆直段长度c:                 " + PadLeft(p.tyzdText, 10) + " mm");
-  }
+  // This sheet sets the sizes two columns further right than its other lines.
+  constexpr sheet::Columns kSizeColumns{.label = sheet::kLabelColumn + 2, .valueEnd = sheet::kValueColumn + 2};
+  sheet::Add(b, {sheet::SectionSize(p.type, p.ddText, p.tyzdText, sheet::kIndent, kSizeColumns)});
   auto shareLine = [](const char* label, double share) {
     const std::string s = RailwayShareText(share, 2);
     return label + PadLeft(s, 11) + (s == "-" ? "" : "%");
   };
   b.insert(b.end(), {
-      "      桩身截面面积A:               " + PadLeft(F(p.area / 1e6, 6, 2), 12) + " m^2",
-      "      桩身截面周长U:               " + PadLeft(F(p.perimeter / 1000, 6, 2), 12) + " m",
+      "      桩身截面面积A:               " + PadLeft(FormatFixed(p.area / 1e6, 6, 2), 12) + " m^2",
+      "      桩身截面周长U:               " + PadLeft(FormatFixed(p.perimeter / 1000, 6, 2), 12) + " m",
       "  4.2 岩石坚硬程度:              " + PadLeft(p.rockClass, 14),
-      "  4.3 端阻系数C1(C):               " + PadLeft(F(p.k.c1, 6, 2), 12),
-      "      端阻力Pp:                    " + PadLeft(F(cap.pp, 7, 2), 12) + " kN",
-      "  4.4 侧阻系数C2:                  " + PadLeft(F(p.k.c2, 6, 2), 12),
-      "      自新鲜岩石面算起的嵌入深度:  " + PadLeft(F(p.h / 1000, 6, 3), 12) + " m",
-      "      侧阻力Ps:                    " + PadLeft(F(cap.ps, 7, 2), 12) + " kN",
-      "  4.5 桩及管柱的容许承载力[P]      " + PadLeft(F(cap.p, 7, 2), 12) + " kN",
+      "  4.3 端阻系数C1(C):               " + PadLeft(FormatFixed(p.k.c1, 6, 2), 12),
+      "      端阻力Pp:                    " + PadLeft(FormatFixed(cap.pp, 7, 2), 12) + " kN",
+      "  4.4 侧阻系数C2:                  " + PadLeft(FormatFixed(p.k.c2, 6, 2), 12),
+      "      自新鲜岩石面算起的嵌入深度:  " + PadLeft(FormatFixed(p.h / 1000, 6, 3), 12) + " m",
+      "      侧阻力Ps:                    " + PadLeft(FormatFixed(cap.ps, 7, 2), 12) + " kN",
+      "  4.5 桩及管柱的容许承载力[P]      " + PadLeft(FormatFixed(cap.p, 7, 2), 12) + " kN",
       shareLine("      端阻力所占比例:              ", cap.share),
       shareLine("      侧阻力所占比例:              ", sideShare),
       "5.基桩主要数据汇总",
@@ -160,21 +156,28 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
   const std::string second = p.type == SectionType::Circular ? "-" : p.tyzdText;
   b.insert(b.end(), {
       rule,
-      sheet::Row({{pile, 6, FieldAlign::Left, 2}, {SectionWord(p.type), 8, C, 2}, {p.ddText, 8, C, 2}, {second, 8, C, 1}},
+      sheet::Row({{pile, 6, FieldAlign::Left, 2},
+                  {SectionWord(p.type), 8, kCentre, 2},
+                  {p.ddText, 8, kCentre, 2},
+                  {second, 8, kCentre, 1}},
                  8),
       rule,
       "      嵌岩深度  岩石强度  端 阻 力  侧 阻 力 ",
       "        h(m)     R(MPa)    Pp(kN)    Ps(kN)  ",
       rule,
-      sheet::Row({{F(p.h / 1000, 6, 3), 8, C, 2}, {F(p.r, 8, 2), 8, C, 2}, {force[0], 8, C, 2}, {force[1], 8, C, 1}}, 6),
+      sheet::Row({{FormatFixed(p.h / 1000, 6, 3), 8, kCentre, 2},
+                  {FormatFixed(p.r, 8, 2), 8, kCentre, 2},
+                  {force[0], 8, kCentre, 2},
+                  {force[1], 8, kCentre, 1}},
+                 6),
       rule,
       "      容许承载  端 阻 力  侧 阻 力  岩石坚硬 ",
       "       [P](kN)  占百分比  占百分比  程    度 ",
       rule,
-      sheet::Row({{force[2], 8, C, 2},
-                  {endShare, 8, C, 2},
-                  {sideShareText, 8, C, 2},
-                  {std::string(p.rockClass), 8, C, 1}},
+      sheet::Row({{force[2], 8, kCentre, 2},
+                  {endShare, 8, kCentre, 2},
+                  {sideShareText, 8, kCentre, 2},
+                  {std::string(p.rockClass), 8, kCentre, 1}},
                  6),
       rule,
       Repeat("=", 50),

@@ -3,7 +3,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/rules/checks.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -89,55 +89,58 @@ void CircularSocketForm::computeSocketPile(Findings& f, SocketPile& v) const {
 }
 
 std::vector<std::string> CircularSocketForm::inputSheetLines(const SocketInputs& in, const std::string& pile) {
-  return {
+  std::vector<std::string> lines;
+  sheet::Add(lines, {
       "1.基桩编号: " + pile,
       "2.输入数据",
       "  2.1 基桩参数",
       "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(in.dText, 10) + " mm",
+      sheet::SectionSize(SectionType::Circular, in.dText, {}),
       "      桩身嵌岩深度hr:              " + PadLeft(in.hrText, 10) + (in.depthIsMultiple ? "" : " mm"),
       "      桩身混凝土强度等级:          " + PadLeft(in.grade(), 10),
       "  2.2 基岩参数",
       "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(in.frk, 6, 2), 10) + " MPa",
       "  2.3 基桩成桩工艺:" + PadLeft(in.processItem(), 26),
-  };
+  });
+  return lines;
 }
 
 std::vector<sheet::Field> CircularSocketForm::tableRowLead(const SocketInputs& in, const std::string& pile) {
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
-  return {{pile, 6, L, 2},
-          {"圆  桩", 8, C, 2},
-          {in.dText, 6, R, 4},
-          {in.hrText, 6, R, 4},
-          {FormatFixed(in.frk, 6, 2), 6, R, 4},
-          {std::string(in.processWord()), 8, W, 2}};
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre, kLeft = FieldAlign::Left,
+                 kAsIs = FieldAlign::AsIs;
+  return {{pile, 6, kLeft, 2},
+          {"圆  桩", 8, kCentre, 2},
+          {in.dText, 6, kRight, 4},
+          {in.hrText, 6, kRight, 4},
+          {FormatFixed(in.frk, 6, 2), 6, kRight, 4},
+          {std::string(in.processWord()), 8, kAsIs, 2}};
 }
 
 std::vector<std::string> CircularSocketForm::blockGeometryLines(const SocketInputs& in, double apMm2,
                                                                 double perimeter, bool bounded, double usedRatio) {
   using sheet::ValueLine;
-  std::vector<std::string> lines = {
-      ValueLine("  4.1 桩身直径d:                   ", in.dText, " mm"),
+  std::vector<std::string> lines = sheet::SectionSize(SectionType::Circular, in.dText, {}, "  4.1 ");
+  sheet::Add(lines, {
       ValueLine("      桩身截面面积Ap(Aps):         ", FormatFixed(apMm2 / 1e6, 6, 2), " m^2"),
       ValueLine("      桩身截面周长μ:              ", FormatFixed(perimeter, 6, 2), " m"),
       ValueLine("  4.2 岩石坚硬程度:              ", in.hardness, 12),
       ValueLine("  4.3 嵌岩深径比hr/d:              ", FormatFixed(in.typedRatio, 6, 2)),
-  };
+  });
   if (bounded) lines.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", FormatFixed(usedRatio, 6, 2)));
   return lines;
 }
 
 std::vector<std::string> CircularSocketForm::summaryPileTable(const SocketInputs& in, const std::string& pile) {
-  const auto C = FieldAlign::Centre, L = FieldAlign::Left;
+  constexpr auto kCentre = FieldAlign::Centre, kLeft = FieldAlign::Left;
   const std::string rule = Spaces(6) + sheet::Rule(39);
   return {rule,
           "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
           "      编    号  类    型    d(mm)    hr(mm)  ",
           rule,
-          sheet::Row({{pile, 6, L, 2},
-                      {"圆  桩", 8, C, 2},
-                      {in.dText, 8, C, 2},
-                      {in.hrText, 8, C, 1}},
+          sheet::Row({{pile, 6, kLeft, 2},
+                      {"圆  桩", 8, kCentre, 2},
+                      {in.dText, 8, kCentre, 2},
+                      {in.hrText, 8, kCentre, 1}},
                      8),
           rule};
 }
@@ -161,18 +164,17 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
   const int item = v.precision;
   auto byPrecision = [item](double x) { return FormatByPrecision(x, item, 10); };
   auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
-  auto F = FormatFixed;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   const std::string grade(v.grade());
 
   PileLines out;
   std::vector<sheet::Field> row = tableRowLead(v, pile);
-  row.insert(row.end(), {{F(v.typedRatio, 6, 2), 6, R, 4},
-                         {F(v.zetaR, 5, 4), 7, R, 3},
+  row.insert(row.end(), {{FormatFixed(v.typedRatio, 6, 2), 6, kRight, 4},
+                         {FormatFixed(v.zetaR, 5, 4), 7, kRight, 3},
                          result(v.qrk, 3),
                          result(v.ra, 3),
-                         {grade, 6, R, 4},
-                         {F(v.psiC, 3, 2), 6, R, 4},
+                         {grade, 6, kRight, 4},
+                         {FormatFixed(v.psiC, 3, 2), 6, kRight, 4},
                          result(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
 
@@ -187,12 +189,12 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
   const auto geometry = blockGeometryLines(v, v.ap, v.perimeter, v.boundaryFlag, v.usedRatio);
   b.insert(b.end(), geometry.begin(), geometry.end());
   b.insert(b.end(), {
-      ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)),
-      ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"),
+      ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", FormatFixed(v.zetaR, 5, 4)),
+      ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", FormatFixed(v.qrk, 10, 2), " kN"),
       "  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN",
-      ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"),
+      ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", FormatFixed(v.quk, 10, 2), " kN"),
       "      安全系数K:                         2.00",
-      ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
+      ValueLine("      单桩竖向承载力特征值Ra:      ", FormatFixed(v.ra, 10, 2), " kN"),
   });
   const auto strength = shaftStrengthLines(v, "4.6", v.psiC, v.fc, v.rc);
   b.insert(b.end(), strength.begin(), strength.end());
@@ -203,10 +205,10 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
       "      岩石强度  桩承载力  桩混凝土  桩身强度 ",
       "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
       rule,
-      sheet::Row({{F(v.frk, 6, 2), 8, C, 2},
-                  {byPrecision(v.ra), 8, C, 2},
-                  {grade, 8, C, 2},
-                  {byPrecision(v.rc), 8, C, 1}},
+      sheet::Row({{FormatFixed(v.frk, 6, 2), 8, kCentre, 2},
+                  {byPrecision(v.ra), 8, kCentre, 2},
+                  {grade, 8, kCentre, 2},
+                  {byPrecision(v.rc), 8, kCentre, 1}},
                  6),
       rule,
       blockRule,
