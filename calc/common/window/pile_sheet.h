@@ -25,9 +25,14 @@
 // blanks that fill them: the kind pads a label to its label column and
 // right-aligns the value so it ends at the value column. Columns are counted
 // as the sheet's font draws them, a Greek letter (μ, ζ, γ, ψ, β) and a
-// full-width sign ("：", "～") as wide as a Chinese character. A label longer than its column leaves the value a narrower
-// field, so the value still ends in its column. Where a sheet sets its values
-// elsewhere, the line names other `Columns` (`kRunOn`, `kWordColumns`, ...).
+// full-width sign ("：", "～") as wide as a Chinese character. A label longer
+// than its column leaves the value a narrower field, so the value still ends
+// in its column. Where a sheet sets its values elsewhere, the line names
+// other `Columns` (`kRunOn`, `kWordColumns`, or the sheet's own named pair).
+//
+// A table's rows are `Field` lists (text, width, align, blanks after) set
+// after the table's indent; name a column that several rows share with a
+// small function that returns its `Field`.
 //
 // Lines of different kinds go into one block with `Add`:
 //   Add(b, {Title(), PileNumber(pile), "2.输入数据", SectionSize(type, d, c)});
