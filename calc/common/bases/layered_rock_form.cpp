@@ -538,37 +538,4 @@ std::string LayeredRockForm::TypedCell(const LayerValues& lv, int column) {
   return sheet::AsRead(text, value);
 }
 
-std::vector<std::string> LayeredRockForm::summarySectionTable(const Values& v, const std::string& pile,
-                                                             const std::string& word) {
-  const std::string dash39 = Spaces(6) + std::string(39, '-');
-  const bool rectangle = v.section.type == SectionType::Rectangular;
-  const bool circular = v.section.type == SectionType::Circular;
-  return {dash39,
-          rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
-          rectangle ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
-          dash39,
-          Spaces(8) + PadRight(pile, 6) + Spaces(2) + PadCentre(word, 8) + Spaces(2) + PadCentre(v.dText, 8) +
-              Spaces(2) + PadCentre(circular ? std::string("-") : v.cText, 8) + Spaces(1),
-          dash39};
-}
-
-std::vector<std::string> LayeredRockForm::resistanceTable(const Values& v, const std::string& heading) {
-  const std::string dash39 = Spaces(6) + std::string(39, '-');
-  auto num = [&v](int c, int r) { return PadLeft(ShownNumber(v, c, r), 8); };
-  auto narrow = [&v](int c, int r) { return PadLeft(ShownNumber(v, c, r), 6); };
-  auto dash = [](int w) { return PadCentre("-", w); };
-  std::vector<std::string> lines{dash39, "      岩  计算采用 计算采用 总 阻 力 端 阻 力", heading, dash39};
-  for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) {
-    std::string line = Spaces(6) + PadLeft(ShownCell(v, col::kLayer, r), 2) + Spaces(2);
-    if (v.typedResistances)
-      line += dash(8) + Spaces(1) + dash(8) + Spaces(1);
-    else
-      line += narrow(col::kC1, r) + Spaces(3) + narrow(col::kC2, r) + Spaces(3);
-    line += ShownCell(v, col::kTotal, r).empty() ? dash(8) + Spaces(1) : num(col::kTotal, r) + Spaces(1);
-    line += ShownCell(v, col::kTip, r).empty() ? dash(8) : num(col::kTip, r);
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 }  // namespace vk

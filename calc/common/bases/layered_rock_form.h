@@ -283,12 +283,6 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   // as the calculation read it: the typed text without its blanks, or the
   // number it was taken as.
   static std::string TypedCell(const LayerValues& lv, int column);
-  // "5.基桩主要数据汇总"'s first small table: pile, section and its sizes.
-  static std::vector<std::string> summarySectionTable(const Values& v, const std::string& pile,
-                                                      const std::string& word);
-  // The table of the coefficients used with the bottom layer's total and tip
-  // resistance (`heading` names those two).
-  static std::vector<std::string> resistanceTable(const Values& v, const std::string& heading);
   // The layer tables both blocks write alike, each under its own headings:
   // the typed unit resistances, and the typed strength with the typed
   // coefficients.
