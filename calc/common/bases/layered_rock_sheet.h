@@ -1,6 +1,8 @@
 #pragma once
-// The line shapes the pile blocks of the layered rock calculators share: the
-// shapes and columns of their layer tables, and the lines they write alike.
+// The line shapes the pile blocks of the calculators on the 22-column rock
+// layer grid share (the Guangdong foundation code, the Guizhou layered rock
+// and the highway bridge code): the shapes and columns of their layer
+// tables, and the lines they write alike.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -29,11 +31,12 @@ inline sheet::Field Word(std::string text, int gap) { return {std::move(text), 8
 // A layer's share of the capacity with its "%".
 inline sheet::Field LayerShare(std::string text, int gap) { return {std::move(text), 7, FieldAlign::Right, gap}; }
 
-// A table's rows, one a layer: the fields `fieldsOf(r)` of layer r after the table's indent.
-template <class FieldsOf>
-std::vector<std::string> LayerRows(int layers, sheet::TableShape shape, FieldsOf fieldsOf) {
+// A table's rows, one a layer: the fields `fieldsOf(r)` of layer r after the
+// table's indent, for r from 0 to `layers` (an int or a size).
+template <class Count, class FieldsOf>
+std::vector<std::string> LayerRows(Count layers, sheet::TableShape shape, FieldsOf fieldsOf) {
   std::vector<std::string> rows;
-  for (int r = 0; r < layers; ++r) rows.push_back(sheet::Row(fieldsOf(r), shape.indent));
+  for (Count r = 0; r < layers; ++r) rows.push_back(sheet::Row(fieldsOf(r), shape.indent));
   return rows;
 }
 
