@@ -83,9 +83,10 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(const Values& v, int pileNumber, const std:
            v.byIndex ? "      层   lri(m)   程    度  性 指 数" : "      层   lri(m)   程    度  程    度"},
           LayerRows(n, layered_sheet::kNarrowTable,
                     [&](int r) {
-                      return std::vector<Field>{LayerNumber(cell(col::kLayer, r)), Number(typed(col::kLr, r), 4),
-                                                Word(cell(col::kWeathering, r), 2),
-                                                v.byIndex ? Number(typed(col::kKv, r), 2) : Word(cell(col::kGrade, r), 0)};
+                      return std::vector<Field>{
+                          LayerNumber(cell(col::kLayer, r)), Number(typed(col::kLr, r), 4),
+                          Word(cell(col::kWeathering, r), 2),
+                          v.byIndex ? Number(typed(col::kKv, r), 2) : Word(cell(col::kGrade, r), 0)};
                     })},
          {{"      岩  岩石强度  指定端阻  指定侧阻", "      层  frk(MPa)  系数 C1   系数 C2 "},
           LayerRows(n, layered_sheet::kNarrowTable, [&](int r) {
