@@ -4,7 +4,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/rules/socket_rules.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 #include "calc/jgj94/gbzj2.h"
 #include "calc/jgj94/split_coefficients.h"
 #include "calc/jgj94/split_sheet_lines.h"
@@ -21,7 +21,7 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(const Values& v, int pileNumber, const std:
   // Shares with decimals take one more column too.
   auto share = [&](double x) { return sheet::ResultField(PercentText(x, 7, shareDecimals), item, 4, 6); };
   auto F = FormatFixed;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  const auto R = FieldAlign::Right;
   const std::string grade(v.grade());
 
   PileLines out;
@@ -40,7 +40,6 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(const Values& v, int pileNumber, const std:
                              result(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
 
-  const std::string rule = Spaces(6) + sheet::Rule(39);
   auto& b = out.block;
   b = {sheet::TitledRule("嵌岩桩计算书", 50)};
   const auto inputs = inputSheetLines(v, pile);
@@ -73,29 +72,16 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(const Values& v, int pileNumber, const std:
       ValueLine("      总极限阻力标准值百分比Qrk/Qrkz:", PercentText(v.checkRatio, 7, 2), 8),
       "5.基桩主要数据汇总",
   });
-  const auto summary = summaryPileTable(v, pile);
-  b.insert(b.end(), summary.begin(), summary.end());
-  b.insert(b.end(), {
-      "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
-      "      frk(MPa)   Qrs(kN)   Qrp(kN)   Qrk(kN) ",
-      rule,
-      sheet::Row({{F(v.frk, 6, 2), 8, C, 2},
-                  {byPrecision(v.qrs), 8, C, 2},
-                  {byPrecision(v.qrp), 8, C, 2},
-                  {byPrecision(v.qrk), 8, C, 1}},
-                 6),
-      rule,
-      "      桩承载力  桩混凝土  基桩成桩  桩身强度 ",
-      "       Ra(kN)   强度等级  工艺系数   Rc(kN)  ",
-      rule,
-      sheet::Row({{byPrecision(v.ra), 8, C, 2},
-                  {grade, 8, C, 2},
-                  {F(v.psiC, 10, 2), 8, C, 2},
-                  {byPrecision(v.rc), 8, C, 1}},
-                 6),
-      rule,
-      blockRule,
+  sheet::Add(b, {
+      sheet::SummaryTable({
+          summaryPileBand(v, pile),
+          {"      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ", "      frk(MPa)   Qrs(kN)   Qrp(kN)   Qrk(kN) ",
+           sheet::SummaryRow({F(v.frk, 6, 2), byPrecision(v.qrs), byPrecision(v.qrp), byPrecision(v.qrk)})},
+          {"      桩承载力  桩混凝土  基桩成桩  桩身强度 ", "       Ra(kN)   强度等级  工艺系数   Rc(kN)  ",
+           sheet::SummaryRow({byPrecision(v.ra), grade, F(v.psiC, 10, 2), byPrecision(v.rc)})},
+      }),
   });
+  b.push_back(blockRule);
   return out;
 }
 
