@@ -3,7 +3,6 @@
 // their pages are used.
 #include "calc/common/inputs/soil_sheets.h"
 #include "calc/common/numbers/number.h"
-#include "calc/common/numbers/text.h"
 #include "calc/common/rules/socket_rules.h"
 #include "calc/common/window/pile_sheet.h"
 #include "calc/jgj94/gbzj1_1.h"
