@@ -61,16 +61,16 @@ std::string GzResearchSheet::tableRow() const {
 std::vector<std::string> GzResearchSheet::block() const {
   using sheet::Value;
   constexpr auto kCentre = FieldAlign::Centre;
-  const GzSocketPile& p = p_.pile;
-  const GzSocketResult& result = p.result;
+  const GzSocketPile& pile = p_.pile;
+  const GzSocketResult& result = pile.result;
   std::vector<std::string> lines = socket_.blockInputs();
   if (circular())
     sheet::Add(lines, {socket_.blockDiameter()});
   else
     sheet::Add(lines, {
-        Value(p.section.type == SectionType::Elliptical ? "  4.1 椭圆桩等效直径算法:" : "  4.1 矩形桩等效直径算法:",
+        Value(pile.section.type == SectionType::Elliptical ? "  4.1 椭圆桩等效直径算法:" : "  4.1 矩形桩等效直径算法:",
               methodName(), {}, sheet::kRunOn),
-        Value("      等效直径deq:", FormatFixed(p.geometry.deq, 6, 0), "mm", sheet::kRunOn),
+        Value("      等效直径deq:", FormatFixed(pile.geometry.deq, 6, 0), "mm", sheet::kRunOn),
     });
   sheet::Add(lines, {
       socket_.blockResults(),
@@ -78,12 +78,13 @@ std::vector<std::string> GzResearchSheet::block() const {
       sheet::SummaryTable({
           socket_.sectionBand(),
           {"      等效直径  等效直径  嵌岩深度  岩石强度 ", "      算    法   deq(mm)   hr(mm)   frk(MPa) ",
-           sheet::SummaryRow({methodWord(), FormatFixed(p.geometry.deq, 6, 0), p.hrText, FormatFixed(p.frk, 6, 2)})},
+           sheet::SummaryRow(
+               {methodWord(), FormatFixed(pile.geometry.deq, 6, 0), pile.hrText, FormatFixed(pile.frk, 6, 2)})},
           // The process word stands as the table sheet prints it, uncentred.
           {"      完整程度  成    桩  深 径 比  综合系数 ", "      (或指数)  工    艺   hr/deq     ζr    ",
-           sheet::TableRow(sheet::kBlockTable, {{p.integrityText, 8, kCentre, 2},
+           sheet::TableRow(sheet::kBlockTable, {{pile.integrityText, 8, kCentre, 2},
                                                 {socket_.processWord(), 8, FieldAlign::AsIs, 2},
-                                                {FormatFixed(p.geometry.r, 6, 2), 8, kCentre, 2},
+                                                {FormatFixed(pile.geometry.r, 6, 2), 8, kCentre, 2},
                                                 {FormatFixed(result.zetaR, 5, 4), 8, kCentre, 1}})},
           {"      桩承载力  桩混凝土  桩身强度  计算结果 ", "       Ra(kN)   强度等级   Rc(kN)   合规判定 ",
            sheet::SummaryRow({socket_.byPrecision(result.ra), socket_.gradeText(), socket_.byPrecision(result.rc),

@@ -97,9 +97,9 @@ std::string GzSocketSheet::tableRc(int narrowGap) const {
 std::string GzSocketSheet::tableRow() const { return tableSection() + tableValues() + tableRc(2); }
 
 std::vector<std::string> GzSocketSheet::blockInputs() const {
-  const SectionType t = p_.section.type;
+  const SectionType type = p_.section.type;
   // A square is still entered as a rectangle.
-  const SectionType entered = t == SectionType::Square ? SectionType::Rectangular : t;
+  const SectionType entered = type == SectionType::Square ? SectionType::Rectangular : type;
   std::vector<std::string> lines;
   sheet::Add(lines, {
       sheet::Title(),
@@ -156,12 +156,12 @@ std::vector<std::string> GzSocketSheet::blockResults() const {
 }
 
 sheet::SummaryBand GzSocketSheet::sectionBand() const {
-  const SectionType t = p_.section.type;
-  const bool rectangle = t == SectionType::Rectangular || t == SectionType::Square;
+  const SectionType type = p_.section.type;
+  const bool rectangle = type == SectionType::Rectangular || type == SectionType::Square;
   return {rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
           rectangle ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
           sheet::SummaryPileRow("ZH" + std::to_string(p_.number),
-                                {sectionWord(), p_.dText, t == SectionType::Circular ? "-" : p_.cText})};
+                                {sectionWord(), p_.dText, type == SectionType::Circular ? "-" : p_.cText})};
 }
 
 std::vector<std::string> GzSocketSheet::summarySection() const {
