@@ -38,11 +38,11 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(const Values& v, int pileNumber, const std:
                          resultField(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
 
-  // This sheet pads its share labels two columns further; the share with its
-  // "%" (or "-" alone) ends in the value column.
-  constexpr sheet::Columns kShareAfterLongLabel{.label = sheet::kLabelColumn + 2, .valueEnd = sheet::kValueColumn};
+  // This sheet pads its share labels two columns further and writes each share
+  // as one text, the number with its "%" (or "-" alone), ending in the value column.
+  constexpr sheet::Columns kShareTextColumns{.label = sheet::kLabelColumn + 2, .valueEnd = sheet::kValueColumn};
   auto shareLine = [&](std::string_view label, double percent) {
-    return Value(label, PercentText(percent, 7, 2), {}, kShareAfterLongLabel);
+    return Value(label, PercentText(percent, 7, 2), {}, kShareTextColumns);
   };
   sheet::Add(out.block, {
       sheet::Title(),
