@@ -190,7 +190,7 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
   using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   const std::string circle = SectionWord(SectionType::Circular);
   // A cell of the row where `when` holds, else a dash field.
   auto either = [](int cellColumn, int width, FieldAlign align, int gap,
@@ -199,7 +199,7 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
       if (when(cells))
         line.field(CellOf(cells, cellColumn), width, align, gap);
       else
-        line.field("-", 8, C, 2);
+        line.field("-", 8, kCentre, 2);
     });
   };
   auto basisIs = [](const char* b) { return [b](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == b; }; };
@@ -214,12 +214,13 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    hr(mm)   类    别  frk(MPa)  fuk(MPa)  工    艺  "
       "  ζr        β      Ra(kN)   强度等级   Rc(kN)  ",
   };
-  d.file.fields = SectionFileFields(
-      kSection, kDa, kCb,
-      {FF::Cell(kHr, 6, R, 4), FF::Cell(kBasisCol, 8, C, 2), either(kStrength, 6, R, 4, basisIs("1")),
-       either(kStrength, 6, R, 4, basisIs("2")), FF::Cell(kProcessCol, 8, C, 2), either(kFactor, 8, C, 2, zeta),
-       either(kFactor, 8, C, 2, [zeta](const FF::RowCells& cells) { return !zeta(cells); }), FF::Cell(kRa, 7, R, 3),
-       FF::Cell(kGradeCol, 8, C, 2), FF::Cell(kRc, 7, R, 2)});
+  d.file.fields =
+      SectionFileFields(kSection, kDa, kCb,
+                        {FF::Cell(kHr, 6, kRight, 4), FF::Cell(kBasisCol, 8, kCentre, 2),
+                         either(kStrength, 6, kRight, 4, basisIs("1")), either(kStrength, 6, kRight, 4, basisIs("2")),
+                         FF::Cell(kProcessCol, 8, kCentre, 2), either(kFactor, 8, kCentre, 2, zeta),
+                         either(kFactor, 8, kCentre, 2, [zeta](const FF::RowCells& cells) { return !zeta(cells); }),
+                         FF::Cell(kRa, 7, kRight, 3), FF::Cell(kGradeCol, 8, kCentre, 2), FF::Cell(kRc, 7, kRight, 2)});
   d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
   return d;
 }

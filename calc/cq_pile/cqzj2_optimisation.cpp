@@ -69,14 +69,14 @@ OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& 
   d.otherColumnReply = "仅支持d、Ra、Rc、[Nk]、[N]及比率排序";
 
   using FF = FileField;
-  const auto R = FieldAlign::Right;
+  constexpr auto kRight = FieldAlign::Right;
   d.file.tableWidth = 210;
   d.file.headerLines[0] += " 下拉荷载  荷载限值  荷载比率  荷载限值  荷载比率 ";
   d.file.headerLines[1] += "  Qgn(kN)  [Nk](kN)   [Nk]/Ra   [N](kN)   [N]/Rc  ";
   d.file.fields.back().gap = 3;  // Rc is no longer the last field
-  d.file.fields.insert(d.file.fields.end(), {FF::Cell(kQgn, 7, R, 3), FF::Cell(kNk, 7, R, 3),
-                                             FF::Cell(kNkPercent, 7, R, 3), FF::Cell(kN, 7, R, 3),
-                                             FF::Cell(kNPercent, 7, R, 2)});
+  d.file.fields.insert(d.file.fields.end(),
+                       {FF::Cell(kQgn, 7, kRight, 3), FF::Cell(kNk, 7, kRight, 3), FF::Cell(kNkPercent, 7, kRight, 3),
+                        FF::Cell(kN, 7, kRight, 3), FF::Cell(kNPercent, 7, kRight, 2)});
   (void)kSoilRemark;
   return d;
 }

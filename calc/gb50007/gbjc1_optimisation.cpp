@@ -89,7 +89,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
 
   // The result files: the sizes a section lacks and the values a mode lacks as a centred "-".
   using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   d.file.tableWidth = 130;
   d.file.titleLead = 53;
   d.file.headerLines = {
@@ -99,22 +99,23 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
       "qpa(kPa)    Ra(kN) ",
   };
   auto strengths = FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
-    auto dash = [&line] { line.field("-", 8, C, 2); };
+    auto dash = [&line] { line.field("-", 8, kCentre, 2); };
     const std::string_view m = CellOf(cells, kModeCol);
     if (m == "1") {
-      line.field(CellOf(cells, kStrength), 6, R, 4);
+      line.field(CellOf(cells, kStrength), 6, kRight, 4);
       for (int i = 0; i < 3; ++i) dash();
     } else if (m == "2") {
       dash();
-      line.field(CellOf(cells, kStrength), 7, R, 3);
-      line.field(CellOf(cells, kIntegrity), 8, C, 2);
-      line.field(CellOf(cells, kPsi), 8, C, 2);
+      line.field(CellOf(cells, kStrength), 7, kRight, 3);
+      line.field(CellOf(cells, kIntegrity), 8, kCentre, 2);
+      line.field(CellOf(cells, kPsi), 8, kCentre, 2);
     } else {
       for (int i = 0; i < 4; ++i) dash();
     }
   });
   d.file.fields = SectionFileFields(
-      kSection, kDa, kCb, {FF::Cell(kModeCol, 8, C, 2), strengths, FF::Cell(kQpaCol, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
+      kSection, kDa, kCb,
+      {FF::Cell(kModeCol, 8, kCentre, 2), strengths, FF::Cell(kQpaCol, 7, kRight, 3), FF::Cell(kRa, 7, kRight, 2)});
   d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(GB 50007-2011)公式计算";
   (void)kRemark;
   return d;

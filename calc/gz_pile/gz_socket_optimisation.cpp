@@ -111,7 +111,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
   using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   const int width = research ? 190 : 180;
   d.file.tableWidth = width;
   d.file.titleLead = research ? 83 : 78;
@@ -125,11 +125,11 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   };
   d.file.fields = SectionFileFields(
       kSection, kDa, kCb,
-      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kIntegrityCol, 8, C, 2),
-       FF::Cell(kProcessCol, 8, C, 2), FF::Cell(kMethodCol, 8, C, 2), FF::Cell(kDeq, 6, R, 4),
-       FF::Cell(kRatio, 8, C, 2), FF::Cell(kZeta, 7, R, 3), FF::Cell(kRa, 7, R, 3), FF::Cell(kGradeCol, 8, C, 2),
-       FF::Cell(kPsiC, 8, C, 2), FF::Cell(kRc, 7, R, research ? 3 : 2)});
-  if (research) d.file.fields.push_back(FF::Cell(kLast, 8, C, 1));
+      {FF::Cell(kHr, 6, kRight, 4), FF::Cell(kFrkCol, 6, kRight, 4), FF::Cell(kIntegrityCol, 8, kCentre, 2),
+       FF::Cell(kProcessCol, 8, kCentre, 2), FF::Cell(kMethodCol, 8, kCentre, 2), FF::Cell(kDeq, 6, kRight, 4),
+       FF::Cell(kRatio, 8, kCentre, 2), FF::Cell(kZeta, 7, kRight, 3), FF::Cell(kRa, 7, kRight, 3),
+       FF::Cell(kGradeCol, 8, kCentre, 2), FF::Cell(kPsiC, 8, kCentre, 2), FF::Cell(kRc, 7, kRight, research ? 3 : 2)});
+  if (research) d.file.fields.push_back(FF::Cell(kLast, 8, kCentre, 1));
   d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
   return d;
 }

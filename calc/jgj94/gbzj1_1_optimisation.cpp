@@ -87,7 +87,7 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
 
 
   using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   d.file.tableWidth = 150;
   d.file.headerLines = {
       " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  成    桩  深 径 比  综合系数  桩承载力  下拉荷载  净承载力  "
@@ -95,11 +95,12 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
       " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Ra(kN)    Qgn(kN)   Ra'(kN)  "
       "占百分比  强度等级    ψc      Rc(kN)  ",
   };
-  d.file.fields = {FF::Number(8, C, 2),       FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
-                   FF::Cell(kHr, 6, R, 4),    FF::Cell(kFrk, 6, R, 4),          FF::Cell(kProcess, 8, C, 2),
-                   FF::Cell(kRatio, 6, R, 4), FF::Cell(kZeta, 7, R, 3),         FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kQgn, 7, R, 3),   FF::Cell(kRaNet, 7, R, 3),        FF::Cell(kRaNetPercent, 7, R, 3),
-                   FF::Cell(kGrade, 6, R, 4), FF::Cell(kPsi, 6, R, 4),          FF::Cell(kRc, 7, R, 2)};
+  d.file.fields = {
+      FF::Number(8, kCentre, 2),      FF::FixedText("圆  桩", 8, kCentre, 2), FF::Cell(kD, 6, kRight, 4),
+      FF::Cell(kHr, 6, kRight, 4),    FF::Cell(kFrk, 6, kRight, 4),           FF::Cell(kProcess, 8, kCentre, 2),
+      FF::Cell(kRatio, 6, kRight, 4), FF::Cell(kZeta, 7, kRight, 3),          FF::Cell(kRa, 7, kRight, 3),
+      FF::Cell(kQgn, 7, kRight, 3),   FF::Cell(kRaNet, 7, kRight, 3),         FF::Cell(kRaNetPercent, 7, kRight, 3),
+      FF::Cell(kGrade, 6, kRight, 4), FF::Cell(kPsi, 6, kRight, 4),           FF::Cell(kRc, 7, kRight, 2)};
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
   (void)kRemark;
   return d;

@@ -54,16 +54,17 @@ OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& 
 
 
   using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   d.file.tableWidth = 180;
   // The two header lines of the calculation table sheet.
   d.file.headerLines = {f.config().tableHeader[2], f.config().tableHeader[3]};
-  d.file.fields = {FF::Number(8, C, 2),          FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
-                   FF::Cell(kHr, 6, R, 4),       FF::Cell(kFrk, 6, R, 4),          FF::Cell(kProcess, 8, C, 2),
-                   FF::Cell(kRatio, 6, R, 4),    FF::Cell(kZetaS, 7, R, 3),        FF::Cell(kQrs, 7, R, 3),
-                   FF::Cell(kSideShare, 6, R, 4), FF::Cell(kZetaP, 7, R, 3),       FF::Cell(kQrp, 7, R, 3),
-                   FF::Cell(kTipShare, 6, R, 4), FF::Cell(kQrk, 7, R, 3),          FF::Cell(kRa, 7, R, 3),
-                   FF::Cell(kGrade, 6, R, 4),    FF::Cell(kPsi, 6, R, 4),          FF::Cell(kRc, 7, R, 2)};
+  d.file.fields = {
+      FF::Number(8, kCentre, 2),          FF::FixedText("圆  桩", 8, kCentre, 2), FF::Cell(kD, 6, kRight, 4),
+      FF::Cell(kHr, 6, kRight, 4),        FF::Cell(kFrk, 6, kRight, 4),           FF::Cell(kProcess, 8, kCentre, 2),
+      FF::Cell(kRatio, 6, kRight, 4),     FF::Cell(kZetaS, 7, kRight, 3),         FF::Cell(kQrs, 7, kRight, 3),
+      FF::Cell(kSideShare, 6, kRight, 4), FF::Cell(kZetaP, 7, kRight, 3),         FF::Cell(kQrp, 7, kRight, 3),
+      FF::Cell(kTipShare, 6, kRight, 4),  FF::Cell(kQrk, 7, kRight, 3),           FF::Cell(kRa, 7, kRight, 3),
+      FF::Cell(kGrade, 6, kRight, 4),     FF::Cell(kPsi, 6, kRight, 4),           FF::Cell(kRc, 7, kRight, 2)};
   d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
   (void)kRemark;
   return d;

@@ -112,7 +112,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
 
   // The result files: the sizes a section lacks as a centred "-".
   using FF = FileField;
-  const auto R = FieldAlign::Right;
+  constexpr auto kRight = FieldAlign::Right;
   d.file.tableWidth = 140;
   d.file.titleLead = 58;
   d.file.headerLines = {
@@ -121,10 +121,11 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
       " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)   Qsr(kN)  占百分比   Qpr(kN)  "
       "占百分比   Qrk(kN)   Ra(kN)  ",
   };
-  d.file.fields = SectionFileFields(
-      kSection, kDa, kCb,
-      {FF::Cell(kHr, 6, R, 4), FF::Cell(kFrkCol, 6, R, 4), FF::Cell(kQsr, 7, R, 3), FF::Cell(kSideShare, 6, R, 4),
-       FF::Cell(kQpr, 7, R, 3), FF::Cell(kTipShare, 6, R, 4), FF::Cell(kQu, 7, R, 3), FF::Cell(kRa, 7, R, 2)});
+  d.file.fields =
+      SectionFileFields(kSection, kDa, kCb,
+                        {FF::Cell(kHr, 6, kRight, 4), FF::Cell(kFrkCol, 6, kRight, 4), FF::Cell(kQsr, 7, kRight, 3),
+                         FF::Cell(kSideShare, 6, kRight, 4), FF::Cell(kQpr, 7, kRight, 3),
+                         FF::Cell(kTipShare, 6, kRight, 4), FF::Cell(kQu, 7, kRight, 3), FF::Cell(kRa, 7, kRight, 2)});
   d.file.codeNote = " 注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算";
   (void)kRemark;
   return d;

@@ -66,7 +66,7 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   d.otherColumnReply = "仅支持d、Qcd排序";
 
   using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   d.file.tableWidth = 170;
   d.file.headerLines = {
       " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  嵌入中等  侧阻端阻  深 径 比  侧阻系数  极限侧阻  极限侧阻  "
@@ -74,12 +74,15 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
       " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  风化岩石  折减系数    hr/d      ζs      Qcs(kN)  占百分比  "
       "  ζp      Qcp(kN)  占百分比   Qck(kN)  系数γcR   Qcd(kN) ",
   };
-  d.file.fields = {FF::Number(8, C, 2),          FF::FixedText("圆  桩", 8, C, 2), FF::Cell(kD, 6, R, 4),
-                   FF::Cell(kHr, 6, R, 4),       FF::Cell(kFrk, 6, R, 4),          FF::Cell(kReduced, 8, C, 2),
-                   FF::Cell(kFactor, 8, C, 2),   FF::Cell(kRatio, 6, R, 4),        FF::Cell(kZetaS, 7, R, 3),
-                   FF::Cell(kQcs, 7, R, 3),      FF::Cell(kSideShare, 6, R, 4),    FF::Cell(kZetaP, 7, R, 3),
-                   FF::Cell(kQcp, 7, R, 3),      FF::Cell(kTipShare, 6, R, 4),     FF::Cell(kQck, 7, R, 3),
-                   FF::Cell(kGamma, 8, C, 2),    FF::Cell(kQcd, 7, R, 2)};
+  d.file.fields = {FF::Number(8, kCentre, 2),          FF::FixedText("圆  桩", 8, kCentre, 2),
+                   FF::Cell(kD, 6, kRight, 4),         FF::Cell(kHr, 6, kRight, 4),
+                   FF::Cell(kFrk, 6, kRight, 4),       FF::Cell(kReduced, 8, kCentre, 2),
+                   FF::Cell(kFactor, 8, kCentre, 2),   FF::Cell(kRatio, 6, kRight, 4),
+                   FF::Cell(kZetaS, 7, kRight, 3),     FF::Cell(kQcs, 7, kRight, 3),
+                   FF::Cell(kSideShare, 6, kRight, 4), FF::Cell(kZetaP, 7, kRight, 3),
+                   FF::Cell(kQcp, 7, kRight, 3),       FF::Cell(kTipShare, 6, kRight, 4),
+                   FF::Cell(kQck, 7, kRight, 3),       FF::Cell(kGamma, 8, kCentre, 2),
+                   FF::Cell(kQcd, 7, kRight, 2)};
   d.file.codeNote = " 注: 采用《港口工程桩基规范》(JTS 167-4-2012)公式计算";
   (void)kNumber;
   (void)kRemark;

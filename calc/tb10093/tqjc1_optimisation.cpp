@@ -136,7 +136,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
 
   // The result files: one line per row, the sizes a section lacks as a centred "-".
   using FF = FileField;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   d.file.tableWidth = 170;
   d.file.titleLead = 72;
   d.file.headerLines = {
@@ -147,21 +147,22 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   };
   auto driven = [](const FF::RowCells& cells) { return CellOf(cells, kMethodCol) == kMethodWords[0]; };
   auto coefficient = FF::Custom([driven](sheet::FieldLine& line, const FF::RowCells& cells) {
-    line.field(CellOf(cells, driven(cells) ? kCCol : kC1), 8, C, 2);
+    line.field(CellOf(cells, driven(cells) ? kCCol : kC1), 8, kCentre, 2);
   });
   auto side = FF::Custom([driven](sheet::FieldLine& line, const FF::RowCells& cells) {
     if (driven(cells)) {
-      for (int i = 0; i < 3; ++i) line.field("-", 8, C, 2);
+      for (int i = 0; i < 3; ++i) line.field("-", 8, kCentre, 2);
       return;
     }
-    line.field(CellOf(cells, kC2), 8, C, 2);
-    line.field(CellOf(cells, kPs), 7, R, 3);
-    line.field(CellOf(cells, kSideShare), 6, R, 4);
+    line.field(CellOf(cells, kC2), 8, kCentre, 2);
+    line.field(CellOf(cells, kPs), 7, kRight, 3);
+    line.field(CellOf(cells, kSideShare), 6, kRight, 4);
   });
-  d.file.fields = SectionFileFields(kSection, kDa, kCb,
-                                    {FF::Cell(kHr, 6, R, 4), FF::Cell(kRCol, 6, R, 4), FF::Cell(kMethodCol, 8, C, 2),
-                                     FF::Cell(kConditionCol, 8, C, 2), coefficient, FF::Cell(kPp, 7, R, 3),
-                                     FF::Cell(kEndShare, 6, R, 4), side, FF::Cell(kP, 7, R, 2)});
+  d.file.fields = SectionFileFields(
+      kSection, kDa, kCb,
+      {FF::Cell(kHr, 6, kRight, 4), FF::Cell(kRCol, 6, kRight, 4), FF::Cell(kMethodCol, 8, kCentre, 2),
+       FF::Cell(kConditionCol, 8, kCentre, 2), coefficient, FF::Cell(kPp, 7, kRight, 3),
+       FF::Cell(kEndShare, 6, kRight, 4), side, FF::Cell(kP, 7, kRight, 2)});
   d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
   (void)kRemark;
   return d;

@@ -49,18 +49,18 @@ std::string Row(const std::vector<Field>& fields, int lead) { return RowOf(field
 std::vector<Field> SectionRowFields(std::string pile, std::string word, bool rectangular, bool elliptical,
                                     std::string_view first, std::string_view second, double areaMm2,
                                     double perimeterMm) {
-  constexpr auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   auto size = [](bool has, std::string_view text) {
-    return has ? Field{std::string(text), 6, R, 4} : Field{"-", 8, C, 2};
+    return has ? Field{std::string(text), 6, kRight, 4} : Field{"-", 8, kCentre, 2};
   };
   return {{std::move(pile), 6, FieldAlign::Left, 2},
-          {std::move(word), 8, C, 2},
+          {std::move(word), 8, kCentre, 2},
           size(!rectangular, first),
           size(elliptical, second),
           size(rectangular, first),
           size(rectangular, second),
-          {FormatFixed(areaMm2 / 1000000, 6, 2), 6, R, 4},
-          {FormatFixed(perimeterMm / 1000, 6, 2), 6, R, 4}};
+          {FormatFixed(areaMm2 / 1000000, 6, 2), 6, kRight, 4},
+          {FormatFixed(perimeterMm / 1000, 6, 2), 6, kRight, 4}};
 }
 
 bool ResultsHaveDecimals(int precisionItem) { return precisionItem == kTwoDecimals || precisionItem == kOneDecimal; }
