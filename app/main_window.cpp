@@ -22,6 +22,7 @@
 #include "app/shell_button.h"
 #include "app/shell_style.h"
 #include "app/shell_texts.h"
+#include "calc/common/ui/grid_tabs.h"
 #include "calc/common/ui/screen_fit.h"
 #include "ui_shell_main_window.h"
 
@@ -90,7 +91,8 @@ void fillGrid(QTableWidget* grid, std::span<const texts::GridColumn> columns, in
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setAlternatingRowColors(true);
   grid->setShowGrid(true);
-  grid->setTabKeyNavigation(true);
+  // Read only: a single stop of Tab, its rows stepped through with the arrows.
+  ui::TabThroughGrid(grid, false);
   grid->setSortingEnabled(false);
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(21);
@@ -146,6 +148,10 @@ TZKW_FRM::TZKW_FRM(Launcher& launcher, UrlOpener& links, QWidget* parent)
   fit_ = new ui::ScreenFit(this, paintBackground);
   fit_->fit();
   centreOnScreen(this);
+  // The keys start with the window itself. Qt would give them to the first
+  // button it finds, the "X" at the bottom, and a low screen would scroll to
+  // it: the window opens showing its top, its name whole.
+  setFocus(Qt::OtherFocusReason);
   // The window watches wheel turns and swipes over all its controls.
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -195,13 +201,28 @@ void TZKW_FRM::Tab_PagesChange(int index) {
   if (index < 0 || index >= pages_.size()) return;
   ui_->MainFormLayer->show();
   ui_->ZKW_FormLayer_PoragamName_Top->show();
+  // Keys held by a button of the page going out go to the window itself,
+  // rather than on to whatever control Qt would pick, which a low screen
+  // would scroll to.
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus && std::any_of(pages_.begin(), pages_.end(), [focus](const QWidget* page) { return page->isAncestorOf(focus); }))
+    setFocus(Qt::OtherFocusReason);
   for (int i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(i == index);
-  // The keys go to the page's first button, which a low screen scrolls into view.
-  for (QWidget* w = pages_[index]->nextInFocusChain(); w != pages_[index]; w = w->nextInFocusChain()) {
-    if (pages_[index]->isAncestorOf(w) && qobject_cast<QAbstractButton*>(w) && w->isVisible() && w->isEnabled() &&
-        (w->focusPolicy() & Qt::TabFocus)) {
-      w->setFocus(Qt::TabFocusReason);
-      break;
+  // Paged with the pointer (a dot, the wheel, a swipe), the view stays where
+  // it is, so the dots stay under the pointer for the next click. Paged from
+  // the keyboard, the keys go to the page's first button, which a low screen
+  // scrolls into view; on a page without one, the window shows its top.
+  if (pagingByKey_) {
+    QWidget* first = nullptr;
+    for (QWidget* w = pages_[index]->nextInFocusChain(); !first && w != pages_[index]; w = w->nextInFocusChain()) {
+      if (pages_[index]->isAncestorOf(w) && qobject_cast<QAbstractButton*>(w) && w->isVisible() && w->isEnabled() &&
+          (w->focusPolicy() & Qt::TabFocus))
+        first = w;
+    }
+    if (first) {
+      first->setFocus(Qt::TabFocusReason);
+    } else {
+      fit_->keepInView({ui_->ZKW_FormLayer_PoragamName_Top});
     }
   }
   if (index == kAboutPage) {
@@ -310,13 +331,22 @@ bool TZKW_FRM::eventFilter(QObject* watched, QEvent* event) {
     return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
-  if (type == QEvent::KeyPress) return pageKey(static_cast<QKeyEvent*>(event));
+  if (type == QEvent::KeyPress) {
+    pagingByKey_ = true;
+    const bool paged = pageKey(static_cast<QKeyEvent*>(event));
+    pagingByKey_ = false;
+    return paged;
+  }
   if (type == QEvent::Wheel) {
-    // The scroll bar of a low screen scrolls; every other turn pages.
+    // The scroll bar of a low screen scrolls; every other turn pages. A turn
+    // over the bar at its end goes on to the bar's parents, and still only
+    // scrolls: it does nothing.
+    auto* wheel = static_cast<QWheelEvent*>(event);
     const QScrollArea* scroller = fit_ ? fit_->scrollArea() : nullptr;
-    if (scroller && (widget == scroller->verticalScrollBar() || scroller->verticalScrollBar()->isAncestorOf(widget)))
+    if (const QScrollBar* bar = scroller ? scroller->verticalScrollBar() : nullptr;
+        bar && bar->isVisible() && bar->rect().contains(bar->mapFromGlobal(wheel->globalPosition()).toPoint()))
       return false;
-    return !redispatchingWheel_ && FormMouseWheel(static_cast<QWheelEvent*>(event));
+    return !redispatchingWheel_ && FormMouseWheel(wheel);
   }
   return trackSwipe(watched, event);
 }

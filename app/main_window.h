@@ -9,7 +9,10 @@
 // keys. The window sees every wheel turn before its controls do, so a turn
 // over a grid of the Instructions page pages instead of scrolling it. On a
 // screen lower than the window its content scrolls (ui::ScreenFit); its
-// scroll bar takes the wheel.
+// scroll bar takes the wheel. The window opens showing its top, the keys
+// with the window itself. Paged with the pointer, the view stays where it
+// is, under the pointer; paged from the keyboard, the keys go to the page's
+// first button, which comes into view.
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -83,6 +86,8 @@ class TZKW_FRM : public QWidget {
   ui::ScreenFit* fit_ = nullptr;
   std::optional<QPointF> swipeStart_;
   bool redispatchingWheel_ = false;
+  // While a key press pages: the page's first button then takes the keys.
+  bool pagingByKey_ = false;
   bool ending_ = false;
 };
 

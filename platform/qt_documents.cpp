@@ -165,12 +165,16 @@ QString brokenLink(const QString& path) {
   return {};
 }
 
+enum class PathOf { Folder, File };
+
 // The reason of a failed step on `path`, from the error number it left (0:
-// none) and Qt's text: what is in the way where the path says, in words.
-QString reasonFor(int code, const QString& path, const QString& qtText) {
+// none) and Qt's text: what is in the way where the path says, in words. Of
+// the path of a file only the folders above it can be in the way as files;
+// the file itself being one is no reason.
+QString reasonFor(int code, const QString& path, const QString& qtText, PathOf kind) {
   if (const QString link = brokenLink(path); !link.isEmpty()) return link;
   if (code == ENOTDIR || code == EEXIST || code == ENOENT) {
-    const QString file = blockingFile(path);
+    const QString file = blockingFile(kind == PathOf::File ? QFileInfo(path).path() : path);
     if (!file.isEmpty()) return quoted(file) + QStringLiteral("不是文件夹");
   }
   // Qt refuses a file name that is a folder, and an old file it may not
@@ -185,28 +189,64 @@ QString reasonFor(int code, const QString& path, const QString& qtText) {
 // and renames that over the old one, so a failed save leaves the old file
 // whole. The temporary file's name is the target's, this mark and six random
 // letters or digits: a save killed before its rename leaves such a file
-// behind, and the next save into the folder knows it for one of its own.
+// behind, and the next save of the same file knows it for one of its own.
 const QString kTemporaryMark = QStringLiteral(".vendrik-save-");
 constexpr int kTemporaryRandom = 6;
 
-bool isLeftover(const QString& fileName) {
-  const qsizetype at = fileName.lastIndexOf(kTemporaryMark);
-  if (at <= 0 || fileName.size() - at - kTemporaryMark.size() != kTemporaryRandom) return false;
-  for (const QChar c : QStringView(fileName).sliced(at + kTemporaryMark.size())) {
+// Whether `name` is the name of a temporary file of the file named `target`.
+bool isTemporaryOf(const QString& name, const QString& target) {
+  const qsizetype prefix = target.size() + kTemporaryMark.size();
+  if (name.size() != prefix + kTemporaryRandom || !name.startsWith(target) ||
+      QStringView(name).sliced(target.size(), kTemporaryMark.size()) != kTemporaryMark)
+    return false;
+  for (const QChar c : QStringView(name).sliced(prefix)) {
     const char16_t u = c.unicode();
     if (!((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))) return false;
   }
   return true;
 }
 
-// Removes the temporary files saves into `folder` left behind, and nothing
-// else; one that a save still writes (it holds a lock on it) stays.
-void removeLeftovers(const QString& folder) {
-  const QDir dir(folder);
+// A folder under a lock for as long as this lives, when the lock can be had.
+// A temporary file is locked by the save that writes it, but it exists a
+// moment before that lock is taken. Saves make their temporary files under
+// the folder's shared lock and look for leftovers only under its exclusive
+// one, so no one ever takes a file in that moment for a leftover.
+class FolderLock {
+ public:
+  // `operation`: LOCK_SH or LOCK_EX, with LOCK_NB not to wait.
+  FolderLock(const QString& folder, int operation)
+      : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    int done = ::flock(fd_, operation);
+    while (done != 0 && errno == EINTR) done = ::flock(fd_, operation);
+    held_ = done == 0;
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
+};
+
+// Removes what saves of `target` left beside it, and nothing else: not a
+// temporary file that a save still writes (it holds a lock on it), nor one of
+// another file (that file's own next save removes it).
+void removeLeftovers(const QString& target) {
+  const QFileInfo info(target);
+  // Another save is making its temporary file this moment: this one does not
+  // wait for it, and the next save looks again.
+  const FolderLock sweeping(info.absolutePath(), LOCK_EX | LOCK_NB);
+  if (!sweeping.held()) return;
+  const QDir dir(info.absolutePath());
   const QStringList names = dir.entryList({QLatin1Char('*') + kTemporaryMark + QString(kTemporaryRandom, QLatin1Char('?'))},
                                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
   for (const QString& name : names) {
-    if (!isLeftover(name)) continue;
+    if (!isTemporaryOf(name, info.fileName())) continue;
     const QByteArray at = QFile::encodeName(dir.filePath(name));
     const int fd = ::open(at.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) continue;
@@ -275,6 +315,10 @@ QString QtDocumentStore::folder() const {
   return folder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder_;
 }
 
+void QtDocumentStore::setAfterTemporaryMade(std::function<void(const QString&)> hook) {
+  afterTemporaryMade_ = std::move(hook);
+}
+
 void QtDocumentStore::store(const std::string& fileName, const LineSource& next, bool finalLineEnd) {
   const QString dirPath = folder();
   const QString name = QString::fromStdString(fileName);
@@ -286,7 +330,7 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
     if (made || !QFileInfo(dirPath).isDir()) {
       const int code = made ? made.value() : ENOTDIR;
       throw FileError(describe(path, QStringLiteral("不能创建文件夹%1，%2")
-                                         .arg(quoted(dirPath), reasonFor(code, dirPath, QString()))));
+                                         .arg(quoted(dirPath), reasonFor(code, dirPath, QString(), PathOf::Folder))));
     }
   }
 
@@ -296,25 +340,30 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   const QString target = linkEnd(path);
   QFile file;
   QString temporary;
+  // Removed while still locked, so that no sweep of another save ever meets
+  // it unlocked.
   auto discard = [&] {
-    file.close();
     if (!temporary.isEmpty()) ::unlink(QFile::encodeName(temporary).constData());
+    file.close();
   };
   auto fail = [&](int code) {
     const QString qtText = file.errorString();
     discard();
-    throw FileError(describe(path, reasonFor(code, path, qtText)));
+    throw FileError(describe(path, reasonFor(code, path, qtText, PathOf::File)));
   };
   // A folder in the file's place, or an old file the user may not write: the
   // reason is found in what is there.
   const QFileInfo old(target);
   if (old.isDir() || (old.exists() && !old.isWritable())) fail(0);
-  removeLeftovers(old.absolutePath());
+  removeLeftovers(target);
+  // A new file is made as any file of the user's; one that replaces an old
+  // file takes the old one's group and permissions once it is written.
+  struct stat oldStat {};
+  const bool replaces = ::stat(QFile::encodeName(target).constData(), &oldStat) == 0;
   {
-    // A new file is made as any file of the user's; one that replaces an old
-    // file takes the old one's permissions.
-    struct stat oldStat {};
-    const bool replaces = ::stat(QFile::encodeName(target).constData(), &oldStat) == 0;
+    // Made under the folder's shared lock, so that the moment before the
+    // file's own lock is covered.
+    const FolderLock making(old.absolutePath(), LOCK_SH);
     int fd = -1, openError = 0;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
       QString random(kTemporaryRandom, QLatin1Char('0'));
@@ -330,10 +379,18 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
         break;
     }
     if (fd < 0) fail(openError);
+    if (afterTemporaryMade_) {
+      try {
+        afterTemporaryMade_(temporary);
+      } catch (...) {
+        discard();
+        ::close(fd);
+        throw;
+      }
+    }
     // Held until the file is renamed or removed: the lock tells a save of
     // another window that this file is being written, not left behind.
     ::flock(fd, LOCK_EX);
-    if (replaces) ::fchmod(fd, oldStat.st_mode & 07777);
     // Unbuffered: a block is with the system once written.
     if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
       ::close(fd);
@@ -410,10 +467,31 @@ void QtDocumentStore::store(const std::string& fileName, const LineSource& next,
   // code; the lines are on the disk before the old file is replaced.
   errno = 0;
   if (!file.flush()) fail(errno);
+  if (replaces) {
+    // The old file's group too, so that a group that could read it still can,
+    // where the user may give the file that group; else the group stays the
+    // user's. Both after the last write, which would clear a set-group-ID
+    // bit, and the mode after the group, whose change would too.
+    [[maybe_unused]] const int grouped = ::fchown(file.handle(), static_cast<uid_t>(-1), oldStat.st_gid);
+    ::fchmod(file.handle(), oldStat.st_mode & 07777);
+  }
   if (::fdatasync(file.handle()) != 0) fail(errno);
   // Renamed while still open and locked, so that another save never takes
   // the finished file for a leftover in between.
-  if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) fail(errno);
+  const QByteArray from = QFile::encodeName(temporary);
+  if (::rename(from.constData(), QFile::encodeName(target).constData()) != 0) {
+    const int code = errno;
+    struct stat left {};
+    // The folder is there but the temporary file is not: someone removed it
+    // while it was written, and there is nothing to rename.
+    if (code == ENOENT && ::lstat(from.constData(), &left) != 0 && errno == ENOENT && old.dir().exists()) {
+      const QString gone = temporary;
+      temporary.clear();
+      discard();
+      throw FileError(describe(path, QStringLiteral("临时文件%1在保存完成前被删除了").arg(quoted(gone))));
+    }
+    fail(code);
+  }
   file.close();
 }
 

@@ -2,6 +2,7 @@
 // Result files in the user's Documents folder, written with Qt.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "calc/common/controls/services.h"
 
@@ -29,6 +30,11 @@ class QtDocumentStore final : public DocumentStore {
   // The folder written to now (the Documents folder is looked up each time).
   QString folder() const;
 
+  // For tests of saves that meet: `hook` runs inside every later save right
+  // after its temporary file is made, with that file's path, before the save
+  // does anything else with it. Empty: nothing runs.
+  void setAfterTemporaryMade(std::function<void(const QString& temporary)> hook);
+
  protected:
   // Characters the encoding cannot represent are written as "?": the file
   // stays readable and the same length in characters, and the loss is
@@ -38,6 +44,7 @@ class QtDocumentStore final : public DocumentStore {
  private:
   QString folder_;
   QByteArray encoding_;
+  std::function<void(const QString&)> afterTemporaryMade_;
 };
 
 }  // namespace vk

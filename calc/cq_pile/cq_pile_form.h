@@ -64,11 +64,9 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   // Ra and Rc as the window writes them (as their fields show them).
   void writeSocketCells(const OptimisationCombination& c, ResultRow& row, const ResultRow::Cell& ra,
                         const ResultRow::Cell& rc) const;
-  // The take-back in two parts, for a window that takes more of the row
-  // back between them: the pile's inputs, then the results emptied, since
-  // the row is not calculated again.
+  // The take-back of the pile's inputs, for a window that takes more of the
+  // row back after them.
   void takeBackPile(const std::vector<std::string>& cells);
-  void showTakenBack();
   bool slopeAtStart_ = false;
   // The status label keeps the colour of its last message when a later
   // calculation only empties it: where a run's last combination gives it no

@@ -98,7 +98,6 @@ void CqPileForm::endRun() { ckb_ystj.setChecked(slopeAtStart_); }
 
 void CqPileForm::takeBack(const std::vector<std::string>& cells) {
   takeBackPile(cells);
-  showTakenBack();
 }
 
 void CqPileForm::takeBackPile(const std::vector<std::string>& cells) {
@@ -121,13 +120,6 @@ void CqPileForm::takeBackPile(const std::vector<std::string>& cells) {
   } else {
     cbb_czgy.setItemIndex(0);
   }
-}
-
-void CqPileForm::showTakenBack() {
-  for (Edit* e : resultFields()) e->clear();
-  cbt_compute.setEnabled(true);
-  cbt_compute.show();
-  cbt_View.hide();
 }
 
 // The cells of the 13 columns from the values of the combination.

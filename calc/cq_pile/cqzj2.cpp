@@ -92,16 +92,11 @@ TZKW_FRM_CQZJ2::TZKW_FRM_CQZJ2()
   side.onRefused = downdrag.onRefused = [this](const std::string& message) { fail(message); };
   raDependents = {&edt_Nkxianzhi};
   rcDependents = {&edt_Nxianzhi};
-  edt_Qgn.setReadOnly(true);
-  edt_Qgn.setFontColor(colors::Green);
+  showAsResults({&edt_Qgn});
   showAsResults({&edt_Nkxianzhi, &edt_Nxianzhi}, colors::OrangeRed);
   lb_Nkxianzhi.setFontColor(colors::OrangeRed);
   lb_Nxianzhi.setFontColor(colors::OrangeRed);
   cbt_YHfanhui.onClick = [this] { backFromOptimisation(); };
-}
-
-std::vector<Edit*> TZKW_FRM_CQZJ2::resultFields() {
-  return {&edt_kesair, &edt_ra, &edt_rc, &edt_Qgn, &edt_Nkxianzhi, &edt_Nxianzhi};
 }
 
 // μ in m by the section type, from the sizes as typed (before a rectangle's

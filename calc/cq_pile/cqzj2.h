@@ -39,8 +39,6 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
   using SoilValues = Values::Soil;
   const SoilValues& soilValues() const { return values().soil; }
 
-  std::vector<Edit*> resultFields() override;
-
   // What the soil pages and the load limits of `v` add to the lines of one pile.
   static SheetAdditions SoilSheetAdditions(const Values& v);
 

@@ -91,7 +91,6 @@ void TZKW_FRM_CQZJ2::takeBack(const std::vector<std::string>& cells) {
   takeBackPile(cells);
   TakeBackSwitch(downdrag.ckb_fumozhuli, cells[kDowndragSwitch]);
   TakeBackSwitch(side.ckb_zhengmozhuli, cells[kSideSwitch]);
-  showTakenBack();
 }
 
 std::optional<std::vector<std::string>> TZKW_FRM_CQZJ2::runAppendix() const {

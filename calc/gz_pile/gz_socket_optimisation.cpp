@@ -171,10 +171,6 @@ void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
       if (cell(kMethodCol) == kEquivalentMethodWords[i]) methods_->setItemIndex(static_cast<int>(i));
   cbe_yswzcd.setText(cell(kIntegrityCol));
-  for (Edit* e : {&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}) e->clear();
-  cbt_compute.setEnabled(true);
-  cbt_compute.show();
-  cbt_View.hide();
 }
 
 // The row of the combination just calculated, from its values and the

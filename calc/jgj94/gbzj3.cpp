@@ -59,13 +59,11 @@ std::vector<WarningPanel::Line> WarningLines() {
 
 TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
 
-  for (Edit* e : {&edt_ddeq, &edt_ra, &edt_percent, &edt_RaZW, &edt_Rc, &edt_Quk, &edt_kersair}) e->setReadOnly(true);
-  for (Control* c : {static_cast<Control*>(&edt_ddeq), static_cast<Control*>(&edt_ra),
-                     static_cast<Control*>(&edt_percent)})
-    c->setFontColor(colors::Red);
+  showAsResults({&edt_ddeq, &edt_ra, &edt_percent}, colors::Red);
+  showAsResults({&edt_RaZW}, colors::Blue);
+  showAsResults({&edt_Rc}, colors::Green);
+  keepAsResults({&edt_Quk, &edt_kersair});
   lb_RaZW1.setFontColor(colors::Blue);
-  edt_RaZW.setFontColor(colors::Blue);
-  edt_Rc.setFontColor(colors::Green);
   lb_Quk.hide();
   edt_Quk.hide();
   edt_kersair.hide();
@@ -397,7 +395,7 @@ void TZKW_FRM_GBZJ3::readLayers(Values& v, Findings& f) const {
     const std::string_view lr = g.cellView(col::kLr, r);
     l.lr = g.number(col::kLr, r);
     v.layers[i].lrText = lr.empty() ? std::string_view("0.00") : lr;
-    if (!NotNegative(l.lr)) LayerFail(f, r + 1, PositiveBeyondLimits(l.lr) ? "嵌岩深度数据有错" : "嵌岩深度<0");
+    if (!NotNegative(l.lr)) LayerFail(f, r + 1, BelowZero(l.lr) ? "嵌岩深度<0" : "嵌岩深度数据有错");
     l.frkText.assign(g.cellView(col::kFrk, r));
     l.frk = g.number(col::kFrk, r);
     v.layers[i].lr = l.lr;
@@ -488,9 +486,9 @@ void TZKW_FRM_GBZJ3::coefficients(Values& v, double reduction, Findings& f) cons
       lv.typedZpText = typedZpText;
     }
     if (!NotNegative(typedZs))
-      LayerFail(f, r + 1, PositiveBeyondLimits(typedZs) ? "人工指定的侧阻系数数据有错" : "人工指定的侧阻系数小于0");
+      LayerFail(f, r + 1, BelowZero(typedZs) ? "人工指定的侧阻系数小于0" : "人工指定的侧阻系数数据有错");
     if (!NotNegative(typedZp))
-      LayerFail(f, r + 1, PositiveBeyondLimits(typedZp) ? "人工指定的端阻系数数据有错" : "人工指定的端阻系数小于0");
+      LayerFail(f, r + 1, BelowZero(typedZp) ? "人工指定的端阻系数小于0" : "人工指定的端阻系数数据有错");
     if (source == CoefficientSource::Typed) {
       lv.zs = typedZs;
       lv.zp = typedZp;

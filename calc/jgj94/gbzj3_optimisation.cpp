@@ -165,11 +165,6 @@ void TZKW_FRM_GBZJ3::takeBack(const std::vector<std::string>& cells) {
   if (cells[kBasisCol] == "虚拟圆形") cbb_JmApU.setItemIndex(1);
   cbb_yanchengshu.setItemIndex(0);
   cbb_chezhuxishu.setItemIndex(1);
-  // Nothing is computed: the results of the row are not on show.
-  for (Edit* e : {&edt_ddeq, &edt_Quk, &edt_ra, &edt_percent, &edt_RaZW, &edt_Rc}) e->clear();
-  cbt_compute.setEnabled(true);
-  cbt_compute.show();
-  cbt_View.hide();
 }
 
 // A run has one layer: its cells are the top layer's, and its numbers are

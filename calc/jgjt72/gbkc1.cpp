@@ -304,7 +304,7 @@ void TZKW_FRM_GBKC1::socketLengths(Values& v, Findings& f) const {
     const int r = static_cast<int>(i);
     const double lr = InputToFloat(v.layers[i].typed[col::kLr]);
     if (!NotNegative(lr))
-      f.refuse("第" + std::to_string(r + 1) + (PositiveBeyondLimits(lr) ? "层岩石嵌岩深度数据有错" : "层岩石嵌岩深度<0"));
+      f.refuse("第" + std::to_string(r + 1) + (BelowZero(lr) ? "层岩石嵌岩深度<0" : "层岩石嵌岩深度数据有错"));
     v.layers[i].lr = lr;
     v.hr += lr;
   }

@@ -13,6 +13,7 @@
 #include "calc/common/inputs/rock_layer_grid.h"
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/common/rules/rock_layers.h"
 #include "calc/common/rules/sections.h"
 #include "calc/common/window/calculator_form.h"
@@ -184,6 +185,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void takeBack(const std::vector<std::string>& cells) override;
+  static const ResultColumns<TZKW_FRM_GBKC1>& resultColumns();
   // A run and a row taken back have one rock layer with resistances
   // interpolated from frk.
   void chooseOneInterpolatedLayer();

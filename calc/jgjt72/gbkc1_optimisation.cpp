@@ -51,27 +51,81 @@ void TZKW_FRM_GBKC1::assign(const OptimisationCombination& c) {
   StringGrid_KC1.setCell(kc1_columns::kFrk, 0, c.text(kFrk));
 }
 
-void TZKW_FRM_GBKC1::takeBack(const std::vector<std::string>& cells) {
-  section.takeBack(cells[kSection], cells[kDa], cells[kCb]);
-  chooseOneInterpolatedLayer();
-  StringGrid_KC1.setCell(kc1_columns::kLr, 0, cells[kHr]);
-  StringGrid_KC1.setCell(kc1_columns::kFrk, 0, cells[kFrkCol]);
+void TZKW_FRM_GBKC1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
+
+void TZKW_FRM_GBKC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
+  resultColumns().writeRow(*this, c, row);
 }
 
 // The cells of a row from the values: the sizes as the fields hold them
 // after the calculation, Ra as its field shows it, the layer's depth and
-// strength as the grid holds them, the forces without decimals.
-void TZKW_FRM_GBKC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  const Values& v = last_.values;
-  const Values::Layer* layer = v.layers.empty() ? nullptr : &v.layers.front();
-  auto layerText = [layer](int column) -> std::string_view {
-    return layer != nullptr ? std::string_view(layer->typed[static_cast<std::size_t>(column)]) : std::string_view();
+// strength as the grid holds them, the forces without decimals. A row taken
+// back brings its section, one layer with interpolated resistances, and its
+// depth and strength. In the file, the sizes a section lacks are a centred
+// "-", and Ra comes last.
+const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
+  using F = TZKW_FRM_GBKC1;
+  using C = OptimisationCombination;
+  using Col = PageColumn<F>;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
+  static constexpr auto layerText = [](const F& f, int column) -> std::string_view {
+    const Values& v = f.last_.values;
+    return v.layers.empty() ? std::string_view() : std::string_view(v.layers.front().typed[static_cast<std::size_t>(column)]);
   };
-  row << row.blank() << row.word(SectionWord(combinationType(c))) << row.typed(v.ddText)
-      << (v.section.type == SectionType::Circular ? row.word("-") : row.typed(v.tyzdText))
-      << row.byPrecision(v.ra, precisionItem()) << row.typed(layerText(kc1_columns::kLr))
-      << row.typed(layerText(kc1_columns::kFrk)) << row.fixed(v.qsr, 15, 0) << row.percent(100 * v.qsr / v.qu, 15)
-      << row.fixed(v.qpr, 15, 0) << row.percent(100 * v.qpr / v.qu, 15) << row.fixed(v.qu, 15, 0) << row.blank();
+  static const ResultColumns<F> columns({
+      {kNumber, PileNumberColumn(), nullptr, nullptr, {},
+       FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      {kSection, SectionWordColumn(),
+       Col::Cell<[](const F&, const C& c) { return ResultRow::word(SectionWord(combinationType(c))); }>,
+       [](F& f, const TakenRow& row) {
+         f.section.takeBack(row[kSection], row[kDa], row[kCb]);
+         f.chooseOneInterpolatedLayer();
+       },
+       {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, FirstSizeColumn(), Col::Cell<[](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }>, nullptr,
+       Sorting::By("d"),
+       FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                        "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      {kCb, SecondSizeColumn(),
+       Col::Cell<[](const F& f, const C&) -> ResultRow::Cell {
+         const Values& v = f.last_.values;
+         return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
+       }>},
+      {kRa, ResultColumn::Plain("Ra(kN)", false),
+       Col::Cell<[](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.ra, f.precisionItem()); }>, nullptr,
+       Sorting::By("Ra"), FileCell::At(10, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
+      {kHr, ResultColumn::Plain("hr(m)", true),
+       Col::Cell<[](const F& f, const C&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); }>,
+       [](F& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]); }, {},
+       FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
+      {kFrkCol, ResultColumn::Plain("frk(MPa)", true),
+       Col::Cell<[](const F& f, const C&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); }>,
+       [](F& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); }, {},
+       FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+      {kQsr, ResultColumn::Plain("Qsr(kN)", true),
+       Col::Cell<[](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qsr, 15, 0); }>, nullptr, {},
+       FileCell::At(5, 7, kRight, 3, "极限侧阻  ", " Qsr(kN)  ")},
+      {kSideShare, ResultColumn::Plain("侧阻占比", true),
+       Col::Cell<[](const F& f, const C&) {
+         const Values& v = f.last_.values;
+         return ResultRow::percent(100 * v.qsr / v.qu, 15);
+       }>,
+       nullptr, {}, FileCell::At(6, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
+      {kQpr, ResultColumn::Plain("Qpr(kN)", true),
+       Col::Cell<[](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qpr, 15, 0); }>, nullptr, {},
+       FileCell::At(7, 7, kRight, 3, "极限端阻  ", " Qpr(kN)  ")},
+      {kTipShare, ResultColumn::Plain("端阻占比", true),
+       Col::Cell<[](const F& f, const C&) {
+         const Values& v = f.last_.values;
+         return ResultRow::percent(100 * v.qpr / v.qu, 15);
+       }>,
+       nullptr, {}, FileCell::At(8, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
+      {kQu, ResultColumn::Plain("Qrk(kN)", true),
+       Col::Cell<[](const F& f, const C&) { return ResultRow::fixed(f.last_.values.qu, 15, 0); }>, nullptr, {},
+       FileCell::At(9, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")},
+      {kRemark, {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}},
+  });
+  return columns;
 }
 
 OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& f) {
@@ -95,39 +149,12 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
   d.plainNumbersUntilFinished = true;
-  d.columns = SectionResultColumns({
-      ResultColumn::Plain("Ra(kN)", false),
-      ResultColumn::Plain("hr(m)", true),
-      ResultColumn::Plain("frk(MPa)", true),
-      ResultColumn::Plain("Qsr(kN)", true),
-      ResultColumn::Plain("侧阻占比", true),
-      ResultColumn::Plain("Qpr(kN)", true),
-      ResultColumn::Plain("端阻占比", true),
-      ResultColumn::Plain("Qrk(kN)", true),
-      {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false},
-  });
-
-  d.sortable = {{kDa, "d", false}, {kRa, "Ra", false}};
+  resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra排序";
 
-  // The result files: the sizes a section lacks as a centred "-".
-  using FF = FileField;
-  constexpr auto kRight = FieldAlign::Right;
   d.file.tableWidth = 140;
   d.file.titleLead = 58;
-  d.file.headerLines = {
-      " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  极限侧阻  极限侧阻  极限端阻  "
-      "极限端阻  嵌岩阻力  桩承载力 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)   Qsr(kN)  占百分比   Qpr(kN)  "
-      "占百分比   Qrk(kN)   Ra(kN)  ",
-  };
-  d.file.fields =
-      SectionFileFields(kSection, kDa, kCb,
-                        {FF::Cell(kHr, 6, kRight, 4), FF::Cell(kFrkCol, 6, kRight, 4), FF::Cell(kQsr, 7, kRight, 3),
-                         FF::Cell(kSideShare, 6, kRight, 4), FF::Cell(kQpr, 7, kRight, 3),
-                         FF::Cell(kTipShare, 6, kRight, 4), FF::Cell(kQu, 7, kRight, 3), FF::Cell(kRa, 7, kRight, 2)});
   d.file.codeNote = " 注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算";
-  (void)kRemark;
   return d;
 }
 

@@ -157,9 +157,9 @@ FactorReading ReadEndFactor(double factor) {
 }
 
 std::string TypedResistanceFailure(int layer, double qpr, double qsir) {
-  if (!NotNegative(qpr)) return LayerText(layer) + (PositiveBeyondLimits(qpr) ? "岩石端阻qpk数据有错" : "岩石端阻qpk<0");
+  if (!NotNegative(qpr)) return LayerText(layer) + (BelowZero(qpr) ? "岩石端阻qpk<0" : "岩石端阻qpk数据有错");
   if (!NotNegative(qsir))
-    return LayerText(layer) + (PositiveBeyondLimits(qsir) ? "岩石侧阻qsrk数据有错" : "岩石侧阻qsrk<0");
+    return LayerText(layer) + (BelowZero(qsir) ? "岩石侧阻qsrk<0" : "岩石侧阻qsrk数据有错");
   return {};
 }
 

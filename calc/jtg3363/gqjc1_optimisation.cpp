@@ -90,8 +90,6 @@ void TZKW_FRM_GQJC1::takeBack(const std::vector<std::string>& cells) {
   g.setCell(basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, cell(kIntegrity));
   g.setCell(rc::kFrk, 0, cell(kFrkCol));
   cbb_tuchengshu.setItemIndex(cell(kSoil) == "-" ? 0 : std::min(StringGrid_TC1.rowCount(), 9));
-  // Nothing is computed: the results of the row are not on show.
-  resetResults();
 }
 
 // The soil appendix describes the run: the switch, the soil count and the

@@ -36,7 +36,7 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
   for (std::size_t i = 0; i < in.rock.size(); ++i) {
     hi[i] = InputToFloat(in.rock[i].hi);
     if (!NotNegative(hi[i])) {
-      r.stop = Layer(i) + (PositiveBeyondLimits(hi[i]) ? "岩石嵌岩深度数据有错" : "岩石嵌岩深度<0");
+      r.stop = Layer(i) + (BelowZero(hi[i]) ? "岩石嵌岩深度<0" : "岩石嵌岩深度数据有错");
       return r;
     }
     r.sumHi += hi[i];

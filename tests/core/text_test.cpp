@@ -151,12 +151,18 @@ TEST(InputText, DropsForbiddenCharactersAndSeparatesAtTabsAndLineEnds) {
       {u"1000\n1000", u"1000 1000"},
       {u"1000\r\n\r\n1000", u"1000 1000"},
       {u"1\u000B2\u000C3\u20284\u20295", u"1 2 3 4 5"},
+      // The next line of the second set is a line end like the others; its
+      // neighbours in that set are dropped.
+      {u"25\u008525", u"25 25"},
+      {u"1000\r\u0085\n1000", u"1000 1000"},
+      {u"25\u0084\u008625", u"2525"},
       // Dropped characters inside a run neither split nor end it.
       {u"12\t\u202E\t00", u"12 00"},
-      {u"12\u0085\u061C00", u"1200"},
+      {u"12\u0086\u061C00", u"1200"},
       // At either end a separator goes.
       {u"1200\r\n", u"1200"},
       {u"\t\n1200\u2029", u"1200"},
+      {u"\u008525\u0085", u"25"},
       {std::u16string(u"\u0000\t1200\t\u0007", 8), u"1200"},
       {u"\n\t\r", u""},
       // Every other forbidden character goes wherever it stands.
@@ -207,7 +213,7 @@ TEST(ForbiddenCharacters, TheOneList) {
       EXPECT_TRUE(IsForbiddenCharacter(c)) << std::hex << unsigned(c);
       EXPECT_TRUE(IsInvisibleCharacter(c)) << std::hex << unsigned(c);
     }
-  EXPECT_EQ(separators, 7);  // tab, LF, VT, FF, CR, U+2028, U+2029
+  EXPECT_EQ(separators, 8);  // tab, LF, VT, FF, CR, next line, U+2028, U+2029
   for (char32_t c = 0; c < 0x10000; ++c) {
     if (IsForbiddenCharacter(c)) {
       EXPECT_TRUE(IsInvisibleCharacter(c)) << std::hex << unsigned(c);

@@ -154,4 +154,13 @@ TEST_P(EveryWindowTest, SizesAndDepthsTypedWithBlanksPrintAsWithout) {
 
 VK_FOR_EVERY_REGISTERED_WINDOW(EveryWindowTest);
 
+// The windows and the list of calculators agree: each calculator of the list
+// opens a window of its own, and no window is of a calculator off the list.
+TEST(CalculatorWindows, AgreeWithTheListOfCalculators) {
+  EXPECT_EQ(vk::calculatorsWithoutWindow().join(QStringLiteral(", ")).toStdString(), "")
+      << "a calculator of calc/registry has no window: add its Designer form's line to app/calculator_windows.cpp";
+  EXPECT_EQ(vk::calculatorWindowsOffTheList(), 0)
+      << "app/calculator_windows.cpp has a window of a calculator that calc/registry does not list";
+}
+
 }  // namespace

@@ -1211,8 +1211,9 @@ VK_FOR_EVERY_REGISTERED_WINDOW(HostileValueSweep);
 // set of control characters and the Arabic letter mark around the input's
 // own text (dropped: the input shows its own text and the window reads it as
 // before); a row of a spreadsheet, the input's text three times with tabs
-// between and a line end after (the input shows them apart, and the text is
-// refused as the sweep above refuses any text that is no number).
+// between and a line end after, and the input's text twice with a next line
+// (U+0085) between (the input shows them apart, and the text is refused as
+// the sweep above refuses any text that is no number).
 
 class WholeOrNotAtAllSweep : public HostileTextSweep {
  protected:
@@ -1224,6 +1225,7 @@ class WholeOrNotAtAllSweep : public HostileTextSweep {
     const QChar nel(0x0085), c1First(0x0080), c1Last(0x009F), alm(0x061C);
     return {
         {{o + nel, true, "a next line U+0085"}, o},
+        {{o + nel + o, true, "a next line between two"}, o + " " + o},
         {{alm + o, true, "an Arabic letter mark"}, o},
         {{c1First + o + c1Last, true, "C1 controls around it"}, o},
         {{o + "\t" + o + "\t" + o + "\r\n", true, "a spreadsheet row"}, o + " " + o + " " + o},

@@ -1,7 +1,8 @@
-// A laptop's screens (1366 x 700 and 1366 x 600 available) and a user who
-// works from the keyboard: every calculator window and the main window keep
-// what the user needs in view (the focused widget, the outcome of a
-// calculation, the page dots and "X"), and Return presses the focused button.
+// A laptop's screens (1366 x 700, 1366 x 728 and 1366 x 600 available) and a
+// user who works from the keyboard: every calculator window and the main
+// window keep what the user needs in view (the focused widget, the outcome of
+// a calculation, a warning's heading, the main window's name, its page dots
+// and "X"), Tab walks a whole page, and Return presses the focused button.
 // Read from what the user sees: the part of a widget its window shows.
 #include <gtest/gtest.h>
 
@@ -12,13 +13,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
@@ -85,6 +89,33 @@ bool fitTogether(const QWidget* a, const QWidget* b) {
   return std::max(ra.bottom(), rb.bottom()) - std::min(ra.top(), rb.top()) + 1 + 16 <= viewHeight(window);
 }
 
+// The scroll bar of a window lower than its screen, if it has one.
+QScrollBar* scrollBarOf(QWidget* window) {
+  auto* scroller = window->findChild<QScrollArea*>();
+  return scroller && scroller->isVisible() ? scroller->verticalScrollBar() : nullptr;
+}
+
+// One turn of the wheel toward the user, over the middle of `bar`, as Qt
+// delivers one from the window system: to the bar, then up through its
+// parents until one takes it (or something watching it does).
+void turnWheelDownOver(QScrollBar* bar) {
+  const QPoint global = bar->mapToGlobal(bar->rect().center());
+  for (QWidget* w = bar; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const QPointF at = w->mapFromGlobal(QPointF(global));
+    QWheelEvent wheel(at, QPointF(global), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    if (QApplication::sendEvent(w, &wheel) && wheel.isAccepted()) break;  // a handler that does not take it ignores it
+  }
+}
+
+// Turns the wheel down over the window's scroll bar, as a user scrolls a
+// window lower than its screen, until `target` is wholly in view; whether it is.
+bool scrollDownTo(QWidget* window, const QWidget* target) {
+  QScrollBar* bar = scrollBarOf(window);
+  for (int turn = 0; bar && turn < 30 && !wholeInView(target); ++turn) turnWheelDownOver(bar);
+  return wholeInView(target);
+}
+
 std::string nameOf(const QWidget* w) {
   if (!w) return "nothing";
   // A list's typing field stands for the list.
@@ -139,9 +170,8 @@ class LaptopCalculator : public ::testing::TestWithParam<WindowOnScreen> {
     ASSERT_TRUE(find("MainFormLayer")->isVisible());
   }
   // Presses Shift+Tab (or Tab) until `target` has the focus; whether it got
-  // it. Every widget the focus passes on the way is in view. Backwards, from
-  // the first field the buttons below come next: no grid (which keeps Tab
-  // among its cells) lies on the way.
+  // it. Every widget the focus passes on the way is in view, a grid's cells
+  // among them. Backwards, from the first field the buttons below come next.
   bool tabTo(const QWidget* target, bool backwards = true) {
     for (int press = 0; press < 120; ++press) {
       if (holdsFocus(target)) return true;
@@ -174,6 +204,18 @@ TEST_P(LaptopCalculator, OpensWithItsFirstFieldAndComputeInView) {
       EXPECT_TRUE(wholeInView(focused())) << "Tab to " << nameOf(focused());
     }
   }
+}
+
+// Tab walks the input page from the first field through every field and
+// grid down to "计算", and Shift+Tab back: no grid keeps it.
+TEST_P(LaptopCalculator, TabWalksFromTheFirstFieldToComputeAndBack) {
+  agree();
+  QWidget* field = find("cbe_dd");
+  QWidget* compute = find("cbt_compute");
+  ASSERT_TRUE(field && compute);
+  ASSERT_TRUE(holdsFocus(field));
+  EXPECT_TRUE(tabTo(compute, false)) << "Tab stays at " << nameOf(focused());
+  EXPECT_TRUE(tabTo(field, true)) << "Shift+Tab stays at " << nameOf(focused());
 }
 
 TEST_P(LaptopCalculator, ReturnComputesAndTheOutcomeIsInView) {
@@ -264,6 +306,38 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, LaptopCalculator,
                            return std::get<0>(p.param).toStdString() + "_" + std::get<1>(p.param);
                          });
 
+// ---- the warning panel of the research windows ----
+
+using LaptopWarningPanel = LaptopCalculator;
+
+// The panel opens with the red heading in view together with "我同意",
+// which has the keys; where the two do not fit together the panel shows as
+// much above the button as the height allows.
+TEST_P(LaptopWarningPanel, OpensWithItsHeadingInView) {
+  auto* heading = find<QLabel>("Label1");
+  auto* agreeButton = find<QPushButton>("cbt_tongyi");
+  ASSERT_TRUE(heading && agreeButton);
+  ASSERT_EQ(heading->text(), QStringLiteral("警    示"));
+  EXPECT_TRUE(agreeButton->hasFocus());
+  EXPECT_TRUE(wholeInView(agreeButton));
+  if (fitTogether(heading, agreeButton)) {
+    EXPECT_TRUE(wholeInView(heading)) << "of the heading's " << heading->height() << " px, "
+                                      << shownPart(heading).height() << " show";
+  } else {
+    const QWidget* viewport = window->findChild<QScrollArea*>()->viewport();
+    const int viewBottom = viewport->mapTo(window, QPoint(0, viewport->height())).y();
+    EXPECT_LE(viewBottom - shownPart(agreeButton).bottom(), 16);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ResearchWindows, LaptopWarningPanel,
+                         ::testing::Combine(::testing::Values(QStringLiteral("TZKW_FRM_GBZJ3"),
+                                                              QStringLiteral("TZKW_FRM_GZZJ3")),
+                                            ::testing::Values("laptop", "taskbar", "short")),
+                         [](const ::testing::TestParamInfo<WindowOnScreen>& p) {
+                           return std::get<0>(p.param).toStdString() + "_" + std::get<1>(p.param);
+                         });
+
 // ---- the main window ----
 
 class LaptopMainWindow : public ::testing::TestWithParam<std::string> {
@@ -315,6 +389,47 @@ TEST_P(LaptopMainWindow, FitsTheScreenAndKeepsDotsAndCloseWithinReach) {
   EXPECT_EQ(window->currentPage(), 3);
 }
 
+// It opens showing its top: the gold name and the version whole. The dots
+// and "X" at its bottom come into view as the user scrolls down, and a turn
+// too many over the scroll bar, at its end, keeps the page.
+TEST_P(LaptopMainWindow, OpensShowingItsNameAndScrollsToTheDotsAndClose) {
+  auto* name = find<QLabel>("lb_ProgName");
+  auto* version = find<QLabel>("lb_ProgVer");
+  ASSERT_TRUE(name && version);
+  EXPECT_EQ(name->text(), QStringLiteral("Vendrik"));
+  EXPECT_TRUE(wholeInView(name)) << "of the name's " << name->height() << " px, " << shownPart(name).height()
+                                 << " show";
+  EXPECT_TRUE(wholeInView(version));
+  EXPECT_TRUE(scrollDownTo(window.get(), window->pageDots()));
+  EXPECT_TRUE(wholeInView(find("bt_Close")));
+  QScrollBar* bar = scrollBarOf(window.get());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->value(), bar->maximum());
+  turnWheelDownOver(bar);
+  EXPECT_EQ(window->currentPage(), 0);
+}
+
+// Scrolled down to the dots, the user clicks one dot after another where
+// each was seen at first: every click pages, and the dots and "X" stay put.
+TEST_P(LaptopMainWindow, ADotClickedLeavesTheDotsWhereTheyWere) {
+  vk::PageDots* dots = window->pageDots();
+  auto* close = find("bt_Close");
+  ASSERT_TRUE(scrollDownTo(window.get(), dots));
+  const QRect dotsOnScreen(dots->mapToGlobal(QPoint(0, 0)), dots->size());
+  std::vector<QPoint> seenAt;
+  for (int i = 0; i < dots->count(); ++i) seenAt.push_back(dots->mapToGlobal(dots->dotRect(i).center()));
+  for (int page : {1, 2, 3, 4, 0}) {
+    SCOPED_TRACE(page);
+    QWidget* under = window->childAt(window->mapFromGlobal(seenAt[page]));
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(seenAt[page]));
+    EXPECT_EQ(window->currentPage(), page) << "the click went to " << nameOf(under);
+    EXPECT_EQ(QRect(dots->mapToGlobal(QPoint(0, 0)), dots->size()), dotsOnScreen);
+    EXPECT_TRUE(wholeInView(dots));
+    EXPECT_TRUE(wholeInView(close));
+  }
+}
+
 TEST_P(LaptopMainWindow, TheKeyboardPagesAndPressesEveryLaunchButton) {
   const struct {
     Qt::Key key;
@@ -352,7 +467,7 @@ TEST_P(LaptopMainWindow, TheKeyboardPagesAndPressesEveryLaunchButton) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LaptopMainWindow, ::testing::Values("laptop", "short"),
+INSTANTIATE_TEST_SUITE_P(Screens, LaptopMainWindow, ::testing::Values("laptop", "taskbar", "short"),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace

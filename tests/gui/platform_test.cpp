@@ -1,6 +1,10 @@
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,9 +17,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "calc/common/numbers/number.h"
 #include "platform/qt_dialogs.h"
@@ -43,6 +51,19 @@ void writeRaw(const QString& path, const QByteArray& bytes) {
 
 QStringList entries(const QString& dir) {
   return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A group other than the process's own that it may give `file`, which then
+// has it: a supplementary group of the process, or for root any group.
+std::optional<gid_t> otherGroup(const QString& file) {
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  ::setgrent();
+  while (const group* g = ::getgrent()) groups.push_back(g->gr_gid);
+  ::endgrent();
+  for (const gid_t g : groups)
+    if (g != ::getegid() && ::chown(QFile::encodeName(file).constData(), static_cast<uid_t>(-1), g) == 0) return g;
+  return std::nullopt;
 }
 
 // ---- bytes on disk ----
@@ -230,38 +251,183 @@ QString leftoverOf(const std::string& fileName, const char* random) {
   return QString::fromStdString(fileName) + QStringLiteral(".vendrik-save-") + QLatin1String(random);
 }
 
-// A save into the folder removes what earlier saves left there, but not a
-// temporary file that another save is still writing (it holds a lock on it),
-// nor a file of a similar name.
-TEST(QtDocumentStoreTest, ASaveRemovesLeftoversButNotAFileAnotherSaveIsWriting) {
+// Names in order as one text, so that a failure shows them readably.
+std::string listed(QStringList names) {
+  names.sort();
+  return names.join(QStringLiteral(" | ")).toStdString();
+}
+
+// A save removes what an earlier save of the same file left behind when it
+// was killed before its rename, and nothing else: not a temporary file that
+// another save is still writing (it holds a lock on it), not what a save of
+// another file left (that file's own next save removes it), not a file of a
+// similar name.
+TEST(QtDocumentStoreTest, ASaveRemovesItsOwnFilesLeftoversAndNothingElse) {
+  const std::string table = "嵌岩桩计算书(依据JGJ94-2008)_表格.txt";
+  const struct Case {
+    QString name;
+    bool held;     // locked by a save still writing it
+    bool removed;  // by the save of kSheetName
+  } cases[] = {
+      {leftoverOf(kSheetName, "q7ZxP0"), false, true},
+      {leftoverOf(kSheetName, "Wr1tng"), true, false},
+      {leftoverOf(table, "q7ZxP0"), false, false},
+      {leftoverOf("副本" + kSheetName, "q7ZxP0"), false, false},
+      {leftoverOf(kSheetName, "Wr1tn"), false, false},
+      {leftoverOf(kSheetName, "Wr1tng") + leftoverOf("", "q7ZxP0"), false, false},
+  };
   QTemporaryDir dir;
-  const QString writing = dir.filePath(leftoverOf(kSheetName, "Wr1tng"));
-  const QString left = leftoverOf("嵌岩桩计算书(依据JGJ94-2008)_表格.txt", "q7ZxP0");
-  const QString similar = leftoverOf(kSheetName, "Wr1tn");
-  writeRaw(writing, "being written");
-  writeRaw(dir.filePath(left), "left behind");
-  writeRaw(dir.filePath(similar), "the user's");
-  QFile held(writing);
-  ASSERT_TRUE(held.open(QIODevice::ReadOnly));
-  ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+  const QString name = QString::fromStdString(kSheetName);
+  QFile held;
+  QStringList kept{name};
+  for (const Case& c : cases) {
+    writeRaw(dir.filePath(c.name), "some bytes");
+    if (!c.removed) kept << c.name;
+    if (!c.held) continue;
+    held.setFileName(dir.filePath(c.name));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+  }
 
   QtDocumentStore store(dir.path());
   store.writeLines(kSheetName, {"1"}, false);
-  const QString name = QString::fromStdString(kSheetName);
-  QStringList expected{name, similar, QFileInfo(writing).fileName()};
-  expected.sort();
-  auto inFolder = [&] {
-    QStringList names = entries(dir.path());
-    names.sort();
-    return names;
-  };
-  EXPECT_EQ(inFolder(), expected);
+  EXPECT_EQ(listed(entries(dir.path())), listed(kept));
 
   held.close();  // the other save ended without its rename
   store.writeLines(kSheetName, {"2"}, false);
-  expected.removeOne(QFileInfo(writing).fileName());
-  EXPECT_EQ(inFolder(), expected);
+  kept.removeOne(QFileInfo(held.fileName()).fileName());
+  EXPECT_EQ(listed(entries(dir.path())), listed(kept));
   EXPECT_EQ(readAll(dir.filePath(name)), QByteArray("2"));
+}
+
+// Whether a sweep for leftovers could run in `folder` now: one takes the
+// folder to itself before it removes anything.
+bool sweepCouldRun(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+// Two saves of one file meet: the second one runs whole in the moment the
+// first has just made its temporary file. Its sweep for leftovers must not
+// take that file for one, and both saves end well, the later rename last.
+TEST(QtDocumentStoreTest, ASaveInTheMomentAnotherMakesItsTemporaryFileLeavesThatFileAlone) {
+  QTemporaryDir dir;
+  const QString name = QString::fromStdString(kSheetName);
+  const QString path = dir.filePath(name);
+  writeRaw(path, "old sheet");
+  QtDocumentStore first(dir.path()), second(dir.path());
+  QString temporary;
+  bool sweepable = true;
+  std::string afterSecond;
+  QByteArray secondSaved;
+  first.setAfterTemporaryMade([&](const QString& made) {
+    temporary = made;
+    sweepable = sweepCouldRun(dir.path());
+    second.writeLines(kSheetName, {"second", "save"}, false);
+    afterSecond = listed(entries(dir.path()));
+    secondSaved = readAll(path);
+  });
+  EXPECT_NO_THROW(first.writeLines(kSheetName, {"first", "save"}, true));
+
+  EXPECT_EQ(QFileInfo(temporary).fileName(), leftoverOf(kSheetName, "") + temporary.right(6));
+  EXPECT_FALSE(sweepable) << "the new temporary file stood unguarded";
+  EXPECT_EQ(afterSecond, listed({name, QFileInfo(temporary).fileName()}));
+  EXPECT_EQ(secondSaved, QByteArray("second\r\nsave"));
+  EXPECT_EQ(readAll(path), QByteArray("first\r\nsave\r\n"));
+  EXPECT_EQ(listed(entries(dir.path())), kSheetName);
+}
+
+// A replace that fails after the temporary file was made says what went wrong
+// and leaves nothing of the save behind. What another program does to the
+// folder in the middle of a save is done at the moment the file is made.
+TEST(QtDocumentStoreTest, AFailedReplaceSaysWhatHappened) {
+  const QString name = QString::fromStdString(kSheetName);
+  const struct Case {
+    const char* what;
+    std::function<void(const QString& path, const QString& temporary)> meddle;
+    std::function<QString(const QString& path, const QString& temporary)> reason;
+    QByteArray left;  // in the file's place afterwards; empty: a folder
+  } cases[] = {
+      {"the temporary file removed",
+       [](const QString&, const QString& temporary) { ASSERT_TRUE(QFile::remove(temporary)); },
+       [](const QString&, const QString& temporary) {
+         return "临时文件“" + temporary + "”在保存完成前被删除了";
+       },
+       "old sheet"},
+      {"a folder put in the file's place",
+       [](const QString& path, const QString&) {
+         ASSERT_TRUE(QFile::remove(path));
+         ASSERT_TRUE(QDir().mkdir(path));
+       },
+       [](const QString&, const QString&) { return QStringLiteral("已有同名的文件夹"); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    writeRaw(path, "old sheet");
+    QtDocumentStore store(dir.path());
+    QString temporary;
+    store.setAfterTemporaryMade([&](const QString& made) {
+      temporary = made;
+      c.meddle(path, made);
+    });
+    std::string message;
+    try {
+      store.writeLines(kSheetName, {"new sheet"}, false);
+      ADD_FAILURE() << "no FileError";
+    } catch (const FileError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, ("不能保存文件“" + path + "”：" + c.reason(path, temporary)).toStdString());
+    if (c.left.isEmpty()) {
+      EXPECT_TRUE(QFileInfo(path).isDir());
+    } else {
+      EXPECT_EQ(readAll(path), c.left);
+    }
+    EXPECT_EQ(listed(entries(dir.path())), kSheetName);
+  }
+}
+
+// The group that may read a file, and the file's mode, stay as they were when a
+// save replaces it, also through a link, which keeps pointing at the file.
+TEST(QtDocumentStoreTest, AReplacedFileKeepsItsGroupAndMode) {
+  QTemporaryDir dir;
+  const QString probe = dir.filePath("probe");
+  writeRaw(probe, "");
+  const std::optional<gid_t> group = otherGroup(probe);
+  if (!group) GTEST_SKIP() << "this process may give a file no group but its own (not root, no supplementary group)";
+  const QString name = QString::fromStdString(kSheetName);
+  const struct Case {
+    const char* what;
+    mode_t mode;
+    bool throughLink;
+  } cases[] = {{"640", 0640, false}, {"600", 0600, false}, {"2750", 02750, false}, {"640 through a link", 0640, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    const QString folder = home.filePath("Documents");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = c.throughLink ? home.filePath("shared.txt") : QDir(folder).filePath(name);
+    writeRaw(file, "old sheet");
+    if (c.throughLink) {
+      ASSERT_TRUE(QFile::link(file, QDir(folder).filePath(name)));
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), static_cast<uid_t>(-1), *group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+
+    QtDocumentStore(folder).writeLines(kSheetName, {"new sheet"}, false);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
+    EXPECT_EQ(after.st_gid, *group);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    EXPECT_EQ(readAll(file), QByteArray("new sheet"));
+    EXPECT_EQ(QFileInfo(QDir(folder).filePath(name)).isSymLink(), c.throughLink);
+  }
 }
 
 TEST(QtDocumentStoreTest, RefusesAnEncodingQtCannotWrite) {

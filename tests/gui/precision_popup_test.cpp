@@ -12,38 +12,18 @@
 
 #include "tests/support/form_driver.h"
 #include "tests/support/registered_window_fixture.h"
+#include "tests/support/window_facts.h"
 
 namespace {
 
-struct PopupCase {
-  const char* window;
-  bool closedByRefusal;  // the calculation closes the pop-up before its checks
-};
-
-// Every registered window, each with the step that closes its pop-up (a
-// registered window missing here fails its test).
-const PopupCase kCases[] = {
-    {"TZKW_FRM_GBZJ1", true},    {"TZKW_FRM_GBZJ1_1", true},  {"TZKW_FRM_GBZJ2", false},
-    {"TZKW_FRM_GBZJ3", true},    {"TZKW_FRM_GBJC1", false},   {"TZKW_FRM_GBKC1", false},
-    {"TZKW_FRM_GQJC1", false},   {"TZKW_FRM_TQJC1", false},   {"TZKW_FRM_GKZJ1", false},
-    {"TZKW_FRM_CQZJ1", false},   {"TZKW_FRM_CQZJ2", false},   {"TZKW_FRM_CQJC1", false},
-    {"TZKW_FRM_GZZJ1", false},   {"TZKW_FRM_GZZJ2", false},   {"TZKW_FRM_GZZJ3", true},
-    {"TZKW_FRM_GZJC1", false},   {"TZKW_FRM_GDJC1", false},
-};
-
-constexpr const char* kCasesTable = "kCases of precision_popup_test.cpp";
-
 class PrecisionPopupTest : public vk::test::RegisteredWindowTest {};
 
-TEST(PrecisionPopupTable, NamesOnlyRegisteredWindows) {
-  vk::test::expectEntriesNameRegisteredWindows(kCases, kCasesTable);
-}
-
 TEST_P(PrecisionPopupTest, ARefusalLeavesThePopupAsTheWindowDoesAndAGoodPickClosesIt) {
-  const PopupCase* entry = vk::test::entryFor(kCases, GetParam(), kCasesTable,
-                                              "whether its calculation closes the pop-up before its checks");
+  // Whether the calculation closes the pop-up before its checks, as the
+  // window's test says.
+  const vk::test::WindowFacts* entry = vk::test::DataOf<vk::test::WindowFacts>(GetParam().toStdString());
   ASSERT_NE(entry, nullptr);
-  const bool closedByRefusal = entry->closedByRefusal;
+  const bool closedByRefusal = entry->popupClosedByRefusal;
   vk::test::FormDriver user(window);
   auto* popup = user.w<QComboBox>("popbox_jingdu");
   auto* view = user.w<QPushButton>("cbt_View");

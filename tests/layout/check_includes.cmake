@@ -3,6 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # - calc/common/<layer> includes only from its own layer and the layers
 #   before it in the list below; calc/common/ui (Qt) stands apart;
 # - a calculator family includes no other family;
+# - calc/registry, the list of calculators, may include every family; no
+#   family and nothing of calc/common includes it;
 # - nothing under calc/ outside calc/common/ui includes Qt.
 # Run as: cmake -DROOT=<checkout> -P check_includes.cmake (a CTest test)
 set(layers numbers controls rules window page inputs bases)
@@ -13,6 +15,10 @@ foreach(source IN LISTS sources)
     continue()
   endif()
   file(STRINGS "${ROOT}/${source}" includes REGEX "^#include [<\"]")
+  set(registry FALSE)
+  if(source MATCHES "^calc/registry/")
+    set(registry TRUE)
+  endif()
   if(source MATCHES "^calc/common/([a-z_]+)/")
     set(own "${CMAKE_MATCH_1}")
     list(FIND layers "${own}" ownIndex)
@@ -36,7 +42,9 @@ foreach(source IN LISTS sources)
         list(APPEND faults "${source}: ${line} (a later layer)")
       endif()
     elseif(line MATCHES "^#include \"calc/([a-z0-9_]+)/")
-      if(own OR NOT CMAKE_MATCH_1 STREQUAL family)
+      if(CMAKE_MATCH_1 STREQUAL "registry" AND NOT registry)
+        list(APPEND faults "${source}: ${line} (the list of calculators)")
+      elseif(NOT registry AND (own OR NOT CMAKE_MATCH_1 STREQUAL family))
         list(APPEND faults "${source}: ${line} (another family)")
       endif()
     endif()

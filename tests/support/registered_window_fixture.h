@@ -1,15 +1,16 @@
 #pragma once
-// Any registered calculator window by its class name, opened as the launcher
-// opens it, for tests that run once per window (TEST_P with the names of
-// vk::calculatorWindowNames()): a temporary HOME, fake dialogs and a fixed
-// clock, the window active and past a research window's warning panel.
+// Any calculator's window by its class name, opened as the launcher opens
+// it, for tests that run once per calculator of the list (calc/registry; TEST_P
+// with the names of vk::calculatorWindowNames()): a temporary HOME, fake
+// dialogs and a fixed clock, the window active and past a research window's
+// warning panel. What a test needs to know of each window beyond that, the
+// window's own test registers (tests/support/window_facts.h).
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,33 +28,6 @@ namespace vk::test {
 struct WindowParamName {
   std::string operator()(const ::testing::TestParamInfo<QString>& info) const { return info.param.toStdString(); }
 };
-
-// The entry of `table` (cases with a `window` member) for `window`. A
-// registered window without one fails the test, naming the window and what
-// its entry has to say, so that a new calculator is not silently left out.
-template <class Table>
-auto entryFor(const Table& table, const QString& window, const char* tableName, const char* anEntryGives)
-    -> decltype(&*std::begin(table)) {
-  for (const auto& entry : table)
-    if (window == QString::fromUtf8(entry.window)) return &entry;
-  ADD_FAILURE() << window.toStdString() << " is registered but has no entry in " << tableName << ": add one with "
-                << anEntryGives;
-  return nullptr;
-}
-
-// Every entry of a per-window table names a registered window, and only once.
-template <class Table>
-void expectEntriesNameRegisteredWindows(const Table& table, const char* tableName) {
-  const QStringList registered = calculatorWindowNames();
-  QStringList seen;
-  for (const auto& entry : table) {
-    const QString name = QString::fromUtf8(entry.window);
-    EXPECT_TRUE(registered.contains(name)) << tableName << " has an entry for " << entry.window
-                                           << ", which is not a registered window: remove it";
-    EXPECT_FALSE(seen.contains(name)) << tableName << " names " << entry.window << " twice";
-    seen << name;
-  }
-}
 
 class RegisteredWindowTest : public ::testing::TestWithParam<QString> {
  protected:
@@ -95,7 +69,7 @@ class RegisteredWindowTest : public ::testing::TestWithParam<QString> {
 
 }  // namespace vk::test
 
-// Runs the TEST_Ps of `suite` once for every registered calculator window.
+// Runs the TEST_Ps of `suite` once for every calculator of the list.
 #define VK_FOR_EVERY_REGISTERED_WINDOW(suite)                                                          \
   INSTANTIATE_TEST_SUITE_P(Registered, suite, ::testing::ValuesIn(vk::calculatorWindowNames()), \
                            vk::test::WindowParamName{})

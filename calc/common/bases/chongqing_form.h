@@ -103,9 +103,6 @@ class ChongqingSocketForm : public CalculatorForm {
   // code's words around it and what the calculator adds of `v`.
   PileLines sheetLines(const Values& v, int pileNumber) const;
 
-  // Every result field of the input page: what a row taken back from the
-  // optimisation page empties.
-  virtual std::vector<Edit*> resultFields() { return {&edt_kesair, &edt_ra, &edt_rc}; }
   // The table sheet's process word of the last calculation (10 columns).
   std::string processWord() const;
 

@@ -179,7 +179,7 @@ void LayeredRockForm::readLayerLengths(Findings& f, Notes& notes, Values& v) con
   for (int r = 0; r < n; ++r) {
     LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
     const double lr = lv.lr = rocks.cellNumber(col::kLr, r);
-    if (!NotNegative(lr)) LayerRefuse(f, r + 1, PositiveBeyondLimits(lr) ? "层岩石嵌岩深度数据有错" : "层岩石嵌岩深度<0");
+    if (!NotNegative(lr)) LayerRefuse(f, r + 1, BelowZero(lr) ? "层岩石嵌岩深度<0" : "层岩石嵌岩深度数据有错");
     if (lr == 0) {
       notes.note(Implied(r + 1, "嵌岩深度"));
       lv.lrImplied = true;
@@ -221,14 +221,14 @@ void LayeredRockForm::readLayerCells(const Values& v, int r, LayerValues& lv) co
 void LayeredRockForm::typedUnitResistances(Findings& f, Notes& notes, int k, LayerValues& lv) const {
   const int r = k - 1;
   lv.end = rocks.cellNumber(col::kEnd, r);
-  if (!NotNegative(lv.end)) LayerRefuse(f, k, PositiveBeyondLimits(lv.end) ? "层岩石端阻qpk数据有错" : "层岩石端阻qpk<0");
+  if (!NotNegative(lv.end)) LayerRefuse(f, k, BelowZero(lv.end) ? "层岩石端阻qpk<0" : "层岩石端阻qpk数据有错");
   if (lv.end == 0) {
     notes.note(Implied(k, "端阻"));
     lv.endImplied = true;
   }
   lv.side = rocks.cellNumber(col::kSide, r);
   if (!NotNegative(lv.side))
-    LayerRefuse(f, k, PositiveBeyondLimits(lv.side) ? "层岩石侧阻qsrk数据有错" : "层岩石侧阻qsrk<0");
+    LayerRefuse(f, k, BelowZero(lv.side) ? "层岩石侧阻qsrk<0" : "层岩石侧阻qsrk数据有错");
   if (lv.side == 0) {
     notes.note(Implied(k, "侧阻"));
     lv.sideImplied = true;
@@ -375,7 +375,8 @@ void LayeredRockForm::writeRow(const OptimisationCombination& c, ResultRow& row)
   optimisationPage().writeRow(c,
                               {top.texts[col::kLr], top.texts[col::kFrk], top.texts[col::kWeathering],
                                top.texts[v.byIndex ? col::kKv : col::kGrade], v.dText, v.cText, top.lrImplied,
-                               v.ra, v.precision, resultDigits(v), top.c1, top.c2, top.sum, v.tip, v.capacity},
+                               v.ra, v.precision, resultDigits(v), top.c1, top.c2, top.sum, v.tip, v.capacity, v.sideShare,
+                               v.tipShare},
                               row);
 }
 
@@ -442,7 +443,6 @@ void LayeredRockForm::assign(const OptimisationCombination& c) { optimisationPag
 
 void LayeredRockForm::takeBack(const std::vector<std::string>& cells) {
   optimisationPage().takeBack(pageInputs(), cells);
-  resetResults();
 }
 
 // ---- Sheet pieces ----

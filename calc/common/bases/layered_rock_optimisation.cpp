@@ -111,15 +111,16 @@ void LayeredRockPage::assign(const LayeredRockInputs& in, const OptimisationComb
     g.setCell(col::kKv, 0, c.text(rows_.index));
 }
 
-// The derived cells of the layer row hold their numbers in the general
-// format; the row shows the numbers those cells read as, with fewer
-// decimals, and the shares of them.
+// The coefficients are shown as the layer row's cells hold them (in the
+// general format, 15 digits), as the sheets print them. The resistances and
+// shares are the pile's own numbers, as its sheets print them, not the
+// numbers those cells read back as: on an exact half of the shown digit the
+// two round apart.
 void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRockRow& v, ResultRow& row) const {
   // A number whose cell text does not read back stops the row as reading it
   // does, in the order the cells are read (any other number reads back).
   for (double x : {v.total, v.tip, v.sideSum, v.c1, v.c2})
     if (!std::isfinite(x)) StrToFloat(FormatGeneral(x));
-  const double tip = ShownGeneral(v.tip), total = ShownGeneral(v.total);
   const SectionType type = sections_.type(c);
   row << row.blank() << row.word(SectionWord(type)) << row.typed(v.first)
       << (type == SectionType::Circular ? row.word("-") : row.typed(v.second))
@@ -127,9 +128,9 @@ void LayeredRockPage::writeRow(const OptimisationCombination& c, const LayeredRo
       << (v.depthImplied ? row.word("0.00") : row.typed(v.depth)) << row.typed(v.frk) << row.typed(v.weathering)
       << row.whole(c.whole(rows_.basis)) << row.typed(v.integrity)
       << row.fixedOfGeneral(v.c1, 10, 3) << row.fixedOfGeneral(v.c2, 10, 3)
-      << row.fixedOfGeneral(v.sideSum, 10, 0) << row.percent((1 - tip / total) * 100, 10)
-      << row.fixed(tip, 10, 0) << row.percent(tip * 100 / total, 10);
-  if (!headers_.total.empty()) row << row.fixed(total, 10, 0);
+      << row.fixed(v.sideSum, 10, 0) << row.percent(v.sideShare, 10) << row.fixed(v.tip, 10, 0)
+      << row.percent(v.tipShare, 10);
+  if (!headers_.total.empty()) row << row.fixed(v.total, 10, 0);
   row << row.blank();
 }
 

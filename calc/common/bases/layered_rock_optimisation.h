@@ -73,6 +73,7 @@ struct LayeredRockRow {
   double ra = 0;              // in display precision item `precision`, `raDigits` digits
   int precision = 0, raDigits = 7;
   double c1 = 0, c2 = 0, sideSum = 0, tip = 0, total = 0;
+  double sideShare = 0, tipShare = 0;  // in %, of the total
 };
 
 class LayeredRockPage {

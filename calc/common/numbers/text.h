@@ -85,11 +85,11 @@ constexpr bool IsForbiddenCharacter(char32_t c) {
 }
 
 // Of those, the ones that separate what stands on either side of them: the
-// tab, line feed, vertical tab, form feed and carriage return, and the line
-// and paragraph separators (a row pasted from a spreadsheet, a pasted line
-// end).
+// tab, line feed, vertical tab, form feed and carriage return, the next line
+// (U+0085, the line end of some older systems' text) and the line and
+// paragraph separators (a row pasted from a spreadsheet, a pasted line end).
 constexpr bool IsSeparatorCharacter(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x2028 || c == 0x2029;
+  return (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 // What an input keeps of a text typed or pasted into it: the forbidden

@@ -687,6 +687,10 @@ void OptimisationPage::takeBack(ResultTable& grid, int row) {
   if (row < 0 || row >= grid.rowCount()) return;
   const std::vector<std::string> cells = grid.row(row);
   d_.calculator->takeBack(cells);
+  // The row's inputs are on the page, its results not: whichever inputs the
+  // row changed (or not, where they already held its values), the page
+  // offers "计算" as after any input change.
+  form_.clearResults();
   form_.cbt_YHfanhuiClick();
 }
 

@@ -237,13 +237,22 @@ std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum) {
   };
 }
 
+ResultColumn PileNumberColumn() { return {"桩编号", 70, 70, false, ResultCell::PileNumber()}; }
+ResultColumn SectionWordColumn() { return ResultColumn::Plain("截面类型", false); }
+ResultColumn FirstSizeColumn() { return ResultColumn::Plain("d|a(mm)", false, 80); }
+ResultColumn SecondSizeColumn() { return ResultColumn::Plain("c|b(mm)", false); }
+
 std::vector<ResultColumn> SectionResultColumns(std::initializer_list<ResultColumn> rest) {
-  std::vector<ResultColumn> columns = {{"桩编号", 70, 70, false, ResultCell::PileNumber()},
-                                       ResultColumn::Plain("截面类型", false),
-                                       ResultColumn::Plain("d|a(mm)", false, 80),
-                                       ResultColumn::Plain("c|b(mm)", false)};
+  std::vector<ResultColumn> columns = {PileNumberColumn(), SectionWordColumn(), FirstSizeColumn(), SecondSizeColumn()};
   columns.insert(columns.end(), rest);
   return columns;
+}
+
+FileField SectionSizesField(int sectionColumn, int daColumn, int cbColumn) {
+  std::vector<FileField> sizes = SectionSizeFileFields(sectionColumn, daColumn, cbColumn);
+  return FileField::Custom([sizes](sheet::FieldLine& line, const FileField::RowCells& cells) {
+    for (const FileField& size : sizes) size.custom(line, cells);
+  });
 }
 
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {

@@ -124,6 +124,13 @@ std::vector<FileField> SectionFileFields(int sectionColumn, int daColumn, int cb
 // The result columns of a page over section types: the pile number, the
 // section word, d|a and c|b, then `rest`.
 std::vector<ResultColumn> SectionResultColumns(std::initializer_list<ResultColumn> rest);
+// The same four one by one.
+ResultColumn PileNumberColumn();
+ResultColumn SectionWordColumn();
+ResultColumn FirstSizeColumn();
+ResultColumn SecondSizeColumn();
+// The four size fields of SectionSizeFileFields as one field.
+FileField SectionSizesField(int sectionColumn, int daColumn, int cbColumn);
 
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").
 std::optional<SectionType> SectionTypeOfWord(std::string_view word);

@@ -19,8 +19,10 @@ inline bool Carried(double v) {
 }
 inline bool Positive(double v) { return v > 0 && Carried(v); }
 inline bool NotNegative(double v) { return v >= 0 && Carried(v); }
-// A value above 0 that the checks refuse all the same: too large or too
-// small to carry. Its refusal must not say that it is below 0.
-inline bool PositiveBeyondLimits(double v) { return v > 0 && !Carried(v); }
+// Whether a refused value may be told that it is below 0: only a number that
+// is. A text that is no number, or a number beyond what a double holds
+// ("1e999", "1e-400"), reads as NaN and is not below 0; neither is a positive
+// number too large or too small to carry. Those are refused as wrong data.
+inline bool BelowZero(double v) { return v < 0; }
 
 }  // namespace vk

@@ -24,6 +24,7 @@
 
 #include "calc/common/page/result_table.h"
 #include "calc/common/ui/grid_model.h"
+#include "calc/common/ui/grid_tabs.h"
 #include "calc/common/ui/input_filter.h"
 #include "calc/common/ui/pick_list.h"
 #include "calc/common/ui/share_bar.h"
@@ -139,11 +140,11 @@ int cellWidthFor(const QTableView* tv, const QString& text) {
 }
 
 // A cell editor of a grid goes through the same input filter as a field.
-class CellEditorDelegate : public QStyledItemDelegate {
+class CellEditorDelegate : public GridCellDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using GridCellDelegate::GridCellDelegate;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = GridCellDelegate::createEditor(parent, option, index);
     if (auto* le = qobject_cast<QLineEdit*>(editor)) InputFilter::attach(le);
     return editor;
   }
@@ -185,45 +186,6 @@ class InputSwallower : public QObject {
 // How long a handler may take before the input made meanwhile is dropped,
 // also when it has shown no progress.
 constexpr qint64 kLongHandlerMs = 250;
-
-// The next cell after (row, column) in the order the user sees (rows top
-// down, shown columns left to right, or all of it backwards) that the user
-// may edit; an invalid index when there is none up to the grid's end.
-QModelIndex nextEditableCell(const QTableView* tv, int row, int column, bool backwards) {
-  const QAbstractItemModel* m = tv->model();
-  const QHeaderView* h = tv->horizontalHeader();
-  const int columns = m->columnCount();
-  int r = row, v = h->visualIndex(column);
-  for (;;) {
-    v += backwards ? -1 : 1;
-    if (v >= columns) { v = 0; ++r; }
-    if (v < 0) { v = columns - 1; --r; }
-    if (r < 0 || r >= m->rowCount()) return {};
-    const int c = h->logicalIndex(v);
-    if (tv->isColumnHidden(c) || tv->isRowHidden(r)) continue;
-    const QModelIndex at = m->index(r, c);
-    if (at.flags() & Qt::ItemIsEditable) return at;
-  }
-}
-
-// Tab and Backtab out of a cell editor: when the cell the view moves to
-// cannot be edited, the editor opens in the next cell that can, so what the
-// user types next is never lost.
-void tabToEditableCells(QTableView* tv, QAbstractItemDelegate* delegate) {
-  QObject::connect(
-      delegate, &QAbstractItemDelegate::closeEditor, tv,
-      [tv](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-        if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) return;
-        const QModelIndex at = tv->currentIndex();
-        if (!at.isValid() || (at.flags() & Qt::ItemIsEditable)) return;
-        const QModelIndex next =
-            nextEditableCell(tv, at.row(), at.column(), hint == QAbstractItemDelegate::EditPreviousItem);
-        if (!next.isValid()) return;
-        tv->setCurrentIndex(next);
-        tv->edit(next);
-      },
-      Qt::QueuedConnection);  // after the view has moved on
-}
 
 }  // namespace
 
@@ -402,7 +364,7 @@ void FormBinding::bind(Control* c, QWidget* w) {
       b.model = new GridModel(*grid, [this](std::function<void()> f) { dispatch(f); }, tv);
       tv->setModel(b.model);
       tv->setItemDelegate(new CellEditorDelegate(tv));
-      tabToEditableCells(tv, tv->itemDelegate());
+      TabThroughGrid(tv, dynamic_cast<Grid*>(grid) != nullptr);
       tv->horizontalHeader()->setSectionsMovable(true);
       tv->horizontalHeader()->setSectionsClickable(true);
       // A form may ask for its own row height (the dynamic property "rowHeight").
@@ -552,9 +514,7 @@ void FormBinding::apply(Binding& b) {
             !qobject_cast<PickListDelegate*>(tv->itemDelegateForColumn(i))) {
           QStringList items;
           for (const std::string& item : grid->column(i).items) items << q(item);
-          auto* pick = new PickListDelegate(items, tv);
-          tv->setItemDelegateForColumn(i, pick);
-          tabToEditableCells(tv, pick);
+          tv->setItemDelegateForColumn(i, new PickListDelegate(items, tv));
         }
         tv->setColumnHidden(i, !grid->column(i).visible);
         // A width the form sets reaches the view once; after that the user's

@@ -160,8 +160,11 @@ std::vector<QWidget*> CalculatorWindow::redFields() const {
 
 void CalculatorWindow::pageShown(QWidget* page) {
   if (page->objectName() != QLatin1String(kInputPage)) {
+    // A panel that asks first (the warning panel) reads from its top: its
+    // heading shows as far as the height allows with the button that has
+    // the keys.
     focusFirstField(page);
-    fit_->keepInView({focusWidget()});
+    fit_->keepInView({page, focusWidget()});
     return;
   }
   // Back from a refusal (an optimisation run that stopped): the field to

@@ -15,7 +15,8 @@
 // Whenever the input page (or a warning panel shown before it) comes into
 // view, the keyboard focus goes to its first field, so typing fills it (to
 // the field a refusal turned red, when there is one), and the page scrolls
-// to show that field and, where the height allows, "计算". After "计算" the
+// to show that field and, where the height allows, "计算" (a warning panel:
+// its top, with the heading). After "计算" the
 // page scrolls to the outcome: the status label and the field turned red.
 // When the focused button hides, the focus goes to the button that takes
 // its place, or else to the first field of its page.

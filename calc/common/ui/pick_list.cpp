@@ -5,8 +5,8 @@
 
 namespace vk::ui {
 
-PickListDelegate::PickListDelegate(QStringList items, QObject* parent)
-    : QStyledItemDelegate(parent), items_(std::move(items)) {}
+PickListDelegate::PickListDelegate(QStringList items, QTableView* view)
+    : GridCellDelegate(view), items_(std::move(items)) {}
 
 QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
   auto* box = new QComboBox(parent);

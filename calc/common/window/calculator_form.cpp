@@ -192,10 +192,20 @@ void CalculatorForm::resetOutputs(std::initializer_list<Edit*> cleared) {
 }
 
 void CalculatorForm::showAsResults(std::initializer_list<Edit*> fields, Color color) {
+  keepAsResults(fields);
+  for (Edit* e : fields) e->setFontColor(color);
+}
+
+void CalculatorForm::keepAsResults(std::initializer_list<Edit*> fields) {
   for (Edit* e : fields) {
     e->setReadOnly(true);
-    e->setFontColor(color);
+    resultFields_.push_back(e);
   }
+}
+
+void CalculatorForm::clearResults() {
+  for (Edit* e : resultFields_) e->clear();
+  resetOutputs({});
 }
 
 void CalculatorForm::checkInput(Edit& input, bool (*ok)(double), const char* message) {

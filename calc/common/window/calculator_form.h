@@ -134,12 +134,21 @@ class CalculatorForm : public Form {
     if (resultSaver_ == saver) resultSaver_ = nullptr;
   }
 
+  // The input change reset of every result at once, as after a take-back,
+  // which may change any input: every result field empty, "计算" offered
+  // again, "结果" hidden. Nothing is computed.
+  void clearResults();
+  // Every field a calculation fills, in the order the window declared them.
+  const std::vector<Edit*>& resultFields() const { return resultFields_; }
+
  protected:
   // Input change reset, steps 1 and 2: clear the dependent result fields and
   // offer "计算" again.
   void resetOutputs(std::initializer_list<Edit*> cleared);
-  // Result fields: read-only, their text in `color`.
+  // Result fields: read-only, their text in `color`. clearResults empties them.
   void showAsResults(std::initializer_list<Edit*> fields, Color color = colors::Green);
+  // The same for result fields whose colour the calculator sets itself.
+  void keepAsResults(std::initializer_list<Edit*> fields);
   // Step 3 for a numeric input: the text must be a number that `ok` accepts.
   void checkInput(Edit& input, bool (*ok)(double), const char* message);
   // The silent abort of a failed check.
@@ -184,6 +193,7 @@ class CalculatorForm : public Form {
   friend class Findings;
   CalculatorConfig config_;
   ResultSaver* resultSaver_ = nullptr;  // the page that attached itself, if any
+  std::vector<Edit*> resultFields_;      // every field a calculation fills
   std::string FPermissionWriteExternalStorage;  // empty on the desktop
 };
 

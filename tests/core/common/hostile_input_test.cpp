@@ -6,57 +6,20 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/common/window/calculator_form.h"
-#include "calc/cq_foundation/cqjc1.h"
-#include "calc/cq_pile/cqzj1.h"
-#include "calc/cq_pile/cqzj2.h"
-#include "calc/gb50007/gbjc1.h"
-#include "calc/gd_foundation/gdjc1.h"
-#include "calc/gz_foundation/gzjc1.h"
-#include "calc/gz_pile/gzzj1.h"
-#include "calc/gz_pile/gzzj2.h"
-#include "calc/gz_pile/gzzj3.h"
-#include "calc/jgj94/gbzj1.h"
-#include "calc/jgj94/gbzj1_1.h"
-#include "calc/jgj94/gbzj2.h"
-#include "calc/jgj94/gbzj3.h"
-#include "calc/jgjt72/gbkc1.h"
-#include "calc/jtg3363/gqjc1.h"
-#include "calc/jts167/gkzj1.h"
-#include "calc/tb10093/tqjc1.h"
+#include "calc/registry/calculators.h"
+#include "tests/support/calculator_data.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::CalculatorForm;
 namespace colors = vk::colors;
-
-using Make = std::unique_ptr<CalculatorForm> (*)();
-template <class F>
-std::unique_ptr<CalculatorForm> MakeForm() {
-  return std::make_unique<F>();
-}
-
-const std::map<std::string, Make>& Windows() {
-  static const std::map<std::string, Make> windows = {
-      {"GBZJ1", MakeForm<vk::TZKW_FRM_GBZJ1>}, {"GBZJ1_1", MakeForm<vk::TZKW_FRM_GBZJ1_1>},
-      {"GBZJ2", MakeForm<vk::TZKW_FRM_GBZJ2>}, {"GBZJ3", MakeForm<vk::TZKW_FRM_GBZJ3>},
-      {"GBJC1", MakeForm<vk::TZKW_FRM_GBJC1>}, {"GBKC1", MakeForm<vk::TZKW_FRM_GBKC1>},
-      {"GQJC1", MakeForm<vk::TZKW_FRM_GQJC1>}, {"TQJC1", MakeForm<vk::TZKW_FRM_TQJC1>},
-      {"GKZJ1", MakeForm<vk::TZKW_FRM_GKZJ1>}, {"CQZJ1", MakeForm<vk::TZKW_FRM_CQZJ1>},
-      {"CQZJ2", MakeForm<vk::TZKW_FRM_CQZJ2>}, {"GZZJ1", MakeForm<vk::TZKW_FRM_GZZJ1>},
-      {"GZZJ2", MakeForm<vk::TZKW_FRM_GZZJ2>}, {"GZZJ3", MakeForm<vk::TZKW_FRM_GZZJ3>},
-      {"CQJC1", MakeForm<vk::TZKW_FRM_CQJC1>}, {"GZJC1", MakeForm<vk::TZKW_FRM_GZJC1>},
-      {"GDJC1", MakeForm<vk::TZKW_FRM_GDJC1>},
-  };
-  return windows;
-}
 
 // What users typed or pasted in the trials: numbers with something else in
 // them, words for numbers beyond a double, control and direction characters.
@@ -80,7 +43,7 @@ bool Leaks(const std::string& line, const std::string& typed) {
 
 // A window as a user finds it, past a research window's warning panel.
 struct Session {
-  explicit Session(const std::string& window) : f(Windows().at(window)()) {
+  explicit Session(const std::string& window) : f(vk::FindCalculator(window)->make()) {
     if (auto* agree = f->findAs<vk::Button>("cbt_tongyi")) click(*agree);
   }
   void click(vk::Button& b) { f->dispatch([&] { b.click(); }); }
@@ -125,13 +88,16 @@ std::string Shown(const std::string& text) {
 
 // ---- named inputs: each refuses with its own message ----
 
-struct NamedInput {
-  const char* window;
-  const char* input;  // an edit, or a grid when `column` >= 0
+// A named input of a calculator: each calculator's own core test registers
+// its list (tests/support/named_inputs.h), and a calculator of the list
+// without one fails.
+struct NamedInputCase {
+  std::string window;
+  const char* input;
   int column;
   int row;
   const char* message;
-  std::vector<const char*> ticks = {};  // boxes and buttons to check first, so that the input is read
+  std::vector<const char*> ticks;
 };
 
 void Tick(Session& s, const std::vector<const char*>& names) {
@@ -145,58 +111,23 @@ void Tick(Session& s, const std::vector<const char*>& names) {
   }
 }
 
-const NamedInput kNamedInputs[] = {
-    {"GBZJ1", "cbe_dd", -1, 0, "桩身直径数据有错"},
-    {"GBZJ1", "cbe_hr", -1, 0, "嵌岩深度数据有错"},
-    {"GBZJ1", "edt_frk", -1, 0, "岩石单轴抗压强度值有错"},
-    {"GBZJ1_1", "cbe_dd", -1, 0, "桩身直径数据有错"},
-    {"GBZJ1_1", "cbe_hr", -1, 0, "嵌岩深度数据有错"},
-    {"GBZJ1_1", "Grid1_Zhengmozhulijisuan", 1, 0, "第1层土厚度错", {"ckb_zhengmozhuli"}},
-    {"GBZJ1_1", "Grid1_Zhengmozhulijisuan", 2, 0, "第1层土侧阻力错", {"ckb_zhengmozhuli"}},
-    {"GBZJ1_1", "Grid1_Fumozhulijisuan", 2, 0, "第1层层底标高数据有错", {"ckb_fumozhuli"}},
-    {"GBZJ1_1", "Grid1_Fumozhulijisuan", 3, 0, "第1层土重度数据有错", {"ckb_fumozhuli"}},
-    {"GBZJ1_1", "Grid1_Fumozhulijisuan", 4, 0, "第1层土负摩阻力系数数据有错", {"ckb_fumozhuli"}},
-    {"GBZJ1_1", "Grid1_Fumozhulijisuan", 5, 0, "第1层土侧阻力值数据有错", {"ckb_fumozhuli"}},
-    {"GBZJ1_1", "cbe_Junbuhezai", -1, 0, "地面大面积荷载p数据有错", {"ckb_fumozhuli"}},
-    {"GBZJ1_1", "edt_Dimianbiaogao", -1, 0, "地面标高数据有错", {"ckb_fumozhuli"}},
-    {"GBZJ1_1", "edt_Zhuangdingbiaogao", -1, 0, "桩顶标高数据有错", {"ckb_fumozhuli"}},
-    {"GBZJ2", "cbe_dd", -1, 0, "桩身直径数据有错"},
-    {"GBZJ2", "cbe_hr", -1, 0, "嵌岩深度数据有错"},
-    {"GKZJ1", "cbe_dd", -1, 0, "桩身直径数据有错"},
-    {"GKZJ1", "cbe_hr", -1, 0, "嵌岩深度数据有错"},
-    {"GKZJ1", "edt_frk", -1, 0, "岩石单轴抗压强度有错"},
-    {"GKZJ1", "cbe_Gamacr", -1, 0, "嵌岩段抗力分项系数有错"},
-    {"GKZJ1", "cbe_zhongfenghua", -1, 0, "中风化岩石折减系数有错", {"ckb_zhongfenghua"}},
-    {"GZJC1", "cbe_dd", -1, 0, "桩身直径数据有错"},
-    {"GZJC1", "cbe_hr", -1, 0, "嵌岩深度数据有错"},
-    {"CQJC1", "cbe_dd", -1, 0, "桩身直径数据有错"},
-    {"CQJC1", "cbe_hr", -1, 0, "嵌岩深度数据有错"},
-    {"CQJC1", "edt_frk", -1, 0, "岩石单轴抗压强度值有错"},
-    {"GBJC1", "edt_frk", -1, 0, "岩石单轴抗压强度值有错"},
-    {"GBJC1", "edt_qpaSR", -1, 0, "桩端岩石承载力特征值有错", {"rdb_qpa"}},
-    {"GBJC1", "cbe_rengongxishu", -1, 0, "折减系数有错", {"rdb_rengongxishu"}},
-    {"GBKC1", "cbe_duanzhuxishu", -1, 0, "极限端阻力调整系数有错", {"ckb_duanzhuxishu"}},
-    {"GBKC1", "StringGrid_KC1", 1, 0, "第1层岩石嵌岩深度<0"},
-    {"GBZJ3", "cbe_duanzhuzhejian", -1, 0, "端阻折减系数有错", {"ckb_chaoguifan", "ckb_duanzhuzhejian"}},
-    {"GBZJ3", "StringGrid_GBZJ3", 1, 0, "第1层岩石嵌岩深度<0"},
-    {"GDJC1", "cbe_zhuanchongkong", -1, 0, "钻冲孔桩折减系数有错"},
-    {"GDJC1", "StringGrid_QB2", 2, 0, "第1层岩石风化程度未明确"},
-    {"GQJC1", "StringGrid_YC1", 1, 0, "第1层岩石嵌岩深度<0"},
-    {"GQJC1", "StringGrid_YC1", 2, 0, "第1层岩石风化程度未明确"},
-    {"GQJC1", "StringGrid_TC1", 1, 0, "第1层土厚度错"},
-    {"GQJC1", "StringGrid_TC1", 2, 0, "第1层土侧阻力错"},
-    {"CQZJ2", "Grid1_Zhengmozhulijisuan", 1, 0, "第1层土厚度错", {"ckb_zhengmozhuli"}},
-    {"CQZJ2", "Grid1_Zhengmozhulijisuan", 2, 0, "第1层土侧阻力错", {"ckb_zhengmozhuli"}},
-    {"CQZJ2", "Grid1_Fumozhulijisuan", 2, 0, "第1层层底标高数据有错", {"ckb_fumozhuli"}},
-    {"CQZJ2", "Grid1_Fumozhulijisuan", 3, 0, "第1层土重度数据有错", {"ckb_fumozhuli"}},
-    {"CQZJ2", "Grid1_Fumozhulijisuan", 4, 0, "第1层土负摩阻力系数数据有错", {"ckb_fumozhuli"}},
-    {"CQZJ2", "Grid1_Fumozhulijisuan", 5, 0, "第1层土侧阻力值数据有错", {"ckb_fumozhuli"}},
-};
+std::vector<NamedInputCase> NamedInputCases() {
+  std::vector<NamedInputCase> cases;
+  for (const auto& [window, named] : vk::test::RegisteredData<vk::test::NamedInputs>())
+    for (const vk::test::NamedInput& in : named.inputs)
+      if (vk::FindCalculator(window) != nullptr)  // the next test names one off the list
+        cases.push_back({window, in.input, in.column, in.row, in.message, in.ticks});
+  return cases;
+}
 
-class NamedInputTest : public ::testing::TestWithParam<NamedInput> {};
+TEST(NamedInputs, EveryCalculatorRegistersItsOwn) {
+  vk::test::ExpectAnEntryForEveryCalculator<vk::test::NamedInputs>();
+}
+
+class NamedInputTest : public ::testing::TestWithParam<NamedInputCase> {};
 
 TEST_P(NamedInputTest, RefusesATextThatIsNotAWholeNumberWithItsOwnMessage) {
-  const NamedInput& c = GetParam();
+  const NamedInputCase& c = GetParam();
   for (const std::string& text : HostileTexts()) {
     SCOPED_TRACE(Shown(text));
     Session s(c.window);
@@ -224,7 +155,7 @@ TEST_P(NamedInputTest, RefusesATextThatIsNotAWholeNumberWithItsOwnMessage) {
 
 // The same input with its own number between blanks is read as before.
 TEST_P(NamedInputTest, ReadsItsNumberBetweenBlanks) {
-  const NamedInput& c = GetParam();
+  const NamedInputCase& c = GetParam();
   Session s(c.window);
   Tick(s, c.ticks);
   auto* edit = c.column < 0 ? s.f->findAs<vk::Edit>(c.input) : nullptr;
@@ -242,13 +173,13 @@ TEST_P(NamedInputTest, ReadsItsNumberBetweenBlanks) {
   EXPECT_GT(s.sheetLines(), 0);
 }
 
-std::string NamedInputName(const ::testing::TestParamInfo<NamedInput>& info) {
-  std::string name = std::string(info.param.window) + "_" + info.param.input;
+std::string NamedInputName(const ::testing::TestParamInfo<NamedInputCase>& info) {
+  std::string name = info.param.window + "_" + info.param.input;
   if (info.param.column >= 0) name += "_col" + std::to_string(info.param.column);
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, NamedInputTest, ::testing::ValuesIn(kNamedInputs), NamedInputName);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, NamedInputTest, ::testing::ValuesIn(NamedInputCases()), NamedInputName);
 
 // ---- every input of every window: nothing unread reaches a sheet ----
 
@@ -303,7 +234,7 @@ TEST_P(EveryInputTest, NoHostileTextReachesASheetOrAResultField) {
 
 std::vector<std::string> WindowNames() {
   std::vector<std::string> names;
-  for (const auto& [name, make] : Windows()) names.push_back(name);
+  for (const vk::CalculatorEntry& c : vk::Calculators()) names.push_back(c.className);
   return names;
 }
 

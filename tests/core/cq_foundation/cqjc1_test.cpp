@@ -12,11 +12,20 @@
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_CQJC1;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_CQJC1", {{
+    {"cbe_dd", -1, 0, "桩身直径数据有错"},
+    {"cbe_hr", -1, 0, "嵌岩深度数据有错"},
+    {"edt_frk", -1, 0, "岩石单轴抗压强度值有错"},
+}}};
 
 class Cqjc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_CQJC1> {
  protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/cq_pile/cqzj1.h"
+#include "tests/core/cq_pile/cq_pile_round_trip.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
 
@@ -299,5 +300,23 @@ TEST_F(Cqzj1OptimisationTest, SavesTheScreenedGridNumberedInItsOwnOrder) {
   EXPECT_NE(lines[5].find("  91912  "), std::string::npos);
   EXPECT_NE(lines[28].find("  77220  "), std::string::npos);
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_CQZJ1> : CqRoundTrip {
+  static std::vector<Column> columns() { return Then(CqColumns(), {Const("")}); }
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_CQZJ1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_CQZJ1>()};
 
 }  // namespace

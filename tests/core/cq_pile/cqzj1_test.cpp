@@ -7,11 +7,16 @@
 #include "calc/cq_pile/cqzj1.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_CQZJ1;
 namespace colors = vk::colors;
+
+// No input is checked by its own message in hostile_input_test.cpp, which
+// types every hostile text into every input all the same.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_CQZJ1", {}};
 
 class Cqzj1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_CQZJ1> {
  protected:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/cq_pile/cqzj2.h"
+#include "tests/core/cq_pile/cq_pile_round_trip.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
 
@@ -248,5 +249,28 @@ TEST_F(Cqzj2OptimisationTest, NarrowAppendixWithoutTheSoilPages) {
                      "*    1、 桩侧土负摩阻力不考虑。                  *", "*    2、 桩侧土体侧阻力不考虑。                  *",
                      std::string(50, '*')}));
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_CQZJ2> : CqRoundTrip {
+  static std::vector<Column> columns() {
+    return Then(CqColumns(), {Text("edt_Qgn"), Text("edt_Nkxianzhi"), Share(Text("edt_Nkxianzhi"), Text("edt_ra"), 15),
+                              Text("edt_Nxianzhi"), Share(Text("edt_Nxianzhi"), Text("edt_rc"), 15), Const(""),
+                              Ticked("ckb_fumozhuli", "0", "1"), Ticked("ckb_zhengmozhuli", "0", "1")});
+  }
+  static inline const std::vector<std::array<int, 3>> shares = {{14, 13, 4}, {16, 15, 5}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_CQZJ2",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_CQZJ2>()};
 
 }  // namespace

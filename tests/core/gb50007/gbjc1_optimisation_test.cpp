@@ -10,6 +10,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/gb50007/gbjc1.h"
 #include "tests/support/optimisation_fixture.h"
+#include "tests/support/round_trip_check.h"
 
 namespace {
 
@@ -259,5 +260,47 @@ TEST_F(Gbjc1OptimisationTest, TakeBackWritesTheRowsInputs) {
   run([&] { f.cbt_compute.click(); });
   EXPECT_EQ(f.edt_ra.text(), "24750");
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GBJC1> : RoundTripDefaults {
+  // Under qpa three strengths; under frk nine, by the three grades and five indices: 2,100 rows.
+  static inline const std::vector<RangeEdit> run = WithSections({{6, "1", "2", "1"},
+                                                                  {7, "3500", "4500", "500"},
+                                                                  {8, "5.00", "45.00", "5.00"},
+                                                                  {9, "1", "2", "1"},
+                                                                  {10, "1", "3", "1"},
+                                                                  {11, "0.40", "0.80", "0.10"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() {
+    auto underFrk = [](Source s) { return IfTicked("rdb_qpa", Const("-"), s); };
+    return {nullptr,
+            SectionWordOf("cbe_jmlx", "cbe_dd", "cbe_tyzd"),
+            Text("cbe_dd"),
+            SecondSizeOf("cbe_jmlx", "cbe_tyzd"),
+            Text("edt_ra"),
+            IfTicked("rdb_qpa", Text("edt_qpaSR"), Text("edt_frk")),
+            underFrk(NumberOrWord("cbe_zhishu", "1", "2")),
+            underFrk(Text("cbe_zhishu")),
+            underFrk(Text("edt_Psair")),
+            Text("edt_qpaSC"),
+            Ticked("rdb_qpa", "2", "1"),
+            Const("")};
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {
+      {1, kSectionWords}, {5, {}}, {7, {"完整", "较完整", "较破碎", "0.40", "0.80"}}, {10, {"1", "2"}}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GBJC1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GBJC1>()};
 
 }  // namespace

@@ -8,11 +8,20 @@
 
 #include "calc/gb50007/gbjc1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GBJC1;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GBJC1", {{
+    {"edt_frk", -1, 0, "岩石单轴抗压强度值有错"},
+    {"edt_qpaSR", -1, 0, "桩端岩石承载力特征值有错", {"rdb_qpa"}},
+    {"cbe_rengongxishu", -1, 0, "折减系数有错", {"rdb_rengongxishu"}},
+}}};
 using Strings = std::vector<std::string>;
 using Colors = std::vector<vk::Color>;
 

@@ -10,6 +10,7 @@
 #include "calc/gd_foundation/gdjc1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
+#include "tests/support/round_trip_check.h"
 
 namespace {
 
@@ -175,5 +176,31 @@ TEST_F(Gdjc1OptimisationTest, TheScreenedFileIsTitledAsScreened) {
   ASSERT_FALSE(file.lines.empty());
   EXPECT_EQ(file.lines[0], std::string(67, '=') + " 嵌岩桩优化计算筛选结果 " + std::string(69, '='));
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GDJC1> : RoundTripDefaults {
+  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.0d", "3.0d", "1.0d"},
+                                                                  {7, "35.00", "45.00", "10.00"},
+                                                                  {8, "1", "2", "1"},
+                                                                  {9, "1", "3", "1"},
+                                                                  {10, "0.40", "0.80", "0.10"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() { return LayeredColumns(false); }
+  static inline const std::map<int, std::vector<std::string>> covers = {
+      {1, kSectionWords}, {9, {"完整", "较完整", "较破碎"}}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GDJC1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GDJC1>()};
 
 }  // namespace

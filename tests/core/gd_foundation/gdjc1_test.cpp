@@ -13,11 +13,19 @@
 #include "calc/gd_foundation/gdjc1.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GDJC1;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GDJC1", {{
+    {"cbe_zhuanchongkong", -1, 0, "钻冲孔桩折减系数有错"},
+    {"StringGrid_QB2", 2, 0, "第1层岩石风化程度未明确"},
+}}};
 namespace col = vk::layered_columns;
 
 class Gdjc1Test : public ::testing::Test, public vk::test::LayeredRockDriver<TZKW_FRM_GDJC1> {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/gz_pile/gzzj1.h"
+#include "tests/core/gz_pile/gz_socket_round_trip.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
 
@@ -266,5 +267,26 @@ TEST_F(Gzzj1OptimisationTest, RawAndScreenedFilesByteForByte) {
   EXPECT_NE(screenedFile.find("\r\n   ZH-3     方  桩 "), std::string::npos);
   EXPECT_EQ(screenedFile.find("ZH-4"), std::string::npos);
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GZZJ1> : RoundTripDefaults {
+  static inline const std::vector<RangeEdit> run = GzSocketRanges({{12, "1", "4", "1"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() { return GzSocketColumns(Const(kEquivalentMethodWords[0]), Const("")); }
+  static inline const std::map<int, std::vector<std::string>> covers = {{1, kSectionWords}, {10, GzProcesses()}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GZZJ1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GZZJ1>()};
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/gz_pile/gzzj2.h"
 #include "tests/support/optimisation_fixture.h"
+#include "tests/support/round_trip_check.h"
 
 namespace {
 
@@ -249,5 +250,32 @@ TEST_F(Gzzj2OptimisationTest, ScreeningSortingAndTheScreenedFile) {
   run([&] { screened.onHeaderClick(kC1); });
   EXPECT_EQ(f.lb_YHxingxi.text(), "仅支持d、Ra排序");
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GZZJ2> : RoundTripDefaults {
+  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.0d", "2.0d", "1.0d"},
+                                                                  {7, "35.00", "45.00", "10.00"},
+                                                                  {8, "1", "2", "1"},
+                                                                  {9, "1", "2", "1"},
+                                                                  {10, "1", "3", "1"},
+                                                                  {11, "0.46", "0.86", "0.20"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() { return LayeredColumns(true); }
+  static inline const std::map<int, std::vector<std::string>> covers = {
+      {1, kSectionWords}, {7, {"微风化", "中风化"}}, {9, {"完整", "较完整", "较破碎"}}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GZZJ2",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GZZJ2>()};
 
 }  // namespace

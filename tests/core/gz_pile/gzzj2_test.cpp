@@ -15,11 +15,16 @@
 #include "calc/gz_pile/gzzj2.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GZZJ2;
 namespace colors = vk::colors;
+
+// No input is checked by its own message in hostile_input_test.cpp, which
+// types every hostile text into every input all the same.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GZZJ2", {}};
 namespace col = vk::layered_columns;
 
 using Gzzj2Driver = vk::test::LayeredRockDriver<TZKW_FRM_GZZJ2>;

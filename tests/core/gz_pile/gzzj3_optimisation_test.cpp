@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/gz_pile/gzzj3.h"
+#include "tests/core/gz_pile/gz_socket_round_trip.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
 
@@ -150,5 +151,28 @@ TEST_F(Gzzj3OptimisationTest, RawFileByteForByte) {
   EXPECT_NE(screenedFile.find("\r\n   ZH-1     椭圆桩 "), std::string::npos);
   EXPECT_EQ(screenedFile.find("ZH-2"), std::string::npos);
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GZZJ3> : ResearchRoundTrip {
+  static inline const std::vector<RangeEdit> run = GzSocketRanges({{12, "1", "4", "3"}, {13, "1", "8", "3"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() {
+    return GzSocketColumns(IfItem("cbb_jmlx", 0, Const("-"), Word("cbb_deqcheck", Methods())), verdict());
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {{1, kSectionWords}, {17, kVerdicts}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GZZJ3",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GZZJ3>()};
 
 }  // namespace

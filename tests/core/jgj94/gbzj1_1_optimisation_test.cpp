@@ -12,6 +12,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/gbzj1_1.h"
+#include "tests/core/jgj94/jgj94_round_trip.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
 
@@ -427,5 +428,28 @@ TEST_F(Gbzj1_1OptimisationTest, AnEmptyGroundLoadIsSavedAsTheZeroItComputedWith)
                 "*          1      -0.300      -0.900              0.00          *"),
             std::string::npos);
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GBZJ1_1> : RoundTripDefaults {
+  static inline const std::vector<RangeEdit> run = kJgj94Ranges;
+  static std::vector<Column> columns() {
+    return Then(ZetaRColumns(), {Text("edt_Qgn"), Text("edt_Rajin"), Text("edt_RajinPercent"), Const(""),
+                                 Ticked("ckb_fumozhuli", "0", "1"), Ticked("ckb_zhengmozhuli", "0", "1")});
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {{7, kProcessWords}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GBZJ1_1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GBZJ1_1>()};
 
 }  // namespace

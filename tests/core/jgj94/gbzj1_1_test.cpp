@@ -10,11 +10,28 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GBZJ1_1;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GBZJ1_1", {{
+    {"cbe_dd", -1, 0, "桩身直径数据有错"},
+    {"cbe_hr", -1, 0, "嵌岩深度数据有错"},
+    {"Grid1_Zhengmozhulijisuan", 1, 0, "第1层土厚度错", {"ckb_zhengmozhuli"}},
+    {"Grid1_Zhengmozhulijisuan", 2, 0, "第1层土侧阻力错", {"ckb_zhengmozhuli"}},
+    {"Grid1_Fumozhulijisuan", 2, 0, "第1层层底标高数据有错", {"ckb_fumozhuli"}},
+    {"Grid1_Fumozhulijisuan", 3, 0, "第1层土重度数据有错", {"ckb_fumozhuli"}},
+    {"Grid1_Fumozhulijisuan", 4, 0, "第1层土负摩阻力系数数据有错", {"ckb_fumozhuli"}},
+    {"Grid1_Fumozhulijisuan", 5, 0, "第1层土侧阻力值数据有错", {"ckb_fumozhuli"}},
+    {"cbe_Junbuhezai", -1, 0, "地面大面积荷载p数据有错", {"ckb_fumozhuli"}},
+    {"edt_Dimianbiaogao", -1, 0, "地面标高数据有错", {"ckb_fumozhuli"}},
+    {"edt_Zhuangdingbiaogao", -1, 0, "桩顶标高数据有错", {"ckb_fumozhuli"}},
+}}};
 
 // One layer of the negative skin friction page with its ground inputs.
 struct DowndragSetup {

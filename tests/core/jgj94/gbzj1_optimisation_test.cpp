@@ -11,6 +11,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj1.h"
+#include "tests/core/jgj94/jgj94_round_trip.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
 
@@ -756,5 +757,25 @@ TEST_F(Gbzj1OptimisationTest, TheResultPageStillSavesSheetsAfterReturning) {
   EXPECT_TRUE(platform.documents.has("嵌岩桩计算书(依据JGJ94-2008)_文本.txt"));
   EXPECT_FALSE(platform.documents.has(kRawFile));
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GBZJ1> : RoundTripDefaults {
+  static inline const std::vector<RangeEdit> run = kJgj94Ranges;
+  static std::vector<Column> columns() { return Then(ZetaRColumns(), {Const("")}); }
+  static inline const std::map<int, std::vector<std::string>> covers = {{7, kProcessWords}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GBZJ1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GBZJ1>()};
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj2.h"
+#include "tests/core/jgj94/jgj94_round_trip.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
 
@@ -256,5 +257,33 @@ TEST_F(Gbzj2OptimisationTest, DefaultRunSavedAsScreenedAndRawFiles) {
   EXPECT_NE(screenedFile.lines[0].find(" 嵌岩桩优化计算筛选结果 "), std::string::npos);
   EXPECT_TRUE(screenedFile.finalLineEnd);
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GBZJ2> : RoundTripDefaults {
+  // The side coefficients from the code's table, as the user chose them.
+  static void prepare(TZKW_FRM_GBZJ2& f) { f.cbb_chezhuxishu.setItemIndex(1); }
+  static inline const std::vector<RangeEdit> run = kJgj94Ranges;
+  static std::vector<Column> columns() {
+    return Then(Then({nullptr, Text("cbe_dd"), Text("edt_ra"), Text("edt_rc"), Text("cbe_hr"), Text("edt_frk"),
+                      Word("cbb_czgy", kProcessWords)},
+                     SplitColumns()),
+                {Text("cbe_hnt"), Word("cbb_czgy", kPsiC), Const("")});
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {{6, kProcessWords}};
+  static inline const std::vector<std::array<int, 3>> shares = kSplitShares;
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GBZJ2",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GBZJ2>()};
 
 }  // namespace

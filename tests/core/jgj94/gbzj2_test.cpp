@@ -13,11 +13,19 @@
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GBZJ2;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GBZJ2", {{
+    {"cbe_dd", -1, 0, "桩身直径数据有错"},
+    {"cbe_hr", -1, 0, "嵌岩深度数据有错"},
+}}};
 
 class Gbzj2Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBZJ2> {
  protected:

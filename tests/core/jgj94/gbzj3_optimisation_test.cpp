@@ -12,6 +12,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj3.h"
 #include "tests/support/optimisation_fixture.h"
+#include "tests/support/round_trip_check.h"
 
 namespace {
 
@@ -394,5 +395,88 @@ TEST_F(Gbzj3OptimisationTest, SavedFilesByteForByte) {
   EXPECT_EQ(lines[0], vk::Repeat("=", 138) + " 嵌岩桩优化计算筛选结果 " + vk::Repeat("=", 138));
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(lines[5 + i], kRows[i]);
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
+  // Circles over depth, strength and process; the other sections also over
+  // three equivalent diameter methods and both area bases: 2,664 rows.
+  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.0d", "2.0d", "1.0d"},
+                                                                  {7, "35", "45", "5"},
+                                                                  {8, "C25", "C25", "5"},
+                                                                  {9, "1", "3", "1"},
+                                                                  {10, "1", "8", "3"},
+                                                                  {11, "1", "2", "1"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() {
+    namespace lc = layer_columns;
+    const std::string g = "StringGrid_GBZJ3";
+    auto layer = [g](int column) { return Cell(g, column); };
+    // The socket depth as the run wrote it, against the layer length it stands for.
+    Expected depth = [g](const Form& f, const Row& row, int column) {
+      const std::string& cell = row[static_cast<std::size_t>(column)];
+      double metres = 0;
+      if (!cell.empty() && (cell.back() == 'd' || cell.back() == 'b')) {
+        const double base = StrToFloat(cell.back() == 'b' ? row[3] : row[2]);
+        metres = StrToFloat(cell.substr(0, cell.size() - 1)) * base / 1000;
+      } else {
+        metres = StrToFloat(cell) / 1000;
+      }
+      return FormatFixed(metres, 15, 2) == Cell(g, lc::kLr)(f) ? cell : "a layer length of " + Cell(g, lc::kLr)(f);
+    };
+    auto percent = [](double v) { return std::isfinite(v) ? FormatFixed(v, 10, 0) + "%" : std::string("-"); };
+    Source side = [layer, percent](const Form& f) {
+      return percent(100 * StrToFloat(layer(lc::kQrs)(f)) / StrToFloat(layer(lc::kQrk)(f)));
+    };
+    Source tip = [layer, percent](const Form& f) {
+      return percent(100 - 100 * StrToFloat(layer(lc::kQrs)(f)) / StrToFloat(layer(lc::kQrk)(f)));
+    };
+    Source twiceRaz = [](const Form& f) { return FormatFixed(2 * StrToFloat(Text("edt_RaZW")(f)), 10, 0); };
+    std::vector<std::string> methods = Methods();
+    return {nullptr,
+            SectionWord(),
+            Text("cbe_dd"),
+            SecondSize(),
+            Text("edt_ra"),
+            Fixed(Text("edt_RaZW"), 0),
+            depth,
+            layer(lc::kFrk),
+            Word("cbb_czgy", kProcessWords),
+            IfItem("cbb_jmlx", 0, Const("-"), Word("cbb_deqcheck", methods)),
+            Text("edt_ddeq"),
+            Fixed(layer(lc::kRatio), 2),
+            IfItem("cbb_jmlx", 0, Const("原始截面"), Word("cbb_JmApU", {"原始截面", "虚拟圆形"})),
+            Fixed(layer(lc::kZsUsed), 4),
+            Fixed(layer(lc::kQrs), 0),
+            side,
+            Fixed(layer(lc::kZpUsed), 4),
+            Fixed(layer(lc::kQrp), 0),
+            tip,
+            Fixed(layer(lc::kQrk), 0),
+            Text("edt_kersair"),
+            twiceRaz,
+            Share(Text("edt_ra"), Text("edt_RaZW")),
+            Text("cbb_hnt"),
+            Word("cbb_czgy", kPsiC),
+            Text("edt_Rc"),
+            layer(lc::kRemark),
+            verdict()};
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {
+      {1, kSectionWords}, {8, kProcessWords}, {27, kVerdicts}};
+  static inline const std::vector<std::array<int, 3>> shares = {{22, 4, 5}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GBZJ3",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GBZJ3>()};
 
 }  // namespace

@@ -10,11 +10,19 @@
 #include "calc/jgj94/gbzj3.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GBZJ3;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GBZJ3", {{
+    {"cbe_duanzhuzhejian", -1, 0, "端阻折减系数有错", {"ckb_chaoguifan", "ckb_duanzhuzhejian"}},
+    {"StringGrid_GBZJ3", 1, 0, "第1层岩石嵌岩深度数据有错"},
+}}};
 namespace col = vk::layer_columns;
 
 // Drives a window that has been agreed to.

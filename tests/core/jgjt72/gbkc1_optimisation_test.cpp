@@ -9,6 +9,7 @@
 #include "calc/jgjt72/gbkc1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
+#include "tests/support/round_trip_check.h"
 
 namespace {
 
@@ -314,5 +315,48 @@ TEST_F(Gbkc1OptimisationTest, FilesByteForByte) {
   EXPECT_TRUE(s.lines[5].starts_with("   ZH-1     圆  桩  "));
   EXPECT_TRUE(s.lines[6].starts_with("   ZH-2     椭圆桩  "));
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GBKC1> : RoundTripDefaults {
+  static void prepare(TZKW_FRM_GBKC1& f) {
+    f.ckb_duanzhuxishu.setChecked(true);
+    f.cbe_duanzhuxishu.setText("1.2");
+  }
+  static inline const std::vector<RangeEdit> run =
+      WithSections({{6, "1.0d", "3.0d", "1.0d"}, {7, "5.00", "60.00", "2.5"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() {
+    namespace k = kc1_columns;
+    const std::string g = "StringGrid_KC1";
+    auto whole = [g](int column) { return Fixed(Cell(g, column), 0, 15); };
+    return {nullptr,
+            SectionWord(),
+            Text("cbe_dd"),
+            SecondSize(),
+            Text("edt_ra"),
+            Cell(g, k::kLr),
+            Cell(g, k::kFrk),
+            whole(k::kSumQsir),
+            Share(Cell(g, k::kSumQsir), Cell(g, k::kQu), 15),
+            whole(k::kQpr),
+            Share(Cell(g, k::kQpr), Cell(g, k::kQu), 15),
+            whole(k::kQu),
+            Const("")};
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {{1, kSectionWords}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GBKC1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GBKC1>()};
 
 }  // namespace

@@ -12,11 +12,19 @@
 
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GBKC1;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GBKC1", {{
+    {"cbe_duanzhuxishu", -1, 0, "极限端阻力调整系数有错", {"ckb_duanzhuxishu"}},
+    {"StringGrid_KC1", 1, 0, "第1层岩石嵌岩深度数据有错"},
+}}};
 namespace col = vk::kc1_columns;
 
 class Gbkc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBKC1> {

@@ -11,6 +11,7 @@
 #include "calc/jtg3363/gqjc1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
+#include "tests/support/round_trip_check.h"
 
 namespace {
 
@@ -374,5 +375,66 @@ TEST_F(Gqjc1OptimisationTest, ScreenSortAndTheScreenedFile) {
   EXPECT_EQ(file.lines[0], std::string(87, '=') + " 嵌岩桩优化计算筛选结果 " + std::string(89, '='));
   EXPECT_EQ(file.lines[5].substr(0, 10), screened.rowCount() >= 10 ? "   ZH-01  " : "   ZH-1   ");
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GQJC1> : RoundTripDefaults {
+  // With the overburden's soil layers: every share column has a value.
+  static inline const std::vector<RangeEdit> run = WithSections({{6, "1.0d", "2.0d", "1.0d"},
+                                                                  {7, "35.00", "45.00", "5.00"},
+                                                                  {8, "1", "2", "1"},
+                                                                  {9, "1", "2", "1"},
+                                                                  {10, "1", "3", "1"},
+                                                                  {11, "0.40", "0.80", "0.10"},
+                                                                  {12, "1"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() {
+    namespace rc = layered_columns;
+    const std::string g = "StringGrid_YC1";
+    // The three shares of a row add up to 100 as written: the side share is
+    // what the tip and soil shares (each as the sheet shows it) leave.
+    Expected sideShare = [](const Form& f, const Row& row, int column) -> std::string {
+      if (row[18] == "-") return InSheet().expected(f, row, column);  // no overburden
+      auto number = [](const std::string& t) { return StrToFloat(t.substr(0, t.find('%'))); };
+      for (int c : {15, 18})
+        if (InSheet().expected(f, row, c) != row[static_cast<std::size_t>(c)]) return "a share the sheet does not show";
+      return FormatFixed(100 - number(row[15]) - number(row[18]), 15, 0) + "%";
+    };
+    return {nullptr,
+            SectionWord(),
+            Text("cbe_dd"),
+            SecondSize(),
+            Text("edt_ra"),
+            Cell(g, rc::kLr),
+            Cell(g, rc::kFrk),
+            Cell(g, rc::kWeathering),
+            ItemNumber("cbb_chazhiyiju"),
+            IfItem("cbb_chazhiyiju", 0, Cell(g, rc::kGrade), Cell(g, rc::kKv)),
+            Fixed(Cell(g, rc::kC1), 3, 15),
+            Fixed(Cell(g, rc::kC2), 3, 15),
+            Fixed(Cell(g, rc::kSideSum), 0, 15),
+            sideShare,
+            Fixed(Cell(g, rc::kTip), 0, 15),
+            InSheet(),
+            Fixed(Cell(g, rc::kTotal), 0, 15),
+            InSheet(),
+            InSheet(),
+            Const("")};
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {
+      {1, kSectionWords}, {7, {"微风化", "中风化"}}, {9, {"完整", "较完整", "较破碎", "0.40", "0.80"}}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GQJC1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GQJC1>()};
 
 }  // namespace

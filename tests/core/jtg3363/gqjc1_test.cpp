@@ -9,11 +9,21 @@
 #include "calc/common/numbers/number.h"
 #include "calc/jtg3363/gqjc1.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GQJC1;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GQJC1", {{
+    {"StringGrid_YC1", 1, 0, "第1层岩石嵌岩深度数据有错"},
+    {"StringGrid_YC1", 2, 0, "第1层岩石风化程度未明确"},
+    {"StringGrid_TC1", 1, 0, "第1层土厚度错"},
+    {"StringGrid_TC1", 2, 0, "第1层土侧阻力错"},
+}}};
 namespace rc = vk::layered_columns;
 namespace sc = vk::soil_columns;
 

@@ -9,6 +9,7 @@
 #include "calc/jts167/gkzj1.h"
 #include "tests/support/fakes.h"
 #include "tests/support/optimisation_fixture.h"
+#include "tests/support/round_trip_check.h"
 
 namespace {
 
@@ -151,5 +152,37 @@ TEST_F(Gkzj1OptimisationTest, SavedFileRenumbersRowsInGridOrder) {
   // The grid keeps the numbers of the run.
   EXPECT_EQ(raw.cell(cNo, 0), "ZH-2");
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_GKZJ1> : RoundTripDefaults {
+  static void prepare(TZKW_FRM_GKZJ1& f) {
+    f.cbe_Gamacr.setText("1.75");
+    f.cbe_zhongfenghua.setText("0.75");
+  }
+  static inline const std::vector<RangeEdit> run = {
+      {0, "800", "2000", "100"}, {1, "1.0d", "4.0d", "0.5d"}, {2, "5.00", "65.00", "2.5"}};
+  static std::vector<Column> columns() {
+    return Then(Then({nullptr, Text("cbe_dd"), Text("edt_ra"), Text("cbe_hr"), Text("edt_frk"),
+                      Ticked("ckb_zhongfenghua", "否", "是"),
+                      IfTicked("ckb_zhongfenghua", Text("cbe_zhongfenghua"), Const("1.00"))},
+                     SplitColumns()),
+                {Text("cbe_Gamacr"), Const("")});
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {};
+  static inline const std::vector<std::array<int, 3>> shares = kSplitShares;
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GKZJ1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_GKZJ1>()};
 
 }  // namespace

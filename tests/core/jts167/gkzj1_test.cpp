@@ -8,11 +8,22 @@
 #include "tests/support/calculator_driver.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_GKZJ1;
 namespace colors = vk::colors;
+
+// The inputs that refuse a text which is no number with a message of their
+// own: hostile_input_test.cpp types every hostile text into each.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GKZJ1", {{
+    {"cbe_dd", -1, 0, "桩身直径数据有错"},
+    {"cbe_hr", -1, 0, "嵌岩深度数据有错"},
+    {"edt_frk", -1, 0, "岩石单轴抗压强度有错"},
+    {"cbe_Gamacr", -1, 0, "嵌岩段抗力分项系数有错"},
+    {"cbe_zhongfenghua", -1, 0, "中风化岩石折减系数有错", {"ckb_zhongfenghua"}},
+}}};
 
 class Gkzj1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GKZJ1> {
  protected:

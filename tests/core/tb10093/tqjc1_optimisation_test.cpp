@@ -13,6 +13,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/tb10093/tqjc1.h"
 #include "tests/support/optimisation_fixture.h"
+#include "tests/support/round_trip_check.h"
 
 namespace {
 
@@ -373,5 +374,58 @@ TEST_F(Tqjc1OptimisationTest, ResultFiles) {
   EXPECT_EQ(kept.lines[7], bored(3, "方  桩", square, "1.0b", "10000", "77%", "3000", "23%", "13000"));
   EXPECT_TRUE(kept.bytes.ends_with("9:05:07\r\n"));
 }
+
+}  // namespace
+
+// ---- the round trip of its page against fresh windows ----
+
+namespace vk::test {
+
+template <>
+struct RoundTrip<TZKW_FRM_TQJC1> : RoundTripDefaults {
+  // Bored piles over every depth and bottom condition, driven ones at the
+  // first depth under both rock conditions: 2,772 rows.
+  static inline const std::vector<RangeEdit> run = WithSections(
+      {{6, "1.0d", "3.0d", "1.0d"}, {7, "5.00", "45.00", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "1"}});
+  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static std::vector<Column> columns() {
+    const Source driven = Const("0");
+    Source endShare = [](const Form& f) {
+      const std::string t = Text("edt_percent")(f);
+      return t == "-" ? t : FormatFixed(StrToFloat(t.substr(0, t.find('%'))), 10, 0) + "%";
+    };
+    Source sideShare = [](const Form& f) {
+      const std::string t = Text("edt_percent")(f);
+      return t == "-" ? t : FormatFixed(100 - StrToFloat(t.substr(0, t.find('%'))), 10, 0) + "%";
+    };
+    return {nullptr,
+            SectionWord(),
+            Text("cbe_dd"),
+            SecondSize(),
+            Text("edt_ra"),
+            IfItem("cbb_czgy", 0, driven, Text("cbe_hr")),
+            Text("edt_frk"),
+            Word("cbb_czgy", {"打入震沉", "钻(挖)孔"}),
+            IfItem("cbb_czgy", 0, Word("cbb_ysjqdqk", {"匀质完整", "裂缝风化", "匀质完整"}),
+                   Word("cbb_ysjqdqk", {"良好", "一般", "较差"})),
+            InSheet(),
+            InSheet(),
+            InSheet(),
+            Fixed(Text("edt_Pr"), 0),
+            endShare,
+            InSheet(),
+            sideShare,
+            Const("")};
+  }
+  static inline const std::map<int, std::vector<std::string>> covers = {
+      {1, kSectionWords}, {7, {"打入震沉", "钻(挖)孔"}}, {8, {"匀质完整", "裂缝风化", "良好", "一般", "较差"}}};
+};
+
+}  // namespace vk::test
+
+namespace {
+
+const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_TQJC1",
+                                                               vk::test::RoundTripOf<vk::TZKW_FRM_TQJC1>()};
 
 }  // namespace

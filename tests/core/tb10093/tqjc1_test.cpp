@@ -8,11 +8,16 @@
 #include "calc/tb10093/tqjc1.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/named_inputs.h"
 
 namespace {
 
 using vk::TZKW_FRM_TQJC1;
 namespace colors = vk::colors;
+
+// No input is checked by its own message in hostile_input_test.cpp, which
+// types every hostile text into every input all the same.
+const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_TQJC1", {}};
 
 class Tqjc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_TQJC1> {
  protected:

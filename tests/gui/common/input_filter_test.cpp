@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "calc/jgj94/gbzj1.h"
 #include "tests/support/window_fixture.h"
@@ -47,8 +48,10 @@ const struct {
     {QString::fromUtf16(u"1000\u202E0"), QStringLiteral("10000")},
     {QString::fromUtf16(u"\u200E\u200F1\u2028\u20292\u202A\u202B\u202C\u202D3\u2066\u2067\u2068\u20694"),
      QStringLiteral("1 234")},
-    // The second set of control characters and the Arabic letter mark.
+    // The second set of control characters and the Arabic letter mark; of
+    // them the next line is a line end.
     {QString::fromUtf16(u"1200\u0085"), QStringLiteral("1200")},
+    {QString::fromUtf16(u"1000\u00851000"), QStringLiteral("1000 1000")},
     {QString::fromUtf16(u"\u00801\u009F2\u061C00"), QStringLiteral("1200")},
     {QString::fromUtf16(u"1.5d\u00A0"), QString::fromUtf16(u"1.5d\u00A0")},  // a no-break space is a text
 };
@@ -133,6 +136,59 @@ TEST_F(InputFilterTest, ATextLongerThanAnInputTakesIsNotTakenAtAll) {
   EXPECT_EQ(d->currentText().size(), 32767);
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(QString::fromStdString(dialogs.errors[0]), tooLong.arg(32768));
+}
+
+// A next line (U+0085) pasted between two numbers keeps them apart as a line
+// end does, so the input refuses them with its own message instead of
+// reading 25 and 25 as 2525; at either end of a number it goes, and the
+// number is read. Every other control character of its set is dropped.
+TEST_F(InputFilterTest, ANextLineBetweenTwoNumbersIsRefusedByTheInput) {
+  const QChar nel(0x0085);
+  auto* sheet = w<QPlainTextEdit>("meo_jisuanjieguo_Doc");
+  click("cbt_compute");
+  const QString ra = text("edt_ra");
+  ASSERT_EQ(ra, "8410");
+  const struct {
+    const char* name;
+    const char* message;
+  } inputs[] = {
+      {"edt_frk", "岩石单轴抗压强度值有错"},
+      {"cbe_dd", "桩身直径数据有错"},
+      {"cbe_hr", "嵌岩深度数据有错"},
+  };
+  for (const auto& in : inputs) {
+    QWidget* input = w<QWidget>(in.name);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(input);
+    if (!edit) edit = qobject_cast<QComboBox*>(input)->lineEdit();
+    const QString own = edit->text();
+    edit->setFocus();
+    paste(edit, own + nel + own);
+    EXPECT_EQ(edit->text(), own + ' ' + own) << in.name;
+    QTest::keyClick(edit, Qt::Key_Return);
+    const QString before = sheet->toPlainText();
+    click("cbt_compute");
+    EXPECT_EQ(text("lb_shuoming"), QString::fromUtf8(in.message)) << in.name;
+    EXPECT_EQ(colour("lb_shuoming"), QColor(Qt::red)) << in.name;
+    EXPECT_EQ(colour(in.name), QColor(Qt::red)) << in.name;
+    EXPECT_EQ(sheet->toPlainText(), before) << in.name;
+    for (const QString& pasted : {own + nel, nel + own, nel + own + nel + nel}) {
+      edit->setFocus();
+      paste(edit, pasted);
+      EXPECT_EQ(edit->text(), own) << in.name;
+      QTest::keyClick(edit, Qt::Key_Return);
+      click("cbt_compute");
+      EXPECT_EQ(text("edt_ra"), ra) << in.name;
+      EXPECT_EQ(colour(in.name), QColor(Qt::black)) << in.name;
+    }
+  }
+  EXPECT_TRUE(dialogs.errors.empty());
+  auto* frk = w<QLineEdit>("edt_frk");
+  frk->setFocus();
+  for (char16_t c = 0x80; c <= 0x9F; ++c) {
+    if (c == 0x85) continue;
+    paste(frk, QStringLiteral("2") + QChar(c) + QStringLiteral("5"));
+    EXPECT_EQ(frk->text(), "25") << "U+" << std::hex << unsigned(c);
+  }
 }
 
 TEST_F(InputFilterTest, TypedKeysAndInputMethodCommits) {

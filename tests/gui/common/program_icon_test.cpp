@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -95,21 +96,18 @@ TEST_F(ProgramIcon, IsTheIconOfEveryWindowTheUserOpens) {
   for (const int page : {1, 2}) {
     QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(page).center());
     QCoreApplication::processEvents();
-    for (const char* name : {"bt_HY_GBZJ", "bt_HY_GBJC", "bt_HY_GBKC", "bt_HY_GQJC", "bt_HY_TQJC", "bt_HY_GKZJ",
-                             "bt_DB_CQZJ", "bt_DB_CQJC", "bt_DB_GZZJ", "bt_DB_GZJC", "bt_DB_GDJC"}) {
-      auto* button = main.findChild<QAbstractButton*>(QString::fromLatin1(name));
-      if (button && button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
-    }
+    for (auto* button : main.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^bt_(HY|DB)_"))))
+      if (button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
   }
   for (const char* chooser : {"TZKW_FRM_GBZJ0", "TZKW_FRM_CQZJ0", "TZKW_FRM_GZZJ0"}) {
     QWidget* open = launcher.openWindow(QString::fromLatin1(chooser));
     ASSERT_NE(open, nullptr) << chooser;
-    for (const char* method : {"cbt_Gongshi1", "cbt_Gongshi1_1", "cbt_Gongshi2", "cbt_Gongshi3"})
-      if (auto* button = open->findChild<QAbstractButton*>(QString::fromLatin1(method)))
-        QTest::mouseClick(button, Qt::LeftButton);
+    for (auto* button : open->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^cbt_Gongshi"))))
+      QTest::mouseClick(button, Qt::LeftButton);
   }
   for (const QString& calculator : vk::calculatorWindowNames())
-    ASSERT_NE(launcher.openWindow(calculator), nullptr) << calculator.toStdString();
+    ASSERT_NE(launcher.openWindow(calculator), nullptr)
+        << calculator.toStdString() << " is on the list of calculators, but no launch or method button opens it";
 
   // The about boxes are pop-ups that a click elsewhere closes: each is looked
   // at while it shows.

@@ -10,6 +10,7 @@
 
 #include "calc/jgj94/gbzj1.h"
 #include "tests/support/registered_window_fixture.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -58,12 +59,6 @@ TEST_F(Gbzj1PileNumberTest, PileNumbersOfALargeRunShowWhole) {
 // columns, as wide as the widest value lines).
 using TextSheetTest = vk::test::RegisteredWindowTest;
 
-// Windows whose memo, by their own layout, leaves less room beside its
-// vertical scroll bar than their widest value line needs at the default
-// size; without the scroll bar the line fits.
-const QStringList kMemoNarrowerThanItsLines = {"TZKW_FRM_TQJC1", "TZKW_FRM_GBJC1", "TZKW_FRM_CQZJ1",
-                                               "TZKW_FRM_CQJC1", "TZKW_FRM_CQZJ2"};
-
 TEST_P(TextSheetTest, TheDefaultTextSheetShowsItsLinesWhole) {
   auto* compute = window->findChild<QPushButton*>("cbt_compute");
   auto* view = window->findChild<QPushButton*>("cbt_View");
@@ -75,7 +70,10 @@ TEST_P(TextSheetTest, TheDefaultTextSheetShowsItsLinesWhole) {
   auto* memo = window->findChild<QPlainTextEdit*>("meo_jisuanjieguo_Doc");
   ASSERT_TRUE(memo && memo->isVisible());
   ASSERT_EQ(memo->font().pixelSize(), slider->value());
-  const bool narrow = kMemoNarrowerThanItsLines.contains(GetParam());
+  // A memo narrower than its widest line, by the window's own layout, as its facts say.
+  const vk::test::WindowFacts* facts = vk::test::DataOf<vk::test::WindowFacts>(GetParam().toStdString());
+  ASSERT_NE(facts, nullptr);
+  const bool narrow = facts->memoNarrowerThanItsLines;
   const int room = narrow ? memo->width() - 2 * memo->frameWidth() : memo->viewport()->width();
   const QFontMetrics fm(memo->font());
   int lines = 0;

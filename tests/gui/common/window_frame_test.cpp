@@ -19,36 +19,19 @@
 #include "calc/common/ui/calculator_window.h"
 #include "platform/qt_dialogs.h"
 #include "tests/support/registered_window_fixture.h"
+#include "tests/support/window_facts.h"
 
 namespace {
 
-// What a window's own form decides and the registry cannot say.
-struct WindowCase {
-  const char* window;
-  QSize form;          // the size its form is laid out for
-  bool warningPanel;   // opens on the warning panel before the input page
-};
-
-const WindowCase kWindows[] = {
-    {"TZKW_FRM_GBZJ1", {331, 621}, false}, {"TZKW_FRM_GBZJ1_1", {331, 793}, false},
-    {"TZKW_FRM_GBZJ2", {331, 761}, false}, {"TZKW_FRM_GBZJ3", {370, 920}, true},
-    {"TZKW_FRM_GBJC1", {363, 676}, false}, {"TZKW_FRM_GBKC1", {380, 800}, false},
-    {"TZKW_FRM_GQJC1", {380, 800}, false}, {"TZKW_FRM_TQJC1", {380, 700}, false},
-    {"TZKW_FRM_GKZJ1", {330, 692}, false}, {"TZKW_FRM_CQZJ1", {363, 736}, false},
-    {"TZKW_FRM_CQZJ2", {363, 915}, false}, {"TZKW_FRM_CQJC1", {363, 693}, false},
-    {"TZKW_FRM_GZZJ1", {370, 764}, false}, {"TZKW_FRM_GZZJ2", {370, 800}, false},
-    {"TZKW_FRM_GZZJ3", {370, 800}, true},  {"TZKW_FRM_GZJC1", {331, 621}, false},
-    {"TZKW_FRM_GDJC1", {370, 800}, false},
-};
-constexpr const char* kWindowsTable = "kWindows of window_frame_test.cpp";
-constexpr const char* kWindowsEntry = "its form's size and whether it opens on the warning panel";
+// What a window's own form decides: its window test registers it.
+using WindowCase = vk::test::WindowFacts;
 
 // Every window's input page starts with the pile's diameter.
 constexpr const char* kFirstField = "cbe_dd";
 
-TEST(WindowFrameTable, NamesOnlyRegisteredWindows) {
-  vk::test::expectEntriesNameRegisteredWindows(kWindows, kWindowsTable);
-}
+// Every window's test registers its facts, which this test and the others
+// over every window read.
+TEST(WindowFacts, EveryCalculatorRegistersItsOwn) { vk::test::ExpectAnEntryForEveryCalculator<WindowCase>(); }
 
 // The text a field shows: a line edit's, or an editable list's.
 QString shownText(QWidget* field) {
@@ -72,7 +55,7 @@ QScreen* laptopScreen() {
 class OpeningWindow : public ::testing::TestWithParam<QString> {
  protected:
   void SetUp() override {
-    entry = vk::test::entryFor(kWindows, GetParam(), kWindowsTable, kWindowsEntry);
+    entry = vk::test::DataOf<WindowCase>(GetParam().toStdString());
     ASSERT_NE(entry, nullptr);
   }
   void TearDown() override {
@@ -166,7 +149,7 @@ TEST_P(LowScreen, TheWindowFitsAndItsButtonsCanBeReached) {
   ASSERT_NE(window, nullptr);
   const QRect area = laptop->availableGeometry();
   ASSERT_LT(area.height(), 740);
-  EXPECT_TRUE(area.contains(window->frameGeometry())) << c.window;
+  EXPECT_TRUE(area.contains(window->frameGeometry())) << GetParam().toStdString();
   const int frame = window->frameGeometry().height() - window->height();
   if (c.form.height() + frame <= area.height()) {
     EXPECT_EQ(window->size(), c.form);

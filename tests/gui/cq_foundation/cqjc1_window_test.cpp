@@ -12,9 +12,15 @@
 #include <QTest>
 
 #include "calc/cq_foundation/cqjc1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_CQJC1",
+                                                         {.form = {363, 693},
+                                                          .memoNarrowerThanItsLines = true}};
 
 class Cqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQJC1> {};
 

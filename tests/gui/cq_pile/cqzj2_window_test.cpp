@@ -17,9 +17,17 @@
 #include "app/launcher.h"
 #include "app/method_chooser.h"
 #include "calc/cq_pile/cqzj2.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_CQZJ2",
+                                                         {.form = {363, 915},
+                                                          .stop = vk::test::RunStop{"单轴抗压强度", "0"},
+                                                          .memoNarrowerThanItsLines = true,
+    .grids = {vk::test::kSideSoil, vk::test::kNegativeSoil, vk::test::kRanges}}};
 
 class Cqzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_CQZJ2> {};
 

@@ -14,9 +14,17 @@
 #include <QTest>
 
 #include "calc/gb50007/gbjc1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBJC1",
+                                                         {.form = {363, 676},
+                                                          .stop = vk::test::RunStop{"承载力特征值", "0"},
+                                                          .memoNarrowerThanItsLines = true,
+    .grids = {vk::test::kRanges}}};
 
 class Gbjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBJC1> {};
 

@@ -12,9 +12,16 @@
 
 #include "app/calculator_windows.h"
 #include "calc/gd_foundation/gdjc1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GDJC1",
+                                                         {.form = {370, 800},
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kLayeredRock, vk::test::kRanges}}};
 
 class Gdjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GDJC1> {
  protected:

@@ -11,9 +11,13 @@
 #include <QTest>
 
 #include "calc/gz_foundation/gzjc1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GZJC1", {.form = {331, 621}}};
 
 class Gzjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZJC1> {};
 

@@ -15,9 +15,16 @@
 #include "app/launcher.h"
 #include "app/method_chooser.h"
 #include "calc/gz_pile/gzzj1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GZZJ1",
+                                                         {.form = {370, 764},
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kRanges}}};
 
 class Gzzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ1> {};
 

@@ -18,9 +18,16 @@
 #include "app/launcher.h"
 #include "app/method_chooser.h"
 #include "calc/gz_pile/gzzj2.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GZZJ2",
+                                                         {.form = {370, 800},
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kLayeredRock, vk::test::kRanges}}};
 
 namespace col = vk::layered_columns;
 

@@ -14,13 +14,23 @@
 #include "app/launcher.h"
 #include "app/method_chooser.h"
 #include "calc/gz_pile/gzzj3.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GZZJ3",
+                                                         {.form = {370, 800},
+                                                          .warningPanel = true,
+                                                          .popupClosedByRefusal = true,
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kRanges}}};
+
 class Gzzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GZZJ3> {};
 
 TEST_F(Gzzj3WindowTest, PanelThenABeyondCodeCalculation) {
+  EXPECT_EQ(window->windowTitle(), "嵌岩桩承载力计算 (DBJ52/T088-2018)");
   EXPECT_EQ(window->size(), QSize(370, 800));
   EXPECT_FALSE(w<QWidget>("AlertLayer")->isHidden());
   EXPECT_TRUE(w<QWidget>("MainFormLayer")->isHidden());

@@ -25,9 +25,17 @@
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
 #include "app/method_chooser.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBZJ1_1",
+                                                         {.form = {331, 793},
+                                                          .popupClosedByRefusal = true,
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kSideSoil, vk::test::kNegativeSoil, vk::test::kRanges}}};
 
 class Gbzj1_1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1_1> {};
 

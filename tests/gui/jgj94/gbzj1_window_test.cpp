@@ -16,9 +16,17 @@
 #include "app/method_chooser.h"
 #include "calc/jgj94/gbzj1.h"
 #include "platform/qt_documents.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBZJ1",
+                                                         {.form = {331, 621},
+                                                          .popupClosedByRefusal = true,
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kRanges}}};
 
 class Gbzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ1> {};
 
@@ -64,13 +72,14 @@ TEST_F(Gbzj1WindowTest, ComputeShowSheetsAndSaveBoth) {
 }
 
 // A save killed at the instant it renames its temporary file leaves that file
-// beside the old one. The next save into the Documents folder removes it, and
-// a leftover of another of the program's files, but no file of the user's
-// whose name is only alike.
+// beside the old one. The next save of that file removes it, but neither a
+// leftover of another of the program's files (that file's next save removes
+// it) nor a file of the user's whose name is only alike.
 TEST_F(Gbzj1WindowTest, ASaveRemovesWhatAKilledSaveLeftAndNothingElse) {
   const QString sheet = "嵌岩桩计算书(依据JGJ94-2008)_文本.txt";
   const QString table = "嵌岩桩计算书(依据JGJ94-2008)_表格.txt";
-  const QStringList leftovers{sheet + ".vendrik-save-Ab12Cd", table + ".vendrik-save-zz9ZZ0"};
+  const QStringList leftovers{sheet + ".vendrik-save-Ab12Cd"};
+  const QStringList othersLeftovers{table + ".vendrik-save-zz9ZZ0"};
   const QStringList users{sheet + ".backup", sheet + ".AbCdEf", sheet + ".vendrik-save-Ab12Cd.txt",
                           sheet + ".vendrik-save-", "vendrik-save-Ab12Cd", sheet + ".vendrik-save-Ab-2Cd"};
   const QString docs = store->folder();
@@ -82,6 +91,7 @@ TEST_F(Gbzj1WindowTest, ASaveRemovesWhatAKilledSaveLeftAndNothingElse) {
   };
   place(sheet, "old sheet");
   for (const QString& name : leftovers) place(name, "new sheet, never renamed");
+  for (const QString& name : othersLeftovers) place(name, "new table, never renamed");
   for (const QString& name : users) place(name, "the user's");
 
   click("cbt_compute");
@@ -89,7 +99,7 @@ TEST_F(Gbzj1WindowTest, ASaveRemovesWhatAKilledSaveLeftAndNothingElse) {
   click("cbt_Save");
   EXPECT_TRUE(dialogs.errors.empty());
 
-  QStringList expected = users;
+  QStringList expected = users + othersLeftovers;
   expected << sheet;
   expected.sort();
   QStringList found = QDir(docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -103,6 +113,9 @@ TEST_F(Gbzj1WindowTest, ASaveRemovesWhatAKilledSaveLeftAndNothingElse) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "the user's") << name.toStdString();
   }
+  QFile othersLeftover(QDir(docs).filePath(othersLeftovers[0]));
+  ASSERT_TRUE(othersLeftover.open(QIODevice::ReadOnly));
+  EXPECT_EQ(othersLeftover.readAll(), "new table, never renamed");
 }
 
 TEST_F(Gbzj1WindowTest, BadInputShowsTheRedMessageAndTheExitButtonCloses) {

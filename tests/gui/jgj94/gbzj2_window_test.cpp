@@ -16,9 +16,16 @@
 #include "app/launcher.h"
 #include "calc/jgj94/gbzj2.h"
 #include "platform/qt_documents.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBZJ2",
+                                                         {.form = {331, 761},
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kRanges}}};
 
 class Gbzj2WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ2> {};
 

@@ -16,9 +16,18 @@
 #include <QTest>
 
 #include "calc/jgj94/gbzj3.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBZJ3",
+                                                         {.form = {370, 920},
+                                                          .warningPanel = true,
+                                                          .popupClosedByRefusal = true,
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {{"StringGrid_GBZJ3", {}, {}, "cbt_kuozhanbiaoge", "edt_ddeq"}, vk::test::kRanges}}};
 
 class Gbzj3WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBZJ3> {};
 

@@ -16,9 +16,16 @@
 
 #include "app/calculator_windows.h"
 #include "calc/jgjt72/gbkc1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GBKC1",
+                                                         {.form = {380, 800},
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {{"StringGrid_KC1", {}, {}, "cbt_kuozhanbiaoge", "edt_Quk"}, vk::test::kRanges}}};
 
 class Gbkc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GBKC1> {
  protected:

@@ -15,9 +15,16 @@
 #include <QTest>
 
 #include "calc/jtg3363/gqjc1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GQJC1",
+                                                         {.form = {380, 800},
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {{"StringGrid_TC1", {}, {}, "cbt_kuozhanbiaoge", "StringGrid_YC1"}, {"StringGrid_YC1", {}, {}, "StringGrid_TC1", "edt_ra"}, vk::test::kRanges}}};
 
 class Gqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GQJC1> {
  protected:

@@ -14,9 +14,16 @@
 #include "app/calculator_windows.h"
 #include "app/launcher.h"
 #include "calc/jts167/gkzj1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_GKZJ1",
+                                                         {.form = {330, 692},
+                                                          .stop = vk::test::RunStop{"岩石强度", "0"},
+    .grids = {vk::test::kRanges}}};
 
 class Gkzj1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_GKZJ1> {};
 

@@ -14,9 +14,17 @@
 #include <QTest>
 
 #include "calc/tb10093/tqjc1.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
+
+// What the tests over every window need to know of this one.
+const vk::test::Registered<vk::test::WindowFacts> kFacts{"TZKW_FRM_TQJC1",
+                                                         {.form = {380, 700},
+                                                          .stop = vk::test::RunStop{"嵌岩深度", "-1.0d"},
+                                                          .memoNarrowerThanItsLines = true,
+    .grids = {vk::test::kRanges}}};
 
 class Tqjc1WindowTest : public vk::test::CalculatorWindowTest<vk::TZKW_FRM_TQJC1> {
  protected:

@@ -1,0 +1,146 @@
+#include "calc/common/ui/grid_tabs.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+
+namespace vk::ui {
+
+namespace {
+
+// +1 for Tab, -1 for Shift+Tab, 0 for any other key (Ctrl+Tab among them).
+int tabStep(const QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  if (key->key() == Qt::Key_Backtab) return -1;
+  if (key->key() == Qt::Key_Tab) return (key->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+  return 0;
+}
+
+// The next cell beyond `from` in the order the user sees (rows top down,
+// shown columns left to right, or all of it backwards) that the user may
+// edit; from the grid's start (its end, backwards) when `from` is no cell.
+// An invalid index when there is none up to the grid's end.
+QModelIndex editableCellBeyond(const QTableView* tv, const QModelIndex& from, bool backwards) {
+  const QAbstractItemModel* m = tv->model();
+  if (!m) return {};
+  const QHeaderView* h = tv->horizontalHeader();
+  const int columns = m->columnCount();
+  const int rows = m->rowCount();
+  int r = backwards ? rows - 1 : 0;
+  int v = backwards ? columns : -1;
+  if (from.isValid()) {
+    r = from.row();
+    v = h->visualIndex(from.column());
+  }
+  for (;;) {
+    v += backwards ? -1 : 1;
+    if (v >= columns) {
+      v = 0;
+      ++r;
+    }
+    if (v < 0) {
+      v = columns - 1;
+      --r;
+    }
+    if (r < 0 || r >= rows) return {};
+    const int c = h->logicalIndex(v);
+    if (tv->isColumnHidden(c) || tv->isRowHidden(r)) continue;
+    const QModelIndex at = m->index(r, c);
+    if (at.flags() & Qt::ItemIsEditable) return at;
+  }
+}
+
+// Moves the keyboard focus from `view` to the window's next control (the
+// previous one, backwards): with its Tab among cells off for the moment, the
+// view passes Tab on as every other control does, in the window's order.
+void leaveGrid(QTableView* view, bool backwards) {
+  view->setTabKeyNavigation(false);
+  QKeyEvent tab(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                backwards ? Qt::ShiftModifier : Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &tab);
+  view->setTabKeyNavigation(true);
+}
+
+// Tab on the view itself, while no cell editor has the keys.
+class GridTabs final : public QObject {
+ public:
+  GridTabs(QTableView* view, bool editsCells) : QObject(view), view_(view), editsCells_(editsCells) {
+    view->setTabKeyNavigation(true);
+    view->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int step = tabStep(static_cast<QKeyEvent*>(event));
+      // Tab among cells is off only while leaveGrid passes this very Tab on.
+      if (step == 0 || !view_->tabKeyNavigation()) return false;
+      const QModelIndex beyond =
+          editsCells_ ? editableCellBeyond(view_, view_->currentIndex(), step < 0) : QModelIndex();
+      if (beyond.isValid()) {
+        view_->setCurrentIndex(beyond);  // which opens its editor where a new current cell does
+      } else {
+        leaveGrid(view_, step < 0);
+      }
+      return true;
+    }
+    if (event->type() == QEvent::FocusIn && editsCells_) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+      const QModelIndex start = editableCellBeyond(view_, {}, reason == Qt::BacktabFocusReason);
+      if (!start.isValid()) return false;
+      if (start != view_->currentIndex()) {
+        view_->setCurrentIndex(start);  // which opens its editor where a new current cell does
+      } else if (view_->editTriggers() & QAbstractItemView::CurrentChanged) {
+        view_->edit(start);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QTableView* view_;
+  bool editsCells_;
+};
+
+}  // namespace
+
+void TabThroughGrid(QTableView* view, bool editsCells) { new GridTabs(view, editsCells); }
+
+GridCellDelegate::GridCellDelegate(QTableView* view) : QStyledItemDelegate(view), view_(view) {
+  // Tab out of an editor into a cell that cannot be edited: the editor
+  // opens in the next cell that can.
+  connect(
+      this, &QAbstractItemDelegate::closeEditor, view,
+      [view](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+        if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) return;
+        const QModelIndex at = view->currentIndex();
+        if (!at.isValid() || (at.flags() & Qt::ItemIsEditable)) return;
+        const QModelIndex next = editableCellBeyond(view, at, hint == QAbstractItemDelegate::EditPreviousItem);
+        if (!next.isValid()) return;
+        view->setCurrentIndex(next);
+        // A grid that edits its current cell has opened the editor already.
+        if (!(view->editTriggers() & QAbstractItemView::CurrentChanged)) view->edit(next);
+      },
+      Qt::QueuedConnection);  // after the view has moved on
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(object);
+  if (editor && event->type() == QEvent::KeyPress) {
+    const int step = tabStep(static_cast<QKeyEvent*>(event));
+    if (step != 0 && !editableCellBeyond(view_, view_->currentIndex(), step < 0).isValid()) {
+      // The last cell (the first, backwards): what was typed goes in, and
+      // the grid is left.
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      leaveGrid(view_, step < 0);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace vk::ui

@@ -1,0 +1,96 @@
+// A page's result columns are declared once; what the grids, the row, the
+// take-back and the file make of the declaration, and the declarations it
+// refuses, naming the column.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/common/page/result_columns.h"
+
+namespace {
+
+using vk::FieldAlign;
+using vk::FileCell;
+using vk::OptimisationCombination;
+using vk::ResultColumn;
+using vk::ResultRow;
+using vk::Sorting;
+using vk::TakenRow;
+
+// What a calculator's columns read and take back.
+struct Pile {
+  std::string d = "1200";
+  double ra = 4205.5;
+  std::vector<std::string> takenBack;
+};
+using Column = vk::PageColumn<Pile>;
+using Columns = vk::ResultColumns<Pile>;
+enum : int { kNumber, kD, kRa, kRemark };
+
+Column Number() { return {kNumber, ResultColumn::Plain("桩编号", false), nullptr, nullptr, {}, FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")}; }
+Column D(int id = kD, const char* heading = "  d(mm)   ") {
+  return {id,
+          ResultColumn::Plain("d(mm)", false),
+          Column::Cell<[](const Pile& p, const OptimisationCombination&) { return ResultRow::typed(p.d); }>,
+          [](Pile& p, const TakenRow& row) { p.takenBack.push_back("d " + row[kD] + " with Ra " + row[kRa]); },
+          Sorting::By("d"),
+          FileCell::At(2, 6, FieldAlign::Right, 4, "桩身直径  ", heading)};
+}
+Column Ra() {
+  return {kRa,
+          ResultColumn::Plain("Ra(kN)", false),
+          Column::Cell<[](const Pile& p, const OptimisationCombination&) { return ResultRow::fixed(p.ra, 15, 0); }>,
+          nullptr,
+          Sorting::ByPercent("Ra"),
+          FileCell::At(1, 7, FieldAlign::Right, 3, "桩承载力  ", " Ra(kN)   ")};
+}
+Column Remark() { return {kRemark, ResultColumn::Plain("备注", true)}; }
+
+TEST(ResultColumns, OneDeclarationMakesTheColumnsTheSortsTheFileAndTheTakeBack) {
+  const Columns columns({Number(), D(), Ra(), Remark()});
+  vk::OptimisationDescription d;
+  columns.describe(d);
+  ASSERT_EQ(d.columns.size(), 4u);
+  EXPECT_EQ(d.columns[kRa].header, "Ra(kN)");
+  ASSERT_EQ(d.sortable.size(), 2u);
+  EXPECT_EQ(d.sortable[0].column, kD);
+  EXPECT_EQ(d.sortable[1].column, kRa);
+  EXPECT_TRUE(d.sortable[1].percent);
+  // The file in the fields' own order, each heading over its field.
+  EXPECT_EQ(d.file.headerLines,
+            (std::vector<std::string>{" 基    桩  桩承载力  桩身直径  ", " 编    号   Ra(kN)     d(mm)   "}));
+  ASSERT_EQ(d.file.fields.size(), 3u);
+  EXPECT_EQ(d.file.fields[1].column, kRa);
+  EXPECT_EQ(d.file.fields[2].column, kD);
+
+  Pile pile;
+  columns.takeBack(pile, {"ZH-1", "1500", "6000", ""});
+  EXPECT_EQ(pile.takenBack, (std::vector<std::string>{"d 1500 with Ra 6000"}));
+}
+
+TEST(ResultColumns, RefusesADeclarationThatDisagreesWithItselfNamingTheColumn) {
+  struct Case {
+    const char* what;
+    std::vector<Column> columns;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a column at another's place", {Number(), Ra(), D(kD), Remark()}, "\"Ra(kN)\""},
+      {"a column left out", {Number(), D(), Remark()}, "\"备注\""},
+      {"a heading narrower than its field", {Number(), D(kD, " d(mm)"), Ra(), Remark()}, "\"d(mm)\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      const Columns columns(c.columns);
+      vk::OptimisationDescription d;
+      columns.describe(d);
+      ADD_FAILURE() << c.what << " is taken";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// What the round trips of the Guizhou socket pages share
+// (tests/support/round_trip_check.h).
+#include <string>
+#include <vector>
+
+#include "calc/gz_pile/socket_resistance.h"
+#include "tests/support/round_trip_check.h"
+
+namespace vk::test {
+
+inline std::vector<std::string> GzProcesses() {
+  std::vector<std::string> out;
+  for (const PilingProcess& p : kProcessesGZ) out.emplace_back(p.tableWord);
+  return out;
+}
+
+// The ranges the Guizhou socket pages share, from the section sizes to the
+// concrete grade, then `rest`.
+inline std::vector<RangeEdit> GzSocketRanges(const std::vector<RangeEdit>& rest) {
+  std::vector<RangeEdit> ranges = WithSections({{6, "1.5d", "2.5d", "1.0d"},
+                                                {7, "35.00", "45.00", "10.00"},
+                                                {8, "1", "2", "1"},
+                                                {9, "1", "3", "1"},
+                                                {10, "0.46", "0.66", "0.20"},
+                                                {11, "C25", "C25", "5"}});
+  ranges.insert(ranges.end(), rest.begin(), rest.end());
+  return ranges;
+}
+
+inline std::vector<Column> GzSocketColumns(Column method, Column last) {
+  return {nullptr,
+          SectionWord(),
+          Text("cbe_dd"),
+          SecondSize(),
+          Text("edt_ra"),
+          Text("edt_rc"),
+          Text("cbe_hr"),
+          Text("edt_frk"),
+          NumberOrWord("cbe_yswzcd", "1", "2"),
+          Text("cbe_yswzcd"),
+          Word("cbb_czgy", GzProcesses()),
+          std::move(method),
+          Text("edt_ddeq"),
+          Text("edt_sjbeq"),
+          Text("edt_kesair"),
+          Text("cbb_hnt"),
+          InSheet(),
+          std::move(last)};
+}
+
+}  // namespace vk::test

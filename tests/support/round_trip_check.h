@@ -1,0 +1,448 @@
+#pragma once
+// The round trip of an optimisation page against its own calculator
+// (tests/core/common/optimisation_round_trip_test.cpp): a run of a few
+// thousand combinations, and a run that a refusal stops midway, must show
+// exactly what fresh windows show when they compute the same combinations
+// one by one.
+//
+// Each calculator with an optimisation page gives its traits beside its own
+// optimisation tests, as a specialization of RoundTrip (the ranges of its
+// runs, what each result column must read in a fresh window, the words its
+// run must cross), and registers its round trip:
+//
+//   namespace vk::test {
+//   template <>
+//   struct RoundTrip<TZKW_FRM_GBZJ1> : RoundTripDefaults { ... };
+//   }  // namespace vk::test
+//   const vk::test::Registered<vk::test::RoundTripRuns> kRoundTrip{"TZKW_FRM_GBZJ1",
+//                                                                 vk::test::RoundTripOf<vk::TZKW_FRM_GBZJ1>()};
+//
+// Everything is read through the controls' names and the grids' cells, as a
+// user sees them, so the comparison holds however the run is made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "calc/common/inputs/rock_layer_grid.h"
+#include "calc/common/page/optimisation.h"
+#include "calc/common/rules/equivalent_diameter.h"
+#include "tests/support/calculator_data.h"
+#include "tests/support/round_trip.h"
+
+namespace vk::test {
+
+// One range row as typed into the range grid; a null cell is left as it is.
+struct RangeEdit {
+  int row;
+  const char* minimum;
+  const char* maximum = nullptr;
+  const char* step = nullptr;
+};
+
+// What a result cell must read, from the fresh window that computed its
+// row's combination (the row itself only where an input is shown in other
+// units than its cell).
+using Row = std::vector<std::string>;
+using Expected = std::function<std::string(const Form& fresh, const Row& row, int column)>;
+struct Column {
+  Expected expected;
+  Column() = default;  // not compared here (the pile number)
+  Column(std::nullptr_t) {}
+  Column(Source s) : expected([s](const Form& f, const Row&, int) { return s(f); }) {}
+  Column(Expected e) : expected(std::move(e)) {}
+};
+
+// A number that only the sheets show: the fresh window's table sheet must
+// hold the cell's text as one of its fields.
+inline Column InSheet() {
+  return Expected([](const Form& f, const Row& row, int column) -> std::string {
+    const std::string& cell = row[static_cast<std::size_t>(column)];
+    for (const std::string& line : Named<Memo>(f, "meo_jisuanjieguo_Xls").lines()) {
+      std::size_t at = 0;
+      while (at < line.size()) {
+        const std::size_t begin = line.find_first_not_of(' ', at);
+        if (begin == std::string::npos) break;
+        const std::size_t end = std::min(line.find(' ', begin), line.size());
+        if (line.compare(begin, end - begin, cell) == 0) return cell;
+        at = end;
+      }
+    }
+    const auto& lines = Named<Memo>(f, "meo_jisuanjieguo_Xls").lines();
+    return "no field of the table sheet reads " + cell + (lines.size() > 4 ? ": " + lines[lines.size() - 4] : "");
+  });
+}
+
+// The text is a number (an integrity index) rather than a word (a grade).
+inline bool IsNumber(const std::string& text) {
+  double v = 0;
+  return TryStrToFloat(text, v);
+}
+
+// Which of two words: `number` when the field holds a number, `word` otherwise.
+inline Source NumberOrWord(std::string field, std::string word, std::string number) {
+  return [=](const Form& f) { return IsNumber(Named<Edit>(f, field).text()) ? number : word; };
+}
+
+// The item number (from 1) a list shows.
+inline Source ItemNumber(std::string list) {
+  return [=](const Form& f) { return std::to_string(Named<ComboBox>(f, list).itemIndex() + 1); };
+}
+
+// What every page's traits may leave out.
+struct RoundTripDefaults {
+  // Before the page is opened (a warning panel agreed to).
+  static void open(Form&) {}
+  // On the input page before the run: a typed coefficient or a hint.
+  static void prepare(Form&) {}
+  // The colour a row is drawn in, from what the window that computed it shows.
+  static Color rowColour(const Form&) { return colors::Default; }
+  static inline const std::vector<Color> colours = {colors::Default};
+  // Share columns {share, part, whole}: rows whose shown part over shown
+  // whole lies on a rounding tie are sampled.
+  static inline const std::vector<std::array<int, 3>> shares = {};
+  // d of 1e200 overflows the section area: the first diameter's rows are
+  // made, then the second diameter is refused.
+  static inline const std::vector<RangeEdit> stop = {{0, "1000", "1e200", "0"}};
+  // Controls a run puts back as they were when it started, whatever its
+  // last combination did to them; compared with that, not with a fresh window.
+  static inline const std::vector<std::string> restoredByRun = {};
+  // What a completed run does after its last combination, beyond showing it.
+  static void afterRun(Form&) {}
+};
+
+// A row drawn red where the window shows its main result red (beyond the code).
+inline Color RedWhereRaIs(const Form& f) {
+  return Named<Edit>(f, "edt_ra").fontColor() == colors::Red ? colors::Red : colors::Default;
+}
+
+template <class Calculator>
+struct RoundTrip;
+
+const std::vector<std::string> kProcessWords = {"干 作 业", "泥浆护壁", "后 注 浆"};
+const std::vector<std::string> kPsiC = {"0.90", "0.70", "0.80"};
+const std::vector<std::string> kSectionWords = {"圆  桩", "椭圆桩", "矩形桩", "方  桩"};
+const std::vector<std::string> kVerdicts = {"合规", "超规"};
+
+inline std::vector<std::string> Methods() { return {kEquivalentMethodWords.begin(), kEquivalentMethodWords.end()}; }
+
+// Section sizes of the pages over section types: 4 circles, 12 ellipses,
+// 9 rectangles (every short side below every long one, and at least half
+// of it) and 3 squares.
+const std::vector<RangeEdit> kSections = {{0, "1", "4", "1"},         {1, "800", "2000", "400"},
+                                          {2, "400", "1200", "400"},  {3, "2000", "2400", "200"},
+                                          {4, "1200", "1800", "300"}, {5, "1000", "2000", "500"}};
+inline std::vector<RangeEdit> WithSections(std::vector<RangeEdit> rest) {
+  std::vector<RangeEdit> all = kSections;
+  all.insert(all.end(), rest.begin(), rest.end());
+  return all;
+}
+const std::vector<RangeEdit> kSectionStop = {{1, "800", "1e200", "0"}};
+
+inline Source SectionWord() { return SectionWordOf("cbb_jmlx", "cbe_dd", "cbe_tyzd"); }
+inline Source SecondSize() { return SecondSizeOf("cbb_jmlx", "cbe_tyzd"); }
+
+// The columns of a resistance split into side and tip: hr/d, ζs, Qrs and
+// its share, ζp, Qrp and its share, Qrk.
+inline std::vector<Column> SplitColumns() {
+  return {DepthRatio("cbe_hr", "cbe_dd"),
+          Text("edt_kesais"),
+          Text("edt_Qrs"),
+          Share(Text("edt_Qrs"), Text("edt_Qrk")),
+          Text("edt_kesaip"),
+          Text("edt_Qrp"),
+          Share(Text("edt_Qrp"), Text("edt_Qrk")),
+          Text("edt_Qrk")};
+}
+// {share, part, whole} of the split columns when they start at column 7.
+const std::vector<std::array<int, 3>> kSplitShares = {{10, 9, 14}, {13, 12, 14}};
+
+// `first`, then `rest`.
+inline std::vector<Column> Then(std::vector<Column> first, const std::vector<Column>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+// The research pages: past the warning panel, rows beyond the code drawn
+// red and their verdict "超规".
+struct ResearchRoundTrip : RoundTripDefaults {
+  template <class Window>
+  static void open(Window& f) {
+    f.dispatch([&] { f.alert.cbt_tongyi.click(); });
+  }
+  static Color rowColour(const Form& f) { return RedWhereRaIs(f); }
+  static inline const std::vector<Color> colours = {colors::Default, colors::Red};
+  static Source verdict() {
+    return [](const Form& f) { return RedWhereRaIs(f) == colors::Red ? kVerdicts[1] : kVerdicts[0]; };
+  }
+};
+
+// The pages of the 22-column rock layer grid.
+inline std::vector<Column> LayeredColumns(bool withTotal) {
+  namespace col = layered_columns;
+  const std::string g = "StringGrid_QB2";
+  auto number = [g](int column) { return [g, column](const Form& f) { return StrToFloat(Cell(g, column)(f)); }; };
+  auto percent = [](double v) { return std::isfinite(v) ? FormatFixed(v, 10, 0) + "%" : std::string("-"); };
+  Source side = [number, percent](const Form& f) {
+    return percent((1 - number(col::kTip)(f) / number(col::kTotal)(f)) * 100);
+  };
+  Source tip = [number, percent](const Form& f) {
+    return percent(number(col::kTip)(f) * 100 / number(col::kTotal)(f));
+  };
+  std::vector<Column> c = {nullptr,
+                           SectionWord(),
+                           Text("cbe_dd"),
+                           SecondSize(),
+                           Text("edt_ra"),
+                           Cell(g, col::kLr),
+                           Cell(g, col::kFrk),
+                           Cell(g, col::kWeathering),
+                           ItemNumber("cbb_wanzhengchengdu"),
+                           IfItem("cbb_wanzhengchengdu", 1, Cell(g, col::kKv), Cell(g, col::kGrade)),
+                           Fixed(Cell(g, col::kC1), 3),
+                           Fixed(Cell(g, col::kC2), 3),
+                           Fixed(Cell(g, col::kSideSum), 0),
+                           side,
+                           Fixed(Cell(g, col::kTip), 0),
+                           tip};
+  if (withTotal) c.push_back(Fixed(Cell(g, col::kTotal), 0));
+  c.push_back(Const(""));
+  return c;
+}
+
+// The snapshot line of control `name`.
+inline std::string LineOf(const std::vector<std::string>& lines, const std::string& name) {
+  for (const std::string& line : lines)
+    if (line.rfind(name + " ", 0) == 0) return line;
+  return {};
+}
+
+// The lines of two snapshots that differ, for a readable failure.
+inline std::string Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::string out;
+  const std::size_t n = std::max(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+    if (x != y) out += "\n  run:   " + x + "\n  fresh: " + y;
+  }
+  return out;
+}
+
+// The round trip of the optimisation page of `Calculator`, with its traits
+// RoundTrip<Calculator>.
+template <class Calculator>
+class RoundTripCheck {
+ public:
+  using Traits = RoundTrip<Calculator>;
+
+  static std::unique_ptr<Calculator> window() {
+    auto f = std::make_unique<Calculator>();
+    Traits::open(*f);
+    return f;
+  }
+  static void click(Calculator& f, Button& b) { f.dispatch([&] { b.click(); }); }
+  static ResultTable& raw(Calculator& f) { return f.youHua.Grid2_Youhuajieguo; }
+
+  // The run window: the page opened, the ranges typed as the grid's editor
+  // commits them, "计算" pressed.
+  static std::unique_ptr<Calculator> ran(const std::vector<RangeEdit>& ranges) {
+    auto f = window();
+    f->dispatch([&] { Traits::prepare(*f); });
+    click(*f, f->cbt_YouHua);
+    Grid& g = f->youHua.Grid1_Youhuaxuanxiang;
+    for (const RangeEdit& r : ranges) {
+      int column = 1;
+      for (const char* text : {r.minimum, r.maximum, r.step}) {
+        if (text != nullptr)
+          f->dispatch([&] {
+            g.setCell(column, r.row, text);
+            g.onCellEdited(column, r.row);
+          });
+        ++column;
+      }
+    }
+    before = Snapshot(*f);
+    click(*f, f->youHua.cbt_YHcompute);
+    return f;
+  }
+  // The run window's page as it was right before "计算".
+  static inline std::vector<std::string> before;
+
+  // A fresh window with `shown`'s inputs, computed with "计算" on its input
+  // page (so its sheets hold the pile too).
+  static std::unique_ptr<Calculator> freshLike(const Calculator& shown) {
+    auto f = window();
+    CopyInputs(shown, *f);
+    // What a row does not hold is as the user set it before the run.
+    f->dispatch([&] { Traits::prepare(*f); });
+    click(*f, f->cbt_compute);
+    return f;
+  }
+
+  // The sampled rows, in run order, each taken back and computed in a
+  // fresh window that must show its cells; and the input page of the run's
+  // window against a window that computed the same rows one after the
+  // other, the refusing combination last where a refusal stopped the run
+  // (what a calculation leaves on the page can depend on the ones before:
+  // colours, captions, cells a refusal leaves as they were).
+  static void expectRowsAndInputPageOfFresh(Calculator& run, const std::vector<int>& rows, bool stopped,
+                                            const std::vector<std::string>& beforeRun) {
+    std::vector<std::string> a = Snapshot(run, stopped);
+    for (const std::string& name : Traits::restoredByRun)
+      EXPECT_EQ(LineOf(a, name), LineOf(beforeRun, name)) << run.className() << " does not put " << name << " back";
+    // The label and logo a run shows whatever it computes.
+    EXPECT_TRUE(run.lb_shuoming.visible());
+    EXPECT_FALSE(run.img_Logo.visible());
+    auto refusing = window();
+    CopyInputs(run, *refusing);
+    auto replay = window();
+    replay->dispatch([&] { Traits::prepare(*replay); });
+    click(*replay, replay->cbt_YouHua);
+    for (int r : rows) {
+      expectRowOfFresh(run, r);
+      CopyInputs(run, *replay);
+      click(*replay, replay->cbt_compute);
+    }
+    CopyInputs(*refusing, *replay);
+    replay->dispatch([&] { Traits::prepare(*replay); });
+    click(*replay, replay->cbt_compute);
+    if (!stopped) replay->dispatch([&] { Traits::afterRun(*replay); });
+    std::vector<std::string> b = Snapshot(*replay, stopped);
+    // A window that never ran shows its logo until its first message.
+    auto shown = [](std::vector<std::string>& lines) {
+      for (auto& line : lines)
+        for (const char* name : {"lb_shuoming ", "img_Logo "})
+          if (line.rfind(name, 0) == 0) line = name + line.substr(line.find(' ', std::string(name).size()) + 1);
+    };
+    shown(a);
+    shown(b);
+    for (const std::string& name : Traits::restoredByRun) {
+      std::erase(a, LineOf(a, name));
+      std::erase(b, LineOf(b, name));
+    }
+    EXPECT_TRUE(a == b) << run.className() << ": the input page differs from a fresh window's" << Difference(a, b);
+  }
+
+  // Row r's inputs back on the run window's input page, by a double click.
+  static void takeBack(Calculator& run, int r) {
+    if (!run.YouHuaFormLayer.visible()) click(run, run.cbt_YouHua);
+    run.dispatch([&] { raw(run).onCellDblClick(1, r); });
+  }
+
+  // Row r taken back in the run's window and computed in a fresh one: each
+  // cell and the row's colour as that window shows them.
+  static void expectRowOfFresh(Calculator& run, int r) {
+    ResultTable& g = raw(run);
+    const std::vector<std::string> cells = g.row(r);
+    const Color colour = g.rowColor(r);
+    takeBack(run, r);
+    const auto fresh = freshLike(run);
+    const std::vector<Column> columns = Traits::columns();
+    ASSERT_EQ(static_cast<int>(columns.size()), g.columnCount()) << run.className();
+    for (int c = 0; c < g.columnCount(); ++c) {
+      const Column& column = columns[static_cast<std::size_t>(c)];
+      if (!column.expected) continue;
+      EXPECT_EQ(cells[static_cast<std::size_t>(c)], column.expected(*fresh, cells, c))
+          << run.className() << " row " << r << " column " << c << " \"" << g.column(c).header << "\"";
+    }
+    EXPECT_EQ(ColorName(colour), ColorName(Traits::rowColour(*fresh))) << run.className() << " row " << r;
+  }
+
+  // Pile numbers count the rows: "ZH-" and the row number zero-padded to
+  // the digits of the count, or (`plain`) the bare row number.
+  static void expectPileNumbers(Calculator& f, bool plain) {
+    ResultTable& g = raw(f);
+    const int width = static_cast<int>(std::to_string(g.rowCount()).size());
+    for (int r = 0; r < g.rowCount(); ++r) {
+      std::string n = std::to_string(r + 1);
+      if (!plain) n = "ZH-" + std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(n.size()))), '0') + n;
+      ASSERT_EQ(g.cell(0, r), n) << f.className() << " row " << r;
+    }
+  }
+
+  // The rows worth taking back: first, last, the first of each word of the
+  // covered columns and of each row colour, and rows on a rounding tie.
+  static std::vector<int> samples(Calculator& f) {
+    ResultTable& g = raw(f);
+    std::set<int> rows = {0, g.rowCount() - 1};
+    std::set<std::pair<int, std::string>> seen;
+    std::set<Color> colours;
+    int ties = 0;
+    for (int r = 0; r < g.rowCount(); ++r) {
+      for (const auto& [column, words] : Traits::covers)
+        if (seen.insert({column, g.cell(column, r)}).second) rows.insert(r);
+      if (colours.insert(g.rowColor(r)).second) rows.insert(r);
+      for (const auto& [share, part, whole] : Traits::shares) {
+        const double x = 100 * StrToFloat(g.cell(part, r)) / StrToFloat(g.cell(whole, r));
+        if (ties < 6 && std::isfinite(x) && x - std::floor(x) == 0.5) {
+          rows.insert(r);
+          ++ties;
+        }
+      }
+    }
+    return {rows.begin(), rows.end()};
+  }
+
+  // A complete run: every word and colour it must show, its pile numbers,
+  // the sampled rows and its input page against fresh windows.
+  static void completeRun() {
+    auto f = ran(Traits::run);
+    ResultTable& g = raw(*f);
+    const int rows = g.rowCount();
+    ASSERT_EQ(f->lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(rows) + " 根") << f->lb_shuoming.text();
+    EXPECT_GE(rows, 1000);
+    EXPECT_LE(rows, 12000);
+
+    // The run crosses every word the page can show in its covered columns,
+    // and every row colour.
+    for (const auto& [column, words] : Traits::covers) {
+      std::set<std::string> shown;
+      for (int r = 0; r < rows; ++r) shown.insert(g.cell(column, r));
+      for (const std::string& w : words) EXPECT_TRUE(shown.count(w)) << "no row shows " << w << " in column " << column;
+    }
+    std::set<Color> colours;
+    for (int r = 0; r < rows; ++r) colours.insert(g.rowColor(r));
+    EXPECT_EQ(colours, std::set<Color>(Traits::colours.begin(), Traits::colours.end()));
+    expectPileNumbers(*f, false);
+
+    expectRowsAndInputPageOfFresh(*f, samples(*f), false, before);
+  }
+
+  // A run that a refusal stops midway: the rows before it and the refusing
+  // combination on the input page.
+  static void stoppedRun() {
+    auto f = ran(Traits::stop);
+    ASSERT_EQ(f->lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+    EXPECT_EQ(f->lb_YHxingxi.fontColor(), colors::Red);
+    ASSERT_GT(raw(*f).rowCount(), 0) << "the refusal should come after some rows";
+    EXPECT_EQ(f->lb_shuoming.fontColor(), colors::Red);
+
+    expectRowsAndInputPageOfFresh(*f, samples(*f), true, before);
+  }
+};
+
+// A calculator's registered round trip: both runs of RoundTripCheck.
+struct RoundTripRuns {
+  std::type_index calculator;
+  void (*complete)();
+  void (*stopped)();
+  static constexpr const char* kRegisteredAs =
+      "round trip (vk::test::RoundTripRuns, tests/support/round_trip_check.h) beside its optimisation tests "
+      "tests/core/<family>/<name>_optimisation_test.cpp: its RoundTrip traits and "
+      "vk::test::Registered<vk::test::RoundTripRuns> with vk::test::RoundTripOf<its class>()";
+};
+
+template <class Calculator>
+RoundTripRuns RoundTripOf() {
+  return {typeid(Calculator), &RoundTripCheck<Calculator>::completeRun, &RoundTripCheck<Calculator>::stoppedRun};
+}
+
+}  // namespace vk::test
