@@ -95,13 +95,13 @@ void CqPileForm::endRun() { ckb_ystj.setChecked(slopeAtStart_); }
 // on frk) or under β, a dash in the other.
 template <class Window>
 std::vector<PageColumn<Window>> CqPileForm::PileColumns(bool rcLast) {
-  using F = Window;
-  using C = OptimisationCombination;
+  using Calc = Window;
+  using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   using FF = FileField;
-  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
-  static constexpr auto type = [](const C& c) { return static_cast<int>(c.value(kType)); };
-  static constexpr auto basis = [](const C& c) { return static_cast<int>(c.value(kBasis)); };
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
+  static constexpr auto type = [](const Combination& c) { return static_cast<int>(c.value(kType)); };
+  static constexpr auto basis = [](const Combination& c) { return static_cast<int>(c.value(kBasis)); };
   auto shown = [](const char* header, bool detail) {
     return ResultColumn{header, 72, 70, detail, ResultCell::Empty()};
   };
@@ -119,47 +119,47 @@ std::vector<PageColumn<Window>> CqPileForm::PileColumns(bool rcLast) {
     return CellOf(cells, kSection) == SectionWord(SectionType::Circular) && CellOf(cells, kBasisCol) == "1";
   };
   const auto onFrk =
-      either(kStrength, 6, R, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "1"; });
+      either(kStrength, 6, kRight, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "1"; });
   const auto onFuk =
-      either(kStrength, 6, R, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "2"; });
-  const auto asZeta = either(kFactor, 8, Centre, 2, [](const FF::RowCells& cells) { return zeta(cells); });
-  const auto asBeta = either(kFactor, 8, Centre, 2, [](const FF::RowCells& cells) { return !zeta(cells); });
+      either(kStrength, 6, kRight, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "2"; });
+  const auto asZeta = either(kFactor, 8, kCentre, 2, [](const FF::RowCells& cells) { return zeta(cells); });
+  const auto asBeta = either(kFactor, 8, kCentre, 2, [](const FF::RowCells& cells) { return !zeta(cells); });
   return {
       {kNumber, {"桩编号", 72, 70, false, ResultCell::PileNumber()}, nullptr, nullptr, {},
-       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
-      {kSection, shown("截面类型", false), [](const F&, const C& c) { return ResultRow::word(TypeWord(type(c))); },
-       [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
-       FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
-      {kDa, shown("d|a(mm)", false), [](const F& f, const C&) { return ResultRow::typed(f.values().sizeText); },
+       FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      {kSection, shown("截面类型", false), [](const Calc&, const Combination& c) { return ResultRow::word(TypeWord(type(c))); },
+       [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+       FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, shown("d|a(mm)", false), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().sizeText); },
        nullptr, Sorting::By("d"),
        FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                         "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       {kCb, shown("c|b(mm)", false),
-       [](const F& f, const C& c) -> Cell {
+       [](const Calc& f, const Combination& c) -> Cell {
          return type(c) == kCircle ? ResultRow::word("-") : ResultRow::typed(f.values().secondSizeText);
        }},
       {kRa, shown("Ra(kN)", false),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().result.ra, f.values().precision); },
-       nullptr, Sorting::By("Ra"), FileCell::At(8, 7, R, 3, "桩承载力  ", " Ra(kN)   ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.ra, f.values().precision); },
+       nullptr, Sorting::By("Ra"), FileCell::At(8, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")},
       {kRc, shown("Rc(kN)", false),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().result.rc, f.values().precision); },
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.rc, f.values().precision); },
        nullptr, Sorting::By("Rc"),
-       rcLast ? FileCell::At(10, 7, R, 2, "桩身强度 ", " Rc(kN)  ")
-              : FileCell::At(10, 7, R, 3, "桩身强度  ", " Rc(kN)   ")},
-      {kHr, shown("hr(mm)", true), [](const F& f, const C&) { return ResultRow::typed(f.values().depthText); },
-       [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
-       FileCell::At(3, 6, R, 4, "嵌岩深度  ", " hr(mm)   ")},
+       rcLast ? FileCell::At(10, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")
+              : FileCell::At(10, 7, kRight, 3, "桩身强度  ", " Rc(kN)   ")},
+      {kHr, shown("hr(mm)", true), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().depthText); },
+       [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
+       FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
       // The basis picks the strength field the strength goes back into.
       {kBasisCol, shown("强度类别", true),
-       [](const F&, const C& c) { return ResultRow::word(basis(c) == kOnFuk ? "2" : "1"); },
-       [](F& f, const TakenRow& row) {
+       [](const Calc&, const Combination& c) { return ResultRow::word(basis(c) == kOnFuk ? "2" : "1"); },
+       [](Calc& f, const TakenRow& row) {
          if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
          if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
        },
-       {}, FileCell::At(4, 8, Centre, 2, "岩石强度  ", "类    别  ")},
+       {}, FileCell::At(4, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
       {kStrength, shown("frk(fuk)", true),
-       [](const F&, const C& c) { return ResultRow::typed(c.text(basis(c) == kOnFuk ? kFuk : kFrk)); },
-       [](F& f, const TakenRow& row) {
+       [](const Calc&, const Combination& c) { return ResultRow::typed(c.text(basis(c) == kOnFuk ? kFuk : kFrk)); },
+       [](Calc& f, const TakenRow& row) {
          if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]);
          if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]);
        },
@@ -172,10 +172,10 @@ std::vector<PageColumn<Window>> CqPileForm::PileColumns(bool rcLast) {
            }),
            "单轴强度  极限强度  ", "frk(MPa)  fuk(MPa)  ")},
       {kProcessCol, shown("成桩工艺", true),
-       [](const F& f, const C& c) {
+       [](const Calc& f, const Combination& c) {
          return ResultRow::word(ProcessCell(type(c), basis(c), f.values().input.processIndex));
        },
-       [](F& f, const TakenRow& row) {
+       [](Calc& f, const TakenRow& row) {
          if (f.cbb_jmlx.itemIndex() == 0) {
            if (f.rdb_frk.checked())
              for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
@@ -185,9 +185,9 @@ std::vector<PageColumn<Window>> CqPileForm::PileColumns(bool rcLast) {
            f.cbb_czgy.setItemIndex(0);
          }
        },
-       {}, FileCell::At(6, 8, Centre, 2, "成    桩  ", "工    艺  ")},
+       {}, FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
       {kFactor, shown("ζr(β)", true),
-       [](const F& f, const C&) { return ResultRow::fixed(f.values().result.factor, 7, 4); }, nullptr, {},
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().result.factor, 7, 4); }, nullptr, {},
        FileCell::Custom(
            7,
            FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
@@ -195,12 +195,12 @@ std::vector<PageColumn<Window>> CqPileForm::PileColumns(bool rcLast) {
              asBeta(line, cells);
            }),
            "综合系数  综合系数  ", "  ζr        β     ")},
-      {kGradeCol, shown("混凝土", true), [](const F& f, const C&) { return ResultRow::typed(f.values().gradeText); },
-       [](F& f, const TakenRow& row) {
+      {kGradeCol, shown("混凝土", true), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().gradeText); },
+       [](Calc& f, const TakenRow& row) {
          const std::string& grade = row[kGradeCol];
          if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
        },
-       {}, FileCell::At(9, 8, Centre, 2, "桩混凝土  ", "强度等级  ")},
+       {}, FileCell::At(9, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
   };
 }
 

@@ -62,14 +62,14 @@ void TZKW_FRM_CQZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) 
 // ("-" without a capacity), the remark, and the switch flags, kept for the
 // take-back and never shown. In the file, the load columns follow Rc.
 const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
-  using F = TZKW_FRM_CQZJ2;
-  using C = OptimisationCombination;
+  using Calc = TZKW_FRM_CQZJ2;
+  using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
-  const auto R = FieldAlign::Right;
+  constexpr auto kRight = FieldAlign::Right;
   // What a result reads as from its field, worked out without the text
   // where that reads as a number other than 0 (a text of zero may carry its
   // sign, which the share keeps).
-  static constexpr auto shownNumber = [](const F& f, double value) {
+  static constexpr auto shownNumber = [](const Calc& f, double value) {
     const FixedNumber n = ByPrecision(value, f.values().precision);
     if (std::isfinite(n.value)) {
       const double shown = ShownFixed(n.value, 7, n.decimals);
@@ -77,7 +77,7 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
     }
     return InputToFloat(FormatFixed(n.value, 7, n.decimals));
   };
-  static constexpr auto share = [](const F& f, double limit, double capacity) -> Cell {
+  static constexpr auto share = [](const Calc& f, double limit, double capacity) -> Cell {
     const double whole = shownNumber(f, capacity);
     if (whole == 0) return ResultRow::word("-");
     return ResultRow::fixed(100 * shownNumber(f, limit) / whole, 15, 0, "%");
@@ -90,33 +90,33 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
     c.hidden = true;
     return c;
   };
-  static const ResultColumns<F> columns = [&] {
-    std::vector<PageColumn<F>> c = PileColumns<F>(false);
+  static const ResultColumns<Calc> columns = [&] {
+    std::vector<PageColumn<Calc>> c = PileColumns<Calc>(false);
     c.insert(c.end(), {
         {kQgn, shown("Qgn(kN)", 70),
-         [](const F& f, const C&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); },
-         nullptr, {}, FileCell::At(11, 7, R, 3, "下拉荷载  ", " Qgn(kN)  ")},
+         [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); },
+         nullptr, {}, FileCell::At(11, 7, kRight, 3, "下拉荷载  ", " Qgn(kN)  ")},
         {kNk, shown("[Nk](kN)", 80),
-         [](const F& f, const C&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); },
-         nullptr, Sorting::By("[Nk]"), FileCell::At(12, 7, R, 3, "荷载限值  ", "[Nk](kN)  ")},
+         [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); },
+         nullptr, Sorting::By("[Nk]"), FileCell::At(12, 7, kRight, 3, "荷载限值  ", "[Nk](kN)  ")},
         {kNkPercent, shown("[Nk]/Ra", 70),
-         [](const F& f, const C&) { return share(f, f.soilValues().nk, f.values().result.ra); }, nullptr,
-         Sorting::ByPercent("[Nk]/Ra"), FileCell::At(13, 7, R, 3, "荷载比率  ", " [Nk]/Ra  ")},
+         [](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); }, nullptr,
+         Sorting::ByPercent("[Nk]/Ra"), FileCell::At(13, 7, kRight, 3, "荷载比率  ", " [Nk]/Ra  ")},
         {kN, shown("[N](kN)", 70),
-         [](const F& f, const C&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); },
-         nullptr, Sorting::By("[N]"), FileCell::At(14, 7, R, 3, "荷载限值  ", " [N](kN)  ")},
+         [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); },
+         nullptr, Sorting::By("[N]"), FileCell::At(14, 7, kRight, 3, "荷载限值  ", " [N](kN)  ")},
         {kNPercent, shown("[N]/Rc", 70),
-         [](const F& f, const C&) { return share(f, f.soilValues().n, f.values().result.rc); }, nullptr,
-         Sorting::ByPercent("[N]/Rc"), FileCell::At(15, 7, R, 2, "荷载比率 ", " [N]/Rc  ")},
-        RemarkColumn<F>(kSoilRemark),
+         [](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); }, nullptr,
+         Sorting::ByPercent("[N]/Rc"), FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")},
+        RemarkColumn<Calc>(kSoilRemark),
         {kDowndragSwitch, hidden("IdQgn"),
-         [](const F& f, const C&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); },
-         [](F& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
+         [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); },
+         [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
         {kSideSwitch, hidden("IdFsk"),
-         [](const F& f, const C&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); },
-         [](F& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }},
+         [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); },
+         [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }},
     });
-    return ResultColumns<F>(std::move(c));
+    return ResultColumns<Calc>(std::move(c));
   }();
   return columns;
 }

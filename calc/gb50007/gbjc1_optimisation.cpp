@@ -113,11 +113,11 @@ void TZKW_FRM_GBJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
 // index. In the file, the sizes a section lacks and the values a mode lacks
 // are a centred "-", the mode comes before the strengths, and Ra last.
 const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
-  using F = TZKW_FRM_GBJC1;
-  using C = OptimisationCombination;
+  using Calc = TZKW_FRM_GBJC1;
+  using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   using FF = FileField;
-  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   // qpa, or frk with the integrity and ψr, by the row's mode; "-" for what the mode lacks.
   static const FF strengths = FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
     const auto dash = [&line] { line.field("-", 8, FieldAlign::Centre, 2); };
@@ -134,27 +134,27 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
       for (int i = 0; i < 4; ++i) dash();
     }
   });
-  static const ResultColumns<F> columns({
+  static const ResultColumns<Calc> columns({
       {kNumber, PileNumberColumn(), nullptr, nullptr, {},
-       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+       FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       {kSection, SectionWordColumn(),
-       [](const F&, const C& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-       [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
-       FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
-      {kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+       [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
+       [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+       FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
        Sorting::By("d"),
        FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                         "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       {kCb, SecondSizeColumn(),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          const Values& v = f.last_.values;
          return v.section == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
        }},
       {kRa, ResultColumn::Plain("Ra(kN)", false),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.ra, f.last_.values.precision); },
-       nullptr, Sorting::By("Ra"), FileCell::At(6, 7, R, 2, "桩承载力 ", "  Ra(kN) ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.ra, f.last_.values.precision); },
+       nullptr, Sorting::By("Ra"), FileCell::At(6, 7, kRight, 2, "桩承载力 ", "  Ra(kN) ")},
       {kStrength, ResultColumn::Plain("qpa|frk", true),
-       [](const F& f, const C& c) {
+       [](const Calc& f, const Combination& c) {
          const Values& v = f.last_.values;
          return ResultRow::typed(QpaMode(c) ? v.qpaText : v.frkText);
        },
@@ -162,24 +162,24 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
        FileCell::Custom(4, strengths, "桩端强度  单轴强度  岩石强度  折减系数  ",
                         "qpa(kPa)  frk(MPa)  或 指 数    ψr     ")},
       {kBasisCol, ResultColumn::Plain("插值依据", true),
-       [](const F&, const C& c) -> Cell {
+       [](const Calc&, const Combination& c) -> Cell {
          return QpaMode(c) ? ResultRow::word("-") : ResultRow::whole(c.whole(kBasis));
        }},
       {kIntegrity, ResultColumn::Plain("完整程度", true),
-       [](const F& f, const C& c) -> Cell {
+       [](const Calc& f, const Combination& c) -> Cell {
          return QpaMode(c) ? ResultRow::word("-") : ResultRow::typed(f.last_.values.zhishuText);
        }},
       {kPsi, ResultColumn::Plain("ψr", true),
-       [](const F& f, const C& c) -> Cell {
+       [](const Calc& f, const Combination& c) -> Cell {
          return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.psi, 7, 4);
        }},
       {kQpaCol, ResultColumn::Plain("qpa(kPa)", true),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.qpa, f.last_.values.precision); },
-       nullptr, {}, FileCell::At(5, 7, R, 3, "桩端阻力  ", "qpa(kPa)  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.qpa, f.last_.values.precision); },
+       nullptr, {}, FileCell::At(5, 7, kRight, 3, "桩端阻力  ", "qpa(kPa)  ")},
       // The mode's inputs are taken back after the section, as the mode reads them.
       {kModeCol, ResultColumn::Plain("强度类别", true),
-       [](const F&, const C& c) { return ResultRow::whole(c.whole(kMode)); },
-       [](F& f, const TakenRow& row) {
+       [](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); },
+       [](Calc& f, const TakenRow& row) {
          if (row[kModeCol] == "1") {
            f.rdb_qpa.setChecked(true);
            f.edt_qpaSR.setText(row[kStrength]);
@@ -190,7 +190,7 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
            f.cbe_zhishu.setText(row[kIntegrity]);
          }
        },
-       {}, FileCell::At(3, 8, Centre, 2, "岩石强度  ", "类    别  ")},
+       {}, FileCell::At(3, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
       {kRemark, {"备注", 70, 120, true, {}}},
   });
   return columns;

@@ -3,9 +3,10 @@
 // and the coefficient source mode.
 #include <cmath>
 
+#include "calc/common/bases/layered_rock_sheet.h"
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 #include "calc/gd_foundation/gdjc1.h"
 
 namespace vk {
@@ -13,213 +14,162 @@ namespace vk {
 namespace {
 
 namespace col = layered_columns;
+using layered_sheet::LayerNumber, layered_sheet::LayerRows, layered_sheet::Number, layered_sheet::Word;
+using sheet::Field, sheet::Value;
+constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
 
-std::string L(std::string_view s, int w) { return PadLeft(s, w); }
-std::string C(std::string_view s, int w) { return PadCentre(s, w); }
-std::string F(double v, int p, int n) { return FormatFixed(v, p, n); }
+// The drilled-pile factor as typed, in a field of 14 that ends at the value column.
+constexpr sheet::Columns kFactorColumns{sheet::kValueColumn - 14, sheet::kValueColumn};
 
 }  // namespace
 
 PileLines TZKW_FRM_GDJC1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
-  using sheet::ValueLine;
   const int item = v.precision;
-  const bool decimals = sheet::ResultsHaveDecimals(item);
   const std::string pile = "ZH" + std::to_string(pileNumber);
+  // The section as typed (a square typed as a rectangle), and as the results name it.
   const SectionType type = v.section.type;
-  const bool ellipse = type == SectionType::Elliptical;
-  const bool rectangle = type == SectionType::Rectangular;
-  const std::string word = SectionWord(ShownType(v.section));
+  const SectionType shown = ShownType(v.section);
+  const std::string word = SectionWord(shown);
   const std::string verdict = v.judgement.text();
   const int n = static_cast<int>(v.layers.size());
   const bool manual = !v.typedResistances && v.source == CoefficientSource::Typed;
   const bool automatic = !v.typedResistances && !manual;
 
   // Results by the display precision; a share without a capacity is "-".
-  auto P = [item](double x) { return FormatByPrecision(x, item, 10); };
-  auto share = [item](double x) {
-    return std::isfinite(x) ? FormatFixed(x, 10, sheet::ShareDecimals(item)) : std::string("-");
+  auto result = [item](double x) { return FormatByPrecision(x, item, 10); };
+  auto percent = [item](double x) {
+    return std::isfinite(x) ? FormatFixed(x, 10, sheet::ShareDecimals(item)) + "%" : std::string("-");
   };
-  auto percent = [&](double x) { return std::isfinite(x) ? share(x) + "%" : std::string("-"); };
   auto cell = [&v](int c, int r) { return ShownCell(v, c, r); };
-  auto num = [&v](int c, int r) { return ShownNumber(v, c, r); };
   auto typed = [&v](int c, int r) { return TypedCell(v.layers[static_cast<std::size_t>(r)], c); };
 
   PileLines out;
 
   // The table row.
-  {
-    std::string& t = out.tableRow;
-    t = sheet::Row(sheet::SectionRowFields(pile, word, rectangle, ellipse, v.dText, v.cText, v.area, v.perimeter), 3);
-    t += L(F(v.socketLength, 6, 2), 6) + Spaces(3);
-    auto kN = [&](double x) { return decimals ? L(P(x), 9) + Spaces(1) : L(P(x), 8) + Spaces(2); };
-    auto pc = [&](double x) {
-      if (!std::isfinite(x)) return decimals ? L("-", 8) + Spaces(2) : L("-", 7) + Spaces(3);
-      return decimals ? L(share(x), 7) + "%" + Spaces(2) : L(share(x), 6) + "%" + Spaces(3);
-    };
-    t += kN(v.sideSum) + pc(v.sideShare) + kN(v.tip) + pc(v.tipShare);
-    t += decimals ? L(P(v.ra), 9) + Spaces(2) : L(P(v.ra), 8) + Spaces(3);
-    t += C(verdict, 8) + Spaces(1);
-  }
+  auto force = [&](double x, int narrowGap) { return sheet::ResultField(result(x), item, narrowGap, 8); };
+  auto share = [&](double x) { return sheet::ResultField(percent(x), item, 3, 7); };
+  std::vector<Field> row = sheet::SectionRowFields(pile, word, type == SectionType::Rectangular,
+                                                   type == SectionType::Elliptical, v.dText, v.cText, v.area,
+                                                   v.perimeter);
+  row.insert(row.end(), {{FormatFixed(v.socketLength, 6, 2), 6, kRight, 3},
+                         force(v.sideSum, 2),
+                         share(v.sideShare),
+                         force(v.tip, 2),
+                         share(v.tipShare),
+                         force(v.ra, 3),
+                         {verdict, 8, kCentre, 1}});
+  out.tableRow = sheet::Row(row, 3);
 
-  std::vector<std::string>& b = out.block;
-  const std::string dash32 = Spaces(6) + std::string(32, '-');
-  const std::string dash39 = Spaces(6) + std::string(39, '-');
-  const std::string dash10 = Spaces(10) + std::string(32, '-');
-  auto sizeLines = [&] {
-    const std::vector<std::string> sizes = sheet::SectionSizeLines(type, v.dText, v.cText);
-    b.insert(b.end(), sizes.begin(), sizes.end());
+  // The layers as typed, by the strength input and the coefficient source.
+  const std::string sourceLine =
+      Value("      端阻侧阻系数:", kCoefficientSourceItems[static_cast<std::size_t>(v.source)], {}, sheet::kRunOn);
+  auto typedLayers = [&]() -> std::vector<std::string> {
+    if (v.typedResistances)
+      return typedResistanceTable(v, "          岩  嵌岩层厚  指定侧阻  指定端阻",
+                                  "          层   hri(m)   qra(kPa)  qpa(kPa)");
+    if (manual)
+      return typedCoefficientTable(v, "      岩  嵌岩层厚 岩石强度 指定端阻 指定侧阻",
+                                   "      层   hri(m)  frk(MPa) 系数 C1  系数 C2 ");
+    const bool both = v.source != CoefficientSource::Automatic;
+    std::vector<sheet::TableBand> bands{
+        {{"      岩  嵌岩层厚  岩体完整  岩石强度",
+          v.byIndex ? "      层   hri(m)   性 指 数  frk(MPa)" : "      层   hri(m)   程    度  frk(MPa)"},
+         LayerRows(n, layered_sheet::kNarrowTable, [&](int r) {
+           // The index is centred where it is the only coefficient input.
+           const Field integrity = !v.byIndex ? Word(cell(col::kGrade, r), 2)
+                                   : both     ? Number(typed(col::kKv, r), 4)
+                                              : Word(typed(col::kKv, r), 2);
+           return std::vector<Field>{LayerNumber(cell(col::kLayer, r)), Number(typed(col::kLr, r), 4), integrity,
+                                     Number(typed(col::kFrk, r), 2)};
+         })}};
+    if (both)
+      bands.push_back({{"      岩  指定端阻  指定侧阻          ", "      层  系数 C1   系数 C2           "},
+                       LayerRows(n, layered_sheet::kNarrowTable, [&](int r) {
+                         return std::vector<Field>{LayerNumber(cell(col::kLayer, r)),
+                                                   Number(typed(col::kTypedC1, r), 4),
+                                                   Number(typed(col::kTypedC2, r), 12)};
+                       })});
+    return sheet::LayerTable(layered_sheet::kNarrowTable, bands);
   };
 
-  b.push_back("================== 嵌岩桩计算书 ==================");
-  b.push_back("1.基桩编号: " + pile);
-  b.push_back("2.输入数据");
-  b.push_back("  2.1 基桩参数");
-  b.push_back(sheet::SectionTypeLine("      ", type));
-  sizeLines();
-  b.push_back("  2.2 基岩参数");
-  b.push_back("      嵌岩段岩层数:" + L(std::to_string(n), 26));
-  b.push_back("      岩石强度取值:" + L(kStrengthItems[v.typedResistances ? 0 : 1], 26));
-  const std::string sourceItem = kCoefficientSourceItems[static_cast<std::size_t>(v.source)];
-  const std::string basisItem = kIntegrityBasisItems[v.byIndex ? 1 : 0];
-  if (v.typedResistances) {
-    b.push_back("      岩层参数:");
-    b.push_back(dash10);
-    b.push_back("          岩  嵌岩层厚  指定侧阻  指定端阻");
-    b.push_back("          层   hri(m)   qra(kPa)  qpa(kPa)");
-    b.push_back(dash10);
-    for (int r = 0; r < n; ++r) {
-      const LayerValues& lv = v.layers[static_cast<std::size_t>(r)];
-      b.push_back(Spaces(10) + L(cell(col::kLayer, r), 2) + Spaces(2) + L(F(lv.lr, 8, 2), 6) + Spaces(4) +
-                  L(F(lv.side, 8, 2), 8) + Spaces(2) + L(F(lv.end, 8, 2), 8));
-    }
-    b.push_back(dash10);
-  } else if (manual) {
-    b.push_back("      端阻侧阻系数:" + L(sourceItem, 26));
-    b.push_back("      岩层参数:");
-    b.push_back(dash39);
-    b.push_back("      岩  嵌岩层厚 岩石强度 指定端阻 指定侧阻");
-    b.push_back("      层   hri(m)  frk(MPa) 系数 C1  系数 C2 ");
-    b.push_back(dash39);
-    for (int r = 0; r < n; ++r)
-      b.push_back(Spaces(6) + L(cell(col::kLayer, r), 2) + Spaces(2) + L(typed(col::kLr, r), 6) + Spaces(3) +
-                  L(typed(col::kFrk, r), 6) + Spaces(3) + L(typed(col::kTypedC1, r), 6) + Spaces(3) +
-                  L(typed(col::kTypedC2, r), 6) + Spaces(2));
-    b.push_back(dash39);
-  } else {
-    const bool both = v.source != CoefficientSource::Automatic;
-    b.push_back("      端阻侧阻系数:" + L(sourceItem, 26));
-    b.push_back("      自动插值依据:" + L(basisItem, 26));
-    b.push_back("      岩层参数:");
-    b.push_back(dash32);
-    b.push_back("      岩  嵌岩层厚  岩体完整  岩石强度");
-    b.push_back(v.byIndex ? "      层   hri(m)   性 指 数  frk(MPa)" : "      层   hri(m)   程    度  frk(MPa)");
-    b.push_back(dash32);
-    for (int r = 0; r < n; ++r) {
-      std::string line = Spaces(6) + L(cell(col::kLayer, r), 2) + Spaces(2) + L(typed(col::kLr, r), 6) + Spaces(4);
-      if (!v.byIndex)
-        line += C(cell(col::kGrade, r), 8) + Spaces(2);
-      else if (both)
-        line += L(typed(col::kKv, r), 6) + Spaces(4);
-      else
-        line += C(typed(col::kKv, r), 8) + Spaces(2);
-      b.push_back(line + L(typed(col::kFrk, r), 6) + Spaces(2));
-    }
-    b.push_back(dash32);
-    if (both) {
-      b.push_back("      岩  指定端阻  指定侧阻          ");
-      b.push_back("      层  系数 C1   系数 C2           ");
-      b.push_back(dash32);
-      for (int r = 0; r < n; ++r)
-        b.push_back(Spaces(6) + L(cell(col::kLayer, r), 2) + Spaces(2) + L(typed(col::kTypedC1, r), 6) + Spaces(4) +
-                    L(typed(col::kTypedC2, r), 6) + Spaces(12));
-      b.push_back(dash32);
-    }
-  }
+  std::vector<std::string>& b = out.block;
+  sheet::Add(b, {
+      sheet::Title(),
+      sheet::PileNumber(pile),
+      "2.输入数据",
+      "  2.1 基桩参数",
+      sheet::SectionTypeLine(sheet::kIndent, type, sheet::kRunOn),
+      sheet::SectionSize(type, v.dText, v.cText),
+      "  2.2 基岩参数",
+      Value("      嵌岩段岩层数:", std::to_string(n), {}, sheet::kRunOn),
+      Value("      岩石强度取值:", kStrengthItems[v.typedResistances ? 0 : 1], {}, sheet::kRunOn),
+  });
+  if (!v.typedResistances) sheet::Add(b, {sourceLine});
+  if (automatic)
+    sheet::Add(b, {Value("      自动插值依据:", kIntegrityBasisItems[v.byIndex ? 1 : 0], {}, sheet::kRunOn)});
+  sheet::Add(b, {"      岩层参数:", typedLayers()});
   if (automatic) {
-    if (v.drilled) {
-      b.push_back("      基桩为钻冲孔桩：                     是");
-      b.push_back("      钻冲孔桩折减系数:        " + L(v.factorText, 14));
-    } else {
-      b.push_back("      基桩为钻冲孔桩：                     否");
-    }
-    if (v.softRock) {
-      b.push_back("      软化系数≤0.6的软质岩，施工时无可靠    ");
-      b.push_back("                措施缩短桩端基岩暴露时间     ");
-    }
+    sheet::Add(b, {Value("      基桩为钻冲孔桩：", v.drilled ? "是" : "否", {}, sheet::kRunOn)});
+    if (v.drilled) sheet::Add(b, {Value("      钻冲孔桩折减系数:", v.factorText, {}, kFactorColumns)});
+    if (v.softRock) sheet::Add(b, {layered_sheet::SoftRockNote()});
   }
 
-  b.push_back("3.采用规范及公式");
-  b.push_back("  3.1 采用规范:");
-  b.push_back("                《建筑地基基础设计规范》");
-  b.push_back("                    (DBJ 15-31-2016)");
-  b.push_back("  3.2 规范公式:");
-  b.push_back("          Ra=Rsa+Rra+Rpa        (10.2.4-1)");
-  b.push_back("          Rsa=μ.∑qsia.li      (10.2.4-2)");
-  if (v.typedResistances) {
-    b.push_back("          Rra=μp.hr.qra        (10.2.5-1)");
-    b.push_back("          Rpa=qpa.Ap            (10.2.5-2)");
-  } else {
-    b.push_back("          Rra=μp.C2.frs.hr     (10.2.4-3)");
-    b.push_back("          Rpa=C1.frp.Ap         (10.2.4-4)");
-  }
+  sheet::Add(b, {
+      "3.采用规范及公式",
+      "  3.1 采用规范:",
+      "                《建筑地基基础设计规范》",
+      "                    (DBJ 15-31-2016)",
+      "  3.2 规范公式:",
+      "          Ra=Rsa+Rra+Rpa        (10.2.4-1)",
+      "          Rsa=μ.∑qsia.li      (10.2.4-2)",
+  });
+  if (v.typedResistances)
+    sheet::Add(b, {"          Rra=μp.hr.qra        (10.2.5-1)", "          Rpa=qpa.Ap            (10.2.5-2)"});
+  else
+    sheet::Add(b, {"          Rra=μp.C2.frs.hr     (10.2.4-3)", "          Rpa=C1.frp.Ap         (10.2.4-4)"});
 
-  b.push_back("4.承载力计算");
-  b.push_back(sheet::SectionTypeLine("  4.1 ", ShownType(v.section)));
-  sizeLines();
-  b.push_back(ValueLine("      桩身截面面积Ap:              ", F(v.area / 1000000, 6, 2), " m^2"));
-  b.push_back(ValueLine("      桩身截面周长μ:              ", F(v.perimeter / 1000, 6, 2), " m"));
-
-  b.push_back("  4.2 岩层阻力计算");
-  b.push_back(dash39);
-  b.push_back("      岩  嵌岩层厚 岩石强度 插值端阻 插值侧阻");
-  b.push_back("      层   hri(m)  frk(MPa) 系数 C1  系数 C2 ");
-  b.push_back(dash39);
-  for (int r = 0; r < n; ++r) {
-    std::string line = Spaces(6) + L(cell(col::kLayer, r), 2) + Spaces(2) + L(cell(col::kLr, r), 6) + Spaces(3) +
-                       L(cell(col::kFrk, r), 6) + Spaces(3);
-    if (automatic)
-      line += L(num(col::kAutoC1, r), 6) + Spaces(3) + L(num(col::kAutoC2, r), 6) + Spaces(2);
-    else
-      line += C("-", 8) + Spaces(1) + C("-", 8);
-    b.push_back(line);
-  }
-  b.push_back(dash39);
-  const std::vector<std::string> resistances = resistanceTable(v, "      层  系数 C1  系数 C2   Ra(kN)   Rpa(kN)");
-  b.insert(b.end(), resistances.begin(), resistances.end());
-  b.push_back(dash39);
-  b.push_back("      岩   ∑Rria  层侧阻力 侧阻比例 岩石坚硬");
-  b.push_back("      层    (kN)   Rria(kN)  Rria/Ra 程    度");
-  b.push_back(dash39);
-  for (int r = 0; r < n; ++r)
-    b.push_back(Spaces(6) + L(cell(col::kLayer, r), 2) + Spaces(2) + L(num(col::kSideSum, r), 8) + Spaces(1) +
-                L(num(col::kLayerSide, r), 8) + Spaces(1) + L(cell(col::kShareText, r), 7) + Spaces(2) +
-                C(v.typedResistances ? std::string("-") : cell(col::kHardness, r), 8));
-  b.push_back(dash39);
-  auto percentLine = [](double x) { return std::isfinite(x) ? L(F(x, 10, 2), 9) + "%" : L("-", 9); };
-  b.push_back("  4.3 桩侧土总摩阻力特征值Rsa(不考虑):   0.00 kN");
-  b.push_back(ValueLine("  4.4 持力岩层总端阻力特征值Rpa：  ", F(v.tip, 10, 2), " kN"));
-  b.push_back(ValueLine("      桩侧岩层总摩阻力特征值Rra:   ", F(v.sideSum, 10, 2), " kN"));
-  b.push_back(ValueLine("  4.5 单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"));
-  b.push_back("      持力岩层总端阻力占百分比:    " + percentLine(v.tipShare));
-  b.push_back("      桩侧岩层总摩阻力占百分比:    " + percentLine(v.sideShare));
-  b.push_back("  4.6 计算结果合规性判定:                " + verdict);
-
-  b.push_back("5.基桩主要数据汇总");
-  const std::vector<std::string> summary = summarySectionTable(v, pile, word);
-  b.insert(b.end(), summary.begin(), summary.end());
-  b.push_back("      嵌岩深度  端 阻 力  侧 阻 力  嵌岩总阻 ");
-  b.push_back("        hr(m)    Rpa(kN)   Rra(kN)   力(kN)  ");
-  b.push_back(dash39);
-  b.push_back(Spaces(6) + C(F(v.socketLength, 6, 2), 8) + Spaces(2) + C(P(v.tip), 8) + Spaces(2) + C(P(v.sideSum), 8) +
-              Spaces(2) + C(P(v.ra), 8) + Spaces(1));
-  b.push_back(dash39);
-  b.push_back("      桩承载力  端 阻 力  侧 阻 力  计算结果 ");
-  b.push_back("       Ra(kN)   占百分比  占百分比  合规判定 ");
-  b.push_back(dash39);
-  b.push_back(Spaces(6) + C(P(v.ra), 8) + Spaces(2) + C(percent(v.tipShare), 8) + Spaces(2) +
-              C(percent(v.sideShare), 8) + Spaces(2) + C(verdict, 8) + Spaces(1));
-  b.push_back(dash39);
-  b.push_back(blockRule);
+  sheet::Add(b, {
+      "4.承载力计算",
+      sheet::SectionTypeLine("  4.1 ", shown, sheet::kRunOn),
+      sheet::SectionSize(type, v.dText, v.cText),
+      Value("      桩身截面面积Ap:", FormatFixed(v.area / 1000000, 6, 2), "m^2"),
+      Value("      桩身截面周长μ:", FormatFixed(v.perimeter / 1000, 6, 2), "m"),
+      "  4.2 岩层阻力计算",
+      sheet::LayerTable(sheet::kBlockTable,
+                        {{{"      岩  嵌岩层厚 岩石强度 插值端阻 插值侧阻", "      层   hri(m)  frk(MPa) 系数 C1  系数 C2 "},
+                          LayerRows(n, sheet::kBlockTable, [&](int r) {
+                            std::vector<Field> fields{LayerNumber(cell(col::kLayer, r)), Number(cell(col::kLr, r), 3),
+                                                      Number(cell(col::kFrk, r), 3)};
+                            if (automatic)
+                              fields.insert(fields.end(), {Number(ShownNumber(v, col::kAutoC1, r), 3),
+                                                           Number(ShownNumber(v, col::kAutoC2, r), 2)});
+                            else
+                              fields.insert(fields.end(), {Word("-", 1), Word("-", 0)});
+                            return fields;
+                          })}}),
+      // This sheet opens the resistances with a rule of their own under the
+      // coefficients' closing rule.
+      sheet::LayerTable(sheet::kBlockTable,
+                        {resistanceBand(v, "      层  系数 C1  系数 C2   Ra(kN)   Rpa(kN)"),
+                         sideBand(v, "      岩   ∑Rria  层侧阻力 侧阻比例 岩石坚硬",
+                                  "      层    (kN)   Rria(kN)  Rria/Ra 程    度", 8)}),
+      Value("  4.3 桩侧土总摩阻力特征值Rsa(不考虑):", "0.00", "kN"),
+      Value("  4.4 持力岩层总端阻力特征值Rpa：", FormatFixed(v.tip, 10, 2), "kN"),
+      Value("      桩侧岩层总摩阻力特征值Rra:", FormatFixed(v.sideSum, 10, 2), "kN"),
+      Value("  4.5 单桩竖向承载力特征值Ra:", FormatFixed(v.ra, 10, 2), "kN"),
+      layered_sheet::ShareOrDash("      持力岩层总端阻力占百分比:", v.tipShare),
+      layered_sheet::ShareOrDash("      桩侧岩层总摩阻力占百分比:", v.sideShare),
+      Value("  4.6 计算结果合规性判定:", verdict, {}, sheet::kRunOn),
+      "5.基桩主要数据汇总",
+      sheet::SummaryTable({
+          summarySectionBand(v, pile, word),
+          {"      嵌岩深度  端 阻 力  侧 阻 力  嵌岩总阻 ", "        hr(m)    Rpa(kN)   Rra(kN)   力(kN)  ",
+           sheet::SummaryRow({FormatFixed(v.socketLength, 6, 2), result(v.tip), result(v.sideSum), result(v.ra)})},
+          {"      桩承载力  端 阻 力  侧 阻 力  计算结果 ", "       Ra(kN)   占百分比  占百分比  合规判定 ",
+           sheet::SummaryRow({result(v.ra), percent(v.tipShare), percent(v.sideShare), verdict})},
+      }),
+      blockRule,
+  });
   return out;
 }
 

@@ -1,9 +1,8 @@
 #include "calc/gz_pile/research_sheets.h"
 
 #include "calc/common/numbers/number.h"
-#include "calc/common/numbers/text.h"
 #include "calc/common/rules/equivalent_diameter.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -60,44 +59,40 @@ std::string GzResearchSheet::tableRow() const {
 }
 
 std::vector<std::string> GzResearchSheet::block() const {
-  const GzSocketPile& p = p_.pile;
-  std::vector<std::string> b = socket_.blockInputs();
-  if (circular()) {
-    b.push_back(socket_.blockDiameter());
-  } else {
-    const bool ellipse = p.section.type == SectionType::Elliptical;
-    b.push_back(sheet::ValueLine(ellipse ? "  4.1 椭圆桩等效直径算法:   " : "  4.1 矩形桩等效直径算法:   ", methodName(), 17));
-    b.push_back(sheet::ValueLine("      等效直径deq:          ", FormatFixed(p.geometry.deq, 6, 0), 17, " mm"));
-  }
-  for (const std::vector<std::string>& part : {socket_.blockResults(), socket_.summarySection()})
-    b.insert(b.end(), part.begin(), part.end());
-  const std::string rule = GzSocketSheet::SummaryRule();
-  const GzSocketResult& r = p.result;
-  auto centre = [](std::string_view text) { return PadCentre(text, 8); };
-  b.insert(b.end(), {
-                        "      等效直径  等效直径  嵌岩深度  岩石强度 ",
-                        "      算    法   deq(mm)   hr(mm)   frk(MPa) ",
-                        rule,
-                        Spaces(6) + centre(methodWord()) + Spaces(2) + centre(FormatFixed(p.geometry.deq, 6, 0)) +
-                            Spaces(2) + centre(p.hrText) + Spaces(2) + centre(FormatFixed(p.frk, 6, 2)) + Spaces(1),
-                        rule,
-                        "      完整程度  成    桩  深 径 比  综合系数 ",
-                        "      (或指数)  工    艺   hr/deq     ζr    ",
-                        rule,
-                        Spaces(6) + centre(p.integrityText) + Spaces(2) + socket_.processWord() + Spaces(2) +
-                            centre(FormatFixed(p.geometry.r, 6, 2)) + Spaces(2) +
-                            centre(FormatFixed(r.zetaR, 5, 4)) + Spaces(1),
-                        rule,
-                        "      桩承载力  桩混凝土  桩身强度  计算结果 ",
-                        "       Ra(kN)   强度等级   Rc(kN)   合规判定 ",
-                        rule,
-                        Spaces(6) + centre(socket_.byPrecision(r.ra)) + Spaces(2) + centre(socket_.gradeText()) +
-                            Spaces(2) + centre(socket_.byPrecision(r.rc)) + Spaces(2) +
-                            centre(VerdictText(p_.verdict)) + Spaces(1),
-                        rule,
-                        sheet::Rule(50, "="),
-                    });
-  return b;
+  using sheet::Value;
+  constexpr auto kCentre = FieldAlign::Centre;
+  const GzSocketPile& pile = p_.pile;
+  const GzSocketResult& result = pile.result;
+  std::vector<std::string> lines = socket_.blockInputs();
+  if (circular())
+    sheet::Add(lines, {socket_.blockDiameter()});
+  else
+    sheet::Add(lines, {
+        Value(pile.section.type == SectionType::Elliptical ? "  4.1 椭圆桩等效直径算法:" : "  4.1 矩形桩等效直径算法:",
+              methodName(), {}, sheet::kRunOn),
+        Value("      等效直径deq:", FormatFixed(pile.geometry.deq, 6, 0), "mm", sheet::kRunOn),
+    });
+  sheet::Add(lines, {
+      socket_.blockResults(),
+      "5.基桩主要数据汇总",
+      sheet::SummaryTable({
+          socket_.sectionBand(),
+          {"      等效直径  等效直径  嵌岩深度  岩石强度 ", "      算    法   deq(mm)   hr(mm)   frk(MPa) ",
+           sheet::SummaryRow(
+               {methodWord(), FormatFixed(pile.geometry.deq, 6, 0), pile.hrText, FormatFixed(pile.frk, 6, 2)})},
+          // The process word stands as the table sheet prints it, uncentred.
+          {"      完整程度  成    桩  深 径 比  综合系数 ", "      (或指数)  工    艺   hr/deq     ζr    ",
+           sheet::TableRow(sheet::kBlockTable, {{pile.integrityText, 8, kCentre, 2},
+                                                {socket_.processWord(), 8, FieldAlign::AsIs, 2},
+                                                {FormatFixed(pile.geometry.r, 6, 2), 8, kCentre, 2},
+                                                {FormatFixed(result.zetaR, 5, 4), 8, kCentre, 1}})},
+          {"      桩承载力  桩混凝土  桩身强度  计算结果 ", "       Ra(kN)   强度等级   Rc(kN)   合规判定 ",
+           sheet::SummaryRow({socket_.byPrecision(result.ra), socket_.gradeText(), socket_.byPrecision(result.rc),
+                              VerdictText(p_.verdict)})},
+      }),
+      sheet::BlockEnd(),
+  });
+  return lines;
 }
 
 }  // namespace vk

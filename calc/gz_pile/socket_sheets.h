@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/common/window/calculator_form.h"
+#include "calc/common/window/pile_sheet.h"
 #include "calc/gz_pile/socket_resistance.h"
 
 namespace vk {
@@ -54,16 +55,15 @@ class GzSocketSheet {
   std::string blockDiameter() const;
   // From the area to Rc.
   std::vector<std::string> blockResults() const;
+  // The first band of the summary: pile, section and sizes.
+  sheet::SummaryBand sectionBand() const;
   // "5.基桩主要数据汇总" and its first small table (pile, section, sizes) with its closing rule.
   std::vector<std::string> summarySection() const;
-  // The second and third small tables, the closing rule and the block rule.
-  std::vector<std::string> summaryValues() const;
   std::vector<std::string> block() const;
 
   PileLines lines() const { return {tableRow(), block()}; }
 
   // Words of the tables.
-  static std::string SummaryRule();
   std::string sectionWord() const;  // "方  桩" for a rectangle with equal sides
   std::string processWord() const;  // "" with no process chosen
   std::string gradeText() const;

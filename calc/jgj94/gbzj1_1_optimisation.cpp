@@ -45,10 +45,10 @@ void TZKW_FRM_GBZJ1_1::takeBack(const std::vector<std::string>& cells) { resultC
 // net capacity stands between Ra and the grade, Ra' under a heading a
 // column short.
 const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
-  using F = TZKW_FRM_GBZJ1_1;
-  using C = OptimisationCombination;
-  using S = SocketColumns<F>;
-  const auto R = FieldAlign::Right;
+  using Calc = TZKW_FRM_GBZJ1_1;
+  using Combination = OptimisationCombination;
+  using S = SocketColumns<Calc>;
+  constexpr auto kRight = FieldAlign::Right;
   auto net = [](const char* header) {
     ResultColumn c{header, 70, 70, true, {}};
     c.rawShown = ResultColumn::Shown{true, true};
@@ -59,7 +59,7 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
   remark.screenedShown = ResultColumn::Shown{true, false};
   ResultColumn hiddenSwitch{"", 0, 0, true, {}};
   hiddenSwitch.hidden = true;
-  static const ResultColumns<F> columns({
+  static const ResultColumns<Calc> columns({
       S::Number(),
       S::Diameter(72),
       S::Ra(72, 7, "Ra(kN)    "),
@@ -72,24 +72,24 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 12),
       {kQgn, net("Qgn(kN)"),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); }, nullptr, {},
-       FileCell::At(8, 7, R, 3, "下拉荷载  ", "Qgn(kN)   ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); }, nullptr, {},
+       FileCell::At(8, 7, kRight, 3, "下拉荷载  ", "Qgn(kN)   ")},
       {kRaNet, net("Ra'(kN)"),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); }, nullptr,
-       Sorting::By("Ra'"), FileCell::Loose(9, 7, R, 3, "净承载力  ", "Ra'(kN)  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); }, nullptr,
+       Sorting::By("Ra'"), FileCell::Loose(9, 7, kRight, 3, "净承载力  ", "Ra'(kN)  ")},
       {kRaNetPercent, net("Ra'/Ra"),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          const Values& v = f.values();
          return ResultRow::fixed(v.raNetPercent, 7, netPercentDecimals(v.precision), "%");
        },
-       nullptr, Sorting::ByPercent("Ra'/Ra"), FileCell::At(10, 7, R, 3, "净承载力  ", "占百分比  ")},
+       nullptr, Sorting::ByPercent("Ra'/Ra"), FileCell::At(10, 7, kRight, 3, "净承载力  ", "占百分比  ")},
       {kRemark, remark},
       {kDowndragSwitch, hiddenSwitch,
-       [](const F& f, const C&) { return ResultRow::word(f.values().downdragUsed() ? "1" : "0"); },
-       [](F& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
+       [](const Calc& f, const Combination&) { return ResultRow::word(f.values().downdragUsed() ? "1" : "0"); },
+       [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
       {kSideSwitch, hiddenSwitch,
-       [](const F& f, const C&) { return ResultRow::word(f.values().sideUsed() ? "1" : "0"); },
-       [](F& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }},
+       [](const Calc& f, const Combination&) { return ResultRow::word(f.values().sideUsed() ? "1" : "0"); },
+       [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }},
   });
   return columns;
 }

@@ -30,17 +30,17 @@ void TZKW_FRM_GBZJ2::takeBack(const std::vector<std::string>& cells) { resultCol
 // pages. The file's second heading line, which the table sheet prints too,
 // is short from Qrs on.
 const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
-  using F = TZKW_FRM_GBZJ2;
-  using C = OptimisationCombination;
-  using S = SocketColumns<F>;
-  const auto R = FieldAlign::Right;
+  using Calc = TZKW_FRM_GBZJ2;
+  using Combination = OptimisationCombination;
+  using S = SocketColumns<Calc>;
+  constexpr auto kRight = FieldAlign::Right;
   // A resistance as its cell shows it.
   static constexpr auto shown = [](const Values& v, double resistance) {
     const FixedNumber n = ByPrecision(resistance, v.precision);
     return ShownFixed(n.value, 7, n.decimals);
   };
   auto column = [](const char* header) { return ResultColumn{header, 70, 70, true}; };
-  static const ResultColumns<F> columns({
+  static const ResultColumns<Calc> columns({
       S::Number(),
       S::Diameter(70),
       S::Ra(70, 13, "Ra(kN)   "),
@@ -49,31 +49,31 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
       S::Frk(70),
       S::Process<kProcess, kGrade>(70),
       S::Ratio(kRatio, 70),
-      {kZetaS, column("ζs"), [](const F& f, const C&) { return ResultRow::fixed(f.values().zetaS, 7, 4); }, nullptr,
-       {}, FileCell::Loose(6, 7, R, 3, "侧阻系数  ", "  ζs      ")},
+      {kZetaS, column("ζs"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaS, 7, 4); }, nullptr,
+       {}, FileCell::Loose(6, 7, kRight, 3, "侧阻系数  ", "  ζs      ")},
       {kQrs, column("Qrs(kN)"),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qrs, f.values().precision); }, nullptr, {},
-       FileCell::Loose(7, 7, R, 3, "极限侧阻  ", "Qrs(kN)  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrs, f.values().precision); }, nullptr, {},
+       FileCell::Loose(7, 7, kRight, 3, "极限侧阻  ", "Qrs(kN)  ")},
       {kSideShare, column("侧阻占比"),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          const Values& v = f.values();
          return ResultRow::percent(shown(v, v.qrs) / shown(v, v.qrk) * 100, 10);
        },
-       nullptr, {}, FileCell::At(8, 6, R, 4, "极限侧阻  ", "占百分比  ")},
-      {kZetaP, column("ζp"), [](const F& f, const C&) { return ResultRow::fixed(f.values().zetaP, 7, 4); }, nullptr,
-       {}, FileCell::Loose(9, 7, R, 3, "端阻系数  ", " ζp      ")},
+       nullptr, {}, FileCell::At(8, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
+      {kZetaP, column("ζp"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaP, 7, 4); }, nullptr,
+       {}, FileCell::Loose(9, 7, kRight, 3, "端阻系数  ", " ζp      ")},
       {kQrp, column("Qrp(kN)"),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qrp, f.values().precision); }, nullptr, {},
-       FileCell::At(10, 7, R, 3, "极限端阻  ", "Qrp(kN)   ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrp, f.values().precision); }, nullptr, {},
+       FileCell::At(10, 7, kRight, 3, "极限端阻  ", "Qrp(kN)   ")},
       {kTipShare, column("端阻占比"),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          const Values& v = f.values();
          return ResultRow::percent(shown(v, v.qrp) / shown(v, v.qrk) * 100, 10);
        },
-       nullptr, {}, FileCell::Loose(11, 6, R, 4, "极限端阻  ", "占百分比   ")},
+       nullptr, {}, FileCell::Loose(11, 6, kRight, 4, "极限端阻  ", "占百分比   ")},
       {kQrk, column("Qrk(kN)"),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.values().qrk, f.values().precision); }, nullptr, {},
-       FileCell::At(12, 7, R, 3, "嵌岩阻力  ", "Qrk(kN)   ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrk, f.values().precision); }, nullptr, {},
+       FileCell::At(12, 7, kRight, 3, "嵌岩阻力  ", "Qrk(kN)   ")},
       S::Grade<kGrade>(70, 14, false),
       S::Psi(kPsi, 70, 15),
       {kRemark, {"备注", 120, 120, true}},

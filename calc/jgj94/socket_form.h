@@ -42,7 +42,7 @@ class Jgj94SocketForm : public CircularSocketForm {
 template <class F>
 struct SocketColumns {
   using Column = PageColumn<F>;
-  using C = OptimisationCombination;
+  using Combination = OptimisationCombination;
   enum Lead : int { kNumber, kD, kRa, kRc, kHr, kFrk };
 
   static Column Number() {
@@ -54,7 +54,7 @@ struct SocketColumns {
   static constexpr std::string_view kCircle = "圆  桩";
   static Column Diameter(int width) {
     return {kD, ResultColumn{"d(mm)", width, 70, false},
-            [](const F& f, const C&) { return ResultRow::typed(f.values().dText); },
+            [](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); },
             [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, Sorting::By("d"),
             FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
                                // The word's display width, measured once.
@@ -67,18 +67,18 @@ struct SocketColumns {
   // Ra's second heading is the page's: some print it a column short.
   static Column Ra(int width, int place, std::string heading2) {
     return {kRa, ResultColumn{"Ra(kN)", width, 70, false},
-            [](const F& f, const C&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); }, nullptr,
+            [](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); }, nullptr,
             Sorting::By("Ra"), FileCell::Loose(place, 7, FieldAlign::Right, 3, "桩承载力  ", std::move(heading2))};
   }
   // Rc ends a file line, under a heading printed a column short.
   static Column Rc(int width, int place) {
     return {kRc, ResultColumn{"Rc(kN)", width, 70, false},
-            [](const F& f, const C&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); }, nullptr,
+            [](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); }, nullptr,
             Sorting::By("Rc"), FileCell::Loose(place, 7, FieldAlign::Right, 2, "桩身强度 ", "Rc(kN)  ")};
   }
   static Column Hr(int width) {
     return {kHr, ResultColumn{"hr(mm)", width, 70, true},
-            [](const F& f, const C&) { return ResultRow::typed(f.values().hrText); },
+            [](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); },
             [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
             FileCell::At(2, 6, FieldAlign::Right, 4, "嵌岩深度  ", " hr(mm)   ")};
   }
@@ -86,7 +86,7 @@ struct SocketColumns {
   // too would cost every combination of a run a copy.
   static Column Frk(int width) {
     return {kFrk, ResultColumn{"frk(MPa)", width, 70, true},
-            [](const F& f, const C&) { return ResultRow::typed(f.edt_frk.text()); },
+            [](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
             [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }, {},
             FileCell::At(3, 6, FieldAlign::Right, 4, "岩石强度  ", "frk(MPa)  ")};
   }
@@ -95,7 +95,7 @@ struct SocketColumns {
   template <int kGrade>
   static Column Grade(int width, int place, bool takenBack = true) {
     return {kGrade, ResultColumn{"混凝土", width, 70, true},
-            [](const F& f, const C&) { return ResultRow::typed(f.values().grade()); },
+            [](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); },
             takenBack ? [](F& f, const TakenRow& row) { f.takeBackGrade(row[kGrade]); } : typename Column::TakeBack{},
             {}, FileCell::At(place, 6, FieldAlign::Right, 4, "桩混凝土  ", "强度等级  ")};
   }
@@ -104,7 +104,7 @@ struct SocketColumns {
   template <int kProcess, int kGradeBefore = -1>
   static Column Process(int width) {
     return {kProcess, ResultColumn{"成桩工艺", width, 70, true},
-            [](const F& f, const C&) { return ResultRow::word(f.values().processWord()); },
+            [](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); },
             [](F& f, const TakenRow& row) {
               if constexpr (kGradeBefore >= 0) f.takeBackGrade(row[kGradeBefore]);
               f.takeBackProcess(row[kProcess]);
@@ -113,18 +113,18 @@ struct SocketColumns {
   }
   static Column Ratio(int id, int width) {
     return {id, ResultColumn{"hr/d", width, 70, true},
-            [](const F&, const C& c) { return ResultRow::fixed(F::depthRatio(c), 10, 2); }, nullptr, {},
+            [](const F&, const Combination& c) { return ResultRow::fixed(F::depthRatio(c), 10, 2); }, nullptr, {},
             FileCell::At(5, 6, FieldAlign::Right, 4, "深 径 比  ", "  hr/d    ")};
   }
   static Column Psi(int id, int width, int place) {
     return {id, ResultColumn{"ψc", width, 70, true},
-            [](const F& f, const C&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); }, nullptr, {},
+            [](const F& f, const Combination&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); }, nullptr, {},
             FileCell::Loose(place, 6, FieldAlign::Right, 4, "工艺系数  ", "  ψc      ")};
   }
   // ζr of the socket resistance, after hr/d (the pages without split resistances).
   static Column Zeta(int id, int width) {
     return {id, ResultColumn{"ζr", width, 70, true},
-            [](const F& f, const C&) { return ResultRow::fixed(f.values().zetaR, 7, 4); }, nullptr, {},
+            [](const F& f, const Combination&) { return ResultRow::fixed(f.values().zetaR, 7, 4); }, nullptr, {},
             FileCell::Loose(6, 7, FieldAlign::Right, 3, "综合系数  ", "  ζr      ")};
   }
 };

@@ -89,13 +89,13 @@ std::optional<std::vector<std::string>> TZKW_FRM_GQJC1::runAppendix() const {
                                     "*        数 n    序号      li(m)      qik(kPa)   *", kAppendixRule};
   const Grid& soilGrid = StringGrid_TC1;
   const int n = std::min(soilCount(), soilGrid.rowCount());
-  const auto R = FieldAlign::Right;
+  constexpr auto kRight = FieldAlign::Right;
   for (int r = 0; r < n; ++r)
     lines.push_back(sheet::Row({{"*", 1, FieldAlign::AsIs, 8},
-                                {cbb_tuchengshu.text(), 3, R, 5},
-                                {soilGrid.cell(sc::kNumber, r), 3, R, 5},
-                                {soilGrid.cell(sc::kLi, r), 7, R, 5},
-                                {soilGrid.cell(sc::kQik, r), 7, R, 5},
+                                {cbb_tuchengshu.text(), 3, kRight, 5},
+                                {soilGrid.cell(sc::kNumber, r), 3, kRight, 5},
+                                {soilGrid.cell(sc::kLi, r), 7, kRight, 5},
+                                {soilGrid.cell(sc::kQik, r), 7, kRight, 5},
                                 {"*", 1, FieldAlign::AsIs, 0}}));
   lines.push_back(kAppendixRule);
   lines.push_back(std::string(50, '*'));
@@ -115,26 +115,26 @@ void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
 // row had the soil. In the file, the sizes a section lacks are a centred
 // "-", as are the soil's cells without the overburden, and Ra comes last.
 const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
-  using F = TZKW_FRM_GQJC1;
-  using C = OptimisationCombination;
+  using Calc = TZKW_FRM_GQJC1;
+  using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   using FF = FileField;
-  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
-  static constexpr auto layer = [](const F& f) -> const HighwayRockRow& {
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
+  static constexpr auto layer = [](const Calc& f) -> const HighwayRockRow& {
     static const HighwayRockRow kNoRow;
     const HighwayPile& p = f.last_.values;
     return p.inputs.rock.empty() ? kNoRow : p.inputs.rock.front();
   };
   // c1 or c2 of the layer.
-  static constexpr auto coefficient = [](const F& f, double LayerCoefficientResult::*c) {
+  static constexpr auto coefficient = [](const Calc& f, double LayerCoefficientResult::*c) {
     const HighwayResult& res = f.last_.values.result;
     return res.rock.empty() ? 0.0 : res.rock.front().k.*c;
   };
-  static constexpr auto soilSide = [](const F& f) {
+  static constexpr auto soilSide = [](const Calc& f) {
     return f.overburden_ ? f.last_.values.result.sumRsik : 0.0;
   };
   // The capacity the shares are of; "-" for the shares without one.
-  static constexpr auto capacity = [](const F& f) { return f.last_.values.result.socketTotal + soilSide(f); };
+  static constexpr auto capacity = [](const Calc& f) { return f.last_.values.result.socketTotal + soilSide(f); };
   static constexpr auto hasShares = [](double total) { return total != 0 && std::isfinite(total); };
   // The soil's cells: "-" centred when the overburden was left out, numbers right-aligned.
   static constexpr auto soilField = [](sheet::FieldLine& line, const FF::RowCells& cells, int soilColumn, int width) {
@@ -143,15 +143,15 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
     else
       line.field(CellOf(cells, soilColumn), width, FieldAlign::Right, 10 - width);
   };
-  static const ResultColumns<F> columns({
+  static const ResultColumns<Calc> columns({
       {kNumber, PileNumberColumn(), nullptr, nullptr, {},
-       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+       FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       // The whole layer is taken back with the section, in the order its
       // inputs have always been taken: the layer count and the coefficient
       // source, the basis, then the depth, weathering, integrity and strength.
       {kSection, SectionWordColumn(),
-       [](const F&, const C& c) { return ResultRow::word(SectionWord(combinationType(c))); },
-       [](F& f, const TakenRow& row) {
+       [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
+       [](Calc& f, const TakenRow& row) {
          f.section.takeBack(row[kSection], row[kDa], row[kCb]);
          f.cbb_yanchengshu.setItemIndex(0);
          f.cbb_chezhuxishu.setItemIndex(1);
@@ -162,50 +162,50 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
          g.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
          g.setCell(rc::kFrk, 0, row[kFrkCol]);
        },
-       {}, FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
-      {kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+       {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
        Sorting::By("d"),
        FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                         "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       {kCb, SecondSizeColumn(),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          const HighwayPile& p = f.last_.values;
          return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
        }},
       {kRa, ResultColumn::Plain("Ra(kN)", false),
-       [](const F& f, const C&) { return ResultRow::byPrecision(f.last_.values.result.ra, f.last_.values.precision); },
-       nullptr, Sorting::By("Ra"), FileCell::At(16, 7, R, 2, "桩承载力 ", " Ra(kN)  ")},
-      {kHr, ResultColumn::Plain("hr(m)", true), [](const F& f, const C&) { return ResultRow::typed(layer(f).hi); },
-       nullptr, {}, FileCell::At(3, 6, R, 4, "嵌岩深度  ", "  hr(m)   ")},
+       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.result.ra, f.last_.values.precision); },
+       nullptr, Sorting::By("Ra"), FileCell::At(16, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
+      {kHr, ResultColumn::Plain("hr(m)", true), [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); },
+       nullptr, {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
       {kFrkCol, ResultColumn::Plain("frk(MPa)", true),
-       [](const F& f, const C&) { return ResultRow::typed(layer(f).frk); }, nullptr, {},
-       FileCell::At(4, 6, R, 4, "岩石强度  ", "frk(MPa)  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).frk); }, nullptr, {},
+       FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
       {kWeatheringCol, ResultColumn::Plain("风化程度", true),
-       [](const F& f, const C&) { return ResultRow::typed(layer(f).weathering); }, nullptr, {},
-       FileCell::At(5, 7, R, 3, "岩石风化  ", "程    度  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); }, nullptr, {},
+       FileCell::At(5, 7, kRight, 3, "岩石风化  ", "程    度  ")},
       {kBasisCol, ResultColumn::Plain("插值依据", true),
-       [](const F&, const C& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }},
+       [](const Calc&, const Combination& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }},
       {kIntegrity, ResultColumn::Plain("完整程度", true),
-       [](const F& f, const C& c) {
+       [](const Calc& f, const Combination& c) {
          const HighwayRockRow& l = layer(f);
          return ResultRow::typed(static_cast<int>(c.value(kBasis)) == 1 ? l.grade : l.kv);
        },
-       nullptr, {}, FileCell::At(6, 8, Centre, 2, "完整程度  ", "或 指 数  ")},
+       nullptr, {}, FileCell::At(6, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
       {kC1, ResultColumn::Plain("系数 c1", true),
-       [](const F& f, const C&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); },
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); },
        nullptr, {},
-       FileCell::At(7, 8, Centre, 2, "端阻系数  ", "   c1     ")},
+       FileCell::At(7, 8, kCentre, 2, "端阻系数  ", "   c1     ")},
       {kC2, ResultColumn::Plain("系数 c2", true),
-       [](const F& f, const C&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); },
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); },
        nullptr, {},
-       FileCell::At(8, 8, Centre, 2, "侧阻系数  ", "   c2     ")},
+       FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")},
       {kSide_, ResultColumn::Plain("Qsr(kN)", true),
-       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.result.sumRria, 15, 0); }, nullptr, {},
-       FileCell::At(9, 7, R, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.sumRria, 15, 0); }, nullptr, {},
+       FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
       // The rock side's share is what the tip's and the soil's leave of 100
       // as they are written; without the soil, what the tip leaves.
       {kSideShare, ResultColumn::Plain("侧阻占比", true),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          const HighwayResult& res = f.last_.values.result;
          const double total = capacity(f);
          if (!hasShares(total)) return ResultRow::word("-");
@@ -213,25 +213,25 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
          const double tipShare = 100 * res.tip / total, soilShare = 100 * soilSide(f) / total;
          return ResultRow::percent((100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0), 15);
        },
-       nullptr, {}, FileCell::At(10, 6, R, 4, "嵌岩侧阻  ", "占百分比  ")},
+       nullptr, {}, FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  ")},
       {kTip, ResultColumn::Plain("Qpr(kN)", true),
-       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.result.tip, 15, 0); }, nullptr, {},
-       FileCell::At(11, 7, R, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.tip, 15, 0); }, nullptr, {},
+       FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
       {kTipShare, ResultColumn::Plain("端阻占比", true),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          const double total = capacity(f);
          return hasShares(total) ? ResultRow::percent(100 * f.last_.values.result.tip / total, 15)
                                  : ResultRow::word("-");
        },
-       nullptr, {}, FileCell::At(12, 6, R, 4, "嵌岩端阻  ", "占百分比  ")},
+       nullptr, {}, FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")},
       {kSocket, ResultColumn::Plain("Qrk(kN)", true),
-       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.result.socketTotal, 15, 0); }, nullptr, {},
-       FileCell::At(13, 7, R, 3, "嵌岩阻力  ", " Rra(kN)  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.socketTotal, 15, 0); }, nullptr, {},
+       FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Rra(kN)  ")},
       {kSoil, ResultColumn::Plain("Rsk(kN)", true),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          return f.overburden_ ? ResultRow::fixed(soilSide(f), 15, 0) : ResultRow::word("-");
        },
-       [](F& f, const TakenRow& row) {
+       [](Calc& f, const TakenRow& row) {
          f.cbb_tuchengshu.setItemIndex(row[kSoil] == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
        },
        {},
@@ -240,7 +240,7 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
                         }),
                         "土侧阻力  ", " Rsk(kN)  ")},
       {kSoilShare, ResultColumn::Plain("土侧阻占比", true),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          const double total = capacity(f);
          return f.overburden_ && hasShares(total) ? ResultRow::percent(100 * soilSide(f) / total, 15)
                                                   : ResultRow::word("-");

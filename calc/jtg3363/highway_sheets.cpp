@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "calc/common/bases/layered_rock_sheet.h"
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -24,12 +25,10 @@ sheet::TableFrame Frame() {
 
 bool Rectangle(SectionType t) { return t == SectionType::Rectangular || t == SectionType::Square; }
 
-std::string F2(double v, int precision) { return FormatFixed(v, precision, 2); }
-
 // A share of Ra with two decimals and "%", "-" when Ra is 0.
 std::string PercentOf(double part, double ra) {
   if (ra == 0 || !std::isfinite(ra)) return "-";
-  return F2(100 * part / ra, 9) + "%";
+  return FormatFixed(100 * part / ra, 9, 2) + "%";
 }
 
 }  // namespace
@@ -45,8 +44,10 @@ std::string HighwaySheetShare(double percent, int precision) {
 }
 
 PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber) {
-  using sheet::Field;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  using layered_sheet::LayerNumber, layered_sheet::LayerRows, layered_sheet::Number, layered_sheet::Wide,
+      layered_sheet::Word;
+  using sheet::Field, sheet::Value;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   const HighwayResult& r = p.result;
   const HighwayInputs& in = p.inputs;
   const bool rect = Rectangle(p.shownType);
@@ -55,6 +56,7 @@ PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber) {
   const std::string verdict = r.beyondCode == 0 ? "合规" : "超规";
   auto force = [&](double v) { return HighwaySheetForce(v, p.precision); };
   auto share = [&](double v) { return HighwaySheetShare(v, p.precision); };
+  auto twoDecimals = [](double v, int precision) { return FormatFixed(v, precision, 2); };
 
   PileLines out;
 
@@ -63,228 +65,207 @@ PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber) {
   auto shareField = [&](double v) { return sheet::ResultField(share(v), p.precision, 4, 6); };
   std::vector<Field> row =
       sheet::SectionRowFields(pile, SectionWord(p.shownType), rect, ellipse, p.ddText, p.tyzdText, r.ap, r.mu);
-  row.insert(row.end(), {{F2(r.sumHi, 6), 6, R, 4},
+  row.insert(row.end(), {{twoDecimals(r.sumHi, 6), 6, kRight, 4},
                          forceField(r.sumRria),
                          shareField(r.rockSideShare),
                          forceField(r.tip),
                          shareField(r.tipShare),
                          forceField(r.socketTotal),
-                         {F2(r.sumLi, 6), 6, R, 4},
+                         {twoDecimals(r.sumLi, 6), 6, kRight, 4},
                          forceField(r.sumRsik),
                          shareField(r.soilShare),
                          forceField(r.ra),
-                         {verdict, 8, C, 1}});
+                         {verdict, 8, kCentre, 1}});
   out.tableRow = sheet::Row(row, 3);
 
-  // Text block.
-  auto& b = out.block;
-  const std::string rule6 = Spaces(6) + Repeat("-", 39);
-  const std::string rule10 = Spaces(10) + Repeat("-", 30);
-  const std::string soilRule = Spaces(10) + Repeat("-", 21);
-  b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18), "1.基桩编号: " + pile, "2.输入数据", "  2.1 基桩参数"};
-  auto sizeLines = [&] {
-    for (std::string& line : sheet::SectionSizeLines(p.shownType, p.ddText, p.tyzdText)) b.push_back(std::move(line));
-  };
-  b.push_back(rect      ? "      桩身截面类型:                    矩形桩"
-              : ellipse ? "      桩身截面类型:                    椭圆桩"
-                        : "      桩身截面类型:                      圆桩");
-  sizeLines();
-  b.push_back("  2.3 岩土参数");
-  b.push_back("      ①覆盖层土层数n:" + PadLeft(p.soilCountText, 23));
-  if (!in.soil.empty()) {
-    b.insert(b.end(), {"        土层参数:", soilRule, "          土  土层厚度 土层侧阻", "          层    li(m)  qik(kPa)",
-                       soilRule});
-    for (const HighwaySoilRow& s : in.soil)
-      b.push_back(sheet::Row({{s.number, 2, R, 2}, {s.li, 6, R, 3}, {s.qik, 8, R, 0}}, 10));
-    b.push_back(soilRule);
-  }
-  b.push_back("      ②嵌岩段岩层数m:" + PadLeft(p.rockCountText, 23));
-  b.push_back("        侧阻端阻系数:" + PadLeft(p.modeText, 24));
-  const bool grade = in.basis == HighwayBasis::Grade;
+  // The soil table and the typed-coefficient tables of the interpolating
+  // modes sit further in than the block's.
+  constexpr sheet::TableShape kSoilTable{.indent = 10, .width = 21};
+  constexpr sheet::TableShape kIntegrityTable{.indent = 10, .width = 30};
   // The typed coefficients as the calculation read them (an empty cell is 0).
   auto typedC1 = [&](std::size_t i) { return i < r.rock.size() ? r.rock[i].k.typedC1 : InputToFloat(in.rock[i].c1); };
   auto typedC2 = [&](std::size_t i) { return i < r.rock.size() ? r.rock[i].k.typedC2 : InputToFloat(in.rock[i].c2); };
-  const std::string drilled = p.inputs.drilled ? "是" : "否";
-  switch (in.mode) {
-    case CoefficientSource::Typed:
-      b.insert(b.end(), {"        岩层参数:", rule6, "      岩  嵌岩厚度 岩石强度 指定端阻 指定侧阻",
-                         "      层    hi(m)  frk(MPa) 系数 c1  系数 c2 ", rule6});
-      for (std::size_t i = 0; i < in.rock.size(); ++i) {
-        const HighwayRockRow& l = in.rock[i];
-        b.push_back(sheet::Row({{l.number, 2, R, 2},
-                                {l.hi, 6, R, 3},
-                                {l.frk, 6, R, 3},
-                                {FormatFixed(typedC1(i), 8, 2), 6, R, 3},
-                                {FormatFixed(typedC2(i), 8, 2), 6, R, 3}},
-                               6));
-      }
-      b.push_back(rule6);
-      break;
-    case CoefficientSource::Automatic:
-      b.push_back("        自动插值依据:" + PadLeft(p.basisText, 24));
-      b.insert(b.end(), {"        岩层参数:", rule6, "      岩  嵌岩厚度 岩石风化 岩体完整 岩石强度",
-                         grade ? "      层    hi(m)  程    度 程    度 frk(MPa)"
-                               : "      层    hi(m)  程    度 性 指 数 frk(MPa)",
-                         rule6});
-      for (const HighwayRockRow& l : in.rock) {
-        if (grade)
-          b.push_back(sheet::Row(
-              {{l.number, 2, R, 2}, {l.hi, 6, R, 3}, {l.weathering, 8, C, 1}, {l.grade, 8, C, 1}, {l.frk, 6, R, 2}},
-              6));
-        else
-          b.push_back(sheet::Row(
-              {{l.number, 2, R, 2}, {l.hi, 6, R, 3}, {l.weathering, 8, C, 1}, {l.kv, 6, R, 3}, {l.frk, 6, R, 2}}, 6));
-      }
-      b.push_back(rule6);
-      b.push_back("      基桩是否为钻孔桩：                   " + drilled);
-      break;
-    case CoefficientSource::Larger:
-    case CoefficientSource::Smaller:
-      b.push_back("        自动插值依据:" + PadLeft(p.basisText, 24));
-      b.insert(b.end(), {"        岩层参数:", rule10, "          岩  嵌岩厚度 岩石风化 岩体完整",
-                         grade ? "          层    hi(m)  程    度 程    度" : "          层    hi(m)  程    度 性 指 数",
-                         rule10});
-      for (const HighwayRockRow& l : in.rock) {
-        if (grade)
-          b.push_back(sheet::Row({{l.number, 2, R, 2}, {l.hi, 6, R, 3}, {l.weathering, 8, C, 1}, {l.grade, 8, C, 0}}, 10));
-        else
-          b.push_back(sheet::Row({{l.number, 2, R, 2}, {l.hi, 6, R, 3}, {l.weathering, 8, C, 3}, {l.kv, 8, C, 0}}, 10));
-      }
-      b.insert(b.end(), {rule10, "          岩  岩石强度 指定端阻 指定侧阻", "          层  frk(MPa) 系数 c1  系数 c2 ", rule10});
-      for (std::size_t i = 0; i < in.rock.size(); ++i) {
-        const HighwayRockRow& l = in.rock[i];
-        b.push_back(sheet::Row({{l.number, 2, R, 2},
-                                {l.frk, 6, R, 3},
-                                {FormatFixed(typedC1(i), 8, 2), 6, R, 3},
-                                {FormatFixed(typedC2(i), 8, 2), 6, R, 3}},
-                               10));
-        b.push_back(rule10);
-      }
-      b.push_back("       基桩是否为钻孔桩：                  " + drilled);
-      break;
-  }
-  b.insert(b.end(), {"3.采用规范及公式", "  3.1 采用规范:", "              《公路桥涵地基与基础设计规范》",
-                     "                     (JTG 3363-2019)", "  3.2 规范公式:", "                    Ra=c1.Ap.frk",
-                     "          m                     n", "      +μ∑c2i.hi.frki+μζs.μ∑li.qik/2",
-                     "         i=1                   i=1   (6.3.7)", "4.承载力计算"});
-  switch (p.shownType) {
-    case SectionType::Circular: b.push_back("  4.1 桩身截面类型:                      圆桩"); break;
-    case SectionType::Elliptical: b.push_back("  4.1 桩身截面类型:                    椭圆桩"); break;
-    case SectionType::Rectangular: b.push_back("  4.1 桩身截面类型:                    矩形桩"); break;
-    case SectionType::Square: b.push_back("  4.1 桩身截面类型:                      方桩"); break;
-  }
-  sizeLines();
-  b.push_back("      桩身截面面积Ap:              " + PadLeft(F2(r.ap / 1e6, 6), 10) + " m^2");
-  b.push_back("      桩身截面周长μ:              " + PadLeft(F2(r.mu / 1000, 6), 10) + " m");
-
-  // 4.2 Rock layers.
-  b.insert(b.end(), {"  4.2 岩层阻力计算", rule6, "      岩  嵌岩厚度 岩石强度 插值端阻 插值侧阻",
-                     "      层    hi(m)  frk(MPa) 系数 c1  系数 c2 ", rule6});
+  const bool grade = in.basis == HighwayBasis::Grade;
   const bool typed = in.mode == CoefficientSource::Typed;
-  for (std::size_t i = 0; i < r.rock.size(); ++i) {
-    const HighwayRockRow& l = in.rock[i];
-    std::vector<Field> f = {{l.number, 2, R, 2}, {l.hi, 6, R, 3}, {l.frk, 6, R, 3}};
-    if (typed) {
-      f.push_back({"-", 8, C, 1});
-      f.push_back({"-", 8, C, 0});
-    } else {
-      f.push_back({FormatFixed(r.rock[i].k.autoC1, 8, 2), 6, R, 3});
-      f.push_back({FormatFixed(r.rock[i].k.autoC2, 8, 2), 6, R, 2});
-    }
-    b.push_back(sheet::Row(f, 6));
-  }
-  b.insert(b.end(), {rule6, "      岩  计算采用 计算采用 总 阻 力 端 阻 力", "      层  系数 c1  系数 c2   Rra(kN)  Rpa(kN)",
-                     rule6});
-  for (std::size_t i = 0; i < r.rock.size(); ++i) {
-    const bool bottom = i + 1 == r.rock.size();
-    const HighwayRockResult& l = r.rock[i];
-    b.push_back(sheet::Row({{in.rock[i].number, 2, R, 2},
-                            {FormatFixed(l.k.c1, 8, 2), 6, R, 3},
-                            {FormatFixed(l.k.c2, 8, 2), 6, R, 3},
-                            bottom ? Field{FormatFixed(r.socketTotal, 8, 2), 8, R, 1} : Field{"-", 8, C, 1},
-                            bottom ? Field{FormatFixed(r.tip, 8, 2), 8, R, 0} : Field{"-", 8, C, 0}},
-                           6));
-  }
-  b.insert(b.end(), {rule6, "      岩   ∑Rsia  层侧阻力 侧阻比例 岩石坚硬", "      层    (kN)   Rsia(kN)  Rsia/Ra 程    度",
-                     rule6});
-  for (std::size_t i = 0; i < r.rock.size(); ++i) {
-    const HighwayRockResult& l = r.rock[i];
-    const std::string shareText = std::isfinite(l.share) ? FormatFixed(l.share, 7, 2) + "%" : "-";
-    b.push_back(sheet::Row({{in.rock[i].number, 2, R, 2},
-                            {FormatFixed(l.sumRria, 9, 2), 8, R, 1},
-                            {FormatFixed(l.rria, 9, 2), 8, R, 1},
-                            {shareText, 7, R, 2},
-                            {l.hardness, 8, C, 0}},
-                           6));
-  }
-  b.push_back(rule6);
+  // The rock layers as typed, by the coefficient mode.
+  auto rockLayers = [&]() -> std::vector<std::string> {
+    if (typed)
+      return sheet::LayerTable(
+          sheet::kBlockTable,
+          {{{"      岩  嵌岩厚度 岩石强度 指定端阻 指定侧阻", "      层    hi(m)  frk(MPa) 系数 c1  系数 c2 "},
+            LayerRows(in.rock.size(), sheet::kBlockTable, [&](std::size_t i) {
+              const HighwayRockRow& l = in.rock[i];
+              return std::vector<Field>{LayerNumber(l.number), Number(l.hi, 3), Number(l.frk, 3),
+                                        Number(twoDecimals(typedC1(i), 8), 3), Number(twoDecimals(typedC2(i), 8), 3)};
+            })}});
+    if (in.mode == CoefficientSource::Automatic)
+      return sheet::LayerTable(
+          sheet::kBlockTable,
+          {{{"      岩  嵌岩厚度 岩石风化 岩体完整 岩石强度",
+             grade ? "      层    hi(m)  程    度 程    度 frk(MPa)" : "      层    hi(m)  程    度 性 指 数 frk(MPa)"},
+            LayerRows(in.rock.size(), sheet::kBlockTable, [&](std::size_t i) {
+              const HighwayRockRow& l = in.rock[i];
+              return std::vector<Field>{LayerNumber(l.number), Number(l.hi, 3), Word(l.weathering, 1),
+                                        grade ? Word(l.grade, 1) : Number(l.kv, 3), Number(l.frk, 2)};
+            })}});
+    return sheet::LayerTable(
+        kIntegrityTable,
+        {{{"          岩  嵌岩厚度 岩石风化 岩体完整",
+           grade ? "          层    hi(m)  程    度 程    度" : "          层    hi(m)  程    度 性 指 数"},
+          LayerRows(in.rock.size(), kIntegrityTable,
+               [&](std::size_t i) {
+                 const HighwayRockRow& l = in.rock[i];
+                 // The index is centred here, its word a column further on.
+                 return grade ? std::vector<Field>{LayerNumber(l.number), Number(l.hi, 3), Word(l.weathering, 1),
+                                                   Word(l.grade, 0)}
+                              : std::vector<Field>{LayerNumber(l.number), Number(l.hi, 3), Word(l.weathering, 3),
+                                                   Word(l.kv, 0)};
+               })},
+         {{"          岩  岩石强度 指定端阻 指定侧阻", "          层  frk(MPa) 系数 c1  系数 c2 "},
+          LayerRows(in.rock.size(), kIntegrityTable,
+               [&](std::size_t i) {
+                 const HighwayRockRow& l = in.rock[i];
+                 return std::vector<Field>{LayerNumber(l.number), Number(l.frk, 3),
+                                           Number(twoDecimals(typedC1(i), 8), 3),
+                                           Number(twoDecimals(typedC2(i), 8), 3)};
+               }),
+          sheet::RowRules::AfterEach}});
+  };
 
-  // 4.3 Overburden.
-  b.push_back("  4.3 覆盖层阻力计算");
+  // Text block.
+  auto& b = out.block;
+  const SectionType typedType = rect ? SectionType::Rectangular : ellipse ? SectionType::Elliptical
+                                                                          : SectionType::Circular;
+  sheet::Add(b, {
+      sheet::Title(),
+      sheet::PileNumber(pile),
+      "2.输入数据",
+      "  2.1 基桩参数",
+      // A square is a rectangle here, and a square in 4.1.
+      sheet::SectionTypeLine(sheet::kIndent, typedType, sheet::kRunOn),
+      sheet::SectionSize(p.shownType, p.ddText, p.tyzdText),
+      "  2.3 岩土参数",
+      Value("      ①覆盖层土层数n:", p.soilCountText, {}, sheet::kRunOn),
+  });
+  if (!in.soil.empty())
+    sheet::Add(b, {"        土层参数:",
+                   sheet::LayerTable(kSoilTable, {{{"          土  土层厚度 土层侧阻", "          层    li(m)  qik(kPa)"},
+                                                   LayerRows(in.soil.size(), kSoilTable, [&](std::size_t j) {
+                                                     const HighwaySoilRow& s = in.soil[j];
+                                                     return std::vector<Field>{LayerNumber(s.number),
+                                                                               Number(s.li, 3), Wide(s.qik, 0)};
+                                                   })}})});
+  sheet::Add(b, {Value("      ②嵌岩段岩层数m:", p.rockCountText, {}, sheet::kRunOn),
+                 Value("        侧阻端阻系数:", p.modeText, {}, sheet::kRunOn)});
+  if (!typed) sheet::Add(b, {Value("        自动插值依据:", p.basisText, {}, sheet::kRunOn)});
+  sheet::Add(b, {"        岩层参数:", rockLayers()});
+  const char* drilled = p.inputs.drilled ? "是" : "否";
+  if (in.mode == CoefficientSource::Automatic)
+    sheet::Add(b, {Value("      基桩是否为钻孔桩：", drilled, {}, sheet::kRunOn)});
+  else if (!typed)
+    sheet::Add(b, {Value("       基桩是否为钻孔桩：", drilled, {}, sheet::kRunOn)});
+
+  sheet::Add(b, {
+      "3.采用规范及公式",
+      "  3.1 采用规范:",
+      "              《公路桥涵地基与基础设计规范》",
+      "                     (JTG 3363-2019)",
+      "  3.2 规范公式:",
+      "                    Ra=c1.Ap.frk",
+      "          m                     n",
+      "      +μ∑c2i.hi.frki+μζs.μ∑li.qik/2",
+      "         i=1                   i=1   (6.3.7)",
+      "4.承载力计算",
+      sheet::SectionTypeLine("  4.1 ", p.shownType, sheet::kRunOn),
+      sheet::SectionSize(p.shownType, p.ddText, p.tyzdText),
+      Value("      桩身截面面积Ap:", twoDecimals(r.ap / 1e6, 6), "m^2"),
+      Value("      桩身截面周长μ:", twoDecimals(r.mu / 1000, 6), "m"),
+      "  4.2 岩层阻力计算",
+      sheet::LayerTable(
+          sheet::kBlockTable,
+          {{{"      岩  嵌岩厚度 岩石强度 插值端阻 插值侧阻", "      层    hi(m)  frk(MPa) 系数 c1  系数 c2 "},
+            LayerRows(r.rock.size(), sheet::kBlockTable,
+                 [&](std::size_t i) {
+                   const HighwayRockRow& l = in.rock[i];
+                   std::vector<Field> fields{LayerNumber(l.number), Number(l.hi, 3), Number(l.frk, 3)};
+                   if (typed)
+                     fields.insert(fields.end(), {Word("-", 1), Word("-", 0)});
+                   else
+                     fields.insert(fields.end(), {Number(twoDecimals(r.rock[i].k.autoC1, 8), 3),
+                                                  Number(twoDecimals(r.rock[i].k.autoC2, 8), 2)});
+                   return fields;
+                 })},
+           {{"      岩  计算采用 计算采用 总 阻 力 端 阻 力", "      层  系数 c1  系数 c2   Rra(kN)  Rpa(kN)"},
+            LayerRows(r.rock.size(), sheet::kBlockTable,
+                 [&](std::size_t i) {
+                   // The totals are the bottom layer's.
+                   const bool bottom = i + 1 == r.rock.size();
+                   const HighwayRockResult& l = r.rock[i];
+                   return std::vector<Field>{LayerNumber(in.rock[i].number), Number(twoDecimals(l.k.c1, 8), 3),
+                                             Number(twoDecimals(l.k.c2, 8), 3),
+                                             bottom ? Wide(twoDecimals(r.socketTotal, 8), 1) : Word("-", 1),
+                                             bottom ? Wide(twoDecimals(r.tip, 8), 0) : Word("-", 0)};
+                 })},
+           {{"      岩   ∑Rsia  层侧阻力 侧阻比例 岩石坚硬", "      层    (kN)   Rsia(kN)  Rsia/Ra 程    度"},
+            LayerRows(r.rock.size(), sheet::kBlockTable, [&](std::size_t i) {
+              const HighwayRockResult& l = r.rock[i];
+              return std::vector<Field>{
+                  LayerNumber(in.rock[i].number), Wide(twoDecimals(l.sumRria, 9), 1), Wide(twoDecimals(l.rria, 9), 1),
+                  layered_sheet::LayerShare(std::isfinite(l.share) ? twoDecimals(l.share, 7) + "%" : "-", 2),
+                  Word(l.hardness, 0)};
+            })}}),
+      "  4.3 覆盖层阻力计算",
+  });
   if (r.soil.empty()) {
-    b.push_back("      无覆盖土层，土层侧阻力Rsk:         0.00 kN");
+    sheet::Add(b, {Value("      无覆盖土层，土层侧阻力Rsk:", "0.00", "kN")});
   } else {
-    b.insert(b.end(), {rule6, "      土  土层厚度 土层侧阻 岩石强度 侧阻发挥", "      层    li(m)  qik(kPa) (插值用) 系数ζs ",
-                       rule6});
     const double bottomFrk = r.rock.back().frk;
-    for (std::size_t j = 0; j < r.soil.size(); ++j) {
-      const HighwaySoilRow& s = in.soil[j];
-      b.push_back(sheet::Row({{s.number, 2, R, 2},
-                              {s.li, 6, R, 3},
-                              {s.qik, 8, R, 1},
-                              {FormatFixed(bottomFrk, 9, 2), 6, R, 3},
-                              {FormatFixed(r.zetaS, 9, 2), 6, R, 2}},
-                             6));
-    }
-    b.insert(b.end(), {rule6, "      土   ∑Rsik  侧阻比例 层侧阻力 侧阻比例", "      层    (kN)  ∑Rsik/Ra Rsik(kN)  Rsik/Ra",
-                       rule6});
-    for (std::size_t j = 0; j < r.soil.size(); ++j) {
-      const HighwaySoilResult& s = r.soil[j];
-      b.push_back(sheet::Row({{in.soil[j].number, 2, R, 2},
-                              {FormatFixed(s.sumRsik, 9, 2), 8, R, 1},
-                              {PercentOf(s.sumRsik, r.ra), 7, R, 2},
-                              {FormatFixed(s.rsik, 9, 2), 8, R, 1},
-                              {PercentOf(s.rsik, r.ra), 7, R, 1}},
-                             6));
-    }
-    b.push_back(rule6);
+    sheet::Add(
+        b, {sheet::LayerTable(
+               sheet::kBlockTable,
+               {{{"      土  土层厚度 土层侧阻 岩石强度 侧阻发挥", "      层    li(m)  qik(kPa) (插值用) 系数ζs "},
+                 LayerRows(r.soil.size(), sheet::kBlockTable,
+                      [&](std::size_t j) {
+                        const HighwaySoilRow& s = in.soil[j];
+                        return std::vector<Field>{LayerNumber(s.number), Number(s.li, 3), Wide(s.qik, 1),
+                                                  Number(twoDecimals(bottomFrk, 9), 3),
+                                                  Number(twoDecimals(r.zetaS, 9), 2)};
+                      })},
+                {{"      土   ∑Rsik  侧阻比例 层侧阻力 侧阻比例", "      层    (kN)  ∑Rsik/Ra Rsik(kN)  Rsik/Ra"},
+                 LayerRows(r.soil.size(), sheet::kBlockTable, [&](std::size_t j) {
+                   const HighwaySoilResult& s = r.soil[j];
+                   return std::vector<Field>{LayerNumber(in.soil[j].number), Wide(twoDecimals(s.sumRsik, 9), 1),
+                                             layered_sheet::LayerShare(PercentOf(s.sumRsik, r.ra), 2),
+                                             Wide(twoDecimals(s.rsik, 9), 1),
+                                             layered_sheet::LayerShare(PercentOf(s.rsik, r.ra), 1)};
+                 })}})});
   }
 
   // 4.4 to 4.7 Totals, always with two decimals.
-  auto total = [](double v) { return PadLeft(FormatFixed(v, 10, 2), 10) + " kN"; };
-  auto percent = [](double v) { return std::isfinite(v) ? PadLeft(FormatFixed(v, 10, 2), 9) + "%" : PadLeft("-", 9); };
-  b.insert(b.end(), {"  4.4 嵌岩段端阻力Rra：            " + total(r.tip),
-                     "      嵌岩段侧阻力Rsa:             " + total(r.sumRria),
-                     "  4.5 嵌岩段总阻力Rpa:             " + total(r.socketTotal),
-                     "      嵌岩段端阻力占百分比:        " + percent(r.tipShare),
-                     "      嵌岩段侧阻力占百分比:        " + percent(r.rockSideShare),
-                     "  4.6 土的侧阻力Rsk:               " + total(r.sumRsik),
-                     "      土的侧阻力占百分比:          " + percent(r.soilShare),
-                     "  4.7 桩轴向受压承载力特征值Ra:    " + total(r.ra),
-                     "      计算结果合规性判定:                " + verdict});
-
-  // 5. Summary.
-  b.push_back("5.基桩主要数据汇总");
-  b.push_back(rule6);
-  if (rect)
-    b.insert(b.end(), {"      基    桩  桩身截面  矩形长边  矩形短边 ", "      编    号  类    型    a(mm)     b(mm)  "});
-  else
-    b.insert(b.end(), {"      基    桩  桩身截面  桩身直径  椭圆直段 ", "      编    号  类    型    d(mm)     c(mm)  "});
-  const std::string second = p.shownType == SectionType::Circular ? "-" : p.tyzdText;
-  b.insert(b.end(),
-           {rule6,
-            sheet::Row({{pile, 6, FieldAlign::Left, 2}, {SectionWord(p.shownType), 8, C, 2}, {p.ddText, 8, C, 2},
-                        {second, 8, C, 1}},
-                       8),
-            rule6, "      嵌岩深度  端 阻 力  侧 阻 力  土侧阻力 ", "        h(m)     Rpa(kN)   Rsa(kN)   Rsk(kN) ", rule6,
-            sheet::Row({{F2(r.sumHi, 6), 8, C, 2}, {force(r.tip), 8, C, 2}, {force(r.sumRria), 8, C, 2},
-                        {force(r.sumRsik), 8, C, 1}},
-                       6),
-            rule6, "      桩承载力  端 阻 力  侧 阻 力  土侧阻力 ", "       Ra(kN)   占百分比  占百分比  占百分比 ", rule6,
-            sheet::Row({{force(r.ra), 8, C, 2}, {share(r.tipShare), 8, C, 2}, {share(r.rockSideShare), 8, C, 2},
-                        {share(r.soilShare), 8, C, 1}},
-                       6),
-            rule6, Repeat("=", 50)});
+  sheet::Add(b, {
+      Value("  4.4 嵌岩段端阻力Rra：", twoDecimals(r.tip, 10), "kN"),
+      Value("      嵌岩段侧阻力Rsa:", twoDecimals(r.sumRria, 10), "kN"),
+      Value("  4.5 嵌岩段总阻力Rpa:", twoDecimals(r.socketTotal, 10), "kN"),
+      layered_sheet::ShareOrDash("      嵌岩段端阻力占百分比:", r.tipShare),
+      layered_sheet::ShareOrDash("      嵌岩段侧阻力占百分比:", r.rockSideShare),
+      Value("  4.6 土的侧阻力Rsk:", twoDecimals(r.sumRsik, 10), "kN"),
+      layered_sheet::ShareOrDash("      土的侧阻力占百分比:", r.soilShare),
+      Value("  4.7 桩轴向受压承载力特征值Ra:", twoDecimals(r.ra, 10), "kN"),
+      Value("      计算结果合规性判定:", verdict, {}, sheet::kRunOn),
+      "5.基桩主要数据汇总",
+      sheet::SummaryTable({
+          {rect ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
+           rect ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
+           sheet::SummaryPileRow(pile, {SectionWord(p.shownType), p.ddText,
+                                        p.shownType == SectionType::Circular ? std::string_view("-")
+                                                                             : std::string_view(p.tyzdText)})},
+          {"      嵌岩深度  端 阻 力  侧 阻 力  土侧阻力 ", "        h(m)     Rpa(kN)   Rsa(kN)   Rsk(kN) ",
+           sheet::SummaryRow({twoDecimals(r.sumHi, 6), force(r.tip), force(r.sumRria), force(r.sumRsik)})},
+          {"      桩承载力  端 阻 力  侧 阻 力  土侧阻力 ", "       Ra(kN)   占百分比  占百分比  占百分比 ",
+           sheet::SummaryRow({force(r.ra), share(r.tipShare), share(r.rockSideShare), share(r.soilShare)})},
+      }),
+      sheet::BlockEnd(),
+  });
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/common/rules/checks.h"
 #include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -241,46 +242,63 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
 }
 
 PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
+  using sheet::Field, sheet::Value;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const int item = v.precision;
   auto byPrecision = [item](double x, int precision) { return FormatByPrecision(x, item, precision); };
-  const bool wide = item <= kOneDecimal;  // results with decimals take one more column
-  const int shareDecimals = wide ? 2 - item : 0;
-  auto F = FormatFixed;
+  const int shareDecimals = sheet::ResultsHaveDecimals(item) ? 2 - item : 0;
   const std::string ticked = v.reduced ? "是" : "否";
   const std::string sideShare = Percent(v.sideShare, 7, shareDecimals);
   const std::string tipShare = Percent(v.tipShare, 7, shareDecimals);
-  auto force = [&](double x) { return PadLeft(byPrecision(x, 10), wide ? 8 : 7) + Spaces(wide ? 2 : 3); };
-  auto share = [&](const std::string& s) { return PadLeft(s, wide ? 7 : 6) + Spaces(wide ? 3 : 4); };
+  auto force = [&](double x) { return sheet::ResultField(byPrecision(x, 10), item, 3); };
+  auto share = [&](const std::string& s) { return sheet::ResultField(s, item, 4, 6); };
 
   PileLines out;
-  out.tableRow = Spaces(3) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) +
-                 PadLeft(v.ddText, 6) + Spaces(4) + PadLeft(v.hrText, 6) + Spaces(4) +
-                 PadLeft(F(v.frk, 6, 2), 6) + Spaces(4) + PadCentre(ticked, 8) + Spaces(2) +
-                 PadLeft(v.reduced ? F(v.reduction, 6, 2) : "1.00", 6) + Spaces(4) + PadLeft(F(v.ratio, 6, 2), 6) +
-                 Spaces(4) + PadLeft(F(v.zetaS, 5, 4), 7) + Spaces(3) + force(v.qcs) + share(sideShare) +
-                 PadLeft(F(v.zetaP, 5, 4), 7) + Spaces(3) + force(v.qcp) + share(tipShare) + force(v.qck) +
-                 PadLeft(F(v.gammaCR, 10, 2), 6) + Spaces(4) + PadLeft(byPrecision(v.qcd, 10), wide ? 8 : 7) +
-                 Spaces(wide ? 1 : 2);
+  out.tableRow = sheet::Row({{pile, 6, FieldAlign::Left, 2},
+                             {"圆  桩", 8, kCentre, 2},
+                             {v.ddText, 6, kRight, 4},
+                             {v.hrText, 6, kRight, 4},
+                             {FormatFixed(v.frk, 6, 2), 6, kRight, 4},
+                             {ticked, 8, kCentre, 2},
+                             {v.reduced ? FormatFixed(v.reduction, 6, 2) : "1.00", 6, kRight, 4},
+                             {FormatFixed(v.ratio, 6, 2), 6, kRight, 4},
+                             {FormatFixed(v.zetaS, 5, 4), 7, kRight, 3},
+                             force(v.qcs),
+                             share(sideShare),
+                             {FormatFixed(v.zetaP, 5, 4), 7, kRight, 3},
+                             force(v.qcp),
+                             share(tipShare),
+                             force(v.qck),
+                             {FormatFixed(v.gammaCR, 10, 2), 6, kRight, 4},
+                             sheet::ResultField(byPrecision(v.qcd, 10), item, 2)},
+                            3);
 
-  const std::string rule = Spaces(6) + Repeat("-", 39);
-  // The number right-aligned in 7 columns before its "%".
-  auto PercentField = [](double x) { return std::isfinite(x) ? PadLeft(FormatFixed(x, 7, 2), 7) + "%" : PadLeft("-", 7); };
-  const std::string gammaText = PadLeft(v.gammaText, 8);
-  out.block = {
-      Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18),
-      "1.基桩编号: " + pile,
+  // This sheet pads its share labels two columns further than the other
+  // lines; the number still ends where every share's does.
+  constexpr sheet::Columns kShareAfterLongLabel{.label = sheet::kLabelColumn + 2,
+                                                .valueEnd = sheet::kShareColumns.valueEnd};
+  // The number and its "%", or "-" alone when Qck is 0.
+  auto shareLine = [&](std::string_view label, double percent) {
+    return std::isfinite(percent) ? sheet::Share(label, FormatFixed(percent, 7, 2), kShareAfterLongLabel)
+                                  : Value(label, "-", {}, kShareAfterLongLabel);
+  };
+  const std::string gammaLine = Value("      单桩轴向承载力抗力分项系数γcR:", v.gammaText);
+  std::vector<std::string>& b = out.block;
+  sheet::Add(b, {
+      sheet::Title(),
+      sheet::PileNumber(pile),
       "2.输入数据",
       "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(v.ddText, 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(v.hrText, 10) + (v.depthIsMultiple ? "" : " mm"),
+      sheet::SectionTypeLine(sheet::kIndent, SectionType::Circular, sheet::kRunOn),
+      sheet::SectionSize(SectionType::Circular, v.ddText, {}),
+      Value("      桩身嵌岩深度hr:", v.hrText, v.depthIsMultiple ? "" : "mm"),
       "  2.2 基岩参数",
-      "      岩石单轴抗压强度标准值frk:   " + PadLeft(F(v.frk, 6, 2), 10) + " MPa",
-      "      嵌入中等风化岩石:                    " + ticked,
-      "      岩石侧阻端阻计算系数折减:    " + PadLeft(F(v.reduction, 6, 2), 10),
+      Value("      岩石单轴抗压强度标准值frk:", FormatFixed(v.frk, 6, 2), "MPa"),
+      Value("      嵌入中等风化岩石:", ticked, {}, sheet::kRunOn),
+      Value("      岩石侧阻端阻计算系数折减:", FormatFixed(v.reduction, 6, 2)),
       "  2.3 分项系数",
-      "      单桩轴向承载力抗力分项系数γcR:" + gammaText,
+      gammaLine,
       "3.采用规范及公式",
       "  3.1 采用规范:",
       "                    《港口工程桩基规范》",
@@ -291,47 +309,36 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std:
       "         +(U2ζs.frk.hr+ζp.frk.A)/γcR",
       "                                     (4.2.4-4)",
       "4.承载力计算",
-      "  4.1 桩身直径d:                   " + PadLeft(v.ddText, 10) + " mm",
-      "      桩身截面面积A:               " + PadLeft(F(v.ap, 6, 2), 10) + " m^2",
-      "      桩身截面周长U2:              " + PadLeft(F(v.u2, 6, 2), 10) + " m",
-      "  4.2 岩石坚硬程度:              " + PadLeft(v.hardness, 12),
-      "  4.3 嵌岩深径比hr/d:              " + PadLeft(F(v.ratio, 6, 2), 10),
-  };
-  auto& b = out.block;
-  if (v.capped) b.push_back("      计算承载力采用的嵌岩深径比:        5.00");
-  b.insert(b.end(), {
-      "  4.4 嵌岩段侧阻力计算采用嵌岩深度:" + PadLeft(F(v.hs, 6, 0), 10) + " mm",
-      "      嵌岩段侧阻力系数ζs:         " + PadLeft(F(v.zetaS, 5, 4), 10),
-      "      嵌岩段总极限侧阻力标准值Qcs: " + PadLeft(F(v.qcs, 10, 2), 10) + " kN",
-      "  4.5 嵌岩段端阻力系数ζp:         " + PadLeft(F(v.zetaP, 5, 4), 10),
-      "      嵌岩段总极限端阻力标准值Qcp: " + PadLeft(F(v.qcp, 10, 2), 10) + " kN",
-      "  4.6 嵌岩段总极限阻力标准值Qck:   " + PadLeft(F(v.qck, 10, 2), 10) + " kN",
-      "      嵌岩段总极限侧阻力所占比例:    " + PercentField(v.sideShare),
-      "      嵌岩段总极限端阻力所占比例:    " + PercentField(v.tipShare),
-      "  4.7 覆盖层桩周极限侧阻力(不考虑)：     0.00 kN",
-      "  4.8 单桩轴向极限承载力标准值Qk:  " + PadLeft(F(v.qck, 10, 2), 10) + " kN",
-      "      单桩轴向承载力抗力分项系数γcR:" + gammaText,
-      "      单桩轴向承载力特征值Qcd:     " + PadLeft(F(v.qcd, 10, 2), 10) + " kN",
+      sheet::SectionSize(SectionType::Circular, v.ddText, {}, "  4.1 "),
+      Value("      桩身截面面积A:", FormatFixed(v.ap, 6, 2), "m^2"),
+      Value("      桩身截面周长U2:", FormatFixed(v.u2, 6, 2), "m"),
+      Value("  4.2 岩石坚硬程度:", v.hardness, {}, sheet::kWordColumns),
+      Value("  4.3 嵌岩深径比hr/d:", FormatFixed(v.ratio, 6, 2)),
+  });
+  if (v.capped) sheet::Add(b, {Value("      计算承载力采用的嵌岩深径比:", "5.00")});
+  sheet::Add(b, {
+      Value("  4.4 嵌岩段侧阻力计算采用嵌岩深度:", FormatFixed(v.hs, 6, 0), "mm"),
+      Value("      嵌岩段侧阻力系数ζs:", FormatFixed(v.zetaS, 5, 4)),
+      Value("      嵌岩段总极限侧阻力标准值Qcs:", FormatFixed(v.qcs, 10, 2), "kN"),
+      Value("  4.5 嵌岩段端阻力系数ζp:", FormatFixed(v.zetaP, 5, 4)),
+      Value("      嵌岩段总极限端阻力标准值Qcp:", FormatFixed(v.qcp, 10, 2), "kN"),
+      Value("  4.6 嵌岩段总极限阻力标准值Qck:", FormatFixed(v.qck, 10, 2), "kN"),
+      shareLine("      嵌岩段总极限侧阻力所占比例:", v.sideShare),
+      shareLine("      嵌岩段总极限端阻力所占比例:", v.tipShare),
+      Value("  4.7 覆盖层桩周极限侧阻力(不考虑)：", "0.00", "kN"),
+      Value("  4.8 单桩轴向极限承载力标准值Qk:", FormatFixed(v.qck, 10, 2), "kN"),
+      gammaLine,
+      Value("      单桩轴向承载力特征值Qcd:", FormatFixed(v.qcd, 10, 2), "kN"),
       "5.基桩主要数据汇总",
-      rule,
-      "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
-      "      编    号  类    型    d(mm)    hr(mm)  ",
-      rule,
-      Spaces(8) + PadRight(pile, 6) + Spaces(2) + PadCentre("圆  桩", 8) + Spaces(2) + PadCentre(v.ddText, 8) +
-          Spaces(2) + PadCentre(v.hrText, 8) + Spaces(1),
-      rule,
-      "      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ",
-      "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
-      rule,
-      Spaces(6) + PadCentre(F(v.frk, 6, 2), 8) + Spaces(2) + PadCentre(byPrecision(v.qcs, 10), 8) + Spaces(2) +
-          PadCentre(byPrecision(v.qcp, 10), 8) + Spaces(2) + PadCentre(byPrecision(v.qck, 10), 8) + Spaces(1),
-      rule,
-      "      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ",
-      "       Qcd(kN)  占百分比  占百分比  程    度 ",
-      rule,
-      Spaces(6) + PadCentre(byPrecision(v.qcd, 6), 8) + Spaces(2) + PadCentre(sideShare, 8) + Spaces(2) +
-          PadCentre(tipShare, 8) + Spaces(2) + PadCentre(v.hardness, 8) + Spaces(1),
-      rule,
+      sheet::SummaryTable({
+          {"      基    桩  桩身截面  桩身直径  嵌岩深度 ", "      编    号  类    型    d(mm)    hr(mm)  ",
+           sheet::SummaryPileRow(pile, {"圆  桩", v.ddText, v.hrText})},
+          {"      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ", "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
+           sheet::SummaryRow({FormatFixed(v.frk, 6, 2), byPrecision(v.qcs, 10), byPrecision(v.qcp, 10),
+                              byPrecision(v.qck, 10)})},
+          {"      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ", "       Qcd(kN)  占百分比  占百分比  程    度 ",
+           sheet::SummaryRow({byPrecision(v.qcd, 6), sideShare, tipShare, v.hardness})},
+      }),
       blockRule,
   });
   return out;

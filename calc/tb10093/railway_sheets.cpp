@@ -2,7 +2,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -45,139 +45,122 @@ std::vector<std::string> RailwayTableHeader() { return Frame().header(); }
 std::vector<std::string> RailwayTableFooter() { return Frame().footer(); }
 
 PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
-  const auto F = FormatFixed;
   const bool driven = p.method == Installation::Driven;
   const bool rect = Rectangle(p.type);
   const RailwayCapacity& cap = p.capacity;
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const double sideShare = 100 - cap.share;
-  const std::string force[] = {RailwayForceText(cap.pp, p.precision), RailwayForceText(cap.ps, p.precision),
-                               RailwayForceText(cap.p, p.precision)};
+  // The forces by the display precision: Pp, Ps and [P].
+  const std::string tipForce = RailwayForceText(cap.pp, p.precision);
+  const std::string sideForce = RailwayForceText(cap.ps, p.precision);
+  const std::string allowedForce = RailwayForceText(cap.p, p.precision);
   const std::string endShare = WithPercent(RailwaySharePrecisionText(cap.share, p.precision));
   const std::string sideShareText = WithPercent(RailwaySharePrecisionText(sideShare, p.precision));
 
   PileLines out;
 
   // Table row: a dimension the section has is right-aligned, one it lacks is a centred "-".
-  using sheet::Field;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre, AsIs = FieldAlign::AsIs;
-  auto dimension = [&](bool has, const std::string& text) { return has ? Field{text, 6, R, 4} : Field{"-", 8, C, 2}; };
+  using sheet::Field, sheet::Value;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre, kAsIs = FieldAlign::AsIs;
+  auto dimension = [&](bool has, const std::string& text) {
+    return has ? Field{text, 6, kRight, 4} : Field{"-", 8, kCentre, 2};
+  };
   auto result = [&](const std::string& text, int narrowGap, int narrowWidth) {
     return sheet::ResultField(text, p.precision, narrowGap, narrowWidth);
   };
   out.tableRow = sheet::Row(
       {{pile, 6, FieldAlign::Left, 2},
-       {SectionWord(p.type), 8, C, 2},
+       {SectionWord(p.type), 8, kCentre, 2},
        dimension(!rect, p.ddText),
        dimension(p.type == SectionType::Elliptical, p.tyzdText),
        dimension(rect, p.ddText),
        dimension(rect, p.tyzdText),
-       {F(p.area / 1e6, 6, 2), 6, R, 4},
-       {F(p.perimeter / 1000, 6, 2), 6, R, 4},
-       {driven ? "打入震沉" : "钻(挖)孔", 8, AsIs, 2},
-       driven ? Field{Spaces(2) + "0.00", 8, AsIs, 4} : Field{p.hrText, 6, R, 4},
-       {F(p.r, 6, 2), 7, R, 3},
-       {ConditionWord(p.method, p.condition), 8, AsIs, 2},
-       {F(p.k.c1, 6, 2), 6, R, 4},
-       result(force[0], 3, 7),
+       {FormatFixed(p.area / 1e6, 6, 2), 6, kRight, 4},
+       {FormatFixed(p.perimeter / 1000, 6, 2), 6, kRight, 4},
+       {driven ? "打入震沉" : "钻(挖)孔", 8, kAsIs, 2},
+       driven ? Field{Spaces(2) + "0.00", 8, kAsIs, 4} : Field{p.hrText, 6, kRight, 4},
+       {FormatFixed(p.r, 6, 2), 7, kRight, 3},
+       {ConditionWord(p.method, p.condition), 8, kAsIs, 2},
+       {FormatFixed(p.k.c1, 6, 2), 6, kRight, 4},
+       result(tipForce, 3, 7),
        result(endShare, 4, 6),
-       {F(p.k.c2, 6, 2), 6, R, 4},
-       result(force[1], 3, 7),
+       {FormatFixed(p.k.c2, 6, 2), 6, kRight, 4},
+       result(sideForce, 3, 7),
        result(sideShareText, 4, 6),
-       result(force[2], 2, 7)},
+       result(allowedForce, 2, 7)},
       3);
 
-  // Text block.
-  auto& b = out.block;
-  b = {Repeat("=", 18) + " 嵌岩桩计算书 " + Repeat("=", 18), "1.基桩编号: " + pile, "2.输入数据", "  2.1 基桩参数"};
-  // The input lines call a square a rectangle, as it was entered.
-  b.push_back(sheet::SectionTypeLine("      ", rect ? SectionType::Rectangular : p.type));
-  for (std::string& line : sheet::SectionSizeLines(p.type, p.ddText, p.tyzdText)) b.push_back(std::move(line));
-  if (driven)
-    b.push_back("      桩身嵌岩深度h:           支承于岩石层上");
-  else
-    b.push_back("      桩身嵌岩深度h:               " + PadLeft(p.hrText, 10) + (p.depthMultiple ? "" : " mm"));
-  b.push_back("  2.3 基桩成桩工艺:" + PadLeft(p.methodItem, 26));
-  b.push_back("  2.2 基岩参数");
-  b.push_back("      岩石单轴抗压强度R:   " + PadLeft(F(p.r, 6, 2), 18) + " MPa");
-  if (driven)
-    b.push_back("      岩石情况:   " + PadLeft(p.conditionItem, 27));
-  else
-    b.push_back("      岩石层破碎程度和清底情况:   " + PadLeft(p.conditionItem, 11));
-  b.insert(b.end(), {"3.采用规范及公式", "  3.1 采用规范:", "               《铁路桥涵地基和基础设计规范》",
-                     "                      (TB 10093-2017)", "  3.2 规范公式:"});
-  if (driven)
-    b.insert(b.end(), {"      支承于岩石层上的打入桩、震动下沉桩(管柱)", "                [P]=CRA            (6.2.2-3) "});
-  else
-    b.insert(b.end(), {"      支承于岩石层上与嵌入岩石层内的钻(挖)孔 ", "      灌注桩、管柱",
-                       "                [P]=R(C1A+C2Uh)    (6.2.2-4) "});
-  b.push_back("4.承载力计算");
-  switch (p.type) {
-    case SectionType::Circular:
-      b.push_back("  4.1 桩身截面类型:                        圆桩");
-      break;
-    case SectionType::Elliptical:
-      b.push_back("  4.1 桩身截面类型:                      椭圆桩");
-      break;
-    case SectionType::Rectangular:
-      b.push_back("  4.1 桩身截面类型:                      矩形桩");
-      break;
-    case SectionType::Square:
-      b.push_back("  4.1 桩身截面类型:                        方桩");
-      break;
-  }
-  if (rect) {
-    b.push_back("      矩形长边尺寸a:                 " + PadLeft(p.ddText, 10) + " mm");
-    b.push_back("      矩形短边尺寸b:                 " + PadLeft(p.tyzdText, 10) + " mm");
-  } else {
-    b.push_back("      桩身直径d:                     " + PadLeft(p.ddText, 10) + " mm");
-    if (p.type == SectionType::Elliptical)
-      b.push_back("      椭圆直段长度c:                 " + PadLeft(p.tyzdText, 10) + " mm");
-  }
-  auto shareLine = [](const char* label, double share) {
-    const std::string s = RailwayShareText(share, 2);
-    return label + PadLeft(s, 11) + (s == "-" ? "" : "%");
+  // Text block. Its computed values end two columns further right than the
+  // inputs, and its shares' numbers one column before that, the "%" last.
+  constexpr sheet::Columns kResultColumns{.label = sheet::kLabelColumn, .valueEnd = sheet::kValueColumn + 2};
+  constexpr sheet::Columns kResultShareColumns{.label = sheet::kLabelColumn, .valueEnd = kResultColumns.valueEnd - 1};
+  // The sizes of section 4 pad their labels two columns further as well.
+  constexpr sheet::Columns kSizeColumns{.label = sheet::kLabelColumn + 2, .valueEnd = sheet::kValueColumn + 2};
+  // A share's number and "%", or "-" alone when it has none.
+  auto shareLine = [&](std::string_view label, double share) {
+    const std::string number = RailwayShareText(share, 2);
+    return number == "-" ? Value(label, number, {}, kResultShareColumns)
+                         : sheet::Share(label, number, kResultShareColumns);
   };
-  b.insert(b.end(), {
-      "      桩身截面面积A:               " + PadLeft(F(p.area / 1e6, 6, 2), 12) + " m^2",
-      "      桩身截面周长U:               " + PadLeft(F(p.perimeter / 1000, 6, 2), 12) + " m",
-      "  4.2 岩石坚硬程度:              " + PadLeft(p.rockClass, 14),
-      "  4.3 端阻系数C1(C):               " + PadLeft(F(p.k.c1, 6, 2), 12),
-      "      端阻力Pp:                    " + PadLeft(F(cap.pp, 7, 2), 12) + " kN",
-      "  4.4 侧阻系数C2:                  " + PadLeft(F(p.k.c2, 6, 2), 12),
-      "      自新鲜岩石面算起的嵌入深度:  " + PadLeft(F(p.h / 1000, 6, 3), 12) + " m",
-      "      侧阻力Ps:                    " + PadLeft(F(cap.ps, 7, 2), 12) + " kN",
-      "  4.5 桩及管柱的容许承载力[P]      " + PadLeft(F(cap.p, 7, 2), 12) + " kN",
-      shareLine("      端阻力所占比例:              ", cap.share),
-      shareLine("      侧阻力所占比例:              ", sideShare),
+  // The input lines call a square a rectangle, as it was entered.
+  const SectionType entered = rect ? SectionType::Rectangular : p.type;
+  const std::vector<std::string> socketDepth{
+      driven ? Value("      桩身嵌岩深度h:", "支承于岩石层上", {}, sheet::kRunOn)
+             : Value("      桩身嵌岩深度h:", p.hrText, p.depthMultiple ? "" : "mm")};
+  const std::vector<std::string> rockCondition{
+      driven ? Value("      岩石情况:", p.conditionItem, {}, sheet::kRunOn)
+             : Value("      岩石层破碎程度和清底情况:", p.conditionItem, {}, sheet::kRunOn)};
+  const std::vector<std::string> formula =
+      driven ? std::vector<std::string>{"      支承于岩石层上的打入桩、震动下沉桩(管柱)",
+                                        "                [P]=CRA            (6.2.2-3) "}
+             : std::vector<std::string>{"      支承于岩石层上与嵌入岩石层内的钻(挖)孔 ", "      灌注桩、管柱",
+                                        "                [P]=R(C1A+C2Uh)    (6.2.2-4) "};
+
+  std::vector<std::string>& block = out.block;
+  sheet::Add(block, {
+      sheet::Title(),
+      sheet::PileNumber(pile),
+      "2.输入数据",
+      "  2.1 基桩参数",
+      sheet::SectionTypeLine(sheet::kIndent, entered, sheet::kRunOn),
+      sheet::SectionSize(p.type, p.ddText, p.tyzdText),
+      socketDepth,
+      Value("  2.3 基桩成桩工艺:", p.methodItem, {}, sheet::kRunOn),
+      "  2.2 基岩参数",
+      Value("      岩石单轴抗压强度R:", FormatFixed(p.r, 6, 2), "MPa", sheet::kRunOn),
+      rockCondition,
+      "3.采用规范及公式",
+      "  3.1 采用规范:",
+      "               《铁路桥涵地基和基础设计规范》",
+      "                      (TB 10093-2017)",
+      "  3.2 规范公式:",
+      formula,
+      "4.承载力计算",
+      sheet::SectionTypeLine("  4.1 ", p.type, kResultColumns),
+      sheet::SectionSize(p.type, p.ddText, p.tyzdText, sheet::kIndent, kSizeColumns),
+      Value("      桩身截面面积A:", FormatFixed(p.area / 1e6, 6, 2), "m^2", kResultColumns),
+      Value("      桩身截面周长U:", FormatFixed(p.perimeter / 1000, 6, 2), "m", kResultColumns),
+      Value("  4.2 岩石坚硬程度:", p.rockClass, {}, kResultColumns),
+      Value("  4.3 端阻系数C1(C):", FormatFixed(p.k.c1, 6, 2), {}, kResultColumns),
+      Value("      端阻力Pp:", FormatFixed(cap.pp, 7, 2), "kN", kResultColumns),
+      Value("  4.4 侧阻系数C2:", FormatFixed(p.k.c2, 6, 2), {}, kResultColumns),
+      Value("      自新鲜岩石面算起的嵌入深度:", FormatFixed(p.h / 1000, 6, 3), "m", kResultColumns),
+      Value("      侧阻力Ps:", FormatFixed(cap.ps, 7, 2), "kN", kResultColumns),
+      Value("  4.5 桩及管柱的容许承载力[P]", FormatFixed(cap.p, 7, 2), "kN", kResultColumns),
+      shareLine("      端阻力所占比例:", cap.share),
+      shareLine("      侧阻力所占比例:", sideShare),
       "5.基桩主要数据汇总",
-  });
-  const std::string rule = Spaces(6) + Repeat("-", 39);
-  if (rect)
-    b.insert(b.end(), {rule, "      基    桩  桩身截面  矩形长边  矩形短边 ", "      编    号  类    型    a(mm)     b(mm)  "});
-  else
-    b.insert(b.end(), {rule, "      基    桩  桩身截面  桩身直径  椭圆直段 ", "      编    号  类    型    d(mm)     c(mm)  "});
-  const std::string second = p.type == SectionType::Circular ? "-" : p.tyzdText;
-  b.insert(b.end(), {
-      rule,
-      sheet::Row({{pile, 6, FieldAlign::Left, 2}, {SectionWord(p.type), 8, C, 2}, {p.ddText, 8, C, 2}, {second, 8, C, 1}},
-                 8),
-      rule,
-      "      嵌岩深度  岩石强度  端 阻 力  侧 阻 力 ",
-      "        h(m)     R(MPa)    Pp(kN)    Ps(kN)  ",
-      rule,
-      sheet::Row({{F(p.h / 1000, 6, 3), 8, C, 2}, {F(p.r, 8, 2), 8, C, 2}, {force[0], 8, C, 2}, {force[1], 8, C, 1}}, 6),
-      rule,
-      "      容许承载  端 阻 力  侧 阻 力  岩石坚硬 ",
-      "       [P](kN)  占百分比  占百分比  程    度 ",
-      rule,
-      sheet::Row({{force[2], 8, C, 2},
-                  {endShare, 8, C, 2},
-                  {sideShareText, 8, C, 2},
-                  {std::string(p.rockClass), 8, C, 1}},
-                 6),
-      rule,
-      Repeat("=", 50),
+      sheet::SummaryTable({
+          {rect ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
+           rect ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
+           sheet::SummaryPileRow(pile, {SectionWord(p.type), p.ddText,
+                                        p.type == SectionType::Circular ? "-" : p.tyzdText})},
+          {"      嵌岩深度  岩石强度  端 阻 力  侧 阻 力 ", "        h(m)     R(MPa)    Pp(kN)    Ps(kN)  ",
+           sheet::SummaryRow({FormatFixed(p.h / 1000, 6, 3), FormatFixed(p.r, 8, 2), tipForce, sideForce})},
+          {"      容许承载  端 阻 力  侧 阻 力  岩石坚硬 ", "       [P](kN)  占百分比  占百分比  程    度 ",
+           sheet::SummaryRow({allowedForce, endShare, sideShareText, p.rockClass})},
+      }),
+      sheet::BlockEnd(),
   });
   return out;
 }

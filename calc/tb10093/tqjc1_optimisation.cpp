@@ -150,49 +150,49 @@ void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) 
 // lacks are a centred "-", a driven pile's coefficient is C and its side
 // columns "-", and [P] comes last.
 const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
-  using F = TZKW_FRM_TQJC1;
-  using C = OptimisationCombination;
+  using Calc = TZKW_FRM_TQJC1;
+  using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   using FF = FileField;
-  const auto R = FieldAlign::Right, Centre = FieldAlign::Centre;
-  static constexpr auto driven = [](const F& f) { return f.last_.values.method == Installation::Driven; };
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
+  static constexpr auto driven = [](const Calc& f) { return f.last_.values.method == Installation::Driven; };
   static constexpr auto drivenRow = [](const FF::RowCells& cells) {
     return CellOf(cells, kMethodCol) == kMethodWords[0];
   };
-  static const ResultColumns<F> columns({
+  static const ResultColumns<Calc> columns({
       {kNumber, PileNumberColumn(), nullptr, nullptr, {},
-       FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+       FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       {kSection, SectionWordColumn(),
-       [](const F&, const C& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-       [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
-       FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
-      {kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+       [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
+       [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+       FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      {kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
        Sorting::By("d"),
        FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                         "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       {kCb, SecondSizeColumn(),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          const Values& v = f.last_.values;
          return v.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
        }},
       {kP, ResultColumn::Plain("[P](kN)", false),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          return ResultRow::byPrecision(f.last_.values.capacity.p, f.last_.values.precision);
        },
-       nullptr, Sorting::By("[P]"), FileCell::At(11, 7, R, 2, "容许承载 ", " [P](kN) ")},
+       nullptr, Sorting::By("[P]"), FileCell::At(11, 7, kRight, 2, "容许承载 ", " [P](kN) ")},
       {kHr, ResultColumn::Plain("hr(mm)", true),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_.values.hrText);
        },
-       [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
-       FileCell::At(3, 6, R, 4, "嵌岩深度  ", "  hr(m)   ")},
+       [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
+       FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
       {kRCol, ResultColumn::Plain("R(MPa)", true),
-       [](const F& f, const C&) { return ResultRow::typed(f.edt_frk.text()); },
-       [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }, {},
-       FileCell::At(4, 6, R, 4, "岩石强度  ", "frk(MPa)  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
+       [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }, {},
+       FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
       {kMethodCol, ResultColumn::Plain("成桩工艺", true),
-       [](const F& f, const C&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); },
-       [](F& f, const TakenRow& row) {
+       [](const Calc& f, const Combination&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); },
+       [](Calc& f, const TakenRow& row) {
          if (row[kMethodCol] == kMethodWords[0]) {
            f.cbb_czgy.setItemIndex(0);
            TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
@@ -201,15 +201,15 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
            TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
          }
        },
-       {}, FileCell::At(5, 8, Centre, 2, "成    桩  ", "工    艺  ")},
+       {}, FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
       {kConditionCol, ResultColumn::Plain("岩石状况", true),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          const int k = f.last_.values.condition;
          return ResultRow::word(driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
        },
-       nullptr, {}, FileCell::At(6, 8, Centre, 2, "岩石层及  ", "清底情况  ")},
+       nullptr, {}, FileCell::At(6, 8, kCentre, 2, "岩石层及  ", "清底情况  ")},
       {kCCol, ResultColumn::Plain("系数 C", true),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          return driven(f) ? ResultRow::fixed(f.last_.values.k.c1, 10, 2) : ResultRow::word("-");
        },
        nullptr, {},
@@ -218,11 +218,11 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                         }),
                         "端阻系数  ", "  C1(C)   ")},
       {kC1, ResultColumn::Plain("系数 C1", true),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.k.c1, 10, 2);
        }},
       {kC2, ResultColumn::Plain("系数 C2", true),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.k.c2, 10, 2);
        },
        nullptr, {},
@@ -237,19 +237,19 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                         }),
                         "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")},
       {kPp, ResultColumn::Plain("Pp(kN)", true),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          const Values& v = f.last_.values;
          const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
          return ResultRow::fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0);
        },
-       nullptr, {}, FileCell::At(8, 7, R, 3, "端 阻 力  ", " Pp(kN)   ")},
+       nullptr, {}, FileCell::At(8, 7, kRight, 3, "端 阻 力  ", " Pp(kN)   ")},
       {kEndShare, ResultColumn::Plain("端阻占比", true),
-       [](const F& f, const C&) { return ResultRow::percent(shownShare(f.last_.values), 10); }, nullptr, {},
-       FileCell::At(9, 6, R, 4, "端 阻 力  ", "占百分比  ")},
+       [](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_.values), 10); }, nullptr, {},
+       FileCell::At(9, 6, kRight, 4, "端 阻 力  ", "占百分比  ")},
       {kPs, ResultColumn::Plain("Ps(kN)", true),
-       [](const F& f, const C&) { return ResultRow::fixed(f.last_.values.capacity.ps, 10, 0); }},
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.capacity.ps, 10, 0); }},
       {kSideShare, ResultColumn::Plain("侧阻占比", true),
-       [](const F& f, const C&) { return ResultRow::percent(100 - shownShare(f.last_.values), 10); }},
+       [](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_.values), 10); }},
       {kRemark, {"备注", 64, 64, true, {}}},
   });
   return columns;

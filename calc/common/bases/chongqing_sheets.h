@@ -11,6 +11,7 @@
 
 #include "calc/common/bases/chongqing_capacity.h"
 #include "calc/common/window/calculator_form.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -49,7 +50,7 @@ struct ChongqingSheetAdditions {
   std::vector<std::string> afterClauses;                   // before the shaft formula
   std::optional<std::vector<std::string>> sideResistance;  // in place of the "4.4" line
   std::vector<std::string> afterShaftStrength;             // after the Rc line
-  std::vector<std::string> summary;                        // a third summary table
+  std::optional<sheet::SummaryBand> summary;               // a third band of the summary
 };
 
 // The table sheet's process word (10 columns).

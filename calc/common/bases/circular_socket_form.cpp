@@ -3,7 +3,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/rules/checks.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -88,127 +88,108 @@ void CircularSocketForm::computeSocketPile(Findings& f, SocketPile& v) const {
   v.rc = s.rc;
 }
 
+namespace {
+
+using sheet::Value;
+constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
+
+}  // namespace
+
 std::vector<std::string> CircularSocketForm::inputSheetLines(const SocketInputs& in, const std::string& pile) {
-  return {
-      "1.基桩编号: " + pile,
+  std::vector<std::string> lines;
+  sheet::Add(lines, {
+      sheet::PileNumber(pile),
       "2.输入数据",
       "  2.1 基桩参数",
-      "      桩身截面类型:                      圆桩",
-      "      桩身直径d:                   " + PadLeft(in.dText, 10) + " mm",
-      "      桩身嵌岩深度hr:              " + PadLeft(in.hrText, 10) + (in.depthIsMultiple ? "" : " mm"),
-      "      桩身混凝土强度等级:          " + PadLeft(in.grade(), 10),
+      sheet::SectionTypeLine(sheet::kIndent, SectionType::Circular, sheet::kRunOn),
+      sheet::SectionSize(SectionType::Circular, in.dText, {}),
+      Value("      桩身嵌岩深度hr:", in.hrText, in.depthIsMultiple ? "" : "mm"),
+      Value("      桩身混凝土强度等级:", in.grade()),
       "  2.2 基岩参数",
-      "      岩石单轴抗压强度标准值frk:   " + PadLeft(FormatFixed(in.frk, 6, 2), 10) + " MPa",
-      "  2.3 基桩成桩工艺:" + PadLeft(in.processItem(), 26),
-  };
+      Value("      岩石单轴抗压强度标准值frk:", FormatFixed(in.frk, 6, 2), "MPa"),
+      Value("  2.3 基桩成桩工艺:", in.processItem(), {}, sheet::kRunOn),
+  });
+  return lines;
 }
 
 std::vector<sheet::Field> CircularSocketForm::tableRowLead(const SocketInputs& in, const std::string& pile) {
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre, L = FieldAlign::Left, W = FieldAlign::AsIs;
-  return {{pile, 6, L, 2},
-          {"圆  桩", 8, C, 2},
-          {in.dText, 6, R, 4},
-          {in.hrText, 6, R, 4},
-          {FormatFixed(in.frk, 6, 2), 6, R, 4},
-          {std::string(in.processWord()), 8, W, 2}};
+  return {{pile, 6, FieldAlign::Left, 2},
+          {"圆  桩", 8, kCentre, 2},
+          {in.dText, 6, kRight, 4},
+          {in.hrText, 6, kRight, 4},
+          {FormatFixed(in.frk, 6, 2), 6, kRight, 4},
+          {std::string(in.processWord()), 8, FieldAlign::AsIs, 2}};
 }
 
 std::vector<std::string> CircularSocketForm::blockGeometryLines(const SocketInputs& in, double apMm2,
                                                                 double perimeter, bool bounded, double usedRatio) {
-  using sheet::ValueLine;
-  std::vector<std::string> lines = {
-      ValueLine("  4.1 桩身直径d:                   ", in.dText, " mm"),
-      ValueLine("      桩身截面面积Ap(Aps):         ", FormatFixed(apMm2 / 1e6, 6, 2), " m^2"),
-      ValueLine("      桩身截面周长μ:              ", FormatFixed(perimeter, 6, 2), " m"),
-      ValueLine("  4.2 岩石坚硬程度:              ", in.hardness, 12),
-      ValueLine("  4.3 嵌岩深径比hr/d:              ", FormatFixed(in.typedRatio, 6, 2)),
-  };
-  if (bounded) lines.push_back(ValueLine("      计算承载力采用的嵌岩深径比:  ", FormatFixed(usedRatio, 6, 2)));
+  std::vector<std::string> lines;
+  sheet::Add(lines, {
+      sheet::SectionSize(SectionType::Circular, in.dText, {}, "  4.1 "),
+      Value("      桩身截面面积Ap(Aps):", FormatFixed(apMm2 / 1e6, 6, 2), "m^2"),
+      Value("      桩身截面周长μ:", FormatFixed(perimeter, 6, 2), "m"),
+      Value("  4.2 岩石坚硬程度:", in.hardness, {}, sheet::kWordColumns),
+      Value("  4.3 嵌岩深径比hr/d:", FormatFixed(in.typedRatio, 6, 2)),
+  });
+  if (bounded) sheet::Add(lines, {Value("      计算承载力采用的嵌岩深径比:", FormatFixed(usedRatio, 6, 2))});
   return lines;
 }
 
-std::vector<std::string> CircularSocketForm::summaryPileTable(const SocketInputs& in, const std::string& pile) {
-  const auto C = FieldAlign::Centre, L = FieldAlign::Left;
-  const std::string rule = Spaces(6) + sheet::Rule(39);
-  return {rule,
-          "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
-          "      编    号  类    型    d(mm)    hr(mm)  ",
-          rule,
-          sheet::Row({{pile, 6, L, 2},
-                      {"圆  桩", 8, C, 2},
-                      {in.dText, 8, C, 2},
-                      {in.hrText, 8, C, 1}},
-                     8),
-          rule};
+sheet::SummaryBand CircularSocketForm::summaryPileBand(const SocketInputs& in, const std::string& pile) {
+  return {"      基    桩  桩身截面  桩身直径  嵌岩深度 ", "      编    号  类    型    d(mm)    hr(mm)  ",
+          sheet::SummaryPileRow(pile, {"圆  桩", in.dText, in.hrText})};
 }
 
 std::vector<std::string> CircularSocketForm::shaftStrengthLines(const SocketInputs& in, const std::string& number,
                                                                double psiC, double fc, double rc) {
-  using sheet::ValueLine;
   return {
-      ValueLine("  " + number + " 基桩成桩工艺:", in.processItem(), 26),
-      ValueLine("      基桩成桩工艺系数ψc:         ", FormatFixed(psiC, 3, 2)),
-      ValueLine("      桩身混凝土强度设计值fc:      ", FormatFixed(fc, 6, 2), " MPa"),
-      ValueLine("      桩身正截面受压承载力设计值Rc:", FormatFixed(rc, 10, 2), " kN"),
+      Value("  " + number + " 基桩成桩工艺:", in.processItem(), {}, sheet::kRunOn),
+      Value("      基桩成桩工艺系数ψc:", FormatFixed(psiC, 3, 2)),
+      Value("      桩身混凝土强度设计值fc:", FormatFixed(fc, 6, 2), "MPa"),
+      Value("      桩身正截面受压承载力设计值Rc:", FormatFixed(rc, 10, 2), "kN"),
   };
 }
 
 PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumber,
                                               const std::vector<std::string>& codeLines,
                                               const std::string& blockRule) {
-  using sheet::ValueLine;
   const std::string pile = "ZH" + std::to_string(pileNumber);
   const int item = v.precision;
   auto byPrecision = [item](double x) { return FormatByPrecision(x, item, 10); };
-  auto result = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
-  auto F = FormatFixed;
-  const auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  auto resultField = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
   const std::string grade(v.grade());
 
   PileLines out;
   std::vector<sheet::Field> row = tableRowLead(v, pile);
-  row.insert(row.end(), {{F(v.typedRatio, 6, 2), 6, R, 4},
-                         {F(v.zetaR, 5, 4), 7, R, 3},
-                         result(v.qrk, 3),
-                         result(v.ra, 3),
-                         {grade, 6, R, 4},
-                         {F(v.psiC, 3, 2), 6, R, 4},
-                         result(v.rc, 2)});
+  row.insert(row.end(), {{FormatFixed(v.typedRatio, 6, 2), 6, kRight, 4},
+                         {FormatFixed(v.zetaR, 5, 4), 7, kRight, 3},
+                         resultField(v.qrk, 3),
+                         resultField(v.ra, 3),
+                         {grade, 6, kRight, 4},
+                         {FormatFixed(v.psiC, 3, 2), 6, kRight, 4},
+                         resultField(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
 
-  const std::string rule = Spaces(6) + sheet::Rule(39);
-  auto& b = out.block;
-  b = {sheet::TitledRule("嵌岩桩计算书", 50)};
-  const auto inputs = inputSheetLines(v, pile);
-  b.insert(b.end(), inputs.begin(), inputs.end());
-  b.push_back("3.采用规范及公式");
-  b.insert(b.end(), codeLines.begin(), codeLines.end());
-  b.push_back("4.承载力计算");
-  const auto geometry = blockGeometryLines(v, v.ap, v.perimeter, v.boundaryFlag, v.usedRatio);
-  b.insert(b.end(), geometry.begin(), geometry.end());
-  b.insert(b.end(), {
-      ValueLine("      嵌岩段侧阻和端阻综合系数ζr: ", F(v.zetaR, 5, 4)),
-      ValueLine("      嵌岩段总极限阻力标准值Qrk:   ", F(v.qrk, 10, 2), " kN"),
-      "  4.4 土的总极限侧阻力标准值Qsk(不考虑): 0.00 kN",
-      ValueLine("  4.5 桩竖向极限承载力标准值Quk:   ", F(v.quk, 10, 2), " kN"),
-      "      安全系数K:                         2.00",
-      ValueLine("      单桩竖向承载力特征值Ra:      ", F(v.ra, 10, 2), " kN"),
-  });
-  const auto strength = shaftStrengthLines(v, "4.6", v.psiC, v.fc, v.rc);
-  b.insert(b.end(), strength.begin(), strength.end());
-  b.push_back("5.基桩主要数据汇总");
-  const auto summary = summaryPileTable(v, pile);
-  b.insert(b.end(), summary.begin(), summary.end());
-  b.insert(b.end(), {
-      "      岩石强度  桩承载力  桩混凝土  桩身强度 ",
-      "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
-      rule,
-      sheet::Row({{F(v.frk, 6, 2), 8, C, 2},
-                  {byPrecision(v.ra), 8, C, 2},
-                  {grade, 8, C, 2},
-                  {byPrecision(v.rc), 8, C, 1}},
-                 6),
-      rule,
+  sheet::Add(out.block, {
+      sheet::Title(),
+      inputSheetLines(v, pile),
+      "3.采用规范及公式",
+      codeLines,
+      "4.承载力计算",
+      blockGeometryLines(v, v.ap, v.perimeter, v.boundaryFlag, v.usedRatio),
+      Value("      嵌岩段侧阻和端阻综合系数ζr:", FormatFixed(v.zetaR, 5, 4)),
+      Value("      嵌岩段总极限阻力标准值Qrk:", FormatFixed(v.qrk, 10, 2), "kN"),
+      Value("  4.4 土的总极限侧阻力标准值Qsk(不考虑):", "0.00", "kN"),
+      Value("  4.5 桩竖向极限承载力标准值Quk:", FormatFixed(v.quk, 10, 2), "kN"),
+      Value("      安全系数K:", "2.00"),
+      Value("      单桩竖向承载力特征值Ra:", FormatFixed(v.ra, 10, 2), "kN"),
+      shaftStrengthLines(v, "4.6", v.psiC, v.fc, v.rc),
+      "5.基桩主要数据汇总",
+      sheet::SummaryTable({
+          summaryPileBand(v, pile),
+          {"      岩石强度  桩承载力  桩混凝土  桩身强度 ", "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
+           sheet::SummaryRow({FormatFixed(v.frk, 6, 2), byPrecision(v.ra), grade, byPrecision(v.rc)})},
+      }),
       blockRule,
   });
   return out;

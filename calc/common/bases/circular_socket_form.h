@@ -14,7 +14,7 @@
 #include "calc/common/page/optimisation.h"
 #include "calc/common/rules/socket_rules.h"
 #include "calc/common/window/calculator_form.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk {
 
@@ -118,8 +118,8 @@ class CircularSocketForm : public CalculatorForm {
   // ratio used when the table's bound was reached).
   static std::vector<std::string> blockGeometryLines(const SocketInputs& in, double apMm2, double perimeter,
                                                      bool bounded, double usedRatio);
-  // "5.基桩主要数据汇总"'s first small table: pile, section, d and socket depth.
-  static std::vector<std::string> summaryPileTable(const SocketInputs& in, const std::string& pile);
+  // The first band of "5.基桩主要数据汇总": pile, section, d and socket depth.
+  static sheet::SummaryBand summaryPileBand(const SocketInputs& in, const std::string& pile);
   // The block lines of the piling process (numbered `number`, "4.6"), its
   // factor ψc, the concrete's fc and the shaft strength Rc.
   static std::vector<std::string> shaftStrengthLines(const SocketInputs& in, const std::string& number, double psiC,

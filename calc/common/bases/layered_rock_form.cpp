@@ -449,91 +449,91 @@ void LayeredRockForm::takeBack(const std::vector<std::string>& cells) { resultCo
 std::vector<PageColumn<LayeredRockForm>> LayeredRockForm::SharedResultColumns(
     const LayeredRockColumnTexts& t, std::vector<PageColumn<LayeredRockForm>> own) {
   namespace res = layered_results;
-  using F = LayeredRockForm;
-  using C = OptimisationCombination;
+  using Calc = LayeredRockForm;
+  using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
-  const auto Centre = FieldAlign::Centre;
-  static constexpr auto top = [](const F& f) -> const LayerValues& { return f.values().layers.front(); };
+  constexpr auto kCentre = FieldAlign::Centre;
+  static constexpr auto top = [](const Calc& f) -> const LayerValues& { return f.values().layers.front(); };
   ResultColumn weathering = ResultColumn::Plain("风化程度", true);
   weathering.hidden = !t.weatheringShown;
-  std::vector<PageColumn<F>> columns = {
+  std::vector<PageColumn<Calc>> columns = {
       // A number whose cell text does not read back stops the row as reading
       // it does, before any cell, in the order the cells are read (any
       // other number reads back).
       {res::kNumber, PileNumberColumn(),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          const Values& v = f.values();
          for (double x : {v.capacity, v.tip, top(f).sum, top(f).c1, top(f).c2})
            if (!std::isfinite(x)) StrToFloat(FormatGeneral(x));
          return ResultRow::blank();
        },
-       nullptr, {}, FileCell::Number(0, 8, Centre, 2, "基    桩  ", "编    号  ")},
+       nullptr, {}, FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       // The basis is taken back with the section, before the layer's cells,
       // as its change handler has always run.
       {res::kSection, SectionWordColumn(),
-       [](const F& f, const C& c) {
+       [](const Calc& f, const Combination& c) {
          return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
        },
-       [](F& f, const TakenRow& row) {
+       [](Calc& f, const TakenRow& row) {
          const LayeredRockInputs in = f.pageInputs();
          in.section.takeBack(row[res::kSection], row[res::kDa], row[res::kCb]);
          f.optimisationPage().startRun(in);  // the modes every row was computed in
          in.basis.setItemIndex(static_cast<int>(StrToInt(row[res::kBasis])) - 1);
        },
-       {}, FileCell::At(1, 8, Centre, 2, "桩身截面  ", "类    型  ")},
-      {res::kDa, FirstSizeColumn(), [](const F& f, const C&) { return ResultRow::typed(f.values().dText); }, nullptr,
+       {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      {res::kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().dText); }, nullptr,
        Sorting::By("d"),
        FileCell::Custom(2, SectionSizesField(res::kSection, res::kDa, res::kCb),
                         "桩身直径  椭圆直段  矩形长边  矩形短边  ", "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       {res::kCb, SecondSizeColumn(),
-       [](const F& f, const C&) -> Cell {
+       [](const Calc& f, const Combination&) -> Cell {
          const Values& v = f.values();
          return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.cText);
        }},
       {res::kRa, ResultColumn::Plain("Ra(kN)", false),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          const Values& v = f.values();
          return ResultRow::byPrecision(v.ra, v.precision, f.resultDigits(v));
        },
        nullptr, Sorting::By("Ra"), t.file.ra},
       {res::kDepth, ResultColumn::Plain(t.depth, true),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          return top(f).lrImplied ? ResultRow::word("0.00") : ResultRow::typed(top(f).texts[col::kLr]);
        },
-       [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kLr, 0, row[res::kDepth]); }, {}, t.file.depth},
+       [](Calc& f, const TakenRow& row) { f.rocks.grid.setCell(col::kLr, 0, row[res::kDepth]); }, {}, t.file.depth},
       {res::kFrk, ResultColumn::Plain("frk(MPa)", true),
-       [](const F& f, const C&) { return ResultRow::typed(top(f).texts[col::kFrk]); },
-       [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kFrk, 0, row[res::kFrk]); }, {}, t.file.frk},
+       [](const Calc& f, const Combination&) { return ResultRow::typed(top(f).texts[col::kFrk]); },
+       [](Calc& f, const TakenRow& row) { f.rocks.grid.setCell(col::kFrk, 0, row[res::kFrk]); }, {}, t.file.frk},
       {res::kWeathering, weathering,
-       [](const F& f, const C&) { return ResultRow::typed(top(f).texts[col::kWeathering]); },
-       [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]); }, {},
+       [](const Calc& f, const Combination&) { return ResultRow::typed(top(f).texts[col::kWeathering]); },
+       [](Calc& f, const TakenRow& row) { f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]); }, {},
        t.file.weathering},
       {res::kBasis, ResultColumn::Plain("插值依据", true),
-       [](const F& f, const C& c) { return ResultRow::whole(c.whole(f.optimisationPage().rows().basis)); }},
+       [](const Calc& f, const Combination& c) { return ResultRow::whole(c.whole(f.optimisationPage().rows().basis)); }},
       {res::kIntegrity, ResultColumn::Plain("完整程度", true),
-       [](const F& f, const C&) {
+       [](const Calc& f, const Combination&) {
          return ResultRow::typed(top(f).texts[f.values().byIndex ? col::kKv : col::kGrade]);
        },
-       [](F& f, const TakenRow& row) {
+       [](Calc& f, const TakenRow& row) {
          f.rocks.grid.setCell(f.byIndex() ? col::kKv : col::kGrade, 0, row[res::kIntegrity]);
        },
        {}, t.file.integrity},
       {res::kC1, ResultColumn::Plain(t.c1, true),
-       [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).c1, 10, 3); }, nullptr, {}, t.file.c1},
+       [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).c1, 10, 3); }, nullptr, {}, t.file.c1},
       {res::kC2, ResultColumn::Plain(t.c2, true),
-       [](const F& f, const C&) { return ResultRow::fixedOfGeneral(top(f).c2, 10, 3); }, nullptr, {}, t.file.c2},
+       [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).c2, 10, 3); }, nullptr, {}, t.file.c2},
       {res::kSideSum, ResultColumn::Plain(t.sideSum, true),
-       [](const F& f, const C&) { return ResultRow::fixed(top(f).sum, 10, 0); }, nullptr, {}, t.file.sideSum},
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).sum, 10, 0); }, nullptr, {}, t.file.sideSum},
       {res::kSideShare, ResultColumn::Plain("侧阻占比", true),
-       [](const F& f, const C&) { return ResultRow::percent(f.values().sideShare, 10); }, nullptr, {},
+       [](const Calc& f, const Combination&) { return ResultRow::percent(f.values().sideShare, 10); }, nullptr, {},
        t.file.sideShare},
       {res::kTip, ResultColumn::Plain(t.tip, true),
-       [](const F& f, const C&) { return ResultRow::fixed(f.values().tip, 10, 0); }, nullptr, {}, t.file.tip},
+       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().tip, 10, 0); }, nullptr, {}, t.file.tip},
       {res::kTipShare, ResultColumn::Plain("端阻占比", true),
-       [](const F& f, const C&) { return ResultRow::percent(f.values().tipShare, 10); }, nullptr, {},
+       [](const Calc& f, const Combination&) { return ResultRow::percent(f.values().tipShare, 10); }, nullptr, {},
        t.file.tipShare},
   };
-  for (PageColumn<F>& column : own) columns.push_back(std::move(column));
+  for (PageColumn<Calc>& column : own) columns.push_back(std::move(column));
   columns.push_back({static_cast<int>(columns.size()), ResultColumn::Plain("备注", true, 64)});
   return columns;
 }
@@ -629,39 +629,6 @@ std::string LayeredRockForm::TypedCell(const LayerValues& lv, int column) {
                        : column == col::kTypedC1 ? lv.typedC1
                                                  : lv.typedC2;
   return sheet::AsRead(text, value);
-}
-
-std::vector<std::string> LayeredRockForm::summarySectionTable(const Values& v, const std::string& pile,
-                                                             const std::string& word) {
-  const std::string dash39 = Spaces(6) + std::string(39, '-');
-  const bool rectangle = v.section.type == SectionType::Rectangular;
-  const bool circular = v.section.type == SectionType::Circular;
-  return {dash39,
-          rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
-          rectangle ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
-          dash39,
-          Spaces(8) + PadRight(pile, 6) + Spaces(2) + PadCentre(word, 8) + Spaces(2) + PadCentre(v.dText, 8) +
-              Spaces(2) + PadCentre(circular ? std::string("-") : v.cText, 8) + Spaces(1),
-          dash39};
-}
-
-std::vector<std::string> LayeredRockForm::resistanceTable(const Values& v, const std::string& heading) {
-  const std::string dash39 = Spaces(6) + std::string(39, '-');
-  auto num = [&v](int c, int r) { return PadLeft(ShownNumber(v, c, r), 8); };
-  auto narrow = [&v](int c, int r) { return PadLeft(ShownNumber(v, c, r), 6); };
-  auto dash = [](int w) { return PadCentre("-", w); };
-  std::vector<std::string> lines{dash39, "      岩  计算采用 计算采用 总 阻 力 端 阻 力", heading, dash39};
-  for (int r = 0; r < static_cast<int>(v.layers.size()); ++r) {
-    std::string line = Spaces(6) + PadLeft(ShownCell(v, col::kLayer, r), 2) + Spaces(2);
-    if (v.typedResistances)
-      line += dash(8) + Spaces(1) + dash(8) + Spaces(1);
-    else
-      line += narrow(col::kC1, r) + Spaces(3) + narrow(col::kC2, r) + Spaces(3);
-    line += ShownCell(v, col::kTotal, r).empty() ? dash(8) + Spaces(1) : num(col::kTotal, r) + Spaces(1);
-    line += ShownCell(v, col::kTip, r).empty() ? dash(8) : num(col::kTip, r);
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 }  // namespace vk

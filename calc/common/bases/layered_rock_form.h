@@ -23,6 +23,7 @@
 #include "calc/common/rules/rock_layers.h"
 #include "calc/common/rules/sections.h"
 #include "calc/common/window/calculator_form.h"
+#include "calc/common/window/pile_sheet.h"
 #include "calc/common/window/verdict.h"
 
 namespace vk {
@@ -299,12 +300,19 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   // as the calculation read it: the typed text without its blanks, or the
   // number it was taken as.
   static std::string TypedCell(const LayerValues& lv, int column);
-  // "5.基桩主要数据汇总"'s first small table: pile, section and its sizes.
-  static std::vector<std::string> summarySectionTable(const Values& v, const std::string& pile,
-                                                      const std::string& word);
-  // The table of the coefficients used with the bottom layer's total and tip
+  // The layer tables both blocks write alike, each under its own headings:
+  // the typed unit resistances, and the typed strength with the typed
+  // coefficients.
+  static std::vector<std::string> typedResistanceTable(const Values& v, std::string heading1, std::string heading2);
+  static std::vector<std::string> typedCoefficientTable(const Values& v, std::string heading1, std::string heading2);
+  // The band of the coefficients used with the bottom layer's total and tip
   // resistance (`heading` names those two).
-  static std::vector<std::string> resistanceTable(const Values& v, const std::string& heading);
+  static sheet::TableBand resistanceBand(const Values& v, std::string heading);
+  // The band of the side resistances, summed and each layer's, with their
+  // shares and the hardness; the forces in `digits` digits at most.
+  static sheet::TableBand sideBand(const Values& v, std::string heading1, std::string heading2, int digits);
+  // The summary's first band: pile, section and its sizes.
+  static sheet::SummaryBand summarySectionBand(const Values& v, const std::string& pile, const std::string& word);
 
  private:
   SectionGroupConfig sectionConfig();

@@ -4,96 +4,101 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
-#include "calc/common/window/sheet.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk::soil_sheet {
 
 namespace {
 
-constexpr auto Right = FieldAlign::Right;
-constexpr auto Ctr = FieldAlign::Centre;
+using sheet::Field, sheet::Value;
+constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
 
 using Downdrag = SoilDowndragPage::Calculation;
 using Side = SoilSidePage::Calculation;
 
+// The tables of the soil pages sit at the block's indent, each as wide as its columns.
+constexpr sheet::TableShape kDowndragInputTable{.indent = sheet::kIndentWidth, .width = 42};
+constexpr sheet::TableShape kSideInputTable{.indent = sheet::kIndentWidth, .width = 22};
+constexpr sheet::TableShape kSideResistanceTable{.indent = sheet::kIndentWidth, .width = 32};
+constexpr sheet::TableShape kDowndragTable{.indent = sheet::kIndentWidth, .width = 41};
+
+// The layer number that leads every row, and the blanks after it.
+Field LayerNumber(const std::string& number, int gap) { return {number, 2, kRight, gap}; }
+
 }  // namespace
 
-std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& c) {
-  using sheet::ValueLine;
-  const std::string rule = Spaces(6) + sheet::Rule(42);
-  std::vector<std::string> out{
+std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& calculation) {
+  const TypedLayers& typed = *calculation.typed;
+  std::vector<std::string> rows;
+  for (int i = 0; i < calculation.layerCount; ++i)
+    rows.push_back(sheet::TableRow(kDowndragInputTable, {LayerNumber(typed.cell(i, Downdrag::kTypedNumber), 2),
+                                                         {typed.cell(i, Downdrag::kTypedBottom), 8, kRight, 2},
+                                                         {typed.cell(i, Downdrag::kTypedGamma), 7, kRight, 3},
+                                                         {typed.cell(i, Downdrag::kTypedXi), 6, kRight, 4},
+                                                         {typed.cell(i, Downdrag::kTypedQsik), 7, kRight, 1}}));
+  std::vector<std::string> lines;
+  sheet::Add(lines, {
       "  2.4 桩侧土体负摩阻力参数",
-      ValueLine("      地面大面积荷载p:             ", FormatFixed(c.read.load, 10, 2), " kPa"),
-      ValueLine("      地面标高Eg:                  ", FormatFixed(c.read.ground, 10, 3), " m"),
-      ValueLine("      桩顶标高Ep:                  ", FormatFixed(c.read.pileTop, 10, 3), " m"),
-      ValueLine("      考虑负摩阻力土层数m:         ", c.typed->layerCount),
-      rule,
-      "      土  层底标高  土体重度  负摩阻力  土层侧阻",
-      "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)",
-      rule};
-  const TypedLayers& typed = *c.typed;
-  for (int i = 0; i < c.layerCount; ++i)
-    out.push_back(sheet::Row({{typed.cell(i, Downdrag::kTypedNumber), 2, Right, 2},
-                              {typed.cell(i, Downdrag::kTypedBottom), 8, Right, 2},
-                              {typed.cell(i, Downdrag::kTypedGamma), 7, Right, 3},
-                              {typed.cell(i, Downdrag::kTypedXi), 6, Right, 4},
-                              {typed.cell(i, Downdrag::kTypedQsik), 7, Right, 1}},
-                             6));
-  out.push_back(rule);
-  return out;
+      Value("      地面大面积荷载p:", FormatFixed(calculation.read.load, 10, 2), "kPa"),
+      Value("      地面标高Eg:", FormatFixed(calculation.read.ground, 10, 3), "m"),
+      Value("      桩顶标高Ep:", FormatFixed(calculation.read.pileTop, 10, 3), "m"),
+      Value("      考虑负摩阻力土层数m:", typed.layerCount),
+      sheet::LayerTable(kDowndragInputTable, {{{"      土  层底标高  土体重度  负摩阻力  土层侧阻",
+                                                "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)"},
+                                               rows}}),
+  });
+  return lines;
 }
 
-std::vector<std::string> SideInputs(const SoilSidePage::Calculation& c) {
-  const std::string rule = Spaces(6) + sheet::Rule(22);
-  std::vector<std::string> out{"  2.5 桩侧土体侧阻力参数",
-                               sheet::ValueLine("      考虑侧阻力土层数n:           ", c.typed->layerCount),
-                               rule,
-                               "      土  土层厚度  土层侧阻",
-                               "      层    li(m)  qsik(kPa)",
-                               rule};
-  const TypedLayers& typed = *c.typed;
-  for (int i = 0; i < c.layerCount; ++i)
-    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
-                              {typed.cell(i, Side::kTypedThickness), 7, Right, 2},
-                              {typed.cell(i, Side::kTypedQsik), 8, Right, 1}},
-                             6));
-  out.push_back(rule);
-  return out;
+std::vector<std::string> SideInputs(const SoilSidePage::Calculation& calculation) {
+  const TypedLayers& typed = *calculation.typed;
+  std::vector<std::string> rows;
+  for (int i = 0; i < calculation.layerCount; ++i)
+    rows.push_back(sheet::TableRow(kSideInputTable, {LayerNumber(typed.cell(i, Side::kTypedNumber), 2),
+                                                     {typed.cell(i, Side::kTypedThickness), 7, kRight, 2},
+                                                     {typed.cell(i, Side::kTypedQsik), 8, kRight, 1}}));
+  std::vector<std::string> lines;
+  sheet::Add(lines, {
+      "  2.5 桩侧土体侧阻力参数",
+      Value("      考虑侧阻力土层数n:", typed.layerCount),
+      sheet::LayerTable(kSideInputTable, {{{"      土  土层厚度  土层侧阻", "      层    li(m)  qsik(kPa)"}, rows}}),
+  });
+  return lines;
 }
 
-std::vector<std::string> SideResistance(const SoilSidePage::Calculation& c, double qsk) {
-  const int n = c.layerCount;
-  const std::string rule = Spaces(6) + sheet::Rule(32);
-  std::vector<std::string> out{"  4.4 桩侧土侧阻力", rule, "      土  土层厚度  土层侧阻  桩身周长",
-                               "      层    li(m)   qsik(kPa)   μ(m) ", rule};
-  std::vector<SoilSidePage::ShownLayer> shown;
-  for (int i = 0; i < n; ++i) shown.push_back(SoilSidePage::Shown(c, i));
-  const TypedLayers& typed = *c.typed;
-  for (int i = 0; i < n; ++i)
-    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
-                              {typed.cell(i, Side::kTypedThickness), 7, Right, 2},
-                              {typed.cell(i, Side::kTypedQsik), 8, Right, 2},
-                              {shown[static_cast<std::size_t>(i)].perimeter, 8, Right, 1}},
-                             6));
-  out.insert(out.end(), {rule, "      土  分层侧阻  合计侧阻  侧阻比例", "      层  Qsik(kN)   ∑Qsik   Qsik/Qsk", rule});
-  for (int i = 0; i < n; ++i) {
-    const SoilSidePage::ShownLayer& s = shown[static_cast<std::size_t>(i)];
-    out.push_back(sheet::Row({{typed.cell(i, Side::kTypedNumber), 2, Right, 2},
-                              {s.qsi, 7, Right, 2},
-                              {s.runningSum, 8, Right, 2},
-                              {s.shareText, 8, Right, 1}},
-                             6));
+std::vector<std::string> SideResistance(const SoilSidePage::Calculation& calculation, double qsk) {
+  const TypedLayers& typed = *calculation.typed;
+  std::vector<std::string> typedRows, resultRows;
+  for (int i = 0; i < calculation.layerCount; ++i) {
+    const SoilSidePage::ShownLayer shown = SoilSidePage::Shown(calculation, i);
+    const std::string& number = typed.cell(i, Side::kTypedNumber);
+    typedRows.push_back(sheet::TableRow(kSideResistanceTable, {LayerNumber(number, 2),
+                                                               {typed.cell(i, Side::kTypedThickness), 7, kRight, 2},
+                                                               {typed.cell(i, Side::kTypedQsik), 8, kRight, 2},
+                                                               {shown.perimeter, 8, kRight, 1}}));
+    resultRows.push_back(sheet::TableRow(kSideResistanceTable, {LayerNumber(number, 2),
+                                                                {shown.qsi, 7, kRight, 2},
+                                                                {shown.runningSum, 8, kRight, 2},
+                                                                {shown.shareText, 8, kRight, 1}}));
   }
-  out.push_back(rule);
-  out.push_back(sheet::ValueLine("      土的总极限侧阻力标准值Qsk:   ", FormatFixed(qsk, 10, 2), " kN"));
-  return out;
+  std::vector<std::string> lines;
+  sheet::Add(lines, {
+      "  4.4 桩侧土侧阻力",
+      sheet::LayerTable(kSideResistanceTable,
+                        {{{"      土  土层厚度  土层侧阻  桩身周长", "      层    li(m)   qsik(kPa)   μ(m) "}, typedRows},
+                         {{"      土  分层侧阻  合计侧阻  侧阻比例", "      层  Qsik(kN)   ∑Qsik   Qsik/Qsk"}, resultRows}}),
+      Value("      土的总极限侧阻力标准值Qsk:", FormatFixed(qsk, 10, 2), "kN"),
+  });
+  return lines;
 }
 
 std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& calculation) {
+  // A table of three grid columns after the layer number, or (`first` < 0)
+  // the shape of the stress distribution.
   struct Table {
-    const char* header1;
-    const char* header2;
-    int a, b, c;  // grid columns; -1: the shape table
+    const char* heading1;
+    const char* heading2;
+    int first, second, third;
   };
   static const Table kTables[] = {
       {"      土     层底标高     土层厚度     层顶应力", "      层       Ei(m)      △zi(m)    σisu'(kPa)", 2, 7, 8},
@@ -107,40 +112,34 @@ std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& cal
       {"      土         计算下拉荷载采用的桩侧土      ", "      层            负摩阻应力分布图形         ", -1, -1, -1},
   };
   using Col = SoilDowndragPage::Col;
-  const int m = calculation.layerCount;
   // Every layer's row as the page shows it once computed: the typed cells
   // the tables print (ξni and qsik) and the computed ones.
-  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(m));
+  std::vector<std::vector<std::string>> pageRows(static_cast<std::size_t>(calculation.layerCount));
   const TypedLayers& typed = *calculation.typed;
-  for (int i = 0; i < m; ++i) {
-    std::vector<std::string>& r = rows[static_cast<std::size_t>(i)];
-    r.resize(SoilDowndragPage::kColumnCount);
-    r[Col::kLayer] = typed.cell(i, Downdrag::kTypedNumber);
-    r[Col::kBottom] = typed.cell(i, Downdrag::kTypedBottom);
-    r[Col::kXi] = typed.cell(i, Downdrag::kTypedXi);
-    r[Col::kQsik] = typed.cell(i, Downdrag::kTypedQsik);
-    SoilDowndragPage::ShownCells(calculation, i, r);
+  for (int i = 0; i < calculation.layerCount; ++i) {
+    std::vector<std::string>& cells = pageRows[static_cast<std::size_t>(i)];
+    cells.resize(SoilDowndragPage::kColumnCount);
+    cells[Col::kLayer] = typed.cell(i, Downdrag::kTypedNumber);
+    cells[Col::kBottom] = typed.cell(i, Downdrag::kTypedBottom);
+    cells[Col::kXi] = typed.cell(i, Downdrag::kTypedXi);
+    cells[Col::kQsik] = typed.cell(i, Downdrag::kTypedQsik);
+    SoilDowndragPage::ShownCells(calculation, i, cells);
   }
-  const std::string rule = Spaces(6) + sheet::Rule(41);
-  std::vector<std::string> out{rule};
-  for (const Table& t : kTables) {
-    out.push_back(t.header1);
-    out.push_back(t.header2);
-    out.push_back(rule);
-    for (const std::vector<std::string>& r : rows) {
-      auto cell = [&r](int column) { return r[static_cast<std::size_t>(column)]; };
-      if (t.a < 0)
-        out.push_back(sheet::Row({{cell(Col::kLayer), 2, Right, 9}, {cell(Col::kShape), 24, Ctr, 6}}, 6));
-      else
-        out.push_back(sheet::Row({{cell(Col::kLayer), 2, Right, 5},
-                                  {cell(t.a), 8, Right, 5},
-                                  {cell(t.b), 7, Right, 6},
-                                  {cell(t.c), 7, Right, 1}},
-                                 6));
+  std::vector<sheet::TableBand> bands;
+  for (const Table& table : kTables) {
+    sheet::TableBand band{{table.heading1, table.heading2}, {}};
+    for (const std::vector<std::string>& cells : pageRows) {
+      auto cell = [&cells](int column) { return cells[static_cast<std::size_t>(column)]; };
+      band.rows.push_back(table.first < 0 ? sheet::TableRow(kDowndragTable, {LayerNumber(cell(Col::kLayer), 9),
+                                                                             {cell(Col::kShape), 24, kCentre, 6}})
+                                          : sheet::TableRow(kDowndragTable, {LayerNumber(cell(Col::kLayer), 5),
+                                                                             {cell(table.first), 8, kRight, 5},
+                                                                             {cell(table.second), 7, kRight, 6},
+                                                                             {cell(table.third), 7, kRight, 1}}));
     }
-    out.push_back(rule);
+    bands.push_back(std::move(band));
   }
-  return out;
+  return sheet::LayerTable(kDowndragTable, bands);
 }
 
 Snapshot TakeSnapshot(const SoilDowndragPage& downdrag, const SoilSidePage& side) {
@@ -171,7 +170,8 @@ double AsComputed(std::string_view text) {
 
 std::vector<std::string> AppendixLines(const Snapshot& s) {
   const bool wide = s.downdrag;
-  auto R = [](std::string_view text, int width) { return PadLeft(text, width); };
+  // A row of the appendix: its fields after the border and the indent, and the closing border.
+  auto boxed = [](std::initializer_list<Field> fields) { return "*" + sheet::Row(fields, 8) + "*"; };
   std::vector<std::string> out;
   out.push_back(Repeat("*", wide ? 65 : 50));
   out.push_back(wide ? "*  附录：桩侧土体参数                                           *"
@@ -183,16 +183,20 @@ std::vector<std::string> AppendixLines(const Snapshot& s) {
     out.push_back("*        土层    地面标高    桩顶标高       地面大面积荷载      *");
     out.push_back("*        数 m      Eg(m)       Ep(m)             p(kPa)         *");
     out.push_back(dash);
-    out.push_back("*" + Spaces(8) + R(s.m, 3) + Spaces(4) + R(FormatFixed(AsComputed(s.ground), 15, 3), 8) + Spaces(4) +
-                  R(FormatFixed(AsComputed(s.pileTop), 15, 3), 8) + Spaces(5) +
-                  R(FormatFixed(AsComputed(s.load), 15, 2), 13) + Spaces(10) + "*");
+    out.push_back(boxed({{s.m, 3, kRight, 4},
+                         {FormatFixed(AsComputed(s.ground), 15, 3), 8, kRight, 4},
+                         {FormatFixed(AsComputed(s.pileTop), 15, 3), 8, kRight, 5},
+                         {FormatFixed(AsComputed(s.load), 15, 2), 13, kRight, 10}}));
     out.push_back(dash);
     out.push_back("*        土层    层底标高    土体重度    负摩阻力    土层侧阻   *");
     out.push_back("*        序号      Ei(m)    γi(kN/m3)   系数ξni    qsik(kPa)  *");
     out.push_back(dash);
-    for (const auto& l : s.downdragLayers)
-      out.push_back("*" + Spaces(8) + R(l[0], 3) + Spaces(5) + R(l[1], 8) + Spaces(4) + R(l[2], 7) + Spaces(5) +
-                    R(l[3], 6) + Spaces(6) + R(l[4], 7) + Spaces(4) + "*");
+    for (const auto& layer : s.downdragLayers)
+      out.push_back(boxed({{layer[0], 3, kRight, 5},
+                           {layer[1], 8, kRight, 4},
+                           {layer[2], 7, kRight, 5},
+                           {layer[3], 6, kRight, 6},
+                           {layer[4], 7, kRight, 4}}));
     out.push_back(dash);
   } else {
     out.push_back("*    1、 桩侧土负摩阻力不考虑。                  *");
@@ -212,9 +216,11 @@ std::vector<std::string> AppendixLines(const Snapshot& s) {
       out.push_back("*        数 n    序号      li(m)     qsik(kPa)   *");
     }
     out.push_back(dash);
-    for (const auto& l : s.sideLayers)
-      out.push_back("*" + Spaces(8) + R(s.n, 3) + Spaces(5) + R(l[0], 3) + Spaces(5) + R(l[1], 7) + Spaces(5) +
-                    R(l[2], 7) + Spaces(wide ? 20 : 5) + "*");
+    for (const auto& layer : s.sideLayers)
+      out.push_back(boxed({{s.n, 3, kRight, 5},
+                           {layer[0], 3, kRight, 5},
+                           {layer[1], 7, kRight, 5},
+                           {layer[2], 7, kRight, wide ? 20 : 5}}));
     out.push_back(dash);
   } else {
     out.push_back(wide ? "*    2、 桩侧土体侧阻力不考虑。                                 *"

@@ -4,6 +4,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
+#include "calc/common/window/pile_sheet.h"
 
 namespace vk::sheet {
 
@@ -48,18 +49,18 @@ std::string Row(const std::vector<Field>& fields, int lead) { return RowOf(field
 std::vector<Field> SectionRowFields(std::string pile, std::string word, bool rectangular, bool elliptical,
                                     std::string_view first, std::string_view second, double areaMm2,
                                     double perimeterMm) {
-  constexpr auto R = FieldAlign::Right, C = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   auto size = [](bool has, std::string_view text) {
-    return has ? Field{std::string(text), 6, R, 4} : Field{"-", 8, C, 2};
+    return has ? Field{std::string(text), 6, kRight, 4} : Field{"-", 8, kCentre, 2};
   };
   return {{std::move(pile), 6, FieldAlign::Left, 2},
-          {std::move(word), 8, C, 2},
+          {std::move(word), 8, kCentre, 2},
           size(!rectangular, first),
           size(elliptical, second),
           size(rectangular, first),
           size(rectangular, second),
-          {FormatFixed(areaMm2 / 1000000, 6, 2), 6, R, 4},
-          {FormatFixed(perimeterMm / 1000, 6, 2), 6, R, 4}};
+          {FormatFixed(areaMm2 / 1000000, 6, 2), 6, kRight, 4},
+          {FormatFixed(perimeterMm / 1000, 6, 2), 6, kRight, 4}};
 }
 
 bool ResultsHaveDecimals(int precisionItem) { return precisionItem == kTwoDecimals || precisionItem == kOneDecimal; }
@@ -96,18 +97,10 @@ std::string ValueLine(std::string_view label, std::string_view value, int width,
   return line;
 }
 
-std::string SectionTypeLine(std::string_view lead, SectionType type) {
-  static constexpr const char* kWords[] = {"圆桩", "椭圆桩", "矩形桩", "方桩"};
-  return ValueLine(std::string(lead) + "桩身截面类型:", kWords[static_cast<int>(type)], 26);
-}
+std::string SectionTypeLine(std::string_view lead, SectionType type) { return SectionTypeLine(lead, type, kRunOn); }
 
 std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second) {
-  if (type == SectionType::Rectangular || type == SectionType::Square)
-    return {ValueLine("      矩形长边尺寸a:               ", first, " mm"),
-            ValueLine("      矩形短边尺寸b:               ", second, " mm")};
-  std::vector<std::string> lines{ValueLine("      桩身直径d:                   ", first, " mm")};
-  if (type == SectionType::Elliptical) lines.push_back(ValueLine("      椭圆直段长度c:               ", second, " mm"));
-  return lines;
+  return SectionSize(type, first, second);
 }
 
 std::vector<std::string> TableFrame::header() const {

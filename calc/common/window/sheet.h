@@ -110,12 +110,10 @@ std::string AsRead(const std::string& text, double value);
 std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit = {});
 std::string ValueLine(std::string_view label, std::string_view value, int width, std::string_view unit = {});
 
-// "桩身截面类型:" after `lead` ("      " or "  4.1 ") and the section's word
-// right-aligned in 26 columns: "圆桩", "椭圆桩", "矩形桩" or "方桩".
+// The section's word and the typed sizes as pile_sheet.h's SectionTypeLine
+// (at kRunOn) and SectionSize write them, for the sheets that use no other
+// kind of pile_sheet.h.
 std::string SectionTypeLine(std::string_view lead, SectionType type);
-// The typed sizes of a section, one line each with " mm": the diameter d
-// (and the straight length c of an ellipse), or the sides a and b of a
-// rectangle or square.
 std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second);
 
 // The frame of a table sheet or result file: a titled rule, a rule, the

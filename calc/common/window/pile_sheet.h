@@ -1,0 +1,149 @@
+#pragma once
+// The lines a pile's text block is written in, each kind once.
+//
+// A block is a list of lines read top to bottom as the sheet shows them:
+//
+//   Title()                               "=== 嵌岩桩计算书 ===", 50 wide
+//   PileNumber("ZH1")                     "1.基桩编号: ZH1"
+//   "  2.1 基桩参数"                       headings, formulas and fixed words
+//                                         are the sheet's text as it stands
+//   Value("      桩身嵌岩深度hr:", v.hrText, "mm")
+//                                         a label, its value and the unit
+//   Share("      嵌岩段总极限侧阻力占百分比:", "12.50")
+//                                         a share: its number and "%"
+//   SectionTypeLine("  4.1 ", type, kRunOn)
+//                                         the section's word
+//   SectionSize(type, dd, c)              the typed sizes, a line each
+//   LayerTable(kBlockTable, {{{headings}, {rows}}, ...})
+//                                         rule, headings, rule, rows, rule
+//                                         for each band, the rules shared
+//   SummaryTable({{heading, heading, row}, ...})
+//                                         the bands of "5.基桩主要数据汇总"
+//   BlockEnd()                            the closing rule of "="
+//
+// Labels are written with their lead ("      " or "  4.1 ") and without the
+// blanks that fill them: the kind pads a label to its label column and
+// right-aligns the value so it ends at the value column. Columns are counted
+// as the sheet's font draws them, a Greek letter (μ, ζ, γ, ψ, β) and a
+// full-width sign ("：", "～") as wide as a Chinese character. A label longer
+// than its column leaves the value a narrower field, so the value still ends
+// in its column. Where a sheet sets its values elsewhere, the line names
+// other `Columns` (`kRunOn`, `kWordColumns`, or the sheet's own named pair).
+//
+// A table's rows are `Field` lists (text, width, align, blanks after) set
+// after the table's indent; name a column that several rows share with a
+// small function that returns its `Field`.
+//
+// Lines of different kinds go into one block with `Add`:
+//   Add(b, {Title(), PileNumber(pile), "2.输入数据", SectionSize(type, d, c)});
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/common/rules/sections.h"
+#include "calc/common/window/sheet.h"
+
+namespace vk::sheet {
+
+// The lead of a block line under a numbered heading.
+inline constexpr std::string_view kIndent = "      ";
+inline constexpr int kIndentWidth = 6;
+// A block's title rule and closing rule are this wide.
+inline constexpr int kBlockWidth = 50;
+// A label is padded with blanks to this column ...
+inline constexpr int kLabelColumn = 35;
+// ... and the value after it ends at this one: a value field of 10.
+inline constexpr int kValueColumn = 45;
+
+// Where a line's label stops and its value ends, in columns from the line's start.
+struct Columns {
+  int label = kLabelColumn;
+  int valueEnd = kValueColumn;
+};
+// The label column and the value column of most lines.
+inline constexpr Columns kValueColumns{};
+// A share's number ends one column early: its "%" takes the value column.
+inline constexpr Columns kShareColumns{kLabelColumn, kValueColumn - 1};
+// The value straight after its label, the blanks between filling the line
+// to the value column (the section's word, a chosen list item).
+inline constexpr Columns kRunOn{0, kValueColumn};
+// A word (the rock's hardness) in a field of 12 that ends at the value column.
+inline constexpr Columns kWordColumns{kValueColumn - 12, kValueColumn};
+
+// The label's width as the sheet's font draws it.
+int LabelWidth(std::string_view label);
+
+// A label, its value right-aligned to end at `at.valueEnd`, then " unit"
+// (nothing when `unit` is empty): "      桩身直径d:                         800 mm".
+std::string Value(std::string_view label, std::string_view value, std::string_view unit = {},
+                  Columns at = kValueColumns);
+// A share: the label, the number ending one column before the value column, "%".
+std::string Share(std::string_view label, std::string_view number, Columns at = kShareColumns);
+
+// "================== 嵌岩桩计算书 ==================".
+std::string Title();
+// "1.基桩编号: ZH1".
+std::string PileNumber(std::string_view pile);
+// The block's closing rule of "=".
+std::string BlockEnd();
+
+// "桩身截面类型:" after `lead` and the section's word ending at `at.valueEnd`
+// (`kRunOn` for most sheets): "圆桩", "椭圆桩", "矩形桩" or "方桩".
+std::string SectionTypeLine(std::string_view lead, SectionType type, Columns at);
+// The typed sizes of a section with " mm", a line each: the diameter d (and
+// the straight length c of an ellipse), or the sides a and b of a rectangle
+// or square. The first line takes `lead`, the others `kIndent`.
+std::vector<std::string> SectionSize(SectionType type, std::string_view first, std::string_view second,
+                                     std::string_view lead = kIndent, Columns at = kValueColumns);
+
+// Where a table of a block sits: its rows after `indent` blanks, its rules
+// `width` dashes after the same blanks.
+struct TableShape {
+  int indent = kIndentWidth;
+  int width = 39;
+};
+// The shape of most block tables and of the summary: four columns of 8 and
+// the blanks between them after the indent.
+inline constexpr TableShape kBlockTable{};
+std::string TableRule(TableShape shape);
+// A row of a table: the fields after the table's indent.
+std::string TableRow(TableShape shape, std::initializer_list<Field> fields);
+
+// Where the rules of a band fall: once under its last row, or under every row.
+enum class RowRules { AfterLast, AfterEach };
+// A band of a table: its heading lines and its rows.
+struct TableBand {
+  std::vector<std::string> headings;
+  std::vector<std::string> rows;
+  RowRules rules = RowRules::AfterLast;
+};
+// A rule, then each band as its headings, a rule, its rows and the rules its
+// `rules` asks for; a band after another opens under the other's last rule.
+std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBand>& bands);
+
+// A band of the summary: its two heading lines and its row of values.
+struct SummaryBand {
+  std::string_view heading1;
+  std::string_view heading2;
+  std::string row;
+};
+// The summary's values centred in cells of 8, 2 blanks between them and one
+// after the last.
+std::string SummaryRow(std::initializer_list<std::string_view> cells);
+// The same row led by the pile number, set left in its cell after two blanks.
+std::string SummaryPileRow(std::string_view pile, std::initializer_list<std::string_view> cells);
+// The summary's bands, a table of kBlockTable with one row a band.
+std::vector<std::string> SummaryTable(std::initializer_list<SummaryBand> bands);
+
+// One line or several, so that lines of every kind go into one list.
+struct Lines {
+  std::vector<std::string> lines;
+  Lines(std::string line) { lines.push_back(std::move(line)); }
+  Lines(const char* line) { lines.emplace_back(line); }
+  Lines(std::vector<std::string> some) : lines(std::move(some)) {}
+};
+// The lines at the end of `block`, in order.
+void Add(std::vector<std::string>& block, std::initializer_list<Lines> pieces);
+
+}  // namespace vk::sheet
