@@ -125,7 +125,7 @@ void ChongqingSocketForm::readSection(Findings& f, Values& v) const {
   CqPileInput& in = v.input;
   in.section = sectionType();
   const bool ordered = in.section == SectionType::Rectangular && !(cbe_tyzd.number() < cbe_dd.number());
-  const Section s = checkSection(f, in.section, cbe_dd, cbe_tyzd);
+  const Section s = CheckSection(f, in.section, cbe_dd, cbe_tyzd);
   in.d = s.d;
   in.c = s.c;
   // The texts the fields show once the calculation is shown (as SizeTexts

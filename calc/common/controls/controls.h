@@ -245,12 +245,9 @@ class Memo : public Control {
   bool scrolledToEnd() const { return scrolledToEnd_; }
   double fontSize() const { return fontSize_; }
   void setFontSize(double s);
-  const std::string& fontFamily() const { return fontFamily_; }
-  void setFontFamily(std::string f) { fontFamily_ = std::move(f); touch(); }
 
  private:
   std::vector<std::string> lines_;
-  std::string fontFamily_ = "SimHei";
   double fontSize_ = 12;
   bool scrolledToEnd_ = false;
 };

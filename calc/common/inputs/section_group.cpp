@@ -71,7 +71,7 @@ void SectionGroup::showSizes(int i) {
 }
 
 std::optional<Section> SectionGroup::read(Findings& f) const {
-  return form_.readSection(f, item(), cbe_dd, cbe_tyzd);
+  return ReadSection(f, item(), cbe_dd, cbe_tyzd);
 }
 
 void SectionGroup::assign(const OptimisationCombination& c, const SectionEnumeration& sections) {

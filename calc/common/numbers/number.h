@@ -96,16 +96,6 @@ inline void CopyShortText(char* out, const char* in, std::size_t n) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-// A share in whole percent ("25%") as F(precision, 0) writes it, or "-"
-// when it has no value (not finite).
-inline void AppendPercent(std::string& out, double percent, int precision) {
-  if (!std::isfinite(percent)) {
-    out += '-';
-    return;
-  }
-  AppendFixed(out, percent, precision, 0);
-  out += '%';
-}
 
 // `text` becomes the general format of `value`, in the room it has.
 inline void SetGeneral(std::string& text, double value) {

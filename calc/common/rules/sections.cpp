@@ -2,6 +2,7 @@
 
 #include "calc/common/controls/controls.h"
 #include "calc/common/numbers/number.h"
+#include "calc/common/rules/checks.h"
 #include "calc/common/rules/findings.h"
 #include "calc/common/rules/socket_rules.h"
 
@@ -76,6 +77,33 @@ void SizeTexts(const Section& s, const Edit& first, const Edit& second, std::str
     firstText.assign(first.numberText());
     secondText.assign(second.numberText());
   }
+}
+
+Section CheckSection(Findings& f, SectionType type, const Edit& first, const Edit& second) {
+  Section s;
+  s.type = type;
+  s.d = first.number();
+  s.c = second.number();
+  if (s.type != SectionType::Rectangular) {
+    if (!Positive(s.d) || !std::isfinite(CircleArea(s.d))) f.refuse(first, "桩身直径数据有错");
+    f.passed(first);
+    if (s.type == SectionType::Elliptical && !(Positive(s.c) && std::isfinite(SectionArea(s))))
+      f.refuse(second, "椭圆直段长度数据有错");
+    f.passed(second);
+    if (s.circular()) s.c = 0;
+  } else {
+    if (!Positive(s.d)) f.refuse(first, "矩形长边尺寸数据有错");
+    f.passed(first);
+    if (!Positive(s.c) || !std::isfinite(s.d * s.c)) f.refuse(second, "矩形短边尺寸数据有错");
+    f.passed(second);
+    OrderRectangleSides(f, s.d, s.c, first, second);
+  }
+  return s;
+}
+
+std::optional<Section> ReadSection(Findings& f, int item, const Edit& first, const Edit& second) {
+  if (item < 0 || item > 2) return std::nullopt;
+  return CheckSection(f, static_cast<SectionType>(item), first, second);
 }
 
 }  // namespace vk

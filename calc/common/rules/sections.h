@@ -2,6 +2,7 @@
 // Pile sections: circular, elliptical (two half circles of diameter d joined
 // by straight parts of length c), rectangular (long side a, short side b) and
 // square. Dimensions in mm, areas in mm², perimeters in mm.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,17 @@ inline SectionType ShownType(const Section& s) {
 bool OrderRectangleSides(double& a, double& b, Edit& longSideField, Edit& shortSideField);
 // The same, the fields' new texts kept in `f` for the window to show.
 bool OrderRectangleSides(Findings& f, double& a, double& b, const Edit& longSideField, const Edit& shortSideField);
+
+// The section of `type` with the sizes of the two size fields, each read
+// whole and checked first to last: a diameter or long side above 0, an
+// ellipse's straight length or a rectangle's short side above 0, and an
+// area that is a number; each failure is a refusal on its field, with its
+// section's message, and each size that passes is kept black. A circle has
+// no straight part; a rectangle keeps its long side first.
+Section CheckSection(Findings& f, SectionType type, const Edit& first, const Edit& second);
+// The same for section item `item` (0 circle, 1 ellipse, 2 rectangle); no
+// item chosen: nullopt.
+std::optional<Section> ReadSection(Findings& f, int item, const Edit& first, const Edit& second);
 
 // The texts of a section's two size fields as its calculation read them, for
 // the sheets and result rows: a rectangle whose sides the calculation put in

@@ -233,28 +233,6 @@ void CalculatorForm::fail(const std::string& message) {
   Abort();
 }
 
-Section CalculatorForm::checkSection(Findings& f, SectionType type, const Edit& first, const Edit& second) const {
-  Section s;
-  s.type = type;
-  s.d = first.number();
-  s.c = second.number();
-  if (s.type != SectionType::Rectangular) {
-    if (!Positive(s.d) || !std::isfinite(CircleArea(s.d))) f.refuse(first, "桩身直径数据有错");
-    f.passed(first);
-    if (s.type == SectionType::Elliptical && !(Positive(s.c) && std::isfinite(SectionArea(s))))
-      f.refuse(second, "椭圆直段长度数据有错");
-    f.passed(second);
-    if (s.circular()) s.c = 0;
-  } else {
-    if (!Positive(s.d)) f.refuse(first, "矩形长边尺寸数据有错");
-    f.passed(first);
-    if (!Positive(s.c) || !std::isfinite(s.d * s.c)) f.refuse(second, "矩形短边尺寸数据有错");
-    f.passed(second);
-    OrderRectangleSides(f, s.d, s.c, first, second);
-  }
-  return s;
-}
-
 SocketDepth CalculatorForm::checkSocketDepth(Findings& f, const Edit& field, double base, char letter) const {
   const SocketDepth depth = ParseSocketDepth(field.text(), base, letter);
   if (!depth.acceptable()) f.refuse(field, "嵌岩深度数据有错");
@@ -266,11 +244,6 @@ IntegrityReading CalculatorForm::readIntegrity(Findings& f, const Edit& field, s
   const IntegrityReading r = ReadIntegrity(field.text());
   if (!r.ok()) f.refuse(field, IntegrityFailureMessage(r, outOfRangePrefix));
   return r;
-}
-
-std::optional<Section> CalculatorForm::readSection(Findings& f, int item, const Edit& first, const Edit& second) const {
-  if (item < 0 || item > 2) return std::nullopt;
-  return checkSection(f, static_cast<SectionType>(item), first, second);
 }
 
 void CalculatorForm::appendPile(const PileLines& pile) {

@@ -134,6 +134,11 @@ class CalculatorForm : public Form {
     if (resultSaver_ == saver) resultSaver_ = nullptr;
   }
 
+  // Step 3 of an input change for a numeric input: the text must be a
+  // number that `ok` accepts; the status label and the field's colour say
+  // whether it is.
+  void checkInput(Edit& input, bool (*ok)(double), const char* message);
+
   // The input change reset of every result at once, as after a take-back,
   // which may change any input: every result field empty, "计算" offered
   // again, "结果" hidden. Nothing is computed.
@@ -149,18 +154,10 @@ class CalculatorForm : public Form {
   void showAsResults(std::initializer_list<Edit*> fields, Color color = colors::Green);
   // The same for result fields whose colour the calculator sets itself.
   void keepAsResults(std::initializer_list<Edit*> fields);
-  // Step 3 for a numeric input: the text must be a number that `ok` accepts.
-  void checkInput(Edit& input, bool (*ok)(double), const char* message);
   // The silent abort of a failed check.
   [[noreturn]] void fail(Control& offending, const std::string& message);
   // The same for a check that no single input fails (a ratio of two inputs).
   [[noreturn]] void fail(const std::string& message);
-  // The section of `type` with the sizes of the two size fields, each read
-  // whole (InputToFloat) and checked first to last: a diameter or long side above 0, an
-  // ellipse's straight length or a rectangle's short side above 0, and an
-  // area that is a number; each failure is a refusal on its field.
-  // A circle has no straight part; a rectangle keeps its long side first.
-  Section checkSection(Findings& f, SectionType type, const Edit& first, const Edit& second) const;
   // The socket depth typed in `field`: a length in mm, or a multiple of
   // `base` written with `letter` ("1.5d"). A text that is no depth, a
   // negative depth or one a calculation cannot carry is refused with
@@ -170,13 +167,6 @@ class CalculatorForm : public Form {
   // refused on that field (the out-of-range message after `prefix`),
   // a text that is no number throws ConversionError.
   IntegrityReading readIntegrity(Findings& f, const Edit& field, std::string_view outOfRangePrefix) const;
-  // The section of section item `item` (0 circle, 1 ellipse, 2 rectangle)
-  // with its sizes read whole from `first` (d or a) and `second` (c or
-  // b). Each size is checked in turn, its message cleared and its text made
-  // black when it passes; the first bad one (not above 0, or so large that
-  // the area overflows) is refused with its section's message. A
-  // rectangle's long side is put first (Findings::text). No item chosen: nullopt.
-  std::optional<Section> readSection(Findings& f, int item, const Edit& first, const Edit& second) const;
   // Shows what a calculation found on the input page, in the order it was
   // found; a refusal ends as a failed check does (red input, red message,
   // the run's stop message, silent abort), another stop is thrown again.
@@ -189,8 +179,6 @@ class CalculatorForm : public Form {
   std::string byPrecision(double value, int precision = 7) const;
 
  private:
-  friend class SectionGroup;
-  friend class Findings;
   CalculatorConfig config_;
   ResultSaver* resultSaver_ = nullptr;  // the page that attached itself, if any
   std::vector<Edit*> resultFields_;      // every field a calculation fills

@@ -96,10 +96,12 @@ std::string Whole(long long w) {
   char digits[24];
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, w).ptr);
 }
+// A share in whole percent, or "-" when it has no value.
 std::string Percent(double v, int p) {
+  if (!std::isfinite(v)) return "-";
   std::string out;
-  AppendPercent(out, v, p);
-  return out;
+  AppendFixed(out, v, p, 0);
+  return out + '%';
 }
 std::string FixedOfGeneral(double v, int p, int n) {
   std::string out;

@@ -51,10 +51,10 @@ TEST_P(CqCapacityTest, ComputesTheSocketAndTheShaft) {
   EXPECT_DOUBLE_EQ(r.usedRatio, t.usedRatio) << t.what;
 }
 
-const double kCircle = kPi * 1e6 / 4;            // d 1000, mm²
-const double kEllipse = kPi * 1e6 / 4 + 500e3;   // d 1000, c 500
-const double kZeta25 = 0.95 + (0.81 - 0.95) * (25 - 15) / 15.0;
-const double kZeta20 = 1.48 + (1.04 - 1.48) * (20 - 15) / 15.0;
+// ζr of frk 25 and 20 MPa, between the columns of 15 and 30 MPa: 0.95 to
+// 0.81 and 1.48 to 1.04 (interpolated by hand).
+const double kZeta25 = 0.856666666667;
+const double kZeta20 = 1.333333333333;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CqCapacityTest,
@@ -62,29 +62,29 @@ INSTANTIATE_TEST_SUITE_P(
         CapacityCase{"circle, defaults", SectionType::Circular, Rock, 1000, 0, 1000, 25, false, 1, kZeta25, 8410.31,
                      7861.84, 2, false, 1},
         CapacityCase{"circle, hard column row 5, dry process", SectionType::Circular, Rock, 1000, 0, 2500, 40, false,
-                     0, 1.14, 1.14 * 40 * kCircle / 2000, 0.9 * 14.3 * kCircle / 1000, 2, false, 2.5},
+                     0, 1.14, 17907.078, 10108.074, 2, false, 2.5},
         CapacityCase{"circle, between columns at 4d", SectionType::Circular, Rock, 1000, 0, 4000, 20, false, 1,
-                     kZeta20, kZeta20 * 20 * kCircle / 2000, 0.7 * 14.3 * kCircle / 1000, 2, false, 4},
+                     kZeta20, 10471.976, 7861.836, 2, false, 4},
         CapacityCase{"circle, 5d capped at 4", SectionType::Circular, Rock, 1000, 0, 5000, 20, false, 1, kZeta20,
-                     kZeta20 * 20 * kCircle / 2000, 0.7 * 14.3 * kCircle / 1000, 2, true, 4},
+                     10471.976, 7861.836, 2, true, 4},
         CapacityCase{"circle, soft rock 9d capped at 8", SectionType::Circular, Rock, 1000, 0, 9000, 15, false, 1,
-                     1.70, 1.70 * 15 * kCircle / 2000, 0.7 * 14.3 * kCircle / 1000, 2, true, 8},
+                     1.70, 10013.827, 7861.836, 2, true, 8},
         CapacityCase{"circle, tip bearing 0.3d", SectionType::Circular, Tip, 1000, 0, 300, 24, false, 0, 1.0,
-                     24 * kCircle / 3000, 10108.07, 3, false, 0.3},
+                     6283.185, 10108.07, 3, false, 0.3},
         CapacityCase{"circle, tip bearing 1d", SectionType::Circular, Tip, 1000, 0, 1000, 24, false, 0, 1.326,
                      8331.50, 10108.07, 3, false, 1},
         CapacityCase{"circle, tip bearing 7d", SectionType::Circular, Tip, 1000, 0, 7000, 24, false, 0, 1.83,
-                     1.83 * 24 * kCircle / 3000, 10108.07, 3, true, 5},
+                     11498.229, 10108.07, 3, true, 5},
         CapacityCase{"ellipse, slope box clear", SectionType::Elliptical, Rock, 1000, 500, 2000, 25, false, 0,
-                     1.2 * 1.177, 1.2 * 1.177 * 25 * kEllipse / 3000, 0.9 * 14.3 * kEllipse / 1000, 3, false, 2},
+                     1.2 * 1.177, 15129.136, 16543.074, 3, false, 2},
         CapacityCase{"ellipse, slope box ticked, frk above 15", SectionType::Elliptical, Rock, 1000, 500, 2000, 25,
-                     true, 0, 1.1 * 1.2 * 1.177, 1.1 * 1.2 * 1.177 * 25 * kEllipse / 3000,
-                     0.9 * 14.3 * kEllipse / 1000, 3, false, 2},
+                     true, 0, 1.1 * 1.2 * 1.177, 16642.050,
+                     16543.074, 3, false, 2},
         CapacityCase{"ellipse, slope box ticked, frk 12", SectionType::Elliptical, Rock, 1000, 500, 2000, 12, true, 0,
-                     1.2 * 1.2 * 1.177, 1.2 * 1.2 * 1.177 * 12 * kEllipse / 3000, 0.9 * 14.3 * kEllipse / 1000, 3,
+                     1.2 * 1.2 * 1.177, 8714.383, 16543.074, 3,
                      false, 2},
         CapacityCase{"ellipse, tip bearing ignores the slope box", SectionType::Elliptical, Tip, 1000, 500, 1000, 24,
-                     true, 0, 1.2 * 1.0885, 1.2 * 1.0885 * 24 * kEllipse / 3000, 16543.07, 3, false, 1},
+                     true, 0, 1.2 * 1.0885, 13431.897, 16543.07, 3, false, 1},
         CapacityCase{"square 1.0b", SectionType::Rectangular, Rock, 1000, 1000, 1000, 25, false, 0, 1.32, 11000,
                      12870, 3, false, 1},
         CapacityCase{"rectangle 2.5b", SectionType::Rectangular, Rock, 2000, 1500, 3750, 30, false, 0, 1.464, 43920,

@@ -124,10 +124,11 @@ void Gbkc1OptimisationTest::stopAfterARunThatEnded(bool readBetween) {
   EXPECT_EQ(f.StringGrid_KC1.cell(col::kQsir, 0), "");
 }
 
-TEST_F(Gbkc1OptimisationTest, ARunStoppedByTheLayerCheckShowsItsCombination) { stopAfterARunThatEnded(true); }
-TEST_F(Gbkc1OptimisationTest, ARunStoppedByTheLayerCheckShowsItsCombinationReadOnlyThen) {
-  stopAfterARunThatEnded(false);
-}
+// Whether the grid is read between the runs, or only after the last.
+class Gbkc1RunStopTest : public Gbkc1OptimisationTest, public ::testing::WithParamInterface<bool> {};
+TEST_P(Gbkc1RunStopTest, ARunStoppedByTheLayerCheckShowsItsCombination) { stopAfterARunThatEnded(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(GridRead, Gbkc1RunStopTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Between" : "OnlyAtTheEnd"; });
 
 TEST_F(Gbkc1OptimisationTest, RangeRules) {
   const struct {

@@ -343,10 +343,11 @@ void Gqjc1OptimisationTest::runsEndingThreeWays(bool readBetween) {
   EXPECT_EQ(f.StringGrid_TC1.cell(sc::kRsik, 0), "1060.28752058656");
 }
 
-TEST_F(Gqjc1OptimisationTest, BothGridsShowTheCombinationEachRunEndedWith) { runsEndingThreeWays(true); }
-TEST_F(Gqjc1OptimisationTest, BothGridsShowTheCombinationTheLastRunEndedWithReadOnlyThen) {
-  runsEndingThreeWays(false);
-}
+// Whether the grids are read after each run, or only after the last.
+class Gqjc1RunEndsTest : public Gqjc1OptimisationTest, public ::testing::WithParamInterface<bool> {};
+TEST_P(Gqjc1RunEndsTest, BothGridsShowTheCombinationEachRunEndedWith) { runsEndingThreeWays(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(GridsRead, Gqjc1RunEndsTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "AfterEachRun" : "AfterTheLast"; });
 
 TEST_F(Gqjc1OptimisationTest, ScreenSortAndTheScreenedFile) {
   start();
