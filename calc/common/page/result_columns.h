@@ -155,6 +155,7 @@ class ResultColumns {
   using Column = PageColumn<Calculator>;
 
   explicit ResultColumns(std::vector<Column> columns) : columns_(std::move(columns)) {
+    for (const Column& c : columns_) writers_.push_back(c.write ? c.write : &WriteBlank);
     std::vector<int> places;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       const Column& c = columns_[i];
@@ -175,12 +176,7 @@ class ResultColumns {
 
   // The row of the combination just calculated: one cell per column.
   void writeRow(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
-    for (const Column& column : columns_) {
-      if (column.write)
-        column.write(calculator, c, row);
-      else
-        row << ResultRow::blank();
-    }
+    for (const typename Column::RowWriter write : writers_) write(calculator, c, row);
   }
 
   // A double-clicked row back into the input page, column by column.
@@ -224,7 +220,14 @@ class ResultColumns {
   }
 
  private:
+  static void WriteBlank(const Calculator&, const OptimisationCombination&, ResultRow& row) {
+    row << ResultRow::blank();
+  }
+
   std::vector<Column> columns_;
+  // The columns' writers side by side, an empty cell's too: a run writes a
+  // row per combination.
+  std::vector<typename Column::RowWriter> writers_;
 };
 
 }  // namespace vk
