@@ -40,6 +40,13 @@ struct CalculatorDriver {
   void tick(CheckBox& c, bool on) { f.dispatch([&] { c.setChecked(on); }); }
   void select(RadioButton& r) { f.dispatch([&] { r.setChecked(true); }); }
   void click(Button& b) { f.dispatch([&] { b.click(); }); }
+  // A user's edit of cell (column, row) of grid `g`, committed.
+  void edit(Grid& g, int column, int row, const std::string& text) {
+    f.dispatch([&] {
+      g.setCell(column, row, text);
+      g.onCellEdited(column, row);
+    });
+  }
   void compute() { click(f.cbt_compute); }
   // A pick from the precision pop-up that "≈" opens; the pick computes.
   void precision(int item) {
@@ -96,10 +103,7 @@ struct LayeredRockDriver : CalculatorDriver<Form> {
 
   // A user's edit of a layer cell; `layer` counts from 1.
   void cell(int column, int layer, const std::string& text) {
-    f.dispatch([&] {
-      f.StringGrid_QB2.setCell(column, layer - 1, text);
-      f.StringGrid_QB2.onCellEdited(column, layer - 1);
-    });
+    CalculatorDriver<Form>::edit(f.StringGrid_QB2, column, layer - 1, text);
   }
   std::string grid(int column, int layer = 1) const { return f.StringGrid_QB2.cell(column, layer - 1); }
   double number(int column, int layer = 1) const { return InputToFloat(grid(column, layer)); }

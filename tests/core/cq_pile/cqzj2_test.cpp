@@ -35,13 +35,6 @@ class Cqzj2Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW
   vk::Grid& sideGrid = f.side.Grid1_Zhengmozhulijisuan;
   vk::Grid& dragGrid = f.downdrag.Grid1_Fumozhulijisuan;
 
-  // A user's edit of a layer cell, committed.
-  void edit(vk::Grid& g, int c, int r, const std::string& text) {
-    f.dispatch([&] {
-      g.setCell(c, r, text);
-      g.onCellEdited(c, r);
-    });
-  }
   // Section item 0 circle d 1000, 1 ellipse d 1000 c 500, 2 square 1000.
   void section(int item) {
     choose(f.cbb_jmlx, item);

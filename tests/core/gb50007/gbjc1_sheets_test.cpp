@@ -4,30 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "calc/common/numbers/text.h"
 #include "calc/gb50007/gbjc1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/default_pile_sheet.h"
-#include "tests/support/fakes.h"
 
 namespace {
 
 using vk::TZKW_FRM_GBJC1;
 
-class Gbjc1SheetsTest : public ::testing::Test {
+class Gbjc1SheetsTest : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBJC1 f;
-
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void type(vk::Edit& e, const std::string& t) { run([&] { e.setText(t); }); }
-  void compute() { run([&] { f.cbt_compute.click(); }); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
   // The last pile's table row, above the four footer lines.
   const std::string& lastRow() const { return xls()[xls().size() - 5]; }
-  bool docHas(const std::string& line) const { return std::find(doc().begin(), doc().end(), line) != doc().end(); }
   // The lines of the last pile block.
   std::vector<std::string> lastBlock() const {
     auto start = std::find_if(doc().rbegin(), doc().rend(), [](const std::string& l) {
@@ -97,7 +87,7 @@ TEST_F(Gbjc1SheetsTest, FirstPileWritesHeaderRowFooterAndTheWholeBlock) {
 }
 
 TEST_F(Gbjc1SheetsTest, TypedFactorAndQpaModeLines) {
-  run([&] { f.rdb_rengongxishu.setChecked(true); });
+  select(f.rdb_rengongxishu);
   type(f.cbe_rengongxishu, "0.35");
   compute();
   std::vector<std::string> b = lastBlock();
@@ -107,7 +97,7 @@ TEST_F(Gbjc1SheetsTest, TypedFactorAndQpaModeLines) {
   EXPECT_EQ(std::count_if(b.begin(), b.end(), [](const std::string& l) { return l.find("完整程度") != std::string::npos; }),
             1);
 
-  run([&] { f.rdb_qpa.setChecked(true); });
+  select(f.rdb_qpa);
   type(f.edt_qpaSR, "3500");
   compute();
   EXPECT_EQ(lastRow(),
@@ -123,7 +113,7 @@ TEST_F(Gbjc1SheetsTest, TypedFactorAndQpaModeLines) {
 
 TEST_F(Gbjc1SheetsTest, IndexLinesAndSectionWords) {
   type(f.cbe_zhishu, "0.65");
-  run([&] { f.cbe_jmlx.setItemIndex(1); });
+  choose(f.cbe_jmlx, 1);
   compute();
   std::vector<std::string> b = lastBlock();
   EXPECT_EQ(b[4], "      桩身截面类型:                    椭圆桩");
@@ -135,7 +125,7 @@ TEST_F(Gbjc1SheetsTest, IndexLinesAndSectionWords) {
             "   ZH1      椭圆桩     1000       500        -         -       1.29      35.00    0.3500     12250     15746  ");
 
   // A rectangle with equal sides: a rectangle as typed, a square as computed.
-  run([&] { f.cbe_jmlx.setItemIndex(2); });
+  choose(f.cbe_jmlx, 2);
   compute();
   b = lastBlock();
   EXPECT_EQ(b[4], "      桩身截面类型:                    矩形桩");
@@ -153,8 +143,7 @@ TEST_F(Gbjc1SheetsTest, TruncatingPrecisionsInTheTable) {
     const char* tail;  // qpa and Ra fields at the row's end
   } cases[] = {{0, "    7000.00   5497.79 "}, {3, "      7000      5490  "}, {4, "      7000      5400  "}};
   for (const auto& c : cases) {
-    run([&] { f.cbt_JingDu.click(); });
-    run([&] { f.popbox_jingdu.setItemIndex(c.item); });
+    precision(c.item);
     EXPECT_TRUE(lastRow().ends_with(c.tail)) << c.item << " [" << lastRow() << "]";
     EXPECT_TRUE(docHas("  4.3 单桩竖向承载力特征值Ra:         5497.79 kN"));
     EXPECT_EQ(vk::DisplayWidth(lastRow()), 110) << c.item;
@@ -167,8 +156,8 @@ TEST_F(Gbjc1SheetsTest, DeletingTheLastPile) {
   compute();
   type(f.edt_frk, "40");
   compute();
-  run([&] { f.cbt_View.click(); });
-  run([&] { f.cbt_sanchu.click(); });
+  click(f.cbt_View);
+  click(f.cbt_sanchu);
   EXPECT_EQ(f.pileCounter, 1);
   EXPECT_EQ(xls().size(), 10u);
   EXPECT_EQ(doc().size(), 41u);

@@ -4,10 +4,8 @@
 // and colours, the section rules and the display precision.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "calc/gb50007/gbjc1.h"
-#include "tests/support/fakes.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/named_inputs.h"
 
 namespace {
@@ -25,22 +23,10 @@ const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GBJC1",
 using Strings = std::vector<std::string>;
 using Colors = std::vector<vk::Color>;
 
-class Gbjc1Test : public ::testing::Test {
+class Gbjc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBJC1 f;
-
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void type(vk::Edit& e, const std::string& t) { run([&] { e.setText(t); }); }
-  void check(vk::RadioButton& r) { run([&] { r.setChecked(true); }); }
-  void compute() { run([&] { f.cbt_compute.click(); }); }
-  void precision(int item) {
-    run([&] { f.cbt_JingDu.click(); });
-    run([&] { f.popbox_jingdu.setItemIndex(item); });
-  }
   Strings results() const { return {f.edt_Psair.text(), f.edt_qpaSC.text(), f.edt_ra.text()}; }
   Colors resultColors() const { return {f.edt_Psair.fontColor(), f.edt_qpaSC.fontColor(), f.edt_ra.fontColor()}; }
-  const std::string& status() const { return f.lb_shuoming.text(); }
 };
 
 TEST_F(Gbjc1Test, WindowAsOpenedComputesTheDefaultPile) {
@@ -62,7 +48,7 @@ TEST_F(Gbjc1Test, WindowAsOpenedComputesTheDefaultPile) {
 
 TEST_F(Gbjc1Test, QpaModeDisablesTheFactorBlockAndUsesTheTypedValue) {
   compute();
-  check(f.rdb_qpa);
+  select(f.rdb_qpa);
   EXPECT_EQ(results(), (Strings{"", "", ""}));
   EXPECT_TRUE(f.cbt_compute.visible());
   EXPECT_FALSE(f.cbt_View.visible());
@@ -89,10 +75,10 @@ TEST_F(Gbjc1Test, QpaModeDisablesTheFactorBlockAndUsesTheTypedValue) {
   EXPECT_EQ(f.pileCounter, 2);
 
   // Back to frk: the factor mode last chosen comes back with its field.
-  check(f.rdb_frk);
-  check(f.rdb_rengongxishu);
-  check(f.rdb_qpa);
-  check(f.rdb_frk);
+  select(f.rdb_frk);
+  select(f.rdb_rengongxishu);
+  select(f.rdb_qpa);
+  select(f.rdb_frk);
   EXPECT_TRUE(f.rdb_rengongxishu.checked());
   EXPECT_TRUE(f.rdb_rengongxishu.enabled());
   EXPECT_TRUE(f.cbe_rengongxishu.enabled());
@@ -195,10 +181,10 @@ TEST_F(Gbjc1Test, HintsColourTheResultsAndNameTheReason) {
   for (const auto& c : cases) {
     type(f.edt_frk, c.frk);
     if (c.integrity) {
-      check(f.rdb_zhidongzhishu);
+      select(f.rdb_zhidongzhishu);
       type(f.cbe_zhishu, c.integrity);
     } else {
-      check(f.rdb_rengongxishu);
+      select(f.rdb_rengongxishu);
       type(f.cbe_rengongxishu, c.factor);
     }
     compute();
@@ -224,7 +210,7 @@ TEST_F(Gbjc1Test, RefusedStrengthAndFactorStopTheCalculation) {
 
   // A typed factor out of range leaves the optimisation page's label alone.
   type(f.edt_frk, "35");
-  check(f.rdb_rengongxishu);
+  select(f.rdb_rengongxishu);
   type(f.cbe_rengongxishu, "1.2");
   f.lb_YHxingxi.setText("上次的消息");
   compute();
@@ -282,17 +268,17 @@ TEST_F(Gbjc1Test, ChangeHandlersShowTheirMessages) {
 }
 
 TEST_F(Gbjc1Test, SectionChoiceRelabelsAndRefillsTheSecondSize) {
-  run([&] { f.cbe_jmlx.setItemIndex(1); });
+  choose(f.cbe_jmlx, 1);
   EXPECT_EQ(f.cbe_tyzd.text(), "500");
   EXPECT_TRUE(f.cbe_tyzd.enabled());
   EXPECT_EQ(f.cbe_tyzd.items().front(), "100");
   EXPECT_EQ(f.cbe_tyzd.items().size(), 12u);
-  run([&] { f.cbe_jmlx.setItemIndex(2); });
+  choose(f.cbe_jmlx, 2);
   EXPECT_EQ(f.lb_dd.text(), "矩形长边尺寸 a (mm)");
   EXPECT_EQ(f.lb_tyzd.text(), "矩形短边尺寸 b (mm)");
   EXPECT_EQ(f.cbe_tyzd.text(), "1000");
   EXPECT_EQ(f.cbe_tyzd.items().size(), 11u);
-  run([&] { f.cbe_jmlx.setItemIndex(0); });
+  choose(f.cbe_jmlx, 0);
   EXPECT_EQ(f.lb_dd.text(), "桩  身   直   径 d (mm)");
   EXPECT_EQ(f.lb_tyzd.text(), "椭圆直段长度 c (mm)");
   EXPECT_EQ(f.cbe_tyzd.text(), "0");
@@ -303,7 +289,7 @@ TEST_F(Gbjc1Test, SectionChoiceRelabelsAndRefillsTheSecondSize) {
 }
 
 TEST_F(Gbjc1Test, RectangleSidesAreOrderedAndSizesChecked) {
-  run([&] { f.cbe_jmlx.setItemIndex(2); });
+  choose(f.cbe_jmlx, 2);
   type(f.cbe_dd, "1000");
   type(f.cbe_tyzd, "1500");
   compute();
@@ -330,7 +316,7 @@ TEST_F(Gbjc1Test, RectangleSidesAreOrderedAndSizesChecked) {
       {1, "1000", "1e300", "椭圆直段长度数据有错", &f.cbe_tyzd},
   };
   for (const auto& r : refusals) {
-    run([&] { f.cbe_jmlx.setItemIndex(r.section); });
+    choose(f.cbe_jmlx, r.section);
     type(f.cbe_dd, r.d);
     type(f.cbe_tyzd, r.c);
     compute();
@@ -346,7 +332,7 @@ TEST_F(Gbjc1Test, OverflowingCapacityIsRefusedByItsStrength) {
   compute();
   EXPECT_EQ(status(), "岩石单轴抗压强度值有错");
   EXPECT_EQ(results(), (Strings{"", "", ""}));
-  check(f.rdb_qpa);
+  select(f.rdb_qpa);
   type(f.edt_qpaSR, "1e303");
   compute();
   EXPECT_EQ(status(), "桩端岩石承载力特征值有错");
@@ -370,7 +356,7 @@ TEST_F(Gbjc1Test, DisplayPrecisionFormatsQpaAndRa) {
 }
 
 TEST_F(Gbjc1Test, OptimisationModeWritesNoSheet) {
-  run([&] { f.cbt_YouHua.click(); });
+  click(f.cbt_YouHua);
   compute();
   EXPECT_EQ(results(), (Strings{"0.2000", "7000", "5498"}));
   EXPECT_EQ(status(), "较硬岩,岩体较完整");

@@ -1,6 +1,7 @@
 // The Guangdong calculator's optimisation page: the default run with its
 // counts by shape, the integrity loops chosen by the basis, the range checks
-// of the index row, take-back, and the result file.
+// of the index row, and the result file (take-back is in the layered take-back
+// test of both rock layer pages).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,7 +17,6 @@ namespace {
 
 using vk::TZKW_FRM_GDJC1;
 namespace colors = vk::colors;
-namespace col = vk::layered_columns;
 
 enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kBasis, kGrade, kIndex, kScreen = 12 };
 enum Column : int {
@@ -97,37 +97,6 @@ TEST_F(Gdjc1OptimisationTest, ACalculationCheckStopsTheRunWithTheRowsSoFar) {
   EXPECT_EQ(raw.rowCount(), 0);
   EXPECT_EQ(f.lb_shuoming.text(), "岩石单轴抗压强度值错");
   EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
-}
-
-TEST_F(Gdjc1OptimisationTest, TakeBackRestoresTheSectionTheLayerAndTheBasis) {
-  range(kType, "3", "3");
-  range(kA, "2500", "2500");
-  range(kB, "1500", "1500");
-  range(kDepth, "1.5d", "1.5d");
-  range(kFrk, "30", "30");
-  range(kBasis, "2", "2");
-  range(kIndex, "0.6", "0.6");
-  start();
-  ASSERT_EQ(raw.rowCount(), 1);
-  EXPECT_EQ(raw.cell(kHr, 0), "2.25");
-  // Change the input page, then take the row back.
-  run([&] { f.cbt_YHfanhui.click(); });
-  run([&] { f.cbb_jmlx.setItemIndex(0); });
-  run([&] { f.cbb_wanzhengchengdu.setItemIndex(0); });
-  run([&] { f.StringGrid_QB2.setCell(col::kLr, 0, "9.00"); });
-  run([&] { f.cbt_YouHua.click(); });
-  run([&] { raw.onCellDblClick(0, 0); });
-  EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
-  EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
-  EXPECT_EQ(f.cbe_dd.text(), "2500");
-  EXPECT_EQ(f.cbe_tyzd.text(), "1500");
-  EXPECT_EQ(f.cbb_wanzhengchengdu.itemIndex(), 1);
-  EXPECT_EQ(f.StringGrid_QB2.cell(col::kLr, 0), "2.25");
-  EXPECT_EQ(f.StringGrid_QB2.cell(col::kKv, 0), "0.60");
-  EXPECT_EQ(f.StringGrid_QB2.cell(col::kFrk, 0), "30.00");
-  EXPECT_EQ(f.edt_ra.text(), "");
-  EXPECT_TRUE(f.cbt_compute.visible());
 }
 
 TEST_F(Gdjc1OptimisationTest, TheResultFileLinesAre160ColumnsWide) {

@@ -1,7 +1,7 @@
 // The Guizhou layered rock calculator's optimisation page: the default run
 // with its counts by shape and its first rows, the range checks, a run that
-// a calculation check ends, take-back with the strength mode, screening and
-// the result files byte for byte.
+// a calculation check ends, screening and the result files byte for byte
+// (take-back is in the layered take-back test of both rock layer pages).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,7 +16,6 @@
 namespace {
 
 using vk::TZKW_FRM_GZZJ2;
-namespace col = vk::layered_columns;
 
 enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kWeatheringRow, kBasis, kGrade, kIndex, kScreen = 13 };
 enum Column : int {
@@ -142,45 +141,6 @@ TEST_F(Gzzj2OptimisationTest, ACalculationCheckEndsTheRunWithTheRowsSoFar) {
   ASSERT_EQ(file.lines.size(), 12u);
   EXPECT_TRUE(file.lines[5].starts_with("   ZH-1  ")) << file.lines[5];
   EXPECT_TRUE(file.lines[7].starts_with("   ZH-3  ")) << file.lines[7];
-}
-
-TEST_F(Gzzj2OptimisationTest, TakeBackRestoresTheSectionTheLayerAndTheModes) {
-  range(kType, "3", "3");
-  range(kA, "2500", "2500");
-  range(kB, "1500", "1500");
-  range(kDepth, "1.5d", "1.5d");
-  range(kFrk, "30", "30");
-  range(kWeatheringRow, "1", "1");
-  range(kBasis, "2", "2");
-  range(kIndex, "0.6", "0.6");
-  start();
-  ASSERT_EQ(raw.rowCount(), 1);
-  EXPECT_EQ(raw.cell(kLr, 0), "2.25");
-  // Change the input page, then take the row back.
-  run([&] { f.cbt_YHfanhui.click(); });
-  run([&] { f.cbb_jmlx.setItemIndex(0); });
-  run([&] { f.cbb_qiangduzhi.setItemIndex(0); });
-  run([&] { f.cbb_wanzhengchengdu.setItemIndex(0); });
-  run([&] { f.StringGrid_QB2.setCell(col::kLr, 0, "9.00"); });
-  run([&] { f.StringGrid_QB2.setCell(col::kWeathering, 0, "中风化"); });
-  run([&] { f.cbt_YouHua.click(); });
-  run([&] { raw.onCellDblClick(0, 0); });
-  EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
-  EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
-  EXPECT_EQ(f.cbe_dd.text(), "2500");
-  EXPECT_EQ(f.cbe_tyzd.text(), "1500");
-  EXPECT_EQ(f.cbb_qiangduzhi.itemIndex(), 1);
-  EXPECT_EQ(f.cbb_wanzhengchengdu.itemIndex(), 1);
-  EXPECT_EQ(f.StringGrid_QB2.cell(col::kLr, 0), "2.25");
-  EXPECT_EQ(f.StringGrid_QB2.cell(col::kWeathering, 0), "微风化");
-  EXPECT_EQ(f.StringGrid_QB2.cell(col::kKv, 0), "0.60");
-  EXPECT_EQ(f.StringGrid_QB2.cell(col::kFrk, 0), "30.00");
-  EXPECT_EQ(f.edt_ra.text(), "");
-  EXPECT_TRUE(f.cbt_compute.visible());
-  // Computing the taken-back pile gives the row's Ra again.
-  run([&] { f.cbt_compute.click(); });
-  EXPECT_EQ(f.edt_ra.text(), raw.cell(kRa, 0));
 }
 
 TEST_F(Gzzj2OptimisationTest, TheResultFileLinesAre180ColumnsWide) {

@@ -11,23 +11,12 @@
 #include "calc/jgj94/gbzj1.h"
 #include "calc/jgj94/gbzj1_1.h"
 #include "calc/jgj94/gbzj2.h"
-#include "tests/support/fakes.h"
+#include "tests/support/calculator_driver.h"
 
 namespace {
 
 template <class Form>
-class SocketSheetInputsTest : public ::testing::Test {
- protected:
-  vk::test::FakePlatform platform;
-  Form f;
-
-  void type(vk::Edit& e, const std::string& text) { f.dispatch([&] { e.setText(text); }); }
-  void choose(vk::ComboBox& c, int i) { f.dispatch([&] { c.setItemIndex(i); }); }
-  void compute() { f.dispatch([&] { f.cbt_compute.click(); }); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  bool docHas(const std::string& line) const { return std::ranges::find(doc(), line) != doc().end(); }
-};
+class SocketSheetInputsTest : public ::testing::Test, public vk::test::CalculatorDriver<Form> {};
 
 using Forms = ::testing::Types<vk::TZKW_FRM_GBZJ1, vk::TZKW_FRM_GBZJ1_1, vk::TZKW_FRM_GBZJ2>;
 TYPED_TEST_SUITE(SocketSheetInputsTest, Forms);

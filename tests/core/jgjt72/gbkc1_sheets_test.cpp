@@ -7,25 +7,17 @@
 #include <tuple>
 
 #include "calc/jgjt72/gbkc1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/default_pile_sheet.h"
-#include "tests/support/fakes.h"
 
 namespace {
 
 namespace col = vk::kc1_columns;
 
-class Gbkc1SheetsTest : public ::testing::Test {
+class Gbkc1SheetsTest : public ::testing::Test, public vk::test::CalculatorDriver<vk::TZKW_FRM_GBKC1> {
  protected:
-  vk::test::FakePlatform platform;
-  vk::TZKW_FRM_GBKC1 f;
-
-  void cell(int column, int layer, const std::string& text) {
-    f.dispatch([&] {
-      f.StringGrid_KC1.setCell(column, layer - 1, text);
-      f.StringGrid_KC1.onCellEdited(column, layer - 1);
-    });
-  }
-  void compute() { f.dispatch([&] { f.cbt_compute.click(); }); }
+  // A user's edit of a layer cell; `layer` counts from 1.
+  void cell(int column, int layer, const std::string& text) { edit(f.StringGrid_KC1, column, layer - 1, text); }
   // The last pile block, from its title to its closing rule.
   std::vector<std::string> lastBlock() const {
     const auto& doc = f.meo_jisuanjieguo_Doc.lines();
@@ -161,7 +153,7 @@ TEST_F(Gbkc1SheetsTest, ThreeLayerPile) {
     cell(col::kTypedQpr, layer, qpr);
     cell(col::kTypedQsir, layer, qsir);
   }
-  f.dispatch([&] { f.ckb_duanzhuxishu.setChecked(true); });
+  tick(f.ckb_duanzhuxishu, true);
   compute();
   const auto& xls = f.meo_jisuanjieguo_Xls.lines();
   ASSERT_EQ(xls.size(), 5u + 2 + 4);
@@ -255,7 +247,7 @@ TEST_F(Gbkc1SheetsTest, ThreeLayerPile) {
   }));
 
   // Deleting the last pile leaves the first one whole in both sheets.
-  f.dispatch([&] { f.cbt_sanchu.click(); });
+  click(f.cbt_sanchu);
   EXPECT_EQ(f.meo_jisuanjieguo_Xls.count(), 10);
   EXPECT_EQ(lastBlock()[1], "1.基桩编号: ZH1");
 }

@@ -8,7 +8,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/jtg3363/gqjc1.h"
-#include "tests/support/fakes.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/named_inputs.h"
 
 namespace {
@@ -27,23 +27,11 @@ const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GQJC1",
 namespace rc = vk::layered_columns;
 namespace sc = vk::soil_columns;
 
-class Gqjc1Test : public ::testing::Test {
+class Gqjc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GQJC1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GQJC1 f;
   vk::Grid& rock = f.StringGrid_YC1;
   vk::Grid& soil = f.StringGrid_TC1;
 
-  void run(const std::function<void()>& event) { f.dispatch(event); }
-  void compute() { run([&] { f.cbt_compute.click(); }); }
-  void choose(vk::ComboBox& c, int item) { run([&] { c.setItemIndex(item); }); }
-  void type(vk::Edit& e, const char* text) { run([&] { e.setText(text); }); }
-  void edit(vk::Grid& g, int column, int row, const char* text) {
-    run([&] {
-      g.setCell(column, row, text);
-      g.onCellEdited(column, row);
-    });
-  }
   std::vector<bool> shown(const vk::Grid& g) {
     std::vector<bool> v;
     for (int c = 0; c < g.columnCount(); ++c) v.push_back(g.column(c).visible);
@@ -84,8 +72,7 @@ TEST_F(Gqjc1Test, WorkedPileAtEveryPrecision) {
     const char *ra, *share;
   } cases[] = {{0, "10367.26", "68.18%"}, {1, "10367.3", "68.2%"}, {3, "10360", "68%"}, {4, "10300", "68%"}};
   for (const auto& c : cases) {
-    run([&] { f.cbt_JingDu.click(); });
-    choose(f.popbox_jingdu, c.item);
+    precision(c.item);
     EXPECT_EQ(f.edt_ra.text(), c.ra) << c.item;
     EXPECT_EQ(f.edt_percent.text(), c.share) << c.item;
   }
@@ -164,7 +151,7 @@ TEST_F(Gqjc1Test, SectionTypesAndTheirChecks) {
   type(f.cbe_dd, "abc");
   EXPECT_EQ(f.status.text(), "桩身直径数据有错");
   type(f.cbe_dd, "1000");
-  run([&] { f.cbe_tyzd.setText("xyz"); });  // a circle does not read it
+  type(f.cbe_tyzd, "xyz");  // a circle does not read it
   compute();
   EXPECT_EQ(f.edt_ra.text(), "10367");
 
@@ -186,7 +173,7 @@ TEST_F(Gqjc1Test, ModesShowTheirColumnsAndJudge) {
   EXPECT_FALSE(f.ckb_zhuankongzhuang.enabled());
   EXPECT_EQ(f.lb_chezhuxishu.fontColor(), colors::Magenta);
   EXPECT_EQ(f.status.text(), "提示：指定的系数需自行确定其合理性");
-  run([&] { f.cbt_kuozhanbiaoge.click(); });
+  click(f.cbt_kuozhanbiaoge);
   EXPECT_EQ(f.cbt_kuozhanbiaoge.text(), "折叠");
   EXPECT_EQ(shown(rock), (V{o, o, _, _, _, o, o, o, o, o, o, o, o, o, o, o, o, o, o, _, _, _}));
   EXPECT_TRUE(soil.column(sc::kZetaS).visible);
@@ -202,7 +189,7 @@ TEST_F(Gqjc1Test, ModesShowTheirColumnsAndJudge) {
   const std::string& row = f.meo_jisuanjieguo_Xls.line(5);
   EXPECT_EQ(row.substr(row.rfind("  超规   ")), "  超规   ");
 
-  run([&] { f.cbt_kuozhanbiaoge.click(); });
+  click(f.cbt_kuozhanbiaoge);
   EXPECT_EQ(shown(rock), (V{o, o, _, _, _, o, o, o, _, _, _, _, _, _, _, _, _, _, _, _, _, _}));
   EXPECT_FALSE(soil.column(sc::kZetaS).visible);
 
@@ -265,7 +252,7 @@ TEST_F(Gqjc1Test, LayerStops) {
 }
 
 TEST_F(Gqjc1Test, OptimisationModeWritesNoSheet) {
-  run([&] { f.cbt_YouHua.click(); });
+  click(f.cbt_YouHua);
   compute();
   EXPECT_EQ(f.edt_ra.text(), "10367");
   EXPECT_EQ(f.pileCounter, 0);
