@@ -242,12 +242,6 @@ ResultColumn SectionWordColumn() { return ResultColumn::Plain("截面类型", fa
 ResultColumn FirstSizeColumn() { return ResultColumn::Plain("d|a(mm)", false, 80); }
 ResultColumn SecondSizeColumn() { return ResultColumn::Plain("c|b(mm)", false); }
 
-std::vector<ResultColumn> SectionResultColumns(std::initializer_list<ResultColumn> rest) {
-  std::vector<ResultColumn> columns = {PileNumberColumn(), SectionWordColumn(), FirstSizeColumn(), SecondSizeColumn()};
-  columns.insert(columns.end(), rest);
-  return columns;
-}
-
 FileField SectionSizesField(int sectionColumn, int daColumn, int cbColumn) {
   std::vector<FileField> sizes = SectionSizeFileFields(sectionColumn, daColumn, cbColumn);
   return FileField::Custom([sizes](sheet::FieldLine& line, const FileField::RowCells& cells) {
@@ -268,15 +262,6 @@ std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, in
   using T = SectionType;
   return {size(daColumn, {T::Circular, T::Elliptical}), size(cbColumn, {T::Elliptical}),
           size(daColumn, {T::Rectangular, T::Square}), size(cbColumn, {T::Rectangular, T::Square})};
-}
-
-std::vector<FileField> SectionFileFields(int sectionColumn, int daColumn, int cbColumn,
-                                         std::initializer_list<FileField> rest) {
-  std::vector<FileField> fields = {FileField::Number(8, FieldAlign::Centre, 2),
-                                   FileField::Cell(sectionColumn, 8, FieldAlign::Centre, 2)};
-  for (FileField& size : SectionSizeFileFields(sectionColumn, daColumn, cbColumn)) fields.push_back(std::move(size));
-  fields.insert(fields.end(), rest);
-  return fields;
 }
 
 }  // namespace vk

@@ -116,15 +116,9 @@ std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum = "1000");
 // the row's section (its word in `sectionColumn`) has it, right-aligned in 6
 // and 4 blanks, else a "-" centred in 8 and 2 blanks.
 std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn);
-// A result file line of a page over section types: the row number, the
-// section word, the four size fields, then `rest`.
-std::vector<FileField> SectionFileFields(int sectionColumn, int daColumn, int cbColumn,
-                                         std::initializer_list<FileField> rest);
 
-// The result columns of a page over section types: the pile number, the
-// section word, d|a and c|b, then `rest`.
-std::vector<ResultColumn> SectionResultColumns(std::initializer_list<ResultColumn> rest);
-// The same four one by one.
+// The first four result columns of a page over section types: the pile
+// number, the section word, d|a and c|b.
 ResultColumn PileNumberColumn();
 ResultColumn SectionWordColumn();
 ResultColumn FirstSizeColumn();

@@ -4,7 +4,6 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
-#include "calc/common/window/pile_sheet.h"
 
 namespace vk::sheet {
 
@@ -95,12 +94,6 @@ std::string ValueLine(std::string_view label, std::string_view value, int width,
   line += PadLeft(value, width);
   line += unit;
   return line;
-}
-
-std::string SectionTypeLine(std::string_view lead, SectionType type) { return SectionTypeLine(lead, type, kRunOn); }
-
-std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second) {
-  return SectionSize(type, first, second);
 }
 
 std::vector<std::string> TableFrame::header() const {

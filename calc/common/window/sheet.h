@@ -110,11 +110,6 @@ std::string AsRead(const std::string& text, double value);
 std::string ValueLine(std::string_view label, std::string_view value, std::string_view unit = {});
 std::string ValueLine(std::string_view label, std::string_view value, int width, std::string_view unit = {});
 
-// The section's word and the typed sizes as pile_sheet.h's SectionTypeLine
-// (at kRunOn) and SectionSize write them, for the sheets that use no other
-// kind of pile_sheet.h.
-std::string SectionTypeLine(std::string_view lead, SectionType type);
-std::vector<std::string> SectionSizeLines(SectionType type, std::string_view first, std::string_view second);
 
 // The frame of a table sheet or result file: a titled rule, a rule, the
 // column headings and a rule above the rows; a rule, the code note and a
