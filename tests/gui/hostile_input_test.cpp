@@ -486,7 +486,7 @@ class HostileTextSweep : public vk::test::RegisteredWindowTest {
     }
   }
 
-  // No new error box but those that quote `h`'s text (D10): an entry refused
+  // No new error box but those that quote `h`'s text: an entry refused
   // as a whole. Returns whether there was one.
   bool quotedErrorsOnly(const std::string& where, std::size_t before, const HostileText& h) {
     bool quoted = false;
