@@ -15,8 +15,9 @@
 
 namespace vk {
 
-class TZKW_FRM_GBJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GBJC1> {
+class TZKW_FRM_GBJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GBJC1> {
   friend LastCalculationRun<TZKW_FRM_GBJC1>;
+  friend DeclaredColumnsRun<TZKW_FRM_GBJC1>;
 
  public:
   TZKW_FRM_GBJC1();
@@ -104,8 +105,6 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_GBJC1>& resultColumns();
   // ψr as its field and its result cell show it.
   static std::string psiText(const Values& v);

@@ -101,12 +101,6 @@ void TZKW_FRM_GBJC1::assign(const OptimisationCombination& c) {
     cbe_zhishu.setText(std::string(kGradeWords[c.whole(kGrade) - 1]));
 }
 
-void TZKW_FRM_GBJC1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
-void TZKW_FRM_GBJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
 // The cells from the values and the combination; the columns of frk alone
 // show "-" under qpa. A row taken back brings its section, then the strength
 // mode with qpa, or with frk and the automatic ψr from the grade word or the

@@ -22,8 +22,9 @@
 
 namespace vk {
 
-class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketForm> {
+class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketForm> {
   friend LastCalculationRun<GzSocketForm>;
+  friend DeclaredColumnsRun<GzSocketForm>;
 
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
@@ -153,11 +154,11 @@ class GzSocketForm : public CalculatorForm, private LastCalculationRun<GzSocketF
   // The result columns of the socket calculator, or of the research
   // calculator with its methods and verdict.
   static const ResultColumns<GzSocketForm>& ResultColumnsOf(bool research);
+  const ResultColumns<GzSocketForm>& resultColumns() const { return ResultColumnsOf(methods_ != nullptr); }
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
 
   Calculated<Values> last_;
   // The research calculator's method list, which its run loops over; none in

@@ -120,13 +120,9 @@ void GzSocketForm::assign(const OptimisationCombination& c) {
   if (methods_ && sections.type(c) != SectionType::Circular) methods_->setItemIndex(c.whole(kMethod) - 1);
 }
 
-void GzSocketForm::takeBack(const std::vector<std::string>& cells) {
-  ResultColumnsOf(methods_ != nullptr).takeBack(*this, cells);
-}
-
 // The research calculator's rows are drawn red where beyond the code.
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  ResultColumnsOf(methods_ != nullptr).writeRow(*this, c, row);
+  DeclaredColumnsRun::writeRow(c, row);
   if (methods_) row.setColor(last_.values.beyondCodeFlag == 1 ? colors::Red : colors::Default);
 }
 

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/jgj94/socket_form.h"
 
 namespace vk {
 
-class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private LastCalculationRun<TZKW_FRM_GBZJ1> {
+class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_FRM_GBZJ1> {
   friend LastCalculationRun<TZKW_FRM_GBZJ1>;
+  friend DeclaredColumnsRun<TZKW_FRM_GBZJ1>;
 
  public:
   TZKW_FRM_GBZJ1();
@@ -42,8 +44,6 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
   Calculated<Values> last_;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_GBZJ1>& resultColumns();
 
  public:

@@ -10,12 +10,14 @@
 #include "calc/common/inputs/soil_downdrag_page.h"
 #include "calc/common/inputs/soil_side_page.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/jgj94/socket_form.h"
 
 namespace vk {
 
-class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private LastCalculationRun<TZKW_FRM_GBZJ1_1> {
+class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_FRM_GBZJ1_1> {
   friend LastCalculationRun<TZKW_FRM_GBZJ1_1>;
+  friend DeclaredColumnsRun<TZKW_FRM_GBZJ1_1>;
 
  public:
   TZKW_FRM_GBZJ1_1();
@@ -81,9 +83,7 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private LastCalculationRun<TZKW
   Calculated<Values> last_;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   void startRun(const std::vector<bool>& switches) override;
-  void takeBack(const std::vector<std::string>& cells) override;
   std::optional<std::vector<std::string>> runAppendix() const override;
   static const ResultColumns<TZKW_FRM_GBZJ1_1>& resultColumns();
 

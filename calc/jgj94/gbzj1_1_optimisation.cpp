@@ -32,13 +32,7 @@ enum Column : int {
 
 }  // namespace
 
-void TZKW_FRM_GBZJ1_1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
 // A row brings its socket inputs, then ticks the soil pages as its run did.
-void TZKW_FRM_GBZJ1_1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
 // The socket columns of the socket resistance calculator, then the net
 // capacity (which stays in the raw grid when it is folded), the remark and
 // two hidden columns recording the run's soil page switches. In the file the

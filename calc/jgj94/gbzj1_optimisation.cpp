@@ -10,12 +10,6 @@ namespace {
 enum Column : int { kNumber, kD, kRa, kRc, kHr, kFrk, kGrade, kProcess, kRatio, kZeta, kPsi, kRemark };
 }  // namespace
 
-void TZKW_FRM_GBZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
-void TZKW_FRM_GBZJ1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
 // The socket columns, ζr after hr/d; in the file Ra stands after ζr under a
 // heading a column short, and the grade and ψc before Rc.
 const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {

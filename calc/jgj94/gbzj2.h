@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/jgj94/socket_form.h"
 
 namespace vk {
 
-class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private LastCalculationRun<TZKW_FRM_GBZJ2> {
+class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_FRM_GBZJ2> {
   friend LastCalculationRun<TZKW_FRM_GBZJ2>;
+  friend DeclaredColumnsRun<TZKW_FRM_GBZJ2>;
 
  public:
   TZKW_FRM_GBZJ2();
@@ -80,8 +82,6 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private LastCalculationRun<TZKW_F
   Calculated<Values> last_;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_GBZJ2>& resultColumns();
 
  public:

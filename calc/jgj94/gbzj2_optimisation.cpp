@@ -15,12 +15,6 @@ enum Column : int {
 };
 }  // namespace
 
-void TZKW_FRM_GBZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
-void TZKW_FRM_GBZJ2::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
 // The socket columns with the split resistances between hr/d and the grade.
 // The resistances are written in the display precision, and their shares
 // are those the user reads: the displayed resistances divided by the

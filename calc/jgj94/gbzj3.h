@@ -30,8 +30,9 @@ std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
 
-class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GBZJ3> {
+class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GBZJ3> {
   friend LastCalculationRun<TZKW_FRM_GBZJ3>;
+  friend DeclaredColumnsRun<TZKW_FRM_GBZJ3>;
 
  public:
   TZKW_FRM_GBZJ3();
@@ -234,7 +235,6 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   void chooseOneAutomaticLayer();
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_GBZJ3>& resultColumns();
 };
 

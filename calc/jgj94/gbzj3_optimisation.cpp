@@ -96,11 +96,9 @@ void TZKW_FRM_GBZJ3::assign(const OptimisationCombination& c) {
   cbb_czgy.setItemIndex(c.whole(kProcess) - 1);
 }
 
-void TZKW_FRM_GBZJ3::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
 // Rows of piles beyond the code are drawn red: every non-circular pile is.
 void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
+  DeclaredColumnsRun::writeRow(c, row);
   row.setColor(last_.values.section.circular() ? colors::Default : colors::Red);
 }
 

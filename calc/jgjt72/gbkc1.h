@@ -30,8 +30,9 @@ inline constexpr int kLayer = 0, kLr = 1, kWeathering = 2, kGrade = 3, kKv = 4, 
                      kHardness = 19, kCount = 20;
 }
 
-class TZKW_FRM_GBKC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GBKC1> {
+class TZKW_FRM_GBKC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GBKC1> {
   friend LastCalculationRun<TZKW_FRM_GBKC1>;
+  friend DeclaredColumnsRun<TZKW_FRM_GBKC1>;
 
  public:
   TZKW_FRM_GBKC1();
@@ -183,8 +184,6 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_GBKC1>& resultColumns();
   // A run and a row taken back have one rock layer with resistances
   // interpolated from frk.

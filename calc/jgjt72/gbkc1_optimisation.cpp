@@ -51,12 +51,6 @@ void TZKW_FRM_GBKC1::assign(const OptimisationCombination& c) {
   StringGrid_KC1.setCell(kc1_columns::kFrk, 0, c.text(kFrk));
 }
 
-void TZKW_FRM_GBKC1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
-void TZKW_FRM_GBKC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
 // The cells of a row from the values: the sizes as the fields hold them
 // after the calculation, Ra as its field shows it, the layer's depth and
 // strength as the grid holds them, the forces without decimals. A row taken

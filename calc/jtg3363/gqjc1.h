@@ -21,8 +21,9 @@ inline constexpr int kNumber = 0, kLi = 1, kQik = 2, kZetaS = 3, kSumRsik = 4, k
                      kShareBar = 7, kRemark = 8, kCount = 9;
 }
 
-class TZKW_FRM_GQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GQJC1> {
+class TZKW_FRM_GQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GQJC1> {
   friend LastCalculationRun<TZKW_FRM_GQJC1>;
+  friend DeclaredColumnsRun<TZKW_FRM_GQJC1>;
 
  public:
   TZKW_FRM_GQJC1();
@@ -112,8 +113,6 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_GQJC1>& resultColumns();
   std::optional<std::vector<std::string>> runAppendix() const override;
   // The section type of a run's combination, for its row's section word.

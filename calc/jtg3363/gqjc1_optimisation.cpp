@@ -76,8 +76,6 @@ void TZKW_FRM_GQJC1::assign(const OptimisationCombination& c) {
   if (c.value(kBasis) == 2) rock.setCell(rc::kKv, 0, c.text(kIndex));
 }
 
-void TZKW_FRM_GQJC1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
 // The soil appendix describes the run: the switch, the soil count and the
 // soil layers as the run began. Only a switch cell that reads "1" writes it.
 std::optional<std::vector<std::string>> TZKW_FRM_GQJC1::runAppendix() const {
@@ -100,10 +98,6 @@ std::optional<std::vector<std::string>> TZKW_FRM_GQJC1::runAppendix() const {
   lines.push_back(kAppendixRule);
   lines.push_back(std::string(50, '*'));
   return lines;
-}
-
-void TZKW_FRM_GQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
 }
 
 // The cells of a row from the pile just calculated and the combination: the

@@ -23,8 +23,9 @@ struct PortSocketCoefficients {
 };
 PortSocketCoefficients PortCoefficients(double ratio);
 
-class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_GKZJ1> {
+class TZKW_FRM_GKZJ1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GKZJ1> {
   friend LastCalculationRun<TZKW_FRM_GKZJ1>;
+  friend DeclaredColumnsRun<TZKW_FRM_GKZJ1>;
 
  public:
   TZKW_FRM_GKZJ1();
@@ -103,8 +104,6 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_GKZJ1>& resultColumns();
   // ζs and ζp as their fields and result cells show them: F(7, 4).
   static constexpr int kCoefficientPrecision = 7, kCoefficientDecimals = 4;

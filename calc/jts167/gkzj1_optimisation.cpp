@@ -57,12 +57,6 @@ void TZKW_FRM_GKZJ1::assign(const OptimisationCombination& c) {
   edt_frk.setText(c.text(kStrengthRow));
 }
 
-void TZKW_FRM_GKZJ1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
-void TZKW_FRM_GKZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
 // The cells of a row from the values. frk and the factor are read from their
 // fields, which the run leaves as the calculation read them (keeping their
 // texts with the values would cost each combination a copy); the factor

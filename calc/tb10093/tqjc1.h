@@ -15,8 +15,9 @@
 
 namespace vk {
 
-class TZKW_FRM_TQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FRM_TQJC1> {
+class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_TQJC1> {
   friend LastCalculationRun<TZKW_FRM_TQJC1>;
+  friend DeclaredColumnsRun<TZKW_FRM_TQJC1>;
 
  public:
   TZKW_FRM_TQJC1();
@@ -97,8 +98,6 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private LastCalculationRun<TZKW_FR
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_TQJC1>& resultColumns();
   // The share field's text: the tip share by the display precision with its "%", or "-".
   static std::string shareText(const Values& v);

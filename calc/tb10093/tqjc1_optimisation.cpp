@@ -135,12 +135,6 @@ void TZKW_FRM_TQJC1::assign(const OptimisationCombination& c) {
   cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1);
 }
 
-void TZKW_FRM_TQJC1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
-void TZKW_FRM_TQJC1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
 // The row of the combination just calculated: C of a driven pile, or C1 and
 // C2 of a bored one. Pp and the two shares are whole numbers of what their
 // fields show: Pp by the display precision, the shares by theirs ("-" for a

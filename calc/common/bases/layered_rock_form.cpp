@@ -430,12 +430,6 @@ void LayeredRockForm::startRun(const std::vector<bool>&) { optimisationPage().st
 
 void LayeredRockForm::assign(const OptimisationCombination& c) { optimisationPage().assign(pageInputs(), c); }
 
-void LayeredRockForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
-void LayeredRockForm::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
 // The cells of a row from the values: the size fields as the calculation
 // left them, Ra as its field shows it, the first layer's cells the run
 // assigned as the calculation read them (the grade or the index, whichever

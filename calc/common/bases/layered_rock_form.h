@@ -172,8 +172,9 @@ struct LayeredRockSetup {
   bool widerTruncatedResults = false; // results truncated to tens or hundreds take 10 digits
 };
 
-class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<LayeredRockForm> {
+class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<LayeredRockForm> {
   friend LastCalculationRun<LayeredRockForm>;
+  friend DeclaredColumnsRun<LayeredRockForm>;
 
  public:
   using LayerValues = LayeredRockLayer;
@@ -277,7 +278,6 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   virtual const LayeredRockPage& optimisationPage() const = 0;
   // The window's result columns, which the rows are written from and taken back by.
   virtual const ResultColumns<LayeredRockForm>& resultColumns() const = 0;
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
   // The results as the fields show them, in so many digits.
   std::string resultText(const Values& v, double value) const;
@@ -348,7 +348,6 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   LayeredRockInputs pageInputs();
   void startRun(const std::vector<bool>& switches) override;
   void assign(const OptimisationCombination& c) override;
-  void takeBack(const std::vector<std::string>& cells) override;
 };
 
 }  // namespace vk

@@ -230,4 +230,23 @@ class ResultColumns {
   std::vector<typename Column::RowWriter> writers_;
 };
 
+// The run of a calculator whose result columns are declared (its
+// `resultColumns()`): LastCalculationRun's steps, and each row written and
+// taken back from the declaration, so that no calculator writes them again.
+// The calculator derives from DeclaredColumnsRun<itself> and befriends it
+// and LastCalculationRun<itself>.
+template <class Calculator>
+class DeclaredColumnsRun : public LastCalculationRun<Calculator> {
+ protected:
+  void writeRow(const OptimisationCombination& c, ResultRow& row) const override {
+    const Calculator& self = static_cast<const Calculator&>(*this);
+    self.resultColumns().writeRow(self, c, row);
+  }
+  void takeBack(const std::vector<std::string>& cells) override {
+    Calculator& self = static_cast<Calculator&>(*this);
+    self.resultColumns().takeBack(self, cells);
+  }
+  ~DeclaredColumnsRun() = default;
+};
+
 }  // namespace vk
