@@ -93,17 +93,7 @@ PileLines TZKW_FRM_GDJC1::sheetLines(const Values& v, int pileNumber, const std:
   };
 
   std::vector<std::string>& b = out.block;
-  sheet::Add(b, {
-      sheet::Title(),
-      sheet::PileNumber(pile),
-      "2.输入数据",
-      "  2.1 基桩参数",
-      sheet::SectionTypeLine(sheet::kIndent, type, sheet::kRunOn),
-      sheet::SectionSize(type, v.dText, v.cText),
-      "  2.2 基岩参数",
-      Value("      嵌岩段岩层数:", std::to_string(n), {}, sheet::kRunOn),
-      Value("      岩石强度取值:", kStrengthItems[v.typedResistances ? 0 : 1], {}, sheet::kRunOn),
-  });
+  b = BlockOpening(v, pile, kStrengthItems);
   if (!v.typedResistances) sheet::Add(b, {sourceLine});
   if (automatic)
     sheet::Add(b, {Value("      自动插值依据:", kIntegrityBasisItems[v.byIndex ? 1 : 0], {}, sheet::kRunOn)});

@@ -300,6 +300,11 @@ class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<Laye
   // as the calculation read it: the typed text without its blanks, or the
   // number it was taken as.
   static std::string TypedCell(const LayerValues& lv, int column);
+  // The block's opening both windows write alike: title, pile number, the
+  // section as typed with its sizes, the layer count and the strength input
+  // (`strengthItems`, the window's words of typed resistances and strength).
+  static std::vector<std::string> BlockOpening(const Values& v, const std::string& pile,
+                                               const std::array<const char*, 2>& strengthItems);
   // The layer tables both blocks write alike, each under its own headings:
   // the typed unit resistances, and the typed strength with the typed
   // coefficients.

@@ -10,6 +10,23 @@ using layered_sheet::LayerNumber, layered_sheet::LayerRows, layered_sheet::Numbe
     layered_sheet::Word;
 using sheet::Field;
 
+std::vector<std::string> LayeredRockForm::BlockOpening(const Values& v, const std::string& pile,
+                                                       const std::array<const char*, 2>& strengthItems) {
+  std::vector<std::string> lines;
+  sheet::Add(lines, {
+      sheet::Title(),
+      sheet::PileNumber(pile),
+      "2.输入数据",
+      "  2.1 基桩参数",
+      sheet::SectionTypeLine(sheet::kIndent, v.section.type, sheet::kRunOn),
+      sheet::SectionSize(v.section.type, v.dText, v.cText),
+      "  2.2 基岩参数",
+      sheet::Value("      嵌岩段岩层数:", std::to_string(v.layers.size()), {}, sheet::kRunOn),
+      sheet::Value("      岩石强度取值:", strengthItems[v.typedResistances ? 0 : 1], {}, sheet::kRunOn),
+  });
+  return lines;
+}
+
 std::vector<std::string> LayeredRockForm::typedResistanceTable(const Values& v, std::string heading1,
                                                                std::string heading2) {
   const auto shape = layered_sheet::kTypedResistanceTable;
