@@ -63,11 +63,11 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   // The result columns both windows open with, up to the concrete grade
   // (cq_optimisation::Column), for window `Window`: Rc's field in the file
   // ends the line when `rcLast`.
+  // They are made in cq_pile_columns.h.
   template <class Window>
-  static std::vector<PageColumn<Window>> PileColumns(bool rcLast);
-  // The remark column, column `id` of window `Window`.
-  template <class Window>
-  static PageColumn<Window> RemarkColumn(int id);
+  static auto PileColumns(bool rcLast);
+  // The remark column, column `id`.
+  static PageColumn<> RemarkColumn(int id);
   bool slopeAtStart_ = false;
   // The status label keeps the colour of its last message when a later
   // calculation only empties it: where a run's last combination gives it no

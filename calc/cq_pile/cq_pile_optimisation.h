@@ -15,6 +15,10 @@ enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kBasis, kFrk, kFuk, kGrad
 // Result columns.
 enum Column : int { kNumber, kSection, kDa, kCb, kRa, kRc, kHr, kBasisCol, kStrength, kProcessCol, kFactor, kGradeCol,
                     kRemark };
+// Section type numbers of the range grid: 1 circular .. 4 square.
+constexpr int kCircle = 1;
+// Strength basis numbers of the range grid.
+constexpr int kOnFrk = 1, kOnFuk = 2;
 }  // namespace cq_optimisation
 
 // The `calculator` (the window) puts each combination into its inputs,

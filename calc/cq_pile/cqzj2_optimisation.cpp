@@ -10,6 +10,7 @@
 #include "calc/common/inputs/soil_sheets.h"
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
+#include "calc/cq_pile/cq_pile_columns.h"
 #include "calc/cq_pile/cq_pile_optimisation.h"
 #include "calc/cq_pile/cqzj2.h"
 
@@ -90,34 +91,30 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
     c.hidden = true;
     return c;
   };
-  static const ResultColumns<Calc> columns = [&] {
-    std::vector<PageColumn<Calc>> c = PileColumns<Calc>(false);
-    c.insert(c.end(), {
-        {kQgn, shown("Qgn(kN)", 70),
-         [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); },
-         nullptr, {}, FileCell::At(11, 7, kRight, 3, "下拉荷载  ", " Qgn(kN)  ")},
-        {kNk, shown("[Nk](kN)", 80),
-         [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); },
-         nullptr, Sorting::By("[Nk]"), FileCell::At(12, 7, kRight, 3, "荷载限值  ", "[Nk](kN)  ")},
-        {kNkPercent, shown("[Nk]/Ra", 70),
-         [](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); }, nullptr,
-         Sorting::ByPercent("[Nk]/Ra"), FileCell::At(13, 7, kRight, 3, "荷载比率  ", " [Nk]/Ra  ")},
-        {kN, shown("[N](kN)", 70),
-         [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); },
-         nullptr, Sorting::By("[N]"), FileCell::At(14, 7, kRight, 3, "荷载限值  ", " [N](kN)  ")},
-        {kNPercent, shown("[N]/Rc", 70),
-         [](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); }, nullptr,
-         Sorting::ByPercent("[N]/Rc"), FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")},
-        RemarkColumn<Calc>(kSoilRemark),
-        {kDowndragSwitch, hidden("IdQgn"),
-         [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); },
-         [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
-        {kSideSwitch, hidden("IdFsk"),
-         [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); },
-         [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }},
-    });
-    return ResultColumns<Calc>(std::move(c));
-  }();
+  static const ResultColumns<Calc> columns(
+      PileColumns<Calc>(false),
+      PageColumn{kQgn, shown("Qgn(kN)", 70),
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); },
+                 nullptr, {}, FileCell::At(11, 7, kRight, 3, "下拉荷载  ", " Qgn(kN)  ")},
+      PageColumn{kNk, shown("[Nk](kN)", 80),
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); },
+                 nullptr, Sorting::By("[Nk]"), FileCell::At(12, 7, kRight, 3, "荷载限值  ", "[Nk](kN)  ")},
+      PageColumn{kNkPercent, shown("[Nk]/Ra", 70),
+                 [](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); }, nullptr,
+                 Sorting::ByPercent("[Nk]/Ra"), FileCell::At(13, 7, kRight, 3, "荷载比率  ", " [Nk]/Ra  ")},
+      PageColumn{kN, shown("[N](kN)", 70),
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); },
+                 nullptr, Sorting::By("[N]"), FileCell::At(14, 7, kRight, 3, "荷载限值  ", " [N](kN)  ")},
+      PageColumn{kNPercent, shown("[N]/Rc", 70),
+                 [](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); }, nullptr,
+                 Sorting::ByPercent("[N]/Rc"), FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")},
+      RemarkColumn(kSoilRemark),
+      PageColumn{kDowndragSwitch, hidden("IdQgn"),
+                 [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); },
+                 [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
+      PageColumn{kSideSwitch, hidden("IdFsk"),
+                 [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); },
+                 [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }});
   return columns;
 }
 

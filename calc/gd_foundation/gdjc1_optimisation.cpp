@@ -2,6 +2,7 @@
 // elliptical, rectangular and square piles, each over its own sizes, one
 // rock layer whose coefficients are interpolated from the integrity grade or
 // index; results screened on Ra and sorted on d|a and Ra.
+#include "calc/common/bases/layered_rock_columns.h"
 #include "calc/common/bases/layered_rock_optimisation.h"
 #include "calc/gd_foundation/gdjc1.h"
 
@@ -25,7 +26,7 @@ const LayeredRockPage& Page() {
 // shown and is not in the file. In the file, Ra comes last.
 const ResultColumns<LayeredRockForm>& Columns() {
   constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
-  static const ResultColumns<LayeredRockForm> columns(LayeredRockForm::SharedResultColumns(
+  static const ResultColumns<LayeredRockForm> columns = LayeredRockForm::SharedResultColumns(
       {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", false,
        {.ra = FileCell::At(12, 7, kRight, 2, "桩承载力 ", " Ra(kN)  "),
         .depth = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   "),
@@ -37,8 +38,7 @@ const ResultColumns<LayeredRockForm>& Columns() {
         .sideSum = FileCell::At(8, 7, kRight, 3, "嵌岩侧阻  ", " Rra(kN)  "),
         .sideShare = FileCell::At(9, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  "),
         .tip = FileCell::At(10, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  "),
-        .tipShare = FileCell::At(11, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")}},
-      {}));
+        .tipShare = FileCell::At(11, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")}});
   return columns;
 }
 

@@ -3,6 +3,7 @@
 // rock layer of either weathering grade whose coefficients are interpolated
 // from the integrity grade or index; results screened on Ra and sorted on
 // d|a and Ra.
+#include "calc/common/bases/layered_rock_columns.h"
 #include "calc/common/bases/layered_rock_optimisation.h"
 #include "calc/gz_pile/gzzj2.h"
 
@@ -27,7 +28,7 @@ const LayeredRockPage& Page() {
 const ResultColumns<LayeredRockForm>& Columns() {
   using Calc = LayeredRockForm;
   constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
-  static const ResultColumns<Calc> columns(Calc::SharedResultColumns(
+  static const ResultColumns<Calc> columns = Calc::SharedResultColumns(
       {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", true,
        {.ra = FileCell::At(14, 7, kRight, 2, "桩承载力 ", " Ra(kN)  "),
         .depth = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  lr(m)   "),
@@ -40,9 +41,9 @@ const ResultColumns<LayeredRockForm>& Columns() {
         .sideShare = FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  "),
         .tip = FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Qpk(kN)  "),
         .tipShare = FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")}},
-      {{kTotal, ResultColumn::Plain("Qrk(kN)", true),
-        [](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); },
-        nullptr, {}, FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")}}));
+      PageColumn{kTotal, ResultColumn::Plain("Qrk(kN)", true),
+                 [](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); },
+                 nullptr, {}, FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")});
   return columns;
 }
 

@@ -14,7 +14,7 @@ enum Column : int { kNumber, kD, kRa, kRc, kHr, kFrk, kGrade, kProcess, kRatio, 
 // heading a column short, and the grade and ψc before Rc.
 const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
   using S = SocketColumns<TZKW_FRM_GBZJ1>;
-  static const ResultColumns<TZKW_FRM_GBZJ1> columns({
+  static const ResultColumns<TZKW_FRM_GBZJ1> columns(
       S::Number(),
       S::Diameter(72),
       S::Ra(72, 7, "Ra(kN)   "),
@@ -26,8 +26,7 @@ const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 9),
-      {kRemark, {"备注", 150, 120, true}},
-  });
+      PageColumn{kRemark, {"备注", 150, 120, true}});
   return columns;
 }
 

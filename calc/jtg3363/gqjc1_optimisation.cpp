@@ -137,119 +137,118 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
     else
       line.field(CellOf(cells, soilColumn), width, FieldAlign::Right, 10 - width);
   };
-  static const ResultColumns<Calc> columns({
-      {kNumber, PileNumberColumn(), nullptr, nullptr, {},
-       FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+  static const ResultColumns<Calc> columns(
+      PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {},
+                 FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       // The whole layer is taken back with the section, in the order its
       // inputs have always been taken: the layer count and the coefficient
       // source, the basis, then the depth, weathering, integrity and strength.
-      {kSection, SectionWordColumn(),
-       [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
-       [](Calc& f, const TakenRow& row) {
-         f.section.takeBack(row[kSection], row[kDa], row[kCb]);
-         f.cbb_yanchengshu.setItemIndex(0);
-         f.cbb_chezhuxishu.setItemIndex(1);
-         f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(row[kBasisCol])) - 1);
-         Grid& g = f.StringGrid_YC1;
-         g.setCell(rc::kLr, 0, row[kHr]);
-         g.setCell(rc::kWeathering, 0, row[kWeatheringCol]);
-         g.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
-         g.setCell(rc::kFrk, 0, row[kFrkCol]);
-       },
-       {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      {kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
-       Sorting::By("d"),
-       FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
-                        "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      {kCb, SecondSizeColumn(),
-       [](const Calc& f, const Combination&) -> Cell {
-         const HighwayPile& p = f.last_.values;
-         return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
-       }},
-      {kRa, ResultColumn::Plain("Ra(kN)", false),
-       [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.result.ra, f.last_.values.precision); },
-       nullptr, Sorting::By("Ra"), FileCell::At(16, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
-      {kHr, ResultColumn::Plain("hr(m)", true), [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); },
-       nullptr, {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
-      {kFrkCol, ResultColumn::Plain("frk(MPa)", true),
-       [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).frk); }, nullptr, {},
-       FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
-      {kWeatheringCol, ResultColumn::Plain("风化程度", true),
-       [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); }, nullptr, {},
-       FileCell::At(5, 7, kRight, 3, "岩石风化  ", "程    度  ")},
-      {kBasisCol, ResultColumn::Plain("插值依据", true),
-       [](const Calc&, const Combination& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }},
-      {kIntegrity, ResultColumn::Plain("完整程度", true),
-       [](const Calc& f, const Combination& c) {
-         const HighwayRockRow& l = layer(f);
-         return ResultRow::typed(static_cast<int>(c.value(kBasis)) == 1 ? l.grade : l.kv);
-       },
-       nullptr, {}, FileCell::At(6, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
-      {kC1, ResultColumn::Plain("系数 c1", true),
-       [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); },
-       nullptr, {},
-       FileCell::At(7, 8, kCentre, 2, "端阻系数  ", "   c1     ")},
-      {kC2, ResultColumn::Plain("系数 c2", true),
-       [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); },
-       nullptr, {},
-       FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")},
-      {kSide_, ResultColumn::Plain("Qsr(kN)", true),
-       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.sumRria, 15, 0); }, nullptr, {},
-       FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
+      PageColumn{kSection, SectionWordColumn(),
+                 [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
+                 [](Calc& f, const TakenRow& row) {
+                   f.section.takeBack(row[kSection], row[kDa], row[kCb]);
+                   f.cbb_yanchengshu.setItemIndex(0);
+                   f.cbb_chezhuxishu.setItemIndex(1);
+                   f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(row[kBasisCol])) - 1);
+                   Grid& g = f.StringGrid_YC1;
+                   g.setCell(rc::kLr, 0, row[kHr]);
+                   g.setCell(rc::kWeathering, 0, row[kWeatheringCol]);
+                   g.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
+                   g.setCell(rc::kFrk, 0, row[kFrkCol]);
+                 },
+                 {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+                 Sorting::By("d"),
+                 FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      PageColumn{kCb, SecondSizeColumn(),
+                 [](const Calc& f, const Combination&) -> Cell {
+                   const HighwayPile& p = f.last_.values;
+                   return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
+                 }},
+      PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.result.ra, f.last_.values.precision); },
+                 nullptr, Sorting::By("Ra"), FileCell::At(16, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
+      PageColumn{kHr, ResultColumn::Plain("hr(m)", true), [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); },
+                 nullptr, {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
+      PageColumn{kFrkCol, ResultColumn::Plain("frk(MPa)", true),
+                 [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).frk); }, nullptr, {},
+                 FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+      PageColumn{kWeatheringCol, ResultColumn::Plain("风化程度", true),
+                 [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); }, nullptr, {},
+                 FileCell::At(5, 7, kRight, 3, "岩石风化  ", "程    度  ")},
+      PageColumn{kBasisCol, ResultColumn::Plain("插值依据", true),
+                 [](const Calc&, const Combination& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }},
+      PageColumn{kIntegrity, ResultColumn::Plain("完整程度", true),
+                 [](const Calc& f, const Combination& c) {
+                   const HighwayRockRow& l = layer(f);
+                   return ResultRow::typed(static_cast<int>(c.value(kBasis)) == 1 ? l.grade : l.kv);
+                 },
+                 nullptr, {}, FileCell::At(6, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
+      PageColumn{kC1, ResultColumn::Plain("系数 c1", true),
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); },
+                 nullptr, {},
+                 FileCell::At(7, 8, kCentre, 2, "端阻系数  ", "   c1     ")},
+      PageColumn{kC2, ResultColumn::Plain("系数 c2", true),
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); },
+                 nullptr, {},
+                 FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")},
+      PageColumn{kSide_, ResultColumn::Plain("Qsr(kN)", true),
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.sumRria, 15, 0); }, nullptr, {},
+                 FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
       // The rock side's share is what the tip's and the soil's leave of 100
       // as they are written; without the soil, what the tip leaves.
-      {kSideShare, ResultColumn::Plain("侧阻占比", true),
-       [](const Calc& f, const Combination&) -> Cell {
-         const HighwayResult& res = f.last_.values.result;
-         const double total = capacity(f);
-         if (!hasShares(total)) return ResultRow::word("-");
-         if (!f.overburden_) return ResultRow::percent((1 - res.tip / total) * 100, 15);
-         const double tipShare = 100 * res.tip / total, soilShare = 100 * soilSide(f) / total;
-         return ResultRow::percent((100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0), 15);
-       },
-       nullptr, {}, FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  ")},
-      {kTip, ResultColumn::Plain("Qpr(kN)", true),
-       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.tip, 15, 0); }, nullptr, {},
-       FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
-      {kTipShare, ResultColumn::Plain("端阻占比", true),
-       [](const Calc& f, const Combination&) -> Cell {
-         const double total = capacity(f);
-         return hasShares(total) ? ResultRow::percent(100 * f.last_.values.result.tip / total, 15)
-                                 : ResultRow::word("-");
-       },
-       nullptr, {}, FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")},
-      {kSocket, ResultColumn::Plain("Qrk(kN)", true),
-       [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.socketTotal, 15, 0); }, nullptr, {},
-       FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Rra(kN)  ")},
-      {kSoil, ResultColumn::Plain("Rsk(kN)", true),
-       [](const Calc& f, const Combination&) -> Cell {
-         return f.overburden_ ? ResultRow::fixed(soilSide(f), 15, 0) : ResultRow::word("-");
-       },
-       [](Calc& f, const TakenRow& row) {
-         f.cbb_tuchengshu.setItemIndex(row[kSoil] == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
-       },
-       {},
-       FileCell::Custom(14, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
-                          soilField(line, cells, kSoil, 7);
-                        }),
-                        "土侧阻力  ", " Rsk(kN)  ")},
-      {kSoilShare, ResultColumn::Plain("土侧阻占比", true),
-       [](const Calc& f, const Combination&) -> Cell {
-         const double total = capacity(f);
-         return f.overburden_ && hasShares(total) ? ResultRow::percent(100 * soilSide(f) / total, 15)
-                                                  : ResultRow::word("-");
-       },
-       nullptr, {},
-       FileCell::Custom(15, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
-                          soilField(line, cells, kSoilShare, 6);
-                        }),
-                        "土侧阻力  ", "占百分比  ")},
-      {kRemark, [] {
-         ResultColumn remark = ResultColumn::Plain("备注", true);
-         remark.centred = false;
-         return remark;
-       }()},
-  });
+      PageColumn{kSideShare, ResultColumn::Plain("侧阻占比", true),
+                 [](const Calc& f, const Combination&) -> Cell {
+                   const HighwayResult& res = f.last_.values.result;
+                   const double total = capacity(f);
+                   if (!hasShares(total)) return ResultRow::word("-");
+                   if (!f.overburden_) return ResultRow::percent((1 - res.tip / total) * 100, 15);
+                   const double tipShare = 100 * res.tip / total, soilShare = 100 * soilSide(f) / total;
+                   return ResultRow::percent((100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0), 15);
+                 },
+                 nullptr, {}, FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  ")},
+      PageColumn{kTip, ResultColumn::Plain("Qpr(kN)", true),
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.tip, 15, 0); }, nullptr, {},
+                 FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
+      PageColumn{kTipShare, ResultColumn::Plain("端阻占比", true),
+                 [](const Calc& f, const Combination&) -> Cell {
+                   const double total = capacity(f);
+                   return hasShares(total) ? ResultRow::percent(100 * f.last_.values.result.tip / total, 15)
+                                           : ResultRow::word("-");
+                 },
+                 nullptr, {}, FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")},
+      PageColumn{kSocket, ResultColumn::Plain("Qrk(kN)", true),
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.socketTotal, 15, 0); }, nullptr, {},
+                 FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Rra(kN)  ")},
+      PageColumn{kSoil, ResultColumn::Plain("Rsk(kN)", true),
+                 [](const Calc& f, const Combination&) -> Cell {
+                   return f.overburden_ ? ResultRow::fixed(soilSide(f), 15, 0) : ResultRow::word("-");
+                 },
+                 [](Calc& f, const TakenRow& row) {
+                   f.cbb_tuchengshu.setItemIndex(row[kSoil] == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
+                 },
+                 {},
+                 FileCell::Custom(14, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                                    soilField(line, cells, kSoil, 7);
+                                  }),
+                                  "土侧阻力  ", " Rsk(kN)  ")},
+      PageColumn{kSoilShare, ResultColumn::Plain("土侧阻占比", true),
+                 [](const Calc& f, const Combination&) -> Cell {
+                   const double total = capacity(f);
+                   return f.overburden_ && hasShares(total) ? ResultRow::percent(100 * soilSide(f) / total, 15)
+                                                            : ResultRow::word("-");
+                 },
+                 nullptr, {},
+                 FileCell::Custom(15, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                                    soilField(line, cells, kSoilShare, 6);
+                                  }),
+                                  "土侧阻力  ", "占百分比  ")},
+      PageColumn{kRemark, [] {
+                   ResultColumn remark = ResultColumn::Plain("备注", true);
+                   remark.centred = false;
+                   return remark;
+                 }()});
   return columns;
 }
 

@@ -243,9 +243,10 @@ class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<Laye
   const Values& values() const { return last_.values; }
 
   // The result columns of both windows (layered_results), named and filed
-  // as `texts` says, then the window's `own` columns and the remark.
-  static std::vector<PageColumn<LayeredRockForm>> SharedResultColumns(const LayeredRockColumnTexts& texts,
-                                                                      std::vector<PageColumn<LayeredRockForm>> own);
+  // as `texts` says, then the window's `own` columns and the remark; made
+  // in layered_rock_columns.h.
+  template <class... Own>
+  static ResultColumns<LayeredRockForm> SharedResultColumns(const LayeredRockColumnTexts& texts, Own... own);
 
   // The status label's colour as the findings leave it: a note keeps it.
   struct Notes {

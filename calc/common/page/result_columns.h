@@ -8,12 +8,12 @@
 //
 //   enum Column : int { kNumber, kSection, kDa, ... };   // names for screening rows and the like
 //   const ResultColumns<TZKW_FRM_GBKC1>& Columns() {
-//     static const ResultColumns<TZKW_FRM_GBKC1> columns({
-//         {kNumber, PileNumberColumn(), {}, {}, {}, FileCell::Number(...)},
-//         {kRa, ResultColumn::Plain("Ra(kN)", false),
-//          [](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); },
-//          {}, Sorting::By("Ra"), FileCell::At(13, ...)},
-//         ...});
+//     static const ResultColumns<TZKW_FRM_GBKC1> columns(
+//         PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {}, FileCell::Number(...)},
+//         PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
+//                    [](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); },
+//                    nullptr, Sorting::By("Ra"), FileCell::At(13, ...)},
+//         ...);
 //     return columns;
 //   }
 // Each entry names its enumerator, and the declaration refuses one that
@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -103,19 +104,14 @@ inline int HeadingWidth(std::string_view heading) {
   return width;
 }
 
-template <class Calculator>
+// One column's declaration, an entry of a page's list. `cellWriter` is a
+// capture-less lambda from the calculator and the combination to the
+// column's ResultRow::Cell, or nullptr (an empty cell: the pile number,
+// which the table writes, or a remark); `step` a lambda or function taking
+// the row back, or nullptr. Each entry keeps its cell writer's own type, so
+// that the list's row is written as one function, as a row written by hand.
+template <class CellWriter = std::nullptr_t, class Step = std::nullptr_t>
 struct PageColumn {
-  using TakeBack = void (*)(Calculator&, const TakenRow&);
-  // Writes the column's cell into the row. Made for each column from its
-  // cell writer, so that the cell's kind is known where the row takes it,
-  // as in a hand-written row.
-  using RowWriter = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
-
-  // `cellWriter` is a capture-less lambda from the calculator and the
-  // combination to the column's ResultRow::Cell, or nullptr (an empty cell:
-  // the pile number, which the table writes); `step` one taking the row
-  // back, or nullptr.
-  template <class CellWriter = std::nullptr_t, class Step = std::nullptr_t>
   PageColumn(int columnId, ResultColumn columnShown, CellWriter cellWriter = nullptr, Step step = nullptr,
              Sorting sorting = {}, FileCell fileCell = {})  // NOLINT: entries read as lists
       : id(columnId),
@@ -123,60 +119,58 @@ struct PageColumn {
         takeBack(step),
         sort(std::move(sorting)),
         file(std::move(fileCell)) {
-    if constexpr (!std::is_same_v<CellWriter, std::nullptr_t>) {
-      static_assert(std::is_empty_v<CellWriter>, "a cell writer is a capture-less lambda");
-      (void)cellWriter;
-      write = &Append<CellWriter>;
-    }
+    static_assert(std::is_same_v<CellWriter, std::nullptr_t> || std::is_empty_v<CellWriter>,
+                  "a cell writer is a capture-less lambda");
+    (void)cellWriter;
   }
+  using Writer = CellWriter;
 
   int id = 0;          // the column's enumerator
   ResultColumn shown;  // heading, widths and when the grids show it
-  // Where a take-back puts the column's cell, in column order; null: it is
-  // not taken back. A step may read other cells of the row it depends on.
-  TakeBack takeBack = nullptr;
+  // Where a take-back puts the column's cell, in column order; nullptr: it
+  // is not taken back. A step may read other cells of the row it depends on.
+  Step takeBack;
   Sorting sort = {};
   FileCell file = {};
-  RowWriter write = nullptr;  // null: an empty cell
-
- private:
-  // The cell's few steps to its text made in place, as in a row written by
-  // hand in one function.
-  template <class CellWriter>
-  [[gnu::flatten]] static void Append(const Calculator& calculator, const OptimisationCombination& c,
-                                      ResultRow& row) {
-    row << CellWriter{}(calculator, c);
-  }
 };
+
+template <class T>
+inline constexpr bool kIsPageColumn = false;
+template <class W, class S>
+inline constexpr bool kIsPageColumn<PageColumn<W, S>> = true;
+template <class T>
+inline constexpr bool kIsColumnList = false;
+template <class... T>
+inline constexpr bool kIsColumnList<std::tuple<T...>> = (kIsPageColumn<T> && ...);
+
+// A part of a page's list: one column, or several declared together (a
+// std::tuple of columns, which pages that share columns make).
+template <class T>
+concept ColumnListPart = kIsPageColumn<T> || kIsColumnList<T>;
 
 template <class Calculator>
 class ResultColumns {
  public:
-  using Column = PageColumn<Calculator>;
+  using TakeBack = void (*)(Calculator&, const TakenRow&);
+  // A column as the page keeps it once its row writer is made.
+  struct Column {
+    int id = 0;
+    ResultColumn shown;
+    TakeBack takeBack = nullptr;  // null: not taken back
+    Sorting sort = {};
+    FileCell file = {};
+  };
 
-  explicit ResultColumns(std::vector<Column> columns) : columns_(std::move(columns)) {
-    for (const Column& c : columns_) writers_.push_back(c.write ? c.write : &WriteBlank);
-    std::vector<int> places;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const Column& c = columns_[i];
-      if (c.id != static_cast<int>(i))
-        throw std::logic_error("result column \"" + c.shown.header + "\" is declared at place " + std::to_string(i) +
-                               " but named as column " + std::to_string(c.id));
-      if (c.file.place >= 0) places.push_back(c.file.place);
-    }
-    std::sort(places.begin(), places.end());
-    for (std::size_t i = 0; i < places.size(); ++i)
-      if (places[i] != static_cast<int>(i))
-        throw std::logic_error("the result file's fields are not numbered 0 to " + std::to_string(places.size() - 1) +
-                               " one by one");
-  }
+  // The columns in column order, single or in lists of their own.
+  template <ColumnListPart... Parts>
+  explicit ResultColumns(Parts... parts) : ResultColumns(Flat{}, std::tuple_cat(AsList(std::move(parts))...)) {}
 
   int size() const { return static_cast<int>(columns_.size()); }
   const std::vector<Column>& columns() const { return columns_; }
 
   // The row of the combination just calculated: one cell per column.
   void writeRow(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
-    for (const typename Column::RowWriter write : writers_) write(calculator, c, row);
+    writeRow_(calculator, c, row);
   }
 
   // A double-clicked row back into the input page, column by column.
@@ -220,14 +214,62 @@ class ResultColumns {
   }
 
  private:
-  static void WriteBlank(const Calculator&, const OptimisationCombination&, ResultRow& row) {
-    row << ResultRow::blank();
+  using RowWriter = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
+  struct Flat {};
+
+  template <class W, class S>
+  static std::tuple<PageColumn<W, S>> AsList(PageColumn<W, S> column) {
+    return {std::move(column)};
+  }
+  template <class... Columns>
+  static std::tuple<Columns...> AsList(std::tuple<Columns...> columns) {
+    return columns;
+  }
+
+  template <class... Columns>
+  ResultColumns(Flat, std::tuple<Columns...> list) : writeRow_(&WriteCells<typename Columns::Writer...>) {
+    std::apply([this](Columns&... column) { (keep(column), ...); }, list);
+    std::vector<int> places;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      const Column& c = columns_[i];
+      if (c.id != static_cast<int>(i))
+        throw std::logic_error("result column \"" + c.shown.header + "\" is declared at place " + std::to_string(i) +
+                               " but named as column " + std::to_string(c.id));
+      if (c.file.place >= 0) places.push_back(c.file.place);
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i < places.size(); ++i)
+      if (places[i] != static_cast<int>(i))
+        throw std::logic_error("the result file's fields are not numbered 0 to " + std::to_string(places.size() - 1) +
+                               " one by one");
+  }
+
+  template <class W, class S>
+  void keep(PageColumn<W, S>& c) {
+    TakeBack step = nullptr;
+    if constexpr (!std::is_same_v<S, std::nullptr_t>) step = c.takeBack;
+    columns_.push_back({c.id, std::move(c.shown), step, std::move(c.sort), std::move(c.file)});
+  }
+
+  // Every cell of the row in column order, written in one function: each
+  // cell's few steps to its text are made in place, as in a row written by
+  // hand, and a run pays one call a row.
+  template <class... Writers>
+  [[gnu::flatten]] static void WriteCells(const Calculator& calculator, const OptimisationCombination& c,
+                                          ResultRow& row) {
+    (WriteCell<Writers>(calculator, c, row), ...);
+  }
+  template <class Writer>
+  [[gnu::always_inline]] static void WriteCell(const Calculator& calculator, const OptimisationCombination& c,
+                                               ResultRow& row) {
+    if constexpr (std::is_same_v<Writer, std::nullptr_t>)
+      row << ResultRow::blank();
+    else
+      row << Writer{}(calculator, c);
   }
 
   std::vector<Column> columns_;
-  // The columns' writers side by side, an empty cell's too: a run writes a
-  // row per combination.
-  std::vector<typename Column::RowWriter> writers_;
+  RowWriter writeRow_;
 };
 
 // The run of a calculator whose result columns are declared (its

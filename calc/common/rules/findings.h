@@ -79,8 +79,8 @@ class Findings {
     clearStatus();
     colour(input, colors::Black);
   }
-  void colour(const Control& c, Color color) { add({Kind::Colour, writable(c), color, false, {}}); }
-  void enable(const Control& c, bool on) { add({Kind::Enable, writable(c), 0, on, {}}); }
+  void colour(const Control& c, Color color) { add(Kind::Colour, writable(c), color, false, {}); }
+  void enable(const Control& c, bool on) { add(Kind::Enable, writable(c), 0, on, {}); }
   // The status label shows `text` in `color` (info black, warning magenta).
   void info(std::string_view text) { status(text, colors::Black); }
   // The same, of a message put together from its parts.
@@ -88,14 +88,14 @@ class Findings {
     Span span{textSize(), 0};
     for (const std::string_view part : parts) keep(part);
     span.size = textSize() - span.begin;
-    add({Kind::Status, nullptr, colors::Black, false, span});
+    add(Kind::Status, nullptr, colors::Black, false, span);
   }
   void warning(std::string_view text) { status(text, colors::Magenta); }
-  void status(std::string_view text, Color color) { add({Kind::Status, nullptr, color, false, keep(text)}); }
-  void clearStatus() { add({Kind::ClearStatus, nullptr, 0, false, {}}); }
+  void status(std::string_view text, Color color) { add(Kind::Status, nullptr, color, false, keep(text)); }
+  void clearStatus() { add(Kind::ClearStatus, nullptr, 0, false, {}); }
   // An input's text the calculation puts in order (a rectangle's long side
   // first); its change handler fires when it is shown.
-  void text(const Edit& input, std::string_view text) { add({Kind::Text, writable(input), 0, false, keep(text)}); }
+  void text(const Edit& input, std::string_view text) { add(Kind::Text, writable(input), 0, false, keep(text)); }
 
   // The inputs are refused with `message`: `input` (if any) turns red. Leaves
   // the calculation.
@@ -135,11 +135,20 @@ class Findings {
   // more of them take room of their own.
   static constexpr std::size_t kKeptEffects = 16;
   static constexpr std::size_t kKeptText = 128;
-  void add(const Effect& e) {
-    if (effectCount_ < kKeptEffects)
-      kept_[effectCount_] = e;
-    else
-      more_.push_back(e);
+  // Written field by field into its place: an effect built whole and then
+  // copied is read back before its last stores have landed, which stalls
+  // the checks that add several a combination.
+  void add(Kind kind, Control* control, Color color, bool on, Span text) {
+    if (effectCount_ < kKeptEffects) {
+      Effect& e = kept_[effectCount_];
+      e.kind = kind;
+      e.control = control;
+      e.color = color;
+      e.on = on;
+      e.text = text;
+    } else {
+      more_.push_back({kind, control, color, on, text});
+    }
     ++effectCount_;
   }
   template <class Visit>

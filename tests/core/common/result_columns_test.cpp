@@ -3,6 +3,7 @@
 // refuses, naming the column.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,31 +26,31 @@ struct Pile {
   double ra = 4205.5;
   std::vector<std::string> takenBack;
 };
-using Column = vk::PageColumn<Pile>;
+using vk::PageColumn;
 using Columns = vk::ResultColumns<Pile>;
 enum : int { kNumber, kD, kRa, kRemark };
 
-Column Number() { return {kNumber, ResultColumn::Plain("桩编号", false), nullptr, nullptr, {}, FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")}; }
-Column D(int id = kD, const char* heading = "  d(mm)   ") {
-  return {id,
+auto Number() { return PageColumn{kNumber, ResultColumn::Plain("桩编号", false), nullptr, nullptr, {}, FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")}; }
+auto D(int id = kD, const char* heading = "  d(mm)   ") {
+  return PageColumn{id,
           ResultColumn::Plain("d(mm)", false),
           [](const Pile& p, const OptimisationCombination&) { return ResultRow::typed(p.d); },
           [](Pile& p, const TakenRow& row) { p.takenBack.push_back("d " + row[kD] + " with Ra " + row[kRa]); },
           Sorting::By("d"),
           FileCell::At(2, 6, FieldAlign::Right, 4, "桩身直径  ", heading)};
 }
-Column Ra() {
-  return {kRa,
+auto Ra() {
+  return PageColumn{kRa,
           ResultColumn::Plain("Ra(kN)", false),
           [](const Pile& p, const OptimisationCombination&) { return ResultRow::fixed(p.ra, 15, 0); },
           nullptr,
           Sorting::ByPercent("Ra"),
           FileCell::At(1, 7, FieldAlign::Right, 3, "桩承载力  ", " Ra(kN)   ")};
 }
-Column Remark() { return {kRemark, ResultColumn::Plain("备注", true)}; }
+auto Remark() { return PageColumn{kRemark, ResultColumn::Plain("备注", true)}; }
 
 TEST(ResultColumns, OneDeclarationMakesTheColumnsTheSortsTheFileAndTheTakeBack) {
-  const Columns columns({Number(), D(), Ra(), Remark()});
+  const Columns columns(Number(), D(), Ra(), Remark());
   vk::OptimisationDescription d;
   columns.describe(d);
   ASSERT_EQ(d.columns.size(), 4u);
@@ -73,17 +74,18 @@ TEST(ResultColumns, OneDeclarationMakesTheColumnsTheSortsTheFileAndTheTakeBack) 
 TEST(ResultColumns, RefusesADeclarationThatDisagreesWithItselfNamingTheColumn) {
   struct Case {
     const char* what;
-    std::vector<Column> columns;
+    std::function<Columns()> declare;
     const char* named;
   };
   const Case cases[] = {
-      {"a column at another's place", {Number(), Ra(), D(kD), Remark()}, "\"Ra(kN)\""},
-      {"a column left out", {Number(), D(), Remark()}, "\"备注\""},
-      {"a heading narrower than its field", {Number(), D(kD, " d(mm)"), Ra(), Remark()}, "\"d(mm)\""},
+      {"a column at another's place", [] { return Columns(Number(), Ra(), D(kD), Remark()); }, "\"Ra(kN)\""},
+      {"a column left out", [] { return Columns(Number(), D(), Remark()); }, "\"备注\""},
+      {"a heading narrower than its field", [] { return Columns(Number(), D(kD, " d(mm)"), Ra(), Remark()); },
+       "\"d(mm)\""},
   };
   for (const Case& c : cases) {
     try {
-      const Columns columns(c.columns);
+      const Columns columns = c.declare();
       vk::OptimisationDescription d;
       columns.describe(d);
       ADD_FAILURE() << c.what << " is taken";

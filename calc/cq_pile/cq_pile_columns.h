@@ -1,0 +1,135 @@
+#pragma once
+// The result columns both Chongqing pile calculators open with, declared
+// where both windows' lists are made, so that each writes its row as one.
+#include <cstddef>
+#include <string>
+#include <tuple>
+
+#include "calc/common/numbers/text.h"
+#include "calc/common/page/result_columns.h"
+#include "calc/common/page/section_enumeration.h"
+#include "calc/common/rules/socket_rules.h"
+#include "calc/cq_pile/cq_pile_form.h"
+#include "calc/cq_pile/cq_pile_optimisation.h"
+
+namespace vk {
+
+// The cells of a row from the values of the combination: Ra and Rc as their
+// fields show them, the strength as the run typed it into its field. A row
+// taken back brings its section, depth, basis with its strength, process and
+// grade; the process and grade handlers only empty result fields, so the
+// order they run in leaves the same page. In the file, the strength's field
+// stands under frk or under fuk by the basis, the factor's under ζr (circles
+// on frk) or under β, a dash in the other.
+template <class Window>
+auto CqPileForm::PileColumns(bool rcLast) {
+  using namespace cq_optimisation;
+  using Calc = Window;
+  using Combination = OptimisationCombination;
+  using Cell = ResultRow::Cell;
+  using FF = FileField;
+  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
+  static constexpr auto type = [](const Combination& c) { return static_cast<int>(c.value(kType)); };
+  static constexpr auto basis = [](const Combination& c) { return static_cast<int>(c.value(kBasis)); };
+  auto shown = [](const char* header, bool detail) {
+    return ResultColumn{header, 72, 70, detail, ResultCell::Empty()};
+  };
+  // A cell of the row where `when` holds, else a dash field.
+  auto either = [](int cellColumn, int width, FieldAlign align, int gap, bool (*when)(const FF::RowCells&)) {
+    return [=](sheet::FieldLine& line, const FF::RowCells& cells) {
+      if (when(cells))
+        line.field(CellOf(cells, cellColumn), width, align, gap);
+      else
+        line.field("-", 8, FieldAlign::Centre, 2);
+    };
+  };
+  // ζr belongs to circles on the rock strength basis; every other row shows β.
+  static constexpr auto zeta = [](const FF::RowCells& cells) {
+    return CellOf(cells, kSection) == SectionWord(SectionType::Circular) && CellOf(cells, kBasisCol) == "1";
+  };
+  const auto onFrk =
+      either(kStrength, 6, kRight, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "1"; });
+  const auto onFuk =
+      either(kStrength, 6, kRight, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "2"; });
+  const auto asZeta = either(kFactor, 8, kCentre, 2, [](const FF::RowCells& cells) { return zeta(cells); });
+  const auto asBeta = either(kFactor, 8, kCentre, 2, [](const FF::RowCells& cells) { return !zeta(cells); });
+  return std::tuple{
+      PageColumn{kNumber, {"桩编号", 72, 70, false, ResultCell::PileNumber()}, nullptr, nullptr, {},
+                 FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      PageColumn{kSection, shown("截面类型", false), [](const Calc&, const Combination& c) { return ResultRow::word(TypeWord(type(c))); },
+                 [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
+                 FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      PageColumn{kDa, shown("d|a(mm)", false), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().sizeText); },
+                 nullptr, Sorting::By("d"),
+                 FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
+      PageColumn{kCb, shown("c|b(mm)", false),
+                 [](const Calc& f, const Combination& c) -> Cell {
+                   return type(c) == kCircle ? ResultRow::word("-") : ResultRow::typed(f.values().secondSizeText);
+                 }},
+      PageColumn{kRa, shown("Ra(kN)", false),
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.ra, f.values().precision); },
+                 nullptr, Sorting::By("Ra"), FileCell::At(8, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")},
+      PageColumn{kRc, shown("Rc(kN)", false),
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.rc, f.values().precision); },
+                 nullptr, Sorting::By("Rc"),
+                 rcLast ? FileCell::At(10, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")
+                        : FileCell::At(10, 7, kRight, 3, "桩身强度  ", " Rc(kN)   ")},
+      PageColumn{kHr, shown("hr(mm)", true), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().depthText); },
+                 [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
+                 FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
+      // The basis picks the strength field the strength goes back into.
+      PageColumn{kBasisCol, shown("强度类别", true),
+                 [](const Calc&, const Combination& c) { return ResultRow::word(basis(c) == kOnFuk ? "2" : "1"); },
+                 [](Calc& f, const TakenRow& row) {
+                   if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
+                   if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
+                 },
+                 {}, FileCell::At(4, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
+      PageColumn{kStrength, shown("frk(fuk)", true),
+                 [](const Calc&, const Combination& c) { return ResultRow::typed(c.text(basis(c) == kOnFuk ? kFuk : kFrk)); },
+                 [](Calc& f, const TakenRow& row) {
+                   if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]);
+                   if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]);
+                 },
+                 {},
+                 FileCell::Custom(
+                     5,
+                     FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
+                       onFrk(line, cells);
+                       onFuk(line, cells);
+                     }),
+                     "单轴强度  极限强度  ", "frk(MPa)  fuk(MPa)  ")},
+      PageColumn{kProcessCol, shown("成桩工艺", true),
+                 [](const Calc& f, const Combination& c) {
+                   return ResultRow::word(ProcessCell(type(c), basis(c), f.values().input.processIndex));
+                 },
+                 [](Calc& f, const TakenRow& row) {
+                   if (f.cbb_jmlx.itemIndex() == 0) {
+                     if (f.rdb_frk.checked())
+                       for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+                         if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+                     if (f.rdb_fuk.checked()) f.cbb_czgy.setItemIndex(0);
+                   } else {
+                     f.cbb_czgy.setItemIndex(0);
+                   }
+                 },
+                 {}, FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
+      PageColumn{kFactor, shown("ζr(β)", true),
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().result.factor, 7, 4); }, nullptr, {},
+                 FileCell::Custom(
+                     7,
+                     FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
+                       asZeta(line, cells);
+                       asBeta(line, cells);
+                     }),
+                     "综合系数  综合系数  ", "  ζr        β     ")},
+      PageColumn{kGradeCol, shown("混凝土", true), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().gradeText); },
+                 [](Calc& f, const TakenRow& row) {
+                   const std::string& grade = row[kGradeCol];
+                   if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
+                 },
+                 {}, FileCell::At(9, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")}};
+}
+
+}  // namespace vk
