@@ -4,41 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "calc/cq_pile/cqzj1.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 
 namespace {
 
-class Cqzj1SheetsTest : public ::testing::Test {
+class Cqzj1SheetsTest : public ::testing::Test, public vk::test::CalculatorDriver<vk::TZKW_FRM_CQZJ1> {
  protected:
-  vk::test::FakePlatform platform;
-  vk::TZKW_FRM_CQZJ1 f;
-
-  void run(const std::function<void()>& step) { f.dispatch(step); }
-  void compute() { run([&] { f.cbt_compute.click(); }); }
-
   // Circle on frk; circle on fuk at 7d; ellipse on frk at 6d with the slope
   // box ticked; the default rectangle (a square); a rectangle typed short
   // side first, on fuk at two decimals.
   void fivePiles() {
     compute();
-    run([&] { f.rdb_fuk.setChecked(true); });
-    run([&] { f.cbe_hr.setText("7.0d"); });
+    select(f.rdb_fuk);
+    type(f.cbe_hr, "7.0d");
     compute();
-    run([&] { f.rdb_frk.setChecked(true); });
-    run([&] { f.cbb_jmlx.setItemIndex(1); });
-    run([&] { f.cbe_hr.setText("6.0d"); });
-    run([&] { f.ckb_ystj.setChecked(true); });
+    select(f.rdb_frk);
+    choose(f.cbb_jmlx, 1);
+    type(f.cbe_hr, "6.0d");
+    tick(f.ckb_ystj, true);
     compute();
-    run([&] { f.cbb_jmlx.setItemIndex(2); });
+    choose(f.cbb_jmlx, 2);
     compute();
-    run([&] { f.popbox_jingdu.setItemIndex(0); });
-    run([&] { f.rdb_fuk.setChecked(true); });
-    run([&] { f.cbe_dd.setText("800"); });
-    run([&] { f.cbe_tyzd.setText("1200"); });
-    run([&] { f.cbe_hr.setText("2000"); });
+    choose(f.popbox_jingdu, 0);
+    select(f.rdb_fuk);
+    type(f.cbe_dd, "800");
+    type(f.cbe_tyzd, "1200");
+    type(f.cbe_hr, "2000");
     compute();
   }
   std::vector<std::string> block(int pile) const {
@@ -208,7 +202,7 @@ TEST_F(Cqzj1SheetsTest, TextBlockOfARectangleOnTheTipBasisAtTwoDecimals) {
 }
 
 TEST_F(Cqzj1SheetsTest, SquareIsNamedInTheResultsOnly) {
-  run([&] { f.cbb_jmlx.setItemIndex(2); });
+  choose(f.cbb_jmlx, 2);
   compute();
   const auto b = block(1);
   EXPECT_EQ(b[4], "      桩身截面类型:                    矩形桩");
@@ -220,17 +214,17 @@ TEST_F(Cqzj1SheetsTest, DeletingTheLastPileRestoresTheOneBefore) {
   compute();
   const auto xls1 = f.meo_jisuanjieguo_Xls.lines();
   const auto doc1 = f.meo_jisuanjieguo_Doc.lines();
-  run([&] { f.cbe_hr.setText("2.0d"); });
+  type(f.cbe_hr, "2.0d");
   compute();
   EXPECT_EQ(f.meo_jisuanjieguo_Xls.count(), 11);
-  run([&] { f.cbt_sanchu.click(); });
+  click(f.cbt_sanchu);
   EXPECT_EQ(f.meo_jisuanjieguo_Xls.lines(), xls1);
   EXPECT_EQ(f.meo_jisuanjieguo_Doc.lines(), doc1);
   EXPECT_EQ(f.pileCounter, 1);
 }
 
 TEST_F(Cqzj1SheetsTest, HundredsInTheTableAndTheSummary) {
-  run([&] { f.popbox_jingdu.setItemIndex(4); });
+  choose(f.popbox_jingdu, 4);
   compute();
   const std::string row = f.meo_jisuanjieguo_Xls.line(5);
   // Qrk 16820.61, Ra 8410.31 and Rc 7861.84 truncated to hundreds.

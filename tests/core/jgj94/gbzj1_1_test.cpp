@@ -9,6 +9,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
 #include "tests/support/named_inputs.h"
 
@@ -49,23 +50,17 @@ constexpr DowndragSetup kQgn9000{"300", "0", "0.5", "-10", "10", "1", "286.479"}
 constexpr DowndragSetup kQgn12000{"400", "0", "0.5", "-10", "10", "1", "381.97"};
 constexpr DowndragSetup kNoPile{"10", "-0.3", "-20", "-10", "17", "0.3", "25"};
 
-class Gbzj1_1Test : public ::testing::Test {
+class Gbzj1_1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBZJ1_1> {
  protected:
-  vk::test::FakePlatform platform;
-  TZKW_FRM_GBZJ1_1 f;
-
-  void run(const std::function<void()>& h) { f.dispatch(h); }
-  void compute() {
-    run([&] { f.cbt_compute.click(); });
-  }
-  void tick(bool side, bool downdrag) {
-    run([&] {
+  // Both page boxes in one event.
+  void tickPages(bool side, bool downdrag) {
+    f.dispatch([&] {
       f.side.ckb_zhengmozhuli.setChecked(side);
       f.downdrag.ckb_fumozhuli.setChecked(downdrag);
     });
   }
   void setDowndrag(const DowndragSetup& s) {
-    run([&] {
+    f.dispatch([&] {
       auto& p = f.downdrag;
       p.cbe_Junbuhezai.setText(s.load);
       p.edt_Dimianbiaogao.setText(s.ground);
@@ -75,14 +70,12 @@ class Gbzj1_1Test : public ::testing::Test {
     });
   }
   void recompute() {
-    run([&] {
+    f.dispatch([&] {
       f.cbt_compute.setEnabled(true);
       f.cbt_compute.show();
     });
     compute();
   }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
   // The pile block of the last pile, without the time line.
   std::vector<std::string> lastBlock() const {
     const auto& d = doc();
@@ -114,8 +107,8 @@ TEST_P(Gbzj1_1NetTest, ComputesTheNetCapacity) {
   const auto& c = GetParam();
   f.popbox_jingdu.setItemIndex(c.precision);
   if (c.setup) setDowndrag(*c.setup);
-  run([&] { f.cbe_hr.setText(c.hr); });
-  tick(c.side, c.downdrag);
+  type(f.cbe_hr, c.hr);
+  tickPages(c.side, c.downdrag);
   compute();
   EXPECT_EQ(f.edt_kesair.text(), c.zeta);
   EXPECT_EQ(f.edt_ra.text(), c.ra);
@@ -218,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(Gbzj1_1Test, TickedPagesAreComputedAsTheirOwnButtonWould) {
-  tick(true, true);
+  tickPages(true, true);
   compute();
   EXPECT_EQ(f.side.lb_Qsk.text(), "Qsk=1256.64kN");
   EXPECT_FALSE(f.side.cbt_ZmzlComputer.enabled());
@@ -238,8 +231,8 @@ TEST_F(Gbzj1_1Test, UntickedPagesAreLeftAlone) {
 }
 
 TEST_F(Gbzj1_1Test, SideSumOfZeroLeavesTheSocketAlone) {
-  run([&] { f.side.Grid1_Zhengmozhulijisuan.setCell(2, 0, "0"); });
-  tick(true, false);
+  f.dispatch([&] { f.side.Grid1_Zhengmozhulijisuan.setCell(2, 0, "0"); });
+  tickPages(true, false);
   compute();
   EXPECT_EQ(f.edt_ra.text(), "8410");
   EXPECT_EQ(f.values().qsk, 0);
@@ -248,13 +241,13 @@ TEST_F(Gbzj1_1Test, SideSumOfZeroLeavesTheSocketAlone) {
 // The running-sum cell of a last layer without pile reads 0.00; the downdrag
 // load is still the total of the layers above it.
 TEST_F(Gbzj1_1Test, DowndragLoadIsThePageTotalWhenTheLastLayerHasNoPile) {
-  run([&] {
+  f.dispatch([&] {
     auto& p = f.downdrag;
     p.cbb_Tuchengshu.setItemIndex(1);
     for (int c = 2; c <= 5; ++c) p.Grid1_Fumozhulijisuan.setCell(c, 1, p.Grid1_Fumozhulijisuan.cell(c, 0));
     p.Grid1_Fumozhulijisuan.setCell(2, 1, "-8");
   });
-  tick(false, true);
+  tickPages(false, true);
   compute();
   EXPECT_EQ(f.downdrag.Grid1_Fumozhulijisuan.cell(25, 1), "0.00");
   EXPECT_EQ(f.downdrag.lb_FMZxinxi.text(), "第2层层底标高高于上一层底标高");
@@ -263,8 +256,8 @@ TEST_F(Gbzj1_1Test, DowndragLoadIsThePageTotalWhenTheLastLayerHasNoPile) {
 }
 
 TEST_F(Gbzj1_1Test, FailedCheckComputesNeitherPage) {
-  tick(true, true);
-  run([&] { f.edt_frk.setText("0"); });
+  tickPages(true, true);
+  type(f.edt_frk, "0");
   EXPECT_EQ(f.lb_shuoming.text(), "");  // 0 passes the change check
   compute();
   EXPECT_EQ(f.lb_shuoming.text(), "岩石单轴抗压强度值有错");
@@ -306,13 +299,13 @@ TEST_F(Gbzj1_1Test, ChangesClearExactlyTheDependentResults) {
   };
   const std::vector<const vk::Edit*> all = {&f.edt_kesair, &f.edt_ra,           &f.edt_Qgn,
                                             &f.edt_Rajin,  &f.edt_RajinPercent, &f.edt_rc};
-  tick(true, true);
+  tickPages(true, true);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     recompute();
     ASSERT_FALSE(f.edt_ra.text().empty());
     ASSERT_FALSE(f.side.lb_Qsk.text().empty());
-    run(c.change);
+    f.dispatch(c.change);
     for (const vk::Edit* e : all) {
       const bool cleared = std::find(c.cleared.begin(), c.cleared.end(), e) != c.cleared.end();
       EXPECT_EQ(e->text().empty(), cleared) << e->name();
@@ -330,23 +323,23 @@ TEST_F(Gbzj1_1Test, ChangesClearExactlyTheDependentResults) {
 TEST_F(Gbzj1_1Test, PageButtonsFollowTheirBoxes) {
   EXPECT_FALSE(f.side.cbt_zhengmozhuli.enabled());
   EXPECT_FALSE(f.downdrag.cbt_fumozhuli.enabled());
-  tick(true, false);
+  tickPages(true, false);
   EXPECT_TRUE(f.side.cbt_zhengmozhuli.enabled());
   EXPECT_FALSE(f.downdrag.cbt_fumozhuli.enabled());
-  run([&] { f.side.cbt_zhengmozhuli.click(); });
+  click(f.side.cbt_zhengmozhuli);
   EXPECT_FALSE(f.MainFormLayer.visible());
   EXPECT_TRUE(f.side.Zhengmozhuli_FormLayer.visible());
-  run([&] { f.side.cbt_Zmzlfanhui.click(); });
+  click(f.side.cbt_Zmzlfanhui);
   EXPECT_TRUE(f.MainFormLayer.visible());
-  tick(false, true);
-  run([&] { f.downdrag.cbt_fumozhuli.click(); });
+  tickPages(false, true);
+  click(f.downdrag.cbt_fumozhuli);
   EXPECT_TRUE(f.downdrag.Fumozhuli_FormLayer.visible());
   EXPECT_FALSE(f.MainFormLayer.visible());
 }
 
 TEST_F(Gbzj1_1Test, OptimisationModeWritesFieldsButNoSheet) {
   f.optimisationMode = 1;
-  tick(true, true);
+  tickPages(true, true);
   compute();
   EXPECT_EQ(f.edt_Rajin.text(), "8434");
   EXPECT_TRUE(doc().empty());
@@ -369,12 +362,12 @@ class Gbzj1_1SheetTest : public Gbzj1_1Test, public ::testing::WithParamInterfac
 
 TEST_P(Gbzj1_1SheetTest, BlockHoldsTheSectionsOfTheUsedPages) {
   const auto& c = GetParam();
-  run([&] {
+  f.dispatch([&] {
     f.downdrag.cbb_Tuchengshu.setItemIndex(c.m - 1);
     f.side.cbb_ZhengTuchengshu.setItemIndex(c.n - 1);
     f.cbe_hr.setText(c.hr);
   });
-  tick(c.side, c.downdrag);
+  tickPages(c.side, c.downdrag);
   compute();
   const auto block = lastBlock();
   EXPECT_EQ(block.size(), c.blockLines);
@@ -421,9 +414,9 @@ TEST_F(Gbzj1_1Test, TableRowAndSummaryOfTheDefaultPile) {
 
 TEST_F(Gbzj1_1Test, NegativeNetCapacityInTheSheets) {
   setDowndrag(kQgn12000);
-  tick(false, true);
+  tickPages(false, true);
   f.popbox_jingdu.setItemIndex(3);  // "十位取整"
-  run([&] {
+  f.dispatch([&] {
     f.cbe_hr.setText("1500");
     f.cbb_czgy.setItemIndex(0);
   });
@@ -452,7 +445,7 @@ TEST_F(Gbzj1_1Test, NegativeNetCapacityInTheSheets) {
 }
 
 TEST_F(Gbzj1_1Test, RowWidthInEveryPrecision) {
-  tick(true, true);
+  tickPages(true, true);
   for (int item = 0; item < 5; ++item) {
     f.popbox_jingdu.setItemIndex(item);
     recompute();
@@ -465,10 +458,10 @@ TEST_F(Gbzj1_1Test, DeletingTheLastPileRemovesItsWholeBlock) {
   compute();
   const auto doc1 = doc();
   const auto xls1 = xls();
-  tick(true, true);
+  tickPages(true, true);
   recompute();
   ASSERT_EQ(f.pileCounter, 2);
-  run([&] { f.cbt_sanchu.click(); });
+  click(f.cbt_sanchu);
   EXPECT_EQ(doc(), doc1);
   EXPECT_EQ(xls(), xls1);
 }
@@ -479,8 +472,8 @@ TEST_F(Gbzj1_1Test, UnreadableGroundLoadLeavesBothSheetsAsTheyWere) {
   compute();
   const auto doc1 = doc();
   const auto xls1 = xls();
-  run([&] { f.downdrag.cbe_Junbuhezai.setText("10,5"); });
-  tick(false, true);
+  type(f.downdrag.cbe_Junbuhezai, "10,5");
+  tickPages(false, true);
   recompute();
   // Not a number: the page refuses it with the load's own message.
   EXPECT_TRUE(platform.dialogs.errors.empty());

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "calc/common/numbers/text.h"
 #include "calc/jgj94/gbzj3.h"
+#include "tests/support/calculator_driver.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
 
@@ -260,38 +260,32 @@ const std::vector<std::string> kRectangleXls = {
     "计算时间：2026/12/12 9:05:07",
 };
 
-class Gbzj3SheetsTest : public ::testing::Test {
+class Gbzj3SheetsTest : public ::testing::Test, public vk::test::CalculatorDriver<vk::TZKW_FRM_GBZJ3> {
  protected:
-  vk::test::FakePlatform platform;
-  vk::TZKW_FRM_GBZJ3 f;
-
-  void run(const std::function<void()>& event) { f.dispatch(event); }
   void SetUp() override {
-    run([&] { f.alert.cbt_tongyi.click(); });
-    run([&] { f.cbt_compute.click(); });
+    click(f.alert.cbt_tongyi);
+    compute();
   }
   // A rectangle typed short side first, the largest radius of gyration and
   // the virtual circle, two layers beyond the limit with the box and a
   // halved tip coefficient, one decimal.
   void rectangle() {
-    run([&] { f.popbox_jingdu.setItemIndex(1); });
-    run([&] { f.cbb_jmlx.setItemIndex(2); });
-    run([&] { f.cbe_dd.setText("800"); });
-    run([&] { f.cbe_tyzd.setText("1200"); });
-    run([&] { f.cbb_deqcheck.setItemIndex(2); });
-    run([&] { f.cbb_JmApU.setItemIndex(1); });
-    run([&] { f.cbb_yanchengshu.setItemIndex(1); });
-    run([&] {
+    choose(f.popbox_jingdu, 1);
+    choose(f.cbb_jmlx, 2);
+    type(f.cbe_dd, "800");
+    type(f.cbe_tyzd, "1200");
+    choose(f.cbb_deqcheck, 2);
+    choose(f.cbb_JmApU, 1);
+    choose(f.cbb_yanchengshu, 1);
+    f.dispatch([&] {
       f.StringGrid_GBZJ3.setCell(1, 1, "6");
       f.StringGrid_GBZJ3.setCell(2, 1, "40");
     });
-    run([&] { f.ckb_chaoguifan.setChecked(true); });
-    run([&] { f.ckb_duanzhuzhejian.setChecked(true); });
-    run([&] { f.cbe_duanzhuzhejian.setText("0.50"); });
-    run([&] { f.cbt_compute.click(); });
+    tick(f.ckb_chaoguifan, true);
+    tick(f.ckb_duanzhuzhejian, true);
+    type(f.cbe_duanzhuzhejian, "0.50");
+    compute();
   }
-  const std::vector<std::string>& doc() const { return f.meo_jisuanjieguo_Doc.lines(); }
-  const std::vector<std::string>& xls() const { return f.meo_jisuanjieguo_Xls.lines(); }
 };
 
 void ExpectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected, std::size_t from = 0) {
@@ -315,8 +309,7 @@ TEST_F(Gbzj3SheetsTest, EveryTableRowIs240ColumnsWhateverThePrecision) {
   rectangle();
   // Choosing a precision while the pop-up is open computes once more.
   for (int item : {0, 2, 3, 4}) {
-    run([&] { f.cbt_JingDu.click(); });
-    run([&] { f.popbox_jingdu.setItemIndex(item); });
+    precision(item);
   }
   const auto& lines = xls();
   // Header, 6 piles, footer.
@@ -325,10 +318,10 @@ TEST_F(Gbzj3SheetsTest, EveryTableRowIs240ColumnsWhateverThePrecision) {
 }
 
 TEST_F(Gbzj3SheetsTest, TypedCoefficientsInTwoLayers) {
-  run([&] { f.cbb_yanchengshu.setItemIndex(1); });
-  run([&] { f.StringGrid_GBZJ3.setRow(1, {"2", "2.00", "40", "0.0200", ""}); });
-  run([&] { f.cbb_chezhuxishu.setItemIndex(0); });
-  run([&] { f.cbt_compute.click(); });
+  choose(f.cbb_yanchengshu, 1);
+  f.dispatch([&] { f.StringGrid_GBZJ3.setRow(1, {"2", "2.00", "40", "0.0200", ""}); });
+  choose(f.cbb_chezhuxishu, 0);
+  compute();
   const std::vector<std::string> block(doc().begin() + static_cast<long>(kCircleDoc.size()) - 1, doc().end());
   auto has = [&](const std::string& line) { return std::find(block.begin(), block.end(), line) != block.end(); };
   EXPECT_TRUE(has("      侧阻端阻系数:              人工指定系数"));
@@ -345,7 +338,7 @@ TEST_F(Gbzj3SheetsTest, TypedCoefficientsInTwoLayers) {
 
 TEST_F(Gbzj3SheetsTest, DeletingTheLastPileRemovesItsWholeBlock) {
   rectangle();
-  run([&] { f.cbt_sanchu.click(); });
+  click(f.cbt_sanchu);
   ExpectLines(doc(), kCircleDoc);
   ExpectLines(xls(), kCircleXls);
 }
