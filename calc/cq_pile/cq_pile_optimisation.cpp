@@ -88,12 +88,6 @@ PageColumn<> CqPileForm::RemarkColumn(int id) {
   return remark;
 }
 
-void TZKW_FRM_CQZJ1::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
-}
-
-void TZKW_FRM_CQZJ1::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
 const ResultColumns<TZKW_FRM_CQZJ1>& TZKW_FRM_CQZJ1::resultColumns() {
   static const ResultColumns<TZKW_FRM_CQZJ1> columns(PileColumns<TZKW_FRM_CQZJ1>(true), RemarkColumn(kRemark));
   return columns;

@@ -2,7 +2,7 @@
 
 namespace vk {
 
-TZKW_FRM_CQZJ1::TZKW_FRM_CQZJ1() : CqPileForm(SheetConfig("TZKW_FRM_CQZJ1")) {
+TZKW_FRM_CQZJ1::TZKW_FRM_CQZJ1() : DeclaredColumnsRun(SheetConfig("TZKW_FRM_CQZJ1")) {
   cbt_YHfanhui.onClick = [this] { backFromOptimisation(); };
 }
 

@@ -3,17 +3,18 @@
 // circular, elliptical, rectangular and square piles by rock strength or by
 // tip bearing capacity, without soil side resistance; with its optimisation page.
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/cq_pile/cq_pile_form.h"
 
 namespace vk {
 
-class TZKW_FRM_CQZJ1 : public CqPileForm {
+class TZKW_FRM_CQZJ1 : public DeclaredColumnsRun<TZKW_FRM_CQZJ1, CqPileForm> {
+  friend DeclaredColumnsRun<TZKW_FRM_CQZJ1, CqPileForm>;
+
  public:
   TZKW_FRM_CQZJ1();
 
  private:
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   static const ResultColumns<TZKW_FRM_CQZJ1>& resultColumns();
 
  public:

@@ -71,7 +71,7 @@ ReferenceTable DowndragCoefficientTable() {
 }  // namespace
 
 TZKW_FRM_CQZJ2::TZKW_FRM_CQZJ2()
-    : CqPileForm(SheetConfig("TZKW_FRM_CQZJ2", 30,
+    : DeclaredColumnsRun(SheetConfig("TZKW_FRM_CQZJ2", 30,
                              {" 下拉荷载  标准荷载  设计荷载 ", "  Qgn(kN)  限值[Nk]  限值 [N] "})),
       side(*this, MainFormLayer,
            SoilSidePageConfig{[this] { return pilePerimeter(); },

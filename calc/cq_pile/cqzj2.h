@@ -10,11 +10,14 @@
 #include "calc/common/inputs/soil_downdrag_page.h"
 #include "calc/common/inputs/soil_side_page.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 #include "calc/cq_pile/cq_pile_form.h"
 
 namespace vk {
 
-class TZKW_FRM_CQZJ2 : public CqPileForm {
+class TZKW_FRM_CQZJ2 : public DeclaredColumnsRun<TZKW_FRM_CQZJ2, CqPileForm> {
+  friend DeclaredColumnsRun<TZKW_FRM_CQZJ2, CqPileForm>;
+
  public:
   TZKW_FRM_CQZJ2();
 
@@ -57,8 +60,6 @@ class TZKW_FRM_CQZJ2 : public CqPileForm {
 
   // A run ticks the soil pages' switches of its switch rows before it starts.
   void startRun(const std::vector<bool>& switches) override;
-  void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
-  void takeBack(const std::vector<std::string>& cells) override;
   // The soil pages' parameters as the run found them.
   std::optional<std::vector<std::string>> runAppendix() const override;
   static const ResultColumns<TZKW_FRM_CQZJ2>& resultColumns();

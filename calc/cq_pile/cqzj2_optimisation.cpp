@@ -48,14 +48,8 @@ void TZKW_FRM_CQZJ2::startRun(const std::vector<bool>& switches) {
   CqPileForm::startRun(switches);
 }
 
-void TZKW_FRM_CQZJ2::takeBack(const std::vector<std::string>& cells) { resultColumns().takeBack(*this, cells); }
-
 std::optional<std::vector<std::string>> TZKW_FRM_CQZJ2::runAppendix() const {
   return soil_sheet::AppendixLines(soil_sheet::TakeSnapshot(downdrag, side));
-}
-
-void TZKW_FRM_CQZJ2::writeRow(const OptimisationCombination& c, ResultRow& row) const {
-  resultColumns().writeRow(*this, c, row);
 }
 
 // The socket resistance columns, then Qgn, the load limits as their fields

@@ -57,13 +57,6 @@ Field SummedForce(double kN) { return {FormatFixed(kN, 9, 2), 9, kRight, 1}; }
 // A word, or "-" where the mode has no value.
 Field Word(std::string text, int gap) { return {std::move(text), 8, kCentre, gap}; }
 
-// A share with two decimals of `digits` at most and "%", or "-" alone
-// without a capacity.
-std::string ShareLine(std::string_view label, double percent, int digits = 10) {
-  return std::isfinite(percent) ? sheet::Share(label, FormatFixed(percent, digits, 2))
-                                : Value(label, "-", {}, sheet::kShareColumns);
-}
-
 }  // namespace
 
 PileLines TZKW_FRM_GBZJ3::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
@@ -261,8 +254,8 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(const Values& v, int pileNumber, const std:
       Value("  4.3 嵌岩段总极限侧阻力标准值Qrs:", FormatFixed(v.sumQrs, 10, 2), "kN"),
       Value("      嵌岩段总极限端阻力标准值Qrp:", FormatFixed(v.qrp, 10, 2), "kN"),
       Value("  4.4 嵌岩段总极限阻力标准值Qrk:", FormatFixed(v.qrk, 10, 2), "kN"),
-      ShareLine("      嵌岩段总极限侧阻力占百分比:", sideShare),
-      ShareLine("      嵌岩段总极限端阻力占百分比:", v.tipShare),
+      sheet::ShareOrDash("      嵌岩段总极限侧阻力占百分比:", sideShare, 10),
+      sheet::ShareOrDash("      嵌岩段总极限端阻力占百分比:", v.tipShare, 10),
       Value("  4.5 土的总极限侧阻力标准值Qsk(不考虑):", "0.00", "kN"),
       Value("  4.6 桩竖向极限承载力标准值Quk:", FormatFixed(v.qrk, 10, 2), "kN"),
       Value("      安全系数K:", "2.00"),
@@ -287,7 +280,7 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(const Values& v, int pileNumber, const std:
       Value("      嵌岩段总极限侧阻力标准值Qrkz:", FormatFixed(v.qrkz, 8, 2), "kN"),
       Value("      综合系数法桩竖向承载力特征值:", FormatFixed(v.raz, 10, 2), "kN"),
       Value("      综合系数法桩竖向承载力特征值判定:", circular ? "合规" : "超规", {}, sheet::kRunOn),
-      ShareLine("      总极限阻力标准值相比Qrk/Qrkz:", ratioToCombined, 7),
+      sheet::ShareOrDash("      总极限阻力标准值相比Qrk/Qrkz:", ratioToCombined, 7),
       "5.基桩主要数据汇总",
       sheet::SummaryTable({
           {rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",

@@ -278,11 +278,6 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std:
   // lines; the number still ends where every share's does.
   constexpr sheet::Columns kShareAfterLongLabel{.label = sheet::kLabelColumn + 2,
                                                 .valueEnd = sheet::kShareColumns.valueEnd};
-  // The number and its "%", or "-" alone when Qck is 0.
-  auto shareLine = [&](std::string_view label, double percent) {
-    return std::isfinite(percent) ? sheet::Share(label, FormatFixed(percent, 7, 2), kShareAfterLongLabel)
-                                  : Value(label, "-", {}, kShareAfterLongLabel);
-  };
   const std::string gammaLine = Value("      单桩轴向承载力抗力分项系数γcR:", v.gammaText);
   std::vector<std::string>& b = out.block;
   sheet::Add(b, {
@@ -323,8 +318,8 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std:
       Value("  4.5 嵌岩段端阻力系数ζp:", FormatFixed(v.zetaP, 5, 4)),
       Value("      嵌岩段总极限端阻力标准值Qcp:", FormatFixed(v.qcp, 10, 2), "kN"),
       Value("  4.6 嵌岩段总极限阻力标准值Qck:", FormatFixed(v.qck, 10, 2), "kN"),
-      shareLine("      嵌岩段总极限侧阻力所占比例:", v.sideShare),
-      shareLine("      嵌岩段总极限端阻力所占比例:", v.tipShare),
+      sheet::ShareOrDash("      嵌岩段总极限侧阻力所占比例:", v.sideShare, 7, kShareAfterLongLabel),
+      sheet::ShareOrDash("      嵌岩段总极限端阻力所占比例:", v.tipShare, 7, kShareAfterLongLabel),
       Value("  4.7 覆盖层桩周极限侧阻力(不考虑)：", "0.00", "kN"),
       Value("  4.8 单桩轴向极限承载力标准值Qk:", FormatFixed(v.qck, 10, 2), "kN"),
       gammaLine,

@@ -165,9 +165,6 @@ class ResultColumns {
   template <ColumnListPart... Parts>
   explicit ResultColumns(Parts... parts) : ResultColumns(Flat{}, std::tuple_cat(AsList(std::move(parts))...)) {}
 
-  int size() const { return static_cast<int>(columns_.size()); }
-  const std::vector<Column>& columns() const { return columns_; }
-
   // The row of the combination just calculated: one cell per column.
   void writeRow(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
     writeRow_(calculator, c, row);
@@ -276,10 +273,13 @@ class ResultColumns {
 // `resultColumns()`): LastCalculationRun's steps, and each row written and
 // taken back from the declaration, so that no calculator writes them again.
 // The calculator derives from DeclaredColumnsRun<itself> and befriends it
-// and LastCalculationRun<itself>.
-template <class Calculator>
-class DeclaredColumnsRun : public LastCalculationRun<Calculator> {
+// and LastCalculationRun<itself>. A calculator whose base runs its
+// combinations itself names that base instead, derives from
+// DeclaredColumnsRun<itself, base> and befriends it.
+template <class Calculator, class Base = LastCalculationRun<Calculator>>
+class DeclaredColumnsRun : public Base {
  protected:
+  using Base::Base;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override {
     const Calculator& self = static_cast<const Calculator&>(*this);
     self.resultColumns().writeRow(self, c, row);

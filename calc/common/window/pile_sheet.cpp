@@ -1,7 +1,9 @@
 #include "calc/common/window/pile_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 
 namespace vk::sheet {
@@ -36,6 +38,10 @@ std::string Value(std::string_view label, std::string_view value, std::string_vi
 
 std::string Share(std::string_view label, std::string_view number, Columns at) {
   return Value(label, number, {}, at) + "%";
+}
+
+std::string ShareOrDash(std::string_view label, double percent, int precision, Columns at) {
+  return std::isfinite(percent) ? Share(label, FormatFixed(percent, precision, 2), at) : Value(label, "-", {}, at);
 }
 
 std::string Title() { return TitledRule("嵌岩桩计算书", kBlockWidth); }

@@ -80,6 +80,10 @@ std::string Value(std::string_view label, std::string_view value, std::string_vi
                   Columns at = kValueColumns);
 // A share: the label, the number ending one column before the value column, "%".
 std::string Share(std::string_view label, std::string_view number, Columns at = kShareColumns);
+// A share in per cent of two decimals in `precision` columns and "%", or
+// "-" alone, ending where the number would, when it has none (not finite,
+// as a share of a zero total is).
+std::string ShareOrDash(std::string_view label, double percent, int precision, Columns at = kShareColumns);
 
 // "================== 嵌岩桩计算书 ==================".
 std::string Title();

@@ -1,11 +1,14 @@
 // The words of the sheets: rules, frames, aligned fields and the result width rule.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
+#include "calc/common/window/pile_sheet.h"
 #include "calc/common/window/sheet.h"
 
 namespace {
@@ -101,3 +104,21 @@ TEST(SheetVocabulary, AFieldLineHoldsItsFieldsAndNothingElse) {
 }
 
 }  // namespace
+
+// A share ends its number one column before the value column and adds "%";
+// without a share (not finite) it is a dash alone ending where the number
+// would. The number keeps as many digits as the sheet's precision allows.
+TEST(PileSheetLines, AShareIsItsNumberAndPercentOrADashAlone) {
+  struct Case {
+    double percent;
+    int precision;
+    const char* value;  // what follows the label padded to column 35
+  };
+  const std::string label = "      比例:" + std::string(24, ' ');
+  for (const Case& c : {Case{12.5, 10, "    12.50%"}, Case{123456.789, 10, "123456.79%"},
+                        Case{123456.789, 7, "123456.80%"}, Case{std::nan(""), 10, "        -"},
+                        Case{std::numeric_limits<double>::infinity(), 7, "        -"}})
+    EXPECT_EQ(vk::sheet::ShareOrDash("      比例:", c.percent, c.precision), label + c.value) << c.percent;
+  // The columns are the line's to name.
+  EXPECT_EQ(vk::sheet::ShareOrDash("      比例:", 5, 10, {.label = 12, .valueEnd = 18}), "      比例:   5.00%");
+}
