@@ -2,7 +2,7 @@
 
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::cq_foundation {
 
 namespace {
 
@@ -111,4 +111,4 @@ void TZKW_FRM_CQJC1::cbt_computeClick() {
   calculateAndShow();
 }
 
-}  // namespace vk
+}  // namespace vk::cq_foundation

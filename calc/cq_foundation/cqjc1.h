@@ -5,7 +5,7 @@
 // embedment capacity factor (K = 3); shaft strength Rc. No optimisation page.
 #include "calc/common/bases/chongqing_form.h"
 
-namespace vk {
+namespace vk::cq_foundation {
 
 class TZKW_FRM_CQJC1 : public ChongqingSocketForm {
  public:
@@ -24,4 +24,9 @@ class TZKW_FRM_CQJC1 : public ChongqingSocketForm {
   void refillProcesses();
 };
 
+}  // namespace vk::cq_foundation
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using cq_foundation::TZKW_FRM_CQJC1;
 }  // namespace vk

@@ -12,7 +12,7 @@
 #include "calc/cq_pile/cq_pile_form.h"
 #include "calc/cq_pile/cq_pile_optimisation.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 // The cells of a row from the values of the combination: Ra and Rc as their
 // fields show them, the strength as the run typed it into its field. A row
@@ -132,4 +132,4 @@ auto CqPileForm::PileColumns(bool rcLast) {
                  {}, FileCell::At(9, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")}};
 }
 
-}  // namespace vk
+}  // namespace vk::cq_pile

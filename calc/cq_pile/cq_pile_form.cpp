@@ -3,7 +3,7 @@
 #include "calc/common/bases/chongqing_sheets.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 namespace {
 
@@ -178,4 +178,4 @@ void CqPileForm::showCombination() {
   finishClick();
 }
 
-}  // namespace vk
+}  // namespace vk::cq_pile

@@ -17,7 +17,7 @@
 #include "calc/common/page/optimisation.h"
 #include "calc/common/page/result_columns.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator {
  public:
@@ -84,4 +84,4 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   void applyRockBasis(bool refill);
 };
 
-}  // namespace vk
+}  // namespace vk::cq_pile

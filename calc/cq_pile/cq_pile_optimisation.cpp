@@ -18,7 +18,7 @@
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/cq_pile/cqzj2.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 namespace {
 
@@ -128,4 +128,4 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
   return d;
 }
 
-}  // namespace vk
+}  // namespace vk::cq_pile

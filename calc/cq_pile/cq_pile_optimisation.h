@@ -7,7 +7,7 @@
 
 #include "calc/common/page/optimisation.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 namespace cq_optimisation {
 // Option rows of the range grid.
@@ -32,4 +32,4 @@ const char* TypeWord(int type);
 std::string_view ProcessCell(int type, int basis, int processIndex);
 }  // namespace cq_optimisation
 
-}  // namespace vk
+}  // namespace vk::cq_pile

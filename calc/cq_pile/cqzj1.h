@@ -6,7 +6,7 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/cq_pile/cq_pile_form.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 class TZKW_FRM_CQZJ1 : public DeclaredColumnsRun<TZKW_FRM_CQZJ1, CqPileForm> {
   friend DeclaredColumnsRun<TZKW_FRM_CQZJ1, CqPileForm>;
@@ -23,4 +23,9 @@ class TZKW_FRM_CQZJ1 : public DeclaredColumnsRun<TZKW_FRM_CQZJ1, CqPileForm> {
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::cq_pile
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using cq_pile::TZKW_FRM_CQZJ1;
 }  // namespace vk

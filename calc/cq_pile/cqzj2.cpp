@@ -4,7 +4,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/common/rules/sections.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 namespace {
 
@@ -183,4 +183,4 @@ void TZKW_FRM_CQZJ2::afterShaftStrength(const Values& v) {
   edt_Nxianzhi.setText(byPrecision(s.n));
 }
 
-}  // namespace vk
+}  // namespace vk::cq_pile

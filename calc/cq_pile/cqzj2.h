@@ -13,7 +13,7 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/cq_pile/cq_pile_form.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 class TZKW_FRM_CQZJ2 : public DeclaredColumnsRun<TZKW_FRM_CQZJ2, CqPileForm> {
   friend DeclaredColumnsRun<TZKW_FRM_CQZJ2, CqPileForm>;
@@ -71,4 +71,9 @@ class TZKW_FRM_CQZJ2 : public DeclaredColumnsRun<TZKW_FRM_CQZJ2, CqPileForm> {
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::cq_pile
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using cq_pile::TZKW_FRM_CQZJ2;
 }  // namespace vk

@@ -14,7 +14,7 @@
 #include "calc/cq_pile/cq_pile_optimisation.h"
 #include "calc/cq_pile/cqzj2.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 namespace {
 
@@ -112,4 +112,4 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
   return columns;
 }
 
-}  // namespace vk
+}  // namespace vk::cq_pile

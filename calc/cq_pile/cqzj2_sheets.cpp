@@ -7,7 +7,7 @@
 #include "calc/common/window/pile_sheet.h"
 #include "calc/cq_pile/cqzj2.h"
 
-namespace vk {
+namespace vk::cq_pile {
 
 namespace {
 
@@ -72,4 +72,4 @@ CqPileForm::SheetAdditions TZKW_FRM_CQZJ2::SoilSheetAdditions(const Values& v) {
   return additions;
 }
 
-}  // namespace vk
+}  // namespace vk::cq_pile

@@ -9,7 +9,7 @@
 #include "calc/common/rules/sections.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::gb50007 {
 
 namespace {
 
@@ -335,4 +335,4 @@ void TZKW_FRM_GBJC1::cbt_computeClick() {
   popbox_jingdu.hide();
 }
 
-}  // namespace vk
+}  // namespace vk::gb50007

@@ -13,7 +13,7 @@
 #include "calc/common/window/calculator_form.h"
 #include "calc/gb50007/gbjc1_sheets.h"
 
-namespace vk {
+namespace vk::gb50007 {
 
 class TZKW_FRM_GBJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GBJC1> {
   friend LastCalculationRun<TZKW_FRM_GBJC1>;
@@ -114,4 +114,9 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::gb50007
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using gb50007::TZKW_FRM_GBJC1;
 }  // namespace vk

@@ -10,7 +10,7 @@
 #include "calc/common/page/section_enumeration.h"
 #include "calc/gb50007/gbjc1.h"
 
-namespace vk {
+namespace vk::gb50007 {
 
 namespace {
 
@@ -189,4 +189,4 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
   return columns;
 }
 
-}  // namespace vk
+}  // namespace vk::gb50007

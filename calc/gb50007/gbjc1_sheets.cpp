@@ -3,7 +3,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/window/pile_sheet.h"
 
-namespace vk {
+namespace vk::gb50007 {
 
 namespace {
 
@@ -134,4 +134,4 @@ PileLines FoundationSheetLines(const FoundationPile& p, int pileNumber) {
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::gb50007

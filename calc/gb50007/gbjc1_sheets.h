@@ -8,7 +8,7 @@
 #include "calc/common/rules/sections.h"
 #include "calc/common/window/calculator_form.h"
 
-namespace vk {
+namespace vk::gb50007 {
 
 // What one calculation used, as the sheets print it.
 struct FoundationPile {
@@ -32,4 +32,4 @@ std::vector<std::string> FoundationTableFooter();
 // Table row and text block of pile number `pileNumber`.
 PileLines FoundationSheetLines(const FoundationPile& p, int pileNumber);
 
-}  // namespace vk
+}  // namespace vk::gb50007

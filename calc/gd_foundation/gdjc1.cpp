@@ -5,7 +5,7 @@
 #include "calc/common/rules/checks.h"
 #include "calc/common/rules/integrity.h"
 
-namespace vk {
+namespace vk::gd_foundation {
 
 namespace {
 
@@ -172,4 +172,4 @@ double TZKW_FRM_GDJC1::drilledFactor(Findings& f, Notes& notes) const {
   return factor;
 }
 
-}  // namespace vk
+}  // namespace vk::gd_foundation

@@ -11,7 +11,7 @@
 
 #include "calc/common/bases/layered_rock_form.h"
 
-namespace vk {
+namespace vk::gd_foundation {
 
 class TZKW_FRM_GDJC1 : public LayeredRockForm {
  public:
@@ -47,4 +47,9 @@ class TZKW_FRM_GDJC1 : public LayeredRockForm {
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::gd_foundation
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using gd_foundation::TZKW_FRM_GDJC1;
 }  // namespace vk

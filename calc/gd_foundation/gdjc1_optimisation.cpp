@@ -6,7 +6,7 @@
 #include "calc/common/bases/layered_rock_optimisation.h"
 #include "calc/gd_foundation/gdjc1.h"
 
-namespace vk {
+namespace vk::gd_foundation {
 
 namespace {
 
@@ -60,4 +60,4 @@ const LayeredRockPage& TZKW_FRM_GDJC1::optimisationPage() const { return Page();
 
 const ResultColumns<LayeredRockForm>& TZKW_FRM_GDJC1::resultColumns() const { return Columns(); }
 
-}  // namespace vk
+}  // namespace vk::gd_foundation

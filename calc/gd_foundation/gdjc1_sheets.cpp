@@ -9,7 +9,7 @@
 #include "calc/common/window/pile_sheet.h"
 #include "calc/gd_foundation/gdjc1.h"
 
-namespace vk {
+namespace vk::gd_foundation {
 
 namespace {
 
@@ -163,4 +163,4 @@ PileLines TZKW_FRM_GDJC1::sheetLines(const Values& v, int pileNumber, const std:
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::gd_foundation

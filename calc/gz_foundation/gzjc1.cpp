@@ -3,7 +3,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/rules/checks.h"
 
-namespace vk {
+namespace vk::gz_foundation {
 
 const std::array<PilingProcess, 4> kProcessesGZJC = {{
     {"干作业成桩(清底干净)", 1.2, 0.7, "干 作 业"},
@@ -79,4 +79,4 @@ PileLines TZKW_FRM_GZJC1::sheetLines(const SocketPile& v, int pileNumber) const 
   return socketPileLines(v, pileNumber, codeLines);
 }
 
-}  // namespace vk
+}  // namespace vk::gz_foundation

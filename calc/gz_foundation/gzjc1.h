@@ -7,7 +7,7 @@
 
 #include "calc/common/bases/circular_socket_form.h"
 
-namespace vk {
+namespace vk::gz_foundation {
 
 // The code's piling processes: the JGJ 94 factors, ψc 0.7, and 0.6 under water.
 extern const std::array<PilingProcess, 4> kProcessesGZJC;
@@ -42,4 +42,9 @@ class TZKW_FRM_GZJC1 : public CircularSocketForm {
   Calculated<SocketPile> last_;
 };
 
+}  // namespace vk::gz_foundation
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using gz_foundation::TZKW_FRM_GZJC1;
 }  // namespace vk

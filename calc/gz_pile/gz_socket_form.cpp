@@ -6,7 +6,7 @@
 #include "calc/common/rules/checks.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -181,4 +181,4 @@ void GzSocketForm::cbt_computeClick() {
   if (hidePrecisionAfterSheets) popbox_jingdu.hide();
 }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

@@ -20,7 +20,7 @@
 #include "calc/common/window/calculator_form.h"
 #include "calc/gz_pile/socket_sheets.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketForm> {
   friend LastCalculationRun<GzSocketForm>;
@@ -166,4 +166,4 @@ class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketF
   ComboBox* methods_ = nullptr;
 };
 
-}  // namespace vk
+}  // namespace vk::gz_pile

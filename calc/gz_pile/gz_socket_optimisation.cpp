@@ -14,7 +14,7 @@
 #include "calc/common/window/verdict.h"
 #include "calc/gz_pile/gz_socket_form.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -253,4 +253,4 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
   return research ? researchColumns : socketColumns;
 }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

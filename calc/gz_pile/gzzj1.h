@@ -4,7 +4,7 @@
 // sections through the equal-area diameter, with its optimisation page.
 #include "calc/gz_pile/gz_socket_form.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 class TZKW_FRM_GZZJ1 : public GzSocketForm {
  public:
@@ -13,4 +13,9 @@ class TZKW_FRM_GZZJ1 : public GzSocketForm {
   OptimisationPage youHua{*this, SocketOptimisation(*this)};
 };
 
+}  // namespace vk::gz_pile
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using gz_pile::TZKW_FRM_GZZJ1;
 }  // namespace vk

@@ -6,7 +6,7 @@
 #include "calc/common/rules/checks.h"
 #include "calc/common/rules/integrity.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -164,4 +164,4 @@ void TZKW_FRM_GZZJ2::determinedCoefficients(Findings& f, int r, const Values& v,
   lv.weathering = weathering == "微风化" ? "微风化" : "中风化";
 }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

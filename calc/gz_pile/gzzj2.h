@@ -12,7 +12,7 @@
 
 #include "calc/common/bases/layered_rock_form.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 class TZKW_FRM_GZZJ2 : public LayeredRockForm {
  public:
@@ -42,4 +42,9 @@ class TZKW_FRM_GZZJ2 : public LayeredRockForm {
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::gz_pile
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using gz_pile::TZKW_FRM_GZZJ2;
 }  // namespace vk

@@ -7,7 +7,7 @@
 #include "calc/common/bases/layered_rock_optimisation.h"
 #include "calc/gz_pile/gzzj2.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -65,4 +65,4 @@ const LayeredRockPage& TZKW_FRM_GZZJ2::optimisationPage() const { return Page();
 
 const ResultColumns<LayeredRockForm>& TZKW_FRM_GZZJ2::resultColumns() const { return Columns(); }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

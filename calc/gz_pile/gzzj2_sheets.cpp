@@ -9,7 +9,7 @@
 #include "calc/common/window/pile_sheet.h"
 #include "calc/gz_pile/gzzj2.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -170,4 +170,4 @@ PileLines TZKW_FRM_GZZJ2::sheetLines(const Values& v, int pileNumber, const std:
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

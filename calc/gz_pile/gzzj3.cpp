@@ -1,6 +1,6 @@
 #include "calc/gz_pile/gzzj3.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -72,4 +72,4 @@ GzResearchPile TZKW_FRM_GZZJ3::ResearchPile(const Values& v) {
 
 PileLines TZKW_FRM_GZZJ3::sheetLines(const Values& v) const { return GzResearchSheet(ResearchPile(v)).lines(); }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

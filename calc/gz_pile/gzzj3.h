@@ -10,7 +10,7 @@
 #include "calc/gz_pile/gz_socket_form.h"
 #include "calc/gz_pile/research_sheets.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 class TZKW_FRM_GZZJ3 : public GzSocketForm {
  public:
@@ -45,4 +45,9 @@ class TZKW_FRM_GZZJ3 : public GzSocketForm {
   static GzResearchPile ResearchPile(const Values& v);
 };
 
+}  // namespace vk::gz_pile
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using gz_pile::TZKW_FRM_GZZJ3;
 }  // namespace vk

@@ -4,7 +4,7 @@
 #include "calc/common/rules/equivalent_diameter.h"
 #include "calc/common/window/pile_sheet.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::vector<std::string> GzResearchSheet::block() const {
   return lines;
 }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

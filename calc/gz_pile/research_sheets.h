@@ -8,7 +8,7 @@
 #include "calc/common/window/verdict.h"
 #include "calc/gz_pile/socket_sheets.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 struct GzResearchPile {
   GzSocketPile pile;
@@ -37,4 +37,4 @@ class GzResearchSheet {
   GzSocketSheet socket_;
 };
 
-}  // namespace vk
+}  // namespace vk::gz_pile

@@ -6,7 +6,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/common/rules/equivalent_diameter.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -150,4 +150,4 @@ GzSocketResult SocketResistanceGZ(const GzSocketGeometry& g, double frk, GzInteg
   return r;
 }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

@@ -10,7 +10,7 @@
 #include "calc/common/rules/sections.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 // How the rock mass integrity enters the table: one of the three grades, or an
 // index Kv in the fractured band, blended between the 较完整 and 较破碎 columns.
@@ -69,4 +69,4 @@ struct GzSocketResult {
 GzSocketResult SocketResistanceGZ(const GzSocketGeometry& g, double frk, GzIntegrity integrity, double kv,
                                   int processIndex, int gradeIndex);
 
-}  // namespace vk
+}  // namespace vk::gz_pile

@@ -3,7 +3,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/window/pile_sheet.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 namespace {
 
@@ -192,4 +192,4 @@ std::vector<std::string> GzSocketSheet::block() const {
   return lines;
 }
 
-}  // namespace vk
+}  // namespace vk::gz_pile

@@ -11,7 +11,7 @@
 #include "calc/common/window/pile_sheet.h"
 #include "calc/gz_pile/socket_resistance.h"
 
-namespace vk {
+namespace vk::gz_pile {
 
 // Everything one pile prints.
 struct GzSocketPile {
@@ -75,4 +75,4 @@ class GzSocketSheet {
   GzSocketPile p_;  // a copy: a sheet may outlive the pile it was made from
 };
 
-}  // namespace vk
+}  // namespace vk::gz_pile

@@ -5,7 +5,7 @@
 #include "calc/common/rules/checks.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 
@@ -72,4 +72,4 @@ void TZKW_FRM_GBZJ1::cbt_computeClick() {
   appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

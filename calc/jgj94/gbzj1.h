@@ -7,7 +7,7 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/jgj94/socket_form.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_FRM_GBZJ1> {
   friend LastCalculationRun<TZKW_FRM_GBZJ1>;
@@ -52,4 +52,9 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_F
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::jgj94
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using jgj94::TZKW_FRM_GBZJ1;
 }  // namespace vk

@@ -5,7 +5,7 @@
 #include "calc/common/rules/checks.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 
@@ -246,4 +246,4 @@ void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
   appendPile(sheetLines(v, pileCounter + 1, config().blockRule));
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -6,7 +6,7 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/jgj94/gbzj1_1.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::optional<std::vector<std::string>> TZKW_FRM_GBZJ1_1::runAppendix() const {
   return soil_sheet::AppendixLines(soil_sheet::TakeSnapshot(downdrag, side));
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -7,7 +7,7 @@
 #include "calc/common/window/pile_sheet.h"
 #include "calc/jgj94/gbzj1_1.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 PileLines TZKW_FRM_GBZJ1_1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   using sheet::Value;
@@ -96,4 +96,4 @@ PileLines TZKW_FRM_GBZJ1_1::sheetLines(const Values& v, int pileNumber, const st
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -4,7 +4,7 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/jgj94/gbzj1.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 enum Column : int { kNumber, kD, kRa, kRc, kHr, kFrk, kGrade, kProcess, kRatio, kZeta, kPsi, kRemark };
@@ -46,4 +46,4 @@ OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& 
   return d;
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -2,7 +2,7 @@
 // 130-column table row and a 48-line pile block per pile, in JGJ 94's words.
 #include "calc/jgj94/gbzj1.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 PileLines TZKW_FRM_GBZJ1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   static const std::vector<std::string> codeLines = {
@@ -17,4 +17,4 @@ PileLines TZKW_FRM_GBZJ1::sheetLines(const Values& v, int pileNumber, const std:
   return socketPileLines(v, pileNumber, codeLines, blockRule);
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -8,7 +8,7 @@
 #include "calc/jgj94/split_coefficients.h"
 #include "calc/jgj94/split_sheet_lines.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 
@@ -171,4 +171,4 @@ void TZKW_FRM_GBZJ2::cbt_computeClick() {
   popbox_jingdu.hide();
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -6,7 +6,7 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/jgj94/gbzj2.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 enum Column : int {
@@ -96,4 +96,4 @@ OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& 
   return d;
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -8,7 +8,7 @@
 #include "calc/jgj94/split_coefficients.h"
 #include "calc/jgj94/split_sheet_lines.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 PileLines TZKW_FRM_GBZJ2::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   using sheet::Value;
@@ -80,4 +80,4 @@ PileLines TZKW_FRM_GBZJ2::sheetLines(const Values& v, int pileNumber, const std:
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -10,7 +10,7 @@
 #include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/split_coefficients.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 
@@ -666,4 +666,4 @@ void TZKW_FRM_GBZJ3::cbt_computeClick() {
   appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -23,7 +23,7 @@
 #include "calc/common/window/verdict.h"
 #include "calc/jgj94/split_coefficients.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 template <std::size_t N>
 std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
@@ -238,4 +238,9 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   static const ResultColumns<TZKW_FRM_GBZJ3>& resultColumns();
 };
 
+}  // namespace vk::jgj94
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using jgj94::TZKW_FRM_GBZJ3;
 }  // namespace vk

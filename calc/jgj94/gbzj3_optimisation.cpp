@@ -10,7 +10,7 @@
 #include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/gbzj3.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 
@@ -251,4 +251,4 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
   return columns;
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

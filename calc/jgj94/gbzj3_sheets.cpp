@@ -11,7 +11,7 @@
 #include "calc/jgj94/gbzj3.h"
 #include "calc/jgj94/split_sheet_lines.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 namespace {
 
@@ -299,4 +299,4 @@ PileLines TZKW_FRM_GBZJ3::sheetLines(const Values& v, int pileNumber, const std:
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

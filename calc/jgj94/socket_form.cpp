@@ -3,7 +3,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 Jgj94SocketForm::Jgj94SocketForm(CalculatorConfig config)
     : CircularSocketForm(std::move(config), kProcessesJGJ94, "《建筑桩基技术规范》(JGJ94-2008)") {}
@@ -41,4 +41,4 @@ void Jgj94SocketForm::takeBackProcess(std::string_view cell) {
   TakeBackItemByWord(cbb_czgy, cell, words);
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

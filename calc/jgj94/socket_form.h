@@ -12,7 +12,7 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 class Jgj94SocketForm : public CircularSocketForm {
  public:
@@ -129,4 +129,4 @@ struct SocketColumns {
   }
 };
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -6,7 +6,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 const std::array<ZetaRow, 18> kSideZetaTableJGJ94 = {{
     {0, 0},          {0.052, 0.050},   {0.056, 0.052}, {0.056, 0.051}, {0.056, 0.050},   {0.055, 0.0475},
@@ -76,4 +76,4 @@ std::string PercentText(double percent, int precision, int decimals) {
   return FormatFixed(percent, precision, decimals) + "%";
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

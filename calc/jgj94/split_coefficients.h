@@ -9,7 +9,7 @@
 
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 // Rows at hr/d = 0, 0.5, ... 8.5; the last row repeats the one before.
 extern const std::array<ZetaRow, 18> kSideZetaTableJGJ94;  // ζs
@@ -45,4 +45,4 @@ CombinedCheck CheckAgainstCombined(double qrk, double zetaR, double frk, double 
 // value: a share whose divisor was 0 is not finite.
 std::string PercentText(double percent, int precision, int decimals);
 
-}  // namespace vk
+}  // namespace vk::jgj94

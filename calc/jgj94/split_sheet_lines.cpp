@@ -1,6 +1,6 @@
 #include "calc/jgj94/split_sheet_lines.h"
 
-namespace vk {
+namespace vk::jgj94 {
 
 const std::vector<std::string>& SplitFormulaSheetLines() {
   static const std::vector<std::string> lines = {
@@ -19,4 +19,4 @@ const std::vector<std::string>& SplitFormulaSheetLines() {
   return lines;
 }
 
-}  // namespace vk
+}  // namespace vk::jgj94

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace vk {
+namespace vk::jgj94 {
 
 // Section 3 of the pile block: the code and its formulas, up to "4.承载力计算".
 const std::vector<std::string>& SplitFormulaSheetLines();
 
-}  // namespace vk
+}  // namespace vk::jgj94

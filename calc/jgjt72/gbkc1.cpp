@@ -10,7 +10,7 @@
 #include "calc/common/rules/socket_rules.h"
 #include "calc/common/window/sheet.h"
 
-namespace vk {
+namespace vk::jgjt72 {
 
 namespace {
 
@@ -456,4 +456,4 @@ void TZKW_FRM_GBKC1::cbt_computeClick() {
   popbox_jingdu.hide();
 }
 
-}  // namespace vk
+}  // namespace vk::jgjt72

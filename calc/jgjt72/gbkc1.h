@@ -20,7 +20,7 @@
 #include "calc/common/window/verdict.h"
 #include "calc/jgjt72/rock_resistance.h"
 
-namespace vk {
+namespace vk::jgjt72 {
 
 // The columns of the rock layer grid.
 namespace kc1_columns {
@@ -192,4 +192,9 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   static SectionType combinationType(const OptimisationCombination& c);
 };
 
+}  // namespace vk::jgjt72
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using jgjt72::TZKW_FRM_GBKC1;
 }  // namespace vk

@@ -11,7 +11,7 @@
 #include "calc/common/page/section_enumeration.h"
 #include "calc/jgjt72/gbkc1.h"
 
-namespace vk {
+namespace vk::jgjt72 {
 
 namespace {
 
@@ -150,4 +150,4 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   return d;
 }
 
-}  // namespace vk
+}  // namespace vk::jgjt72

@@ -7,7 +7,7 @@
 #include "calc/common/window/pile_sheet.h"
 #include "calc/jgjt72/gbkc1.h"
 
-namespace vk {
+namespace vk::jgjt72 {
 
 namespace {
 
@@ -243,4 +243,4 @@ PileLines TZKW_FRM_GBKC1::sheetLines(const Values& v, int pileNumber) {
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::jgjt72

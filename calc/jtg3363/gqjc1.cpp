@@ -8,7 +8,7 @@
 #include "calc/common/rules/sections.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 namespace {
 
@@ -345,4 +345,4 @@ void TZKW_FRM_GQJC1::cbt_computeClick() {
   popbox_jingdu.hide();
 }
 
-}  // namespace vk
+}  // namespace vk::jtg3363

@@ -13,7 +13,7 @@
 #include "calc/common/window/calculator_form.h"
 #include "calc/jtg3363/highway_sheets.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 // The overburden soil grid's columns.
 namespace soil_columns {
@@ -123,4 +123,9 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::jtg3363
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using jtg3363::TZKW_FRM_GQJC1;
 }  // namespace vk

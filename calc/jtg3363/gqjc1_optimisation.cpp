@@ -14,7 +14,7 @@
 #include "calc/common/page/section_enumeration.h"
 #include "calc/jtg3363/gqjc1.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 namespace {
 
@@ -294,4 +294,4 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   return d;
 }
 
-}  // namespace vk
+}  // namespace vk::jtg3363

@@ -8,7 +8,7 @@
 #include "calc/common/rules/checks.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 namespace {
 
@@ -115,4 +115,4 @@ HighwayResult HighwayCapacity(const HighwayInputs& in) {
   return r;
 }
 
-}  // namespace vk
+}  // namespace vk::jtg3363

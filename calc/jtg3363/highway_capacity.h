@@ -9,7 +9,7 @@
 #include "calc/common/rules/sections.h"
 #include "calc/jtg3363/highway_coefficients.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 // A rock layer as typed in the grid (columns 0 to 7).
 struct HighwayRockRow {
@@ -68,4 +68,4 @@ struct HighwayResult {
 
 HighwayResult HighwayCapacity(const HighwayInputs& in);
 
-}  // namespace vk
+}  // namespace vk::jtg3363

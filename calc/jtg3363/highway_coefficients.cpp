@@ -5,7 +5,7 @@
 #include "calc/common/rules/integrity.h"
 #include "calc/common/rules/socket_rules.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 namespace {
 
@@ -144,4 +144,4 @@ double HighwaySoilFactor(double fb) {
   return 0.2;
 }
 
-}  // namespace vk
+}  // namespace vk::jtg3363

@@ -14,7 +14,7 @@
 #include "calc/common/controls/controls.h"
 #include "calc/common/rules/rock_layers.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 // The automatic coefficients read from the grade word or the index.
 enum class HighwayBasis : int { Grade = 0, Index = 1 };
@@ -70,4 +70,4 @@ LayerCoefficientResult HighwayLayerCoefficients(int n, const HighwayLayerCells& 
 // ζs of the overburden soil from the bottom layer's frk (MPa, at least 2).
 double HighwaySoilFactor(double bottomFrk);
 
-}  // namespace vk
+}  // namespace vk::jtg3363

@@ -7,7 +7,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/common/window/pile_sheet.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 namespace {
 
@@ -269,4 +269,4 @@ PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber) {
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::jtg3363

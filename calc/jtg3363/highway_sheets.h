@@ -8,7 +8,7 @@
 #include "calc/common/window/calculator_form.h"
 #include "calc/jtg3363/highway_capacity.h"
 
-namespace vk {
+namespace vk::jtg3363 {
 
 // What one calculation used, as its sheets print it.
 struct HighwayPile {
@@ -36,4 +36,4 @@ std::string HighwaySheetShare(double percent, int precision);
 
 PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber);
 
-}  // namespace vk
+}  // namespace vk::jtg3363

@@ -10,7 +10,7 @@
 #include "calc/common/rules/socket_rules.h"
 #include "calc/common/window/pile_sheet.h"
 
-namespace vk {
+namespace vk::jts167 {
 
 namespace {
 
@@ -339,4 +339,4 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std:
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::jts167

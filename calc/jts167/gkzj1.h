@@ -11,7 +11,7 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/common/window/calculator_form.h"
 
-namespace vk {
+namespace vk::jts167 {
 
 // Side and tip coefficients of the socket by depth ratio: interpolated for
 // ratios 1 to 5, the values of ratio 5 beyond it (with the side length capped
@@ -114,4 +114,9 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::jts167
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using jts167::TZKW_FRM_GKZJ1;
 }  // namespace vk

@@ -9,7 +9,7 @@
 #include "calc/common/page/section_enumeration.h"
 #include "calc/jts167/gkzj1.h"
 
-namespace vk {
+namespace vk::jts167 {
 
 namespace {
 enum Row : int { kDiameterRow, kDepthRow, kStrengthRow };
@@ -145,4 +145,4 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
   return columns;
 }
 
-}  // namespace vk
+}  // namespace vk::jts167

@@ -5,7 +5,7 @@
 
 #include "calc/common/numbers/number.h"
 
-namespace vk {
+namespace vk::tb10093 {
 
 namespace {
 // Table 6.2.2 of TB 10093-2017 by installation and rock condition.
@@ -41,4 +41,4 @@ std::string RailwayShareText(double percent, int decimals) {
   return std::isfinite(percent) ? FormatFixed(percent, 7, decimals) : "-";
 }
 
-}  // namespace vk
+}  // namespace vk::tb10093

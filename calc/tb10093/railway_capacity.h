@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace vk {
+namespace vk::tb10093 {
 
 // Items of the installation chooser.
 enum class Installation : int { Driven = 0, Bored = 1 };
@@ -50,4 +50,4 @@ RailwayCapacity RailwayCapacityOf(double r, const RailwayCoefficients& k, double
 // no value (a capacity of 0).
 std::string RailwayShareText(double percent, int decimals);
 
-}  // namespace vk
+}  // namespace vk::tb10093

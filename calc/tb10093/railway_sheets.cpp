@@ -4,7 +4,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/common/window/pile_sheet.h"
 
-namespace vk {
+namespace vk::tb10093 {
 
 namespace {
 
@@ -165,4 +165,4 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber) {
   return out;
 }
 
-}  // namespace vk
+}  // namespace vk::tb10093

@@ -9,7 +9,7 @@
 #include "calc/common/window/calculator_form.h"
 #include "calc/tb10093/railway_capacity.h"
 
-namespace vk {
+namespace vk::tb10093 {
 
 // What one calculation used, as the sheets print it.
 struct RailwayPile {
@@ -41,4 +41,4 @@ PileLines RailwaySheetLines(const RailwayPile& p, int pileNumber);
 std::string RailwayForceText(double kN, int precision);
 std::string RailwaySharePrecisionText(double percent, int precision);
 
-}  // namespace vk
+}  // namespace vk::tb10093

@@ -9,7 +9,7 @@
 #include "calc/common/rules/socket_rules.h"
 #include "calc/common/window/sheet.h"
 
-namespace vk {
+namespace vk::tb10093 {
 
 namespace {
 
@@ -183,4 +183,4 @@ void TZKW_FRM_TQJC1::cbt_computeClick() {
   popbox_jingdu.hide();
 }
 
-}  // namespace vk
+}  // namespace vk::tb10093

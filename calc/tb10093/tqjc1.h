@@ -13,7 +13,7 @@
 #include "calc/common/window/calculator_form.h"
 #include "calc/tb10093/railway_sheets.h"
 
-namespace vk {
+namespace vk::tb10093 {
 
 class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_TQJC1> {
   friend LastCalculationRun<TZKW_FRM_TQJC1>;
@@ -111,4 +111,9 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 };
 
+}  // namespace vk::tb10093
+
+// Outside its family the calculator is named in vk, one name beside the others.
+namespace vk {
+using tb10093::TZKW_FRM_TQJC1;
 }  // namespace vk

@@ -10,7 +10,7 @@
 #include "calc/common/page/section_enumeration.h"
 #include "calc/tb10093/tqjc1.h"
 
-namespace vk {
+namespace vk::tb10093 {
 
 namespace {
 
@@ -248,4 +248,4 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
   return columns;
 }
 
-}  // namespace vk
+}  // namespace vk::tb10093

@@ -11,7 +11,7 @@ namespace vk::test {
 
 inline std::vector<std::string> GzProcesses() {
   std::vector<std::string> out;
-  for (const PilingProcess& p : kProcessesGZ) out.emplace_back(p.tableWord);
+  for (const PilingProcess& p : gz_pile::kProcessesGZ) out.emplace_back(p.tableWord);
   return out;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using vk::GzIntegrity;
+using vk::gz_pile::GzIntegrity;
 using vk::Section;
 using vk::SectionType;
 
@@ -24,7 +24,7 @@ class GzSocketZetaTest : public ::testing::TestWithParam<ZetaCase> {};
 
 TEST_P(GzSocketZetaTest, ReadsTheIntegrityGradedTable) {
   const ZetaCase& c = GetParam();
-  EXPECT_NEAR(vk::SocketCoefficientGZ(c.r, c.frk, c.integrity, c.kv), c.zeta, 1e-12);
+  EXPECT_NEAR(vk::gz_pile::SocketCoefficientGZ(c.r, c.frk, c.integrity, c.kv), c.zeta, 1e-12);
 }
 
 constexpr auto kIntact = GzIntegrity::Intact, kFair = GzIntegrity::FairlyIntact, kFractured = GzIntegrity::Fractured,
@@ -70,7 +70,7 @@ TEST(GzSocketZetaTest, DoesNotJumpAtTheTableLimits) {
   for (const GzIntegrity i : {kIntact, kFair, kFractured, kByIndex}) {
     for (const double frk : {10.0, 20.0, 40.0}) {
       const double limit = frk <= 15 ? 6 : 4;
-      EXPECT_NEAR(vk::SocketCoefficientGZ(limit, frk, i, 0.4), vk::SocketCoefficientGZ(limit + 1e-9, frk, i, 0.4),
+      EXPECT_NEAR(vk::gz_pile::SocketCoefficientGZ(limit, frk, i, 0.4), vk::gz_pile::SocketCoefficientGZ(limit + 1e-9, frk, i, 0.4),
                   1e-8)
           << "frk " << frk << " integrity " << static_cast<int>(i);
     }
@@ -87,11 +87,11 @@ TEST(GzSocketProcessTest, FactorAndPsiCByProcessAndGrade) {
       {-1, 1, 0, 0},      {4, 1, 0, 0},       {-1, 5, 0, 0.60},  // no process: nothing, but the grade rule holds
   };
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(vk::ProcessFactorGZ(c.process), c.factor) << c.process;
-    EXPECT_DOUBLE_EQ(vk::ProcessPsiCGZ(c.process, c.grade), c.psiC) << c.process << "/" << c.grade;
+    EXPECT_DOUBLE_EQ(vk::gz_pile::ProcessFactorGZ(c.process), c.factor) << c.process;
+    EXPECT_DOUBLE_EQ(vk::gz_pile::ProcessPsiCGZ(c.process, c.grade), c.psiC) << c.process << "/" << c.grade;
   }
-  EXPECT_STREQ(vk::kProcessesGZ[3].item, "水下浇筑混凝土");
-  EXPECT_STREQ(vk::kProcessesGZ[3].tableWord, "水下浇筑");
+  EXPECT_STREQ(vk::gz_pile::kProcessesGZ[3].item, "水下浇筑混凝土");
+  EXPECT_STREQ(vk::gz_pile::kProcessesGZ[3].tableWord, "水下浇筑");
 }
 
 // The worked piles: inputs through the geometry and the resistance, read as the fields show them.
@@ -109,8 +109,8 @@ class GzSocketPileTest : public ::testing::TestWithParam<PileCase> {};
 
 TEST_P(GzSocketPileTest, GivesTheFieldsOfTheWorkedPiles) {
   const PileCase& c = GetParam();
-  const vk::GzSocketGeometry g = vk::SocketGeometryGZ(c.section, c.hr);
-  const vk::GzSocketResult r = vk::SocketResistanceGZ(g, c.frk, c.integrity, c.kv, c.process, c.grade);
+  const vk::gz_pile::GzSocketGeometry g = vk::gz_pile::SocketGeometryGZ(c.section, c.hr);
+  const vk::gz_pile::GzSocketResult r = vk::gz_pile::SocketResistanceGZ(g, c.frk, c.integrity, c.kv, c.process, c.grade);
   EXPECT_EQ(vk::FormatFixed(g.deq, 7, 0), c.deq);
   EXPECT_EQ(vk::FormatFixed(g.r, 7, 2), c.r);
   EXPECT_EQ(vk::FormatFixed(r.zetaR, 7, 4), c.zetaR);
@@ -141,21 +141,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GzSocketGeometryTest, DepthRatioOfEachSection) {
   // An ellipse checks hr/d as well as hr/deq; a rectangle only hr/deq.
-  const auto ellipse = vk::SocketGeometryGZ({SectionType::Elliptical, 1000, 500}, 1200);
+  const auto ellipse = vk::gz_pile::SocketGeometryGZ({SectionType::Elliptical, 1000, 500}, 1200);
   EXPECT_DOUBLE_EQ(ellipse.rd, 1.2);
   EXPECT_NEAR(ellipse.r, 1200 / 1279.30, 1e-5);
-  const auto rectangle = vk::SocketGeometryGZ({SectionType::Rectangular, 1200, 1000}, 1000);
+  const auto rectangle = vk::gz_pile::SocketGeometryGZ({SectionType::Rectangular, 1200, 1000}, 1000);
   EXPECT_DOUBLE_EQ(rectangle.rd, rectangle.r);
   EXPECT_NEAR(rectangle.perimeter, 4400, 1e-9);
   // Another method changes deq and the ratio, never the real section's area.
-  const auto byGyration = vk::SocketGeometryGZ({SectionType::Elliptical, 1000, 500}, 3000, 2);
+  const auto byGyration = vk::gz_pile::SocketGeometryGZ({SectionType::Elliptical, 1000, 500}, 3000, 2);
   EXPECT_EQ(vk::FormatFixed(byGyration.deq, 7, 0), "1546");
   EXPECT_EQ(vk::FormatFixed(byGyration.r, 7, 2), "1.94");
   EXPECT_DOUBLE_EQ(byGyration.ap, ellipse.ap);
 }
 
 TEST(GzSocketFracturedTest, DepthRulesInFracturedRock) {
-  using D = vk::GzFracturedDepth;
+  using D = vk::gz_pile::GzFracturedDepth;
   struct Case {
     const char* what;
     Section s;
@@ -172,7 +172,7 @@ TEST(GzSocketFracturedTest, DepthRulesInFracturedRock) {
       {"rectangle above deq", {SectionType::Rectangular, 1200, 1000}, 1300, D::Enough},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(vk::FracturedDepthGZ(c.s.type, vk::SocketGeometryGZ(c.s, c.hr), c.hr), c.expected) << c.what;
+    EXPECT_EQ(vk::gz_pile::FracturedDepthGZ(c.s.type, vk::gz_pile::SocketGeometryGZ(c.s, c.hr), c.hr), c.expected) << c.what;
 }
 
 }  // namespace

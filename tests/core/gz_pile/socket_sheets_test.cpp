@@ -12,9 +12,9 @@
 
 namespace {
 
-using vk::GzIntegrity;
-using vk::GzSocketPile;
-using vk::GzSocketSheet;
+using vk::gz_pile::GzIntegrity;
+using vk::gz_pile::GzSocketPile;
+using vk::gz_pile::GzSocketSheet;
 using vk::Section;
 using vk::SectionType;
 
@@ -36,8 +36,8 @@ GzSocketPile Pile(Section s, double hr, std::string hrText, double frk, std::str
   p.hardness = vk::RockHardnessClass(frk);
   p.processIndex = process;
   p.gradeIndex = grade;
-  p.geometry = vk::SocketGeometryGZ(s, hr);
-  p.result = vk::SocketResistanceGZ(p.geometry, frk, p.integrity, p.kv, process, grade);
+  p.geometry = vk::gz_pile::SocketGeometryGZ(s, hr);
+  p.result = vk::gz_pile::SocketResistanceGZ(p.geometry, frk, p.integrity, p.kv, process, grade);
   p.dText = vk::FormatGeneral(s.d);
   p.cText = vk::FormatGeneral(s.c);
   p.number = 1;

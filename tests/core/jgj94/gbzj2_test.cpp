@@ -55,20 +55,20 @@ TEST(Gbzj2Coefficients, BoundaryValuesMatchTheTablesAtTheLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ratio << "d, " << c.frk << " MPa");
-    const auto k = vk::SplitCoefficientsJGJ94(c.ratio, c.frk);
+    const auto k = vk::jgj94::SplitCoefficientsJGJ94(c.ratio, c.frk);
     EXPECT_NEAR(k.zetaS, c.s, 1e-5);
     EXPECT_NEAR(k.zetaP, c.p, 1e-4);
     EXPECT_NEAR(k.zetaR, c.r, 1e-4);
     EXPECT_EQ(k.clamped, c.clamped);
   }
-  EXPECT_EQ(vk::DerivedSideCoefficient(1.18, 0.73, 0, 1000), 0);
-  EXPECT_DOUBLE_EQ(vk::DerivedSideCoefficient(1.18, 0.73, 2000, 1000), (1.18 - 0.73) / 8);
+  EXPECT_EQ(vk::jgj94::DerivedSideCoefficient(1.18, 0.73, 0, 1000), 0);
+  EXPECT_DOUBLE_EQ(vk::jgj94::DerivedSideCoefficient(1.18, 0.73, 2000, 1000), (1.18 - 0.73) / 8);
 }
 
 TEST(Gbzj2Coefficients, ShareWithoutADivisorIsADash) {
-  EXPECT_EQ(vk::PercentText(75.1, 7, 2), "75.10%");
-  EXPECT_EQ(vk::PercentText(std::nan(""), 7, 2), "-");  // 0 / 0
-  EXPECT_EQ(vk::PercentText(HUGE_VAL, 10, 0), "-");    // x / 0
+  EXPECT_EQ(vk::jgj94::PercentText(75.1, 7, 2), "75.10%");
+  EXPECT_EQ(vk::jgj94::PercentText(std::nan(""), 7, 2), "-");  // 0 / 0
+  EXPECT_EQ(vk::jgj94::PercentText(HUGE_VAL, 10, 0), "-");    // x / 0
 }
 
 // ---- calculation ----

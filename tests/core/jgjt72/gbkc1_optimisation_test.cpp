@@ -15,7 +15,7 @@ namespace {
 
 using vk::TZKW_FRM_GBKC1;
 namespace colors = vk::colors;
-namespace col = vk::kc1_columns;
+namespace col = vk::jgjt72::kc1_columns;
 
 enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kScreen = 9 };
 enum Column : int { kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kQsr, kSideShare, kQpr, kTipShare, kQu, kRemark };
@@ -333,7 +333,7 @@ struct RoundTrip<TZKW_FRM_GBKC1> : RoundTripDefaults {
       WithSections({{6, "1.0d", "3.0d", "1.0d"}, {7, "5.00", "60.00", "2.5"}});
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
-    namespace k = kc1_columns;
+    namespace k = jgjt72::kc1_columns;
     const std::string g = "StringGrid_KC1";
     auto whole = [g](int column) { return Fixed(Cell(g, column), 0, 15); };
     return {nullptr,

@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace col = vk::kc1_columns;
+namespace col = vk::jgjt72::kc1_columns;
 
 class Gbkc1SheetsTest : public ::testing::Test, public vk::test::CalculatorDriver<vk::TZKW_FRM_GBKC1> {
  protected:

@@ -25,7 +25,7 @@ const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GBKC1",
     {"cbe_duanzhuxishu", -1, 0, "极限端阻力调整系数有错", {"ckb_duanzhuxishu"}},
     {"StringGrid_KC1", 1, 0, "第1层岩石嵌岩深度数据有错"},
 }}};
-namespace col = vk::kc1_columns;
+namespace col = vk::jgjt72::kc1_columns;
 
 class Gbkc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GBKC1> {
  protected:

@@ -18,7 +18,7 @@ namespace {
 using vk::TZKW_FRM_GQJC1;
 namespace colors = vk::colors;
 namespace rc = vk::layered_columns;
-namespace sc = vk::soil_columns;
+namespace sc = vk::jtg3363::soil_columns;
 
 enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kWeathering, kBasis, kGrade, kIndex, kOverburden,
                  kScreen = 14 };

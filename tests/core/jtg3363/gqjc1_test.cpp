@@ -25,7 +25,7 @@ const vk::test::Registered<vk::test::NamedInputs> kNamedInputs{"TZKW_FRM_GQJC1",
     {"StringGrid_TC1", 2, 0, "第1层土侧阻力错"},
 }}};
 namespace rc = vk::layered_columns;
-namespace sc = vk::soil_columns;
+namespace sc = vk::jtg3363::soil_columns;
 
 class Gqjc1Test : public ::testing::Test, public vk::test::CalculatorDriver<TZKW_FRM_GQJC1> {
  protected:

@@ -14,9 +14,9 @@ namespace {
 
 using vk::CoefficientSource;
 using vk::FormatFixed;
-using vk::HighwayBasis;
-using vk::HighwayLayerCells;
-using vk::HighwayLayerCoefficients;
+using vk::jtg3363::HighwayBasis;
+using vk::jtg3363::HighwayLayerCells;
+using vk::jtg3363::HighwayLayerCoefficients;
 
 std::string F3(double v) { return FormatFixed(v, 9, 3); }
 
@@ -193,11 +193,11 @@ TEST(HighwayCoefficients, SoilFactorByBottomStrength) {
     const char* zeta;
   } cases[] = {{2, "1.000"}, {8.5, "0.900"}, {15, "0.800"}, {25, "0.600"}, {30, "0.500"},
                {45, "0.350"}, {60, "0.200"}, {100, "0.200"}};
-  for (const auto& c : cases) EXPECT_EQ(F3(vk::HighwaySoilFactor(c.frk)), c.zeta) << c.frk;
+  for (const auto& c : cases) EXPECT_EQ(F3(vk::jtg3363::HighwaySoilFactor(c.frk)), c.zeta) << c.frk;
 }
 
-vk::HighwayInputs WorkedPile() {
-  vk::HighwayInputs in;
+vk::jtg3363::HighwayInputs WorkedPile() {
+  vk::jtg3363::HighwayInputs in;
   in.section = {vk::SectionType::Circular, 1000, 0};
   in.rock = {{"1", "1.00", "中风化", "较完整", "0.75", "25.00", "0.50", "0.04"}};
   in.soil = {{"1", "5.00", "200.00"}};
@@ -206,7 +206,7 @@ vk::HighwayInputs WorkedPile() {
 
 TEST(HighwayCapacity, WorkedPileWithAndWithoutSoil) {
   auto F2 = [](double v) { return FormatFixed(v, 10, 2); };
-  const auto r = vk::HighwayCapacity(WorkedPile());
+  const auto r = vk::jtg3363::HighwayCapacity(WorkedPile());
   ASSERT_TRUE(r.stop.empty());
   EXPECT_EQ(F2(r.mu), "3141.59");
   EXPECT_EQ(F2(r.ap), "785398.16");
@@ -227,7 +227,7 @@ TEST(HighwayCapacity, WorkedPileWithAndWithoutSoil) {
 
   auto noSoil = WorkedPile();
   noSoil.soil.clear();
-  const auto n = vk::HighwayCapacity(noSoil);
+  const auto n = vk::jtg3363::HighwayCapacity(noSoil);
   EXPECT_EQ(F2(n.ra), "9424.78");
   EXPECT_EQ(F2(n.tipShare), "75.00");
   EXPECT_EQ(n.zetaS, 0);
@@ -238,7 +238,7 @@ TEST(HighwayCapacity, LayersTheTipAndTheStops) {
   // Two layers: the side of both, the tip of the bottom one only.
   auto in = WorkedPile();
   in.rock.push_back({"2", "2.00", "微风化", "完整", "0.9", "45.00", "", ""});
-  const auto r = vk::HighwayCapacity(in);
+  const auto r = vk::jtg3363::HighwayCapacity(in);
   ASSERT_TRUE(r.stop.empty());
   EXPECT_EQ(r.sumHi, 3.0);
   // Layer 2: c1 0.6·0.8 = 0.48, c2 0.05·0.8 = 0.04; qra 1800 kPa over 2 m.
@@ -263,14 +263,14 @@ TEST(HighwayCapacity, LayersTheTipAndTheStops) {
     auto bad = in;
     bad.rock[static_cast<std::size_t>(s.layer)].hi = s.hi;
     bad.rock[static_cast<std::size_t>(s.layer)].frk = s.frk;
-    const auto b = vk::HighwayCapacity(bad);
+    const auto b = vk::jtg3363::HighwayCapacity(bad);
     EXPECT_EQ(b.stop, s.stop);
     EXPECT_EQ(b.rock.size(), s.done) << s.stop;
   }
   auto two = in;
   two.rock[1].frk = "2";
-  EXPECT_TRUE(vk::HighwayCapacity(two).stop.empty());
-  EXPECT_EQ(vk::HighwayCapacity(two).rock[1].hardness, "极软岩");
+  EXPECT_TRUE(vk::jtg3363::HighwayCapacity(two).stop.empty());
+  EXPECT_EQ(vk::jtg3363::HighwayCapacity(two).rock[1].hardness, "极软岩");
 
   // Soil rows after the rock: an empty cell is 0, a text that is no number
   // or a negative one stops.
@@ -281,7 +281,7 @@ TEST(HighwayCapacity, LayersTheTipAndTheStops) {
   for (const auto& s : soil) {
     auto withSoil = WorkedPile();
     withSoil.soil.push_back({"2", s.li, s.qik});
-    const auto w = vk::HighwayCapacity(withSoil);
+    const auto w = vk::jtg3363::HighwayCapacity(withSoil);
     EXPECT_EQ(w.stop, s.stop) << s.li << " " << s.qik;
     EXPECT_EQ(w.rock.size(), 1u);
     EXPECT_EQ(w.soil.size(), s.stop[0] ? 1u : 2u);
@@ -294,7 +294,7 @@ TEST(HighwayCapacity, TypedZerosLeaveNoShareButNoNumberThatIsNot) {
   in.mode = CoefficientSource::Typed;
   in.rock[0].c1 = "0";
   in.rock[0].c2 = "0";
-  const auto r = vk::HighwayCapacity(in);
+  const auto r = vk::jtg3363::HighwayCapacity(in);
   ASSERT_TRUE(r.stop.empty());
   EXPECT_EQ(r.ra, 0);
   EXPECT_FALSE(r.sharesValid());
@@ -302,7 +302,7 @@ TEST(HighwayCapacity, TypedZerosLeaveNoShareButNoNumberThatIsNot) {
   EXPECT_EQ(r.beyondCode, 1);
   // The manual mode sets the count to 1 however many layers.
   in.rock.push_back(in.rock[0]);
-  EXPECT_EQ(vk::HighwayCapacity(in).beyondCode, 1);
+  EXPECT_EQ(vk::jtg3363::HighwayCapacity(in).beyondCode, 1);
 }
 
 }  // namespace

@@ -13,14 +13,14 @@
 namespace {
 
 using vk::CoefficientSource;
-using vk::HighwayPile;
+using vk::jtg3363::HighwayPile;
 
 HighwayPile WorkedPile(int precision) {
   HighwayPile p;
   p.inputs.section = {vk::SectionType::Circular, 1000, 0};
   p.inputs.rock = {{"1", "1.00", "中风化", "较完整", "0.75", "25.00", "0.50", "0.04"}};
   p.inputs.soil = {{"1", "5.00", "200.00"}};
-  p.result = vk::HighwayCapacity(p.inputs);
+  p.result = vk::jtg3363::HighwayCapacity(p.inputs);
   p.shownType = vk::SectionType::Circular;
   p.ddText = "1000";
   p.tyzdText = "0";
@@ -37,12 +37,12 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 TEST(HighwaySheets, TableFrameAndWorkedRow) {
-  const auto header = vk::HighwayTableHeader();
+  const auto header = vk::jtg3363::HighwayTableHeader();
   ASSERT_EQ(header.size(), 5u);
   EXPECT_EQ(header[0], std::string(88, '=') + " 嵌岩桩计算书 " + std::string(88, '='));
   EXPECT_EQ(header[1], std::string(190, '-'));
   EXPECT_EQ(vk::DisplayWidth(header[2]), 190);
-  const auto footer = vk::HighwayTableFooter();
+  const auto footer = vk::jtg3363::HighwayTableFooter();
   ASSERT_EQ(footer.size(), 3u);
   EXPECT_EQ(footer[1], " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算");
   EXPECT_EQ(footer[2], std::string(190, '='));
@@ -62,14 +62,14 @@ TEST(HighwaySheets, TableFrameAndWorkedRow) {
        "     7060      68%       9420     5.00        940       9%      10360     合规   "},
   };
   for (const auto& c : cases) {
-    const auto lines = vk::HighwaySheetLines(WorkedPile(c.precision), 1);
+    const auto lines = vk::jtg3363::HighwaySheetLines(WorkedPile(c.precision), 1);
     EXPECT_EQ(lines.tableRow, c.row) << c.precision;
     EXPECT_EQ(vk::DisplayWidth(lines.tableRow), 190) << c.precision;
   }
 }
 
 TEST(HighwaySheets, PileBlockOfTheWorkedPile) {
-  const auto b = vk::HighwaySheetLines(WorkedPile(vk::kTwoDecimals), 3).block;
+  const auto b = vk::jtg3363::HighwaySheetLines(WorkedPile(vk::kTwoDecimals), 3).block;
   const std::vector<std::string> head(b.begin(), b.begin() + 21);
   const std::vector<std::string> expected = {
       "================== 嵌岩桩计算书 ==================",
@@ -127,12 +127,12 @@ TEST(HighwaySheets, ModesSectionsAndNoSoil) {
   p.inputs.soil.clear();
   p.inputs.mode = CoefficientSource::Typed;
   p.inputs.rock[0].c1 = "";
-  p.result = vk::HighwayCapacity(p.inputs);
+  p.result = vk::jtg3363::HighwayCapacity(p.inputs);
   p.shownType = vk::SectionType::Square;
   p.ddText = p.tyzdText = "1500";
   p.soilCountText = "0";
   p.modeText = "人工指定系数";
-  const auto lines = vk::HighwaySheetLines(p, 1);
+  const auto lines = vk::jtg3363::HighwaySheetLines(p, 1);
   const auto& b = lines.block;
   // c1 read as 0: no tip; the side of 0.04 · 25 MPa over 1 m of a 6 m perimeter is all of Ra.
   EXPECT_EQ(lines.tableRow,
@@ -157,13 +157,13 @@ TEST(HighwaySheets, ModesSectionsAndNoSoil) {
   // The larger mode by the index: every typed row followed by its rule.
   HighwayPile q = WorkedPile(vk::kUnits);
   q.inputs.mode = CoefficientSource::Larger;
-  q.inputs.basis = vk::HighwayBasis::Index;
+  q.inputs.basis = vk::jtg3363::HighwayBasis::Index;
   q.inputs.rock.push_back({"2", "2.00", "微风化", "", "0.85", "40.00", "0.70", "0.06"});
   q.inputs.drilled = false;
-  q.result = vk::HighwayCapacity(q.inputs);
+  q.result = vk::jtg3363::HighwayCapacity(q.inputs);
   q.modeText = "自动插值与人工指定取大值";
   q.basisText = "岩体完整性指数";
-  const auto& qb = vk::HighwaySheetLines(q, 2).block;
+  const auto& qb = vk::jtg3363::HighwaySheetLines(q, 2).block;
   const std::string rule10 = "          ------------------------------";
   const auto at = std::find(qb.begin(), qb.end(), "          岩  岩石强度 指定端阻 指定侧阻");
   ASSERT_NE(at, qb.end());

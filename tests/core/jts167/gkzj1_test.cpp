@@ -79,7 +79,7 @@ TEST(Gkzj1Coefficients, ByDepthRatio) {
       {6.0, false, true, 0.07, 0.12},   {0.9, true, false, 0, 0},          {0.5, true, false, 0, 0},
   };
   for (const Case& c : cases) {
-    const auto r = vk::PortCoefficients(c.ratio);
+    const auto r = vk::jts167::PortCoefficients(c.ratio);
     EXPECT_EQ(r.shallow, c.shallow) << c.ratio;
     EXPECT_EQ(r.capped, c.capped) << c.ratio;
     EXPECT_NEAR(r.zetaS, c.zetaS, 1e-12) << c.ratio;

@@ -12,8 +12,8 @@
 
 namespace {
 
-using vk::Installation;
-using vk::RailwayCoefficientsFor;
+using vk::tb10093::Installation;
+using vk::tb10093::RailwayCoefficientsFor;
 
 struct CoefficientCase {
   Installation method;
@@ -47,49 +47,49 @@ TEST(RailwayCapacity, DefaultBoredCircle) {
   const vk::Section s{vk::SectionType::Circular, 1000, 0};
   const double a = vk::SectionArea(s), u = vk::SectionPerimeter(s);
   const auto k = RailwayCoefficientsFor(Installation::Bored, 1, 1000);
-  const auto c = vk::RailwayCapacityOf(25, k, a, u, 1000);
+  const auto c = vk::tb10093::RailwayCapacityOf(25, k, a, u, 1000);
   EXPECT_EQ(vk::FormatFixed(a, 10, 2), "785398.16");
   EXPECT_EQ(vk::FormatFixed(u, 10, 2), "3141.59");
   EXPECT_EQ(vk::FormatFixed(c.pp, 7, 2), "7853.98");
   EXPECT_EQ(vk::FormatFixed(c.ps, 7, 2), "2356.19");
   EXPECT_EQ(vk::FormatFixed(c.p, 7, 2), "10210.18");
   EXPECT_EQ(vk::FormatFixed(c.share, 7, 2), "76.92");
-  EXPECT_EQ(vk::RailwayForceText(c.p, vk::kUnits), "10210");
-  EXPECT_EQ(vk::RailwaySharePrecisionText(c.share, vk::kUnits), "77");
+  EXPECT_EQ(vk::tb10093::RailwayForceText(c.p, vk::kUnits), "10210");
+  EXPECT_EQ(vk::tb10093::RailwaySharePrecisionText(c.share, vk::kUnits), "77");
 }
 
 TEST(RailwayCapacity, ProductsRunInTheWrittenOrder) {
   // R·C1 first, then ·A: (18·0.3)·1.8e6 lands just below 9720 kN, and the
   // tens display truncates it; 18·(0.3·1.8e6) would give exactly 9720.
-  const auto c = vk::RailwayCapacityOf(18, {0.3, 0}, 1.8e6, 5600, 0);
+  const auto c = vk::tb10093::RailwayCapacityOf(18, {0.3, 0}, 1.8e6, 5600, 0);
   EXPECT_EQ(c.pp, 9719.999999999998);
   EXPECT_EQ(c.p, c.pp);
   EXPECT_EQ(c.share, 100);
-  EXPECT_EQ(vk::RailwayForceText(c.p, vk::kTens), "9710");
-  EXPECT_EQ(vk::RailwayForceText(c.p, vk::kUnits), "9720");
+  EXPECT_EQ(vk::tb10093::RailwayForceText(c.p, vk::kTens), "9710");
+  EXPECT_EQ(vk::tb10093::RailwayForceText(c.p, vk::kUnits), "9720");
 }
 
 TEST(RailwayCapacity, ZeroStrengthHasNoShare) {
-  const auto c = vk::RailwayCapacityOf(0, {0.4, 0.03}, 785398.16, 3141.59, 1000);
+  const auto c = vk::tb10093::RailwayCapacityOf(0, {0.4, 0.03}, 785398.16, 3141.59, 1000);
   EXPECT_EQ(c.p, 0);
   EXPECT_FALSE(std::isfinite(c.share));
   for (int precision = 0; precision < 5; ++precision) {
-    EXPECT_EQ(vk::RailwaySharePrecisionText(c.share, precision), "-");
-    EXPECT_EQ(vk::RailwaySharePrecisionText(100 - c.share, precision), "-");
+    EXPECT_EQ(vk::tb10093::RailwaySharePrecisionText(c.share, precision), "-");
+    EXPECT_EQ(vk::tb10093::RailwaySharePrecisionText(100 - c.share, precision), "-");
   }
 }
 
 TEST(RailwayCapacity, SharesTruncateInTheFieldsOnlyWhereTheDisplayTruncates) {
   // The tens and hundreds items round the share in the sheets (77); the
   // result field truncates it (76), which the calculator does itself.
-  EXPECT_EQ(vk::RailwaySharePrecisionText(76.92, vk::kTens), "77");
-  EXPECT_EQ(vk::RailwaySharePrecisionText(76.92, vk::kHundreds), "77");
-  EXPECT_EQ(vk::RailwaySharePrecisionText(76.92, vk::kOneDecimal), "76.9");
+  EXPECT_EQ(vk::tb10093::RailwaySharePrecisionText(76.92, vk::kTens), "77");
+  EXPECT_EQ(vk::tb10093::RailwaySharePrecisionText(76.92, vk::kHundreds), "77");
+  EXPECT_EQ(vk::tb10093::RailwaySharePrecisionText(76.92, vk::kOneDecimal), "76.9");
 }
 
 // The default pile: circle d 1000, "1.0d", bored, "一般", R 25.
-vk::RailwayPile DefaultPile(int precision) {
-  vk::RailwayPile p;
+vk::tb10093::RailwayPile DefaultPile(int precision) {
+  vk::tb10093::RailwayPile p;
   p.type = vk::SectionType::Circular;
   p.ddText = "1000";
   p.tyzdText = "0";
@@ -105,7 +105,7 @@ vk::RailwayPile DefaultPile(int precision) {
   p.h = 1000;
   p.depthMultiple = true;
   p.k = RailwayCoefficientsFor(Installation::Bored, 1, 1000);
-  p.capacity = vk::RailwayCapacityOf(p.r, p.k, p.area, p.perimeter, p.h);
+  p.capacity = vk::tb10093::RailwayCapacityOf(p.r, p.k, p.area, p.perimeter, p.h);
   p.rockClass = "较软岩";
   p.precision = precision;
   return p;
@@ -116,7 +116,7 @@ using vk::PadLeft;
 using vk::Spaces;
 
 TEST(RailwaySheets, DefaultPileAtTwoDecimals) {
-  const auto lines = vk::RailwaySheetLines(DefaultPile(vk::kTwoDecimals), 1);
+  const auto lines = vk::tb10093::RailwaySheetLines(DefaultPile(vk::kTwoDecimals), 1);
   const std::string rule = "      ---------------------------------------";
   const std::vector<std::string> block = {
       "================== 嵌岩桩计算书 ==================",
@@ -207,7 +207,7 @@ TEST(RailwaySheets, ColumnsLineUpForEveryShapeAndMethod) {
         p.hrText = "1500";
         p.methodItem = m == Installation::Driven ? "打入桩、震动下沉桩(管柱)" : "钻(挖)孔灌注桩、管柱";
         p.conditionItem = m == Installation::Driven ? "有严重裂缝的风(易)化岩石" : "一般";
-        const auto lines = vk::RailwaySheetLines(p, 12);
+        const auto lines = vk::tb10093::RailwaySheetLines(p, 12);
         const std::string where = std::string(vk::SectionWord(shape.type)) + " " + std::to_string(static_cast<int>(m)) +
                                   " " + std::to_string(precision);
         EXPECT_EQ(vk::DisplayWidth(lines.tableRow), 190) << where;
@@ -240,8 +240,8 @@ TEST(RailwaySheets, ColumnsLineUpForEveryShapeAndMethod) {
       }
     }
   }
-  for (const auto& h : vk::RailwayTableHeader()) EXPECT_EQ(vk::DisplayWidth(h), 190) << h;
-  for (const auto& h : vk::RailwayTableFooter())
+  for (const auto& h : vk::tb10093::RailwayTableHeader()) EXPECT_EQ(vk::DisplayWidth(h), 190) << h;
+  for (const auto& h : vk::tb10093::RailwayTableFooter())
     if (!h.starts_with("注")) {
       EXPECT_EQ(vk::DisplayWidth(h), 190);
     }
@@ -259,8 +259,8 @@ TEST(RailwaySheets, DrivenPileAndSquareWords) {
   p.k = RailwayCoefficientsFor(Installation::Driven, 0, 0);
   p.area = 1e6;
   p.perimeter = 4000;
-  p.capacity = vk::RailwayCapacityOf(p.r, p.k, p.area, p.perimeter, p.h);
-  const auto lines = vk::RailwaySheetLines(p, 3);
+  p.capacity = vk::tb10093::RailwayCapacityOf(p.r, p.k, p.area, p.perimeter, p.h);
+  const auto lines = vk::tb10093::RailwaySheetLines(p, 3);
   const auto& b = lines.block;
   auto has = [&](const std::string& line) { return std::find(b.begin(), b.end(), line) != b.end(); };
   EXPECT_TRUE(has("      桩身截面类型:                    矩形桩"));
@@ -284,7 +284,7 @@ TEST(RailwaySheets, DrivenPileAndSquareWords) {
 }
 
 TEST(RailwaySheets, TensTruncateForcesAndRoundShares) {
-  const auto lines = vk::RailwaySheetLines(DefaultPile(vk::kTens), 1);
+  const auto lines = vk::tb10093::RailwaySheetLines(DefaultPile(vk::kTens), 1);
   const auto& b = lines.block;
   auto has = [&](const std::string& line) { return std::find(b.begin(), b.end(), line) != b.end(); };
   // Section 4 keeps its two decimals whatever the display.
@@ -300,8 +300,8 @@ TEST(RailwaySheets, NoStrengthLeavesClassAndSharesEmpty) {
   auto p = DefaultPile(vk::kTwoDecimals);
   p.r = 0;
   p.rockClass = "";
-  p.capacity = vk::RailwayCapacityOf(0, p.k, p.area, p.perimeter, p.h);
-  const auto lines = vk::RailwaySheetLines(p, 1);
+  p.capacity = vk::tb10093::RailwayCapacityOf(0, p.k, p.area, p.perimeter, p.h);
+  const auto lines = vk::tb10093::RailwaySheetLines(p, 1);
   const auto& b = lines.block;
   auto has = [&](const std::string& line) { return std::find(b.begin(), b.end(), line) != b.end(); };
   EXPECT_TRUE(has("  4.2 岩石坚硬程度:" + Spaces(28)));
