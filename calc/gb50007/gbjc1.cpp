@@ -324,15 +324,12 @@ void TZKW_FRM_GBJC1::show(const Calculated<Values>& r) {
 }
 
 void TZKW_FRM_GBJC1::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (!last_.values.sectionChosen) return;
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  if (!last_->values.sectionChosen) return;
 
-  // 13. The sheets, outside an optimisation run.
-  if (optimisationMode == 1) return;
-  const PileLines lines = FoundationSheetLines(values(), pileCounter + 1);
-  appendPile(lines);
-  popbox_jingdu.hide();
+  // 13. The sheets.
+  if (appendPile([this] { return FoundationSheetLines(values(), pileCounter + 1); })) popbox_jingdu.hide();
 }
 
 }  // namespace vk::gb50007

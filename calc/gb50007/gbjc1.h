@@ -75,8 +75,8 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
     bool hinted = false;         // a hint on the rock or the factor: the results in magenta
   };
   // What the last calculation used, as its sheets print it.
-  const Values& values() const { return last_.values; }
-  const FoundationPile& pile() const { return last_.values; }
+  const Values& values() const { return last_->values; }
+  const FoundationPile& pile() const { return last_->values; }
 
  private:
   SectionGroupConfig sectionConfig();
@@ -101,7 +101,7 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   void keepTypedTexts(Values& v, const std::optional<IntegrityReading>& integrity) const;
   // The findings and the result fields.
   void show(const Calculated<Values>& r);
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;

@@ -135,21 +135,21 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
                  [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
                  [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
                  FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }, nullptr,
                  Sorting::By("d"),
                  FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       PageColumn{kCb, SecondSizeColumn(),
                  [](const Calc& f, const Combination&) -> Cell {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return v.section == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
                  }},
       PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.ra, f.last_.values.precision); },
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); },
                  nullptr, Sorting::By("Ra"), FileCell::At(6, 7, kRight, 2, "桩承载力 ", "  Ra(kN) ")},
       PageColumn{kStrength, ResultColumn::Plain("qpa|frk", true),
                  [](const Calc& f, const Combination& c) {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return ResultRow::typed(QpaMode(c) ? v.qpaText : v.frkText);
                  },
                  nullptr, {},
@@ -161,14 +161,14 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
                  }},
       PageColumn{kIntegrity, ResultColumn::Plain("完整程度", true),
                  [](const Calc& f, const Combination& c) -> Cell {
-                   return QpaMode(c) ? ResultRow::word("-") : ResultRow::typed(f.last_.values.zhishuText);
+                   return QpaMode(c) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.zhishuText);
                  }},
       PageColumn{kPsi, ResultColumn::Plain("ψr", true),
                  [](const Calc& f, const Combination& c) -> Cell {
-                   return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.psi, 7, 4);
+                   return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.psi, 7, 4);
                  }},
       PageColumn{kQpaCol, ResultColumn::Plain("qpa(kPa)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.qpa, f.last_.values.precision); },
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); },
                  nullptr, {}, FileCell::At(5, 7, kRight, 3, "桩端阻力  ", "qpa(kPa)  ")},
       // The mode's inputs are taken back after the section, as the mode reads them.
       PageColumn{kModeCol, ResultColumn::Plain("强度类别", true),

@@ -61,10 +61,9 @@ void TZKW_FRM_GZJC1::show(const Calculated<SocketPile>& r) {
 }
 
 void TZKW_FRM_GZJC1::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  appendPile(sheetLines(last_.values, pileCounter + 1));
-  popbox_jingdu.hide();
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  if (appendPile([this] { return sheetLines(last_->values, pileCounter + 1); })) popbox_jingdu.hide();
 }
 
 PileLines TZKW_FRM_GZJC1::sheetLines(const SocketPile& v, int pileNumber) const {

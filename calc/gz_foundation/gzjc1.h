@@ -31,7 +31,7 @@ class TZKW_FRM_GZJC1 : public CircularSocketForm {
   void cbb_czgyChange() override;
 
   // The working values of the last calculation, which the sheets print.
-  const SocketPile& values() const { return last_.values; }
+  const SocketPile& values() const { return last_->values; }
   // The two sheets of pile `pileNumber` from a finished calculation's values.
   PileLines sheetLines(const SocketPile& v, int pileNumber) const;
 
@@ -39,7 +39,7 @@ class TZKW_FRM_GZJC1 : public CircularSocketForm {
   // Reads the inputs and computes; writes nothing.
   Calculated<SocketPile> calculate() const;
   void show(const Calculated<SocketPile>& r);
-  Calculated<SocketPile> last_;
+  LastCalculation<SocketPile> last_;
 };
 
 }  // namespace vk::gz_foundation

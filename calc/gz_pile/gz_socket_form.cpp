@@ -174,11 +174,10 @@ void GzSocketForm::show(const Calculated<Values>& r) {
 }
 
 void GzSocketForm::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (!last_.values.sectionChosen || optimisationMode != 0) return;
-  appendPile(sheetLines(last_.values));
-  if (hidePrecisionAfterSheets) popbox_jingdu.hide();
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  if (!last_->values.sectionChosen) return;
+  if (appendPile([this] { return sheetLines(last_->values); }) && hidePrecisionAfterSheets) popbox_jingdu.hide();
 }
 
 }  // namespace vk::gz_pile

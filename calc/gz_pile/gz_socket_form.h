@@ -92,9 +92,9 @@ class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketF
     int method = 0;
   };
   // The values of the last calculation.
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last_->values; }
   // The pile of the last calculation.
-  const GzSocketPile& pile() const { return last_.values; }
+  const GzSocketPile& pile() const { return last_->values; }
 
   // The optimisation page over section, sizes, depth, frk, integrity, grade
   // and process. The research calculator passes its method list: the methods
@@ -160,7 +160,7 @@ class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketF
   void assign(const OptimisationCombination& c) override;
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
   // The research calculator's method list, which its run loops over; none in
   // the socket calculator.
   ComboBox* methods_ = nullptr;

@@ -123,7 +123,7 @@ void GzSocketForm::assign(const OptimisationCombination& c) {
 // The research calculator's rows are drawn red where beyond the code.
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   DeclaredColumnsRun::writeRow(c, row);
-  if (methods_) row.setColor(last_.values.beyondCodeFlag == 1 ? colors::Red : colors::Default);
+  if (methods_) row.setColor(last_->values.beyondCodeFlag == 1 ? colors::Red : colors::Default);
 }
 
 // The cells of a row from the values of the combination just calculated and
@@ -143,7 +143,7 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
   using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
-  static constexpr auto circular = [](const Calc& f) { return f.last_.values.section.type == SectionType::Circular; };
+  static constexpr auto circular = [](const Calc& f) { return f.last_->values.section.type == SectionType::Circular; };
   // The socket page and the research page differ in Rc's field and in the last column.
   auto make = [](bool withMethods, auto last) {
     return ResultColumns<Calc>(
@@ -153,30 +153,30 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                    [](const Calc& f, const Combination& c) { return ResultRow::word(SectionWord(Sections(f.methods_ != nullptr).type(c))); },
                    [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
                    FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-        PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.dText); },
+        PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.dText); },
                    nullptr, Sorting::By("d"),
                    FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                     "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
         PageColumn{kCb, SecondSizeColumn(),
                    [](const Calc& f, const Combination&) -> Cell {
-                     return circular(f) ? ResultRow::word("-") : ResultRow::typed(f.last_.values.cText);
+                     return circular(f) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.cText);
                    }},
         PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
                    [](const Calc& f, const Combination&) {
-                     const Values& v = f.last_.values;
+                     const Values& v = f.last_->values;
                      return ResultRow::byPrecision(v.result.ra, v.precision);
                    },
                    nullptr, Sorting::By("Ra"), FileCell::At(11, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")},
         PageColumn{kRc, ResultColumn::Plain("Rc(kN)", false),
                    [](const Calc& f, const Combination&) {
-                     const Values& v = f.last_.values;
+                     const Values& v = f.last_->values;
                      return ResultRow::byPrecision(v.result.rc, v.precision);
                    },
                    nullptr, Sorting::By("Rc"),
                    withMethods ? FileCell::At(14, 7, kRight, 3, "桩身强度  ", " Rc(kN)   ")
                                : FileCell::At(14, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")},
         PageColumn{kHr, ResultColumn::Plain("hr(mm)", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.hrText); },
+                   [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); },
                    [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
                    FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
         PageColumn{kFrkCol, ResultColumn::Plain("frk(MPa)", true),
@@ -186,12 +186,12 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
         PageColumn{kFormCol, ResultColumn::Plain("插值依据", true),
                    [](const Calc&, const Combination& c) { return ResultRow::word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1"); }},
         PageColumn{kIntegrityCol, ResultColumn::Plain("完整程度", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.integrityText); },
+                   [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.integrityText); },
                    [](Calc& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); }, {},
                    FileCell::At(5, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
         PageColumn{kProcessCol, ResultColumn::Plain("成桩工艺", true),
                    [](const Calc& f, const Combination&) {
-                     const int process = f.last_.values.processIndex;
+                     const int process = f.last_->values.processIndex;
                      return ResultRow::word(process >= 0 && process < static_cast<int>(kProcessesGZ.size())
                                                 ? kProcessesGZ[static_cast<std::size_t>(process)].tableWord
                                                 : std::string_view());
@@ -205,7 +205,7 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                    [](const Calc& f, const Combination&) {
                      if (!f.methods_) return ResultRow::word(kEquivalentMethodWords[0]);
                      if (circular(f)) return ResultRow::word("-");
-                     const int method = std::clamp(f.last_.values.method, 0, 7);
+                     const int method = std::clamp(f.last_->values.method, 0, 7);
                      return ResultRow::word(kEquivalentMethodWords[static_cast<std::size_t>(method)]);
                    },
                    [](Calc& f, const TakenRow& row) {
@@ -215,17 +215,17 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                    },
                    {}, FileCell::At(7, 8, kCentre, 2, "等效直径  ", "算    法  ")},
         PageColumn{kDeq, ResultColumn::Plain("deq(mm)", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.geometry.deq, 7, 0); }, nullptr, {},
+                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.deq, 7, 0); }, nullptr, {},
                    FileCell::At(8, 6, kRight, 4, "等效直径  ", " deq(mm)  ")},
         PageColumn{kRatio, ResultColumn::Plain("hr/deq", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.geometry.r, 7, 2); }, nullptr, {},
+                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.r, 7, 2); }, nullptr, {},
                    FileCell::At(9, 8, kCentre, 2, "深 径 比  ", " hr/deq   ")},
         PageColumn{kZeta, ResultColumn::Plain("ζr", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.zetaR, 7, 4); }, nullptr, {},
+                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.zetaR, 7, 4); }, nullptr, {},
                    FileCell::At(10, 7, kRight, 3, "综合系数  ", "  ζr     ")},
         PageColumn{kGradeCol, ResultColumn::Plain("混凝土", true),
                    [](const Calc& f, const Combination&) {
-                     const int grade = f.last_.values.gradeIndex;
+                     const int grade = f.last_->values.gradeIndex;
                      return ResultRow::typed(grade >= 0 && grade < static_cast<int>(kConcreteGrades.size())
                                                  ? kConcreteGrades[static_cast<std::size_t>(grade)]
                                                  : std::string_view());
@@ -237,7 +237,7 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                    {}, FileCell::At(12, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
         // The ψc the calculation applied (0.60 from C40 whatever the process).
         PageColumn{kPsiC, ResultColumn::Plain("ψc", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.psiC, 3, 2); }, nullptr, {},
+                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.psiC, 3, 2); }, nullptr, {},
                    FileCell::At(13, 8, kCentre, 2, "工艺系数  ", "  ψc     ")},
         last);
   };
@@ -245,7 +245,7 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
   static const ResultColumns<Calc> researchColumns =
       make(true, PageColumn{kLast, ResultColumn::Plain("合规判定", true),
                             [](const Calc& f, const Combination&) {
-                              return ResultRow::word(VerdictText(f.last_.values.beyondCodeFlag == 1
+                              return ResultRow::word(VerdictText(f.last_->values.beyondCodeFlag == 1
                                                                      ? Verdict::BeyondCode
                                                                      : Verdict::Compliant));
                             },

@@ -66,10 +66,9 @@ void TZKW_FRM_GBZJ1::show(const Calculated<Values>& r) {
 }
 
 void TZKW_FRM_GBZJ1::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (optimisationMode == 1) return;
-  appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  appendPile([this] { return sheetLines(last_->values, pileCounter + 1, config().blockRule); });
 }
 
 }  // namespace vk::jgj94

@@ -30,7 +30,7 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_F
 
   // The working values of the last calculation, which the sheets print.
   using Values = SocketPile;
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last_->values; }
 
   // The table row and text block of pile `pileNumber` from a calculation's
   // values, the block closed by `blockRule`.
@@ -41,7 +41,7 @@ class TZKW_FRM_GBZJ1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_F
   Calculated<Values> calculate() const;
   // The findings and the result fields, as the window shows them.
   void show(const Calculated<Values>& r);
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
   static const ResultColumns<TZKW_FRM_GBZJ1>& resultColumns();

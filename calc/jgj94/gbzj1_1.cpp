@@ -239,11 +239,9 @@ void TZKW_FRM_GBZJ1_1::show(const Calculated<Values>& r) {
 }
 
 void TZKW_FRM_GBZJ1_1::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (optimisationMode == 1) return;
-  const Values& v = last_.values;
-  appendPile(sheetLines(v, pileCounter + 1, config().blockRule));
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  appendPile([this] { return sheetLines(last_->values, pileCounter + 1, config().blockRule); });
 }
 
 }  // namespace vk::jgj94

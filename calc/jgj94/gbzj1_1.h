@@ -61,7 +61,7 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW
     bool downdragUsed() const { return downdrag.has_value(); }
     bool inputsRead = false;  // the socket inputs passed their checks
   };
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last_->values; }
 
   // The table row and text block of pile `pileNumber` from a calculation's
   // values (the soil pages' calculations among them), the block closed by
@@ -80,7 +80,7 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW
   void netCapacity(Values& v) const;
   // The findings, the soil pages and the result fields, as the window shows them.
   void show(const Calculated<Values>& r);
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
   void startRun(const std::vector<bool>& switches) override;

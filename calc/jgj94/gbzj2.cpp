@@ -164,11 +164,10 @@ void TZKW_FRM_GBZJ2::show(const Calculated<Values>& r) {
 
 void TZKW_FRM_GBZJ2::cbt_computeClick() {
   // The display precision pop-up stays as it is until the sheets are written.
-  last_ = calculate();
-  show(last_);
-  if (optimisationMode == 1) return;
-  appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
-  popbox_jingdu.hide();
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  if (appendPile([this] { return sheetLines(last_->values, pileCounter + 1, config().blockRule); }))
+    popbox_jingdu.hide();
 }
 
 }  // namespace vk::jgj94

@@ -59,7 +59,7 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_F
     double rc = 0;
     double tipShare = 0, sideShare = 0;  // percent
   };
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last_->values; }
 
   // The two heading lines of the optimisation result file, which the table
   // sheet prints over its rows too.
@@ -79,7 +79,7 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_F
   void shaftStrength(Values& v) const;
   // The findings, the result fields and the share captions.
   void show(const Calculated<Values>& r);
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   void assign(const OptimisationCombination& c) override { assignSocket(c); }
   static const ResultColumns<TZKW_FRM_GBZJ2>& resultColumns();

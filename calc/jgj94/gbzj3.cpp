@@ -660,10 +660,10 @@ void TZKW_FRM_GBZJ3::showResults(const Values& v) {
 }
 
 void TZKW_FRM_GBZJ3::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (last_.values.reached != Step::Done || optimisationMode == 1) return;
-  appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  if (last_->values.reached != Step::Done) return;
+  appendPile([this] { return sheetLines(last_->values, pileCounter + 1, config().blockRule); });
 }
 
 }  // namespace vk::jgj94

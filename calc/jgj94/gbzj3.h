@@ -180,7 +180,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
     Step reached = Step::None;
     int layersDone = 0;
   };
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last_->values; }
 
   // The two sheets' lines of a finished calculation.
   static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
@@ -227,7 +227,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   static std::string deqText(double deq);
   static std::string zetaText(double zeta);
 
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;

@@ -99,7 +99,7 @@ void TZKW_FRM_GBZJ3::assign(const OptimisationCombination& c) {
 // Rows of piles beyond the code are drawn red: every non-circular pile is.
 void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   DeclaredColumnsRun::writeRow(c, row);
-  row.setColor(last_.values.section.circular() ? colors::Default : colors::Red);
+  row.setColor(last_->values.section.circular() ? colors::Default : colors::Red);
 }
 
 // A run has one layer: its cells are the top layer's, and its numbers are
@@ -116,13 +116,13 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
   using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
-  static constexpr auto top = [](const Calc& f) -> const LayerValues& { return f.last_.values.layers.front(); };
-  static constexpr auto circular = [](const Calc& f) { return f.last_.values.section.circular(); };
+  static constexpr auto top = [](const Calc& f) -> const LayerValues& { return f.last_->values.layers.front(); };
+  static constexpr auto circular = [](const Calc& f) { return f.last_->values.section.circular(); };
   // Ra and Raz as their fields show them, in the display precision chosen.
   // The side resistance's share of the total is the calculation's, as the
   // layer cells show the two.
   static constexpr auto shown = [](const Calc& f, double value) {
-    const FixedNumber n = ByPrecision(value, f.last_.values.precision);
+    const FixedNumber n = ByPrecision(value, f.last_->values.precision);
     return ShownFixed(n.value, 7, n.decimals);
   };
   auto detail = [](const char* header) { return ResultColumn::Plain(header, true); };
@@ -135,7 +135,7 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
       // A rectangle's sides as the calculation wrote them again, else as typed.
       PageColumn{kDa, FirstSizeColumn(),
                  [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return v.sidesOrdered ? ResultRow::general(v.section.d) : ResultRow::typed(v.firstSizeText);
                  },
                  nullptr, Sorting::By("d"),
@@ -143,15 +143,15 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       PageColumn{kCb, SecondSizeColumn(),
                  [](const Calc& f, const Combination&) -> Cell {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    if (v.sidesOrdered) return ResultRow::general(v.section.c);
                    return circular(f) ? ResultRow::word("-") : ResultRow::typed(v.secondSizeText);
                  }},
       PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.ra, f.last_.values.precision); },
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); },
                  nullptr, Sorting::By("Ra"), FileCell::At(17, 7, kRight, 3, "桩承载力  ", "Ra(kN)    ")},
       PageColumn{kRaz, ResultColumn::Plain("Raz(kN)", false, 80),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_.values.raz), 10, 0); }, nullptr,
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_->values.raz), 10, 0); }, nullptr,
                  Sorting::By("Raz"), FileCell::At(20, 7, kRight, 3, "桩承载力  ", "Raz(kN)   ")},
       PageColumn{kHr, detail("hr(mm)"), [](const Calc&, const Combination& c) { return Sections().depthCell(c, kDepth); },
                  [](Calc& f, const TakenRow& row) {
@@ -161,13 +161,13 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
                  },
                  {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
       PageColumn{kFrkCol, detail("frk(MPa)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.rock.front().frkText); },
+                 [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); },
                  [](Calc& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); }, {},
                  FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
       // The grade, a later column, goes back before the process.
       PageColumn{kProcessCol, detail("成桩工艺"),
                  [](const Calc& f, const Combination&) {
-                   return ResultRow::word(kProcessesJGJ94[static_cast<std::size_t>(f.last_.values.processIndex)].tableWord);
+                   return ResultRow::word(kProcessesJGJ94[static_cast<std::size_t>(f.last_->values.processIndex)].tableWord);
                  },
                  [](Calc& f, const TakenRow& row) {
                    const std::string& grade = row[kGradeCol];
@@ -180,21 +180,21 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
       PageColumn{kMethodCol, detail("等效算法"),
                  [](const Calc& f, const Combination&) {
                    return ResultRow::word(circular(f) ? "-"
-                                                      : kEquivalentMethodWords[static_cast<std::size_t>(f.last_.values.method)]);
+                                                      : kEquivalentMethodWords[static_cast<std::size_t>(f.last_->values.method)]);
                  },
                  [](Calc& f, const TakenRow& row) {
                    for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
                      if (row[kMethodCol] == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
                  },
                  {}, FileCell::At(6, 8, kCentre, 2, "等效直径  ", "算    法  ")},
-      PageColumn{kDeq, detail("deq(mm)"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.deq, 7, 0); },
+      PageColumn{kDeq, detail("deq(mm)"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.deq, 7, 0); },
                  nullptr, {}, FileCell::At(7, 8, kCentre, 2, "等效直径  ", " deq(mm)  ")},
       PageColumn{kRatio, detail("hr/deq"), [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).ratio, 10, 2); },
                  nullptr, {}, FileCell::At(8, 6, kRight, 4, "深 径 比  ", " hr/deq   ")},
       // After the basis, the run's one layer with automatic coefficients.
       PageColumn{kBasisCol, detail("截面取值"),
                  [](const Calc& f, const Combination&) {
-                   return ResultRow::word(!circular(f) && f.last_.values.basis == 1 ? "虚拟圆形" : "原始截面");
+                   return ResultRow::word(!circular(f) && f.last_->values.basis == 1 ? "虚拟圆形" : "原始截面");
                  },
                  [](Calc& f, const TakenRow& row) {
                    if (row[kBasisCol] == "原始截面") f.cbb_JmApU.setItemIndex(0);
@@ -207,40 +207,40 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
       PageColumn{kQrs, detail("Qrs(kN)"), [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).qrs, 10, 0); },
                  nullptr, {}, FileCell::Loose(11, 7, kRight, 3, "极限侧阻  ", "Qsr(kN)  ")},
       PageColumn{kSideShare, detail("侧阻占比"),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(f.last_.values.shownSideShare, 10); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::percent(f.last_->values.shownSideShare, 10); }, nullptr, {},
                  FileCell::At(12, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
       PageColumn{kZp, detail("ζp"), [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).zp, 10, 4); }, nullptr,
                  {}, FileCell::Loose(13, 8, kCentre, 2, "端阻系数  ", "  ζp      ")},
       PageColumn{kQrp, detail("Qrp(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(f.last_.values.qrp, 10, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(f.last_->values.qrp, 10, 0); }, nullptr, {},
                  FileCell::Loose(14, 7, kRight, 3, "极限端阻  ", "Qpr(kN)  ")},
       PageColumn{kTipShare, detail("端阻占比"),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(100 - f.last_.values.shownSideShare, 10); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::percent(100 - f.last_->values.shownSideShare, 10); }, nullptr, {},
                  FileCell::At(15, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
       PageColumn{kQrk, detail("Qrk(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(f.last_.values.qrk, 10, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(f.last_->values.qrk, 10, 0); }, nullptr, {},
                  FileCell::Loose(16, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)   ")},
-      PageColumn{kZr, detail("ζr"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.zetaRz, 7, 4); }, nullptr,
+      PageColumn{kZr, detail("ζr"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaRz, 7, 4); }, nullptr,
                  {}, FileCell::Loose(18, 8, kCentre, 2, "综合系数  ", "ζr      ")},
       PageColumn{kQrkz, detail("Qrkz(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(2 * shown(f, f.last_.values.raz), 10, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(2 * shown(f, f.last_->values.raz), 10, 0); }, nullptr, {},
                  FileCell::Loose(19, 7, kRight, 3, "嵌岩阻力  ", "Qrkz(kN)   ")},
       PageColumn{kRaRaz, ResultColumn::Plain("Ra/Raz", false, 80),
                  [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return ResultRow::percent(100 * shown(f, v.ra) / shown(f, v.raz), 10);
                  },
                  nullptr, Sorting::ByPercent("Ra/Raz"), FileCell::Loose(21, 6, kRight, 4, "两者比较  ", "Ra/Raz   ")},
       PageColumn{kGradeCol, detail("混凝土"),
                  [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return ResultRow::typed(v.gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)] : "");
                  },
                  nullptr, {}, FileCell::At(22, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
-      PageColumn{kPsi, detail("ψc"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.psiC, 10, 2); }, nullptr,
+      PageColumn{kPsi, detail("ψc"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.psiC, 10, 2); }, nullptr,
                  {}, FileCell::Loose(23, 8, kCentre, 2, "工艺系数  ", "  ψc      ")},
       PageColumn{kRc, ResultColumn::Plain("Rc(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.rc, f.last_.values.precision); },
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.rc, f.last_->values.precision); },
                  nullptr, Sorting::By("Rc"), FileCell::Loose(24, 7, kRight, 3, "桩身强度  ", "Rc(kN)   ")},
       PageColumn{kHardness, detail("坚硬程度"), [](const Calc& f, const Combination&) { return ResultRow::word(top(f).hardness); }, nullptr,
                  {}, FileCell::At(25, 8, kCentre, 2, "岩石坚硬  ", "程    度  ")},

@@ -449,11 +449,9 @@ void TZKW_FRM_GBKC1::show(const Calculated<Values>& r) {
 }
 
 void TZKW_FRM_GBKC1::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (optimisationMode == 1) return;
-  appendPile(sheetLines(last_.values, pileCounter + 1));
-  popbox_jingdu.hide();
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  if (appendPile([this] { return sheetLines(last_->values, pileCounter + 1); })) popbox_jingdu.hide();
 }
 
 }  // namespace vk::jgjt72

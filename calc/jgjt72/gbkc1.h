@@ -136,7 +136,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
     int beyondCodeCount = 0;
     Judgement judgement;
   };
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last_->values; }
   // The layer rows as the calculation leaves them in the grid: the typed
   // cells and the derived ones.
   using LayerRow = std::array<std::string, kc1_columns::kCount>;
@@ -179,7 +179,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   // The result fields cleared, the layer rows' derived cells, the findings,
   // then the results.
   void show(const Calculated<Values>& r);
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   // The optimisation run.
   void startRun(const std::vector<bool>& switches) override;

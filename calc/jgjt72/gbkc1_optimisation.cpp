@@ -62,7 +62,7 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
   using Combination = OptimisationCombination;
   constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   static constexpr auto layerText = [](const Calc& f, int column) -> std::string_view {
-    const Values& v = f.last_.values;
+    const Values& v = f.last_->values;
     return v.layers.empty() ? std::string_view() : std::string_view(v.layers.front().typed[static_cast<std::size_t>(column)]);
   };
   static const ResultColumns<Calc> columns(
@@ -75,17 +75,17 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
                    f.chooseOneInterpolatedLayer();
                  },
                  {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }, nullptr,
                  Sorting::By("d"),
                  FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       PageColumn{kCb, SecondSizeColumn(),
                  [](const Calc& f, const Combination&) -> ResultRow::Cell {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
                  }},
       PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.ra, f.precisionItem()); }, nullptr,
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.precisionItem()); }, nullptr,
                  Sorting::By("Ra"), FileCell::At(10, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
       PageColumn{kHr, ResultColumn::Plain("hr(m)", true),
                  [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); },
@@ -96,25 +96,25 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
                  [](Calc& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); }, {},
                  FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
       PageColumn{kQsr, ResultColumn::Plain("Qsr(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.qsr, 15, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qsr, 15, 0); }, nullptr, {},
                  FileCell::At(5, 7, kRight, 3, "极限侧阻  ", " Qsr(kN)  ")},
       PageColumn{kSideShare, ResultColumn::Plain("侧阻占比", true),
                  [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return ResultRow::percent(100 * v.qsr / v.qu, 15);
                  },
                  nullptr, {}, FileCell::At(6, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
       PageColumn{kQpr, ResultColumn::Plain("Qpr(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.qpr, 15, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qpr, 15, 0); }, nullptr, {},
                  FileCell::At(7, 7, kRight, 3, "极限端阻  ", " Qpr(kN)  ")},
       PageColumn{kTipShare, ResultColumn::Plain("端阻占比", true),
                  [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return ResultRow::percent(100 * v.qpr / v.qu, 15);
                  },
                  nullptr, {}, FileCell::At(8, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
       PageColumn{kQu, ResultColumn::Plain("Qrk(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.qu, 15, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qu, 15, 0); }, nullptr, {},
                  FileCell::At(9, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")},
       PageColumn{kRemark, {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}});
   return columns;

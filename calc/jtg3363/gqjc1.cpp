@@ -338,11 +338,9 @@ void TZKW_FRM_GQJC1::show(const Calculated<HighwayPile>& r) {
 }
 
 void TZKW_FRM_GQJC1::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (optimisationMode == 1) return;
-  appendPile(HighwaySheetLines(pile(), pileCounter + 1));
-  popbox_jingdu.hide();
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  if (appendPile([this] { return HighwaySheetLines(pile(), pileCounter + 1); })) popbox_jingdu.hide();
 }
 
 }  // namespace vk::jtg3363

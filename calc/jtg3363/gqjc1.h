@@ -85,7 +85,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   int soilCount() const { return cbb_tuchengshu.itemIndex() < 0 ? 0 : cbb_tuchengshu.itemIndex(); }
 
   // What the last calculation used and found, as its sheets print it.
-  const HighwayPile& pile() const { return last_.values; }
+  const HighwayPile& pile() const { return last_->values; }
 
   // The input change reset of this window.
   void resetResults();
@@ -106,7 +106,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   // The result fields cleared, the grids' derived cells, the findings, then
   // the results.
   void show(const Calculated<HighwayPile>& r);
-  Calculated<HighwayPile> last_;
+  LastCalculation<HighwayPile> last_;
   // Whether the run takes in the overburden soil layers (its switch).
   bool overburden_ = false;
 

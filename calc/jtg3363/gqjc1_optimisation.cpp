@@ -116,19 +116,19 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
   constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   static constexpr auto layer = [](const Calc& f) -> const HighwayRockRow& {
     static const HighwayRockRow kNoRow;
-    const HighwayPile& p = f.last_.values;
+    const HighwayPile& p = f.last_->values;
     return p.inputs.rock.empty() ? kNoRow : p.inputs.rock.front();
   };
   // c1 or c2 of the layer.
   static constexpr auto coefficient = [](const Calc& f, double LayerCoefficientResult::*c) {
-    const HighwayResult& res = f.last_.values.result;
+    const HighwayResult& res = f.last_->values.result;
     return res.rock.empty() ? 0.0 : res.rock.front().k.*c;
   };
   static constexpr auto soilSide = [](const Calc& f) {
-    return f.overburden_ ? f.last_.values.result.sumRsik : 0.0;
+    return f.overburden_ ? f.last_->values.result.sumRsik : 0.0;
   };
   // The capacity the shares are of; "-" for the shares without one.
-  static constexpr auto capacity = [](const Calc& f) { return f.last_.values.result.socketTotal + soilSide(f); };
+  static constexpr auto capacity = [](const Calc& f) { return f.last_->values.result.socketTotal + soilSide(f); };
   static constexpr auto hasShares = [](double total) { return total != 0 && std::isfinite(total); };
   // The soil's cells: "-" centred when the overburden was left out, numbers right-aligned.
   static constexpr auto soilField = [](sheet::FieldLine& line, const FF::RowCells& cells, int soilColumn, int width) {
@@ -157,17 +157,17 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
                    g.setCell(rc::kFrk, 0, row[kFrkCol]);
                  },
                  {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }, nullptr,
                  Sorting::By("d"),
                  FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       PageColumn{kCb, SecondSizeColumn(),
                  [](const Calc& f, const Combination&) -> Cell {
-                   const HighwayPile& p = f.last_.values;
+                   const HighwayPile& p = f.last_->values;
                    return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
                  }},
       PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_.values.result.ra, f.last_.values.precision); },
+                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.result.ra, f.last_->values.precision); },
                  nullptr, Sorting::By("Ra"), FileCell::At(16, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
       PageColumn{kHr, ResultColumn::Plain("hr(m)", true), [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); },
                  nullptr, {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
@@ -194,13 +194,13 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
                  nullptr, {},
                  FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")},
       PageColumn{kSide_, ResultColumn::Plain("Qsr(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.sumRria, 15, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.sumRria, 15, 0); }, nullptr, {},
                  FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
       // The rock side's share is what the tip's and the soil's leave of 100
       // as they are written; without the soil, what the tip leaves.
       PageColumn{kSideShare, ResultColumn::Plain("侧阻占比", true),
                  [](const Calc& f, const Combination&) -> Cell {
-                   const HighwayResult& res = f.last_.values.result;
+                   const HighwayResult& res = f.last_->values.result;
                    const double total = capacity(f);
                    if (!hasShares(total)) return ResultRow::word("-");
                    if (!f.overburden_) return ResultRow::percent((1 - res.tip / total) * 100, 15);
@@ -209,17 +209,17 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
                  },
                  nullptr, {}, FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  ")},
       PageColumn{kTip, ResultColumn::Plain("Qpr(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.tip, 15, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.tip, 15, 0); }, nullptr, {},
                  FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
       PageColumn{kTipShare, ResultColumn::Plain("端阻占比", true),
                  [](const Calc& f, const Combination&) -> Cell {
                    const double total = capacity(f);
-                   return hasShares(total) ? ResultRow::percent(100 * f.last_.values.result.tip / total, 15)
+                   return hasShares(total) ? ResultRow::percent(100 * f.last_->values.result.tip / total, 15)
                                            : ResultRow::word("-");
                  },
                  nullptr, {}, FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")},
       PageColumn{kSocket, ResultColumn::Plain("Qrk(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.result.socketTotal, 15, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.socketTotal, 15, 0); }, nullptr, {},
                  FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Rra(kN)  ")},
       PageColumn{kSoil, ResultColumn::Plain("Rsk(kN)", true),
                  [](const Calc& f, const Combination&) -> Cell {

@@ -232,13 +232,12 @@ void TZKW_FRM_GKZJ1::show(const Calculated<Values>& r) {
 }
 
 void TZKW_FRM_GKZJ1::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (optimisationMode == 1) return;
-  appendPile(sheetLines(last_.values, pileCounter + 1, config().blockRule));
+  last_.remake([this] { return calculate(); });
+  show(*last_);
   // Only a calculation that wrote its sheets closes the precision pop-up: after
   // a refusal the user mends the input and picks a precision again.
-  popbox_jingdu.hide();
+  if (appendPile([this] { return sheetLines(last_->values, pileCounter + 1, config().blockRule); }))
+    popbox_jingdu.hide();
 }
 
 PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {

@@ -76,7 +76,7 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
     double tipShare = 0, sideShare = 0;  // percent; not finite when Qck is 0
     double gammaCR = 0;
   };
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last_->values; }
 
   // The table row and text block of pile `pileNumber` from a calculation's
   // values; `blockRule` closes the block.
@@ -100,7 +100,7 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   inline void keepTexts(Values& v) const;
   // The findings, the result fields and the share captions.
   void show(const Calculated<Values>& r);
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;

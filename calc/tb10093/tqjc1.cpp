@@ -172,15 +172,12 @@ void TZKW_FRM_TQJC1::show(const Calculated<Values>& r) {
 }
 
 void TZKW_FRM_TQJC1::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (!last_.values.sectionChosen) return;
+  last_.remake([this] { return calculate(); });
+  show(*last_);
+  if (!last_->values.sectionChosen) return;
 
-  // 9. The sheets, outside an optimisation run.
-  if (optimisationMode == 1) return;
-  const PileLines lines = RailwaySheetLines(values(), pileCounter + 1);
-  appendPile(lines);
-  popbox_jingdu.hide();
+  // 9. The sheets.
+  if (appendPile([this] { return RailwaySheetLines(values(), pileCounter + 1); })) popbox_jingdu.hide();
 }
 
 }  // namespace vk::tb10093

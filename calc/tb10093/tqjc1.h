@@ -73,8 +73,8 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
     bool formulaChosen = false;  // the calculation came as far as the installation's formula
   };
   // What the last calculation used, as its sheets print it.
-  const Values& values() const { return last_.values; }
-  const RailwayPile& pile() const { return last_.values; }
+  const Values& values() const { return last_->values; }
+  const RailwayPile& pile() const { return last_->values; }
 
   // The input change reset of this window.
   void resetResults();
@@ -94,7 +94,7 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   Calculated<Values> calculate() const;
   // The formula caption, the findings and the result fields.
   void show(const Calculated<Values>& r);
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   // The optimisation run.
   void assign(const OptimisationCombination& c) override;

@@ -149,7 +149,7 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
   using Cell = ResultRow::Cell;
   using FF = FileField;
   constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
-  static constexpr auto driven = [](const Calc& f) { return f.last_.values.method == Installation::Driven; };
+  static constexpr auto driven = [](const Calc& f) { return f.last_->values.method == Installation::Driven; };
   static constexpr auto drivenRow = [](const FF::RowCells& cells) {
     return CellOf(cells, kMethodCol) == kMethodWords[0];
   };
@@ -160,23 +160,23 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                  [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
                  [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
                  FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_.values.ddText); }, nullptr,
+      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }, nullptr,
                  Sorting::By("d"),
                  FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
       PageColumn{kCb, SecondSizeColumn(),
                  [](const Calc& f, const Combination&) -> Cell {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    return v.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
                  }},
       PageColumn{kP, ResultColumn::Plain("[P](kN)", false),
                  [](const Calc& f, const Combination&) {
-                   return ResultRow::byPrecision(f.last_.values.capacity.p, f.last_.values.precision);
+                   return ResultRow::byPrecision(f.last_->values.capacity.p, f.last_->values.precision);
                  },
                  nullptr, Sorting::By("[P]"), FileCell::At(11, 7, kRight, 2, "容许承载 ", " [P](kN) ")},
       PageColumn{kHr, ResultColumn::Plain("hr(mm)", true),
                  [](const Calc& f, const Combination&) -> Cell {
-                   return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_.values.hrText);
+                   return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
                  },
                  [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
                  FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
@@ -198,13 +198,13 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                  {}, FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
       PageColumn{kConditionCol, ResultColumn::Plain("岩石状况", true),
                  [](const Calc& f, const Combination&) {
-                   const int k = f.last_.values.condition;
+                   const int k = f.last_->values.condition;
                    return ResultRow::word(driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
                  },
                  nullptr, {}, FileCell::At(6, 8, kCentre, 2, "岩石层及  ", "清底情况  ")},
       PageColumn{kCCol, ResultColumn::Plain("系数 C", true),
                  [](const Calc& f, const Combination&) -> Cell {
-                   return driven(f) ? ResultRow::fixed(f.last_.values.k.c1, 10, 2) : ResultRow::word("-");
+                   return driven(f) ? ResultRow::fixed(f.last_->values.k.c1, 10, 2) : ResultRow::word("-");
                  },
                  nullptr, {},
                  FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
@@ -213,11 +213,11 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                                   "端阻系数  ", "  C1(C)   ")},
       PageColumn{kC1, ResultColumn::Plain("系数 C1", true),
                  [](const Calc& f, const Combination&) -> Cell {
-                   return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.k.c1, 10, 2);
+                   return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c1, 10, 2);
                  }},
       PageColumn{kC2, ResultColumn::Plain("系数 C2", true),
                  [](const Calc& f, const Combination&) -> Cell {
-                   return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_.values.k.c2, 10, 2);
+                   return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c2, 10, 2);
                  },
                  nullptr, {},
                  FileCell::Custom(10, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
@@ -232,18 +232,18 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                                   "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")},
       PageColumn{kPp, ResultColumn::Plain("Pp(kN)", true),
                  [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_.values;
+                   const Values& v = f.last_->values;
                    const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
                    return ResultRow::fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0);
                  },
                  nullptr, {}, FileCell::At(8, 7, kRight, 3, "端 阻 力  ", " Pp(kN)   ")},
       PageColumn{kEndShare, ResultColumn::Plain("端阻占比", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_.values), 10); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_->values), 10); }, nullptr, {},
                  FileCell::At(9, 6, kRight, 4, "端 阻 力  ", "占百分比  ")},
       PageColumn{kPs, ResultColumn::Plain("Ps(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_.values.capacity.ps, 10, 0); }},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.capacity.ps, 10, 0); }},
       PageColumn{kSideShare, ResultColumn::Plain("侧阻占比", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_.values), 10); }},
+                 [](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_->values), 10); }},
       PageColumn{kRemark, {"备注", 64, 64, true, {}}});
   return columns;
 }

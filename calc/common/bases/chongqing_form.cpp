@@ -92,10 +92,7 @@ void ChongqingSocketForm::calculateAndShow() {
   if (item < 0 || item > 2) return;
   const Calculated<Values>& r = calculateLast();
   show(r);
-  if (optimisationMode != 1) {
-    appendPile(sheetLines(r.values, pileCounter + 1));
-    popbox_jingdu.hide();
-  }
+  if (appendPile([&] { return sheetLines(r.values, pileCounter + 1); })) popbox_jingdu.hide();
   finishClick();
 }
 
@@ -115,7 +112,7 @@ Calculated<ChongqingSocketForm::Values> ChongqingSocketForm::calculate() const {
 }
 
 const Calculated<ChongqingSocketForm::Values>& ChongqingSocketForm::calculateLast() {
-  return MakeInPlace(last_, [this] { return calculate(); });
+  return last_.remake([this] { return calculate(); });
 }
 
 // The section and its sizes with their checks. A rectangle's long side comes

@@ -184,7 +184,7 @@ class ChongqingSocketForm : public CalculatorForm {
 
   const ChongqingCodeTexts& codeTexts_;
   // Always holds a calculation (an empty one until the first).
-  std::optional<Calculated<Values>> last_{std::in_place};
+  LastCalculation<Values> last_;
   // The process list's items as last filled in, by which a calculation keeps
   // the chosen one's text.
   std::vector<const char*> processItems_;

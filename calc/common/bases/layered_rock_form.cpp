@@ -411,13 +411,12 @@ void LayeredRockForm::show(const Calculated<Values>& calculated) {
 }
 
 void LayeredRockForm::cbt_computeClick() {
-  last_ = calculate();
-  show(last_);
-  if (optimisationMode != 0) return;
-  appendPile(setup_.sheetLines(last_.values, pileCounter + 1, config().blockRule));
+  last_.remake([this] { return calculate(); });
+  show(*last_);
   // Only a calculation that wrote its sheets closes the precision pop-up: after
   // a refusal the user mends the input and picks a precision again.
-  popbox_jingdu.hide();
+  if (appendPile([this] { return setup_.sheetLines(last_->values, pileCounter + 1, config().blockRule); }))
+    popbox_jingdu.hide();
 }
 
 // ---- The optimisation run ----

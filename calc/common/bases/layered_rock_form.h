@@ -240,7 +240,7 @@ class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<Laye
   CoefficientSource coefficientSource() const { return static_cast<CoefficientSource>(cbb_chezhuxishu.itemIndex()); }
   bool byIndex() const { return cbb_wanzhengchengdu.itemIndex() == 1; }
 
-  const Values& values() const { return last_.values; }
+  const Values& values() const { return last_->values; }
 
   // The result columns of both windows (layered_results), named and filed
   // as `texts` says, then the window's `own` columns and the remark; made
@@ -283,7 +283,7 @@ class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<Laye
   // The results as the fields show them, in so many digits.
   std::string resultText(const Values& v, double value) const;
   int resultDigits(const Values& v) const;
-  const Calculated<Values>& last() const { return last_; }
+  const Calculated<Values>& last() const { return *last_; }
 
   // Pieces of the pile block both sheets share, from the values.
   // What layer row `r` shows of the calculation in its derived cells.
@@ -348,7 +348,7 @@ class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<Laye
   // The findings, the layer rows' cells and the results.
   void show(const Calculated<Values>& r);
   void showLayer(const Values& v, int row);
-  Calculated<Values> last_;
+  LastCalculation<Values> last_;
 
   // The optimisation run; each window writes its own result rows.
   LayeredRockInputs pageInputs();

@@ -427,7 +427,6 @@ void OptimisationPage::clearForRun(std::uint64_t total) {
   // The run's progress is written in the page's own colour, not in that of
   // the message before it (a refusal's red).
   setStatus({}, colors::Default);
-  form_.optimisationMode = 1;
   // The emptied grids are on screen before the first combination: nothing of
   // an earlier run or screening shows while this one counts.
   form_.showNow();
@@ -632,7 +631,6 @@ void OptimisationPage::cbt_YHsaixuanClick() {
     cbt_YHsave.setEnabled(false);
   } else {
     setStatus("筛选完成，桩数：" + std::to_string(screened.rowCount()) + " 根", colors::Black);
-    form_.optimisationMode = 1;
     cbt_YHsaixuan.setEnabled(false);
     cbt_YHsave.setEnabled(true);
   }

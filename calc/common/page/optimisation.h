@@ -144,8 +144,9 @@ class OptimisationCalculator {
 };
 
 // The two run steps of a calculator that keeps its last calculation in
-// `last_` (a Calculated<Values>) and has `calculate()` and `show(last_)`: each
-// combination is calculated into `last_`, and the last one is shown from it.
+// `last_` (a LastCalculation<Values>) and has `calculate()` and
+// `show(*last_)`: each combination is calculated into `last_`, and the last
+// one is shown from it.
 // The calculator derives from LastCalculationRun<itself> in place of
 // OptimisationCalculator and befriends it.
 template <class Calculator>
@@ -153,12 +154,11 @@ class LastCalculationRun : public OptimisationCalculator {
  protected:
   bool calculateCombination() override {
     Calculator& self = static_cast<Calculator&>(*this);
-    RemakeInPlace(self.last_, [&self] { return self.calculate(); });
-    return !self.last_.refused();
+    return !self.last_.remake([&self] { return self.calculate(); }).refused();
   }
   void showCombination() override {
     Calculator& self = static_cast<Calculator&>(*this);
-    self.show(self.last_);
+    self.show(*self.last_);
   }
   ~LastCalculationRun() = default;
 };

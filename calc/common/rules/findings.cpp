@@ -1,6 +1,14 @@
 #include "calc/common/rules/findings.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vk {
+
+void LastCalculationReadWhileRemade() {
+  std::fputs("A calculation read the last calculation while it was being made again in its place\n", stderr);
+  std::abort();
+}
 
 void Findings::refuse(const Control& input, std::string message) {
   refusingInput_ = writable(input);

@@ -245,4 +245,41 @@ T& RemakeInPlace(T& kept, Make make) {
   }
 }
 
+// Stops the program: the last calculation was read while the next one was
+// being made in its place.
+[[noreturn]] void LastCalculationReadWhileRemade();
+
+// A window's last calculation, which it shows, its sheets print and a run's
+// rows are written from. Each calculation is made in its place (a run makes
+// one per combination): the old one is gone before the new one is made, so a
+// calculation can have nothing of the last one to read. One that tries stops
+// the program at the read, before it could read what is no longer there.
+template <class Values>
+class LastCalculation {
+ public:
+  const Calculated<Values>& operator*() const { return read(); }
+  const Calculated<Values>* operator->() const { return &read(); }
+
+  // Makes what `make` returns the last calculation, in its place.
+  template <class Make>
+  const Calculated<Values>& remake(Make make) {
+    struct Remaking {
+      bool& flag;
+      explicit Remaking(bool& f) : flag(f) { flag = true; }
+      ~Remaking() { flag = false; }
+    } remaking{remaking_};
+    return RemakeInPlace(kept_, make);
+  }
+
+ private:
+  const Calculated<Values>& read() const {
+    if (remaking_) [[unlikely]]
+      LastCalculationReadWhileRemade();
+    return kept_;
+  }
+
+  Calculated<Values> kept_;
+  bool remaking_ = false;
+};
+
 }  // namespace vk

@@ -138,7 +138,7 @@ void CalculatorForm::SaveResultFiles(const std::vector<std::string>&, const std:
     platform().dialogs->showMessage("无权存盘");
     return;
   }
-  if (optimisationMode == 0) {
+  if (!optimising_) {
     if (cbt_PageBook.text() == "1") {
       platform().documents->writeLines(textSheetFileName(), meo_jisuanjieguo_Doc.lines(), false);
       saveState -= 1;
@@ -148,7 +148,7 @@ void CalculatorForm::SaveResultFiles(const std::vector<std::string>&, const std:
       saveState -= 2;
       cbt_Save.setEnabled(false);
     }
-  } else if (optimisationMode == 1 && resultSaver_) {
+  } else if (resultSaver_) {
     resultSaver_->saveResult();
   }
 }
@@ -173,13 +173,13 @@ void CalculatorForm::cbt_CopyRightClick() {
 void CalculatorForm::cbt_YouHuaClick() {
   MainFormLayer.hide();
   YouHuaFormLayer.show();
-  optimisationMode = 1;
+  optimising_ = true;
 }
 
 void CalculatorForm::cbt_YHfanhuiClick() {
   MainFormLayer.show();
   YouHuaFormLayer.hide();
-  optimisationMode = 0;
+  optimising_ = false;
 }
 
 void CalculatorForm::cbt_tuichuClick() { close(); }
@@ -246,7 +246,7 @@ IntegrityReading CalculatorForm::readIntegrity(Findings& f, const Edit& field, s
   return r;
 }
 
-void CalculatorForm::appendPile(const PileLines& pile) {
+void CalculatorForm::appendLines(const PileLines& pile) {
   Memo& xls = meo_jisuanjieguo_Xls;
   Memo& doc = meo_jisuanjieguo_Doc;
   ++pileCounter;

@@ -97,7 +97,11 @@ class CalculatorForm : public Form {
   // Window state.
   int pileCounter = 0;
   int saveState = 0;  // 1 text sheet unsaved, 2 table sheet, 3 both
-  int optimisationMode = 0;
+  // Whether the optimisation page is in use: from "★" until the page's
+  // "返回" (which a row taken back presses too). Meanwhile a calculation shows
+  // its results but adds no pile to the sheets, and "保存" saves the page's
+  // results instead of a sheet.
+  bool optimising() const { return optimising_; }
 
   // The calculation.
   virtual void cbt_computeClick() = 0;
@@ -171,15 +175,25 @@ class CalculatorForm : public Form {
   // found; a refusal ends as a failed check does (red input, red message,
   // the run's stop message, silent abort), another stop is thrown again.
   void show(const Findings& findings);
-  // Appends one pile to both sheets and updates the buttons and save state.
-  void appendPile(const PileLines& pile);
+  // Appends the pile that `lines()` makes to both sheets and updates the
+  // buttons and save state; true when it did. While the optimisation page is
+  // in use it neither makes nor appends anything.
+  template <class MakeLines>
+  bool appendPile(const MakeLines& lines) {
+    if (optimising_) return false;
+    appendLines(lines());
+    return true;
+  }
   // Shows the result page's state after a calculation that wrote the sheets.
   virtual void afterSheetsWritten();
   // Display precision of a main result: 7 significant digits in the fields, 10 in the sheets.
   std::string byPrecision(double value, int precision = 7) const;
 
  private:
+  void appendLines(const PileLines& pile);
+
   CalculatorConfig config_;
+  bool optimising_ = false;
   ResultSaver* resultSaver_ = nullptr;  // the page that attached itself, if any
   std::vector<Edit*> resultFields_;      // every field a calculation fills
   std::string FPermissionWriteExternalStorage;  // empty on the desktop

@@ -242,4 +242,48 @@ TEST(Findings, ACalculationMadeInPlaceOfTheLastReplacesItWhole) {
   EXPECT_EQ(kept.values.ra, 0);
 }
 
+// A window's last calculation is remade where it is kept, and read there once
+// it is made; one that could not be made leaves an empty one to read.
+TEST(Findings, TheLastCalculationIsRemadeInItsPlace) {
+  struct Values {
+    std::vector<std::string> layers;
+    double ra = 0;
+  };
+  vk::LastCalculation<Values> last;
+  const vk::Calculated<Values>* place = &*last;
+  const vk::Calculated<Values>& made = last.remake([] {
+    return vk::Calculate<Values>([](Findings&, Values& v) {
+      v.layers = {"第1层", "第2层"};
+      v.ra = 2;
+    });
+  });
+  EXPECT_EQ(&made, place);
+  EXPECT_EQ(last->values.layers.size(), 2u);
+  EXPECT_EQ(last->values.ra, 2);
+
+  EXPECT_THROW(last.remake([]() -> vk::Calculated<Values> { throw std::bad_alloc(); }), std::bad_alloc);
+  EXPECT_EQ(&*last, place);
+  EXPECT_TRUE(last->values.layers.empty());
+  EXPECT_EQ(last->values.ra, 0);
+}
+
+// A calculation cannot read the last one, which is gone while the new one is
+// made in its place: the read stops the program, whether the calculation is a
+// run's combination or a "计算".
+TEST(FindingsDeathTest, ACalculationThatReadsTheLastOneStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Window {
+    vk::LastCalculation<double> last_;
+    vk::Calculated<double> calculate() const {
+      return vk::Calculate<double>([this](Findings&) { return last_->values + 1; });
+    }
+  };
+  EXPECT_DEATH(
+      {
+        Window w;
+        w.last_.remake([&w] { return w.calculate(); });
+      },
+      "read the last calculation while it was being made");
+}
+
 }  // namespace

@@ -67,7 +67,7 @@ TYPED_TEST(LayeredTakeBack, RestoresTheSectionTheLayerTheBasisAndTheStrengthMode
   this->run([&] { window.cbt_YouHua.click(); });
   this->run([&] { rows.onCellDblClick(0, 0); });
   EXPECT_TRUE(window.MainFormLayer.visible());
-  EXPECT_EQ(window.optimisationMode, 0);
+  EXPECT_FALSE(window.optimising());
   EXPECT_EQ(window.cbb_jmlx.itemIndex(), 2);
   EXPECT_EQ(window.cbe_dd.text(), "2500");
   EXPECT_EQ(window.cbe_tyzd.text(), "1500");

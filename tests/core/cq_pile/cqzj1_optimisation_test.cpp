@@ -219,7 +219,7 @@ TEST_F(Cqzj1OptimisationTest, TakeBackWritesTheRowIntoTheInputPage) {
   doubleClick(raw, 359);  // a square on the tip basis
   EXPECT_TRUE(f.MainFormLayer.visible());
   EXPECT_FALSE(f.YouHuaFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
   EXPECT_EQ(f.cbe_dd.text(), "2000");
   EXPECT_EQ(f.cbe_tyzd.text(), "2000");

@@ -45,7 +45,7 @@ TEST_F(Cqzj2OptimisationTest, DefaultRunWithTheDowndragSwitchOnly) {
   // The first row: a circle d 1000 on frk 35, C25, process 1.
   EXPECT_EQ(raw.row(0), (Strings{"ZH-001", "圆  桩", "1000", "-", "14844", "8412", "2.0d", "1", "35.00", "干 作 业",
                                  "1.0800", "C25", "604", "14844", "100%", "7687", "91%", "", "1", "0"}));
-  EXPECT_TRUE(f.optimisationMode == 1);
+  EXPECT_TRUE(f.optimising());
   EXPECT_EQ(f.pileCounter, 0);
 }
 

@@ -248,7 +248,7 @@ TEST_F(Gbjc1OptimisationTest, TakeBackWritesTheRowsInputs) {
   run([&] { f.cbt_YouHua.click(); });
   run([&] { raw.onCellDblClick(0, 0); });
   EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_EQ(f.cbe_jmlx.itemIndex(), 2);
   EXPECT_EQ(f.cbe_dd.text(), "1500");
   EXPECT_EQ(f.cbe_tyzd.text(), "1500");

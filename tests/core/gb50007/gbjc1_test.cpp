@@ -355,14 +355,4 @@ TEST_F(Gbjc1Test, DisplayPrecisionFormatsQpaAndRa) {
   EXPECT_EQ(f.pileCounter, 5);
 }
 
-TEST_F(Gbjc1Test, OptimisationModeWritesNoSheet) {
-  click(f.cbt_YouHua);
-  compute();
-  EXPECT_EQ(results(), (Strings{"0.2000", "7000", "5498"}));
-  EXPECT_EQ(status(), "较硬岩,岩体较完整");
-  EXPECT_EQ(f.pileCounter, 0);
-  EXPECT_EQ(f.meo_jisuanjieguo_Doc.count(), 0);
-  EXPECT_EQ(f.meo_jisuanjieguo_Xls.count(), 0);
-}
-
 }  // namespace

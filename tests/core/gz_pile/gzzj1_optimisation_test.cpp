@@ -209,7 +209,7 @@ TEST_F(Gzzj1OptimisationTest, ScreenSortAndTakeBack) {
   const Strings row = raw.row(last);
   doubleClick(raw, last);
   EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_EQ(f.cbb_jmlx.text(), "矩形桩");
   EXPECT_EQ(f.cbe_dd.text(), row[cDa]);
   EXPECT_EQ(f.cbe_tyzd.text(), row[cCb]);

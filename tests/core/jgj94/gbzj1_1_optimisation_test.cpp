@@ -110,7 +110,6 @@ TEST_F(Gbzj1_1OptimisationTest, DefaultRunWithTheSwitches) {
   EXPECT_EQ(raw.cell(cNo, 0), "ZH-001");
   EXPECT_EQ(raw.cell(cRemark, 0), "");
   // Each row agrees with the calculator computing the same inputs with the downdrag load.
-  f.optimisationMode = 0;
   for (int r : {0, 77, 161}) {
     SCOPED_TRACE(r);
     const Strings row = raw.row(r);

@@ -338,7 +338,7 @@ TEST_F(Gbzj1_1Test, PageButtonsFollowTheirBoxes) {
 }
 
 TEST_F(Gbzj1_1Test, OptimisationModeWritesFieldsButNoSheet) {
-  f.optimisationMode = 1;
+  click(f.cbt_YouHua);
   tickPages(true, true);
   compute();
   EXPECT_EQ(f.edt_Rajin.text(), "8434");

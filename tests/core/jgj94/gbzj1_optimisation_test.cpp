@@ -145,7 +145,7 @@ TEST_F(Gbzj1OptimisationTest, DefaultRunMakesEveryCombination) {
   EXPECT_FALSE(page.cbt_YHcompute.enabled());
   EXPECT_TRUE(page.cbt_YHsaixuan.enabled());
   EXPECT_TRUE(page.cbt_YHsave.enabled());
-  EXPECT_EQ(f.optimisationMode, 1);
+  EXPECT_TRUE(f.optimising());
   // The input page shows the last combination; no pile reached the sheets.
   EXPECT_EQ(f.cbe_dd.text(), "2000");
   EXPECT_EQ(f.cbe_hr.text(), "3.0d");
@@ -597,7 +597,7 @@ TEST_P(Gbzj1OptTakeBackTest, PutsTheRowBackOnTheInputPage) {
   EXPECT_EQ(f.cbb_czgy.itemIndex(), c.process);
   EXPECT_TRUE(f.MainFormLayer.visible());
   EXPECT_FALSE(f.YouHuaFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   // Nothing is computed: the results are cleared and "计算" is offered.
   EXPECT_EQ(f.edt_ra.text(), "");
   EXPECT_TRUE(f.cbt_compute.visible());

@@ -256,7 +256,7 @@ TEST_F(Gbzj1Test, PrecisionPopupChoiceRecomputesAndAppendsAPile) {
 
 TEST_F(Gbzj1Test, OptimisationModeWritesFieldsButNoSheets) {
   click(f.cbt_YouHua);
-  EXPECT_EQ(f.optimisationMode, 1);
+  EXPECT_TRUE(f.optimising());
   EXPECT_TRUE(f.YouHuaFormLayer.visible());
   EXPECT_FALSE(f.MainFormLayer.visible());
   f.dispatch([&] { f.cbt_computeClick(); });
@@ -265,7 +265,7 @@ TEST_F(Gbzj1Test, OptimisationModeWritesFieldsButNoSheets) {
   EXPECT_EQ(f.pileCounter, 0);
   EXPECT_TRUE(f.cbt_compute.visible());
   click(f.cbt_YHfanhui);
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_TRUE(f.MainFormLayer.visible());
 }
 

@@ -183,7 +183,7 @@ TEST_F(Gbzj2OptimisationTest, TakeBackFromTheScreenedGrid) {
   // Back on the input page with the results cleared and "计算" offered.
   EXPECT_TRUE(f.MainFormLayer.visible());
   EXPECT_FALSE(f.YouHuaFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   for (auto* e : {&f.edt_kesais, &f.edt_Qrs, &f.edt_Qrk, &f.edt_ra, &f.edt_raZW, &f.edt_rc})
     EXPECT_EQ(e->text(), "") << e->name();
   EXPECT_EQ(f.lb_Qrs.text(), "侧阻力Qrs(kN)");

@@ -316,7 +316,7 @@ TEST_F(Gbzj3OptimisationTest, TakingBackASquareRowFillsTheInputPage) {
   EXPECT_EQ(f.layerCount(), 1);
   EXPECT_EQ(f.cbb_chezhuxishu.itemIndex(), 1);
   EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_EQ(f.edt_ra.text(), "");
   EXPECT_TRUE(f.cbt_compute.visible());
   EXPECT_FALSE(f.cbt_View.visible());

@@ -258,7 +258,7 @@ TEST_F(Gbkc1OptimisationTest, SortScreenTakeBackAndSave) {
   const std::vector<std::string> row = screened.row(square);
   run([&] { screened.onCellDblClick(1, square); });
   EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
   EXPECT_EQ(f.cbe_dd.text(), row[kDa]);
   EXPECT_EQ(f.cbe_tyzd.text(), row[kDa]);

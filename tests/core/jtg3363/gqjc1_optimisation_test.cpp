@@ -165,7 +165,7 @@ TEST_F(Gqjc1OptimisationTest, OverburdenTakesTheGridsSoilLayers) {
   // Taking a row back: the basis and the soil as the row says.
   run([&] { raw.onCellDblClick(1, 0); });
   EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_EQ(f.cbe_dd.text(), "1500");
   EXPECT_EQ(f.cbb_tuchengshu.itemIndex(), 3);
   EXPECT_EQ(f.StringGrid_YC1.cell(rc::kGrade, 0), "较完整");

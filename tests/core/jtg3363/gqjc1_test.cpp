@@ -251,15 +251,6 @@ TEST_F(Gqjc1Test, LayerStops) {
   EXPECT_EQ(rock.cell(rc::kC2, 0), "0");
 }
 
-TEST_F(Gqjc1Test, OptimisationModeWritesNoSheet) {
-  click(f.cbt_YouHua);
-  compute();
-  EXPECT_EQ(f.edt_ra.text(), "10367");
-  EXPECT_EQ(f.pileCounter, 0);
-  EXPECT_EQ(f.meo_jisuanjieguo_Doc.count(), 0);
-  EXPECT_TRUE(f.cbt_compute.visible());
-}
-
 // The two grids and the sheets after a few steps are the same whether or not
 // anyone read the grids between them: what a calculation writes is there
 // whenever a grid is read, and what came after it stays on top.

@@ -119,7 +119,7 @@ TEST_F(Gkzj1OptimisationTest, ScreeningSortingAndTakeBack) {
   click(f.cbt_YouHua);
   doubleClick(raw, 0);
   EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_EQ(f.cbe_dd.text(), "1200");
   EXPECT_EQ(f.cbe_hr.text(), "2.0d");
   EXPECT_EQ(f.edt_frk.text(), "40.00");

@@ -224,7 +224,7 @@ TEST_F(Tqjc1OptimisationTest, TakeBackOfADrivenRow) {
   ASSERT_EQ(raw.cell(kSection, 5), "矩形桩");
   run([&] { page.Grid2_YouhuajieguoCellDblClick(1, 5); });
   EXPECT_TRUE(f.MainFormLayer.visible());
-  EXPECT_EQ(f.optimisationMode, 0);
+  EXPECT_FALSE(f.optimising());
   EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
   EXPECT_EQ(f.cbe_dd.text(), "1500");
   EXPECT_EQ(f.cbe_tyzd.text(), "1000");

@@ -334,14 +334,4 @@ TEST_F(Tqjc1Test, ChangeHandlersMarkBadValuesAndOfferComputeAgain) {
   EXPECT_EQ(f.lb_shuoming.text(), "");
 }
 
-TEST_F(Tqjc1Test, OptimisationModeWritesNoSheet) {
-  click(f.cbt_YouHua);
-  compute();
-  EXPECT_EQ(text("edt_ra"), "10210");
-  EXPECT_EQ(f.pileCounter, 0);
-  EXPECT_TRUE(doc().empty());
-  EXPECT_TRUE(f.cbt_compute.visible());
-  EXPECT_FALSE(f.cbt_View.visible());
-}
-
 }  // namespace

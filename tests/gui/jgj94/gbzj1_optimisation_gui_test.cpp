@@ -173,7 +173,7 @@ TEST_F(Gbzj1OptimisationWindowTest, DoubleClickTakesARowBack) {
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_TRUE(w<QWidget>("YouHuaFormLayer")->isHidden());
   EXPECT_EQ(window->calculator().cbb_czgy.itemIndex(), 1);
-  EXPECT_EQ(window->calculator().optimisationMode, 0);
+  EXPECT_FALSE(window->calculator().optimising());
 }
 
 TEST_F(Gbzj1OptimisationWindowTest, AMillionRowsOpenAndScrollAtOnce) {
