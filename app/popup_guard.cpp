@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace vk {
@@ -65,6 +66,16 @@ bool PopupGuard::eventFilter(QObject* watched, QEvent* event) {
         pending_.clear();
       }
       break;
+    case QEvent::KeyPress: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (!widget || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) break;
+      const QWidget* window = widget->window();
+      if (window->windowType() == Qt::Popup || window->isModal()) break;
+      const QList<QPointer<QWidget>> up = visiblePopupsExcept(nullptr);
+      if (up.isEmpty()) break;
+      hideAll(up);
+      return true;
+    }
     case QEvent::WindowStateChange: {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget && widget->isWindow() && !isWatched(widget)) hideAll(visiblePopupsExcept(nullptr));

@@ -5,7 +5,10 @@
 //    press is over, so a button that shows a pop-up which is already visible
 //    leaves it hidden; a press inside a pop-up keeps that one open;
 //  - a normal window that is minimised, maximised or restored, or loses the
-//    focus to anything but a pop-up (another program included), hides them.
+//    focus to anything but a pop-up (another program included), hides them;
+//  - Escape, pressed in a pop-up or in another window of the program, hides
+//    them, and goes no further (a list dropped down or a dialog keeps its
+//    own Escape).
 // Hiding is all: a pop-up is never deleted here.
 #include <QList>
 #include <QObject>

@@ -95,18 +95,21 @@ QScrollBar* scrollBarOf(QWidget* window) {
   return scroller && scroller->isVisible() ? scroller->verticalScrollBar() : nullptr;
 }
 
-// One turn of the wheel toward the user, over the middle of `bar`, as Qt
-// delivers one from the window system: to the bar, then up through its
-// parents until one takes it (or something watching it does).
-void turnWheelDownOver(QScrollBar* bar) {
+// One turn of the wheel, toward the user (a negative `delta`) or away, over
+// the middle of `bar`, as Qt delivers one from the window system: to the
+// bar, then up through its parents until one takes it (or something
+// watching it does).
+void turnWheelOver(QScrollBar* bar, int delta) {
   const QPoint global = bar->mapToGlobal(bar->rect().center());
   for (QWidget* w = bar; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
     const QPointF at = w->mapFromGlobal(QPointF(global));
-    QWheelEvent wheel(at, QPointF(global), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+    QWheelEvent wheel(at, QPointF(global), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     if (QApplication::sendEvent(w, &wheel) && wheel.isAccepted()) break;  // a handler that does not take it ignores it
   }
 }
+
+void turnWheelDownOver(QScrollBar* bar) { turnWheelOver(bar, -120); }
 
 // Turns the wheel down over the window's scroll bar, as a user scrolls a
 // window lower than its screen, until `target` is wholly in view; whether it is.
@@ -114,6 +117,15 @@ bool scrollDownTo(QWidget* window, const QWidget* target) {
   QScrollBar* bar = scrollBarOf(window);
   for (int turn = 0; bar && turn < 30 && !wholeInView(target); ++turn) turnWheelDownOver(bar);
   return wholeInView(target);
+}
+
+// Turns the wheel up over the window's scroll bar until its content shows its top.
+void scrollUpToTheTop(QWidget* window) {
+  QScrollBar* bar = scrollBarOf(window);
+  for (int turn = 0; bar && turn < 30 && bar->value() > 0; ++turn) turnWheelOver(bar, 120);
+  if (bar) {
+    ASSERT_EQ(bar->value(), 0);
+  }
 }
 
 std::string nameOf(const QWidget* w) {
@@ -194,7 +206,8 @@ TEST_P(LaptopCalculator, OpensWithItsFirstFieldAndComputeInView) {
   EXPECT_TRUE(wholeInView(field));
   auto* compute = find("cbt_compute");
   ASSERT_NE(compute, nullptr);
-  if (fitTogether(field, compute)) {
+  // The window shows its top: "计算" with it where the height allows.
+  if (fitTogether(find("lb_cxm"), compute)) {
     EXPECT_TRUE(wholeInView(compute));
   }
   // Tab and Shift+Tab move the focus about the page, each stop in view.
@@ -334,6 +347,157 @@ INSTANTIATE_TEST_SUITE_P(ResearchWindows, LaptopWarningPanel,
                          ::testing::Combine(::testing::Values(QStringLiteral("TZKW_FRM_GBZJ3"),
                                                               QStringLiteral("TZKW_FRM_GZZJ3")),
                                             ::testing::Values("laptop", "taskbar", "short")),
+                         [](const ::testing::TestParamInfo<WindowOnScreen>& p) {
+                           return std::get<0>(p.param).toStdString() + "_" + std::get<1>(p.param);
+                         });
+
+// ---- opening, the optimisation page's status line, Tab ----
+
+// The screens of a laptop under a common task bar and of a low one.
+using LaptopWindow = LaptopCalculator;
+
+// A window opens showing its top: the heading, and the section type that
+// decides which sizes apply, show whole with the focused field; so does the
+// optimisation page, with its heading and the widget that has the keys.
+TEST_P(LaptopWindow, OpensShowingItsTopWithTheSectionTypeAndTheFocusedField) {
+  agree();
+  QWidget* field = find("cbe_dd");
+  ASSERT_TRUE(field && holdsFocus(field)) << nameOf(focused());
+  EXPECT_TRUE(wholeInView(field));
+  auto* heading = find<QLabel>("lb_cxm");
+  ASSERT_NE(heading, nullptr);
+  ASSERT_EQ(heading->text(), QStringLiteral("嵌岩桩承载力计算"));
+  std::vector<const QWidget*> top{heading};
+  // The section type's caption and its list, where the window has one.
+  if (QWidget* caption = find("lb_jmlx")) {
+    EXPECT_EQ(find<QLabel>("lb_jmlx")->text(), QStringLiteral("桩身截面类型"));
+    top.push_back(caption);
+    for (const char* list : {"cbb_jmlx", "cbe_jmlx"})
+      if (QWidget* w = find(list); w && w->isVisible()) top.push_back(w);
+    EXPECT_EQ(top.size(), 3u) << "no list beside the section type";
+  }
+  for (const QWidget* w : top) {
+    ASSERT_TRUE(fitTogether(w, field)) << nameOf(w);
+    EXPECT_TRUE(wholeInView(w)) << nameOf(w) << ": of its " << w->height() << " px, " << shownPart(w).height()
+                                << " show";
+  }
+
+  auto* star = find<QPushButton>("cbt_YouHua");
+  if (!star || !star->isVisible()) return;
+  ASSERT_TRUE(tabTo(star));
+  QTest::keyClick(star, Qt::Key_Return);
+  ASSERT_TRUE(find("YouHuaFormLayer")->isVisible());
+  auto* title = find<QLabel>("lb_youhuabiaoti");
+  ASSERT_EQ(title->text(), QStringLiteral("嵌岩桩优化设计"));
+  ASSERT_NE(focused(), nullptr);
+  EXPECT_TRUE(find("YouHuaFormLayer")->isAncestorOf(focused())) << nameOf(focused());
+  EXPECT_TRUE(wholeInView(focused())) << nameOf(focused());
+  if (fitTogether(title, focused())) {
+    EXPECT_TRUE(wholeInView(title)) << "of the heading's " << title->height() << " px, "
+                                    << shownPart(title).height() << " show";
+  }
+}
+
+// Whatever writes the optimisation page's status line under its buttons (a
+// run refused for its size, stopped by a refusal or ended, a save, a
+// screening, a sort), the line comes into view, also when the user had
+// scrolled up to the ranges before.
+TEST_P(LaptopWindow, TheOptimisationStatusLineComesIntoViewWheneverItIsWritten) {
+  auto* star = find<QPushButton>("cbt_YouHua");
+  if (!star || !star->isVisible()) GTEST_SKIP() << "no optimisation page";
+  agree();
+  ASSERT_TRUE(tabTo(star));
+  QTest::keyClick(star, Qt::Key_Return);
+  ASSERT_TRUE(find("YouHuaFormLayer")->isVisible());
+  auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* status = find<QLabel>("lb_YHxingxi");
+  auto* run = find<QPushButton>("cbt_YHcompute");
+  auto* screen = find<QPushButton>("cbt_YHsaixuan");
+  auto* save = find<QPushButton>("cbt_YHsave");
+  ASSERT_TRUE(ranges && status && run && screen && save);
+  int row = 0;
+  while (row < ranges->model()->rowCount() &&
+         !ranges->model()->index(row, 0).data().toString().contains(QLatin1String("d(mm)")))
+    ++row;
+  ASSERT_LT(row, ranges->model()->rowCount());
+  QStringList diameters;
+  for (int column = 1; column <= 3; ++column) diameters << ranges->model()->index(row, column).data().toString();
+
+  // The user scrolls up to the ranges, Tabs to the button, which comes into
+  // view above the line, and presses Return.
+  const auto pressAfterScrollingUp = [&](QPushButton* button) {
+    scrollUpToTheTop(window);
+    if (holdsFocus(button)) QTest::keyClick(button, Qt::Key_Tab);
+    ASSERT_TRUE(tabTo(button)) << "Shift+Tab stays at " << nameOf(focused());
+    ASSERT_TRUE(wholeInView(button));
+    QTest::keyClick(button, Qt::Key_Return);
+  };
+  const auto expectLineInView = [&](const char* event, const char* begins) {
+    EXPECT_TRUE(status->text().startsWith(QString::fromUtf8(begins)))
+        << event << ": " << status->text().toStdString();
+    EXPECT_TRUE(wholeInView(status)) << event << ": of the line's " << status->height() << " px, "
+                                     << shownPart(status).height() << " show";
+  };
+
+  vk::test::typeIntoCells(ranges, row, 1, {QStringLiteral("100"), QStringLiteral("100000000"), QStringLiteral("1")});
+  pressAfterScrollingUp(run);
+  expectLineInView("refused", "组合数过多(");
+
+  vk::test::typeIntoCells(ranges, row, 1, {QStringLiteral("0"), QStringLiteral("0")});
+  pressAfterScrollingUp(run);
+  expectLineInView("stopped", "运行中止");
+  EXPECT_EQ(status->palette().color(QPalette::WindowText), kRed);
+
+  vk::test::typeIntoCells(ranges, row, 1, diameters);
+  pressAfterScrollingUp(run);
+  expectLineInView("ended", "计算完成，桩数：");
+
+  // Saved: the raw rows are in the file, and the line still says what the run made.
+  pressAfterScrollingUp(save);
+  EXPECT_EQ(fake.documents.order.size(), 1u);
+  expectLineInView("saved", "计算完成，桩数：");
+
+  pressAfterScrollingUp(screen);
+  expectLineInView("screened", "");
+  EXPECT_FALSE(status->text().isEmpty());
+
+  // A header of the grid on show, clicked where the user sees it.
+  auto* screened = find<QTableView>("Grid3_Youhuasaixuan");
+  auto* shown = screened->isVisible() ? screened : find<QTableView>("Grid2_Youhuajieguo");
+  const QString before = status->text();
+  scrollUpToTheTop(window);
+  ASSERT_TRUE(wholeInView(shown->horizontalHeader()) || scrollDownTo(window, shown->horizontalHeader()));
+  vk::test::FormDriver::clickHeader(shown, 1);
+  EXPECT_NE(status->text(), before);
+  expectLineInView("sorted", "");
+}
+
+// Tab and Shift+Tab stop at fields and buttons, never at the scroll area
+// that carries the pages of a window lower than its screen.
+TEST_P(LaptopWindow, TabNeverStopsAtTheScrollArea) {
+  agree();
+  auto* scroller = window->findChild<QScrollArea*>();
+  if (!scroller || !scroller->isVisible()) GTEST_SKIP() << "the window fits its screen";
+  // Round the whole page and back, from its first field.
+  QWidget* first = focused();
+  ASSERT_NE(first, nullptr);
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+    int press = 0;
+    do {
+      QTest::keyClick(focused(), key);
+      ++press;
+      ASSERT_NE(focused(), nullptr);
+      ASSERT_FALSE(focused() == scroller || focused() == scroller->viewport() || focused() == scroller->widget())
+          << "after " << press << " presses";
+    } while (focused() != first && press < 400);
+    EXPECT_EQ(focused(), first) << "no way round the page, at " << nameOf(focused());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, LaptopWindow,
+                         ::testing::Combine(::testing::ValuesIn(vk::calculatorWindowNames()),
+                                            ::testing::Values("taskbar", "short")),
                          [](const ::testing::TestParamInfo<WindowOnScreen>& p) {
                            return std::get<0>(p.param).toStdString() + "_" + std::get<1>(p.param);
                          });

@@ -346,6 +346,35 @@ TEST_F(ShellTest, CalculatorAboutBoxIsSharedAndToggledByPressesOnItsButton) {
   EXPECT_TRUE(isShown(box));
 }
 
+// Escape closes an about box from the keyboard: pressed in the window that
+// showed it, which keeps the keys, or in the box itself. The About page
+// stays chosen.
+TEST_F(ShellTest, EscapeClosesAnAboutBox) {
+  QWidget* calculator = launcher.launch(QStringLiteral("TZKW_FRM_GBJC1"));
+  calculator->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
+  QPushButton* copyright = static_cast<DummyCalculator*>(calculator)->copyright;
+  for (bool inTheBox : {false, true}) {
+    SCOPED_TRACE(inTheBox ? "Escape in the box" : "Escape in the calculator");
+    click(copyright);
+    flush();
+    QWidget* box = calculatorAbout.box();
+    ASSERT_TRUE(isShown(box));
+    QTest::keyClick(inTheBox ? box : static_cast<QWidget*>(copyright), Qt::Key_Escape);
+    flush();
+    EXPECT_FALSE(isShown(box));
+  }
+
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  choosePage(5);
+  ASSERT_TRUE(aboutShown());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  flush();
+  EXPECT_FALSE(aboutShown());
+  EXPECT_EQ(shownPage(), 5);
+}
+
 // A click into another window of the program activates that window first;
 // when the click is quick, the press and release are handled before the event
 // loop turns again. What the click shows stays shown.

@@ -34,10 +34,16 @@ QGroupBox { font-weight: bold; }
 // page, and the warning panel that the research calculators show before it.
 constexpr const char* kInputPage = "MainFormLayer";
 constexpr const char* kFocusPages[] = {kInputPage, "AlertLayer"};
+// The optimisation page, which keeps the focus it is given.
+constexpr const char* kOptimisationPage = "YouHuaFormLayer";
 // On the input page: "计算", "结果" in its place, and the status label.
 constexpr const char* kCompute = "cbt_compute";
-constexpr const char* kView = "cbt_View";
 constexpr const char* kStatusLabel = "lb_shuoming";
+// On the optimisation page: its status line, the buttons that write it (run,
+// screen, save) and the result grids whose header clicks sort.
+constexpr const char* kRunStatusLabel = "lb_YHxingxi";
+constexpr const char* kRunActions[] = {"cbt_YHcompute", "cbt_YHsaixuan", "cbt_YHsave"};
+constexpr const char* kSortedGrids[] = {"Grid2_Youhuajieguo", "Grid3_Youhuasaixuan"};
 
 void paintGradient(QWidget* widget, const QColor& top) {
   QPainter p(widget);
@@ -92,6 +98,10 @@ void CalculatorWindow::bindForm() {
       focusPages_.emplace_back(page);
     }
   }
+  if (auto* page = findChild<QWidget*>(QString::fromLatin1(kOptimisationPage), Qt::FindDirectChildrenOnly)) {
+    page->installEventFilter(this);
+    optimisationPage_ = page;
+  }
   const QString family = sheetFontFamily();
   for (auto* memo : findChildren<QPlainTextEdit*>()) {
     QFont f = memo->font();
@@ -110,9 +120,16 @@ void CalculatorWindow::bindForm() {
   form_->onCloseRequested = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
   for (auto* button : findChildren<QAbstractButton*>()) button->installEventFilter(this);
   connect(binding_, &FormBinding::refreshed, this, &CalculatorWindow::refocusFallenButton);
-  // After the calculation, which the binding runs on the same click.
+  // After the calculation, which the binding runs on the same click; so for
+  // whatever writes the optimisation page's status line.
   if (auto* compute = findChild<QAbstractButton*>(QString::fromLatin1(kCompute)))
-    connect(compute, &QAbstractButton::clicked, this, &CalculatorWindow::showOutcome);
+    connect(compute, &QAbstractButton::clicked, this, [this] { showOutcome(kStatusLabel); });
+  for (const char* name : kRunActions)
+    if (auto* action = findChild<QAbstractButton*>(QString::fromLatin1(name)))
+      connect(action, &QAbstractButton::clicked, this, [this] { showOutcome(kRunStatusLabel); });
+  for (const char* name : kSortedGrids)
+    if (auto* grid = findChild<QTableView*>(QString::fromLatin1(name)))
+      connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { showOutcome(kRunStatusLabel); });
   fitToScreen();
 }
 
@@ -127,6 +144,20 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
     for (const QPointer<QWidget>& page : focusPages_)
       if (page == watched) pageShown(page);
+    if (optimisationPage_ && optimisationPage_ == watched) {
+      // The keys go with the page, to its first stop (its ranges), unless
+      // they are on it already; the page shows from its top.
+      QWidget* keys = focusWidget();
+      if (!keys || !optimisationPage_->isAncestorOf(keys) || !keys->isVisible()) {
+        for (QWidget* w = optimisationPage_->nextInFocusChain(); w != optimisationPage_; w = w->nextInFocusChain()) {
+          if (optimisationPage_->isAncestorOf(w) && reachable(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+          }
+        }
+      }
+      fit_->keepInView({optimisationPage_, focusWidget()});
+    }
   } else if (event->type() == QEvent::FocusOut) {
     // Qt moves the focus on as a focused button is hidden, just before the
     // button learns that it is.
@@ -159,31 +190,30 @@ std::vector<QWidget*> CalculatorWindow::redFields() const {
 }
 
 void CalculatorWindow::pageShown(QWidget* page) {
-  if (page->objectName() != QLatin1String(kInputPage)) {
-    // A panel that asks first (the warning panel) reads from its top: its
-    // heading shows as far as the height allows with the button that has
-    // the keys.
-    focusFirstField(page);
-    fit_->keepInView({page, focusWidget()});
-    return;
-  }
   // Back from a refusal (an optimisation run that stopped): the field to
   // mend, with the message that says why.
-  const std::vector<QWidget*> red = redFields();
+  const std::vector<QWidget*> red = page->objectName() == QLatin1String(kInputPage) ? redFields() : std::vector<QWidget*>{};
   if (!red.empty()) {
     focusField(red.front());
     fit_->keepInView({findChild<QWidget*>(QString::fromLatin1(kStatusLabel)), red.front()});
     return;
   }
+  // A page reads from its top: its heading, and on the input page the
+  // section type that decides which sizes apply, show as far as the height
+  // allows with the widget that has the keys.
   focusFirstField(page);
-  auto* compute = findChild<QWidget*>(QString::fromLatin1(kCompute));
-  if (compute && compute->isHidden()) compute = findChild<QWidget*>(QString::fromLatin1(kView));
-  fit_->keepInView({compute, focusWidget()});
+  fit_->keepInView({page, focusWidget()});
 }
 
-void CalculatorWindow::showOutcome() {
+void CalculatorWindow::showOutcome(const char* statusLabel) {
+  auto* status = findChild<QWidget*>(QString::fromLatin1(statusLabel));
+  if (qstrcmp(statusLabel, kStatusLabel) != 0) {
+    // The optimisation page's line under its buttons says what the click
+    // did; the widget that has the keys shows with it where the height allows.
+    fit_->keepInView({focusWidget(), status});
+    return;
+  }
   const std::vector<QWidget*> red = redFields();
-  auto* status = findChild<QWidget*>(QString::fromLatin1(kStatusLabel));
   fit_->keepInView({red.empty() ? nullptr : red.front(), status, focusWidget()});
 }
 

@@ -14,10 +14,12 @@
 //
 // Whenever the input page (or a warning panel shown before it) comes into
 // view, the keyboard focus goes to its first field, so typing fills it (to
-// the field a refusal turned red, when there is one), and the page scrolls
-// to show that field and, where the height allows, "计算" (a warning panel:
-// its top, with the heading). After "计算" the
-// page scrolls to the outcome: the status label and the field turned red.
+// the field a refusal turned red, when there is one, which shows with the
+// message that says why). A page that comes into view, the optimisation page
+// too, shows its top with its heading, and scrolls only as far as it must to
+// show the widget that has the keys. After "计算" the page scrolls to the
+// outcome: the status label and the field turned red; after a run, a
+// screening, a sort or a save of the optimisation page, to its status line.
 // When the focused button hides, the focus goes to the button that takes
 // its place, or else to the first field of its page.
 #include <QColor>
@@ -78,7 +80,8 @@ class CalculatorWindow : public QWidget {
   // The input fields of the input page that a refusal turned red.
   std::vector<QWidget*> redFields() const;
   void pageShown(QWidget* page);
-  void showOutcome();
+  // Scrolls to the status label named `statusLabel` after a click that wrote it.
+  void showOutcome(const char* statusLabel);
   void refocusFallenButton();
 
   std::unique_ptr<CalculatorForm> form_;
@@ -86,6 +89,7 @@ class CalculatorWindow : public QWidget {
   QColor top_;
   ScreenFit* fit_ = nullptr;
   std::vector<QPointer<QWidget>> focusPages_;
+  QPointer<QWidget> optimisationPage_;
   // The button the focus last left, during the event now handled.
   QPointer<QWidget> leaving_;
   // The focused button that just hid, and where it was.

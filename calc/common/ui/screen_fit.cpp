@@ -85,6 +85,9 @@ void ScreenFit::wrapInScrollArea() {
   if (scroller_) return;
   scroller_ = new QScrollArea(window_);
   scroller_->setFrameShape(QFrame::NoFrame);
+  // Nothing would show that the scroll area itself has the keys: Tab passes
+  // it by, from the last widget before it to the first within.
+  scroller_->setFocusPolicy(Qt::NoFocus);
   scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* content = new ScrolledContent(background_, scroller_);
   content->setFixedSize(formSize_);
