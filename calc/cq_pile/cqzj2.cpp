@@ -75,8 +75,6 @@ TZKW_FRM_CQZJ2::TZKW_FRM_CQZJ2()
                              {" 下拉荷载  标准荷载  设计荷载 ", "  Qgn(kN)  限值[Nk]  限值 [N] "})),
       side(*this, MainFormLayer,
            SoilSidePageConfig{[this] { return pilePerimeter(); },
-                              // This code keeps a negative li or qsik in the sum, after its message.
-                              false,
                               true,
                               [this] {
                                 img_Logo.hide();
@@ -127,7 +125,7 @@ bool TZKW_FRM_CQZJ2::addSoilSideResistance(Values& v) const {
   s.sideUsed = side.used();
   if (!s.sideUsed) return true;
   const SoilSidePage::Calculation& c = MakeInPlace(s.side, [this] { return side.calculate(); });
-  if (c.refused()) return false;
+  if (!c.stop().empty()) return false;
   v.input.qsk = c.total();
   return true;
 }
@@ -154,9 +152,9 @@ void TZKW_FRM_CQZJ2::addLoadLimits(Values& v) const {
 }
 
 // The side resistance page shows its layers once the checks are shown; its
-// refusal ends the showing with its message.
+// refusal, or a layer below 0, ends the showing with its message.
 void TZKW_FRM_CQZJ2::showSoilSideResistance(const Values& v) {
-  if (v.soil.sideUsed) side.show(*v.soil.side);
+  if (v.soil.sideUsed) side.showRead(*v.soil.side);
 }
 
 // The downdrag page shows its layers after the factor, then the load limits.

@@ -95,7 +95,6 @@ TZKW_FRM_GBZJ1_1::TZKW_FRM_GBZJ1_1()
       side(*this, MainFormLayer,
            SoilSidePageConfig{[this] { return pilePerimeter(); },
                               true,
-                              true,
                               {},
                               [this] {
                                 resetOutputs({&edt_ra, &edt_Rajin, &edt_RajinPercent});
@@ -170,7 +169,7 @@ SocketResistance TZKW_FRM_GBZJ1_1::socketResistance(Values& v) const {
 void TZKW_FRM_GBZJ1_1::sideResistance(Values& v, Findings& f) const {
   if (!side.used()) return;
   const SoilSidePage::Calculation& c = MakeInPlace(v.side, [this] { return side.calculate(); });
-  if (c.refused()) f.refuse(c.refusal);
+  if (!c.stop().empty()) f.refuse(c.stop());
   v.qsk = c.total();
 }
 

@@ -181,6 +181,11 @@ TEST(ResultLineFaultTest, FindsControlCharactersMarksAndNonFiniteNumbers) {
       {"a\u2029b", "U+2029"},
       {"a\u2066b", "U+2066"},
       {"a\u2069b", "U+2069"},
+      {"2\u200B5", "U+200B"},  // the characters that show nothing
+      {"a\u200Cb", "U+200C"},
+      {"a\u200Db", "U+200D"},
+      {"25\u2060", "U+2060"},
+      {"\uFEFF25", "U+FEFF"},
       {"岩石单轴抗压强度标准值frk: nan MPa", "“nan”"},
       {"ψr: -nan", "“nan”"},
       {"  inf", "“inf”"},
@@ -189,7 +194,8 @@ TEST(ResultLineFaultTest, FindsControlCharactersMarksAndNonFiniteNumbers) {
       {"Infinity kN", "“Infinity”"},
       {"NaN", "“NaN”"},
       // Neighbours of the forbidden characters pass.
-      {"a\u2027b\u202Fc\u2065d\u206Ae\u200Df\u00A0g\u00B2h\u061Bi\u061Dj\u0600k\u063F", ""},
+      {"a\u2027b\u202Fc\u2065d\u206Ae\u200Af\u00A0g\u00B2h\u061Bi\u061Dj\u0600k\u063F", ""},
+      {"l\u205Fm\u2061n\uFEFEo\uFF00p（1）：2，3～4", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ResultLineFault(c.line), c.fault) << '"' << c.line << '"';
 }
@@ -205,6 +211,8 @@ TEST(ResultLineFaultTest, FindsTheSameWhereverItLiesInALongLine) {
       {"nan", "“nan”"},           {"INF", "“INF”"},         {"Infinity", "“Infinity”"},
       {"\x01", "U+0001"},         {"\x7f", "U+007F"},       {"\u0085", "U+0085"},
       {"\u202E", "U+202E"},       {"\u2066", "U+2066"},     {"\u061C", "U+061C"},
+      {"\u200B", "U+200B"},       {"\u2060", "U+2060"},     {"\uFEFF", "U+FEFF"},
+      {"（Ra）：", ""},
       {"banana", ""},
       {"abcdefghijnan", ""},      {"NaNo", ""},             {"infinite", ""},
       {"嵌岩桩", ""},              {"ψr≤ζr", ""},
@@ -245,7 +253,7 @@ TEST(ResultLineFaultTest, RefusesExactlyTheCharactersNoInputHolds) {
             << std::hex << unsigned(c) << " after " << before;
     }
   }
-  EXPECT_EQ(refused, 32 + 33 + 1 + 2 + 7 + 4);
+  EXPECT_EQ(refused, 32 + 33 + 1 + 5 + 7 + 1 + 4 + 1);
 }
 
 TEST(ResultLineFaultTest, AWriterRefusesSuchALineAndKeepsTheOldFile) {

@@ -1,6 +1,7 @@
 // The two soil pages on a small window of their own: a diameter box, an input
-// page and the pages configured as the JGJ 94-2008 window configures them
-// (negative values computed as 0) or as a window that keeps negative values.
+// page and the pages configured as the JGJ 94-2008 window configures them,
+// or as a window that keeps the side page's message from one computation to
+// the next.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,10 +21,9 @@ namespace colors = vk::colors;
 
 class SoilWindow : public vk::Form {
  public:
-  explicit SoilWindow(bool negativeAsZero = true, bool clearMessage = true)
+  explicit SoilWindow(bool clearMessage = true)
       : Form("SoilWindow"),
-        side(*this, MainFormLayer,
-             {[this] { return perimeter(); }, negativeAsZero, clearMessage, {}, [this] { ++invalidated; }, {}}),
+        side(*this, MainFormLayer, {[this] { return perimeter(); }, clearMessage, {}, [this] { ++invalidated; }, {}}),
         downdrag(*this, MainFormLayer, {[this] { return perimeter(); }, [this] { ++invalidated; }, {}}) {}
   vk::Layout MainFormLayer{this, "MainFormLayer"};
   vk::Edit cbe_dd{this, "cbe_dd", "1000"};
@@ -120,7 +120,6 @@ TEST_F(SoilSideTest, RunningSumAndSharesOverSeveralLayers) {
 
 struct NegativeCase {
   const char* what;
-  bool negativeAsZero;
   std::vector<std::array<const char*, 2>> layers;  // li, qsik
   const char* message;
   const char* sum;
@@ -130,7 +129,7 @@ class SoilSideNegativeTest : public ::testing::TestWithParam<NegativeCase> {};
 
 TEST_P(SoilSideNegativeTest, ReportsTheLastBadLayerAndGoesOn) {
   const auto& c = GetParam();
-  SoilWindow w(c.negativeAsZero);
+  SoilWindow w;
   auto& g = w.side.Grid1_Zhengmozhulijisuan;
   w.side.cbb_ZhengTuchengshu.setItemIndex(static_cast<int>(c.layers.size()) - 1);
   for (size_t i = 0; i < c.layers.size(); ++i) {
@@ -149,12 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
     Layers, SoilSideNegativeTest,
     ::testing::Values(
         // π·10·10 = 314.16 per sound layer.
-        NegativeCase{"thickness", true, {{"10", "10"}, {"-2", "10"}}, "第2层土厚度错", "314.16"},
-        NegativeCase{"resistance", true, {{"10", "-10"}, {"10", "10"}}, "第1层土侧阻力错", "314.16"},
-        NegativeCase{"lastWins", true, {{"10", "-1"}, {"10", "10"}, {"-1", "10"}}, "第3层土厚度错", "314.16"},
-        NegativeCase{"bothInOneLayer", true, {{"-1", "-1"}}, "第1层土侧阻力错", "0.00"},
-        // A window that keeps negative values lets them lower the sum.
-        NegativeCase{"kept", false, {{"10", "10"}, {"-2", "10"}}, "第2层土厚度错", "251.33"}),
+        NegativeCase{"thickness", {{"10", "10"}, {"-2", "10"}}, "第2层土厚度错", "314.16"},
+        NegativeCase{"resistance", {{"10", "-10"}, {"10", "10"}}, "第1层土侧阻力错", "314.16"},
+        NegativeCase{"lastWins", {{"10", "-1"}, {"10", "10"}, {"-1", "10"}}, "第3层土厚度错", "314.16"},
+        NegativeCase{"bothInOneLayer", {{"-1", "-1"}}, "第1层土侧阻力错", "0.00"},
+        // A large negative value lowers nothing: the sound layers' sum stands.
+        NegativeCase{"neverLowersTheSum", {{"10", "10"}, {"-1e6", "10"}, {"10", "-1e6"}}, "第3层土侧阻力错",
+                     "314.16"}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(SoilSideTest, MessageLabelStartsEmptyOnEachComputationUnlessKept) {
@@ -165,7 +165,7 @@ TEST_F(SoilSideTest, MessageLabelStartsEmptyOnEachComputationUnlessKept) {
   compute();
   EXPECT_EQ(p().lb_ZMZxinxi.text(), "");
 
-  SoilWindow keeping(false, false);
+  SoilWindow keeping(false);
   keeping.side.Grid1_Zhengmozhulijisuan.setCell(1, 0, "-1");
   keeping.side.cbt_ZmzlComputerClick();
   keeping.side.Grid1_Zhengmozhulijisuan.setCell(1, 0, "1");

@@ -167,9 +167,19 @@ TEST(InputText, DropsForbiddenCharactersAndSeparatesAtTabsAndLineEnds) {
       {u"\n\t\r", u""},
       // Every other forbidden character goes wherever it stands.
       {u"\u0001\u001F1\u007F2\u0080\u009F3\u061C\u200E\u200F4\u202A\u202E5\u2066\u20696", u"123456"},
+      // The characters that show nothing go inside and around a number, so
+      // that a number copied from a web page reads as it looks; they neither
+      // split a number nor a run of separators.
+      {u"2\u200B5", u"25"},
+      {u"25\u2060", u"25"},
+      {u"\uFEFF1\u200C2\u200D00\u2060", u"1200"},
+      {u"1.5\u200Bd", u"1.5d"},
+      {u"12\t\u200B\n00", u"12 00"},
+      {u"\u200B\t1200\t\uFEFF", u"1200"},
       // A blank is kept as it is; so is everything else.
       {u"  12 \t 00  ", u"  12   00  "},
-      {u"\u00A0\u3000\u200B\u061B\u061D\u2027\u202F\u2065\u206A1.5d", u"\u00A0\u3000\u200B\u061B\u061D\u2027\u202F\u2065\u206A1.5d"},
+      {u"\u00A0\u3000\u061B\u061D\u2027\u202F\u205F\u2061\u2065\u206A\uFEFE\uFF00\u200A1.5d",
+       u"\u00A0\u3000\u061B\u061D\u2027\u202F\u205F\u2061\u2065\u206A\uFEFE\uFF00\u200A1.5d"},
       {u"较完整", u"较完整"},
   };
   for (const auto& c : cases) {
@@ -201,9 +211,10 @@ TEST(InputText, TheCursorStaysAfterTheSameCharacters) {
 TEST(ForbiddenCharacters, TheOneList) {
   // Every code point of the list, and its neighbours outside it.
   const char32_t forbidden[] = {0x0000, 0x0009, 0x000A, 0x001F, 0x007F, 0x0080, 0x0085, 0x009F, 0x061C,
-                                0x200E, 0x200F, 0x2028, 0x2029, 0x202A, 0x202E, 0x2066, 0x2069};
-  const char32_t allowed[] = {0x0020, 0x007E, 0x00A0, 0x061B, 0x061D, 0x200D, 0x2010, 0x2027,
-                              0x202F, 0x2065, 0x206A, 0xFEFF, 0x3000, 0x1F600};
+                                0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x2028, 0x2029, 0x202A, 0x202E,
+                                0x2060, 0x2066, 0x2069, 0xFEFF};
+  const char32_t allowed[] = {0x0020, 0x007E, 0x00A0, 0x061B, 0x061D, 0x200A, 0x2010, 0x2027, 0x202F,
+                              0x205F, 0x2061, 0x2065, 0x206A, 0xFEFE, 0xFF00, 0x3000, 0x1F600};
   for (char32_t c : forbidden) EXPECT_TRUE(IsForbiddenCharacter(c)) << std::hex << unsigned(c);
   for (char32_t c : allowed) EXPECT_FALSE(IsForbiddenCharacter(c)) << std::hex << unsigned(c);
   int separators = 0;

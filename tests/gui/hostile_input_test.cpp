@@ -1208,9 +1208,10 @@ VK_FOR_EVERY_REGISTERED_WINDOW(HostileValueSweep);
 // Into every input of every window, the range cells included, as a user
 // pastes them: a text of more characters than an input takes (the input
 // keeps its text, its colour stays and the error box says why); the second
-// set of control characters and the Arabic letter mark around the input's
-// own text (dropped: the input shows its own text and the window reads it as
-// before); a row of a spreadsheet, the input's text three times with tabs
+// set of control characters, the Arabic letter mark and the characters that
+// show nothing (zero-width space, non-joiner and joiner, word joiner, U+FEFF)
+// inside and around the input's own text (dropped: the input shows its own
+// text and the window reads it as before); a row of a spreadsheet, the input's text three times with tabs
 // between and a line end after, and the input's text twice with a next line
 // (U+0085) between (the input shows them apart, and the text is refused as
 // the sweep above refuses any text that is no number).
@@ -1223,11 +1224,15 @@ class WholeOrNotAtAllSweep : public HostileTextSweep {
   static std::vector<std::pair<HostileText, QString>> cleanedTexts(const QString& own) {
     const QString o = own.trimmed().isEmpty() ? QStringLiteral("1") : own.trimmed();
     const QChar nel(0x0085), c1First(0x0080), c1Last(0x009F), alm(0x061C);
+    const QChar zwsp(0x200B), zwnj(0x200C), zwj(0x200D), wj(0x2060), bom(0xFEFF);
     return {
         {{o + nel, true, "a next line U+0085"}, o},
         {{o + nel + o, true, "a next line between two"}, o + " " + o},
         {{alm + o, true, "an Arabic letter mark"}, o},
         {{c1First + o + c1Last, true, "C1 controls around it"}, o},
+        {{o.left(1) + zwsp + o.mid(1), true, "a zero-width space inside it"}, o},
+        {{o + wj, true, "a word joiner after it"}, o},
+        {{bom + o.left(1) + zwnj + o.mid(1) + zwj, true, "U+FEFF, a zero-width non-joiner and joiner"}, o},
         {{o + "\t" + o + "\t" + o + "\r\n", true, "a spreadsheet row"}, o + " " + o + " " + o},
     };
   }

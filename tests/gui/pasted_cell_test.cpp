@@ -103,7 +103,8 @@ TEST_F(PastedCellTest, ARowFromASpreadsheetIsRefusedByTheRun) {
 
 // A blank that is no space pasted after a number: the error box names it by
 // its code, so that "1200" followed by a no-break space does not look like
-// "1200 " that should have been read.
+// "1200 " that should have been read. The zero-width space after it is
+// dropped as it is pasted, as it shows nothing.
 TEST_F(PastedCellTest, TheErrorBoxNamesABlankThatIsNoSpace) {
   click("cbt_YouHua");
   auto* ranges = w<QTableView>("Grid1_Youhuaxuanxiang");
@@ -113,7 +114,7 @@ TEST_F(PastedCellTest, TheErrorBoxNamesABlankThatIsNoSpace) {
   QCoreApplication::processEvents();
   click("cbt_YHcompute");
   ASSERT_EQ(dialogs.errors.size(), 1u);
-  EXPECT_EQ(dialogs.errors[0], "\"1200\\xA0\\u200B\" 不是有效的数字");
+  EXPECT_EQ(dialogs.errors[0], "\"1200\\xA0\" 不是有效的数字");
 }
 
 // A minimum of more characters than a cell takes ("000…0001000") leaves the

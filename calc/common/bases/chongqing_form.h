@@ -92,8 +92,9 @@ class ChongqingSocketForm : public CalculatorForm {
       std::optional<SoilSidePage::Calculation> side;
       std::optional<SoilDowndragPage::Calculation> downdrag;
       double qgn = 0, nk = 0, n = 0;
-      // A page refused a typed number: showing it ends the calculation.
-      bool refused() const { return (side && side->refused()) || (downdrag && downdrag->refused()); }
+      // A page refused a typed number, or the side page holds a layer below
+      // 0: showing it ends the calculation.
+      bool refused() const { return (side && !side->stop().empty()) || (downdrag && downdrag->refused()); }
     };
     Soil soil;
   };

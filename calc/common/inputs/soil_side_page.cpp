@@ -108,20 +108,20 @@ bool SoilSidePage::carried(Calculation& c) const {
   return true;
 }
 
-// Layer `i`'s resistance μ·li·qsik, a negative li or qsik
-// reported (and computed as 0 where the window says so), and the sum down to it.
+// Layer `i`'s resistance μ·li·qsik, a negative li or qsik reported and
+// computed as 0, and the sum down to it.
 void SoilSidePage::layerResistance(int i, Calculation& c) const {
   const Grid& g = Grid1_Zhengmozhulijisuan;
   double li = g.number(kThickness, i);
   double qsik = g.number(kQsik, i);
   if (li < 0) {
     c.message = "第" + std::to_string(i + 1) + "层土厚度错";
-    if (config_.negativeAsZero) li = 0;
+    li = 0;
   }
   if (qsik < 0) {
     c.message = "第" + std::to_string(i + 1) + "层土侧阻力错";
     c.negativeResistance = true;
-    if (config_.negativeAsZero) qsik = 0;
+    qsik = 0;
   }
   Calculation::Layer& l = c.layers[static_cast<std::size_t>(i)];
   l.qsi = c.mu * li * qsik;
@@ -172,6 +172,13 @@ void SoilSidePage::show(const Calculation& c) {
   showPage(c);
   if (!c.refused()) return;
   if (onRefused) onRefused(c.refusal);
+  Abort();
+}
+
+void SoilSidePage::showRead(const Calculation& c) {
+  show(c);
+  if (c.stop().empty()) return;
+  if (onRefused) onRefused(c.stop());
   Abort();
 }
 

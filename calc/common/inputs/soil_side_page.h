@@ -4,9 +4,12 @@
 // soil side resistance Qsk = Σ μ·li·qsik.
 //
 // The page owns its controls and registers them in the window's form; the
-// window decides the pile perimeter, how a negative layer value counts, what
-// the page's tick box and "返回" invalidate on the input page, and which
-// reference table is shown.
+// window decides the pile perimeter, what the page's tick box and "返回"
+// invalidate on the input page, and which reference table is shown.
+//
+// A layer whose li or qsik is below 0 counts as 0 on the page, with its
+// message in red; a window's calculation that reads the page while such a
+// layer stands is refused with that message, as any refused input is.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,9 +23,6 @@ namespace vk {
 struct SoilSidePageConfig {
   // The pile perimeter μ in m, from the window's input page (read as an input reads its number).
   std::function<double()> perimeter;
-  // True: a negative li or qsik is reported and computed as 0. False: it is
-  // reported and computed as typed, so it lowers the sum.
-  bool negativeAsZero = true;
   // True: each computation starts with an empty message label. False: a
   // message stays until the window closes.
   bool clearMessageOnCompute = true;
@@ -123,6 +123,10 @@ class SoilSidePage {
     // A typed number no calculation can carry: its message, and no result.
     std::string refusal;
     bool refused() const { return !refusal.empty(); }
+    // Why a window's calculation that reads the page stops, if it does: the
+    // refusal, or the message of a layer below 0, which the page counts as 0
+    // but no capacity may rest on. Empty: it goes on.
+    const std::string& stop() const { return refused() ? refusal : message; }
     // Qsk with the two decimals the page shows it with.
     double total() const;
   };
@@ -136,6 +140,9 @@ class SoilSidePage {
   // Shows `c` on the page as its "计算" does. A refusal is told to the window
   // (onRefused) and the calculation stops.
   void show(const Calculation& c);
+  // Shows `c` for a window's calculation that read the page: as show(), and
+  // a layer below 0 stops the calculation as a refusal does.
+  void showRead(const Calculation& c);
   // The page's part of showing `c`: a refusal shows only on the page, and the
   // window that calculated it shows its end.
   void showPage(const Calculation& c);

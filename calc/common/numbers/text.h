@@ -67,16 +67,21 @@ std::string ToUtf8(std::u16string_view utf16);
 //
 // The control characters of both sets (U+0000 to U+001F, U+007F to U+009F),
 // the Arabic letter mark, the left-to-right and right-to-left marks, the line
-// and paragraph separators, the embeddings and overrides and the isolates.
-// They have no place in a number or a word, would break a sheet line or a
-// saved file, or turn the text around them invisibly. Inputs drop them as
-// they are typed or pasted, and a file writer refuses a line that holds one.
-// Every one of them lies below U+10000.
+// and paragraph separators, the embeddings and overrides and the isolates,
+// and the characters that show nothing at all: the zero-width space,
+// non-joiner and joiner, the word joiner and the zero-width no-break space
+// (U+FEFF). They have no place in a number or a word, would break a sheet
+// line or a saved file, or turn or split the text around them invisibly
+// (text copied from web pages and documents carries the zero-width ones, so
+// that "2", U+200B, "5" looks like 25). Inputs drop them as they are typed or
+// pasted, and a file writer refuses a line that holds one. Every one of them
+// lies below U+10000.
 struct CharacterRange {
   char32_t first, last;
 };
 inline constexpr CharacterRange kForbiddenCharacters[] = {
-    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x061C, 0x061C}, {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2066, 0x2069},
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x061C, 0x061C}, {0x200B, 0x200F}, {0x2028, 0x202E},
+    {0x2060, 0x2060}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF},
 };
 constexpr bool IsForbiddenCharacter(char32_t c) {
   for (const CharacterRange& r : kForbiddenCharacters)

@@ -68,14 +68,15 @@ TEST_F(Cqzj2OptimisationTest, SwitchRowsTickOrClearTheBoxesOnce) {
   EXPECT_EQ(f.side.lb_Qsk.text(), "Qsk=1256.64kN");  // the page follows d = 1000 of the run
 }
 
-// A soil page that cannot compute with a typed number refuses the first
-// combination: the run stops before any row with the page's message on the
-// input page and on the page itself.
+// A soil page that cannot compute with a typed number, or a side layer below
+// 0, refuses the first combination: the run stops before any row with the
+// page's message on the input page and on the page itself.
 struct SoilRefusalCase {
   bool side;  // the side resistance page, else the downdrag page
   int column;
   const char* message;
   int layer = 1;  // the layer typed into, the page counting as many layers
+  const char* typed = "1e400";
 };
 class Cqzj2SoilRefusalTest : public Cqzj2OptimisationTest, public ::testing::WithParamInterface<SoilRefusalCase> {};
 
@@ -86,7 +87,7 @@ TEST_P(Cqzj2SoilRefusalTest, ASoilPageRefusalStopsTheRun) {
   edit(kDowndragRow, 1, c.side ? "0" : "1");
   vk::ComboBox& layers = c.side ? f.side.cbb_ZhengTuchengshu : f.downdrag.cbb_Tuchengshu;
   run([&] { layers.setItemIndex(c.layer - 1); });
-  edit(c.side ? f.side.Grid1_Zhengmozhulijisuan : f.downdrag.Grid1_Fumozhulijisuan, c.layer - 1, c.column, "1e400");
+  edit(c.side ? f.side.Grid1_Zhengmozhulijisuan : f.downdrag.Grid1_Fumozhulijisuan, c.layer - 1, c.column, c.typed);
   run();
   EXPECT_EQ(raw.rowCount(), 0);
   EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
@@ -95,6 +96,7 @@ TEST_P(Cqzj2SoilRefusalTest, ASoilPageRefusalStopsTheRun) {
   EXPECT_EQ(f.lb_shuoming.fontColor(), vk::colors::Red);
   EXPECT_EQ((c.side ? f.side.lb_ZMZxinxi : f.downdrag.lb_FMZxinxi).text(), c.message);
   EXPECT_EQ(f.edt_Qgn.text(), "");
+  EXPECT_EQ(f.edt_ra.text(), "");
   EXPECT_TRUE(page.cbt_YHcompute.enabled());
 }
 
@@ -105,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, Cqzj2SoilRefusalTest,
                                            // Past a first layer the page carries, the refused one's number.
                                            SoilRefusalCase{true, vk::SoilSidePage::kQsik, "第3层土侧阻力错", 3},
                                            SoilRefusalCase{false, vk::SoilDowndragPage::kXi,
-                                                           "第3层土负摩阻力系数数据有错", 3}));
+                                                           "第3层土负摩阻力系数数据有错", 3},
+                                           // Layers below 0, which the page counts as 0.
+                                           SoilRefusalCase{true, vk::SoilSidePage::kThickness, "第1层土厚度错", 1, "-1"},
+                                           SoilRefusalCase{true, vk::SoilSidePage::kQsik, "第2层土侧阻力错", 2, "-40"}));
 
 // Seven sortable columns; the ratio columns sort on their numbers, not their texts.
 TEST_F(Cqzj2OptimisationTest, HeaderSortOnLimitsAndRatios) {

@@ -82,9 +82,9 @@ TEST_F(Cqzj2SheetsTest, BothPagesPrintTheirLayersLimitsAndVerdict) {
 }
 
 // Several layers on both pages: one above the pile top (no load, "-" cells),
-// typed texts with blanks around them, a negative ξn computed as 0 and a
-// negative qsik kept. The sheets print every layer cell as the pages show it
-// once computed, the typed ones as typed.
+// typed texts with blanks around them and a negative ξn computed as 0. The
+// sheets print every layer cell as the pages show it once computed, the
+// typed ones as typed.
 TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
   tick(f.side.ckb_zhengmozhuli);
   tick(f.downdrag.ckb_fumozhuli);
@@ -102,7 +102,7 @@ TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c) edit(f.downdrag.Grid1_Fumozhulijisuan, 2 + c, r, downdragLayers[r][c]);
   choose(f.side.cbb_ZhengTuchengshu, 1);
-  const std::array<std::array<const char*, 2>, 2> sideLayers = {{{" 5.000", "40.00"}, {"3", "-10"}}};  // li, qsik
+  const std::array<std::array<const char*, 2>, 2> sideLayers = {{{" 5.000", "40.00"}, {"3", "10"}}};  // li, qsik
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 2; ++c) edit(f.side.Grid1_Zhengmozhulijisuan, 1 + c, r, sideLayers[r][c]);
   compute();
@@ -128,7 +128,7 @@ TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
       "      层    li(m)  qsik(kPa)",
       "      ----------------------",
       "       1    5.000     40.00 ",
-      "       2        3       -10 ",
+      "       2        3        10 ",
       "      ----------------------"});
   expectLinesFrom("  4.4 桩侧土侧阻力", {
       "  4.4 桩侧土侧阻力",
@@ -137,15 +137,15 @@ TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
       "      层    li(m)   qsik(kPa)   μ(m) ",
       "      --------------------------------",
       "       1    5.000     40.00      3.14 ",
-      "       2        3       -10      3.14 ",
+      "       2        3        10      3.14 ",
       "      --------------------------------",
       "      土  分层侧阻  合计侧阻  侧阻比例",
       "      层  Qsik(kN)   ∑Qsik   Qsik/Qsk",
       "      --------------------------------",
-      "       1   628.32    628.32   117.65% ",
-      "       2   -94.25    534.07   -17.65% ",
+      "       1   628.32    628.32    86.96% ",
+      "       2    94.25    722.57    13.04% ",
       "      --------------------------------",
-      "      土的总极限侧阻力标准值Qsk:       534.07 kN"});
+      "      土的总极限侧阻力标准值Qsk:       722.57 kN"});
   // The layer rows of the nine negative skin friction tables, in order.
   const auto from = std::find(doc().begin(), doc().end(), "  4.7 桩侧土负摩阻力");
   const auto to = std::find(from, doc().end(), "      桩侧土体引起的下拉荷载Qgn:      1341.85 kN");

@@ -122,29 +122,81 @@ TEST_F(Cqzj2Test, DefaultDowndragLayerTrace) {
   EXPECT_EQ(outputs(), (std::vector<std::string>{"0.8567", "8410", "7862", "604", "8410", "7137"}));
 }
 
-TEST_F(Cqzj2Test, NegativeLayerValuesStayInTheSumWithTheirMessage) {
-  tick(f.side.ckb_zhengmozhuli, true);
-  choose(f.side.cbb_ZhengTuchengshu, 1);
-  edit(sideGrid, 1, 1, "-2");
-  edit(sideGrid, 2, 1, "40");
-  compute();
-  EXPECT_EQ(sideGrid.cell(4, 1), "-251.33");
-  EXPECT_EQ(sideGrid.cell(5, 1), "1005.31");
-  EXPECT_EQ(f.side.lb_ZMZxinxi.text(), "第2层土厚度错");
-  EXPECT_EQ(f.side.lb_ZMZxinxi.fontColor(), colors::Red);
-  EXPECT_EQ(f.values().result.qsk, 1005.31);
+// A layer below 0 counts as 0 on the page, with its message there in red; a
+// calculation that reads the page is refused with that message, shows no
+// result and writes no sheet.
+struct NegativeLayerCase {
+  const char* what;
+  int layers;
+  int row, column;
+  const char* typed;
+  const char* message;
+  const char* sum;  // the page's ∑Qsik of the last layer
+};
 
-  // A negative qsik also shows the input page's status label; a compute
-  // starts with an empty message line.
-  edit(sideGrid, 1, 1, "2");
+class Cqzj2NegativeLayerTest : public Cqzj2Test, public ::testing::WithParamInterface<NegativeLayerCase> {};
+
+TEST_P(Cqzj2NegativeLayerTest, CountsAsZeroAndRefusesTheCalculation) {
+  const NegativeLayerCase& c = GetParam();
+  tick(f.side.ckb_zhengmozhuli, true);
+  choose(f.side.cbb_ZhengTuchengshu, c.layers - 1);
+  for (int r = 1; r < c.layers; ++r) {
+    edit(sideGrid, 1, r, "10");
+    edit(sideGrid, 2, r, "40");
+  }
+  edit(sideGrid, c.column, c.row, c.typed);
+  compute();
+  EXPECT_EQ(sideGrid.cell(c.column, c.row), c.typed);
+  EXPECT_EQ(sideGrid.cell(4, c.row), "0.00");
+  EXPECT_EQ(sideGrid.cell(5, c.layers - 1), c.sum);
+  EXPECT_EQ(f.side.lb_Qsk.text(), std::string("Qsk=") + c.sum + "kN");
+  EXPECT_EQ(f.side.lb_ZMZxinxi.text(), c.message);
+  EXPECT_EQ(f.side.lb_ZMZxinxi.fontColor(), colors::Red);
+  EXPECT_EQ(f.lb_shuoming.text(), c.message);
+  EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
+  EXPECT_TRUE(f.lb_shuoming.visible());
+  EXPECT_EQ(outputs(), (std::vector<std::string>{"", "", "", "", "", ""}));
+  EXPECT_TRUE(doc().empty());
+  EXPECT_EQ(f.pileCounter, 0);
+
+  // Corrected, the same calculation goes through.
+  edit(sideGrid, c.column, c.row, "10");
+  compute();
+  EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Black);
+  EXPECT_EQ(f.side.lb_ZMZxinxi.text(), "");
+  EXPECT_EQ(f.pileCounter, 1);
+  EXPECT_NE(f.edt_ra.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, Cqzj2NegativeLayerTest,
+    ::testing::Values(
+        // One layer alone: whatever its value below 0, the page's total is 0.
+        NegativeLayerCase{"thickness", 1, 0, 1, "-1", "第1层土厚度错", "0.00"},
+        NegativeLayerCase{"largeThickness", 1, 0, 1, "-5", "第1层土厚度错", "0.00"},
+        NegativeLayerCase{"resistance", 1, 0, 2, "-40", "第1层土侧阻力错", "0.00"},
+        // A layer below others: the sound ones are summed, π·10·40 each.
+        NegativeLayerCase{"secondOfTwo", 2, 1, 1, "-2", "第2层土厚度错", "1256.64"},
+        NegativeLayerCase{"firstOfThree", 3, 0, 2, "-0.01", "第1层土侧阻力错", "2513.27"}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+// A negative qsik typed on the page also shows the input page's status label
+// when the page's own "计算" finds it; that "计算" counts the layer as 0 and
+// touches no result of the input page. A compute starts with an empty
+// message line.
+TEST_F(Cqzj2Test, ThePagesOwnComputeReportsANegativeLayerAndGoesOn) {
+  tick(f.side.ckb_zhengmozhuli, true);
   edit(sideGrid, 2, 0, "-40");
   click(f.side.cbt_ZmzlComputer);
   EXPECT_EQ(f.side.lb_ZMZxinxi.text(), "第1层土侧阻力错");
+  EXPECT_EQ(f.side.lb_Qsk.text(), "Qsk=0.00kN");
   EXPECT_FALSE(f.img_Logo.visible());
   EXPECT_TRUE(f.lb_shuoming.visible());
+  EXPECT_EQ(f.lb_shuoming.text(), "");
   edit(sideGrid, 2, 0, "40");
   click(f.side.cbt_ZmzlComputer);
   EXPECT_EQ(f.side.lb_ZMZxinxi.text(), "");
+  EXPECT_EQ(f.side.lb_Qsk.text(), "Qsk=1256.64kN");
 }
 
 struct LimitCase {
@@ -154,6 +206,7 @@ struct LimitCase {
   const char* verdict;
   const char* message;
   bool nkRed, nRed;
+  const char* frk = "";  // the rock strength, where not as the window opens
 };
 
 class Cqzj2LimitTest : public Cqzj2Test, public ::testing::WithParamInterface<LimitCase> {};
@@ -168,6 +221,7 @@ TEST_P(Cqzj2LimitTest, LoadLimitColoursMessagesAndVerdict) {
     tick(f.side.ckb_zhengmozhuli, true);
     edit(sideGrid, 1, 0, c.sideLi);
   }
+  if (*c.frk) type(f.edt_frk, c.frk);
   compute();
   EXPECT_EQ(f.edt_Nkxianzhi.fontColor(), c.nkRed ? colors::Red : colors::OrangeRed);
   EXPECT_EQ(f.edt_Nxianzhi.fontColor(), c.nRed ? colors::Red : colors::OrangeRed);
@@ -193,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
         // π·10·222.817 = 7000.00: [Nk] = 1.5Ra − Qgn stays positive, [N] = Rc − 8400 does not.
         LimitCase{"designLimit", "222.817", "", "[N]异常", "下拉荷载太大，引发[N]<0异常", false, true},
         LimitCase{"both", "700", "", "异常", "下拉荷载太大，引发竖向荷载限值异常", true, true},
-        // A negative side layer makes Ra, and [Nk] = Ra, negative.
-        LimitCase{"characteristicLimit", "", "-1000", "[Nk]异常", "下拉荷载太大，引发[Nk]<0异常", true, false},
+        // A soft rock's small Ra: π·10·95.493 = 3000.00 exceeds 1.5Ra, but not Rc / 1.2.
+        LimitCase{"characteristicLimit", "95.493", "", "[Nk]异常", "下拉荷载太大，引发[Nk]<0异常", true, false, "5"},
         LimitCase{"withinBoth", "1", "", "正常", "", false, false}),
     [](const auto& param) { return std::string(param.param.what); });
 

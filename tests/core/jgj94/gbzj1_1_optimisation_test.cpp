@@ -181,6 +181,31 @@ TEST_F(Gbzj1_1OptimisationTest, AnUnreadableSwitchEndsTheRunWithEmptyGrids) {
   EXPECT_FALSE(f.side.ckb_zhengmozhuli.checked());
 }
 
+// A side layer below 0 stops a run that counts the side page at its first
+// combination, as a refused input does: no row, the page's message in red on
+// the input page and on the page, and no result; without the page the same
+// layer stops nothing.
+TEST_F(Gbzj1_1OptimisationTest, ANegativeSideLayerStopsARunThatCountsThePage) {
+  twoRows();
+  switches("0", "1");
+  edit(f.side.Grid1_Zhengmozhulijisuan, 0, vk::SoilSidePage::kThickness, "-1");
+  run();
+  EXPECT_EQ(raw.rowCount(), 0);
+  EXPECT_EQ(f.lb_YHxingxi.text(), "运行中止，主界面可查看中止位置、原因");
+  EXPECT_EQ(f.lb_YHxingxi.fontColor(), vk::colors::Red);
+  EXPECT_EQ(f.lb_shuoming.text(), "第1层土厚度错");
+  EXPECT_EQ(f.lb_shuoming.fontColor(), vk::colors::Red);
+  EXPECT_EQ(f.side.lb_ZMZxinxi.text(), "第1层土厚度错");
+  EXPECT_EQ(f.side.Grid1_Zhengmozhulijisuan.cell(vk::SoilSidePage::kLayerResistance, 0), "0.00");
+  EXPECT_EQ(f.edt_ra.text(), "");
+  EXPECT_EQ(f.pileCounter, 0);
+  EXPECT_TRUE(page.cbt_YHcompute.enabled());
+
+  switches("0", "0");
+  run();
+  EXPECT_EQ(raw.rowCount(), 2);
+}
+
 TEST_F(Gbzj1_1OptimisationTest, ScreensOnRaRaNetAndRc) {
   run();
   struct Bounds {

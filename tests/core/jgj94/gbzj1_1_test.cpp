@@ -271,6 +271,50 @@ TEST_F(Gbzj1_1Test, FailedCheckComputesNeitherPage) {
   EXPECT_EQ(f.pileCounter, 0);
 }
 
+// A side layer below 0 counts as 0 on the page, whose row and message show
+// it; the calculation that reads the page is refused with that message on
+// the input page, shows no result and writes no sheet. Corrected, the layer
+// counts again.
+TEST_F(Gbzj1_1Test, ANegativeSideLayerRefusesTheCalculation) {
+  const struct {
+    int column;
+    const char* typed;
+    const char* message;
+  } cases[] = {{1, "-1", "第1层土厚度错"}, {1, "-5", "第1层土厚度错"}, {2, "-40", "第1层土侧阻力错"},
+               {1, "-1e-9", "第1层土厚度错"}};
+  tickPages(true, false);
+  vk::Grid& g = f.side.Grid1_Zhengmozhulijisuan;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string sound = g.cell(c.column, 0);
+    const int piles = f.pileCounter;
+    const std::size_t lines = doc().size();
+    click(f.side.cbt_zhengmozhuli);
+    edit(g, c.column, 0, c.typed);
+    click(f.side.cbt_Zmzlfanhui);
+    compute();
+    EXPECT_EQ(g.cell(c.column, 0), c.typed);
+    EXPECT_EQ(g.cell(4, 0), "0.00");
+    EXPECT_EQ(f.side.lb_Qsk.text(), "Qsk=0.00kN");
+    EXPECT_EQ(f.side.lb_ZMZxinxi.text(), c.message);
+    EXPECT_EQ(f.side.lb_ZMZxinxi.fontColor(), colors::Red);
+    EXPECT_EQ(f.lb_shuoming.text(), c.message);
+    EXPECT_EQ(f.lb_shuoming.fontColor(), colors::Red);
+    EXPECT_TRUE(f.lb_shuoming.visible());
+    for (auto* e : {&f.edt_ra, &f.edt_Rajin, &f.edt_RajinPercent}) EXPECT_EQ(e->text(), "") << e->name();
+    EXPECT_EQ(doc().size(), lines);
+    EXPECT_EQ(f.pileCounter, piles);
+
+    click(f.side.cbt_zhengmozhuli);
+    edit(g, c.column, 0, sound);
+    click(f.side.cbt_Zmzlfanhui);
+    compute();
+    EXPECT_EQ(f.side.lb_ZMZxinxi.text(), "");
+    EXPECT_EQ(f.edt_ra.text(), "9039");
+    EXPECT_EQ(f.pileCounter, piles + 1);
+  }
+}
+
 // Which result fields each change clears; the diameter also invalidates both pages.
 TEST_F(Gbzj1_1Test, ChangesClearExactlyTheDependentResults) {
   struct Case {

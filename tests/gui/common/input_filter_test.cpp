@@ -54,6 +54,9 @@ const struct {
     {QString::fromUtf16(u"1000\u00851000"), QStringLiteral("1000 1000")},
     {QString::fromUtf16(u"\u00801\u009F2\u061C00"), QStringLiteral("1200")},
     {QString::fromUtf16(u"1.5d\u00A0"), QString::fromUtf16(u"1.5d\u00A0")},  // a no-break space is a text
+    // Characters that show nothing, as text copied from a web page carries them.
+    {QString::fromUtf16(u"2\u200B5"), QStringLiteral("25")},
+    {QString::fromUtf16(u"\uFEFF1\u200C2\u200D00\u2060"), QStringLiteral("1200")},
 };
 
 TEST_F(InputFilterTest, PastedIntoAFieldAndAComboBox) {

@@ -42,7 +42,7 @@ TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   click("ckb_fumozhuli");
   EXPECT_TRUE(w<QPushButton>("cbt_zhengmozhuli")->isEnabled());
 
-  // Side resistance page: a second layer with a negative thickness stays in the sum.
+  // Side resistance page: a second layer with a negative thickness counts as 0.
   click("cbt_zhengmozhuli");
   EXPECT_TRUE(w<QWidget>("MainFormLayer")->isHidden());
   EXPECT_FALSE(w<QWidget>("Zhengmozhuli_FormLayer")->isHidden());
@@ -52,13 +52,16 @@ TEST_F(Cqzj2WindowTest, SoilPagesLoadLimitsSheetsAndOptimisation) {
   typeCells("Grid1_Zhengmozhulijisuan", 1, 1, {"-2"});
   typeCells("Grid1_Zhengmozhulijisuan", 1, 2, {"40"});
   click("cbt_ZmzlComputer");
-  EXPECT_EQ(w<QLabel>("lb_Qsk")->text(), "Qsk=1005.31kN");
+  EXPECT_EQ(w<QLabel>("lb_Qsk")->text(), "Qsk=1256.64kN");
   EXPECT_EQ(w<QLabel>("lb_ZMZxinxi")->text(), "第2层土厚度错");
   EXPECT_EQ(w<QLabel>("lb_ZMZxinxi")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   click("cbt_ZhengZhankai");
   auto* side = w<QTableView>("Grid1_Zhengmozhulijisuan");
-  EXPECT_EQ(cellText(side, 1, vk::SoilSidePage::kLayerResistance), "-251.33");
+  EXPECT_EQ(cellText(side, 1, vk::SoilSidePage::kLayerResistance), "0.00");
   shoot("cqzj2_side_page.png");
+  // Layers of 8 m and 0 m, which the calculation takes: π·8·40 = 1005.31 kN.
+  typeCells("Grid1_Zhengmozhulijisuan", 0, 1, {"8"});
+  typeCells("Grid1_Zhengmozhulijisuan", 1, 1, {"0"});
   click("cbt_Zmzlfanhui");
   EXPECT_FALSE(w<QWidget>("MainFormLayer")->isHidden());
 
