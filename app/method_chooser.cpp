@@ -83,11 +83,52 @@ TZKW_FRM_GZZJ0::TZKW_FRM_GZZJ0(Launcher& launcher)
 
 TZKW_FRM_GZZJ0::~TZKW_FRM_GZZJ0() = default;
 
+namespace {
+
+// Each chooser once: its window class, its methods and its window.
+struct Chooser {
+  const char* windowClass;
+  std::span<const texts::LaunchButton> methods;
+  QWidget* (*make)(Launcher&);
+};
+
+template <class W>
+QWidget* Make(Launcher& launcher) {
+  return new W(launcher);
+}
+
+const Chooser kChoosers[] = {
+    {"TZKW_FRM_GBZJ0", kBuildingPileMethods, &Make<TZKW_FRM_GBZJ0>},
+    {"TZKW_FRM_CQZJ0", kChongqingPileMethods, &Make<TZKW_FRM_CQZJ0>},
+    {"TZKW_FRM_GZZJ0", kGuizhouPileMethods, &Make<TZKW_FRM_GZZJ0>},
+};
+
+}  // namespace
+
 void registerMethodChoosers(Launcher& launcher) {
   Launcher* l = &launcher;
-  launcher.registerWindow(QStringLiteral("TZKW_FRM_GBZJ0"), [l] { return new TZKW_FRM_GBZJ0(*l); });
-  launcher.registerWindow(QStringLiteral("TZKW_FRM_CQZJ0"), [l] { return new TZKW_FRM_CQZJ0(*l); });
-  launcher.registerWindow(QStringLiteral("TZKW_FRM_GZZJ0"), [l] { return new TZKW_FRM_GZZJ0(*l); });
+  for (const Chooser& chooser : kChoosers) {
+    auto* make = chooser.make;
+    launcher.registerWindow(QString::fromLatin1(chooser.windowClass), [l, make] { return make(*l); });
+  }
+}
+
+std::span<const texts::LaunchButton> chooserMethods(const QString& windowClass) {
+  for (const Chooser& chooser : kChoosers)
+    if (windowClass == QLatin1String(chooser.windowClass)) return chooser.methods;
+  return {};
+}
+
+std::vector<LaunchPath> everyLaunchButton() {
+  std::vector<LaunchPath> all;
+  for (const texts::LaunchButton& launch : texts::kLaunchButtons) {
+    const QString opens = QString::fromLatin1(launch.windowClass);
+    all.push_back({QString(), QString::fromLatin1(launch.button), QString::fromUtf8(launch.caption), opens});
+    for (const texts::LaunchButton& method : chooserMethods(opens))
+      all.push_back({opens, QString::fromLatin1(method.button), QString::fromUtf8(method.caption),
+                     QString::fromLatin1(method.windowClass)});
+  }
+  return all;
 }
 
 }  // namespace vk

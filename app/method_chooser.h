@@ -4,9 +4,11 @@
 // once, like every launch button); the chooser stays open until its own exit
 // button closes it, and closing it leaves the calculators open.
 #include <QColor>
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "app/shell_texts.h"
 
@@ -70,7 +72,25 @@ class TZKW_FRM_GZZJ0 : public MethodChooser {
   std::unique_ptr<Ui::TZKW_FRM_GZZJ0> ui_;
 };
 
-// Registers the three choosers, whose buttons launch through `launcher`.
+// Registers every chooser, whose buttons launch through `launcher`.
 void registerMethodChoosers(Launcher& launcher);
+
+// The method buttons of the chooser of window class `windowClass`, top to
+// bottom; none for a window that is no chooser.
+std::span<const texts::LaunchButton> chooserMethods(const QString& windowClass);
+
+// A button that opens a window through the launcher: a launch button of the
+// main window, or a method button of a chooser.
+struct LaunchPath {
+  QString chooser;  // window class of the chooser that holds the button; empty: the main window
+  QString button;   // object name
+  QString caption;  // the caption the button is given
+  QString opens;    // window class of what it opens
+};
+
+// Every launch button of the main window, each followed by the method
+// buttons of the chooser it opens (if it opens one), in the order a user
+// meets them.
+std::vector<LaunchPath> everyLaunchButton();
 
 }  // namespace vk

@@ -2,6 +2,7 @@
 // each calculator is on it once.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -30,6 +31,42 @@ TEST(Calculators, EachEntryMakesTheCalculatorItNamesAndIsFoundByItsNameAndClass)
   // A method chooser is a window of the launcher, not a calculator.
   EXPECT_EQ(vk::FindCalculator("TZKW_FRM_GBZJ0"), nullptr);
   EXPECT_EQ(vk::FindCalculator("TZKW_FRM_GBZJ"), nullptr);
+}
+
+// The code a calculator calculates by, as its window's caption names it:
+// "嵌岩桩承载力计算 (JGJ94-2008)" gives "JGJ94-2008".
+std::string CodeOf(const vk::CalculatorEntry& c) {
+  const std::string caption = c.caption;
+  const auto open = caption.rfind('(');
+  const auto close = caption.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close < open) return caption;
+  return caption.substr(open + 1, close - open - 1);
+}
+
+// A calculator's files are named after the code tag of its config. Two
+// calculators of one code share their files, as one code's sheets; two of
+// different codes must not, or the one saves over the other's files.
+TEST(Calculators, CalculatorsOfDifferentCodesSaveToDifferentFiles) {
+  vk::test::FakePlatform platform;
+  const auto all = vk::Calculators();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto first = all[i].make();
+    EXPECT_FALSE(first->config().codeTag.empty()) << all[i].className << " names its files by no code";
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      if (CodeOf(all[i]) == CodeOf(all[j])) continue;
+      const auto second = all[j].make();
+      const std::string files[][2] = {
+          {first->textSheetFileName(), second->textSheetFileName()},
+          {first->tableSheetFileName(), second->tableSheetFileName()},
+          {first->rawResultFileName(), second->rawResultFileName()},
+          {first->screenedResultFileName(), second->screenedResultFileName()},
+      };
+      for (const auto& pair : files)
+        EXPECT_NE(pair[0], pair[1]) << all[i].className << " (" << CodeOf(all[i]) << ") and " << all[j].className
+                                    << " (" << CodeOf(all[j]) << ") both save " << pair[0] << ": they share the tag \""
+                                    << first->config().codeTag << "\"";
+    }
+  }
 }
 
 }  // namespace

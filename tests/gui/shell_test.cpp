@@ -14,10 +14,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/about_box.h"
 #include "app/calculator_windows.h"
@@ -31,6 +33,7 @@
 #include "app/shell_texts.h"
 #include "calc/common/controls/services.h"
 #include "platform/qt_shell.h"
+#include "tests/support/launch_check.h"
 
 namespace {
 
@@ -148,6 +151,13 @@ class ShellTest : public ::testing::Test {
       shown = i;
     }
     return shown;
+  }
+
+  // The page whose content layer holds `w`, or -1.
+  int pageOf(const QWidget* w) const {
+    for (int i = 0; i < 6; ++i)
+      if (page(i)->isAncestorOf(w)) return i;
+    return -1;
   }
 
   void choosePage(int index) {
@@ -492,27 +502,25 @@ TEST_F(ShellTest, AboutBoxLinksReactToThePointer) {
 
 // ---- launching ----
 
-struct LaunchCase {
-  const char* chooser;  // window class of the chooser holding the button; null: the main window
-  int page;             // main window page of the button
-  const char* button;
-  const char* opens;
-};
-
-class ShellLaunch : public ShellTest, public ::testing::WithParamInterface<LaunchCase> {};
+// Every launch button and every method button, walked from the program's
+// tables (tests/support/launch_check.h).
+class ShellLaunch : public ShellTest, public ::testing::WithParamInterface<vk::test::LaunchPath> {};
 
 TEST_P(ShellLaunch, ButtonOpensItsWindowOnceAndAFreshOneAfterClosing) {
-  const LaunchCase c = GetParam();
-  const QString opens = QString::fromLatin1(c.opens);
+  const vk::test::LaunchPath& c = GetParam();
+  const QString& opens = c.opens;
   QWidget* holder = window.get();
-  if (c.chooser) {
-    holder = launcher.launch(QString::fromLatin1(c.chooser));
+  if (!c.chooser.isEmpty()) {
+    holder = launcher.launch(c.chooser);
     ASSERT_NE(holder, nullptr);
-  } else {
-    choosePage(c.page);
   }
-  auto* button = holder->findChild<QWidget*>(QString::fromLatin1(c.button));
+  auto* button = holder->findChild<QWidget*>(c.button);
   ASSERT_NE(button, nullptr);
+  if (c.chooser.isEmpty()) {
+    const int shownOn = pageOf(button);
+    ASSERT_GE(shownOn, 0) << "on no page";
+    choosePage(shownOn);
+  }
   // Visible windows of the kind: a chooser's form is named after its class
   // without the leading "T", the stand-in calculators after the class.
   const auto windowsOfKind = [&opens] {
@@ -551,28 +559,45 @@ TEST_P(ShellLaunch, ButtonOpensItsWindowOnceAndAFreshOneAfterClosing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shell, ShellLaunch,
-    ::testing::Values(LaunchCase{nullptr, 1, "bt_HY_GBZJ", "TZKW_FRM_GBZJ0"},
-                      LaunchCase{nullptr, 1, "bt_HY_GBJC", "TZKW_FRM_GBJC1"},
-                      LaunchCase{nullptr, 1, "bt_HY_GBKC", "TZKW_FRM_GBKC1"},
-                      LaunchCase{nullptr, 1, "bt_HY_GQJC", "TZKW_FRM_GQJC1"},
-                      LaunchCase{nullptr, 1, "bt_HY_TQJC", "TZKW_FRM_TQJC1"},
-                      LaunchCase{nullptr, 1, "bt_HY_GKZJ", "TZKW_FRM_GKZJ1"},
-                      LaunchCase{nullptr, 2, "bt_DB_CQZJ", "TZKW_FRM_CQZJ0"},
-                      LaunchCase{nullptr, 2, "bt_DB_CQJC", "TZKW_FRM_CQJC1"},
-                      LaunchCase{nullptr, 2, "bt_DB_GZZJ", "TZKW_FRM_GZZJ0"},
-                      LaunchCase{nullptr, 2, "bt_DB_GZJC", "TZKW_FRM_GZJC1"},
-                      LaunchCase{nullptr, 2, "bt_DB_GDJC", "TZKW_FRM_GDJC1"},
-                      LaunchCase{"TZKW_FRM_GBZJ0", 0, "cbt_Gongshi1", "TZKW_FRM_GBZJ1"},
-                      LaunchCase{"TZKW_FRM_GBZJ0", 0, "cbt_Gongshi1_1", "TZKW_FRM_GBZJ1_1"},
-                      LaunchCase{"TZKW_FRM_GBZJ0", 0, "cbt_Gongshi2", "TZKW_FRM_GBZJ2"},
-                      LaunchCase{"TZKW_FRM_GBZJ0", 0, "cbt_Gongshi3", "TZKW_FRM_GBZJ3"},
-                      LaunchCase{"TZKW_FRM_CQZJ0", 0, "cbt_Gongshi1", "TZKW_FRM_CQZJ1"},
-                      LaunchCase{"TZKW_FRM_CQZJ0", 0, "cbt_Gongshi2", "TZKW_FRM_CQZJ2"},
-                      LaunchCase{"TZKW_FRM_GZZJ0", 0, "cbt_Gongshi1", "TZKW_FRM_GZZJ1"},
-                      LaunchCase{"TZKW_FRM_GZZJ0", 0, "cbt_Gongshi2", "TZKW_FRM_GZZJ2"},
-                      LaunchCase{"TZKW_FRM_GZZJ0", 0, "cbt_Gongshi3", "TZKW_FRM_GZZJ3"}));
+INSTANTIATE_TEST_SUITE_P(Shell, ShellLaunch, ::testing::ValuesIn(vk::test::EveryLaunchButton()),
+                         vk::test::LaunchPathName{});
+
+// Where `w` lies in its window, and the first of its parents up to `top` that
+// cuts some of it off (nullptr when it lies whole within them all).
+QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+const QWidget* parentCuttingOff(const QWidget* w, const QWidget* top) {
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    if (!inWindow(p).contains(inWindow(w))) return p;
+    if (p == top) break;
+  }
+  return nullptr;
+}
+
+// Each launch or method button lies whole on its page (or in its chooser),
+// clear of every other button there, so that each can be seen and pressed.
+TEST_F(ShellTest, LaunchButtonsLieWholeOnTheirPageAndClearOfEachOther) {
+  const auto at = [](const QWidget* w) { return ::testing::PrintToString(inWindow(w)); };
+  for (const vk::test::LaunchPath& p : vk::test::EveryLaunchButton()) {
+    SCOPED_TRACE(::testing::PrintToString(p));
+    if (!p.chooser.isEmpty()) launcher.launch(p.chooser);
+    QWidget* holder = p.chooser.isEmpty() ? window.get() : launcher.openWindow(p.chooser);
+    ASSERT_NE(holder, nullptr);
+    auto* button = holder->findChild<QAbstractButton*>(p.button);
+    ASSERT_NE(button, nullptr);
+    const int pageNo = pageOf(button);
+    ASSERT_TRUE(!p.chooser.isEmpty() || pageNo >= 0) << "on no page";
+    const QWidget* area = p.chooser.isEmpty() ? page(pageNo) : holder;
+    const QWidget* cut = parentCuttingOff(button, area);
+    EXPECT_EQ(cut, nullptr) << p.button.toStdString() << " at " << at(button) << " leaves "
+                            << (cut ? cut->objectName().toStdString() + " at " + at(cut) : std::string());
+    for (const QAbstractButton* other : area->findChildren<QAbstractButton*>()) {
+      if (other == button || other->isHidden()) continue;
+      EXPECT_FALSE(inWindow(other).intersects(inWindow(button)))
+          << p.button.toStdString() << " at " << at(button) << " overlaps " << other->objectName().toStdString()
+          << " at " << at(other);
+    }
+  }
+}
 
 TEST_F(ShellTest, ChooserStaysOpenAndClosingItLeavesTheCalculatorOpen) {
   choosePage(1);
@@ -608,6 +633,11 @@ TEST_F(ShellTest, ChoosersHaveTheirFramesAndCentreOnTheScreen) {
       {"TZKW_FRM_GZZJ0", "嵌岩桩承载力计算(DBJ52/T088-2018)", 422},
   };
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // Every chooser a launch button opens has its frame here.
+  for (const QString& opened : vk::test::EveryChooser())
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                            [&opened](const auto& c) { return opened == QLatin1String(c.windowClass); }))
+        << opened.toStdString() << " has no frame to compare with";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.windowClass);
     QWidget* chooser = launcher.launch(QString::fromLatin1(c.windowClass));
@@ -623,25 +653,19 @@ TEST_F(ShellTest, ChoosersHaveTheirFramesAndCentreOnTheScreen) {
 
 TEST_F(ShellTest, AChooserStepsAsideFromTheCalculatorItOpens) {
   // A calculator opens centred, where it would cover the smaller chooser;
-  // the chooser's other methods must stay within reach.
-  const struct {
-    const char* chooser;
-    const char* method;
-    const char* other;  // another method button, still to be pressed
-    const char* opens;
-  } cases[] = {
-      {"TZKW_FRM_GBZJ0", "cbt_Gongshi1", "cbt_Gongshi3", "TZKW_FRM_GBZJ1"},
-      {"TZKW_FRM_CQZJ0", "cbt_Gongshi2", "cbt_Gongshi1", "TZKW_FRM_CQZJ2"},
-      {"TZKW_FRM_GZZJ0", "cbt_Gongshi3", "cbt_Gongshi2", "TZKW_FRM_GZZJ3"},
-  };
+  // the chooser's other methods must stay within reach. Every method of
+  // every chooser, with every other method of its chooser.
+  const std::vector<vk::test::LaunchPath> buttons = vk::test::EveryLaunchButton();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.chooser);
-    QWidget* chooser = launcher.launch(QString::fromLatin1(c.chooser));
+  int methods = 0;
+  for (const vk::test::LaunchPath& c : buttons) {
+    if (c.chooser.isEmpty()) continue;
+    SCOPED_TRACE(::testing::PrintToString(c));
+    QWidget* chooser = launcher.launch(c.chooser);
     ASSERT_NE(chooser, nullptr);
-    click(chooser->findChild<QWidget*>(QString::fromLatin1(c.method)));
+    click(chooser->findChild<QWidget*>(c.button));
     flush();
-    QWidget* calculator = launcher.openWindow(QString::fromLatin1(c.opens));
+    QWidget* calculator = launcher.openWindow(c.opens);
     ASSERT_NE(calculator, nullptr);
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_FALSE(chooser->frameGeometry().intersects(calculator->frameGeometry()));
@@ -649,15 +673,20 @@ TEST_F(ShellTest, AChooserStepsAsideFromTheCalculatorItOpens) {
     // The calculator itself stays where it opened, in the middle.
     EXPECT_LE(std::abs(calculator->frameGeometry().center().x() - screen.center().x()), 3);
 
-    // So the next method is there to be pressed.
-    auto* other = chooser->findChild<QWidget*>(QString::fromLatin1(c.other));
-    ASSERT_NE(other, nullptr);
-    const QPoint otherOnScreen = other->mapToGlobal(other->rect().center());
-    EXPECT_FALSE(calculator->frameGeometry().contains(otherOnScreen));
+    // So each other method is there to be pressed.
+    for (const vk::test::LaunchPath& other : buttons) {
+      if (other.chooser != c.chooser || other.button == c.button) continue;
+      auto* next = chooser->findChild<QWidget*>(other.button);
+      ASSERT_NE(next, nullptr);
+      const QPoint nextOnScreen = next->mapToGlobal(next->rect().center());
+      EXPECT_FALSE(calculator->frameGeometry().contains(nextOnScreen)) << other.button.toStdString();
+    }
     chooser->close();
     calculator->close();
     flush();
+    ++methods;
   }
+  EXPECT_GT(methods, 0);
 }
 
 TEST_F(ShellTest, UnregisteredWindowsAreNotLaunched) {

@@ -18,9 +18,7 @@
 #include "app/calculator_windows.h"
 #include "platform/qt_documents.h"
 #include "tests/support/fakes.h"
-
-// Test names and failures show a window's class name as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+#include "tests/support/qt_printers.h"
 
 namespace vk::test {
 

@@ -1,6 +1,6 @@
 // Every window the program opens carries the program's icon, so the task bar
 // and the window switcher show the pile, not a generic picture: the main
-// window and its about box, the three method choosers, every registered
+// window and its about box, the method choosers, every registered
 // calculator, and the calculators' about box.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "platform/qt_shell.h"
 #include "platform/qt_documents.h"
 #include "tests/support/fakes.h"
+#include "tests/support/launch_check.h"
 
 namespace {
 
@@ -91,19 +91,17 @@ TEST_F(ProgramIcon, IsTheIconOfEveryWindowTheUserOpens) {
   vk::TZKW_FRM main(launcher, links);
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-  // Every launch button of the two standards pages, and every method of the choosers they open.
+  // Every launch button, on the page that shows it, and every method of the choosers they open.
   vk::PageDots* dots = main.pageDots();
-  for (const int page : {1, 2}) {
-    QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(page).center());
-    QCoreApplication::processEvents();
-    for (auto* button : main.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^bt_(HY|DB)_"))))
-      if (button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
-  }
-  for (const char* chooser : {"TZKW_FRM_GBZJ0", "TZKW_FRM_CQZJ0", "TZKW_FRM_GZZJ0"}) {
-    QWidget* open = launcher.openWindow(QString::fromLatin1(chooser));
-    ASSERT_NE(open, nullptr) << chooser;
-    for (auto* button : open->findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^cbt_Gongshi"))))
-      QTest::mouseClick(button, Qt::LeftButton);
+  for (const vk::test::LaunchPath& p : vk::test::EveryLaunchButton()) {
+    QWidget* holder = p.chooser.isEmpty() ? &main : launcher.openWindow(p.chooser);
+    ASSERT_NE(holder, nullptr) << p.chooser.toStdString();
+    auto* button = holder->findChild<QAbstractButton*>(p.button);
+    ASSERT_NE(button, nullptr) << ::testing::PrintToString(p);
+    if (p.chooser.isEmpty()) {
+      ASSERT_GE(vk::test::ShowPageOf(main, button), 0) << ::testing::PrintToString(p);
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
   }
   for (const QString& calculator : vk::calculatorWindowNames())
     ASSERT_NE(launcher.openWindow(calculator), nullptr)
@@ -129,8 +127,8 @@ TEST_F(ProgramIcon, IsTheIconOfEveryWindowTheUserOpens) {
     EXPECT_FALSE(window->windowIcon().isNull()) << window->objectName().toStdString();
     EXPECT_EQ(iconImage(window->windowIcon(), 32), program) << window->objectName().toStdString();
   }
-  // The main window and its about box, three choosers, every calculator, the calculators' about box.
-  EXPECT_EQ(seen.size(), 1 + 1 + 3 + vk::calculatorWindowNames().size() + 1);
+  // The main window and its about box, the choosers, every calculator, the calculators' about box.
+  EXPECT_EQ(seen.size(), 1 + 1 + vk::test::EveryChooser().size() + vk::calculatorWindowNames().size() + 1);
 }
 
 }  // namespace
