@@ -554,7 +554,6 @@ void TZKW_FRM_GBZJ3::judge(Values& v) const {
 void TZKW_FRM_GBZJ3::layerShares(Values& v) const {
   v.reached = Step::Shares;
   for (LayerValues& lv : v.layers) lv.share = 100 * lv.qrs / v.qrk;
-  v.shownSideShare = 100 * ShownGeneral(v.layers.front().qrs) / ShownGeneral(v.qrk);
 }
 
 void TZKW_FRM_GBZJ3::combinedCheck(Values& v, double frkBottom) const {

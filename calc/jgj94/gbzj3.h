@@ -170,9 +170,6 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
     double sumQrs = 0, qrp = 0, qrk = 0, ra = 0;
     double zetaRz = 0, qrkz = 0, raz = 0, rc = 0;
     double tipShare = 0;
-    // The top layer's side resistance's share of the total, as the layer
-    // cells show the two: the share a result row shows.
-    double shownSideShare = 0;
     int beyondCodeCount = 0;
     Judgement judgement;
     // How far the calculation went: the step it reached and the layers that

@@ -102,8 +102,8 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
   row.setColor(last_->values.section.circular() ? colors::Default : colors::Red);
 }
 
-// A run has one layer: its cells are the top layer's, and its numbers are
-// the ones those cells show, written with fewer decimals. Ra/Raz and 2·Raz
+// A run has one layer: its cells are the top layer's values, as computed and
+// as the sheets print them, written with fewer decimals. Ra/Raz and 2·Raz
 // are formed from the result fields' numbers as the user reads them. A row
 // taken back brings its inputs to the input page, with one layer and
 // automatic coefficients as the run had them: the section with its sizes,
@@ -119,8 +119,7 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
   static constexpr auto top = [](const Calc& f) -> const LayerValues& { return f.last_->values.layers.front(); };
   static constexpr auto circular = [](const Calc& f) { return f.last_->values.section.circular(); };
   // Ra and Raz as their fields show them, in the display precision chosen.
-  // The side resistance's share of the total is the calculation's, as the
-  // layer cells show the two.
+  // The side resistance's share of the total is the calculation's own.
   static constexpr auto shown = [](const Calc& f, double value) {
     const FixedNumber n = ByPrecision(value, f.last_->values.precision);
     return ShownFixed(n.value, 7, n.decimals);
@@ -159,7 +158,7 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
                    const double lr = DepthMetresOfCell(row[kHr], type, row[kDa], row[kCb]);
                    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
                  },
-                 {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
+                 {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
       PageColumn{kFrkCol, detail("frk(MPa)"),
                  [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); },
                  [](Calc& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); }, {},
@@ -189,7 +188,7 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
                  {}, FileCell::At(6, 8, kCentre, 2, "等效直径  ", "算    法  ")},
       PageColumn{kDeq, detail("deq(mm)"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.deq, 7, 0); },
                  nullptr, {}, FileCell::At(7, 8, kCentre, 2, "等效直径  ", " deq(mm)  ")},
-      PageColumn{kRatio, detail("hr/deq"), [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).ratio, 10, 2); },
+      PageColumn{kRatio, detail("hr/deq"), [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).ratio, 10, 2); },
                  nullptr, {}, FileCell::At(8, 6, kRight, 4, "深 径 比  ", " hr/deq   ")},
       // After the basis, the run's one layer with automatic coefficients.
       PageColumn{kBasisCol, detail("截面取值"),
@@ -202,23 +201,23 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
                    f.chooseOneAutomaticLayer();
                  },
                  {}, FileCell::At(9, 8, kCentre, 2, "截面计算  ", "取值依据  ")},
-      PageColumn{kZs, detail("ζs"), [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).zs, 10, 4); }, nullptr,
+      PageColumn{kZs, detail("ζs"), [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zs, 10, 4); }, nullptr,
                  {}, FileCell::Loose(10, 8, kCentre, 2, "侧阻系数  ", "  ζs      ")},
-      PageColumn{kQrs, detail("Qrs(kN)"), [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).qrs, 10, 0); },
+      PageColumn{kQrs, detail("Qrs(kN)"), [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).qrs, 10, 0); },
                  nullptr, {}, FileCell::Loose(11, 7, kRight, 3, "极限侧阻  ", "Qsr(kN)  ")},
       PageColumn{kSideShare, detail("侧阻占比"),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(f.last_->values.shownSideShare, 10); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::percent(top(f).share, 10); }, nullptr, {},
                  FileCell::At(12, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
-      PageColumn{kZp, detail("ζp"), [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).zp, 10, 4); }, nullptr,
+      PageColumn{kZp, detail("ζp"), [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zp, 10, 4); }, nullptr,
                  {}, FileCell::Loose(13, 8, kCentre, 2, "端阻系数  ", "  ζp      ")},
       PageColumn{kQrp, detail("Qrp(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(f.last_->values.qrp, 10, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrp, 10, 0); }, nullptr, {},
                  FileCell::Loose(14, 7, kRight, 3, "极限端阻  ", "Qpr(kN)  ")},
       PageColumn{kTipShare, detail("端阻占比"),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(100 - f.last_->values.shownSideShare, 10); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::percent(100 - top(f).share, 10); }, nullptr, {},
                  FileCell::At(15, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
       PageColumn{kQrk, detail("Qrk(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(f.last_->values.qrk, 10, 0); }, nullptr, {},
+                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrk, 10, 0); }, nullptr, {},
                  FileCell::Loose(16, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)   ")},
       PageColumn{kZr, detail("ζr"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaRz, 7, 4); }, nullptr,
                  {}, FileCell::Loose(18, 8, kCentre, 2, "综合系数  ", "ζr      ")},

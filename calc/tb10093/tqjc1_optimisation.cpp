@@ -179,7 +179,7 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                    return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
                  },
                  [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
-                 FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
+                 FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
       PageColumn{kRCol, ResultColumn::Plain("R(MPa)", true),
                  [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
                  [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }, {},

@@ -5,6 +5,12 @@
 // exactly what fresh windows show when they compute the same combinations
 // one by one.
 //
+// A third run over round sizes (its traits' `sheetRun`) has every row taken
+// back and computed, and every number of the row must stand in the sheets
+// of its pile, but for the columns formed from a result field's displayed
+// text (`fromShown`); its saved file must head each socket depth with the
+// unit of what stands beneath.
+//
 // Each calculator with an optimisation page gives its traits beside its own
 // optimisation tests, as a specialization of RoundTrip (the ranges of its
 // runs, what each result column must read in a fresh window, the words its
@@ -27,15 +33,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "calc/common/inputs/rock_layer_grid.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/page/optimisation.h"
 #include "calc/common/rules/equivalent_diameter.h"
 #include "tests/support/calculator_data.h"
+#include "tests/support/fakes.h"
 #include "tests/support/round_trip.h"
 
 namespace vk::test {
@@ -81,6 +90,118 @@ inline Column InSheet() {
   });
 }
 
+// A number as a row cell or a sheet writes it: its value, its decimals, and
+// whether it is a percentage.
+struct WrittenNumber {
+  std::string text;  // without the "%"
+  double value = 0;
+  int decimals = 0;
+  bool percent = false;
+};
+
+// The number a whole cell reads as ("0.0512", "45%"), none for a word.
+inline std::optional<WrittenNumber> NumberOfCell(const std::string& cell) {
+  WrittenNumber n;
+  n.percent = !cell.empty() && cell.back() == '%';
+  n.text = n.percent ? cell.substr(0, cell.size() - 1) : cell;
+  if (n.text.empty() || n.text.find_first_not_of("-0123456789.") != std::string::npos) return std::nullopt;
+  if (!TryStrToFloat(n.text, n.value)) return std::nullopt;
+  const std::size_t point = n.text.find('.');
+  n.decimals = point == std::string::npos ? 0 : static_cast<int>(n.text.size() - point - 1);
+  return n;
+}
+
+// Every number written in the lines, wherever it stands among words, rules
+// and units.
+inline std::vector<WrittenNumber> NumbersIn(const std::vector<std::string>& lines) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::vector<WrittenNumber> numbers;
+  for (const std::string& line : lines) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+      if (!digit(line[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t begin = i;
+      if (begin > 0 && line[begin - 1] == '-' && (begin < 2 || !digit(line[begin - 2]))) --begin;
+      while (i < line.size() && digit(line[i])) ++i;
+      if (i + 1 < line.size() && line[i] == '.' && digit(line[i + 1])) {
+        ++i;
+        while (i < line.size() && digit(line[i])) ++i;
+      }
+      std::string text = line.substr(begin, i - begin);
+      if (i < line.size() && line[i] == '%') text += '%';
+      if (auto n = NumberOfCell(text)) numbers.push_back(*n);
+    }
+  }
+  return numbers;
+}
+
+// Whether the sheets' numbers show the cell's number: one of them written
+// alike; or one with more decimals that rounds to it (either neighbour where
+// it lies exactly on the half of the cell's last digit, as the shown digits
+// cannot tell how the value itself rounds); or, where no number of the
+// cell's decimals stands within a unit of its last digit (the same quantity
+// one off), one with fewer decimals that the cell rounds to.
+inline bool ShownAmong(const WrittenNumber& cell, const std::vector<WrittenNumber>& sheet) {
+  const double unit = std::pow(10.0, -cell.decimals);
+  bool oneOff = false, coarser = false;
+  for (const WrittenNumber& n : sheet) {
+    if (n.percent != cell.percent) continue;
+    if (n.text == cell.text) return true;
+    if (n.decimals == cell.decimals) {
+      if (std::fabs(n.value - cell.value) <= unit * (1 + 1e-9)) oneOff = true;
+      continue;
+    }
+    if (n.decimals < cell.decimals) {
+      if (FormatFixed(cell.value, 15, n.decimals) == FormatFixed(n.value, 15, n.decimals)) coarser = true;
+      continue;
+    }
+    const double scaled = n.value / unit;
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-9) {
+      if (std::fabs(n.value - cell.value) <= 0.5 * unit * (1 + 1e-9)) return true;
+    } else if (FormatFixed(n.value, 15, cell.decimals) == FormatFixed(cell.value, 15, cell.decimals)) {
+      return true;
+    }
+  }
+  return coarser && !oneOff;
+}
+
+// The lines of both sheets of a window.
+inline std::vector<std::string> SheetLines(const Form& f) {
+  std::vector<std::string> lines = Named<Memo>(f, "meo_jisuanjieguo_Doc").lines();
+  const std::vector<std::string>& table = Named<Memo>(f, "meo_jisuanjieguo_Xls").lines();
+  lines.insert(lines.end(), table.begin(), table.end());
+  return lines;
+}
+
+// A number the page writes from the calculation's value, which a grid cell
+// holds only to 15 digits: one of the fresh window's sheets must show it.
+inline Column InSheets() {
+  return Expected([](const Form& f, const Row& row, int column) -> std::string {
+    const std::string& cell = row[static_cast<std::size_t>(column)];
+    const std::optional<WrittenNumber> n = NumberOfCell(cell);
+    return n && ShownAmong(*n, NumbersIn(SheetLines(f))) ? cell : "a number neither sheet of the pile shows";
+  });
+}
+
+// A value the page writes from the calculation with `decimals` decimals,
+// which the window shows in a grid cell to 15 digits (`cell`): the cell's
+// number so written, but either neighbour where the cell's text lies
+// exactly on the half of the last decimal, as the value itself may lie a
+// little either side of it.
+inline Column FixedOfValue(Source cell, int decimals) {
+  return Expected([=](const Form& f, const Row& row, int column) -> std::string {
+    const std::string& written = row[static_cast<std::size_t>(column)];
+    const double x = StrToFloat(cell(f)), unit = std::pow(10.0, -decimals), scaled = x / unit;
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-9)
+      for (double below : {std::floor(scaled), std::floor(scaled) + 1})
+        if (written == FormatFixed(below * unit, 10, decimals)) return written;
+    return FormatFixed(x, 10, decimals);
+  });
+}
+
 // The text is a number (an integrity index) rather than a word (a grade).
 inline bool IsNumber(const std::string& text) {
   double v = 0;
@@ -96,6 +217,13 @@ inline Source NumberOrWord(std::string field, std::string word, std::string numb
 inline Source ItemNumber(std::string list) {
   return [=](const Form& f) { return std::to_string(Named<ComboBox>(f, list).itemIndex() + 1); };
 }
+
+// A result column whose number is formed from a result field's rounded,
+// displayed text rather than from the calculation's value, and why.
+struct FromShown {
+  int column;
+  const char* reason;
+};
 
 // What every page's traits may leave out.
 struct RoundTripDefaults {
@@ -117,6 +245,9 @@ struct RoundTripDefaults {
   static inline const std::vector<std::string> restoredByRun = {};
   // What a completed run does after its last combination, beyond showing it.
   static void afterRun(Form&) {}
+  // The columns whose numbers are formed from what result fields display,
+  // rounded, and so may stand one off the sheets' own.
+  static inline const std::vector<FromShown> fromShown = {};
 };
 
 // A row drawn red where the window shows its main result red (beyond the code).
@@ -146,6 +277,18 @@ inline std::vector<RangeEdit> WithSections(std::vector<RangeEdit> rest) {
   return all;
 }
 const std::vector<RangeEdit> kSectionStop = {{1, "800", "1e200", "0"}};
+
+// Round section sizes for the runs against the sheets, where results fall
+// on exact halves of their last shown digit: 2 circles, 2 ellipses, a
+// rectangle and 2 squares.
+const std::vector<RangeEdit> kRoundSections = {{0, "1", "4", "1"},         {1, "1500", "2500", "1000"},
+                                               {2, "1000", "1000", "500"}, {3, "2500", "2500", "500"},
+                                               {4, "1500", "1500", "500"}, {5, "1500", "2500", "1000"}};
+inline std::vector<RangeEdit> WithRoundSections(std::vector<RangeEdit> rest) {
+  std::vector<RangeEdit> all = kRoundSections;
+  all.insert(all.end(), rest.begin(), rest.end());
+  return all;
+}
 
 inline Source SectionWord() { return SectionWordOf("cbb_jmlx", "cbe_dd", "cbe_tyzd"); }
 inline Source SecondSize() { return SecondSizeOf("cbb_jmlx", "cbe_tyzd"); }
@@ -427,13 +570,130 @@ class RoundTripCheck {
 
     expectRowsAndInputPageOfFresh(*f, samples(*f), true, before);
   }
+
+  // A run over round sizes, where results fall on exact halves of their
+  // last shown digit: every row taken back and computed on the input page,
+  // and every number of the row must stand in the sheets that computation
+  // added, as the pile's sheets print it (only the columns formed from a
+  // result field's displayed text are left out).
+  static void rowsInSheets() {
+    auto f = ran(Traits::sheetRun);
+    ResultTable& g = raw(*f);
+    const int rows = g.rowCount();
+    ASSERT_EQ(f->lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(rows) + " 根") << f->lb_shuoming.text();
+    EXPECT_GE(rows, 20);
+    EXPECT_LE(rows, 400);
+    std::set<int> fromShown;
+    for (const FromShown& c : Traits::fromShown) fromShown.insert(c.column);
+    std::vector<std::vector<std::string>> cells;
+    for (int r = 0; r < rows; ++r) cells.push_back(g.row(r));
+    int faults = 0;
+    for (int r = 0; r < rows && faults < 12; ++r) {
+      const std::vector<std::string>& row = cells[static_cast<std::size_t>(r)];
+      takeBack(*f, r);
+      // What a row does not hold is as the user set it before the run.
+      f->dispatch([&] { Traits::prepare(*f); });
+      // What the computation added to the sheets or rewrote at their end
+      // (a table's closing lines), from the last lines each held before.
+      struct Before {
+        const Memo* memo;
+        std::size_t count;
+        std::vector<std::string> tail;
+      };
+      std::vector<Before> before;
+      for (const Memo* memo : {&f->meo_jisuanjieguo_Doc, &f->meo_jisuanjieguo_Xls}) {
+        const std::vector<std::string>& lines = memo->lines();
+        const std::size_t kept = std::min<std::size_t>(16, lines.size());
+        before.push_back({memo, lines.size(), {lines.end() - static_cast<std::ptrdiff_t>(kept), lines.end()}});
+      }
+      click(*f, f->cbt_compute);
+      std::vector<std::string> added;
+      for (const Before& b : before) {
+        const std::vector<std::string>& now = b.memo->lines();
+        std::size_t same = b.count - b.tail.size();
+        for (const std::string& line : b.tail) {
+          if (same >= now.size() || now[same] != line) break;
+          ++same;
+        }
+        added.insert(added.end(), now.begin() + static_cast<std::ptrdiff_t>(same), now.end());
+      }
+      ASSERT_FALSE(added.empty()) << f->className() << " row " << row[0] << " adds no sheet lines";
+      const std::vector<WrittenNumber> shown = NumbersIn(added);
+      for (int c = 1; c < g.columnCount(); ++c) {
+        if (fromShown.count(c)) continue;
+        const std::string& cell = row[static_cast<std::size_t>(c)];
+        const std::optional<WrittenNumber> n = NumberOfCell(cell);
+        if (!n || ShownAmong(*n, shown)) continue;
+        // A length in millimetres the sheets print in metres.
+        if (g.column(c).header.find("(mm)") != std::string::npos && !n->percent) {
+          const double metres = n->value / 1000;
+          const int decimals = n->decimals + 3;
+          if (ShownAmong({FormatFixed(metres, 15, decimals), metres, decimals, false}, shown)) continue;
+        }
+        ADD_FAILURE() << f->className() << " row " << row[0] << " column " << c << " \"" << g.column(c).header
+                      << "\" reads " << cell << ", which neither sheet of its pile shows";
+        ++faults;
+      }
+    }
+    expectDepthHeadings(*f);
+  }
+
+  // The run's raw result file, saved: every socket depth heading of its
+  // second heading line names the unit of each field beneath it,
+  // millimetres over a depth as typed ("4500", "3.0d", "2.0b"), metres over
+  // a length in metres ("4.50").
+  static void expectDepthHeadings(Calculator& f) {
+    if (!f.YouHuaFormLayer.visible()) click(f, f.cbt_YouHua);
+    click(f, f.youHua.cbt_YHsave);
+    const auto* documents = dynamic_cast<const MemoryDocumentStore*>(platform().documents);
+    ASSERT_NE(documents, nullptr);
+    const std::vector<std::string>& lines = documents->file(f.rawResultFileName()).lines;
+    ASSERT_GT(lines.size(), 6u) << f.className() << " saves no raw result file";
+    // The words of a line with the display columns each spans.
+    struct Word {
+      std::string text;
+      int from, to;
+    };
+    auto words = [](const std::string& line) {
+      std::vector<Word> out;
+      std::size_t at = 0;
+      while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        const int from = DisplayWidth(std::string_view(line).substr(0, at));
+        out.push_back({line.substr(at, end - at), from, from + DisplayWidth(std::string_view(line).substr(at, end - at))});
+        at = end;
+      }
+      return out;
+    };
+    for (const Word& h : words(lines[3])) {
+      const std::size_t open = h.text.find('(');
+      if (open == std::string::npos) continue;
+      const std::string name = h.text.substr(0, open), unit = h.text.substr(open);
+      if ((name != "hr" && name != "h" && name != "lr") || (unit != "(m)" && unit != "(mm)")) continue;
+      for (std::size_t i = 5; i < lines.size() && lines[i].rfind("---", 0) != 0; ++i) {
+        std::string field;
+        for (const Word& w : words(lines[i]))
+          if (w.from < h.to && h.from < w.to) field += (field.empty() ? "" : " ") + w.text;
+        const std::optional<WrittenNumber> n = NumberOfCell(field);
+        const bool typed = (n && n->decimals == 0) ||
+                           (field.size() > 1 && (field.back() == 'd' || field.back() == 'b') &&
+                            NumberOfCell(field.substr(0, field.size() - 1)));
+        const bool metres = n && n->decimals > 0;
+        EXPECT_TRUE(unit == "(mm)" ? typed : metres)
+            << f.className() << " heads \"" << h.text << "\" over \"" << field << "\" in " << f.rawResultFileName();
+        if (unit == "(mm)" ? !typed : !metres) break;
+      }
+    }
+  }
 };
 
-// A calculator's registered round trip: both runs of RoundTripCheck.
+// A calculator's registered round trip: both runs of RoundTripCheck, and
+// its rows against their piles' sheets.
 struct RoundTripRuns {
   std::type_index calculator;
   void (*complete)();
   void (*stopped)();
+  void (*inSheets)();
   static constexpr const char* kRegisteredAs =
       "round trip (vk::test::RoundTripRuns, tests/support/round_trip_check.h) beside its optimisation tests "
       "tests/core/<family>/<name>_optimisation_test.cpp: its RoundTrip traits and "
@@ -442,7 +702,8 @@ struct RoundTripRuns {
 
 template <class Calculator>
 RoundTripRuns RoundTripOf() {
-  return {typeid(Calculator), &RoundTripCheck<Calculator>::completeRun, &RoundTripCheck<Calculator>::stoppedRun};
+  return {typeid(Calculator), &RoundTripCheck<Calculator>::completeRun, &RoundTripCheck<Calculator>::stoppedRun,
+          &RoundTripCheck<Calculator>::rowsInSheets};
 }
 
 }  // namespace vk::test

@@ -6,7 +6,8 @@
 // back and computed in a fresh window, and every cell and the row's colour
 // must be what that window's fields show; after each run its input page must
 // be that of a fresh window that computed the last (or the refusing)
-// combination.
+// combination. A run over round sizes has every row taken back and computed,
+// and every number of the row must stand in the sheets of its pile.
 //
 // Each page's traits and its registration sit beside its own optimisation
 // tests (tests/support/round_trip_check.h); a calculator of the list with an
@@ -50,6 +51,8 @@ class OptimisationRoundTrip : public ::testing::TestWithParam<std::string> {
 TEST_P(OptimisationRoundTrip, CompleteRunShowsWhatFreshWindowsCompute) { runs.complete(); }
 
 TEST_P(OptimisationRoundTrip, RunStoppedByARefusalShowsTheRefusingCombination) { runs.stopped(); }
+
+TEST_P(OptimisationRoundTrip, EveryNumberOfATakenBackRowStandsInItsPilesSheets) { runs.inSheets(); }
 
 INSTANTIATE_TEST_SUITE_P(Registered, OptimisationRoundTrip,
                          ::testing::ValuesIn(vk::test::CalculatorsWithData<RoundTripRuns>()),

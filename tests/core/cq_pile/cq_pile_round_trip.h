@@ -51,6 +51,12 @@ struct CqRoundTrip : RoundTripDefaults {
   }
   static inline const std::vector<std::string> restoredByRun = {"ckb_ystj"};
   static inline const std::vector<RangeEdit> run = kCqRanges;
+  static inline const std::vector<RangeEdit> sheetRun = WithRoundSections({{6, "3000", "6000", "1500"},
+                                                                          {7, "1", "2", "1"},
+                                                                          {8, "22.50", "27.50", "5.00"},
+                                                                          {9, "22.50", "27.50", "5.00"},
+                                                                          {10, "C40", "C40", "5"},
+                                                                          {11, "1", "3", "1"}});
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static inline const std::map<int, std::vector<std::string>> covers = {
       {1, kSectionWords}, {7, {"1", "2"}}, {9, {"干 作 业", "泥浆护壁", "后 注 浆", "人工挖孔"}}};

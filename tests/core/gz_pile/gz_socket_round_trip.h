@@ -15,6 +15,18 @@ inline std::vector<std::string> GzProcesses() {
   return out;
 }
 
+// Round sizes, depths in millimetres and strengths on odd halves, then `rest`.
+inline std::vector<RangeEdit> GzSocketRoundRanges(const std::vector<RangeEdit>& rest) {
+  std::vector<RangeEdit> ranges = WithRoundSections({{6, "3000", "6000", "1500"},
+                                                     {7, "22.50", "27.50", "5.00"},
+                                                     {8, "1", "2", "1"},
+                                                     {9, "1", "3", "2"},
+                                                     {10, "0.45", "0.75", "0.30"},
+                                                     {11, "C40", "C40", "5"}});
+  ranges.insert(ranges.end(), rest.begin(), rest.end());
+  return ranges;
+}
+
 // The ranges the Guizhou socket pages share, from the section sizes to the
 // concrete grade, then `rest`.
 inline std::vector<RangeEdit> GzSocketRanges(const std::vector<RangeEdit>& rest) {

@@ -462,6 +462,7 @@ namespace vk::test {
 template <>
 struct RoundTrip<TZKW_FRM_GBZJ1_1> : RoundTripDefaults {
   static inline const std::vector<RangeEdit> run = kJgj94Ranges;
+  static inline const std::vector<RangeEdit> sheetRun = kJgj94RoundRanges;
   static std::vector<Column> columns() {
     return Then(ZetaRColumns(), {Text("edt_Qgn"), Text("edt_Rajin"), Text("edt_RajinPercent"), Const(""),
                                  Ticked("ckb_fumozhuli", "0", "1"), Ticked("ckb_zhengmozhuli", "0", "1")});

@@ -412,6 +412,13 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
                                                                   {9, "1", "3", "1"},
                                                                   {10, "1", "8", "3"},
                                                                   {11, "1", "2", "1"}});
+  static inline const std::vector<RangeEdit> sheetRun = WithRoundSections({{6, "1500", "4500", "1500"},
+                                                                          {7, "22.50", "27.50", "5"},
+                                                                          {8, "C40", "C40", "5"},
+                                                                          {9, "1", "3", "1"},
+                                                                          {10, "1", "1", "1"},
+                                                                          {11, "1", "2", "1"}});
+  static inline const std::vector<FromShown> fromShown = {{21, "Qrkz is twice Raz as its field shows it"}};
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
     namespace lc = layer_columns;
@@ -429,13 +436,6 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
       }
       return FormatFixed(metres, 15, 2) == Cell(g, lc::kLr)(f) ? cell : "a layer length of " + Cell(g, lc::kLr)(f);
     };
-    auto percent = [](double v) { return std::isfinite(v) ? FormatFixed(v, 10, 0) + "%" : std::string("-"); };
-    Source side = [layer, percent](const Form& f) {
-      return percent(100 * StrToFloat(layer(lc::kQrs)(f)) / StrToFloat(layer(lc::kQrk)(f)));
-    };
-    Source tip = [layer, percent](const Form& f) {
-      return percent(100 - 100 * StrToFloat(layer(lc::kQrs)(f)) / StrToFloat(layer(lc::kQrk)(f)));
-    };
     Source twiceRaz = [](const Form& f) { return FormatFixed(2 * StrToFloat(Text("edt_RaZW")(f)), 10, 0); };
     std::vector<std::string> methods = Methods();
     return {nullptr,
@@ -449,15 +449,15 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
             Word("cbb_czgy", kProcessWords),
             IfItem("cbb_jmlx", 0, Const("-"), Word("cbb_deqcheck", methods)),
             Text("edt_ddeq"),
-            Fixed(layer(lc::kRatio), 2),
+            FixedOfValue(layer(lc::kRatio), 2),
             IfItem("cbb_jmlx", 0, Const("原始截面"), Word("cbb_JmApU", {"原始截面", "虚拟圆形"})),
-            Fixed(layer(lc::kZsUsed), 4),
-            Fixed(layer(lc::kQrs), 0),
-            side,
-            Fixed(layer(lc::kZpUsed), 4),
-            Fixed(layer(lc::kQrp), 0),
-            tip,
-            Fixed(layer(lc::kQrk), 0),
+            FixedOfValue(layer(lc::kZsUsed), 4),
+            FixedOfValue(layer(lc::kQrs), 0),
+            InSheets(),  // the shares as the sheets print them
+            FixedOfValue(layer(lc::kZpUsed), 4),
+            FixedOfValue(layer(lc::kQrp), 0),
+            InSheets(),
+            FixedOfValue(layer(lc::kQrk), 0),
             Text("edt_kersair"),
             twiceRaz,
             Share(Text("edt_ra"), Text("edt_RaZW")),

@@ -328,7 +328,7 @@ TEST_F(Tqjc1OptimisationTest, ResultFiles) {
       vk::Repeat("-", 170),
       " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  岩石层及  端阻系数  "
       "端 阻 力  端 阻 力  侧阻系数  侧 阻 力  侧 阻 力  容许承载 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(m)   frk(MPa)  工    艺  清底情况    C1(C)  "
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(mm)  frk(MPa)  工    艺  清底情况    C1(C)  "
       "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
       vk::Repeat("-", 170),
       // Circle d 1000: Pp 7853.98, Ps 2356.19; driven C 0.30: 5890.49.
@@ -387,6 +387,8 @@ struct RoundTrip<TZKW_FRM_TQJC1> : RoundTripDefaults {
   // first depth under both rock conditions: 2,772 rows.
   static inline const std::vector<RangeEdit> run = WithSections(
       {{6, "1.0d", "3.0d", "1.0d"}, {7, "5.00", "45.00", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "1"}});
+  static inline const std::vector<RangeEdit> sheetRun = WithRoundSections(
+      {{6, "1500", "4500", "1500"}, {7, "22.50", "27.50", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "2"}});
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
     const Source driven = Const("0");
