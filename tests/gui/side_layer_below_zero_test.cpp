@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <string>
 
 #include "calc/common/inputs/soil_side_page.h"
 #include "calc/common/window/calculator_form.h"
@@ -27,6 +28,11 @@ class SideLayerBelowZeroTest : public vk::test::CalculatorWindowTest<Calculator>
  protected:
   // The layer grid of the side page, which must be on show.
   QTableView* layers() const { return this->template w<QTableView>("Grid1_Zhengmozhulijisuan"); }
+  // A picture named after the window, e.g. "TZKW_FRM_CQZJ2_run.png".
+  void shootAs(const char* what) {
+    const std::string type = ::testing::UnitTest::GetInstance()->current_test_info()->type_param();
+    this->shoot((type.substr(type.rfind(':') + 1) + "_" + what + ".png").c_str());
+  }
   QColor labelColour(const char* name) const {
     return this->template w<QLabel>(name)->palette().color(QPalette::WindowText);
   }
@@ -60,12 +66,12 @@ TYPED_TEST(SideLayerBelowZeroTest, CountsAsZeroOnThePageAndRefusesTheCalculation
   EXPECT_TRUE(this->template w<QLabel>("lb_ZMZxinxi")->isVisible());
   EXPECT_EQ(this->text("lb_ZMZxinxi"), "第1层土厚度错");
   EXPECT_EQ(this->labelColour("lb_ZMZxinxi"), QColor(Qt::red));
-  this->shoot("side_layer_below_zero_page.png");
+  this->shootAs("side_page_layer_below_zero");
 
   this->click("cbt_Zmzlfanhui");
   this->click("cbt_compute");
   this->expectRefused("第1层土厚度错");
-  this->shoot("side_layer_below_zero_input_page.png");
+  this->shootAs("input_page_side_layer_below_zero");
 
   // The thickness corrected, a qsik below 0 stops a run that counts the page.
   this->click("cbt_zhengmozhuli");
@@ -82,7 +88,7 @@ TYPED_TEST(SideLayerBelowZeroTest, CountsAsZeroOnThePageAndRefusesTheCalculation
   EXPECT_EQ(this->template w<QTableView>("Grid2_Youhuajieguo")->model()->rowCount(), 0);
   EXPECT_EQ(this->text("lb_YHxingxi").toStdString(), vk::kRunAborted);
   EXPECT_EQ(this->labelColour("lb_YHxingxi"), QColor(Qt::red));
-  this->shoot("side_layer_below_zero_run.png");
+  this->shootAs("run_stopped_by_side_layer_below_zero");
   this->click("cbt_YHfanhui");
   this->expectRefused("第1层土侧阻力错");
   this->click("cbt_zhengmozhuli");

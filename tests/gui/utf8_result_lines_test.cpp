@@ -17,9 +17,9 @@ TEST(Utf8ResultLines, EveryLineIsWrittenAsItsTextEncodesInUtf8) {
   std::vector<std::string> lines = {
       "ZH-001    1000    8412",
       "嵌岩桩优化计算原始结果 \U0001F600",
-      // (A line with a control character never reaches the file: the store
-      // refuses it, see ResultLineFaultTest.)
-      "\xEF\xBB\xBF" "ZH",                  // begins with a byte-order mark
+      // (A line with a control character or a byte-order mark never reaches
+      // the file: the store refuses it, see ResultLineFaultTest.)
+      "\xEF\xBB" "ZH",                      // begins with a byte-order mark cut short
       "\x80" "x",                           // a lone continuation byte
       "\xE4\xB8",                           // a cut sequence at the end
       "\xC0\xAF",                           // an overlong form
@@ -33,7 +33,7 @@ TEST(Utf8ResultLines, EveryLineIsWrittenAsItsTextEncodesInUtf8) {
       "12345678\xE4\xB8",
       "ZH-0001\xFF" "ZH-0002 and more",  // the last byte of a word
       "1234567890abcdef\xED\xA0\x80" "tail",
-      "0123456789 \xEF\xBB\xBF" "mid-line mark",
+      "0123456789 \xEF\xBB" "mid-line mark cut short",
       "ZH-0000001      圆桩      1000        -         嵌岩桩 \U0001F600 1234.5678",
   };
   // A sound character and a fault at every place of a run read sixteen or
