@@ -7,14 +7,15 @@
 namespace vk {
 
 namespace {
-enum Column : int { kNumber, kD, kRa, kRc, kHr, kFrk, kGrade, kProcess, kRatio, kZeta, kPsi, kRemark };
+using namespace socket_columns;
+enum Column : int { kGrade = kLeadCount, kProcess, kRatio, kZeta, kPsi, kRemark };
 }  // namespace
 
 // The socket columns, ζr after hr/d; in the file Ra stands after ζr under a
 // heading a column short, and the grade and ψc before Rc.
 const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
   using S = SocketColumns<TZKW_FRM_GBZJ1>;
-  static const ResultColumns<TZKW_FRM_GBZJ1> columns(
+  static const ResultColumns<TZKW_FRM_GBZJ1> columns(std::tuple{
       S::Number(),
       S::Diameter(72),
       S::Ra(72, 7, "Ra(kN)   "),
@@ -26,7 +27,7 @@ const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 9),
-      PageColumn{kRemark, {"备注", 150, 120, true}});
+      PageColumn{.id = kRemark, .shown = {"备注", 150, 120, true}}});
   return columns;
 }
 
