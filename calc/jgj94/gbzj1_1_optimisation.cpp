@@ -85,7 +85,7 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
 OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1_1& f) {
   OptimisationDescription d;
 
-  d.options = SocketOptionRows();
+  d.options = SocketPageInputs().rows();
   d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1"}, {"土侧阻力是否考虑", "0", "不考虑0/考虑1"}};
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Ra'(kN)", "9000", "10000", "筛选条件二，输入0不起控制作用", {kRaNet}},

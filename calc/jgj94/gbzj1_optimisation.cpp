@@ -34,7 +34,7 @@ const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
 OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& f) {
   OptimisationDescription d;
 
-  d.options = SocketOptionRows();
+  d.options = SocketPageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 

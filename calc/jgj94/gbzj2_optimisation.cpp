@@ -81,7 +81,7 @@ std::vector<std::string> TZKW_FRM_GBZJ2::resultHeadings() {
 OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& f) {
   OptimisationDescription d;
 
-  d.options = SocketOptionRows();
+  d.options = SocketPageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 

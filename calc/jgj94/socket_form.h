@@ -9,6 +9,7 @@
 #include "calc/common/bases/circular_socket_form.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
 
@@ -16,14 +17,11 @@ namespace vk {
 
 class Jgj94SocketForm : public CircularSocketForm {
  public:
-  // Optimisation: the ranges of d, socket depth, frk, grade and process, in
-  // that order (d outermost), with the defaults every one of these pages opens with.
-  static std::vector<OptionRow> SocketOptionRows();
-  // Writes a combination of those rows into the inputs, in that order.
-  void assignSocket(const OptimisationCombination& c);
-  // A result row's grade and process cells back into their inputs.
-  void takeBackGrade(std::string_view cell);
-  void takeBackProcess(std::string_view cell);
+  // Optimisation: the inputs d, socket depth, frk, grade and process, in the
+  // order of their range rows (d outermost), each with the range row every
+  // one of these pages opens with, its assignment and its take-back.
+  enum SocketRow : int { kRowD, kRowDepth, kRowFrk, kRowGrade, kRowProcess };
+  static const PageInputs<Jgj94SocketForm>& SocketPageInputs();
 
  protected:
   explicit Jgj94SocketForm(CalculatorConfig config);
@@ -34,7 +32,7 @@ class Jgj94SocketForm : public CircularSocketForm {
 // with the pile number, d, Ra, Rc, hr and frk, and has the grade, process,
 // hr/d and ψc where it puts them. `width` is a column's width in the raw grid
 // (the screened grid's is 70). A take-back brings d, hr, frk, the grade and
-// the process, in that order.
+// the process, in that order, each through its input.
 //
 // In the file, the number, the section word and d, hr, frk, the process and
 // hr/d are a line's first six fields (places 0 to 5); Ra, Rc, the grade and
@@ -50,6 +48,12 @@ struct SocketColumns {
   using Step = void (*)(F&, const TakenRow&);
   using Combination = OptimisationCombination;
   using enum socket_columns::Lead;
+  using Inputs = Jgj94SocketForm;
+
+  // Cell `column` of a taken-back row into the input of range row `input`.
+  static void TakeBack(F& f, int input, const TakenRow& row, int column) {
+    Inputs::SocketPageInputs().takeBack(f, input, row[column]);
+  }
 
   static auto Number() {
     return PageColumn{.id = kNumber, .shown = PileNumberColumn(),
@@ -61,7 +65,7 @@ struct SocketColumns {
   static auto Diameter(int width) {
     return PageColumn{.id = kD, .shown = ResultColumn{"d(mm)", width, 70, false},
                       .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); },
-                      .takeBack = [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, .sort = Sorting::By("d"),
+                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowD, row, kD); }, .sort = Sorting::By("d"),
                       .file = FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
                                          // The word's display width, measured once.
                                          static const int shown = DisplayWidth(kCircle);
@@ -85,7 +89,7 @@ struct SocketColumns {
   static auto Hr(int width) {
     return PageColumn{.id = kHr, .shown = ResultColumn{"hr(mm)", width, 70, true},
                       .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); },
-                      .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
+                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowDepth, row, kHr); },
                       .file = FileCell::At(2, 6, FieldAlign::Right, 4, "嵌岩深度  ", " hr(mm)   ")};
   }
   // frk as typed is the field's: the values keep its number, and its text
@@ -93,7 +97,7 @@ struct SocketColumns {
   static auto Frk(int width) {
     return PageColumn{.id = kFrk, .shown = ResultColumn{"frk(MPa)", width, 70, true},
                       .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                      .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); },
+                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowFrk, row, kFrk); },
                       .file = FileCell::At(3, 6, FieldAlign::Right, 4, "岩石强度  ", "frk(MPa)  ")};
   }
   // The grade, taken back here unless the page takes it back with the
@@ -102,7 +106,7 @@ struct SocketColumns {
   static auto Grade(int width, int place, bool takenBack = true) {
     return PageColumn{.id = kGrade, .shown = ResultColumn{"混凝土", width, 70, true},
                       .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); },
-                      .takeBack = takenBack ? Step{[](F& f, const TakenRow& row) { f.takeBackGrade(row[kGrade]); }} : Step{},
+                      .takeBack = takenBack ? Step{[](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowGrade, row, kGrade); }} : Step{},
                       .file = FileCell::At(place, 6, FieldAlign::Right, 4, "桩混凝土  ", "强度等级  ")};
   }
   // The process; on a page whose grade column comes after it, the grade
@@ -112,14 +116,17 @@ struct SocketColumns {
     return PageColumn{.id = kProcess, .shown = ResultColumn{"成桩工艺", width, 70, true},
                       .cell = [](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); },
                       .takeBack = [](F& f, const TakenRow& row) {
-                        if constexpr (kGradeBefore >= 0) f.takeBackGrade(row[kGradeBefore]);
-                        f.takeBackProcess(row[kProcess]);
+                        if constexpr (kGradeBefore >= 0) TakeBack(f, Inputs::kRowGrade, row, kGradeBefore);
+                        TakeBack(f, Inputs::kRowProcess, row, kProcess);
                       },
                       .file = FileCell::At(4, 8, FieldAlign::Centre, 2, "成    桩  ", "工    艺  ")};
   }
+  // hr/d as the calculation formed it from the depth it read, before any
+  // clamp: a multiple's text has one decimal, so a range value between two
+  // is computed, and shown, as the multiple written.
   static auto Ratio(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"hr/d", width, 70, true},
-                      .cell = [](const F&, const Combination& c) { return ResultRow::fixed(F::depthRatio(c), 10, 2); },
+                      .cell = [](const F& f, const Combination&) { return ResultRow::fixed(f.values().typedRatio, 10, 2); },
                       .file = FileCell::At(5, 6, FieldAlign::Right, 4, "深 径 比  ", "  hr/d    ")};
   }
   static auto Psi(int id, int width, int place) {
