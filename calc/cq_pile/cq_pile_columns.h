@@ -54,57 +54,56 @@ auto CqPileForm::PileColumns(bool rcLast) {
   const auto asZeta = either(kFactor, 8, kCentre, 2, [](const FF::RowCells& cells) { return zeta(cells); });
   const auto asBeta = either(kFactor, 8, kCentre, 2, [](const FF::RowCells& cells) { return !zeta(cells); });
   return std::tuple{
-      PageColumn{kNumber, {"桩编号", 72, 70, false, ResultCell::PileNumber()}, nullptr, nullptr, {},
-                 FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-      PageColumn{kSection, shown("截面类型", false), [](const Calc&, const Combination& c) { return ResultRow::word(TypeWord(type(c))); },
-                 [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
-                 FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, shown("d|a(mm)", false), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().sizeText); },
-                 nullptr, Sorting::By("d"),
-                 FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+      PageColumn{.id = kNumber, .shown = {"桩编号", 72, 70, false, ResultCell::PileNumber()},
+                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      PageColumn{.id = kSection, .shown = shown("截面类型", false), .cell = [](const Calc&, const Combination& c) { return ResultRow::word(TypeWord(type(c))); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      PageColumn{.id = kDa, .shown = shown("d|a(mm)", false), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().sizeText); },
+                 .sort = Sorting::By("d"),
+                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{kCb, shown("c|b(mm)", false),
-                 [](const Calc& f, const Combination& c) -> Cell {
+      PageColumn{.id = kCb, .shown = shown("c|b(mm)", false),
+                 .cell = [](const Calc& f, const Combination& c) -> Cell {
                    return type(c) == kCircle ? ResultRow::word("-") : ResultRow::typed(f.values().secondSizeText);
                  }},
-      PageColumn{kRa, shown("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.ra, f.values().precision); },
-                 nullptr, Sorting::By("Ra"), FileCell::At(8, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")},
-      PageColumn{kRc, shown("Rc(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.rc, f.values().precision); },
-                 nullptr, Sorting::By("Rc"),
-                 rcLast ? FileCell::At(10, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")
+      PageColumn{.id = kRa, .shown = shown("Ra(kN)", false),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.ra, f.values().precision); },
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(8, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")},
+      PageColumn{.id = kRc, .shown = shown("Rc(kN)", false),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.rc, f.values().precision); },
+                 .sort = Sorting::By("Rc"),
+                 .file = rcLast ? FileCell::At(10, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")
                         : FileCell::At(10, 7, kRight, 3, "桩身强度  ", " Rc(kN)   ")},
-      PageColumn{kHr, shown("hr(mm)", true), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().depthText); },
-                 [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
-                 FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
+      PageColumn{.id = kHr, .shown = shown("hr(mm)", true), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().depthText); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
       // The basis picks the strength field the strength goes back into.
-      PageColumn{kBasisCol, shown("强度类别", true),
-                 [](const Calc&, const Combination& c) { return ResultRow::word(basis(c) == kOnFuk ? "2" : "1"); },
-                 [](Calc& f, const TakenRow& row) {
+      PageColumn{.id = kBasisCol, .shown = shown("强度类别", true),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(basis(c) == kOnFuk ? "2" : "1"); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
                    if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
                  },
-                 {}, FileCell::At(4, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
-      PageColumn{kStrength, shown("frk(fuk)", true),
-                 [](const Calc&, const Combination& c) { return ResultRow::typed(c.text(basis(c) == kOnFuk ? kFuk : kFrk)); },
-                 [](Calc& f, const TakenRow& row) {
+                 .file = FileCell::At(4, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
+      PageColumn{.id = kStrength, .shown = shown("frk(fuk)", true),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::typed(c.text(basis(c) == kOnFuk ? kFuk : kFrk)); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]);
                    if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]);
                  },
-                 {},
-                 FileCell::Custom(
+                 .file = FileCell::Custom(
                      5,
                      FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
                        onFrk(line, cells);
                        onFuk(line, cells);
                      }),
                      "单轴强度  极限强度  ", "frk(MPa)  fuk(MPa)  ")},
-      PageColumn{kProcessCol, shown("成桩工艺", true),
-                 [](const Calc& f, const Combination& c) {
+      PageColumn{.id = kProcessCol, .shown = shown("成桩工艺", true),
+                 .cell = [](const Calc& f, const Combination& c) {
                    return ResultRow::word(ProcessCell(type(c), basis(c), f.values().input.processIndex));
                  },
-                 [](Calc& f, const TakenRow& row) {
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    if (f.cbb_jmlx.itemIndex() == 0) {
                      if (f.rdb_frk.checked())
                        for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
@@ -114,22 +113,22 @@ auto CqPileForm::PileColumns(bool rcLast) {
                      f.cbb_czgy.setItemIndex(0);
                    }
                  },
-                 {}, FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
-      PageColumn{kFactor, shown("ζr(β)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().result.factor, 7, 4); }, nullptr, {},
-                 FileCell::Custom(
+                 .file = FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
+      PageColumn{.id = kFactor, .shown = shown("ζr(β)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().result.factor, 7, 4); },
+                 .file = FileCell::Custom(
                      7,
                      FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
                        asZeta(line, cells);
                        asBeta(line, cells);
                      }),
                      "综合系数  综合系数  ", "  ζr        β     ")},
-      PageColumn{kGradeCol, shown("混凝土", true), [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().gradeText); },
-                 [](Calc& f, const TakenRow& row) {
+      PageColumn{.id = kGradeCol, .shown = shown("混凝土", true), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().gradeText); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    const std::string& grade = row[kGradeCol];
                    if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
                  },
-                 {}, FileCell::At(9, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")}};
+                 .file = FileCell::At(9, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")}};
 }
 
 }  // namespace vk::cq_pile

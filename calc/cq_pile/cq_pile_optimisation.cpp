@@ -89,7 +89,7 @@ PageColumn<> CqPileForm::RemarkColumn(int id) {
 }
 
 const ResultColumns<TZKW_FRM_CQZJ1>& TZKW_FRM_CQZJ1::resultColumns() {
-  static const ResultColumns<TZKW_FRM_CQZJ1> columns(PileColumns<TZKW_FRM_CQZJ1>(true), RemarkColumn(kRemark));
+  static const ResultColumns<TZKW_FRM_CQZJ1> columns(std::tuple_cat(PileColumns<TZKW_FRM_CQZJ1>(true), std::tuple{RemarkColumn(kRemark)}));
   return columns;
 }
 

@@ -85,30 +85,29 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
     c.hidden = true;
     return c;
   };
-  static const ResultColumns<Calc> columns(
-      PileColumns<Calc>(false),
-      PageColumn{kQgn, shown("Qgn(kN)", 70),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); },
-                 nullptr, {}, FileCell::At(11, 7, kRight, 3, "下拉荷载  ", " Qgn(kN)  ")},
-      PageColumn{kNk, shown("[Nk](kN)", 80),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); },
-                 nullptr, Sorting::By("[Nk]"), FileCell::At(12, 7, kRight, 3, "荷载限值  ", "[Nk](kN)  ")},
-      PageColumn{kNkPercent, shown("[Nk]/Ra", 70),
-                 [](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); }, nullptr,
-                 Sorting::ByPercent("[Nk]/Ra"), FileCell::At(13, 7, kRight, 3, "荷载比率  ", " [Nk]/Ra  ")},
-      PageColumn{kN, shown("[N](kN)", 70),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); },
-                 nullptr, Sorting::By("[N]"), FileCell::At(14, 7, kRight, 3, "荷载限值  ", " [N](kN)  ")},
-      PageColumn{kNPercent, shown("[N]/Rc", 70),
-                 [](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); }, nullptr,
-                 Sorting::ByPercent("[N]/Rc"), FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")},
+  static const ResultColumns<Calc> columns(std::tuple_cat(PileColumns<Calc>(false), std::tuple{
+      PageColumn{.id = kQgn, .shown = shown("Qgn(kN)", 70),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); },
+                 .file = FileCell::At(11, 7, kRight, 3, "下拉荷载  ", " Qgn(kN)  ")},
+      PageColumn{.id = kNk, .shown = shown("[Nk](kN)", 80),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); },
+                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(12, 7, kRight, 3, "荷载限值  ", "[Nk](kN)  ")},
+      PageColumn{.id = kNkPercent, .shown = shown("[Nk]/Ra", 70),
+                 .cell = [](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); },
+                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(13, 7, kRight, 3, "荷载比率  ", " [Nk]/Ra  ")},
+      PageColumn{.id = kN, .shown = shown("[N](kN)", 70),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); },
+                 .sort = Sorting::By("[N]"), .file = FileCell::At(14, 7, kRight, 3, "荷载限值  ", " [N](kN)  ")},
+      PageColumn{.id = kNPercent, .shown = shown("[N]/Rc", 70),
+                 .cell = [](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); },
+                 .sort = Sorting::ByPercent("[N]/Rc"), .file = FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")},
       RemarkColumn(kSoilRemark),
-      PageColumn{kDowndragSwitch, hidden("IdQgn"),
-                 [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); },
-                 [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
-      PageColumn{kSideSwitch, hidden("IdFsk"),
-                 [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); },
-                 [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }});
+      PageColumn{.id = kDowndragSwitch, .shown = hidden("IdQgn"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
+      PageColumn{.id = kSideSwitch, .shown = hidden("IdFsk"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }}}));
   return columns;
 }
 

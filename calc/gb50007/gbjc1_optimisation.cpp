@@ -128,52 +128,51 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
       for (int i = 0; i < 4; ++i) dash();
     }
   });
-  static const ResultColumns<Calc> columns(
-      PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {},
-                 FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-      PageColumn{kSection, SectionWordColumn(),
-                 [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
-                 FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }, nullptr,
-                 Sorting::By("d"),
-                 FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+  static const ResultColumns<Calc> columns(std::tuple{
+      PageColumn{.id = kNumber, .shown = PileNumberColumn(),
+                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      PageColumn{.id = kSection, .shown = SectionWordColumn(),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .sort = Sorting::By("d"),
+                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{kCb, SecondSizeColumn(),
-                 [](const Calc& f, const Combination&) -> Cell {
+      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    const Values& v = f.last_->values;
                    return v.section == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
                  }},
-      PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); },
-                 nullptr, Sorting::By("Ra"), FileCell::At(6, 7, kRight, 2, "桩承载力 ", "  Ra(kN) ")},
-      PageColumn{kStrength, ResultColumn::Plain("qpa|frk", true),
-                 [](const Calc& f, const Combination& c) {
+      PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); },
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(6, 7, kRight, 2, "桩承载力 ", "  Ra(kN) ")},
+      PageColumn{.id = kStrength, .shown = ResultColumn::Plain("qpa|frk", true),
+                 .cell = [](const Calc& f, const Combination& c) {
                    const Values& v = f.last_->values;
                    return ResultRow::typed(QpaMode(c) ? v.qpaText : v.frkText);
                  },
-                 nullptr, {},
-                 FileCell::Custom(4, strengths, "桩端强度  单轴强度  岩石强度  折减系数  ",
+                 .file = FileCell::Custom(4, strengths, "桩端强度  单轴强度  岩石强度  折减系数  ",
                                   "qpa(kPa)  frk(MPa)  或 指 数    ψr     ")},
-      PageColumn{kBasisCol, ResultColumn::Plain("插值依据", true),
-                 [](const Calc&, const Combination& c) -> Cell {
+      PageColumn{.id = kBasisCol, .shown = ResultColumn::Plain("插值依据", true),
+                 .cell = [](const Calc&, const Combination& c) -> Cell {
                    return QpaMode(c) ? ResultRow::word("-") : ResultRow::whole(c.whole(kBasis));
                  }},
-      PageColumn{kIntegrity, ResultColumn::Plain("完整程度", true),
-                 [](const Calc& f, const Combination& c) -> Cell {
+      PageColumn{.id = kIntegrity, .shown = ResultColumn::Plain("完整程度", true),
+                 .cell = [](const Calc& f, const Combination& c) -> Cell {
                    return QpaMode(c) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.zhishuText);
                  }},
-      PageColumn{kPsi, ResultColumn::Plain("ψr", true),
-                 [](const Calc& f, const Combination& c) -> Cell {
+      PageColumn{.id = kPsi, .shown = ResultColumn::Plain("ψr", true),
+                 .cell = [](const Calc& f, const Combination& c) -> Cell {
                    return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.psi, 7, 4);
                  }},
-      PageColumn{kQpaCol, ResultColumn::Plain("qpa(kPa)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); },
-                 nullptr, {}, FileCell::At(5, 7, kRight, 3, "桩端阻力  ", "qpa(kPa)  ")},
+      PageColumn{.id = kQpaCol, .shown = ResultColumn::Plain("qpa(kPa)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); },
+                 .file = FileCell::At(5, 7, kRight, 3, "桩端阻力  ", "qpa(kPa)  ")},
       // The mode's inputs are taken back after the section, as the mode reads them.
-      PageColumn{kModeCol, ResultColumn::Plain("强度类别", true),
-                 [](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); },
-                 [](Calc& f, const TakenRow& row) {
+      PageColumn{.id = kModeCol, .shown = ResultColumn::Plain("强度类别", true),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    if (row[kModeCol] == "1") {
                      f.rdb_qpa.setChecked(true);
                      f.edt_qpaSR.setText(row[kStrength]);
@@ -184,8 +183,8 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
                      f.cbe_zhishu.setText(row[kIntegrity]);
                    }
                  },
-                 {}, FileCell::At(3, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
-      PageColumn{kRemark, {"备注", 70, 120, true, {}}});
+                 .file = FileCell::At(3, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
+      PageColumn{.id = kRemark, .shown = {"备注", 70, 120, true, {}}}});
   return columns;
 }
 

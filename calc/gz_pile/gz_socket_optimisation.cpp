@@ -146,110 +146,110 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
   static constexpr auto circular = [](const Calc& f) { return f.last_->values.section.type == SectionType::Circular; };
   // The socket page and the research page differ in Rc's field and in the last column.
   auto make = [](bool withMethods, auto last) {
-    return ResultColumns<Calc>(
-        PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {},
-                   FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-        PageColumn{kSection, SectionWordColumn(),
-                   [](const Calc& f, const Combination& c) { return ResultRow::word(SectionWord(Sections(f.methods_ != nullptr).type(c))); },
-                   [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
-                   FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-        PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.dText); },
-                   nullptr, Sorting::By("d"),
-                   FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+    return ResultColumns<Calc>(std::tuple{
+        PageColumn{.id = kNumber, .shown = PileNumberColumn(),
+                   .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+        PageColumn{.id = kSection, .shown = SectionWordColumn(),
+                   .cell = [](const Calc& f, const Combination& c) { return ResultRow::word(SectionWord(Sections(f.methods_ != nullptr).type(c))); },
+                   .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
+                   .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+        PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.dText); },
+                   .sort = Sorting::By("d"),
+                   .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                     "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-        PageColumn{kCb, SecondSizeColumn(),
-                   [](const Calc& f, const Combination&) -> Cell {
+        PageColumn{.id = kCb, .shown = SecondSizeColumn(),
+                   .cell = [](const Calc& f, const Combination&) -> Cell {
                      return circular(f) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.cText);
                    }},
-        PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                   [](const Calc& f, const Combination&) {
+        PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
+                   .cell = [](const Calc& f, const Combination&) {
                      const Values& v = f.last_->values;
                      return ResultRow::byPrecision(v.result.ra, v.precision);
                    },
-                   nullptr, Sorting::By("Ra"), FileCell::At(11, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")},
-        PageColumn{kRc, ResultColumn::Plain("Rc(kN)", false),
-                   [](const Calc& f, const Combination&) {
+                   .sort = Sorting::By("Ra"), .file = FileCell::At(11, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")},
+        PageColumn{.id = kRc, .shown = ResultColumn::Plain("Rc(kN)", false),
+                   .cell = [](const Calc& f, const Combination&) {
                      const Values& v = f.last_->values;
                      return ResultRow::byPrecision(v.result.rc, v.precision);
                    },
-                   nullptr, Sorting::By("Rc"),
-                   withMethods ? FileCell::At(14, 7, kRight, 3, "桩身强度  ", " Rc(kN)   ")
+                   .sort = Sorting::By("Rc"),
+                   .file = withMethods ? FileCell::At(14, 7, kRight, 3, "桩身强度  ", " Rc(kN)   ")
                                : FileCell::At(14, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")},
-        PageColumn{kHr, ResultColumn::Plain("hr(mm)", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); },
-                   [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
-                   FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
-        PageColumn{kFrkCol, ResultColumn::Plain("frk(MPa)", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                   [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kFrkCol]); }, {},
-                   FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
-        PageColumn{kFormCol, ResultColumn::Plain("插值依据", true),
-                   [](const Calc&, const Combination& c) { return ResultRow::word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1"); }},
-        PageColumn{kIntegrityCol, ResultColumn::Plain("完整程度", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.integrityText); },
-                   [](Calc& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); }, {},
-                   FileCell::At(5, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
-        PageColumn{kProcessCol, ResultColumn::Plain("成桩工艺", true),
-                   [](const Calc& f, const Combination&) {
+        PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(mm)", true),
+                   .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); },
+                   .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
+                   .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
+        PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
+                   .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
+                   .takeBack = [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kFrkCol]); },
+                   .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+        PageColumn{.id = kFormCol, .shown = ResultColumn::Plain("插值依据", true),
+                   .cell = [](const Calc&, const Combination& c) { return ResultRow::word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1"); }},
+        PageColumn{.id = kIntegrityCol, .shown = ResultColumn::Plain("完整程度", true),
+                   .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.integrityText); },
+                   .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); },
+                   .file = FileCell::At(5, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
+        PageColumn{.id = kProcessCol, .shown = ResultColumn::Plain("成桩工艺", true),
+                   .cell = [](const Calc& f, const Combination&) {
                      const int process = f.last_->values.processIndex;
                      return ResultRow::word(process >= 0 && process < static_cast<int>(kProcessesGZ.size())
                                                 ? kProcessesGZ[static_cast<std::size_t>(process)].tableWord
                                                 : std::string_view());
                    },
-                   [](Calc& f, const TakenRow& row) {
+                   .takeBack = [](Calc& f, const TakenRow& row) {
                      for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
                        if (row[kProcessCol] == kProcessesGZ[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
                    },
-                   {}, FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
-        PageColumn{kMethodCol, ResultColumn::Plain("等效算法", true),
-                   [](const Calc& f, const Combination&) {
+                   .file = FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
+        PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("等效算法", true),
+                   .cell = [](const Calc& f, const Combination&) {
                      if (!f.methods_) return ResultRow::word(kEquivalentMethodWords[0]);
                      if (circular(f)) return ResultRow::word("-");
                      const int method = std::clamp(f.last_->values.method, 0, 7);
                      return ResultRow::word(kEquivalentMethodWords[static_cast<std::size_t>(method)]);
                    },
-                   [](Calc& f, const TakenRow& row) {
+                   .takeBack = [](Calc& f, const TakenRow& row) {
                      if (f.methods_)
                        for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
                          if (row[kMethodCol] == kEquivalentMethodWords[i]) f.methods_->setItemIndex(static_cast<int>(i));
                    },
-                   {}, FileCell::At(7, 8, kCentre, 2, "等效直径  ", "算    法  ")},
-        PageColumn{kDeq, ResultColumn::Plain("deq(mm)", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.deq, 7, 0); }, nullptr, {},
-                   FileCell::At(8, 6, kRight, 4, "等效直径  ", " deq(mm)  ")},
-        PageColumn{kRatio, ResultColumn::Plain("hr/deq", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.r, 7, 2); }, nullptr, {},
-                   FileCell::At(9, 8, kCentre, 2, "深 径 比  ", " hr/deq   ")},
-        PageColumn{kZeta, ResultColumn::Plain("ζr", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.zetaR, 7, 4); }, nullptr, {},
-                   FileCell::At(10, 7, kRight, 3, "综合系数  ", "  ζr     ")},
-        PageColumn{kGradeCol, ResultColumn::Plain("混凝土", true),
-                   [](const Calc& f, const Combination&) {
+                   .file = FileCell::At(7, 8, kCentre, 2, "等效直径  ", "算    法  ")},
+        PageColumn{.id = kDeq, .shown = ResultColumn::Plain("deq(mm)", true),
+                   .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.deq, 7, 0); },
+                   .file = FileCell::At(8, 6, kRight, 4, "等效直径  ", " deq(mm)  ")},
+        PageColumn{.id = kRatio, .shown = ResultColumn::Plain("hr/deq", true),
+                   .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.r, 7, 2); },
+                   .file = FileCell::At(9, 8, kCentre, 2, "深 径 比  ", " hr/deq   ")},
+        PageColumn{.id = kZeta, .shown = ResultColumn::Plain("ζr", true),
+                   .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.zetaR, 7, 4); },
+                   .file = FileCell::At(10, 7, kRight, 3, "综合系数  ", "  ζr     ")},
+        PageColumn{.id = kGradeCol, .shown = ResultColumn::Plain("混凝土", true),
+                   .cell = [](const Calc& f, const Combination&) {
                      const int grade = f.last_->values.gradeIndex;
                      return ResultRow::typed(grade >= 0 && grade < static_cast<int>(kConcreteGrades.size())
                                                  ? kConcreteGrades[static_cast<std::size_t>(grade)]
                                                  : std::string_view());
                    },
-                   [](Calc& f, const TakenRow& row) {
+                   .takeBack = [](Calc& f, const TakenRow& row) {
                      const std::string& concrete = row[kGradeCol];
                      if (concrete.size() >= 3) TakeBackGrade(f.cbb_hnt, concrete);
                    },
-                   {}, FileCell::At(12, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
+                   .file = FileCell::At(12, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
         // The ψc the calculation applied (0.60 from C40 whatever the process).
-        PageColumn{kPsiC, ResultColumn::Plain("ψc", true),
-                   [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.psiC, 3, 2); }, nullptr, {},
-                   FileCell::At(13, 8, kCentre, 2, "工艺系数  ", "  ψc     ")},
-        last);
+        PageColumn{.id = kPsiC, .shown = ResultColumn::Plain("ψc", true),
+                   .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.psiC, 3, 2); },
+                   .file = FileCell::At(13, 8, kCentre, 2, "工艺系数  ", "  ψc     ")},
+        last});
   };
-  static const ResultColumns<Calc> socketColumns = make(false, PageColumn{kLast, ResultColumn::Plain("备注", true, 64)});
+  static const ResultColumns<Calc> socketColumns = make(false, PageColumn{.id = kLast, .shown = ResultColumn::Plain("备注", true, 64)});
   static const ResultColumns<Calc> researchColumns =
-      make(true, PageColumn{kLast, ResultColumn::Plain("合规判定", true),
-                            [](const Calc& f, const Combination&) {
+      make(true, PageColumn{.id = kLast, .shown = ResultColumn::Plain("合规判定", true),
+                            .cell = [](const Calc& f, const Combination&) {
                               return ResultRow::word(VerdictText(f.last_->values.beyondCodeFlag == 1
                                                                      ? Verdict::BeyondCode
                                                                      : Verdict::Compliant));
                             },
-                            nullptr, {}, FileCell::At(15, 8, kCentre, 1, "计算结果 ", "合规判定 ")});
+                            .file = FileCell::At(15, 8, kCentre, 1, "计算结果 ", "合规判定 ")});
   return research ? researchColumns : socketColumns;
 }
 

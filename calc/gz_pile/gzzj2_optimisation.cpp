@@ -41,9 +41,9 @@ const ResultColumns<LayeredRockForm>& Columns() {
         .sideShare = FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  "),
         .tip = FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Qpk(kN)  "),
         .tipShare = FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")}},
-      PageColumn{kTotal, ResultColumn::Plain("Qrk(kN)", true),
-                 [](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); },
-                 nullptr, {}, FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")});
+      PageColumn{.id = kTotal, .shown = ResultColumn::Plain("Qrk(kN)", true),
+                 .cell = [](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); },
+                 .file = FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")});
   return columns;
 }
 

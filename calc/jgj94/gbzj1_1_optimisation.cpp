@@ -10,14 +10,9 @@ namespace vk::jgj94 {
 
 namespace {
 
+using namespace socket_columns;
 enum Column : int {
-  kNumber,
-  kD,
-  kRa,
-  kRc,
-  kHr,
-  kFrk,
-  kGrade,
+  kGrade = kLeadCount,
   kProcess,
   kRatio,
   kZeta,
@@ -53,7 +48,7 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
   remark.screenedShown = ResultColumn::Shown{true, false};
   ResultColumn hiddenSwitch{"", 0, 0, true, {}};
   hiddenSwitch.hidden = true;
-  static const ResultColumns<Calc> columns(
+  static const ResultColumns<Calc> columns(std::tuple{
       S::Number(),
       S::Diameter(72),
       S::Ra(72, 7, "Ra(kN)    "),
@@ -65,32 +60,32 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 12),
-      PageColumn{kQgn, net("Qgn(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); }, nullptr, {},
-                 FileCell::At(8, 7, kRight, 3, "下拉荷载  ", "Qgn(kN)   ")},
-      PageColumn{kRaNet, net("Ra'(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); }, nullptr,
-                 Sorting::By("Ra'"), FileCell::Loose(9, 7, kRight, 3, "净承载力  ", "Ra'(kN)  ")},
-      PageColumn{kRaNetPercent, net("Ra'/Ra"),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kQgn, .shown = net("Qgn(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); },
+                 .file = FileCell::At(8, 7, kRight, 3, "下拉荷载  ", "Qgn(kN)   ")},
+      PageColumn{.id = kRaNet, .shown = net("Ra'(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); },
+                 .sort = Sorting::By("Ra'"), .file = FileCell::Loose(9, 7, kRight, 3, "净承载力  ", "Ra'(kN)  ")},
+      PageColumn{.id = kRaNetPercent, .shown = net("Ra'/Ra"),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.values();
                    return ResultRow::fixed(v.raNetPercent, 7, netPercentDecimals(v.precision), "%");
                  },
-                 nullptr, Sorting::ByPercent("Ra'/Ra"), FileCell::At(10, 7, kRight, 3, "净承载力  ", "占百分比  ")},
-      PageColumn{kRemark, remark},
-      PageColumn{kDowndragSwitch, hiddenSwitch,
-                 [](const Calc& f, const Combination&) { return ResultRow::word(f.values().downdragUsed() ? "1" : "0"); },
-                 [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
-      PageColumn{kSideSwitch, hiddenSwitch,
-                 [](const Calc& f, const Combination&) { return ResultRow::word(f.values().sideUsed() ? "1" : "0"); },
-                 [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }});
+                 .sort = Sorting::ByPercent("Ra'/Ra"), .file = FileCell::At(10, 7, kRight, 3, "净承载力  ", "占百分比  ")},
+      PageColumn{.id = kRemark, .shown = remark},
+      PageColumn{.id = kDowndragSwitch, .shown = hiddenSwitch,
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.values().downdragUsed() ? "1" : "0"); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
+      PageColumn{.id = kSideSwitch, .shown = hiddenSwitch,
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.values().sideUsed() ? "1" : "0"); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }}});
   return columns;
 }
 
 OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1_1& f) {
   OptimisationDescription d;
 
-  d.options = SocketOptionRows();
+  d.options = SocketPageInputs().rows();
   d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1"}, {"土侧阻力是否考虑", "0", "不考虑0/考虑1"}};
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Ra'(kN)", "9000", "10000", "筛选条件二，输入0不起控制作用", {kRaNet}},

@@ -7,14 +7,15 @@
 namespace vk::jgj94 {
 
 namespace {
-enum Column : int { kNumber, kD, kRa, kRc, kHr, kFrk, kGrade, kProcess, kRatio, kZeta, kPsi, kRemark };
+using namespace socket_columns;
+enum Column : int { kGrade = kLeadCount, kProcess, kRatio, kZeta, kPsi, kRemark };
 }  // namespace
 
 // The socket columns, ζr after hr/d; in the file Ra stands after ζr under a
 // heading a column short, and the grade and ψc before Rc.
 const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
   using S = SocketColumns<TZKW_FRM_GBZJ1>;
-  static const ResultColumns<TZKW_FRM_GBZJ1> columns(
+  static const ResultColumns<TZKW_FRM_GBZJ1> columns(std::tuple{
       S::Number(),
       S::Diameter(72),
       S::Ra(72, 7, "Ra(kN)   "),
@@ -26,14 +27,14 @@ const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 9),
-      PageColumn{kRemark, {"备注", 150, 120, true}});
+      PageColumn{.id = kRemark, .shown = {"备注", 150, 120, true}}});
   return columns;
 }
 
 OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& f) {
   OptimisationDescription d;
 
-  d.options = SocketOptionRows();
+  d.options = SocketPageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 

@@ -9,9 +9,9 @@
 namespace vk::jgj94 {
 
 namespace {
+using namespace socket_columns;
 enum Column : int {
-  kNumber, kD, kRa, kRc, kHr, kFrk, kProcess, kRatio, kZetaS, kQrs,
-  kSideShare, kZetaP, kQrp, kTipShare, kQrk, kGrade, kPsi, kRemark
+  kProcess = kLeadCount, kRatio, kZetaS, kQrs, kSideShare, kZetaP, kQrp, kTipShare, kQrk, kGrade, kPsi, kRemark
 };
 }  // namespace
 
@@ -34,7 +34,7 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
     return ShownFixed(n.value, 7, n.decimals);
   };
   auto column = [](const char* header) { return ResultColumn{header, 70, 70, true}; };
-  static const ResultColumns<Calc> columns(
+  static const ResultColumns<Calc> columns(std::tuple{
       S::Number(),
       S::Diameter(70),
       S::Ra(70, 13, "Ra(kN)   "),
@@ -43,34 +43,32 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
       S::Frk(70),
       S::Process<kProcess, kGrade>(70),
       S::Ratio(kRatio, 70),
-      PageColumn{kZetaS, column("ζs"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaS, 7, 4); }, nullptr,
-                 {}, FileCell::Loose(6, 7, kRight, 3, "侧阻系数  ", "  ζs      ")},
-      PageColumn{kQrs, column("Qrs(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrs, f.values().precision); }, nullptr, {},
-                 FileCell::Loose(7, 7, kRight, 3, "极限侧阻  ", "Qrs(kN)  ")},
-      PageColumn{kSideShare, column("侧阻占比"),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kZetaS, .shown = column("ζs"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaS, 7, 4); }, .file = FileCell::Loose(6, 7, kRight, 3, "侧阻系数  ", "  ζs      ")},
+      PageColumn{.id = kQrs, .shown = column("Qrs(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrs, f.values().precision); },
+                 .file = FileCell::Loose(7, 7, kRight, 3, "极限侧阻  ", "Qrs(kN)  ")},
+      PageColumn{.id = kSideShare, .shown = column("侧阻占比"),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.values();
                    return ResultRow::percent(shown(v, v.qrs) / shown(v, v.qrk) * 100, 10);
                  },
-                 nullptr, {}, FileCell::At(8, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
-      PageColumn{kZetaP, column("ζp"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaP, 7, 4); }, nullptr,
-                 {}, FileCell::Loose(9, 7, kRight, 3, "端阻系数  ", " ζp      ")},
-      PageColumn{kQrp, column("Qrp(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrp, f.values().precision); }, nullptr, {},
-                 FileCell::At(10, 7, kRight, 3, "极限端阻  ", "Qrp(kN)   ")},
-      PageColumn{kTipShare, column("端阻占比"),
-                 [](const Calc& f, const Combination&) {
+                 .file = FileCell::At(8, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
+      PageColumn{.id = kZetaP, .shown = column("ζp"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaP, 7, 4); }, .file = FileCell::Loose(9, 7, kRight, 3, "端阻系数  ", " ζp      ")},
+      PageColumn{.id = kQrp, .shown = column("Qrp(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrp, f.values().precision); },
+                 .file = FileCell::At(10, 7, kRight, 3, "极限端阻  ", "Qrp(kN)   ")},
+      PageColumn{.id = kTipShare, .shown = column("端阻占比"),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.values();
                    return ResultRow::percent(shown(v, v.qrp) / shown(v, v.qrk) * 100, 10);
                  },
-                 nullptr, {}, FileCell::Loose(11, 6, kRight, 4, "极限端阻  ", "占百分比   ")},
-      PageColumn{kQrk, column("Qrk(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrk, f.values().precision); }, nullptr, {},
-                 FileCell::At(12, 7, kRight, 3, "嵌岩阻力  ", "Qrk(kN)   ")},
+                 .file = FileCell::Loose(11, 6, kRight, 4, "极限端阻  ", "占百分比   ")},
+      PageColumn{.id = kQrk, .shown = column("Qrk(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrk, f.values().precision); },
+                 .file = FileCell::At(12, 7, kRight, 3, "嵌岩阻力  ", "Qrk(kN)   ")},
       S::Grade<kGrade>(70, 14, false),
       S::Psi(kPsi, 70, 15),
-      PageColumn{kRemark, {"备注", 120, 120, true}});
+      PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true}}});
   return columns;
 }
 
@@ -83,7 +81,7 @@ std::vector<std::string> TZKW_FRM_GBZJ2::resultHeadings() {
 OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& f) {
   OptimisationDescription d;
 
-  d.options = SocketOptionRows();
+  d.options = SocketPageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 

@@ -125,128 +125,123 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
     return ShownFixed(n.value, 7, n.decimals);
   };
   auto detail = [](const char* header) { return ResultColumn::Plain(header, true); };
-  static const ResultColumns<Calc> columns(
-      PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {}, FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-      PageColumn{kSection, SectionWordColumn(),
-                 [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
-                 FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+  static const ResultColumns<Calc> columns(std::tuple{
+      PageColumn{.id = kNumber, .shown = PileNumberColumn(), .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      PageColumn{.id = kSection, .shown = SectionWordColumn(),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
       // A rectangle's sides as the calculation wrote them again, else as typed.
-      PageColumn{kDa, FirstSizeColumn(),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.last_->values;
                    return v.sidesOrdered ? ResultRow::general(v.section.d) : ResultRow::typed(v.firstSizeText);
                  },
-                 nullptr, Sorting::By("d"),
-                 FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .sort = Sorting::By("d"),
+                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{kCb, SecondSizeColumn(),
-                 [](const Calc& f, const Combination&) -> Cell {
+      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    const Values& v = f.last_->values;
                    if (v.sidesOrdered) return ResultRow::general(v.section.c);
                    return circular(f) ? ResultRow::word("-") : ResultRow::typed(v.secondSizeText);
                  }},
-      PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); },
-                 nullptr, Sorting::By("Ra"), FileCell::At(17, 7, kRight, 3, "桩承载力  ", "Ra(kN)    ")},
-      PageColumn{kRaz, ResultColumn::Plain("Raz(kN)", false, 80),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_->values.raz), 10, 0); }, nullptr,
-                 Sorting::By("Raz"), FileCell::At(20, 7, kRight, 3, "桩承载力  ", "Raz(kN)   ")},
-      PageColumn{kHr, detail("hr(mm)"), [](const Calc&, const Combination& c) { return Sections().depthCell(c, kDepth); },
-                 [](Calc& f, const TakenRow& row) {
+      PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); },
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(17, 7, kRight, 3, "桩承载力  ", "Ra(kN)    ")},
+      PageColumn{.id = kRaz, .shown = ResultColumn::Plain("Raz(kN)", false, 80),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_->values.raz), 10, 0); },
+                 .sort = Sorting::By("Raz"), .file = FileCell::At(20, 7, kRight, 3, "桩承载力  ", "Raz(kN)   ")},
+      PageColumn{.id = kHr, .shown = detail("hr(mm)"), .cell = [](const Calc&, const Combination& c) { return Sections().depthCell(c, kDepth); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    const SectionType type = SectionTypeOfWord(row[kSection]).value_or(SectionType::Rectangular);
                    const double lr = DepthMetresOfCell(row[kHr], type, row[kDa], row[kCb]);
                    f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
                  },
-                 {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
-      PageColumn{kFrkCol, detail("frk(MPa)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); },
-                 [](Calc& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); }, {},
-                 FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
+      PageColumn{.id = kFrkCol, .shown = detail("frk(MPa)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); },
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
       // The grade, a later column, goes back before the process.
-      PageColumn{kProcessCol, detail("成桩工艺"),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kProcessCol, .shown = detail("成桩工艺"),
+                 .cell = [](const Calc& f, const Combination&) {
                    return ResultRow::word(kProcessesJGJ94[static_cast<std::size_t>(f.last_->values.processIndex)].tableWord);
                  },
-                 [](Calc& f, const TakenRow& row) {
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    const std::string& grade = row[kGradeCol];
                    if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
                    for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
                      if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
                  },
-                 {}, FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
+                 .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
       // A circle has no equivalent diameter method.
-      PageColumn{kMethodCol, detail("等效算法"),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kMethodCol, .shown = detail("等效算法"),
+                 .cell = [](const Calc& f, const Combination&) {
                    return ResultRow::word(circular(f) ? "-"
                                                       : kEquivalentMethodWords[static_cast<std::size_t>(f.last_->values.method)]);
                  },
-                 [](Calc& f, const TakenRow& row) {
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
                      if (row[kMethodCol] == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
                  },
-                 {}, FileCell::At(6, 8, kCentre, 2, "等效直径  ", "算    法  ")},
-      PageColumn{kDeq, detail("deq(mm)"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.deq, 7, 0); },
-                 nullptr, {}, FileCell::At(7, 8, kCentre, 2, "等效直径  ", " deq(mm)  ")},
-      PageColumn{kRatio, detail("hr/deq"), [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).ratio, 10, 2); },
-                 nullptr, {}, FileCell::At(8, 6, kRight, 4, "深 径 比  ", " hr/deq   ")},
+                 .file = FileCell::At(6, 8, kCentre, 2, "等效直径  ", "算    法  ")},
+      PageColumn{.id = kDeq, .shown = detail("deq(mm)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.deq, 7, 0); },
+                 .file = FileCell::At(7, 8, kCentre, 2, "等效直径  ", " deq(mm)  ")},
+      PageColumn{.id = kRatio, .shown = detail("hr/deq"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).ratio, 10, 2); },
+                 .file = FileCell::At(8, 6, kRight, 4, "深 径 比  ", " hr/deq   ")},
       // After the basis, the run's one layer with automatic coefficients.
-      PageColumn{kBasisCol, detail("截面取值"),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kBasisCol, .shown = detail("截面取值"),
+                 .cell = [](const Calc& f, const Combination&) {
                    return ResultRow::word(!circular(f) && f.last_->values.basis == 1 ? "虚拟圆形" : "原始截面");
                  },
-                 [](Calc& f, const TakenRow& row) {
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    if (row[kBasisCol] == "原始截面") f.cbb_JmApU.setItemIndex(0);
                    if (row[kBasisCol] == "虚拟圆形") f.cbb_JmApU.setItemIndex(1);
                    f.chooseOneAutomaticLayer();
                  },
-                 {}, FileCell::At(9, 8, kCentre, 2, "截面计算  ", "取值依据  ")},
-      PageColumn{kZs, detail("ζs"), [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zs, 10, 4); }, nullptr,
-                 {}, FileCell::Loose(10, 8, kCentre, 2, "侧阻系数  ", "  ζs      ")},
-      PageColumn{kQrs, detail("Qrs(kN)"), [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).qrs, 10, 0); },
-                 nullptr, {}, FileCell::Loose(11, 7, kRight, 3, "极限侧阻  ", "Qsr(kN)  ")},
-      PageColumn{kSideShare, detail("侧阻占比"),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(top(f).share, 10); }, nullptr, {},
-                 FileCell::At(12, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
-      PageColumn{kZp, detail("ζp"), [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zp, 10, 4); }, nullptr,
-                 {}, FileCell::Loose(13, 8, kCentre, 2, "端阻系数  ", "  ζp      ")},
-      PageColumn{kQrp, detail("Qrp(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrp, 10, 0); }, nullptr, {},
-                 FileCell::Loose(14, 7, kRight, 3, "极限端阻  ", "Qpr(kN)  ")},
-      PageColumn{kTipShare, detail("端阻占比"),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(100 - top(f).share, 10); }, nullptr, {},
-                 FileCell::At(15, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
-      PageColumn{kQrk, detail("Qrk(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrk, 10, 0); }, nullptr, {},
-                 FileCell::Loose(16, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)   ")},
-      PageColumn{kZr, detail("ζr"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaRz, 7, 4); }, nullptr,
-                 {}, FileCell::Loose(18, 8, kCentre, 2, "综合系数  ", "ζr      ")},
-      PageColumn{kQrkz, detail("Qrkz(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(2 * shown(f, f.last_->values.raz), 10, 0); }, nullptr, {},
-                 FileCell::Loose(19, 7, kRight, 3, "嵌岩阻力  ", "Qrkz(kN)   ")},
-      PageColumn{kRaRaz, ResultColumn::Plain("Ra/Raz", false, 80),
-                 [](const Calc& f, const Combination&) {
+                 .file = FileCell::At(9, 8, kCentre, 2, "截面计算  ", "取值依据  ")},
+      PageColumn{.id = kZs, .shown = detail("ζs"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zs, 10, 4); }, .file = FileCell::Loose(10, 8, kCentre, 2, "侧阻系数  ", "  ζs      ")},
+      PageColumn{.id = kQrs, .shown = detail("Qrs(kN)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).qrs, 10, 0); },
+                 .file = FileCell::Loose(11, 7, kRight, 3, "极限侧阻  ", "Qsr(kN)  ")},
+      PageColumn{.id = kSideShare, .shown = detail("侧阻占比"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(top(f).share, 10); },
+                 .file = FileCell::At(12, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
+      PageColumn{.id = kZp, .shown = detail("ζp"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zp, 10, 4); }, .file = FileCell::Loose(13, 8, kCentre, 2, "端阻系数  ", "  ζp      ")},
+      PageColumn{.id = kQrp, .shown = detail("Qrp(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrp, 10, 0); },
+                 .file = FileCell::Loose(14, 7, kRight, 3, "极限端阻  ", "Qpr(kN)  ")},
+      PageColumn{.id = kTipShare, .shown = detail("端阻占比"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(100 - top(f).share, 10); },
+                 .file = FileCell::At(15, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
+      PageColumn{.id = kQrk, .shown = detail("Qrk(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrk, 10, 0); },
+                 .file = FileCell::Loose(16, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)   ")},
+      PageColumn{.id = kZr, .shown = detail("ζr"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaRz, 7, 4); }, .file = FileCell::Loose(18, 8, kCentre, 2, "综合系数  ", "ζr      ")},
+      PageColumn{.id = kQrkz, .shown = detail("Qrkz(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(2 * shown(f, f.last_->values.raz), 10, 0); },
+                 .file = FileCell::Loose(19, 7, kRight, 3, "嵌岩阻力  ", "Qrkz(kN)   ")},
+      PageColumn{.id = kRaRaz, .shown = ResultColumn::Plain("Ra/Raz", false, 80),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.last_->values;
                    return ResultRow::percent(100 * shown(f, v.ra) / shown(f, v.raz), 10);
                  },
-                 nullptr, Sorting::ByPercent("Ra/Raz"), FileCell::Loose(21, 6, kRight, 4, "两者比较  ", "Ra/Raz   ")},
-      PageColumn{kGradeCol, detail("混凝土"),
-                 [](const Calc& f, const Combination&) {
+                 .sort = Sorting::ByPercent("Ra/Raz"), .file = FileCell::Loose(21, 6, kRight, 4, "两者比较  ", "Ra/Raz   ")},
+      PageColumn{.id = kGradeCol, .shown = detail("混凝土"),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.last_->values;
                    return ResultRow::typed(v.gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)] : "");
                  },
-                 nullptr, {}, FileCell::At(22, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
-      PageColumn{kPsi, detail("ψc"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.psiC, 10, 2); }, nullptr,
-                 {}, FileCell::Loose(23, 8, kCentre, 2, "工艺系数  ", "  ψc      ")},
-      PageColumn{kRc, ResultColumn::Plain("Rc(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.rc, f.last_->values.precision); },
-                 nullptr, Sorting::By("Rc"), FileCell::Loose(24, 7, kRight, 3, "桩身强度  ", "Rc(kN)   ")},
-      PageColumn{kHardness, detail("坚硬程度"), [](const Calc& f, const Combination&) { return ResultRow::word(top(f).hardness); }, nullptr,
-                 {}, FileCell::At(25, 8, kCentre, 2, "岩石坚硬  ", "程    度  ")},
+                 .file = FileCell::At(22, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
+      PageColumn{.id = kPsi, .shown = detail("ψc"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.psiC, 10, 2); }, .file = FileCell::Loose(23, 8, kCentre, 2, "工艺系数  ", "  ψc      ")},
+      PageColumn{.id = kRc, .shown = ResultColumn::Plain("Rc(kN)", false),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.rc, f.last_->values.precision); },
+                 .sort = Sorting::By("Rc"), .file = FileCell::Loose(24, 7, kRight, 3, "桩身强度  ", "Rc(kN)   ")},
+      PageColumn{.id = kHardness, .shown = detail("坚硬程度"), .cell = [](const Calc& f, const Combination&) { return ResultRow::word(top(f).hardness); }, .file = FileCell::At(25, 8, kCentre, 2, "岩石坚硬  ", "程    度  ")},
       // The section alone decides here: every non-circular pile is beyond the code.
-      PageColumn{kVerdict, detail("合规判定"),
-                 [](const Calc& f, const Combination&) { return ResultRow::word(circular(f) ? "合规" : "超规"); }, nullptr, {},
-                 FileCell::At(26, 8, kCentre, 1, "计算结果 ", "合规判定 ")});
+      PageColumn{.id = kVerdict, .shown = detail("合规判定"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(circular(f) ? "合规" : "超规"); },
+                 .file = FileCell::At(26, 8, kCentre, 1, "计算结果 ", "合规判定 ")}});
   return columns;
 }
 

@@ -9,6 +9,7 @@
 #include "calc/common/bases/circular_socket_form.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
 
@@ -16,14 +17,11 @@ namespace vk::jgj94 {
 
 class Jgj94SocketForm : public CircularSocketForm {
  public:
-  // Optimisation: the ranges of d, socket depth, frk, grade and process, in
-  // that order (d outermost), with the defaults every one of these pages opens with.
-  static std::vector<OptionRow> SocketOptionRows();
-  // Writes a combination of those rows into the inputs, in that order.
-  void assignSocket(const OptimisationCombination& c);
-  // A result row's grade and process cells back into their inputs.
-  void takeBackGrade(std::string_view cell);
-  void takeBackProcess(std::string_view cell);
+  // Optimisation: the inputs d, socket depth, frk, grade and process, in the
+  // order of their range rows (d outermost), each with the range row every
+  // one of these pages opens with, its assignment and its take-back.
+  enum SocketRow : int { kRowD, kRowDepth, kRowFrk, kRowGrade, kRowProcess };
+  static const PageInputs<Jgj94SocketForm>& SocketPageInputs();
 
  protected:
   explicit Jgj94SocketForm(CalculatorConfig config);
@@ -34,29 +32,41 @@ class Jgj94SocketForm : public CircularSocketForm {
 // with the pile number, d, Ra, Rc, hr and frk, and has the grade, process,
 // hr/d and ψc where it puts them. `width` is a column's width in the raw grid
 // (the screened grid's is 70). A take-back brings d, hr, frk, the grade and
-// the process, in that order.
+// the process, in that order, each through its input.
 //
 // In the file, the number, the section word and d, hr, frk, the process and
 // hr/d are a line's first six fields (places 0 to 5); Ra, Rc, the grade and
 // ψc stand where the page says.
+namespace socket_columns {
+// The columns every one of these pages opens with, in their order; a page's
+// own columns follow them from kLeadCount on.
+enum Lead : int { kNumber, kD, kRa, kRc, kHr, kFrk, kLeadCount };
+}  // namespace socket_columns
+
 template <class F>
 struct SocketColumns {
   using Step = void (*)(F&, const TakenRow&);
   using Combination = OptimisationCombination;
-  enum Lead : int { kNumber, kD, kRa, kRc, kHr, kFrk };
+  using enum socket_columns::Lead;
+  using Inputs = Jgj94SocketForm;
+
+  // Cell `column` of a taken-back row into the input of range row `input`.
+  static void TakeBack(F& f, int input, const TakenRow& row, int column) {
+    Inputs::SocketPageInputs().takeBack(f, input, row[column]);
+  }
 
   static auto Number() {
-    return PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {},
-                      FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")};
+    return PageColumn{.id = kNumber, .shown = PileNumberColumn(),
+                      .file = FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")};
   }
   // Every pile of these pages is circular: the file writes its section word
   // before d, as one field.
   static constexpr std::string_view kCircle = "圆  桩";
   static auto Diameter(int width) {
-    return PageColumn{kD, ResultColumn{"d(mm)", width, 70, false},
-                      [](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); },
-                      [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, Sorting::By("d"),
-                      FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
+    return PageColumn{.id = kD, .shown = ResultColumn{"d(mm)", width, 70, false},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); },
+                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowD, row, kD); }, .sort = Sorting::By("d"),
+                      .file = FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
                                          // The word's display width, measured once.
                                          static const int shown = DisplayWidth(kCircle);
                                          line.field(kCircle, shown, 8, FieldAlign::Centre, 2);
@@ -66,66 +76,69 @@ struct SocketColumns {
   }
   // Ra's second heading is the page's: some print it a column short.
   static auto Ra(int width, int place, std::string heading2) {
-    return PageColumn{kRa, ResultColumn{"Ra(kN)", width, 70, false},
-                      [](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); }, nullptr,
-                      Sorting::By("Ra"), FileCell::Loose(place, 7, FieldAlign::Right, 3, "桩承载力  ", std::move(heading2))};
+    return PageColumn{.id = kRa, .shown = ResultColumn{"Ra(kN)", width, 70, false},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); },
+                      .sort = Sorting::By("Ra"), .file = FileCell::Loose(place, 7, FieldAlign::Right, 3, "桩承载力  ", std::move(heading2))};
   }
   // Rc ends a file line, under a heading printed a column short.
   static auto Rc(int width, int place) {
-    return PageColumn{kRc, ResultColumn{"Rc(kN)", width, 70, false},
-                      [](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); }, nullptr,
-                      Sorting::By("Rc"), FileCell::Loose(place, 7, FieldAlign::Right, 2, "桩身强度 ", "Rc(kN)  ")};
+    return PageColumn{.id = kRc, .shown = ResultColumn{"Rc(kN)", width, 70, false},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); },
+                      .sort = Sorting::By("Rc"), .file = FileCell::Loose(place, 7, FieldAlign::Right, 2, "桩身强度 ", "Rc(kN)  ")};
   }
   static auto Hr(int width) {
-    return PageColumn{kHr, ResultColumn{"hr(mm)", width, 70, true},
-                      [](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); },
-                      [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
-                      FileCell::At(2, 6, FieldAlign::Right, 4, "嵌岩深度  ", " hr(mm)   ")};
+    return PageColumn{.id = kHr, .shown = ResultColumn{"hr(mm)", width, 70, true},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); },
+                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowDepth, row, kHr); },
+                      .file = FileCell::At(2, 6, FieldAlign::Right, 4, "嵌岩深度  ", " hr(mm)   ")};
   }
   // frk as typed is the field's: the values keep its number, and its text
   // too would cost every combination of a run a copy.
   static auto Frk(int width) {
-    return PageColumn{kFrk, ResultColumn{"frk(MPa)", width, 70, true},
-                      [](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                      [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }, {},
-                      FileCell::At(3, 6, FieldAlign::Right, 4, "岩石强度  ", "frk(MPa)  ")};
+    return PageColumn{.id = kFrk, .shown = ResultColumn{"frk(MPa)", width, 70, true},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
+                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowFrk, row, kFrk); },
+                      .file = FileCell::At(3, 6, FieldAlign::Right, 4, "岩石强度  ", "frk(MPa)  ")};
   }
   // The grade, taken back here unless the page takes it back with the
   // process (Process's kGradeBefore).
   template <int kGrade>
   static auto Grade(int width, int place, bool takenBack = true) {
-    return PageColumn{kGrade, ResultColumn{"混凝土", width, 70, true},
-                      [](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); },
-                      takenBack ? Step{[](F& f, const TakenRow& row) { f.takeBackGrade(row[kGrade]); }} : Step{},
-                      {}, FileCell::At(place, 6, FieldAlign::Right, 4, "桩混凝土  ", "强度等级  ")};
+    return PageColumn{.id = kGrade, .shown = ResultColumn{"混凝土", width, 70, true},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); },
+                      .takeBack = takenBack ? Step{[](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowGrade, row, kGrade); }} : Step{},
+                      .file = FileCell::At(place, 6, FieldAlign::Right, 4, "桩混凝土  ", "强度等级  ")};
   }
   // The process; on a page whose grade column comes after it, the grade
   // column `kGradeBefore` is taken back first, as it is on the others.
   template <int kProcess, int kGradeBefore = -1>
   static auto Process(int width) {
-    return PageColumn{kProcess, ResultColumn{"成桩工艺", width, 70, true},
-                      [](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); },
-                      [](F& f, const TakenRow& row) {
-                        if constexpr (kGradeBefore >= 0) f.takeBackGrade(row[kGradeBefore]);
-                        f.takeBackProcess(row[kProcess]);
+    return PageColumn{.id = kProcess, .shown = ResultColumn{"成桩工艺", width, 70, true},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); },
+                      .takeBack = [](F& f, const TakenRow& row) {
+                        if constexpr (kGradeBefore >= 0) TakeBack(f, Inputs::kRowGrade, row, kGradeBefore);
+                        TakeBack(f, Inputs::kRowProcess, row, kProcess);
                       },
-                      {}, FileCell::At(4, 8, FieldAlign::Centre, 2, "成    桩  ", "工    艺  ")};
+                      .file = FileCell::At(4, 8, FieldAlign::Centre, 2, "成    桩  ", "工    艺  ")};
   }
+  // hr/d as the calculation formed it from the depth it read, before any
+  // clamp: a multiple's text has one decimal, so a range value between two
+  // is computed, and shown, as the multiple written.
   static auto Ratio(int id, int width) {
-    return PageColumn{id, ResultColumn{"hr/d", width, 70, true},
-                      [](const F&, const Combination& c) { return ResultRow::fixed(F::depthRatio(c), 10, 2); }, nullptr, {},
-                      FileCell::At(5, 6, FieldAlign::Right, 4, "深 径 比  ", "  hr/d    ")};
+    return PageColumn{.id = id, .shown = ResultColumn{"hr/d", width, 70, true},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::fixed(f.values().typedRatio, 10, 2); },
+                      .file = FileCell::At(5, 6, FieldAlign::Right, 4, "深 径 比  ", "  hr/d    ")};
   }
   static auto Psi(int id, int width, int place) {
-    return PageColumn{id, ResultColumn{"ψc", width, 70, true},
-                      [](const F& f, const Combination&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); }, nullptr, {},
-                      FileCell::Loose(place, 6, FieldAlign::Right, 4, "工艺系数  ", "  ψc      ")};
+    return PageColumn{.id = id, .shown = ResultColumn{"ψc", width, 70, true},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); },
+                      .file = FileCell::Loose(place, 6, FieldAlign::Right, 4, "工艺系数  ", "  ψc      ")};
   }
   // ζr of the socket resistance, after hr/d (the pages without split resistances).
   static auto Zeta(int id, int width) {
-    return PageColumn{id, ResultColumn{"ζr", width, 70, true},
-                      [](const F& f, const Combination&) { return ResultRow::fixed(f.values().zetaR, 7, 4); }, nullptr, {},
-                      FileCell::Loose(6, 7, FieldAlign::Right, 3, "综合系数  ", "  ζr      ")};
+    return PageColumn{.id = id, .shown = ResultColumn{"ζr", width, 70, true},
+                      .cell = [](const F& f, const Combination&) { return ResultRow::fixed(f.values().zetaR, 7, 4); },
+                      .file = FileCell::Loose(6, 7, FieldAlign::Right, 3, "综合系数  ", "  ζr      ")};
   }
 };
 

@@ -65,58 +65,58 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
     const Values& v = f.last_->values;
     return v.layers.empty() ? std::string_view() : std::string_view(v.layers.front().typed[static_cast<std::size_t>(column)]);
   };
-  static const ResultColumns<Calc> columns(
-      PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {},
-                 FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-      PageColumn{kSection, SectionWordColumn(),
-                 [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
-                 [](Calc& f, const TakenRow& row) {
+  static const ResultColumns<Calc> columns(std::tuple{
+      PageColumn{.id = kNumber, .shown = PileNumberColumn(),
+                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      PageColumn{.id = kSection, .shown = SectionWordColumn(),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    f.section.takeBack(row[kSection], row[kDa], row[kCb]);
                    f.chooseOneInterpolatedLayer();
                  },
-                 {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }, nullptr,
-                 Sorting::By("d"),
-                 FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .sort = Sorting::By("d"),
+                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{kCb, SecondSizeColumn(),
-                 [](const Calc& f, const Combination&) -> ResultRow::Cell {
+      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
+                 .cell = [](const Calc& f, const Combination&) -> ResultRow::Cell {
                    const Values& v = f.last_->values;
                    return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
                  }},
-      PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.precisionItem()); }, nullptr,
-                 Sorting::By("Ra"), FileCell::At(10, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
-      PageColumn{kHr, ResultColumn::Plain("hr(m)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); },
-                 [](Calc& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]); }, {},
-                 FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
-      PageColumn{kFrkCol, ResultColumn::Plain("frk(MPa)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); },
-                 [](Calc& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); }, {},
-                 FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
-      PageColumn{kQsr, ResultColumn::Plain("Qsr(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qsr, 15, 0); }, nullptr, {},
-                 FileCell::At(5, 7, kRight, 3, "极限侧阻  ", " Qsr(kN)  ")},
-      PageColumn{kSideShare, ResultColumn::Plain("侧阻占比", true),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.precisionItem()); },
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(10, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
+      PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(m)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]); },
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
+      PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); },
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+      PageColumn{.id = kQsr, .shown = ResultColumn::Plain("Qsr(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qsr, 15, 0); },
+                 .file = FileCell::At(5, 7, kRight, 3, "极限侧阻  ", " Qsr(kN)  ")},
+      PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.last_->values;
                    return ResultRow::percent(100 * v.qsr / v.qu, 15);
                  },
-                 nullptr, {}, FileCell::At(6, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
-      PageColumn{kQpr, ResultColumn::Plain("Qpr(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qpr, 15, 0); }, nullptr, {},
-                 FileCell::At(7, 7, kRight, 3, "极限端阻  ", " Qpr(kN)  ")},
-      PageColumn{kTipShare, ResultColumn::Plain("端阻占比", true),
-                 [](const Calc& f, const Combination&) {
+                 .file = FileCell::At(6, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
+      PageColumn{.id = kQpr, .shown = ResultColumn::Plain("Qpr(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qpr, 15, 0); },
+                 .file = FileCell::At(7, 7, kRight, 3, "极限端阻  ", " Qpr(kN)  ")},
+      PageColumn{.id = kTipShare, .shown = ResultColumn::Plain("端阻占比", true),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.last_->values;
                    return ResultRow::percent(100 * v.qpr / v.qu, 15);
                  },
-                 nullptr, {}, FileCell::At(8, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
-      PageColumn{kQu, ResultColumn::Plain("Qrk(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qu, 15, 0); }, nullptr, {},
-                 FileCell::At(9, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")},
-      PageColumn{kRemark, {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}});
+                 .file = FileCell::At(8, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
+      PageColumn{.id = kQu, .shown = ResultColumn::Plain("Qrk(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qu, 15, 0); },
+                 .file = FileCell::At(9, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")},
+      PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}}});
   return columns;
 }
 

@@ -137,15 +137,15 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
     else
       line.field(CellOf(cells, soilColumn), width, FieldAlign::Right, 10 - width);
   };
-  static const ResultColumns<Calc> columns(
-      PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {},
-                 FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+  static const ResultColumns<Calc> columns(std::tuple{
+      PageColumn{.id = kNumber, .shown = PileNumberColumn(),
+                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       // The whole layer is taken back with the section, in the order its
       // inputs have always been taken: the layer count and the coefficient
       // source, the basis, then the depth, weathering, integrity and strength.
-      PageColumn{kSection, SectionWordColumn(),
-                 [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
-                 [](Calc& f, const TakenRow& row) {
+      PageColumn{.id = kSection, .shown = SectionWordColumn(),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    f.section.takeBack(row[kSection], row[kDa], row[kCb]);
                    f.cbb_yanchengshu.setItemIndex(0);
                    f.cbb_chezhuxishu.setItemIndex(1);
@@ -156,50 +156,48 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
                    g.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
                    g.setCell(rc::kFrk, 0, row[kFrkCol]);
                  },
-                 {}, FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }, nullptr,
-                 Sorting::By("d"),
-                 FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .sort = Sorting::By("d"),
+                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{kCb, SecondSizeColumn(),
-                 [](const Calc& f, const Combination&) -> Cell {
+      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    const HighwayPile& p = f.last_->values;
                    return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
                  }},
-      PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.result.ra, f.last_->values.precision); },
-                 nullptr, Sorting::By("Ra"), FileCell::At(16, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
-      PageColumn{kHr, ResultColumn::Plain("hr(m)", true), [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); },
-                 nullptr, {}, FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
-      PageColumn{kFrkCol, ResultColumn::Plain("frk(MPa)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).frk); }, nullptr, {},
-                 FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
-      PageColumn{kWeatheringCol, ResultColumn::Plain("风化程度", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); }, nullptr, {},
-                 FileCell::At(5, 7, kRight, 3, "岩石风化  ", "程    度  ")},
-      PageColumn{kBasisCol, ResultColumn::Plain("插值依据", true),
-                 [](const Calc&, const Combination& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }},
-      PageColumn{kIntegrity, ResultColumn::Plain("完整程度", true),
-                 [](const Calc& f, const Combination& c) {
+      PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.result.ra, f.last_->values.precision); },
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(16, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
+      PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(m)", true), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); },
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
+      PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).frk); },
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+      PageColumn{.id = kWeatheringCol, .shown = ResultColumn::Plain("风化程度", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); },
+                 .file = FileCell::At(5, 7, kRight, 3, "岩石风化  ", "程    度  ")},
+      PageColumn{.id = kBasisCol, .shown = ResultColumn::Plain("插值依据", true),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }},
+      PageColumn{.id = kIntegrity, .shown = ResultColumn::Plain("完整程度", true),
+                 .cell = [](const Calc& f, const Combination& c) {
                    const HighwayRockRow& l = layer(f);
                    return ResultRow::typed(static_cast<int>(c.value(kBasis)) == 1 ? l.grade : l.kv);
                  },
-                 nullptr, {}, FileCell::At(6, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
-      PageColumn{kC1, ResultColumn::Plain("系数 c1", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); },
-                 nullptr, {},
-                 FileCell::At(7, 8, kCentre, 2, "端阻系数  ", "   c1     ")},
-      PageColumn{kC2, ResultColumn::Plain("系数 c2", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); },
-                 nullptr, {},
-                 FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")},
-      PageColumn{kSide_, ResultColumn::Plain("Qsr(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.sumRria, 15, 0); }, nullptr, {},
-                 FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
+                 .file = FileCell::At(6, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
+      PageColumn{.id = kC1, .shown = ResultColumn::Plain("系数 c1", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); },
+                 .file = FileCell::At(7, 8, kCentre, 2, "端阻系数  ", "   c1     ")},
+      PageColumn{.id = kC2, .shown = ResultColumn::Plain("系数 c2", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); },
+                 .file = FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")},
+      PageColumn{.id = kSide_, .shown = ResultColumn::Plain("Qsr(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.sumRria, 15, 0); },
+                 .file = FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
       // The rock side's share is what the tip's and the soil's leave of 100
       // as they are written; without the soil, what the tip leaves.
-      PageColumn{kSideShare, ResultColumn::Plain("侧阻占比", true),
-                 [](const Calc& f, const Combination&) -> Cell {
+      PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    const HighwayResult& res = f.last_->values.result;
                    const double total = capacity(f);
                    if (!hasShares(total)) return ResultRow::word("-");
@@ -207,48 +205,46 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
                    const double tipShare = 100 * res.tip / total, soilShare = 100 * soilSide(f) / total;
                    return ResultRow::percent((100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0), 15);
                  },
-                 nullptr, {}, FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  ")},
-      PageColumn{kTip, ResultColumn::Plain("Qpr(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.tip, 15, 0); }, nullptr, {},
-                 FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
-      PageColumn{kTipShare, ResultColumn::Plain("端阻占比", true),
-                 [](const Calc& f, const Combination&) -> Cell {
+                 .file = FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  ")},
+      PageColumn{.id = kTip, .shown = ResultColumn::Plain("Qpr(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.tip, 15, 0); },
+                 .file = FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
+      PageColumn{.id = kTipShare, .shown = ResultColumn::Plain("端阻占比", true),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    const double total = capacity(f);
                    return hasShares(total) ? ResultRow::percent(100 * f.last_->values.result.tip / total, 15)
                                            : ResultRow::word("-");
                  },
-                 nullptr, {}, FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")},
-      PageColumn{kSocket, ResultColumn::Plain("Qrk(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.socketTotal, 15, 0); }, nullptr, {},
-                 FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Rra(kN)  ")},
-      PageColumn{kSoil, ResultColumn::Plain("Rsk(kN)", true),
-                 [](const Calc& f, const Combination&) -> Cell {
+                 .file = FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")},
+      PageColumn{.id = kSocket, .shown = ResultColumn::Plain("Qrk(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.socketTotal, 15, 0); },
+                 .file = FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Rra(kN)  ")},
+      PageColumn{.id = kSoil, .shown = ResultColumn::Plain("Rsk(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    return f.overburden_ ? ResultRow::fixed(soilSide(f), 15, 0) : ResultRow::word("-");
                  },
-                 [](Calc& f, const TakenRow& row) {
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    f.cbb_tuchengshu.setItemIndex(row[kSoil] == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
                  },
-                 {},
-                 FileCell::Custom(14, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(14, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     soilField(line, cells, kSoil, 7);
                                   }),
                                   "土侧阻力  ", " Rsk(kN)  ")},
-      PageColumn{kSoilShare, ResultColumn::Plain("土侧阻占比", true),
-                 [](const Calc& f, const Combination&) -> Cell {
+      PageColumn{.id = kSoilShare, .shown = ResultColumn::Plain("土侧阻占比", true),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    const double total = capacity(f);
                    return f.overburden_ && hasShares(total) ? ResultRow::percent(100 * soilSide(f) / total, 15)
                                                             : ResultRow::word("-");
                  },
-                 nullptr, {},
-                 FileCell::Custom(15, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(15, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     soilField(line, cells, kSoilShare, 6);
                                   }),
                                   "土侧阻力  ", "占百分比  ")},
-      PageColumn{kRemark, [] {
+      PageColumn{.id = kRemark, .shown = [] {
                    ResultColumn remark = ResultColumn::Plain("备注", true);
                    remark.centred = false;
                    return remark;
-                 }()});
+                 }()}});
   return columns;
 }
 

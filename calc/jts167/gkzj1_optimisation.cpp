@@ -77,30 +77,30 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
     return ShownByPrecision(part, v.precision) / ShownByPrecision(v.qck, v.precision) * 100;
   };
   static constexpr int zP = kCoefficientPrecision, zD = kCoefficientDecimals;
-  static const ResultColumns<Calc> columns(
-      PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {},
-                 FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-      PageColumn{kD, column("d(mm)", false), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
-                 [](Calc& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, Sorting::By("d"),
-                 FileCell::Custom(1, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+  static const ResultColumns<Calc> columns(std::tuple{
+      PageColumn{.id = kNumber, .shown = PileNumberColumn(),
+                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      PageColumn{.id = kD, .shown = column("d(mm)", false), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, .sort = Sorting::By("d"),
+                 .file = FileCell::Custom(1, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     static const std::string_view round = "圆  桩";
                                     static const int roundWidth = DisplayWidth(round);
                                     line.field(round, roundWidth, 8, FieldAlign::Centre, 2);
                                     line.field(CellOf(cells, kD), 6, FieldAlign::Right, 4);
                                   }),
                                   "桩身截面  桩身直径  ", "类    型    d(mm)   ")},
-      PageColumn{kQcd, {"Qcd(kN)", 80, 80, false, {}},
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcd, f.last_->values.precision); },
-                 nullptr, Sorting::By("Qcd"), FileCell::At(15, 7, kRight, 2, "桩承载力 ", " Qcd(kN) ")},
-      PageColumn{kHr, column("hr(mm)"), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); },
-                 [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
-                 FileCell::At(2, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
-      PageColumn{kFrk, column("frk(MPa)"), [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                 [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }, {},
-                 FileCell::At(3, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
-      PageColumn{kReduced, column("中风化"),
-                 [](const Calc& f, const Combination&) { return ResultRow::word(f.last_->values.reduced ? "是" : "否"); },
-                 [](Calc& f, const TakenRow& row) {
+      PageColumn{.id = kQcd, .shown = {"Qcd(kN)", 80, 80, false, {}},
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcd, f.last_->values.precision); },
+                 .sort = Sorting::By("Qcd"), .file = FileCell::At(15, 7, kRight, 2, "桩承载力 ", " Qcd(kN) ")},
+      PageColumn{.id = kHr, .shown = column("hr(mm)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
+                 .file = FileCell::At(2, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
+      PageColumn{.id = kFrk, .shown = column("frk(MPa)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); },
+                 .file = FileCell::At(3, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+      PageColumn{.id = kReduced, .shown = column("中风化"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.last_->values.reduced ? "是" : "否"); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    if (row[kReduced] == "是") {
                      f.ckb_zhongfenghua.setChecked(true);
                    } else if (row[kReduced] == "否") {
@@ -110,38 +110,38 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
                    }
                    f.cbe_zhongfenghua.setText(row[kFactor]);
                  },
-                 {}, FileCell::At(4, 8, kCentre, 2, "嵌入中等  ", "风化岩石  ")},
-      PageColumn{kFactor, column("折减系数"),
-                 [](const Calc& f, const Combination&) {
+                 .file = FileCell::At(4, 8, kCentre, 2, "嵌入中等  ", "风化岩石  ")},
+      PageColumn{.id = kFactor, .shown = column("折减系数"),
+                 .cell = [](const Calc& f, const Combination&) {
                    return ResultRow::typed(f.last_->values.reduced ? f.cbe_zhongfenghua.numberText() : std::string_view("1.00"));
                  },
-                 nullptr, {}, FileCell::At(5, 8, kCentre, 2, "侧阻端阻  ", "折减系数  ")},
+                 .file = FileCell::At(5, 8, kCentre, 2, "侧阻端阻  ", "折减系数  ")},
       // The ratio the combination was computed with: "1.3d" written for a
       // multiple of 1.25 computes, and shows, 1.30.
-      PageColumn{kRatio, column("hr/d"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.ratio, 10, 2); },
-                 nullptr, {}, FileCell::At(6, 6, kRight, 4, "深 径 比  ", "  hr/d    ")},
-      PageColumn{kZetaS, column("ζs"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaS, zP, zD); },
-                 nullptr, {}, FileCell::At(7, 7, kRight, 3, "侧阻系数  ", "  ζs     ")},
-      PageColumn{kQcs, column("Qcs(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcs, f.last_->values.precision); },
-                 nullptr, {}, FileCell::At(8, 7, kRight, 3, "极限侧阻  ", " Qcs(kN)  ")},
-      PageColumn{kSideShare, column("侧阻占比"),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(share(f, f.last_->values.qcs), 10); }, nullptr, {},
-                 FileCell::At(9, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
-      PageColumn{kZetaP, column("ζp"), [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaP, zP, zD); },
-                 nullptr, {}, FileCell::At(10, 7, kRight, 3, "端阻系数  ", "  ζp     ")},
-      PageColumn{kQcp, column("Qcp(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcp, f.last_->values.precision); },
-                 nullptr, {}, FileCell::At(11, 7, kRight, 3, "极限端阻  ", " Qcp(kN)  ")},
-      PageColumn{kTipShare, column("端阻占比"),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(share(f, f.last_->values.qcp), 10); }, nullptr, {},
-                 FileCell::At(12, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
-      PageColumn{kQck, column("Qck(kN)"),
-                 [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qck, f.last_->values.precision); },
-                 nullptr, {}, FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Qck(kN)  ")},
-      PageColumn{kGamma, column("γcR"), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.gammaText); },
-                 nullptr, {}, FileCell::At(14, 8, kCentre, 2, "抗力分项  ", "系数γcR  ")},
-      PageColumn{kRemark, {"备注", 120, 120, true, {}}});
+      PageColumn{.id = kRatio, .shown = column("hr/d"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.ratio, 10, 2); },
+                 .file = FileCell::At(6, 6, kRight, 4, "深 径 比  ", "  hr/d    ")},
+      PageColumn{.id = kZetaS, .shown = column("ζs"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaS, zP, zD); },
+                 .file = FileCell::At(7, 7, kRight, 3, "侧阻系数  ", "  ζs     ")},
+      PageColumn{.id = kQcs, .shown = column("Qcs(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcs, f.last_->values.precision); },
+                 .file = FileCell::At(8, 7, kRight, 3, "极限侧阻  ", " Qcs(kN)  ")},
+      PageColumn{.id = kSideShare, .shown = column("侧阻占比"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(share(f, f.last_->values.qcs), 10); },
+                 .file = FileCell::At(9, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
+      PageColumn{.id = kZetaP, .shown = column("ζp"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaP, zP, zD); },
+                 .file = FileCell::At(10, 7, kRight, 3, "端阻系数  ", "  ζp     ")},
+      PageColumn{.id = kQcp, .shown = column("Qcp(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcp, f.last_->values.precision); },
+                 .file = FileCell::At(11, 7, kRight, 3, "极限端阻  ", " Qcp(kN)  ")},
+      PageColumn{.id = kTipShare, .shown = column("端阻占比"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(share(f, f.last_->values.qcp), 10); },
+                 .file = FileCell::At(12, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
+      PageColumn{.id = kQck, .shown = column("Qck(kN)"),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qck, f.last_->values.precision); },
+                 .file = FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Qck(kN)  ")},
+      PageColumn{.id = kGamma, .shown = column("γcR"), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.gammaText); },
+                 .file = FileCell::At(14, 8, kCentre, 2, "抗力分项  ", "系数γcR  ")},
+      PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true, {}}}});
   return columns;
 }
 

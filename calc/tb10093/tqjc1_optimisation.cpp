@@ -153,40 +153,40 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
   static constexpr auto drivenRow = [](const FF::RowCells& cells) {
     return CellOf(cells, kMethodCol) == kMethodWords[0];
   };
-  static const ResultColumns<Calc> columns(
-      PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {},
-                 FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-      PageColumn{kSection, SectionWordColumn(),
-                 [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }, {},
-                 FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{kDa, FirstSizeColumn(), [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }, nullptr,
-                 Sorting::By("d"),
-                 FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+  static const ResultColumns<Calc> columns(std::tuple{
+      PageColumn{.id = kNumber, .shown = PileNumberColumn(),
+                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      PageColumn{.id = kSection, .shown = SectionWordColumn(),
+                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .sort = Sorting::By("d"),
+                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{kCb, SecondSizeColumn(),
-                 [](const Calc& f, const Combination&) -> Cell {
+      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    const Values& v = f.last_->values;
                    return v.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
                  }},
-      PageColumn{kP, ResultColumn::Plain("[P](kN)", false),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kP, .shown = ResultColumn::Plain("[P](kN)", false),
+                 .cell = [](const Calc& f, const Combination&) {
                    return ResultRow::byPrecision(f.last_->values.capacity.p, f.last_->values.precision);
                  },
-                 nullptr, Sorting::By("[P]"), FileCell::At(11, 7, kRight, 2, "容许承载 ", " [P](kN) ")},
-      PageColumn{kHr, ResultColumn::Plain("hr(mm)", true),
-                 [](const Calc& f, const Combination&) -> Cell {
+                 .sort = Sorting::By("[P]"), .file = FileCell::At(11, 7, kRight, 2, "容许承载 ", " [P](kN) ")},
+      PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(mm)", true),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
                  },
-                 [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }, {},
-                 FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
-      PageColumn{kRCol, ResultColumn::Plain("R(MPa)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                 [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }, {},
-                 FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
-      PageColumn{kMethodCol, ResultColumn::Plain("成桩工艺", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); },
-                 [](Calc& f, const TakenRow& row) {
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
+      PageColumn{.id = kRCol, .shown = ResultColumn::Plain("R(MPa)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
+                 .takeBack = [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); },
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+      PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("成桩工艺", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
                    if (row[kMethodCol] == kMethodWords[0]) {
                      f.cbb_czgy.setItemIndex(0);
                      TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
@@ -195,32 +195,30 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                      TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
                    }
                  },
-                 {}, FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
-      PageColumn{kConditionCol, ResultColumn::Plain("岩石状况", true),
-                 [](const Calc& f, const Combination&) {
+                 .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
+      PageColumn{.id = kConditionCol, .shown = ResultColumn::Plain("岩石状况", true),
+                 .cell = [](const Calc& f, const Combination&) {
                    const int k = f.last_->values.condition;
                    return ResultRow::word(driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
                  },
-                 nullptr, {}, FileCell::At(6, 8, kCentre, 2, "岩石层及  ", "清底情况  ")},
-      PageColumn{kCCol, ResultColumn::Plain("系数 C", true),
-                 [](const Calc& f, const Combination&) -> Cell {
+                 .file = FileCell::At(6, 8, kCentre, 2, "岩石层及  ", "清底情况  ")},
+      PageColumn{.id = kCCol, .shown = ResultColumn::Plain("系数 C", true),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    return driven(f) ? ResultRow::fixed(f.last_->values.k.c1, 10, 2) : ResultRow::word("-");
                  },
-                 nullptr, {},
-                 FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), 8, FieldAlign::Centre, 2);
                                   }),
                                   "端阻系数  ", "  C1(C)   ")},
-      PageColumn{kC1, ResultColumn::Plain("系数 C1", true),
-                 [](const Calc& f, const Combination&) -> Cell {
+      PageColumn{.id = kC1, .shown = ResultColumn::Plain("系数 C1", true),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c1, 10, 2);
                  }},
-      PageColumn{kC2, ResultColumn::Plain("系数 C2", true),
-                 [](const Calc& f, const Combination&) -> Cell {
+      PageColumn{.id = kC2, .shown = ResultColumn::Plain("系数 C2", true),
+                 .cell = [](const Calc& f, const Combination&) -> Cell {
                    return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c2, 10, 2);
                  },
-                 nullptr, {},
-                 FileCell::Custom(10, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(10, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     if (drivenRow(cells)) {
                                       for (int i = 0; i < 3; ++i) line.field("-", 8, FieldAlign::Centre, 2);
                                       return;
@@ -230,21 +228,21 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                                     line.field(CellOf(cells, kSideShare), 6, FieldAlign::Right, 4);
                                   }),
                                   "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")},
-      PageColumn{kPp, ResultColumn::Plain("Pp(kN)", true),
-                 [](const Calc& f, const Combination&) {
+      PageColumn{.id = kPp, .shown = ResultColumn::Plain("Pp(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) {
                    const Values& v = f.last_->values;
                    const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
                    return ResultRow::fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0);
                  },
-                 nullptr, {}, FileCell::At(8, 7, kRight, 3, "端 阻 力  ", " Pp(kN)   ")},
-      PageColumn{kEndShare, ResultColumn::Plain("端阻占比", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_->values), 10); }, nullptr, {},
-                 FileCell::At(9, 6, kRight, 4, "端 阻 力  ", "占百分比  ")},
-      PageColumn{kPs, ResultColumn::Plain("Ps(kN)", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.capacity.ps, 10, 0); }},
-      PageColumn{kSideShare, ResultColumn::Plain("侧阻占比", true),
-                 [](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_->values), 10); }},
-      PageColumn{kRemark, {"备注", 64, 64, true, {}}});
+                 .file = FileCell::At(8, 7, kRight, 3, "端 阻 力  ", " Pp(kN)   ")},
+      PageColumn{.id = kEndShare, .shown = ResultColumn::Plain("端阻占比", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_->values), 10); },
+                 .file = FileCell::At(9, 6, kRight, 4, "端 阻 力  ", "占百分比  ")},
+      PageColumn{.id = kPs, .shown = ResultColumn::Plain("Ps(kN)", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.capacity.ps, 10, 0); }},
+      PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
+                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_->values), 10); }},
+      PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}}}});
   return columns;
 }
 

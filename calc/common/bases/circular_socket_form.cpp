@@ -22,12 +22,6 @@ CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const 
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
 }
 
-double CircularSocketForm::depthRatio(const OptimisationCombination& c) {
-  constexpr int kRowD = 0, kRowHr = 1;
-  const double hr = c.value(kRowHr);
-  return c.multiple(kRowHr) ? hr : hr / c.value(kRowD);
-}
-
 sheet::TableFrame CircularSocketForm::SocketTableFrame(std::string codeNote) {
   return {130,
           "嵌岩桩计算书",

@@ -40,11 +40,8 @@ class CircularSocketForm : public CalculatorForm {
   // The 130-column table frame with the code's note.
   static sheet::TableFrame SocketTableFrame(std::string codeNote);
 
-  // Optimisation result cells: the process's ψc, and the combination's depth
-  // ratio (the multiple itself, or hr / d; d and the depth are the first two
-  // option rows), which its cell shows as F(10, 2): row.fixed(depthRatio(c), 10, 2).
+  // Optimisation result cells: the process's ψc.
   const std::string& psiCText(int processIndex) const { return psiCTexts_[static_cast<std::size_t>(processIndex)]; }
-  static double depthRatio(const OptimisationCombination& c);
 
   std::span<const PilingProcess> processes() const { return socket.processes(); }
 

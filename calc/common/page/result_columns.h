@@ -8,12 +8,12 @@
 //
 //   enum Column : int { kNumber, kSection, kDa, ... };   // names for screening rows and the like
 //   const ResultColumns<TZKW_FRM_GBKC1>& Columns() {
-//     static const ResultColumns<TZKW_FRM_GBKC1> columns(
-//         PageColumn{kNumber, PileNumberColumn(), nullptr, nullptr, {}, FileCell::Number(...)},
-//         PageColumn{kRa, ResultColumn::Plain("Ra(kN)", false),
-//                    [](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); },
-//                    nullptr, Sorting::By("Ra"), FileCell::At(13, ...)},
-//         ...);
+//     static const ResultColumns<TZKW_FRM_GBKC1> columns(std::tuple{
+//         PageColumn{.id = kNumber, .shown = PileNumberColumn(), .file = FileCell::Number(...)},
+//         PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
+//                    .cell = [](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); },
+//                    .sort = Sorting::By("Ra"), .file = FileCell::At(13, ...)},
+//         ...});
 //     return columns;
 //   }
 // Each entry names its enumerator, and the declaration refuses one that
@@ -104,32 +104,21 @@ inline int HeadingWidth(std::string_view heading) {
   return width;
 }
 
-// One column's declaration, an entry of a page's list. `cellWriter` is a
-// capture-less lambda from the calculator and the combination to the
-// column's ResultRow::Cell, or nullptr (an empty cell: the pile number,
-// which the table writes, or a remark); `step` a lambda or function taking
-// the row back, or nullptr. Each entry keeps its cell writer's own type, so
-// that the list's row is written as one function, as a row written by hand.
-template <class CellWriter = std::nullptr_t, class Step = std::nullptr_t>
+// One column's declaration, an entry of a page's list, its fields named
+// where it is declared; a field left out is empty. `cell` is a capture-less
+// lambda from the calculator and the combination to the column's
+// ResultRow::Cell, or nullptr (an empty cell: the pile number, which the
+// table writes, or a remark); `takeBack` a lambda or function taking the row
+// back, or nullptr. Each entry keeps its cell writer's own type, so that the
+// list's row is written as one function, as a row written by hand.
+template <class Cell = std::nullptr_t, class Step = std::nullptr_t>
 struct PageColumn {
-  PageColumn(int columnId, ResultColumn columnShown, CellWriter cellWriter = nullptr, Step step = nullptr,
-             Sorting sorting = {}, FileCell fileCell = {})  // NOLINT: entries read as lists
-      : id(columnId),
-        shown(std::move(columnShown)),
-        takeBack(step),
-        sort(std::move(sorting)),
-        file(std::move(fileCell)) {
-    static_assert(std::is_same_v<CellWriter, std::nullptr_t> || std::is_empty_v<CellWriter>,
-                  "a cell writer is a capture-less lambda");
-    (void)cellWriter;
-  }
-  using Writer = CellWriter;
-
   int id = 0;          // the column's enumerator
   ResultColumn shown;  // heading, widths and when the grids show it
+  Cell cell = nullptr;
   // Where a take-back puts the column's cell, in column order; nullptr: it
   // is not taken back. A step may read other cells of the row it depends on.
-  Step takeBack;
+  Step takeBack = nullptr;
   Sorting sort = {};
   FileCell file = {};
 };
@@ -138,15 +127,6 @@ template <class T>
 inline constexpr bool kIsPageColumn = false;
 template <class W, class S>
 inline constexpr bool kIsPageColumn<PageColumn<W, S>> = true;
-template <class T>
-inline constexpr bool kIsColumnList = false;
-template <class... T>
-inline constexpr bool kIsColumnList<std::tuple<T...>> = (kIsPageColumn<T> && ...);
-
-// A part of a page's list: one column, or several declared together (a
-// std::tuple of columns, which pages that share columns make).
-template <class T>
-concept ColumnListPart = kIsPageColumn<T> || kIsColumnList<T>;
 
 template <class Calculator>
 class ResultColumns {
@@ -161,9 +141,26 @@ class ResultColumns {
     FileCell file = {};
   };
 
-  // The columns in column order, single or in lists of their own.
-  template <ColumnListPart... Parts>
-  explicit ResultColumns(Parts... parts) : ResultColumns(Flat{}, std::tuple_cat(AsList(std::move(parts))...)) {}
+  // The columns in column order: one tuple of PageColumn entries (a page
+  // that shares a group of columns joins its tuple with its own).
+  template <class... Columns>
+  explicit ResultColumns(std::tuple<Columns...> list) : writeRow_(&WriteCells<decltype(Columns::cell)...>) {
+    static_assert((kIsPageColumn<Columns> && ...), "a result column is a PageColumn");
+    std::apply([this](Columns&... column) { (keep(column), ...); }, list);
+    std::vector<int> places;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      const Column& c = columns_[i];
+      if (c.id != static_cast<int>(i))
+        throw std::logic_error("result column \"" + c.shown.header + "\" is declared at place " + std::to_string(i) +
+                               " but named as column " + std::to_string(c.id));
+      if (c.file.place >= 0) places.push_back(c.file.place);
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i < places.size(); ++i)
+      if (places[i] != static_cast<int>(i))
+        throw std::logic_error("the result file's fields are not numbered 0 to " + std::to_string(places.size() - 1) +
+                               " one by one");
+  }
 
   // The row of the combination just calculated: one cell per column.
   void writeRow(const Calculator& calculator, const OptimisationCombination& c, ResultRow& row) const {
@@ -212,37 +209,10 @@ class ResultColumns {
 
  private:
   using RowWriter = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
-  struct Flat {};
-
-  template <class W, class S>
-  static std::tuple<PageColumn<W, S>> AsList(PageColumn<W, S> column) {
-    return {std::move(column)};
-  }
-  template <class... Columns>
-  static std::tuple<Columns...> AsList(std::tuple<Columns...> columns) {
-    return columns;
-  }
-
-  template <class... Columns>
-  ResultColumns(Flat, std::tuple<Columns...> list) : writeRow_(&WriteCells<typename Columns::Writer...>) {
-    std::apply([this](Columns&... column) { (keep(column), ...); }, list);
-    std::vector<int> places;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const Column& c = columns_[i];
-      if (c.id != static_cast<int>(i))
-        throw std::logic_error("result column \"" + c.shown.header + "\" is declared at place " + std::to_string(i) +
-                               " but named as column " + std::to_string(c.id));
-      if (c.file.place >= 0) places.push_back(c.file.place);
-    }
-    std::sort(places.begin(), places.end());
-    for (std::size_t i = 0; i < places.size(); ++i)
-      if (places[i] != static_cast<int>(i))
-        throw std::logic_error("the result file's fields are not numbered 0 to " + std::to_string(places.size() - 1) +
-                               " one by one");
-  }
 
   template <class W, class S>
   void keep(PageColumn<W, S>& c) {
+    static_assert(std::is_same_v<W, std::nullptr_t> || std::is_empty_v<W>, "a cell writer is a capture-less lambda");
     TakeBack step = nullptr;
     if constexpr (!std::is_same_v<S, std::nullptr_t>) step = c.takeBack;
     columns_.push_back({c.id, std::move(c.shown), step, std::move(c.sort), std::move(c.file)});

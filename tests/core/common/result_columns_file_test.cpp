@@ -23,11 +23,11 @@ struct Page {
 enum Column : int { kCoefficient, kForce };
 
 OptimisationDescription Describe(const std::string& heading1, const std::string& heading2) {
-  const ResultColumns<Page> columns(
-      PageColumn{kCoefficient, ResultColumn::Plain("ζs", true), nullptr, nullptr, {},
-                 FileCell::At(1, 7, FieldAlign::Right, 3, heading1, heading2)},
-      PageColumn{kForce, ResultColumn::Plain("Qcs(kN)", true), nullptr, nullptr, {},
-                 FileCell::At(0, 7, FieldAlign::Right, 3, "极限侧阻  ", " Qcs(kN)  ")});
+  const ResultColumns<Page> columns(std::tuple{
+      PageColumn{.id = kCoefficient, .shown = ResultColumn::Plain("ζs", true),
+                 .file = FileCell::At(1, 7, FieldAlign::Right, 3, heading1, heading2)},
+      PageColumn{.id = kForce, .shown = ResultColumn::Plain("Qcs(kN)", true),
+                 .file = FileCell::At(0, 7, FieldAlign::Right, 3, "极限侧阻  ", " Qcs(kN)  ")}});
   OptimisationDescription d;
   columns.describe(d);
   return d;
@@ -37,15 +37,15 @@ OptimisationDescription Describe(const std::string& heading1, const std::string&
 // neighbour's place or left out shows.
 TEST(ResultColumnsRow, EveryWriterWritesItsOwnCellInColumnOrder) {
   enum Cells : int { kBlank, kFixed, kPercent, kWord, kLast };
-  const ResultColumns<Page> columns(
-      PageColumn{kBlank, ResultColumn::Plain("blank", false), nullptr},
-      PageColumn{kFixed, ResultColumn::Plain("fixed", false),
-                 [](const Page& p, const OptimisationCombination&) { return ResultRow::fixed(p.value, 15, 2); }},
-      PageColumn{kPercent, ResultColumn::Plain("percent", false),
-                 [](const Page& p, const OptimisationCombination&) { return ResultRow::percent(p.value, 10); }},
-      PageColumn{kWord, ResultColumn::Plain("word", false),
-                 [](const Page& p, const OptimisationCombination&) { return ResultRow::word(p.value > 0 ? "是" : "否"); }},
-      PageColumn{kLast, ResultColumn::Plain("remark", true)});
+  const ResultColumns<Page> columns(std::tuple{
+      PageColumn{.id = kBlank, .shown = ResultColumn::Plain("blank", false)},
+      PageColumn{.id = kFixed, .shown = ResultColumn::Plain("fixed", false),
+                 .cell = [](const Page& p, const OptimisationCombination&) { return ResultRow::fixed(p.value, 15, 2); }},
+      PageColumn{.id = kPercent, .shown = ResultColumn::Plain("percent", false),
+                 .cell = [](const Page& p, const OptimisationCombination&) { return ResultRow::percent(p.value, 10); }},
+      PageColumn{.id = kWord, .shown = ResultColumn::Plain("word", false),
+                 .cell = [](const Page& p, const OptimisationCombination&) { return ResultRow::word(p.value > 0 ? "是" : "否"); }},
+      PageColumn{.id = kLast, .shown = ResultColumn::Plain("remark", true)}});
   Form form{"F"};
   ResultTable table{&form, "t", {{"blank"}, {"fixed"}, {"percent"}, {"word"}, {"remark"}}};
   const OptimisationCombination c;

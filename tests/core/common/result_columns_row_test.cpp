@@ -22,14 +22,14 @@ using C = OptimisationCombination;
 
 ResultColumns<Pile> Columns(std::string zetaHeading) {
   const auto R = FieldAlign::Right;
-  return ResultColumns<Pile>(
-      PageColumn{0, ResultColumn::Plain("桩编号", false), nullptr, nullptr, {},
-                 FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")},
-      PageColumn{1, ResultColumn::Plain("Ra(kN)", false), [](const Pile& p, const C&) { return ResultRow::fixed(p.ra, 7, 0); },
-                 nullptr, Sorting::By("Ra"), FileCell::At(2, 7, R, 2, "桩承载力 ", " Ra(kN)  ")},
-      PageColumn{2, ResultColumn::Plain("ζr", true), [](const Pile& p, const C&) { return ResultRow::fixed(p.zeta, 7, 4); },
-                 nullptr, {}, FileCell::At(1, 7, R, 3, "综合系数  ", std::move(zetaHeading))},
-      PageColumn{3, ResultColumn::Plain("备注", true, 64)});
+  return ResultColumns<Pile>(std::tuple{
+      PageColumn{.id = 0, .shown = ResultColumn::Plain("桩编号", false),
+                 .file = FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")},
+      PageColumn{.id = 1, .shown = ResultColumn::Plain("Ra(kN)", false), .cell = [](const Pile& p, const C&) { return ResultRow::fixed(p.ra, 7, 0); },
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(2, 7, R, 2, "桩承载力 ", " Ra(kN)  ")},
+      PageColumn{.id = 2, .shown = ResultColumn::Plain("ζr", true), .cell = [](const Pile& p, const C&) { return ResultRow::fixed(p.zeta, 7, 4); },
+                 .file = FileCell::At(1, 7, R, 3, "综合系数  ", std::move(zetaHeading))},
+      PageColumn{.id = 3, .shown = ResultColumn::Plain("备注", true, 64)}});
 }
 
 TEST(ResultColumns, ARowHasEachColumnsCellInColumnOrder) {

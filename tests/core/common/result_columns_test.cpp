@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/common/page/result_columns.h"
@@ -30,27 +31,26 @@ using vk::PageColumn;
 using Columns = vk::ResultColumns<Pile>;
 enum : int { kNumber, kD, kRa, kRemark };
 
-auto Number() { return PageColumn{kNumber, ResultColumn::Plain("桩编号", false), nullptr, nullptr, {}, FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")}; }
+auto Number() { return PageColumn{.id = kNumber, .shown = ResultColumn::Plain("桩编号", false), .file = FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")}; }
 auto D(int id = kD, const char* heading = "  d(mm)   ") {
-  return PageColumn{id,
-          ResultColumn::Plain("d(mm)", false),
-          [](const Pile& p, const OptimisationCombination&) { return ResultRow::typed(p.d); },
-          [](Pile& p, const TakenRow& row) { p.takenBack.push_back("d " + row[kD] + " with Ra " + row[kRa]); },
-          Sorting::By("d"),
-          FileCell::At(2, 6, FieldAlign::Right, 4, "桩身直径  ", heading)};
+  return PageColumn{.id = id,
+          .shown = ResultColumn::Plain("d(mm)", false),
+          .cell = [](const Pile& p, const OptimisationCombination&) { return ResultRow::typed(p.d); },
+          .takeBack = [](Pile& p, const TakenRow& row) { p.takenBack.push_back("d " + row[kD] + " with Ra " + row[kRa]); },
+          .sort = Sorting::By("d"),
+          .file = FileCell::At(2, 6, FieldAlign::Right, 4, "桩身直径  ", heading)};
 }
 auto Ra() {
-  return PageColumn{kRa,
-          ResultColumn::Plain("Ra(kN)", false),
-          [](const Pile& p, const OptimisationCombination&) { return ResultRow::fixed(p.ra, 15, 0); },
-          nullptr,
-          Sorting::ByPercent("Ra"),
-          FileCell::At(1, 7, FieldAlign::Right, 3, "桩承载力  ", " Ra(kN)   ")};
+  return PageColumn{.id = kRa,
+          .shown = ResultColumn::Plain("Ra(kN)", false),
+          .cell = [](const Pile& p, const OptimisationCombination&) { return ResultRow::fixed(p.ra, 15, 0); },
+          .sort = Sorting::ByPercent("Ra"),
+          .file = FileCell::At(1, 7, FieldAlign::Right, 3, "桩承载力  ", " Ra(kN)   ")};
 }
-auto Remark() { return PageColumn{kRemark, ResultColumn::Plain("备注", true)}; }
+auto Remark() { return PageColumn{.id = kRemark, .shown = ResultColumn::Plain("备注", true)}; }
 
 TEST(ResultColumns, OneDeclarationMakesTheColumnsTheSortsTheFileAndTheTakeBack) {
-  const Columns columns(Number(), D(), Ra(), Remark());
+  const Columns columns(std::tuple{Number(), D(), Ra(), Remark()});
   vk::OptimisationDescription d;
   columns.describe(d);
   ASSERT_EQ(d.columns.size(), 4u);
@@ -78,9 +78,9 @@ TEST(ResultColumns, RefusesADeclarationThatDisagreesWithItselfNamingTheColumn) {
     const char* named;
   };
   const Case cases[] = {
-      {"a column at another's place", [] { return Columns(Number(), Ra(), D(kD), Remark()); }, "\"Ra(kN)\""},
-      {"a column left out", [] { return Columns(Number(), D(), Remark()); }, "\"备注\""},
-      {"a heading narrower than its field", [] { return Columns(Number(), D(kD, " d(mm)"), Ra(), Remark()); },
+      {"a column at another's place", [] { return Columns(std::tuple{Number(), Ra(), D(kD), Remark()}); }, "\"Ra(kN)\""},
+      {"a column left out", [] { return Columns(std::tuple{Number(), D(), Remark()}); }, "\"备注\""},
+      {"a heading narrower than its field", [] { return Columns(std::tuple{Number(), D(kD, " d(mm)"), Ra(), Remark()}); },
        "\"d(mm)\""},
   };
   for (const Case& c : cases) {

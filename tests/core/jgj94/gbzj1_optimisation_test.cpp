@@ -164,8 +164,8 @@ TEST_F(Gbzj1OptimisationTest, DefaultRunMakesEveryCombination) {
 }
 
 TEST_F(Gbzj1OptimisationTest, RowsAgreeWithTheCalculatorComputingTheSameTexts) {
-  // A depth multiple of 1.35 is written and computed as 1.4d (its ratio cell
-  // keeps 1.35); an frk of 33.333 is written and computed as 33.33.
+  // A depth multiple of 1.35 is written and computed as 1.4d, and its ratio
+  // cell shows the 1.40 computed; an frk of 33.333 is written and computed as 33.33.
   singleValues();
   setRange({kHr, "1.35d", "1.35d", "1d"});
   setRange({kFrk, "33.333", "33.333", "1"});
@@ -174,7 +174,7 @@ TEST_F(Gbzj1OptimisationTest, RowsAgreeWithTheCalculatorComputingTheSameTexts) {
   ASSERT_EQ(raw.rowCount(), 3);
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(raw.cell(cHr, r), "1.4d");
-    EXPECT_EQ(raw.cell(cRatio, r), "1.35");
+    EXPECT_EQ(raw.cell(cRatio, r), "1.40");
     EXPECT_EQ(raw.cell(cFrk, r), "33.33");
     TZKW_FRM_GBZJ1 g;
     g.cbe_dd.setText("1000");
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"depth in multiples", {{kHr, "1.0d", "3.0d", "1.0d"}},
                   {{cHr, {"1.0d", "2.0d", "3.0d"}}, {cRatio, {"1.00", "2.00", "3.00"}}}},
         RangeCase{"depth multiple 2.25 written with one decimal", {{kHr, "2.25d", "2.25d", "1d"}},
-                  {{cHr, {"2.3d"}}, {cRatio, {"2.25"}}}},
+                  {{cHr, {"2.3d"}}, {cRatio, {"2.30"}}}},
         RangeCase{"frk two decimals", {{kFrk, "33.333", "40", "10"}}, {{cFrk, {"33.33", "40.00"}}}},
         RangeCase{"grade step 7 uses 5", {{kGrade, "C25", "C60", "7"}},
                   {{cGrade, {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}}}},
