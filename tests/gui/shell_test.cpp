@@ -588,7 +588,7 @@ TEST_F(ShellTest, LaunchButtonsLieWholeOnTheirPageAndClearOfEachOther) {
     ASSERT_TRUE(!p.chooser.isEmpty() || pageNo >= 0) << "on no page";
     const QWidget* area = p.chooser.isEmpty() ? page(pageNo) : holder;
     const QWidget* cut = parentCuttingOff(button, area);
-    EXPECT_EQ(cut, nullptr) << p.button.toStdString() << " at " << at(button) << " leaves "
+    EXPECT_TRUE(cut == nullptr) << p.button.toStdString() << " at " << at(button) << " leaves "
                             << (cut ? cut->objectName().toStdString() + " at " + at(cut) : std::string());
     for (const QAbstractButton* other : area->findChildren<QAbstractButton*>()) {
       if (other == button || other->isHidden()) continue;
