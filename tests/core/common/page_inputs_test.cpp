@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "calc/common/page/page_inputs.h"
@@ -22,15 +23,33 @@ struct Form {
 };
 using Inputs = vk::PageInputs<Form>;
 
+// The rows as a page writes them: only what each one needs is set.
+OptionRow Row(std::string item, std::string minimum, RangeKind kind = RangeKind::Real) {
+  OptionRow row;
+  row.item = std::move(item);
+  row.minimum = std::move(minimum);
+  row.kind = kind;
+  return row;
+}
+
 const Inputs& Declared() {
   static const Inputs inputs(std::tuple{
-      PageInput{.row = OptionRow{.item = "桩身直径 d(mm)", .minimum = "1000", .maximum = "2000", .step = "500"},
+      PageInput{.row = [] {
+                  OptionRow row = Row("桩身直径 d(mm)", "1000");
+                  row.maximum = "2000";
+                  row.step = "500";
+                  return row;
+                }(),
                 .assign = [](Form& f, const OptimisationCombination&, int row) { f.calls.push_back("d at " + std::to_string(row)); },
                 .takeBack = [](Form& f, const std::string& cell) { f.calls.push_back("d " + cell); }},
       // An input no column takes back.
-      PageInput{.row = OptionRow{.item = "嵌岩深度 hr(mm)", .minimum = "1.0d", .kind = RangeKind::SocketDepth},
+      PageInput{.row = Row("嵌岩深度 hr(mm)", "1.0d", RangeKind::SocketDepth),
                 .assign = [](Form& f, const OptimisationCombination&, int row) { f.calls.push_back("hr at " + std::to_string(row)); }},
-      PageInput{.row = OptionRow{.item = "成桩工艺", .kind = RangeKind::Integer, .low = 1, .high = 3},
+      PageInput{.row = [] {
+                  OptionRow row = Row("成桩工艺", "", RangeKind::Integer);
+                  row.high = 3;
+                  return row;
+                }(),
                 .assign = [](Form& f, const OptimisationCombination&, int row) { f.calls.push_back("process at " + std::to_string(row)); },
                 .takeBack = [](Form& f, const std::string& cell) { f.calls.push_back("process " + cell); }},
   });
