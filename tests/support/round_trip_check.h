@@ -271,11 +271,12 @@ inline std::vector<std::string> Methods() { return {kEquivalentMethodWords.begin
 const std::vector<RangeEdit> kSections = {{0, "1", "4", "1"},         {1, "800", "2000", "400"},
                                           {2, "400", "1200", "400"},  {3, "2000", "2400", "200"},
                                           {4, "1200", "1800", "300"}, {5, "1000", "2000", "500"}};
-inline std::vector<RangeEdit> WithSections(std::vector<RangeEdit> rest) {
-  std::vector<RangeEdit> all = kSections;
-  all.insert(all.end(), rest.begin(), rest.end());
-  return all;
+// `first`, then `rest`.
+inline std::vector<RangeEdit> Joined(std::vector<RangeEdit> first, const std::vector<RangeEdit>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
 }
+inline std::vector<RangeEdit> WithSections(const std::vector<RangeEdit>& rest) { return Joined(kSections, rest); }
 const std::vector<RangeEdit> kSectionStop = {{1, "800", "1e200", "0"}};
 
 // Round section sizes for the runs against the sheets, where results fall
@@ -284,11 +285,7 @@ const std::vector<RangeEdit> kSectionStop = {{1, "800", "1e200", "0"}};
 const std::vector<RangeEdit> kRoundSections = {{0, "1", "4", "1"},         {1, "1500", "2500", "1000"},
                                                {2, "1000", "1000", "500"}, {3, "2500", "2500", "500"},
                                                {4, "1500", "1500", "500"}, {5, "1500", "2500", "1000"}};
-inline std::vector<RangeEdit> WithRoundSections(std::vector<RangeEdit> rest) {
-  std::vector<RangeEdit> all = kRoundSections;
-  all.insert(all.end(), rest.begin(), rest.end());
-  return all;
-}
+inline std::vector<RangeEdit> WithRoundSections(const std::vector<RangeEdit>& rest) { return Joined(kRoundSections, rest); }
 
 inline Source SectionWord() { return SectionWordOf("cbb_jmlx", "cbe_dd", "cbe_tyzd"); }
 inline Source SecondSize() { return SecondSizeOf("cbb_jmlx", "cbe_tyzd"); }

@@ -17,27 +17,25 @@ inline std::vector<std::string> GzProcesses() {
 
 // Round sizes, depths in millimetres and strengths on odd halves, then `rest`.
 inline std::vector<RangeEdit> GzSocketRoundRanges(const std::vector<RangeEdit>& rest) {
-  std::vector<RangeEdit> ranges = WithRoundSections({{6, "3000", "6000", "1500"},
-                                                     {7, "22.50", "27.50", "5.00"},
-                                                     {8, "1", "2", "1"},
-                                                     {9, "1", "3", "2"},
-                                                     {10, "0.45", "0.75", "0.30"},
-                                                     {11, "C40", "C40", "5"}});
-  ranges.insert(ranges.end(), rest.begin(), rest.end());
-  return ranges;
+  return Joined(WithRoundSections({{6, "3000", "6000", "1500"},
+                                   {7, "22.50", "27.50", "5.00"},
+                                   {8, "1", "2", "1"},
+                                   {9, "1", "3", "2"},
+                                   {10, "0.45", "0.75", "0.30"},
+                                   {11, "C40", "C40", "5"}}),
+                rest);
 }
 
 // The ranges the Guizhou socket pages share, from the section sizes to the
 // concrete grade, then `rest`.
 inline std::vector<RangeEdit> GzSocketRanges(const std::vector<RangeEdit>& rest) {
-  std::vector<RangeEdit> ranges = WithSections({{6, "1.5d", "2.5d", "1.0d"},
-                                                {7, "35.00", "45.00", "10.00"},
-                                                {8, "1", "2", "1"},
-                                                {9, "1", "3", "1"},
-                                                {10, "0.46", "0.66", "0.20"},
-                                                {11, "C25", "C25", "5"}});
-  ranges.insert(ranges.end(), rest.begin(), rest.end());
-  return ranges;
+  return Joined(WithSections({{6, "1.5d", "2.5d", "1.0d"},
+                              {7, "35.00", "45.00", "10.00"},
+                              {8, "1", "2", "1"},
+                              {9, "1", "3", "1"},
+                              {10, "0.46", "0.66", "0.20"},
+                              {11, "C25", "C25", "5"}}),
+                rest);
 }
 
 inline std::vector<Column> GzSocketColumns(Column method, Column last) {
