@@ -8,6 +8,7 @@
 
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/rules/integrity.h"
 #include "calc/common/window/calculator_form.h"
@@ -103,8 +104,8 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   void show(const Calculated<Values>& r);
   LastCalculation<Values> last_;
 
-  // The optimisation run.
-  void assign(const OptimisationCombination& c) override;
+  // The optimisation run: its inputs and its result columns.
+  static const PageInputs<TZKW_FRM_GBJC1>& pageInputs();
   static const ResultColumns<TZKW_FRM_GBJC1>& resultColumns();
   // ψr as its field and its result cell show it.
   static std::string psiText(const Values& v);

@@ -55,19 +55,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
 
   d.enumeration = std::make_shared<SectionEnumeration>(Sections());
 
-  using K = RangeKind;
-  d.options = SectionOptionRows();
-  d.options.insert(d.options.end(), {
-      {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer, {}, 1, 2},
-      {"承载力特征值 qpa(kPa)", "3500", "4500", "500", "桩端岩石承载力特征值取值应大于0", K::Real,
-       "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionText::Fixed(0)},
-      {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
-      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3},
-      {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围[0.35,1.00)", K::Real, "岩体完整性指数不能为负值", 1, 1, 'd',
-       OptionText::Fixed(2), 0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom, "程序不支持完整性指数小于0.35的岩体"},
-  });
+  d.options = pageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
   d.calculator = &f;
@@ -82,29 +70,70 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   return d;
 }
 
-// The section, the strength mode with qpa or frk, and under frk the
+// The section, then the strength mode with qpa or frk, and under frk the
 // automatic ψr with the grade word or the index, in the range grid's order.
-void TZKW_FRM_GBJC1::assign(const OptimisationCombination& c) {
-  section.assign(c, Sections());
-  const bool qpaMode = c.value(kMode) == kQpaMode;
-  (qpaMode ? rdb_qpa : rdb_frk).setChecked(true);
-  if (qpaMode) {
-    edt_qpaSR.setText(c.text(kQpa));
-    return;
-  }
-  edt_frk.setText(c.text(kFrk));
-  // A run computes ψr automatically only.
-  rdb_zhidongzhishu.setChecked(true);
-  if (c.value(kBasis) == kByIndex)
-    cbe_zhishu.setText(c.text(kIndex));
-  else
-    cbe_zhishu.setText(std::string(kGradeWords[c.whole(kGrade) - 1]));
+// A row taken back brings its section, then the strength mode with qpa, or
+// with frk and the automatic ψr from the grade word or the index its
+// integrity cell shows.
+const PageInputs<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::pageInputs() {
+  using F = TZKW_FRM_GBJC1;
+  using C = OptimisationCombination;
+  using K = RangeKind;
+  static const PageInputs<F> inputs(std::tuple{
+      PageInput{.id = kType, .rows = SectionOptionRows(),
+                .assign = [](F& f, const C& c) { f.section.assign(c, Sections()); },
+                .takeBack = [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }},
+      PageInput{.id = kMode,
+                .row = {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer,
+                        {}, 1, 2},
+                .assign = [](F& f, const C& c) { (QpaMode(c) ? f.rdb_qpa : f.rdb_frk).setChecked(true); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      if (row[kModeCol] == "1") f.rdb_qpa.setChecked(true);
+                      else if (row[kModeCol] == "2") f.rdb_frk.setChecked(true);
+                    }},
+      PageInput{.id = kQpa,
+                .row = {"承载力特征值 qpa(kPa)", "3500", "4500", "500", "桩端岩石承载力特征值取值应大于0", K::Real,
+                        "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionText::Fixed(0)},
+                .assign = [](F& f, const C& c) { if (QpaMode(c)) f.edt_qpaSR.setText(c.text(kQpa)); },
+                .takeBack = [](F& f, const TakenRow& row) { if (row[kModeCol] == "1") f.edt_qpaSR.setText(row[kStrength]); }},
+      // A run computes ψr automatically only.
+      PageInput{.id = kFrk,
+                .row = {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign =
+                    [](F& f, const C& c) {
+                      if (QpaMode(c)) return;
+                      f.edt_frk.setText(c.text(kFrk));
+                      f.rdb_zhidongzhishu.setChecked(true);
+                    },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      if (row[kModeCol] != "2") return;
+                      f.edt_frk.setText(row[kStrength]);
+                      f.rdb_zhidongzhishu.setChecked(true);
+                    }},
+      // The integrity cell shows the grade word or the index the basis chose.
+      PageInput{.id = kBasis, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
+                .assign = [](F&, const C&) {},
+                .takeBack = [](F& f, const TakenRow& row) { if (row[kModeCol] == "2") f.cbe_zhishu.setText(row[kIntegrity]); }},
+      PageInput{.id = kGrade, .row = {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3},
+                .assign =
+                    [](F& f, const C& c) {
+                      if (!QpaMode(c) && c.value(kBasis) != kByIndex)
+                        f.cbe_zhishu.setText(std::string(kGradeWords[c.whole(kGrade) - 1]));
+                    }},
+      PageInput{.id = kIndex,
+                .row = {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围[0.35,1.00)", K::Real, "岩体完整性指数不能为负值", 1, 1,
+                        'd', OptionText::Fixed(2), 0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom,
+                        "程序不支持完整性指数小于0.35的岩体"},
+                .assign = [](F& f, const C& c) { if (!QpaMode(c) && c.value(kBasis) == kByIndex) f.cbe_zhishu.setText(c.text(kIndex)); }},
+  });
+  return inputs;
 }
 
 // The cells from the values and the combination; the columns of frk alone
-// show "-" under qpa. A row taken back brings its section, then the strength
-// mode with qpa, or with frk and the automatic ψr from the grade word or the
-// index. In the file, the sizes a section lacks and the values a mode lacks
+// show "-" under qpa. In the file, the sizes a section lacks and the values a mode lacks
 // are a centred "-", the mode comes before the strengths, and Ra last.
 const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
   using Calc = TZKW_FRM_GBJC1;
@@ -133,7 +162,6 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
                  .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
                  .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
       PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
                  .sort = Sorting::By("d"),
@@ -169,20 +197,8 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
       PageColumn{.id = kQpaCol, .shown = ResultColumn::Plain("qpa(kPa)", true),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); },
                  .file = FileCell::At(5, 7, kRight, 3, "桩端阻力  ", "qpa(kPa)  ")},
-      // The mode's inputs are taken back after the section, as the mode reads them.
       PageColumn{.id = kModeCol, .shown = ResultColumn::Plain("强度类别", true),
                  .cell = [](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   if (row[kModeCol] == "1") {
-                     f.rdb_qpa.setChecked(true);
-                     f.edt_qpaSR.setText(row[kStrength]);
-                   } else if (row[kModeCol] == "2") {
-                     f.rdb_frk.setChecked(true);
-                     f.edt_frk.setText(row[kStrength]);
-                     f.rdb_zhidongzhishu.setChecked(true);
-                     f.cbe_zhishu.setText(row[kIntegrity]);
-                   }
-                 },
                  .file = FileCell::At(3, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
       PageColumn{.id = kRemark, .shown = {"备注", 70, 120, true, {}}}});
   return columns;

@@ -82,7 +82,7 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW
   void show(const Calculated<Values>& r);
   LastCalculation<Values> last_;
 
-  void assign(const OptimisationCombination& c) override { SocketPageInputs().assign(*this, c); }
+  static const PageInputs<Jgj94SocketForm>& pageInputs();
   void startRun(const std::vector<bool>& switches) override;
   std::optional<std::vector<std::string>> runAppendix() const override;
   static const ResultColumns<TZKW_FRM_GBZJ1_1>& resultColumns();

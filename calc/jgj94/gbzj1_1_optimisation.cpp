@@ -33,6 +33,8 @@ enum Column : int {
 // two hidden columns recording the run's soil page switches. In the file the
 // net capacity stands between Ra and the grade, Ra' under a heading a
 // column short.
+const PageInputs<Jgj94SocketForm>& TZKW_FRM_GBZJ1_1::pageInputs() { return SocketPageInputs<kGrade, kProcess>(); }
+
 const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
   using Calc = TZKW_FRM_GBZJ1_1;
   using Combination = OptimisationCombination;
@@ -55,8 +57,8 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
       S::Rc(72, 13),
       S::Hr(72),
       S::Frk(72),
-      S::Grade<kGrade>(72, 11),
-      S::Process<kProcess>(72),
+      S::Grade(kGrade, 72, 11),
+      S::Process(kProcess, 72),
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 12),
@@ -85,7 +87,7 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
 OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1_1& f) {
   OptimisationDescription d;
 
-  d.options = SocketPageInputs().rows();
+  d.options = pageInputs().rows();
   d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1"}, {"土侧阻力是否考虑", "0", "不考虑0/考虑1"}};
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Ra'(kN)", "9000", "10000", "筛选条件二，输入0不起控制作用", {kRaNet}},

@@ -13,6 +13,8 @@ enum Column : int { kGrade = kLeadCount, kProcess, kRatio, kZeta, kPsi, kRemark 
 
 // The socket columns, ζr after hr/d; in the file Ra stands after ζr under a
 // heading a column short, and the grade and ψc before Rc.
+const PageInputs<Jgj94SocketForm>& TZKW_FRM_GBZJ1::pageInputs() { return SocketPageInputs<kGrade, kProcess>(); }
+
 const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
   using S = SocketColumns<TZKW_FRM_GBZJ1>;
   static const ResultColumns<TZKW_FRM_GBZJ1> columns(std::tuple{
@@ -22,8 +24,8 @@ const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
       S::Rc(72, 10),
       S::Hr(72),
       S::Frk(72),
-      S::Grade<kGrade>(72, 8),
-      S::Process<kProcess>(72),
+      S::Grade(kGrade, 72, 8),
+      S::Process(kProcess, 72),
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 9),
@@ -34,7 +36,7 @@ const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
 OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& f) {
   OptimisationDescription d;
 
-  d.options = SocketPageInputs().rows();
+  d.options = pageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 

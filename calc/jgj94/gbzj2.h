@@ -81,7 +81,7 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_F
   void show(const Calculated<Values>& r);
   LastCalculation<Values> last_;
 
-  void assign(const OptimisationCombination& c) override { SocketPageInputs().assign(*this, c); }
+  static const PageInputs<Jgj94SocketForm>& pageInputs();
   static const ResultColumns<TZKW_FRM_GBZJ2>& resultColumns();
 
  public:

@@ -15,14 +15,17 @@ enum Column : int {
 };
 }  // namespace
 
+// The socket inputs; the grade is taken back before the process, as on the
+// other pages, though its column comes after it here.
+const PageInputs<Jgj94SocketForm>& TZKW_FRM_GBZJ2::pageInputs() { return SocketPageInputs<kGrade, kProcess>(); }
+
 // The socket columns with the split resistances between hr/d and the grade.
 // The resistances are written in the display precision, and their shares
 // are those the user reads: the displayed resistances divided by the
 // displayed total, so they follow the display precision. A total shown as 0
 // (tens or hundreds of a small pile) has no share: "-". The grade comes
-// after the process here, but is taken back before it, as on the other
-// pages. The file's second heading line, which the table sheet prints too,
-// is short from Qrs on.
+// after the process here. The file's second heading line, which the table
+// sheet prints too, is short from Qrs on.
 const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
   using Calc = TZKW_FRM_GBZJ2;
   using Combination = OptimisationCombination;
@@ -41,7 +44,7 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
       S::Rc(70, 16),
       S::Hr(70),
       S::Frk(70),
-      S::Process<kProcess, kGrade>(70),
+      S::Process(kProcess, 70),
       S::Ratio(kRatio, 70),
       PageColumn{.id = kZetaS, .shown = column("ζs"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaS, 7, 4); }, .file = FileCell::Loose(6, 7, kRight, 3, "侧阻系数  ", "  ζs      ")},
       PageColumn{.id = kQrs, .shown = column("Qrs(kN)"),
@@ -66,7 +69,7 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
       PageColumn{.id = kQrk, .shown = column("Qrk(kN)"),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrk, f.values().precision); },
                  .file = FileCell::At(12, 7, kRight, 3, "嵌岩阻力  ", "Qrk(kN)   ")},
-      S::Grade<kGrade>(70, 14, false),
+      S::Grade(kGrade, 70, 14),
       S::Psi(kPsi, 70, 15),
       PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true}}});
   return columns;
@@ -81,7 +84,7 @@ std::vector<std::string> TZKW_FRM_GBZJ2::resultHeadings() {
 OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& f) {
   OptimisationDescription d;
 
-  d.options = SocketPageInputs().rows();
+  d.options = pageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 

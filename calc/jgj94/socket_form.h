@@ -19,8 +19,11 @@ class Jgj94SocketForm : public CircularSocketForm {
  public:
   // Optimisation: the inputs d, socket depth, frk, grade and process, in the
   // order of their range rows (d outermost), each with the range row every
-  // one of these pages opens with, its assignment and its take-back.
+  // one of these pages opens with, its assignment and its take-back from
+  // the page's columns: d, hr and frk where every page has them (the lead
+  // columns below), the grade and the process where the page puts them.
   enum SocketRow : int { kRowD, kRowDepth, kRowFrk, kRowGrade, kRowProcess };
+  template <int kGradeColumn, int kProcessColumn>
   static const PageInputs<Jgj94SocketForm>& SocketPageInputs();
 
  protected:
@@ -31,8 +34,8 @@ class Jgj94SocketForm : public CircularSocketForm {
 // the page's calculator F, whose values() are SocketInputs. Every page opens
 // with the pile number, d, Ra, Rc, hr and frk, and has the grade, process,
 // hr/d and ψc where it puts them. `width` is a column's width in the raw grid
-// (the screened grid's is 70). A take-back brings d, hr, frk, the grade and
-// the process, in that order, each through its input.
+// (the screened grid's is 70). What a take-back brings back, the page's
+// inputs say (Jgj94SocketForm::SocketPageInputs).
 //
 // In the file, the number, the section word and d, hr, frk, the process and
 // hr/d are a line's first six fields (places 0 to 5); Ra, Rc, the grade and
@@ -43,17 +46,49 @@ namespace socket_columns {
 enum Lead : int { kNumber, kD, kRa, kRc, kHr, kFrk, kLeadCount };
 }  // namespace socket_columns
 
+template <int kGradeColumn, int kProcessColumn>
+const PageInputs<Jgj94SocketForm>& Jgj94SocketForm::SocketPageInputs() {
+  using F = Jgj94SocketForm;
+  using C = OptimisationCombination;
+  using namespace socket_columns;
+  static const PageInputs<F> inputs(std::tuple{
+      PageInput{.id = kRowD,
+                .row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, "桩径不能为负值", 1, 1, 'd',
+                        OptionText::General()},
+                .assign = [](F& f, const C& c) { f.cbe_dd.setText(c.text(kRowD)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }},
+      PageInput{.id = kRowDepth,
+                .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)", RangeKind::SocketDepth,
+                        "嵌岩深度不能为负值", 1, 1, 'd', OptionText::SocketDepth()},
+                .assign = [](F& f, const C& c) { f.cbe_hr.setText(c.text(kRowDepth)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
+      PageInput{.id = kRowFrk,
+                .row = {"岩石强度 frk(MPa)", "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign = [](F& f, const C& c) { f.edt_frk.setText(c.text(kRowFrk)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }},
+      PageInput{.id = kRowGrade,
+                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", RangeKind::ConcreteGrade, {}, 25, 60},
+                .assign = [](F& f, const C& c) { f.cbe_hnt.setItemIndex(GradeItem(c.whole(kRowGrade))); },
+                .takeBack = [](F& f, const TakenRow& row) { TakeBackGrade(f.cbe_hnt, row[kGradeColumn]); }},
+      // A process is taken back by the word its cell shows.
+      PageInput{.id = kRowProcess,
+                .row = {"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer, {}, 1, 3},
+                .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kRowProcess) - 1); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      std::vector<std::string> words;
+                      for (const PilingProcess& p : f.processes()) words.emplace_back(p.tableWord);
+                      TakeBackItemByWord(f.cbb_czgy, row[kProcessColumn], words);
+                    }},
+  });
+  return inputs;
+}
+
 template <class F>
 struct SocketColumns {
-  using Step = void (*)(F&, const TakenRow&);
   using Combination = OptimisationCombination;
   using enum socket_columns::Lead;
-  using Inputs = Jgj94SocketForm;
-
-  // Cell `column` of a taken-back row into the input of range row `input`.
-  static void TakeBack(F& f, int input, const TakenRow& row, int column) {
-    Inputs::SocketPageInputs().takeBack(f, input, row[column]);
-  }
 
   static auto Number() {
     return PageColumn{.id = kNumber, .shown = PileNumberColumn(),
@@ -65,7 +100,7 @@ struct SocketColumns {
   static auto Diameter(int width) {
     return PageColumn{.id = kD, .shown = ResultColumn{"d(mm)", width, 70, false},
                       .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); },
-                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowD, row, kD); }, .sort = Sorting::By("d"),
+                      .sort = Sorting::By("d"),
                       .file = FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
                                          // The word's display width, measured once.
                                          static const int shown = DisplayWidth(kCircle);
@@ -89,7 +124,6 @@ struct SocketColumns {
   static auto Hr(int width) {
     return PageColumn{.id = kHr, .shown = ResultColumn{"hr(mm)", width, 70, true},
                       .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); },
-                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowDepth, row, kHr); },
                       .file = FileCell::At(2, 6, FieldAlign::Right, 4, "嵌岩深度  ", " hr(mm)   ")};
   }
   // frk as typed is the field's: the values keep its number, and its text
@@ -97,28 +131,16 @@ struct SocketColumns {
   static auto Frk(int width) {
     return PageColumn{.id = kFrk, .shown = ResultColumn{"frk(MPa)", width, 70, true},
                       .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                      .takeBack = [](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowFrk, row, kFrk); },
                       .file = FileCell::At(3, 6, FieldAlign::Right, 4, "岩石强度  ", "frk(MPa)  ")};
   }
-  // The grade, taken back here unless the page takes it back with the
-  // process (Process's kGradeBefore).
-  template <int kGrade>
-  static auto Grade(int width, int place, bool takenBack = true) {
-    return PageColumn{.id = kGrade, .shown = ResultColumn{"混凝土", width, 70, true},
+  static auto Grade(int id, int width, int place) {
+    return PageColumn{.id = id, .shown = ResultColumn{"混凝土", width, 70, true},
                       .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); },
-                      .takeBack = takenBack ? Step{[](F& f, const TakenRow& row) { TakeBack(f, Inputs::kRowGrade, row, kGrade); }} : Step{},
                       .file = FileCell::At(place, 6, FieldAlign::Right, 4, "桩混凝土  ", "强度等级  ")};
   }
-  // The process; on a page whose grade column comes after it, the grade
-  // column `kGradeBefore` is taken back first, as it is on the others.
-  template <int kProcess, int kGradeBefore = -1>
-  static auto Process(int width) {
-    return PageColumn{.id = kProcess, .shown = ResultColumn{"成桩工艺", width, 70, true},
+  static auto Process(int id, int width) {
+    return PageColumn{.id = id, .shown = ResultColumn{"成桩工艺", width, 70, true},
                       .cell = [](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); },
-                      .takeBack = [](F& f, const TakenRow& row) {
-                        if constexpr (kGradeBefore >= 0) TakeBack(f, Inputs::kRowGrade, row, kGradeBefore);
-                        TakeBack(f, Inputs::kRowProcess, row, kProcess);
-                      },
                       .file = FileCell::At(4, 8, FieldAlign::Centre, 2, "成    桩  ", "工    艺  ")};
   }
   // hr/d as the calculation formed it from the depth it read, before any

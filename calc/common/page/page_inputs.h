@@ -2,18 +2,20 @@
 // The "★" inputs of an optimisation page, each declared once, as a result
 // column is: its range row (caption, defaults, note, kind and check, and how
 // its values are written), how a combination puts its value into the
-// window, and how a taken-back cell puts it back. The page's range rows, the
-// assignment of each combination and the take-back of the columns that
-// show an input are all made from that one declaration:
+// window, and how a taken-back row puts it back. The page's range rows, the
+// assignment of each combination and the take-back of a result row are all
+// made from that one declaration:
 //
 //   static const PageInputs<Form> inputs(std::tuple{
-//       PageInput{.row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, ...},
-//                 .assign = [](Form& f, const OptimisationCombination& c, int row) { f.cbe_dd.setText(c.text(row)); },
-//                 .takeBack = [](Form& f, const std::string& cell) { f.cbe_dd.setText(cell); }},
+//       PageInput{.id = kD, .row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, ...},
+//                 .assign = [](Form& f, const OptimisationCombination& c) { f.cbe_dd.setText(c.text(kD)); },
+//                 .takeBack = [](Form& f, const TakenRow& row) { f.cbe_dd.setText(row[kDColumn]); }},
 //       ...});
 //
-// An input stands at its row: the row it is given when the combination is
-// assigned is its place in the list.
+// An input that spans several range rows (the section type and its sizes)
+// gives them as `.rows`; its `id` is the first of them. The page's
+// calculator names the list as its `pageInputs()`, and its run then assigns
+// and takes back through it (DeclaredColumnsRun).
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -23,17 +25,23 @@
 #include <vector>
 
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/result_columns.h"
 
 namespace vk {
 
-// One input's declaration. `assign` is a capture-less lambda from the form,
-// the combination and the input's row to the setter calls that put the
-// row's value (its text, made once per run, or its number) into the window;
-// `takeBack` a lambda or function from the form and a result cell that puts
-// the cell back, or nullptr (no column takes the input back).
+// One input's declaration. `id` is its range row's enumerator; `row` its
+// range row, or `rows` the rows of an input that spans several. `assign` is
+// a capture-less lambda from the form and the combination to the setter
+// calls that put its rows' values (their texts, made once per run, or their
+// numbers) into the window, read by the page's row enumerators, which the
+// ids hold to their places; `takeBack` a lambda or function from
+// the form and a taken-back result row that puts the cells showing the
+// input back, or nullptr (no column shows the input).
 template <class Assign, class TakeBack = std::nullptr_t>
 struct PageInput {
-  OptionRow row;
+  int id = 0;
+  OptionRow row = {};
+  std::vector<OptionRow> rows = {};
   Assign assign;
   TakeBack takeBack = nullptr;
 };
@@ -46,48 +54,56 @@ inline constexpr bool kIsPageInput<PageInput<A, T>> = true;
 template <class Form>
 class PageInputs {
  public:
-  using TakeBackStep = void (*)(Form&, const std::string&);
+  using TakeBackStep = void (*)(Form&, const TakenRow&);
 
-  // The inputs in the order of their range rows.
+  // The inputs in the order of their range rows. An input whose `id` is not
+  // the row it stands at, or with both or neither of `row` and `rows`, is
+  // refused naming it.
   template <class... Inputs>
-  explicit PageInputs(std::tuple<Inputs...> list)
-      : assign_(&Assigner<std::index_sequence_for<Inputs...>, decltype(Inputs::assign)...>::Run) {
+  explicit PageInputs(std::tuple<Inputs...> list) : assign_(&Assigner<decltype(Inputs::assign)...>::Run) {
     static_assert((kIsPageInput<Inputs> && ...), "a page input is a PageInput");
     std::apply([this](Inputs&... input) { (keep(input), ...); }, list);
   }
 
-  // The range grid's option rows, one per input.
+  // The range grid's option rows, in the inputs' order.
   const std::vector<OptionRow>& rows() const { return rows_; }
 
   // Puts a combination into the window, input by input in row order.
   void assign(Form& form, const OptimisationCombination& c) const { assign_(form, c); }
 
-  // Puts a result cell back into the input of range row `row`.
-  void takeBack(Form& form, int row, const std::string& cell) const {
-    const TakeBackStep step = takeBacks_.at(static_cast<std::size_t>(row));
-    if (step == nullptr) throw std::logic_error("the input \"" + rows_[static_cast<std::size_t>(row)].item + "\" is not taken back");
-    step(form, cell);
+  // Puts a taken-back result row into the window, input by input in row
+  // order (an input whose value another decides comes after it).
+  void takeBack(Form& form, const std::vector<std::string>& cells) const {
+    const TakenRow row(cells);
+    for (const TakeBackStep step : takeBacks_)
+      if (step != nullptr) step(form, row);
   }
 
  private:
   template <class A, class T>
   void keep(PageInput<A, T>& input) {
     static_assert(std::is_empty_v<A>, "an input's assignment is a capture-less lambda");
+    const bool several = !input.rows.empty();
+    const std::string name = !input.row.item.empty() ? input.row.item : several ? input.rows.front().item : "";
+    if (several == !input.row.item.empty())
+      throw std::logic_error("the page input \"" + name + "\" gives both or neither of a row and rows");
+    if (input.id != static_cast<int>(rows_.size()))
+      throw std::logic_error("the page input \"" + name + "\" stands at range row " + std::to_string(rows_.size()) +
+                             " but is named as row " + std::to_string(input.id));
+    if (several)
+      for (OptionRow& row : input.rows) rows_.push_back(std::move(row));
+    else
+      rows_.push_back(std::move(input.row));
     TakeBackStep step = nullptr;
     if constexpr (!std::is_same_v<T, std::nullptr_t>) step = input.takeBack;
-    rows_.push_back(std::move(input.row));
     takeBacks_.push_back(step);
   }
 
   // Every input's assignment in row order, in one function, as an assign
   // written by hand: a combination costs the page one call.
-  template <class Rows, class... Assigns>
-  struct Assigner;
-  template <std::size_t... Row, class... Assigns>
-  struct Assigner<std::index_sequence<Row...>, Assigns...> {
-    [[gnu::flatten]] static void Run(Form& form, const OptimisationCombination& c) {
-      (Assigns{}(form, c, static_cast<int>(Row)), ...);
-    }
+  template <class... Assigns>
+  struct Assigner {
+    [[gnu::flatten]] static void Run(Form& form, const OptimisationCombination& c) { (Assigns{}(form, c), ...); }
   };
 
   std::vector<OptionRow> rows_;

@@ -250,15 +250,32 @@ template <class Calculator, class Base = LastCalculationRun<Calculator>>
 class DeclaredColumnsRun : public Base {
  protected:
   using Base::Base;
+  // Each combination into the window through the page's declared inputs.
+  void assign(const OptimisationCombination& c) override {
+    if constexpr (HasInputs()) {
+      Calculator& self = static_cast<Calculator&>(*this);
+      Calculator::pageInputs().assign(self, c);
+    } else if constexpr (!std::is_same_v<Base, LastCalculationRun<Calculator>>) {
+      Base::assign(c);
+    }
+  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override {
     const Calculator& self = static_cast<const Calculator&>(*this);
     self.resultColumns().writeRow(self, c, row);
   }
+  // The declared inputs first, in the order of their range rows, then the
+  // columns that show what no range varies.
   void takeBack(const std::vector<std::string>& cells) override {
     Calculator& self = static_cast<Calculator&>(*this);
+    if constexpr (HasInputs()) Calculator::pageInputs().takeBack(self, cells);
     self.resultColumns().takeBack(self, cells);
   }
   ~DeclaredColumnsRun() = default;
+
+ private:
+  static constexpr bool HasInputs() {
+    return requires { Calculator::pageInputs(); };
+  }
 };
 
 }  // namespace vk
