@@ -8,6 +8,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/section_input.h"
 #include "calc/gb50007/gbjc1.h"
 
 namespace vk::gb50007 {
@@ -80,9 +81,7 @@ const PageInputs<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::pageInputs() {
   using C = OptimisationCombination;
   using K = RangeKind;
   static const PageInputs<F> inputs(std::tuple{
-      PageInput{.id = kType, .rows = SectionOptionRows(),
-                .assign = [](F& f, const C& c) { f.section.assign(c, Sections()); },
-                .takeBack = [](F& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); }},
+      SectionInput<&Sections, kSection, kDa, kCb>(),
       PageInput{.id = kMode,
                 .row = {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer,
                         {}, 1, 2},
