@@ -5,7 +5,9 @@ cmake_minimum_required(VERSION 3.25)
 # - a calculator family includes no other family;
 # - calc/registry, the list of calculators, may include every family; no
 #   family and nothing of calc/common includes it;
-# - nothing under calc/ outside calc/common/ui includes Qt.
+# - nothing under calc/ outside calc/common/ui includes Qt, but for a
+#   family's calc/<family>/ui, where its windows register their Designer
+#   forms on the Qt binding.
 # Run as: cmake -DROOT=<checkout> -P check_includes.cmake (a CTest test)
 set(layers numbers controls rules window page inputs bases)
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/calc/*.h" "${ROOT}/calc/*.cpp")
@@ -13,6 +15,10 @@ set(faults "")
 foreach(source IN LISTS sources)
   if(source MATCHES "^calc/common/ui/")
     continue()
+  endif()
+  set(windows FALSE)
+  if(source MATCHES "^calc/[a-z0-9_]+/ui/")
+    set(windows TRUE)
   endif()
   file(STRINGS "${ROOT}/${source}" includes REGEX "^#include [<\"]")
   set(registry FALSE)
@@ -31,7 +37,9 @@ foreach(source IN LISTS sources)
     set(own "")
   endif()
   foreach(line IN LISTS includes)
-    if(line MATCHES "^#include <Q" OR line MATCHES "^#include <qt")
+    if(windows AND (line MATCHES "^#include <Q" OR line MATCHES "^#include \"(ui_|calc/common/ui/)"))
+      # a family's windows: its forms on the Qt binding
+    elseif(line MATCHES "^#include <Q" OR line MATCHES "^#include <qt")
       list(APPEND faults "${source}: ${line} (Qt outside calc/common/ui)")
     elseif(line MATCHES "^#include \"calc/common/([a-z_]+)/")
       set(used "${CMAKE_MATCH_1}")

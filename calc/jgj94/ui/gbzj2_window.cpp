@@ -1,0 +1,12 @@
+// The TZKW_FRM_GBZJ2 window: its Designer form on the calculator, under the national codes' blue.
+#include "calc/common/ui/window_registry.h"
+#include "calc/jgj94/gbzj2.h"
+#include "ui_TZKW_FRM_GBZJ2.h"
+
+namespace vk::jgj94 {
+
+namespace {
+const bool kRegistered = ui::RegisterWindow<TZKW_FRM_GBZJ2, Ui::TZKW_FRM_GBZJ2>();
+}  // namespace
+
+}  // namespace vk::jgj94
