@@ -13,6 +13,7 @@
 #include "calc/common/inputs/rock_layer_grid.h"
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/rules/rock_layers.h"
 #include "calc/common/rules/sections.h"
@@ -181,9 +182,9 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   void show(const Calculated<Values>& r);
   LastCalculation<Values> last_;
 
-  // The optimisation run.
+  // The optimisation run: its inputs and its result columns.
   void startRun(const std::vector<bool>& switches) override;
-  void assign(const OptimisationCombination& c) override;
+  static const PageInputs<TZKW_FRM_GBKC1>& pageInputs();
   static const ResultColumns<TZKW_FRM_GBKC1>& resultColumns();
   // A run and a row taken back have one rock layer with resistances
   // interpolated from frk.

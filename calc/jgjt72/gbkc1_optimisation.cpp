@@ -9,6 +9,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/section_input.h"
 #include "calc/jgjt72/gbkc1.h"
 
 namespace vk::jgjt72 {
@@ -44,19 +45,39 @@ void TZKW_FRM_GBKC1::chooseOneInterpolatedLayer() {
 // The section, then the depth and strength straight into the first row of
 // the layer grid, rounded to what the grid shows; the calculation reads them
 // from there. The depth in metres depends on the section's size, so its text
-// is made for each combination.
-void TZKW_FRM_GBKC1::assign(const OptimisationCombination& c) {
-  section.assign(c, Sections());
-  StringGrid_KC1.setCell(kc1_columns::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
-  StringGrid_KC1.setCell(kc1_columns::kFrk, 0, c.text(kFrk));
+// is made for each combination. A row taken back brings its section, then
+// one layer with interpolated resistances and its depth and strength.
+const PageInputs<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::pageInputs() {
+  using F = TZKW_FRM_GBKC1;
+  using C = OptimisationCombination;
+  using K = RangeKind;
+  static const PageInputs<F> inputs(std::tuple{
+      SectionInput<&Sections, kSection, kDa, kCb>(),
+      // A negative depth is left to the calculation's own check.
+      PageInput{.id = kDepth,
+                .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
+                .assign =
+                    [](F& f, const C& c) {
+                      f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+                    },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      f.chooseOneInterpolatedLayer();
+                      f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]);
+                    }},
+      PageInput{.id = kFrk,
+                .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign = [](F& f, const C& c) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, c.text(kFrk)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); }},
+  });
+  return inputs;
 }
 
 // The cells of a row from the values: the sizes as the fields hold them
 // after the calculation, Ra as its field shows it, the layer's depth and
-// strength as the grid holds them, the forces without decimals. A row taken
-// back brings its section, one layer with interpolated resistances, and its
-// depth and strength. In the file, the sizes a section lacks are a centred
-// "-", and Ra comes last.
+// strength as the grid holds them, the forces without decimals. In the
+// file, the sizes a section lacks are a centred "-", and Ra comes last.
 const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
   using Calc = TZKW_FRM_GBKC1;
   using Combination = OptimisationCombination;
@@ -70,10 +91,6 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
                  .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   f.section.takeBack(row[kSection], row[kDa], row[kCb]);
-                   f.chooseOneInterpolatedLayer();
-                 },
                  .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
       PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
                  .sort = Sorting::By("d"),
@@ -89,11 +106,9 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
                  .sort = Sorting::By("Ra"), .file = FileCell::At(10, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
       PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(m)", true),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]); },
                  .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
       PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); },
                  .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
       PageColumn{.id = kQsr, .shown = ResultColumn::Plain("Qsr(kN)", true),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qsr, 15, 0); },
@@ -128,14 +143,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
 
   d.enumeration = std::make_shared<SectionEnumeration>(Sections());
 
-  using K = RangeKind;
-  d.options = SectionOptionRows();
-  d.options.insert(d.options.end(), {
-      // A negative depth is left to the calculation's own check.
-      {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
-      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-  });
+  d.options = pageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
 
   d.calculator = &f;

@@ -9,6 +9,7 @@
 
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/window/calculator_form.h"
 #include "calc/tb10093/railway_sheets.h"
@@ -96,8 +97,8 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   void show(const Calculated<Values>& r);
   LastCalculation<Values> last_;
 
-  // The optimisation run.
-  void assign(const OptimisationCombination& c) override;
+  // The optimisation run: its inputs and its result columns.
+  static const PageInputs<TZKW_FRM_TQJC1>& pageInputs();
   static const ResultColumns<TZKW_FRM_TQJC1>& resultColumns();
   // The share field's text: the tip share by the display precision with its "%", or "-".
   static std::string shareText(const Values& v);

@@ -8,6 +8,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/section_input.h"
 #include "calc/tb10093/tqjc1.h"
 
 namespace vk::tb10093 {
@@ -99,17 +100,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
 
   d.enumeration = std::make_shared<RailwayEnumeration>(Sections());
 
-  using K = RangeKind;
-  d.options = SectionOptionRows();
-  d.options.insert(d.options.end(), {
-      // A negative depth is left to the calculation's own check.
-      {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', OptionText::SocketDepth(10)},
-      {"岩石强度 R(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-      {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2},
-      {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer, {}, 1, 3},
-  });
+  d.options = pageInputs().rows();
   d.screenings = {{"筛选 [P](kN)", "10000", "11000", "输入0不起控制作用", {kP}}};
 
   d.calculator = &f;
@@ -125,24 +116,60 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
 }
 
 // The section, the socket depth (a multiple takes the section's letter), R,
-// the installation and the rock condition, in the range grid's order.
-void TZKW_FRM_TQJC1::assign(const OptimisationCombination& c) {
-  const SectionEnumeration& sections = Sections();
-  section.assign(c, sections);
-  cbe_hr.setText(sections.depthInput(c, kDepth));
-  edt_frk.setText(c.text(kR));
-  cbb_czgy.setItemIndex(InstallationItem(c.whole(kMethod)));
-  cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1);
+// the installation and the rock condition, in the range grid's order. A row
+// taken back brings the section and the typed inputs, then the installation
+// and the condition word of the installation's list; words the lists do not
+// have change nothing.
+const PageInputs<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::pageInputs() {
+  using F = TZKW_FRM_TQJC1;
+  using C = OptimisationCombination;
+  using K = RangeKind;
+  static const PageInputs<F> inputs(std::tuple{
+      SectionInput<&Sections, kSection, kDa, kCb>(),
+      // A negative depth is left to the calculation's own check. A driven
+      // row shows "0", which comes back as it is.
+      PageInput{.id = kDepth,
+                .row = {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
+                        {}, 1, 1, 'd', OptionText::SocketDepth(10)},
+                .assign = [](F& f, const C& c) { f.cbe_hr.setText(Sections().depthInput(c, kDepth)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
+      PageInput{.id = kR,
+                .row = {"岩石强度 R(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign = [](F& f, const C& c) { f.edt_frk.setText(c.text(kR)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }},
+      PageInput{.id = kMethod,
+                .row = {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2},
+                .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(InstallationItem(c.whole(kMethod))); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      if (row[kMethodCol] == kMethodWords[0]) f.cbb_czgy.setItemIndex(0);
+                      else if (row[kMethodCol] == kMethodWords[1]) f.cbb_czgy.setItemIndex(1);
+                    }},
+      // The installation, taken back before, has set the list of conditions
+      // the word is looked up in.
+      PageInput{.id = kCondition,
+                .row = {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer,
+                        {}, 1, 3},
+                .assign = [](F& f, const C& c) { f.cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      if (row[kMethodCol] == kMethodWords[0])
+                        TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
+                      else if (row[kMethodCol] == kMethodWords[1])
+                        TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol],
+                                           {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
+                    }},
+  });
+  return inputs;
 }
 
 // The row of the combination just calculated: C of a driven pile, or C1 and
 // C2 of a bored one. Pp and the two shares are whole numbers of what their
 // fields show: Pp by the display precision, the shares by theirs ("-" for a
-// share without a value). A row taken back brings the section and the typed
-// inputs, then the installation and the condition word of its list; words
-// the lists do not have change nothing. In the file, the sizes a section
-// lacks are a centred "-", a driven pile's coefficient is C and its side
-// columns "-", and [P] comes last.
+// share without a value). In the file, the sizes a section lacks are a
+// centred "-", a driven pile's coefficient is C and its side columns "-",
+// and [P] comes last.
 const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
   using Calc = TZKW_FRM_TQJC1;
   using Combination = OptimisationCombination;
@@ -158,7 +185,6 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
                  .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
                  .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
       PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
                  .sort = Sorting::By("d"),
@@ -178,23 +204,12 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                  .cell = [](const Calc& f, const Combination&) -> Cell {
                    return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
                  },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
                  .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
       PageColumn{.id = kRCol, .shown = ResultColumn::Plain("R(MPa)", true),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); },
                  .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
       PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("成桩工艺", true),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   if (row[kMethodCol] == kMethodWords[0]) {
-                     f.cbb_czgy.setItemIndex(0);
-                     TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
-                   } else if (row[kMethodCol] == kMethodWords[1]) {
-                     f.cbb_czgy.setItemIndex(1);
-                     TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
-                   }
-                 },
                  .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
       PageColumn{.id = kConditionCol, .shown = ResultColumn::Plain("岩石状况", true),
                  .cell = [](const Calc& f, const Combination&) {

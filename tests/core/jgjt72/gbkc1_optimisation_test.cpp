@@ -267,6 +267,39 @@ TEST_F(Gbkc1OptimisationTest, SortScreenTakeBackAndSave) {
   EXPECT_TRUE(f.cbt_compute.visible());
 }
 
+// A row comes back as the run computed it: one layer with resistances
+// interpolated from frk, holding the row's depth and strength, whatever
+// layers and choices the input page held since.
+TEST_F(Gbkc1OptimisationTest, TakeBackBringsOneInterpolatedLayer) {
+  range(kType, "3", "3");
+  range(kA, "2000", "2000");
+  range(kB, "1500", "1500");
+  range(kDepth, "2.0d", "2.0d");
+  range(kFrk, "40", "40");
+  start();
+  ASSERT_EQ(raw.rowCount(), 1);
+  run([&] { f.cbt_YHfanhui.click(); });
+  run([&] {
+    f.cbb_yanchengshu.setItemIndex(2);
+    f.cbb_chezhuduanzhuquzhi.setItemIndex(0);
+    f.cbb_chazhiyiju.setItemIndex(2);
+    f.StringGrid_KC1.setCell(col::kLr, 0, "7.00");
+    f.StringGrid_KC1.setCell(col::kFrk, 0, "12.00");
+  });
+  ASSERT_EQ(f.StringGrid_KC1.rowCount(), 3);
+  run([&] { f.cbt_YouHua.click(); });
+  run([&] { raw.onCellDblClick(1, 0); });
+  EXPECT_EQ(f.StringGrid_KC1.rowCount(), 1);
+  EXPECT_EQ(f.cbb_chezhuduanzhuquzhi.itemIndex(), 1);
+  EXPECT_EQ(f.cbb_chazhiyiju.itemIndex(), 0);
+  EXPECT_EQ(f.cbb_jmlx.itemIndex(), 2);
+  EXPECT_EQ(f.cbe_dd.text(), "2000");
+  EXPECT_EQ(f.cbe_tyzd.text(), "1500");
+  // 2.0 × the short side 1500.
+  EXPECT_EQ(f.StringGrid_KC1.cell(col::kLr, 0), "3.00");
+  EXPECT_EQ(f.StringGrid_KC1.cell(col::kFrk, 0), "40.00");
+}
+
 TEST_F(Gbkc1OptimisationTest, FilesByteForByte) {
   range(kType, "1", "4", "1");
   range(kD, "1000", "1000");

@@ -246,6 +246,39 @@ TEST_F(Tqjc1OptimisationTest, TakeBackOfADrivenRow) {
   EXPECT_EQ(f.cbb_ysjqdqk.itemIndex(), 1);
 }
 
+// The condition word of a row is looked up in its own installation's list,
+// whichever installation the input page held before: a bored "较差" has no
+// place among the two driven conditions.
+TEST_F(Tqjc1OptimisationTest, TakeBackFindsTheConditionInTheRowsInstallation) {
+  range(kType, "1", "1");
+  range(kD, "1000", "1000");
+  range(kDepth, "1.0d", "1.0d");
+  range(kR, "25", "25");
+  range(kMethod, "1", "2");
+  range(kCondition, "1", "3");
+  start();
+  struct Case {
+    const char* method;
+    const char* condition;
+    int installation, item;
+  };
+  const Case cases[] = {{"钻(挖)孔", "良好", 1, 0}, {"钻(挖)孔", "一般", 1, 1}, {"钻(挖)孔", "较差", 1, 2},
+                        {"打入震沉", "匀质完整", 0, 0}, {"打入震沉", "裂缝风化", 0, 1}};
+  ASSERT_EQ(raw.rowCount(), 5);
+  for (int r = 0; r < raw.rowCount(); ++r) {
+    const Case& k = cases[r];
+    ASSERT_EQ(raw.cell(kMethodCol, r), k.method);
+    ASSERT_EQ(raw.cell(kConditionCol, r), k.condition);
+    // The page held the other installation.
+    run([&] { f.cbb_czgy.setItemIndex(1 - k.installation); });
+    run([&] { page.Grid2_YouhuajieguoCellDblClick(1, r); });
+    EXPECT_EQ(f.cbb_czgy.itemIndex(), k.installation) << k.condition;
+    EXPECT_EQ(f.cbb_ysjqdqk.itemIndex(), k.item) << k.condition;
+    EXPECT_EQ(f.cbe_hr.text(), k.installation == 0 ? "0" : "1.0d") << k.condition;
+    run([&] { f.cbt_YouHua.click(); });
+  }
+}
+
 TEST_F(Tqjc1OptimisationTest, SortMarksAndRunResetsThem) {
   start();
   run([&] { page.Grid2_YouhuajieguoHeaderClick(kDa); });
