@@ -14,6 +14,7 @@
 #include "calc/common/inputs/socket_input_group.h"
 #include "calc/common/numbers/number.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
 #include "calc/common/rules/socket_rules.h"
@@ -156,8 +157,12 @@ class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketF
   static const ResultColumns<GzSocketForm>& ResultColumnsOf(bool research);
   const ResultColumns<GzSocketForm>& resultColumns() const { return ResultColumnsOf(methods_ != nullptr); }
 
-  // The optimisation run.
-  void assign(const OptimisationCombination& c) override;
+  // The optimisation run: its inputs, declared once for both calculators
+  // (the research page's with other first values and the method), and the
+  // run's own, through which it assigns and takes back.
+  template <bool kResearch>
+  static const PageInputs<GzSocketForm>& SocketPageInputs();
+  static const PageInputs<GzSocketForm>& pageInputs();
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
   LastCalculation<Values> last_;

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/section_input.h"
 #include "calc/common/rules/equivalent_diameter.h"
 #include "calc/common/window/verdict.h"
 #include "calc/gz_pile/gz_socket_form.h"
@@ -48,11 +52,23 @@ SectionEnumeration MakeSections(bool research) {
                               loops({kSide}, true)}});
 }
 
+// What a combination's section is, its sizes and its depth's letter, both
+// enumerations read from the same section rows (only their loops differ):
+// the socket calculator's serves both calculators' inputs.
+const SectionEnumeration& SocketSections() {
+  static const SectionEnumeration sections = MakeSections(false);
+  return sections;
+}
+
+const SectionEnumeration& ResearchSections() {
+  static const SectionEnumeration sections = MakeSections(true);
+  return sections;
+}
+
 }  // namespace
 
 const SectionEnumeration& GzSocketForm::Sections(bool research) {
-  static const SectionEnumeration socket = MakeSections(false), withMethods = MakeSections(true);
-  return research ? withMethods : socket;
+  return research ? ResearchSections() : SocketSections();
 }
 
 OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboBox* methods) {
@@ -68,25 +84,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   // A run that a calculation refuses keeps its rows with their running numbers.
   d.plainNumbersUntilFinished = true;
 
-  using K = RangeKind;
-  d.options = SectionOptionRows();
-  d.options.insert(d.options.end(), {
-      // A negative depth is left to the calculation's own check.
-      {"嵌岩深度 hr(mm)", research ? "2.0d" : "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
-       K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()},
-      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
-      {"岩体完整程度", "1", research ? "2" : "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3},
-      {"岩体完整性指数", research ? "0.56" : "0.46", "0.66", "0.10", "取值范围[0.35,1.00]", K::Real,
-       "岩体完整性指数不能小于0.35", 1, 1, 'd', OptionText::Fixed(2), 0.349999L, 1.0, "岩体完整性指数不能大于1"},
-      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
-      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4},
-  });
-  if (research)
-    d.options.push_back({"等效直径算法", "1", "2", "1",
-                         "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8", K::Integer, {}, 1,
-                         8});
+  d.options = research ? SocketPageInputs<true>().rows() : SocketPageInputs<false>().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
@@ -101,24 +99,95 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
 
 // The section with its sizes, the depth, frk, the integrity as a grade word
 // or as an index, the concrete grade, the process and, in the research
-// calculator, the method of a non-circular section, in the range grid's order.
-void GzSocketForm::assign(const OptimisationCombination& c) {
-  const SectionEnumeration& sections = Sections(methods_ != nullptr);
-  section.assign(c, sections);
-  cbe_hr.setText(sections.depthInput(c, kDepth));
-  edt_frk.setText(c.text(kFrk));
-  const int form = c.whole(kForm);
-  if (form == kByGrade) {
-    const auto g = static_cast<IntegrityGrade>(std::clamp(c.whole(kGrade), 1, 3) - 1);
-    cbe_yswzcd.setText(IntegrityWord(g));
-  } else if (form == kByIndex) {
-    cbe_yswzcd.setText(c.text(kIndex));
-  }
-  cbb_hnt.setItemIndex(GradeItem(c.whole(kConcrete)));
-  cbb_czgy.setItemIndex(c.whole(kProcess) - 1);
-  // Circular piles have no method: the list keeps whatever it holds.
-  if (methods_ && sections.type(c) != SectionType::Circular) methods_->setItemIndex(c.whole(kMethod) - 1);
+// calculator, the method of a non-circular section, in the range grid's
+// order; the research page's rows open on other first values. A row taken
+// back brings them back in that order; nothing is computed. Of their change
+// handlers only the frk's and the method's write the status label, after
+// the section's, the others empty result fields.
+template <bool kResearch>
+const PageInputs<GzSocketForm>& GzSocketForm::SocketPageInputs() {
+  using F = GzSocketForm;
+  using C = OptimisationCombination;
+  using K = RangeKind;
+  static const PageInputs<F> inputs = [] {
+    auto socket = std::tuple{
+        SectionInput<&SocketSections, kSection, kDa, kCb>(),
+        // A negative depth is left to the calculation's own check.
+        PageInput{.id = kDepth,
+                  .row = {"嵌岩深度 hr(mm)", kResearch ? "2.0d" : "1.0d", "3.0d", "1.0d",
+                          "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()},
+                  .assign = [](F& f, const C& c) { f.cbe_hr.setText(SocketSections().depthInput(c, kDepth)); },
+                  .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
+        PageInput{.id = kFrk,
+                  .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                          "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                  .assign = [](F& f, const C& c) { f.edt_frk.setText(c.text(kFrk)); },
+                  .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrkCol]); }},
+        // The integrity cell shows the grade word or the index the form chose.
+        PageInput{.id = kForm, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
+                  .assign = [](F&, const C&) {},
+                  .takeBack = [](F& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); }},
+        PageInput{.id = kGrade,
+                  .row = {"岩体完整程度", "1", kResearch ? "2" : "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3},
+                  .assign =
+                      [](F& f, const C& c) {
+                        if (c.whole(kForm) != kByGrade) return;
+                        const auto g = static_cast<IntegrityGrade>(std::clamp(c.whole(kGrade), 1, 3) - 1);
+                        f.cbe_yswzcd.setText(IntegrityWord(g));
+                      }},
+        PageInput{.id = kIndex,
+                  .row = {"岩体完整性指数", kResearch ? "0.56" : "0.46", "0.66", "0.10", "取值范围[0.35,1.00]", K::Real,
+                          "岩体完整性指数不能小于0.35", 1, 1, 'd', OptionText::Fixed(2), 0.349999L, 1.0,
+                          "岩体完整性指数不能大于1"},
+                  .assign = [](F& f, const C& c) { if (c.whole(kForm) == kByIndex) f.cbe_yswzcd.setText(c.text(kIndex)); }},
+        PageInput{.id = kConcrete,
+                  .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
+                  .assign = [](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kConcrete))); },
+                  .takeBack =
+                      [](F& f, const TakenRow& row) {
+                        const std::string& concrete = row[kGradeCol];
+                        if (concrete.size() >= 3) TakeBackGrade(f.cbb_hnt, concrete);
+                      }},
+        PageInput{.id = kProcess,
+                  .row = {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4},
+                  .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kProcess) - 1); },
+                  .takeBack =
+                      [](F& f, const TakenRow& row) {
+                        for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
+                          if (row[kProcessCol] == kProcessesGZ[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+                      }}};
+    if constexpr (!kResearch) {
+      return PageInputs<F>(std::move(socket));
+    } else {
+      // Circular piles have no method: the list keeps whatever it holds. The
+      // run of the socket calculator, which has no method list, goes through
+      // these inputs too and leaves the method alone.
+      return PageInputs<F>(std::tuple_cat(
+          std::move(socket),
+          std::tuple{PageInput{
+              .id = kMethod,
+              .row = {"等效直径算法", "1", "2", "1", "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
+                      K::Integer, {}, 1, 8},
+              .assign =
+                  [](F& f, const C& c) {
+                    if (f.methods_ && SocketSections().type(c) != SectionType::Circular)
+                      f.methods_->setItemIndex(c.whole(kMethod) - 1);
+                  },
+              .takeBack =
+                  [](F& f, const TakenRow& row) {
+                    if (!f.methods_) return;
+                    for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+                      if (row[kMethodCol] == kEquivalentMethodWords[i]) f.methods_->setItemIndex(static_cast<int>(i));
+                  }}}));
+    }
+  }();
+  return inputs;
 }
+
+// Both calculators' runs assign and take back through the research page's
+// inputs: the socket page's rows are the same up to the method, and without
+// a method list the method's steps do nothing.
+const PageInputs<GzSocketForm>& GzSocketForm::pageInputs() { return SocketPageInputs<true>(); }
 
 // The research calculator's rows are drawn red where beyond the code.
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
@@ -132,12 +201,8 @@ void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) co
 // would cost each combination a copy). The research calculator shows the
 // method of a non-circular section ("-" for a circle) and the verdict in
 // the last column, which the file adds; the socket calculator always has
-// the equal area method and a remark that is not in the file.
-//
-// A row taken back brings its section, depth, frk, integrity, process,
-// method and concrete grade; nothing is computed. Of their change handlers
-// only the method's writes the status label, the others empty result
-// fields, so the order they run in leaves the same page.
+// the equal area method and a remark that is not in the file. What a row
+// taken back brings, the page's inputs say.
 const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) {
   using Calc = GzSocketForm;
   using Combination = OptimisationCombination;
@@ -151,7 +216,6 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                    .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
         PageColumn{.id = kSection, .shown = SectionWordColumn(),
                    .cell = [](const Calc& f, const Combination& c) { return ResultRow::word(SectionWord(Sections(f.methods_ != nullptr).type(c))); },
-                   .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
                    .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
         PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.dText); },
                    .sort = Sorting::By("d"),
@@ -177,17 +241,14 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                                : FileCell::At(14, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")},
         PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(mm)", true),
                    .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); },
-                   .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
                    .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
         PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
                    .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                   .takeBack = [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kFrkCol]); },
                    .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
         PageColumn{.id = kFormCol, .shown = ResultColumn::Plain("插值依据", true),
                    .cell = [](const Calc&, const Combination& c) { return ResultRow::word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1"); }},
         PageColumn{.id = kIntegrityCol, .shown = ResultColumn::Plain("完整程度", true),
                    .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.integrityText); },
-                   .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); },
                    .file = FileCell::At(5, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
         PageColumn{.id = kProcessCol, .shown = ResultColumn::Plain("成桩工艺", true),
                    .cell = [](const Calc& f, const Combination&) {
@@ -196,10 +257,6 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                                                 ? kProcessesGZ[static_cast<std::size_t>(process)].tableWord
                                                 : std::string_view());
                    },
-                   .takeBack = [](Calc& f, const TakenRow& row) {
-                     for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
-                       if (row[kProcessCol] == kProcessesGZ[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
-                   },
                    .file = FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
         PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("等效算法", true),
                    .cell = [](const Calc& f, const Combination&) {
@@ -207,11 +264,6 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                      if (circular(f)) return ResultRow::word("-");
                      const int method = std::clamp(f.last_->values.method, 0, 7);
                      return ResultRow::word(kEquivalentMethodWords[static_cast<std::size_t>(method)]);
-                   },
-                   .takeBack = [](Calc& f, const TakenRow& row) {
-                     if (f.methods_)
-                       for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
-                         if (row[kMethodCol] == kEquivalentMethodWords[i]) f.methods_->setItemIndex(static_cast<int>(i));
                    },
                    .file = FileCell::At(7, 8, kCentre, 2, "等效直径  ", "算    法  ")},
         PageColumn{.id = kDeq, .shown = ResultColumn::Plain("deq(mm)", true),
@@ -229,10 +281,6 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                      return ResultRow::typed(grade >= 0 && grade < static_cast<int>(kConcreteGrades.size())
                                                  ? kConcreteGrades[static_cast<std::size_t>(grade)]
                                                  : std::string_view());
-                   },
-                   .takeBack = [](Calc& f, const TakenRow& row) {
-                     const std::string& concrete = row[kGradeCol];
-                     if (concrete.size() >= 3) TakeBackGrade(f.cbb_hnt, concrete);
                    },
                    .file = FileCell::At(12, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
         // The ψc the calculation applied (0.60 from C40 whatever the process).

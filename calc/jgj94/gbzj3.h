@@ -14,6 +14,7 @@
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/inputs/warning_panel.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/rules/equivalent_diameter.h"
 #include "calc/common/rules/rock_layers.h"
@@ -226,11 +227,11 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
 
   LastCalculation<Values> last_;
 
-  // The optimisation run.
+  // The optimisation run: its inputs and its result columns.
   void startRun(const std::vector<bool>& switches) override;
   // One rock layer with automatic coefficients, as a run computes.
   void chooseOneAutomaticLayer();
-  void assign(const OptimisationCombination& c) override;
+  static const PageInputs<TZKW_FRM_GBZJ3>& pageInputs();
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
   static const ResultColumns<TZKW_FRM_GBZJ3>& resultColumns();
 };

@@ -6,6 +6,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/section_input.h"
 #include "calc/common/rules/equivalent_diameter.h"
 #include "calc/common/rules/socket_rules.h"
 #include "calc/jgj94/gbzj3.h"
@@ -44,20 +45,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.boundWidth = 54;
   d.noteWidth = 550;
 
-  using K = RangeKind;
-  d.options = SectionOptionRows();
-  d.options.insert(d.options.end(), {
-      // A negative depth is left to the calculation, which names the layer.
-      // Its layer length in metres comes from the section's size as well (assign).
-      {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
-      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
-      {"成桩工艺", "1", "2", "1", "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", K::Integer, {}, 1, 3},
-      {"等效直径算法", "1", "2", "1", "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
-       K::Integer, {}, 1, 8},
-      {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2},
-  });
+  d.options = pageInputs().rows();
   d.screenings = {{"筛选 Ra、Raz(kN)", "12000", "13000", "筛选条件一，输入0不起控制作用", {kRa, kRaz}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
@@ -80,20 +68,81 @@ void TZKW_FRM_GBZJ3::chooseOneAutomaticLayer() {
   cbb_chezhuxishu.setItemIndex(1);
 }
 
-// In the range grid's order: the section with its sizes, the equivalent
-// diameter method and the area basis, then the top layer's depth and
-// strength cells, the concrete grade and the piling process.
-void TZKW_FRM_GBZJ3::assign(const OptimisationCombination& c) {
-  const SectionEnumeration& sections = Sections();
-  section.assign(c, sections);
-  // A circle's method stays as it is; its basis is the row's first value.
-  if (sections.type(c) != SectionType::Circular) cbb_deqcheck.setItemIndex(c.whole(kMethod) - 1);
-  cbb_JmApU.setItemIndex(c.whole(kBasis) - 1);
-  // The depth in metres depends on the section's size as well as the multiple.
-  StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
-  StringGrid_GBZJ3.setCell(lc::kFrk, 0, c.text(kFrk));
-  cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade)));
-  cbb_czgy.setItemIndex(c.whole(kProcess) - 1);
+// In the range grid's order: the section with its sizes, the top layer's
+// depth and strength cells, the concrete grade, the process, the equivalent
+// diameter method and the area basis. A row taken back brings them back in
+// that order, with one layer and automatic coefficients as the run had them;
+// the grade goes back before the process, though its column comes later.
+const PageInputs<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::pageInputs() {
+  using F = TZKW_FRM_GBZJ3;
+  using C = OptimisationCombination;
+  using K = RangeKind;
+  static const PageInputs<F> inputs(std::tuple{
+      SectionInput<&Sections, kSection, kDa, kCb>(),
+      // A negative depth is left to the calculation, which names the layer.
+      // Its layer length in metres depends on the section's size as well as
+      // the multiple; a row taken back gives it from the depth cell (a
+      // multiple of the diameter or of the short side, or millimetres).
+      PageInput{.id = kDepth,
+                .row = {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
+                        {}},
+                .assign =
+                    [](F& f, const C& c) {
+                      f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+                    },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      const SectionType type = SectionTypeOfWord(row[kSection]).value_or(SectionType::Rectangular);
+                      const double lr = DepthMetresOfCell(row[kHr], type, row[kDa], row[kCb]);
+                      f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
+                    }},
+      PageInput{.id = kFrk,
+                .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign = [](F& f, const C& c) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, c.text(kFrk)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); }},
+      PageInput{.id = kGrade,
+                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
+                .assign = [](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade))); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      const std::string& grade = row[kGradeCol];
+                      if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
+                    }},
+      PageInput{.id = kProcess,
+                .row = {"成桩工艺", "1", "2", "1", "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", K::Integer, {}, 1, 3},
+                .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kProcess) - 1); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+                        if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+                    }},
+      // A circle's method stays as it is; its row shows none.
+      PageInput{.id = kMethod,
+                .row = {"等效直径算法", "1", "2", "1",
+                        "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8", K::Integer, {}, 1, 8},
+                .assign =
+                    [](F& f, const C& c) {
+                      if (Sections().type(c) != SectionType::Circular) f.cbb_deqcheck.setItemIndex(c.whole(kMethod) - 1);
+                    },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+                        if (row[kMethodCol] == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
+                    }},
+      // A circle's basis is the row's first value. After the basis, the
+      // run's one layer with automatic coefficients.
+      PageInput{.id = kBasis,
+                .row = {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2},
+                .assign = [](F& f, const C& c) { f.cbb_JmApU.setItemIndex(c.whole(kBasis) - 1); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      if (row[kBasisCol] == "原始截面") f.cbb_JmApU.setItemIndex(0);
+                      if (row[kBasisCol] == "虚拟圆形") f.cbb_JmApU.setItemIndex(1);
+                      f.chooseOneAutomaticLayer();
+                    }},
+  });
+  return inputs;
 }
 
 // Rows of piles beyond the code are drawn red: every non-circular pile is.
@@ -104,13 +153,9 @@ void TZKW_FRM_GBZJ3::writeRow(const OptimisationCombination& c, ResultRow& row) 
 
 // A run has one layer: its cells are the top layer's values, as computed and
 // as the sheets print them, written with fewer decimals. Ra/Raz and 2·Raz
-// are formed from the result fields' numbers as the user reads them. A row
-// taken back brings its inputs to the input page, with one layer and
-// automatic coefficients as the run had them: the section with its sizes,
-// the depth (a multiple of the diameter or of the short side, or
-// millimetres) and strength of the top layer, the grade, the process, the
-// equivalent diameter method and the area basis, in that order. The file's
-// second heading line is printed short from Qsr on.
+// are formed from the result fields' numbers as the user reads them. What a
+// row taken back brings, the page's inputs say. The file's second heading
+// line is printed short from Qsr on.
 const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
   using Calc = TZKW_FRM_GBZJ3;
   using Combination = OptimisationCombination;
@@ -129,7 +174,6 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
       PageColumn{.id = kNumber, .shown = PileNumberColumn(), .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
                  .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
                  .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
       // A rectangle's sides as the calculation wrote them again, else as typed.
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
@@ -153,26 +197,13 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_->values.raz), 10, 0); },
                  .sort = Sorting::By("Raz"), .file = FileCell::At(20, 7, kRight, 3, "桩承载力  ", "Raz(kN)   ")},
       PageColumn{.id = kHr, .shown = detail("hr(mm)"), .cell = [](const Calc&, const Combination& c) { return Sections().depthCell(c, kDepth); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   const SectionType type = SectionTypeOfWord(row[kSection]).value_or(SectionType::Rectangular);
-                   const double lr = DepthMetresOfCell(row[kHr], type, row[kDa], row[kCb]);
-                   f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
-                 },
                  .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
       PageColumn{.id = kFrkCol, .shown = detail("frk(MPa)"),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); },
                  .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
-      // The grade, a later column, goes back before the process.
       PageColumn{.id = kProcessCol, .shown = detail("成桩工艺"),
                  .cell = [](const Calc& f, const Combination&) {
                    return ResultRow::word(kProcessesJGJ94[static_cast<std::size_t>(f.last_->values.processIndex)].tableWord);
-                 },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   const std::string& grade = row[kGradeCol];
-                   if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
-                   for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
-                     if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
                  },
                  .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
       // A circle has no equivalent diameter method.
@@ -181,24 +212,14 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
                    return ResultRow::word(circular(f) ? "-"
                                                       : kEquivalentMethodWords[static_cast<std::size_t>(f.last_->values.method)]);
                  },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
-                     if (row[kMethodCol] == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
-                 },
                  .file = FileCell::At(6, 8, kCentre, 2, "等效直径  ", "算    法  ")},
       PageColumn{.id = kDeq, .shown = detail("deq(mm)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.deq, 7, 0); },
                  .file = FileCell::At(7, 8, kCentre, 2, "等效直径  ", " deq(mm)  ")},
       PageColumn{.id = kRatio, .shown = detail("hr/deq"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).ratio, 10, 2); },
                  .file = FileCell::At(8, 6, kRight, 4, "深 径 比  ", " hr/deq   ")},
-      // After the basis, the run's one layer with automatic coefficients.
       PageColumn{.id = kBasisCol, .shown = detail("截面取值"),
                  .cell = [](const Calc& f, const Combination&) {
                    return ResultRow::word(!circular(f) && f.last_->values.basis == 1 ? "虚拟圆形" : "原始截面");
-                 },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   if (row[kBasisCol] == "原始截面") f.cbb_JmApU.setItemIndex(0);
-                   if (row[kBasisCol] == "虚拟圆形") f.cbb_JmApU.setItemIndex(1);
-                   f.chooseOneAutomaticLayer();
                  },
                  .file = FileCell::At(9, 8, kCentre, 2, "截面计算  ", "取值依据  ")},
       PageColumn{.id = kZs, .shown = detail("ζs"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zs, 10, 4); }, .file = FileCell::Loose(10, 8, kCentre, 2, "侧阻系数  ", "  ζs      ")},
