@@ -159,10 +159,12 @@ class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketF
 
   // The optimisation run: its inputs, declared once for both calculators
   // (the research page's with other first values and the method), and the
-  // run's own, through which it assigns and takes back.
+  // page's own, through which it assigns and takes back.
   template <bool kResearch>
   static const PageInputs<GzSocketForm>& SocketPageInputs();
-  static const PageInputs<GzSocketForm>& pageInputs();
+  const PageInputs<GzSocketForm>& pageInputs() const {
+    return methods_ != nullptr ? SocketPageInputs<true>() : SocketPageInputs<false>();
+  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
   LastCalculation<Values> last_;

@@ -84,7 +84,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   // A run that a calculation refuses keeps its rows with their running numbers.
   d.plainNumbersUntilFinished = true;
 
-  d.options = research ? SocketPageInputs<true>().rows() : SocketPageInputs<false>().rows();
+  d.options = f.pageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 
@@ -183,11 +183,6 @@ const PageInputs<GzSocketForm>& GzSocketForm::SocketPageInputs() {
   }();
   return inputs;
 }
-
-// Both calculators' runs assign and take back through the research page's
-// inputs: the socket page's rows are the same up to the method, and without
-// a method list the method's steps do nothing.
-const PageInputs<GzSocketForm>& GzSocketForm::pageInputs() { return SocketPageInputs<true>(); }
 
 // The research calculator's rows are drawn red where beyond the code.
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {

@@ -254,7 +254,7 @@ class DeclaredColumnsRun : public Base {
   void assign(const OptimisationCombination& c) override {
     if constexpr (HasInputs()) {
       Calculator& self = static_cast<Calculator&>(*this);
-      Calculator::pageInputs().assign(self, c);
+      self.pageInputs().assign(self, c);
     } else if constexpr (!std::is_same_v<Base, LastCalculationRun<Calculator>>) {
       Base::assign(c);
     }
@@ -267,14 +267,16 @@ class DeclaredColumnsRun : public Base {
   // columns that show what no range varies.
   void takeBack(const std::vector<std::string>& cells) override {
     Calculator& self = static_cast<Calculator&>(*this);
-    if constexpr (HasInputs()) Calculator::pageInputs().takeBack(self, cells);
+    if constexpr (HasInputs()) self.pageInputs().takeBack(self, cells);
     self.resultColumns().takeBack(self, cells);
   }
   ~DeclaredColumnsRun() = default;
 
  private:
   static constexpr bool HasInputs() {
-    return requires { Calculator::pageInputs(); };
+    return requires(Calculator& c, const OptimisationCombination& combination) {
+      c.pageInputs().assign(c, combination);
+    };
   }
 };
 
