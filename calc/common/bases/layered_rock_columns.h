@@ -52,6 +52,7 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
                    return ResultRow::blank();
                  },
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+      // The modes every row was computed in, which no range row varies.
       PageColumn{.id = res::kSection, .shown = SectionWordColumn(),
                  .cell = [](const Calc& f, const Combination& c) {
                    return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
