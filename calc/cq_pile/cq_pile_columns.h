@@ -1,7 +1,6 @@
 #pragma once
 // The result columns both Chongqing pile calculators open with, declared
 // where both windows' lists are made, so that each writes its row as one.
-#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -15,12 +14,10 @@
 namespace vk::cq_pile {
 
 // The cells of a row from the values of the combination: Ra and Rc as their
-// fields show them, the strength as the run typed it into its field. A row
-// taken back brings its section, depth, basis with its strength, process and
-// grade; the process and grade handlers only empty result fields, so the
-// order they run in leaves the same page. In the file, the strength's field
-// stands under frk or under fuk by the basis, the factor's under ζr (circles
-// on frk) or under β, a dash in the other.
+// fields show them, the strength as the run typed it into its field. The
+// page's inputs take a row back (CqPileForm::pageInputs). In the file, the
+// strength's field stands under frk or under fuk by the basis, the factor's
+// under ζr (circles on frk) or under β, a dash in the other.
 template <class Window>
 auto CqPileForm::PileColumns(bool rcLast) {
   using namespace cq_optimisation;
@@ -57,7 +54,6 @@ auto CqPileForm::PileColumns(bool rcLast) {
       PageColumn{.id = kNumber, .shown = {"桩编号", 72, 70, false, ResultCell::PileNumber()},
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = shown("截面类型", false), .cell = [](const Calc&, const Combination& c) { return ResultRow::word(TypeWord(type(c))); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.section.takeBack(row[kSection], row[kDa], row[kCb]); },
                  .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
       PageColumn{.id = kDa, .shown = shown("d|a(mm)", false), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().sizeText); },
                  .sort = Sorting::By("d"),
@@ -76,22 +72,12 @@ auto CqPileForm::PileColumns(bool rcLast) {
                  .file = rcLast ? FileCell::At(10, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")
                         : FileCell::At(10, 7, kRight, 3, "桩身强度  ", " Rc(kN)   ")},
       PageColumn{.id = kHr, .shown = shown("hr(mm)", true), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().depthText); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
                  .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
-      // The basis picks the strength field the strength goes back into.
       PageColumn{.id = kBasisCol, .shown = shown("强度类别", true),
                  .cell = [](const Calc&, const Combination& c) { return ResultRow::word(basis(c) == kOnFuk ? "2" : "1"); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
-                   if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
-                 },
                  .file = FileCell::At(4, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
       PageColumn{.id = kStrength, .shown = shown("frk(fuk)", true),
                  .cell = [](const Calc&, const Combination& c) { return ResultRow::typed(c.text(basis(c) == kOnFuk ? kFuk : kFrk)); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]);
-                   if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]);
-                 },
                  .file = FileCell::Custom(
                      5,
                      FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
@@ -102,16 +88,6 @@ auto CqPileForm::PileColumns(bool rcLast) {
       PageColumn{.id = kProcessCol, .shown = shown("成桩工艺", true),
                  .cell = [](const Calc& f, const Combination& c) {
                    return ResultRow::word(ProcessCell(type(c), basis(c), f.values().input.processIndex));
-                 },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   if (f.cbb_jmlx.itemIndex() == 0) {
-                     if (f.rdb_frk.checked())
-                       for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
-                         if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
-                     if (f.rdb_fuk.checked()) f.cbb_czgy.setItemIndex(0);
-                   } else {
-                     f.cbb_czgy.setItemIndex(0);
-                   }
                  },
                  .file = FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
       PageColumn{.id = kFactor, .shown = shown("ζr(β)", true),
@@ -124,10 +100,6 @@ auto CqPileForm::PileColumns(bool rcLast) {
                      }),
                      "综合系数  综合系数  ", "  ζr        β     ")},
       PageColumn{.id = kGradeCol, .shown = shown("混凝土", true), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().gradeText); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   const std::string& grade = row[kGradeCol];
-                   if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
-                 },
                  .file = FileCell::At(9, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")}};
 }
 

@@ -15,6 +15,7 @@
 
 #include "calc/common/bases/chongqing_form.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 
 namespace vk::cq_pile {
@@ -35,6 +36,12 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   // whether the sheets hold a pile.
   void backFromOptimisation();
 
+  // The optimisation page's inputs, the same on both windows: the section,
+  // the depth, the basis with frk or fuk, the grade, then the process and
+  // the slope box, each with its range row, its assignment and its
+  // take-back from the columns both windows open with.
+  static const PageInputs<CqPileForm>& pageInputs();
+
  protected:
   explicit CqPileForm(CalculatorConfig config);
   // The table sheet's frame: the socket resistance columns, then `more`
@@ -51,9 +58,6 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   // is put back before every calculation that reads it and once more when
   // the run is over, after its last combination is shown.
   void startRun(const std::vector<bool>& switches) override;
-  // The section, the depth, the basis with frk or fuk, the grade, then the
-  // process and the slope box.
-  void assign(const OptimisationCombination& c) override;
   // A run's combination calculated without showing it; false when refused.
   bool calculateCombination() override;
   // What "计算" does on the input page once the inputs are calculated, without

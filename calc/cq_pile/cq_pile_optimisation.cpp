@@ -4,6 +4,7 @@
 // result columns screened on Ra and Rc and sorted on d, Ra, Rc. The soil
 // friction calculator adds its own columns, switches and screenings.
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/section_input.h"
 #include "calc/common/rules/socket_rules.h"
 #include "calc/cq_pile/cq_pile_columns.h"
 #include "calc/cq_pile/cq_pile_optimisation.h"
@@ -64,20 +66,74 @@ void CqPileForm::startRun(const std::vector<bool>&) {
   runMessageColour_.reset();
 }
 
-void CqPileForm::assign(const OptimisationCombination& c) {
-  const SectionEnumeration& sections = Sections();
-  section.assign(c, sections);
-  cbe_hr.setText(sections.depthInput(c, kDepth));
-  const int type = c.whole(kType), basisNumber = c.whole(kBasis);
-  (basisNumber == kOnFuk ? rdb_fuk : rdb_frk).setChecked(true);
-  if (basisNumber == kOnFrk) edt_frk.setText(c.text(kFrk));
-  if (basisNumber == kOnFuk) edt_fuk.setText(c.text(kFuk));
-  cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade)));
-  // Last before the calculation: the process (chosen only for circles on
-  // frk, the first item otherwise) and the slope box as the run found it.
-  const bool circleOnFrk = type == kCircle && basisNumber == kOnFrk;
-  cbb_czgy.setItemIndex(circleOnFrk ? c.whole(kProcess) - 1 : 0);
-  if (type != kCircle && basisNumber == kOnFrk) ckb_ystj.setChecked(slopeAtStart_);
+// Last before the calculation: the process (chosen only for circles on frk,
+// the first item otherwise) and the slope box as the run found it. A row
+// taken back puts its strength into the field its basis picks and its
+// process by its word where the section and basis taken back before it
+// choose one; the process and grade handlers only empty result fields, so
+// the order they run in leaves the same page.
+const PageInputs<CqPileForm>& CqPileForm::pageInputs() {
+  using F = CqPileForm;
+  using C = OptimisationCombination;
+  using K = RangeKind;
+  static const PageInputs<F> inputs(std::tuple{
+      SectionInput<&Sections, kSection, kDa, kCb>("1500"),
+      // A negative depth is left to the calculation's own check.
+      PageInput{.id = kDepth,
+                .row = {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
+                        K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()},
+                .assign = [](F& f, const C& c) { f.cbe_hr.setText(Sections().depthInput(c, kDepth)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
+      PageInput{.id = kBasis,
+                .row = {"岩石强度类型", "1", "2", "1", "岩石单轴抗压强度(frk)1/岩石地基极限承载力(fuk)2", K::Integer, {},
+                        1, 2},
+                .assign = [](F& f, const C& c) { (c.whole(kBasis) == kOnFuk ? f.rdb_fuk : f.rdb_frk).setChecked(true); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
+                      if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
+                    }},
+      PageInput{.id = kFrk,
+                .row = {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign = [](F& f, const C& c) { if (c.whole(kBasis) == kOnFrk) f.edt_frk.setText(c.text(kFrk)); },
+                .takeBack = [](F& f, const TakenRow& row) { if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]); }},
+      PageInput{.id = kFuk,
+                .row = {"地基极限承载力 fuk(MPa)", "35.00", "40.00", "5.00", "地基极限承载力标准值取值应大于0", K::Real,
+                        "地基极限承载力不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign = [](F& f, const C& c) { if (c.whole(kBasis) == kOnFuk) f.edt_fuk.setText(c.text(kFuk)); },
+                .takeBack = [](F& f, const TakenRow& row) { if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]); }},
+      PageInput{.id = kGrade,
+                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
+                .assign = [](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade))); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      const std::string& grade = row[kGradeCol];
+                      if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
+                    }},
+      PageInput{.id = kProcess,
+                .row = {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3},
+                .assign =
+                    [](F& f, const C& c) {
+                      const int type = c.whole(kType), basis = c.whole(kBasis);
+                      const bool circleOnFrk = type == kCircle && basis == kOnFrk;
+                      f.cbb_czgy.setItemIndex(circleOnFrk ? c.whole(kProcess) - 1 : 0);
+                      if (type != kCircle && basis == kOnFrk) f.ckb_ystj.setChecked(f.slopeAtStart_);
+                    },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      if (f.cbb_jmlx.itemIndex() == 0) {
+                        if (f.rdb_frk.checked())
+                          for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+                            if (row[kProcessCol] == kProcessesJGJ94[i].tableWord)
+                              f.cbb_czgy.setItemIndex(static_cast<int>(i));
+                        if (f.rdb_fuk.checked()) f.cbb_czgy.setItemIndex(0);
+                      } else {
+                        f.cbb_czgy.setItemIndex(0);
+                      }
+                    }},
+  });
+  return inputs;
 }
 
 void CqPileForm::endRun() { ckb_ystj.setChecked(slopeAtStart_); }
@@ -103,20 +159,7 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
   // A run that a calculation refuses keeps its rows with their running numbers.
   d.plainNumbersUntilFinished = true;
 
-  using K = RangeKind;
-  d.options = SectionOptionRows("1500");
-  d.options.insert(d.options.end(), {
-      // A negative depth is left to the calculation's own check.
-      {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1,
-       'd', OptionText::SocketDepth()},
-      {"岩石强度类型", "1", "2", "1", "岩石单轴抗压强度(frk)1/岩石地基极限承载力(fuk)2", K::Integer, {}, 1, 2},
-      {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-      {"地基极限承载力 fuk(MPa)", "35.00", "40.00", "5.00", "地基极限承载力标准值取值应大于0", K::Real,
-       "地基极限承载力不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-      {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
-      {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3},
-  });
+  d.options = CqPileForm::pageInputs().rows();
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
                   {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
 

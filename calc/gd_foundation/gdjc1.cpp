@@ -103,7 +103,7 @@ void CoefficientsOfIndex(double kv, double& c1, double& c2, IntegrityGrade& grad
 
 }  // namespace
 
-TZKW_FRM_GDJC1::TZKW_FRM_GDJC1() : LayeredRockForm(Setup()) {
+TZKW_FRM_GDJC1::TZKW_FRM_GDJC1() : DeclaredColumnsRun(Setup()) {
   cbe_zhuanchongkong.onChange = [this] { cbe_zhuanchongkongChange(); };
 }
 

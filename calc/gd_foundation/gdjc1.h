@@ -13,7 +13,9 @@
 
 namespace vk::gd_foundation {
 
-class TZKW_FRM_GDJC1 : public LayeredRockForm {
+class TZKW_FRM_GDJC1 : public DeclaredColumnsRun<TZKW_FRM_GDJC1, LayeredRockForm> {
+  friend DeclaredColumnsRun<TZKW_FRM_GDJC1, LayeredRockForm>;
+
  public:
   TZKW_FRM_GDJC1();
 
@@ -38,9 +40,10 @@ class TZKW_FRM_GDJC1 : public LayeredRockForm {
   void enableFactor(bool on) override;
   std::string_view factorText() const override { return cbe_zhuanchongkong.text(); }
 
-  // The optimisation run.
+  // The optimisation run: its page, its inputs and its result columns.
   const LayeredRockPage& optimisationPage() const override;
-  const ResultColumns<LayeredRockForm>& resultColumns() const override;
+  static const PageInputs<LayeredRockForm>& pageInputs();
+  static const ResultColumns<LayeredRockForm>& resultColumns();
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GDJC1& f);

@@ -46,6 +46,7 @@ const ResultColumns<LayeredRockForm>& Columns() {
 
 OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& f) {
   OptimisationDescription d = Page().description();
+  d.options = pageInputs().rows();
   d.calculator = &f;
   d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "输入0不起控制作用", {res::kRa}}};
 
@@ -58,6 +59,8 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
 
 const LayeredRockPage& TZKW_FRM_GDJC1::optimisationPage() const { return Page(); }
 
-const ResultColumns<LayeredRockForm>& TZKW_FRM_GDJC1::resultColumns() const { return Columns(); }
+const PageInputs<LayeredRockForm>& TZKW_FRM_GDJC1::pageInputs() { return SharedPageInputs<kRows, &Page>(); }
+
+const ResultColumns<LayeredRockForm>& TZKW_FRM_GDJC1::resultColumns() { return Columns(); }
 
 }  // namespace vk::gd_foundation

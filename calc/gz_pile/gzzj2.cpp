@@ -80,7 +80,7 @@ CoefficientBounds BoundsOf(std::string_view weathering, std::string_view hardnes
 
 }  // namespace
 
-TZKW_FRM_GZZJ2::TZKW_FRM_GZZJ2() : LayeredRockForm(Setup()) {}
+TZKW_FRM_GZZJ2::TZKW_FRM_GZZJ2() : DeclaredColumnsRun(Setup()) {}
 
 // ---- The calculation ----
 

@@ -14,7 +14,9 @@
 
 namespace vk::gz_pile {
 
-class TZKW_FRM_GZZJ2 : public LayeredRockForm {
+class TZKW_FRM_GZZJ2 : public DeclaredColumnsRun<TZKW_FRM_GZZJ2, LayeredRockForm> {
+  friend DeclaredColumnsRun<TZKW_FRM_GZZJ2, LayeredRockForm>;
+
  public:
   TZKW_FRM_GZZJ2();
 
@@ -33,9 +35,10 @@ class TZKW_FRM_GZZJ2 : public LayeredRockForm {
   // Below the groundwater and in a drilled pile: 0.85.
   double drilledFactor(Findings&, Notes&) const override { return 0.85; }
 
-  // The optimisation run.
+  // The optimisation run: its page, its inputs and its result columns.
   const LayeredRockPage& optimisationPage() const override;
-  const ResultColumns<LayeredRockForm>& resultColumns() const override;
+  static const PageInputs<LayeredRockForm>& pageInputs();
+  static const ResultColumns<LayeredRockForm>& resultColumns();
 
  public:
   static OptimisationDescription optimisationDescription(TZKW_FRM_GZZJ2& f);

@@ -51,6 +51,7 @@ const ResultColumns<LayeredRockForm>& Columns() {
 
 OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& f) {
   OptimisationDescription d = Page().description();
+  d.options = pageInputs().rows();
   d.calculator = &f;
   d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {res::kRa}}};
 
@@ -63,6 +64,8 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
 
 const LayeredRockPage& TZKW_FRM_GZZJ2::optimisationPage() const { return Page(); }
 
-const ResultColumns<LayeredRockForm>& TZKW_FRM_GZZJ2::resultColumns() const { return Columns(); }
+const PageInputs<LayeredRockForm>& TZKW_FRM_GZZJ2::pageInputs() { return SharedPageInputs<kRows, &Page>(); }
+
+const ResultColumns<LayeredRockForm>& TZKW_FRM_GZZJ2::resultColumns() { return Columns(); }
 
 }  // namespace vk::gz_pile

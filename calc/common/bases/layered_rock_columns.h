@@ -1,13 +1,19 @@
 #pragma once
-// The result columns both layered rock windows share, declared where each
-// window's list is made, so that each writes its row as one.
+// The result columns and the range inputs both layered rock windows share,
+// declared where each window's lists are made, so that each writes its row
+// and assigns its combination as one.
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "calc/common/bases/layered_rock_form.h"
 #include "calc/common/bases/layered_rock_optimisation.h"
 #include "calc/common/numbers/text.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
+#include "calc/common/page/section_input.h"
 
 namespace vk {
 
@@ -18,9 +24,10 @@ namespace vk {
 // them (in the general format, 15 digits), as the sheets print them. The
 // resistances and shares are the pile's own numbers, as its sheets print
 // them, not the numbers those cells read back as: on an exact half of the
-// shown digit the two round apart. A row taken back brings its section, its
-// layer's cells and the strength and coefficient modes the run computed it
-// in.
+// shown digit the two round apart. A row taken back brings its inputs
+// (SharedPageInputs), then the layer count and the strength and coefficient
+// modes the run computed it in, and on a page without a weathering row the
+// weathering cell the run kept.
 template <class... Own>
 ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const LayeredRockColumnTexts& t, Own... own) {
   namespace col = layered_columns;
@@ -45,18 +52,12 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
                    return ResultRow::blank();
                  },
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-      // The basis is taken back with the section, before the layer's cells,
-      // as its change handler has always run.
+      // The modes every row was computed in, which no range row varies.
       PageColumn{.id = res::kSection, .shown = SectionWordColumn(),
                  .cell = [](const Calc& f, const Combination& c) {
                    return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
                  },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   const LayeredRockInputs in = f.pageInputs();
-                   in.section.takeBack(row[res::kSection], row[res::kDa], row[res::kCb]);
-                   f.optimisationPage().startRun(in);  // the modes every row was computed in
-                   in.basis.setItemIndex(static_cast<int>(StrToInt(row[res::kBasis])) - 1);
-                 },
+                 .takeBack = [](Calc& f, const TakenRow&) { f.optimisationPage().startRun(f.runInputs()); },
                  .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
       PageColumn{.id = res::kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().dText); },
                  .sort = Sorting::By("d"),
@@ -77,22 +78,22 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
                  .cell = [](const Calc& f, const Combination&) {
                    return top(f).lrImplied ? ResultRow::word("0.00") : ResultRow::typed(top(f).texts[col::kLr]);
                  },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.rocks.grid.setCell(col::kLr, 0, row[res::kDepth]); }, .file = t.file.depth},
+                 .file = t.file.depth},
       PageColumn{.id = res::kFrk, .shown = ResultColumn::Plain("frk(MPa)", true),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(top(f).texts[col::kFrk]); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.rocks.grid.setCell(col::kFrk, 0, row[res::kFrk]); }, .file = t.file.frk},
+                 .file = t.file.frk},
       PageColumn{.id = res::kWeathering, .shown = weathering,
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(top(f).texts[col::kWeathering]); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]); },
+                 .takeBack = [](Calc& f, const TakenRow& row) {
+                   if (f.optimisationPage().rows().weathering < 0)
+                     f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]);
+                 },
                  .file = t.file.weathering},
       PageColumn{.id = res::kBasis, .shown = ResultColumn::Plain("插值依据", true),
                  .cell = [](const Calc& f, const Combination& c) { return ResultRow::whole(c.whole(f.optimisationPage().rows().basis)); }},
       PageColumn{.id = res::kIntegrity, .shown = ResultColumn::Plain("完整程度", true),
                  .cell = [](const Calc& f, const Combination&) {
                    return ResultRow::typed(top(f).texts[f.values().byIndex ? col::kKv : col::kGrade]);
-                 },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   f.rocks.grid.setCell(f.byIndex() ? col::kKv : col::kGrade, 0, row[res::kIntegrity]);
                  },
                  .file = t.file.integrity},
       PageColumn{.id = res::kC1, .shown = ResultColumn::Plain(t.c1, true),
@@ -110,6 +111,101 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(f.values().tipShare, 10); },
                  .file = t.file.tipShare},
       std::move(own)..., PageColumn{.id = kShared + static_cast<int>(sizeof...(Own)), .shown = ResultColumn::Plain("备注", true, 64)}});
+}
+
+// The section enumeration of page `kPage`, which its section input reads.
+template <const LayeredRockPage& (*kPage)()>
+const SectionEnumeration& LayeredPageSections() {
+  return kPage().sections();
+}
+
+// The depth in metres and frk with two decimals into the grid's first row,
+// the weathering word, then the basis and the grade word or the index with
+// two decimals, whichever the basis reads; a row taken back puts the layer's
+// cells back the same way, the integrity cell into the column of the basis
+// taken back before it.
+template <LayeredRockRows kRows, const LayeredRockPage& (*kPage)()>
+const PageInputs<LayeredRockForm>& LayeredRockForm::SharedPageInputs() {
+  namespace col = layered_columns;
+  namespace res = layered_results;
+  using F = LayeredRockForm;
+  using C = OptimisationCombination;
+  using K = RangeKind;
+  static constexpr int kByGrade = 1, kByIndex = 2;  // the basis row's numbers
+  static const PageInputs<F> inputs = [] {
+    const LayeredRockRanges& ranges = kPage().ranges();
+    auto lead = std::tuple{
+        SectionInput<&LayeredPageSections<kPage>, res::kSection, res::kDa, res::kCb>(),
+        // A negative depth is left to the calculation, which names the layer.
+        PageInput{.id = kRows.depth,
+                  .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
+                          K::SocketDepth, {}},
+                  .assign =
+                      [](F& f, const C& c) {
+                        f.rocks.grid.setCell(col::kLr, 0,
+                                             FormatFixed(kPage().sections().depthMetres(c, kRows.depth), 15, 2));
+                      },
+                  .takeBack = [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kLr, 0, row[res::kDepth]); }},
+        PageInput{.id = kRows.frk,
+                  .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                          "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                  .assign = [](F& f, const C& c) { f.rocks.grid.setCell(col::kFrk, 0, c.text(kRows.frk)); },
+                  .takeBack = [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kFrk, 0, row[res::kFrk]); }}};
+    auto weathering = [] {
+      if constexpr (kRows.weathering >= 0)
+        return std::tuple{PageInput{
+            .id = kRows.weathering,
+            .row = {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2},
+            .assign =
+                [](F& f, const C& c) {
+                  f.rocks.grid.setCell(col::kWeathering, 0,
+                                       kWeatheringWords[static_cast<std::size_t>(c.whole(kRows.weathering) - 1)]);
+                },
+            .takeBack =
+                [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]); }}};
+      else
+        return std::tuple{};
+    }();
+    OptionRow index{"岩体完整性指数", ranges.indexMinimum, ranges.indexMaximum, "0.10", "取值范围(0.00,1.00]", K::Real,
+                    "岩体完整性指数不能为负值或0", 1, 1, 'd', OptionText::Fixed(2)};
+    index.lowest = std::numeric_limits<double>::denorm_min();
+    index.highest = 1.0;
+    index.aboveMessage = "岩体完整性指数不能大于1";
+    auto integrity = std::tuple{
+        PageInput{.id = kRows.basis,
+                  .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
+                  .assign = [](F& f, const C& c) { f.cbb_wanzhengchengdu.setItemIndex(c.whole(kRows.basis) - 1); },
+                  .takeBack =
+                      [](F& f, const TakenRow& row) {
+                        f.cbb_wanzhengchengdu.setItemIndex(static_cast<int>(StrToInt(row[res::kBasis])) - 1);
+                      }},
+        PageInput{.id = kRows.grade,
+                  .row = {"岩体完整程度", "1", "3", "1", ranges.gradeNote, K::Integer, {}, 1,
+                          static_cast<int>(ranges.gradeWords.size())},
+                  .assign =
+                      [](F& f, const C& c) {
+                        if (c.whole(kRows.basis) == kByGrade)
+                          f.rocks.grid.setCell(
+                              col::kGrade, 0,
+                              kPage().ranges().gradeWords[static_cast<std::size_t>(c.whole(kRows.grade) - 1)]);
+                      },
+                  .takeBack =
+                      [](F& f, const TakenRow& row) {
+                        if (!f.byIndex()) f.rocks.grid.setCell(col::kGrade, 0, row[res::kIntegrity]);
+                      }},
+        PageInput{.id = kRows.index,
+                  .row = std::move(index),
+                  .assign =
+                      [](F& f, const C& c) {
+                        if (c.whole(kRows.basis) == kByIndex) f.rocks.grid.setCell(col::kKv, 0, c.text(kRows.index));
+                      },
+                  .takeBack =
+                      [](F& f, const TakenRow& row) {
+                        if (f.byIndex()) f.rocks.grid.setCell(col::kKv, 0, row[res::kIntegrity]);
+                      }}};
+    return PageInputs<F>(std::tuple_cat(std::move(lead), std::move(weathering), std::move(integrity)));
+  }();
+  return inputs;
 }
 
 }  // namespace vk

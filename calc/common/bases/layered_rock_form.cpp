@@ -421,13 +421,9 @@ void LayeredRockForm::cbt_computeClick() {
 
 // ---- The optimisation run ----
 
-LayeredRockInputs LayeredRockForm::pageInputs() {
-  return {section, rocks, cbb_qiangduzhi, cbb_chezhuxishu, cbb_wanzhengchengdu};
-}
+LayeredRockInputs LayeredRockForm::runInputs() { return {rocks, cbb_qiangduzhi, cbb_chezhuxishu}; }
 
-void LayeredRockForm::startRun(const std::vector<bool>&) { optimisationPage().startRun(pageInputs()); }
-
-void LayeredRockForm::assign(const OptimisationCombination& c) { optimisationPage().assign(pageInputs(), c); }
+void LayeredRockForm::startRun(const std::vector<bool>&) { optimisationPage().startRun(runInputs()); }
 
 // ---- Sheet pieces ----
 

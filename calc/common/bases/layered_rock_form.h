@@ -19,6 +19,7 @@
 #include "calc/common/inputs/rock_layer_grid.h"
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/rules/rock_layers.h"
 #include "calc/common/rules/sections.h"
@@ -172,9 +173,10 @@ struct LayeredRockSetup {
   bool widerTruncatedResults = false; // results truncated to tens or hundreds take 10 digits
 };
 
-class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<LayeredRockForm> {
+// Each window runs its page as DeclaredColumnsRun<window, LayeredRockForm>,
+// from its own range inputs and result columns.
+class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<LayeredRockForm> {
   friend LastCalculationRun<LayeredRockForm>;
-  friend DeclaredColumnsRun<LayeredRockForm>;
 
  public:
   using LayerValues = LayeredRockLayer;
@@ -247,6 +249,13 @@ class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<Laye
   // in layered_rock_columns.h.
   template <class... Own>
   static ResultColumns<LayeredRockForm> SharedResultColumns(const LayeredRockColumnTexts& texts, Own... own);
+  // The range inputs of both windows at the rows `kRows` of the window's
+  // page `kPage`: the section, the depth, frk, the weathering grade where
+  // the page has its row, the basis, the grade and the index, each with its
+  // range row, how a combination puts it into the window and how a row
+  // taken back puts it back; made in layered_rock_columns.h.
+  template <LayeredRockRows kRows, const LayeredRockPage& (*kPage)()>
+  static const PageInputs<LayeredRockForm>& SharedPageInputs();
 
   // The status label's colour as the findings leave it: a note keeps it.
   struct Notes {
@@ -277,8 +286,6 @@ class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<Laye
 
   // The window's optimisation page, which runs over these inputs.
   virtual const LayeredRockPage& optimisationPage() const = 0;
-  // The window's result columns, which the rows are written from and taken back by.
-  virtual const ResultColumns<LayeredRockForm>& resultColumns() const = 0;
 
   // The results as the fields show them, in so many digits.
   std::string resultText(const Values& v, double value) const;
@@ -350,10 +357,10 @@ class LayeredRockForm : public CalculatorForm, protected DeclaredColumnsRun<Laye
   void showLayer(const Values& v, int row);
   LastCalculation<Values> last_;
 
-  // The optimisation run; each window writes its own result rows.
-  LayeredRockInputs pageInputs();
+  // The optimisation run in the modes it keeps; each window assigns its
+  // inputs and writes its own result rows.
+  LayeredRockInputs runInputs();
   void startRun(const std::vector<bool>& switches) override;
-  void assign(const OptimisationCombination& c) override;
 };
 
 }  // namespace vk

@@ -9,9 +9,9 @@
 //
 // The window says which option rows it has and the texts of its rows; the
 // inputs are the same for both. Each window makes its description from one
-// LayeredRockPage and calls the page's steps from its own
-// OptimisationCalculator steps. The result columns both windows share are
-// declared with the form (LayeredRockForm::SharedResultColumns).
+// LayeredRockPage, its range rows from the inputs both windows share and its
+// result columns from the columns both share, each declared with the form
+// (LayeredRockForm::SharedPageInputs, LayeredRockForm::SharedResultColumns).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +25,11 @@
 
 namespace vk {
 
-// The window's inputs a run writes and a row taken back fills.
+// The window's inputs a run keeps fixed, which a row taken back sets again.
 struct LayeredRockInputs {
-  SectionGroup& section;
-  RockLayerGrid& rocks;         // the layer count and the layer grid
+  RockLayerGrid& rocks;         // the layer count
   ComboBox& strengthMode;       // item 1: rock strength
   ComboBox& coefficientSource;  // item 1: automatic
-  ComboBox& basis;              // item 0: grade, 1: index
 };
 
 // The option rows after the six section rows; -1: the page has none.
@@ -59,11 +57,12 @@ class LayeredRockPage {
  public:
   LayeredRockPage(const LayeredRockRows& rows, LayeredRockRanges ranges);
 
-  // The page's data: the option rows (the six section rows, the depth, frk,
-  // the weathering grade 1 微风化 / 2 中风化 where the page has it, the basis
-  // 1 grade / 2 index, the grade and the index), the loops of each section
-  // type, the piles numbered when the run completes. The window adds its
-  // calculator, result columns, screening rows and file.
+  // The page's data: the loops of each section type, the piles numbered
+  // when the run completes. The window adds its option rows (the six
+  // section rows, the depth, frk, the weathering grade 1 微风化 / 2 中风化
+  // where the page has it, the basis 1 grade / 2 index, the grade and the
+  // index: LayeredRockForm::SharedPageInputs), its calculator, result
+  // columns, screening rows and file.
   OptimisationDescription description() const;
 
   // The loops of each section type, outermost first: sizes, depth, frk, the
@@ -73,12 +72,9 @@ class LayeredRockPage {
 
   // One layer of rock strength with automatic coefficients for the whole run.
   void startRun(const LayeredRockInputs& in) const;
-  // The section with its sizes, the depth in metres and frk with two
-  // decimals into the grid's first row, the weathering word, the basis, and
-  // the grade word or the index with two decimals, whichever the basis reads.
-  void assign(const LayeredRockInputs& in, const OptimisationCombination& c) const;
 
   const LayeredRockRows& rows() const { return rows_; }
+  const LayeredRockRanges& ranges() const { return ranges_; }
 
  private:
   LayeredRockRows rows_;

@@ -88,4 +88,35 @@ TYPED_TEST(LayeredTakeBack, RestoresTheSectionTheLayerTheBasisAndTheStrengthMode
   EXPECT_EQ(window.edt_ra.text(), rows.cell(res::kRa, 0));
 }
 
+// A row of the grade basis taken back after the page was switched to the
+// index: its basis comes back before its integrity cell, so that the grade
+// word goes back into the grade column, which the computed pile then reads.
+TYPED_TEST(LayeredTakeBack, PutsTheGradeWordBackUnderTheRowsOwnBasis) {
+  using Page = TakeBackPage<TypeParam>;
+  auto& window = this->f;
+  auto& rows = this->raw;
+  this->range(TestFixture::kType, "3", "3");
+  this->range(TestFixture::kA, "2500", "2500");
+  this->range(TestFixture::kB, "1500", "1500");
+  this->range(TestFixture::kDepth, "1.5d", "1.5d");
+  this->range(TestFixture::kFrk, "30", "30");
+  if (Page::kWeatheringRow >= 0) this->range(Page::kWeatheringRow, "1", "1");
+  this->range(Page::kBasisRow, "1", "1");
+  this->range(Page::kBasisRow + 1, "2", "2");
+  this->start();
+  ASSERT_EQ(rows.rowCount(), 1);
+  EXPECT_EQ(rows.cell(res::kIntegrity, 0), "较完整");
+  this->run([&] { window.cbt_YHfanhui.click(); });
+  this->run([&] { window.cbb_wanzhengchengdu.setItemIndex(1); });
+  this->run([&] { window.StringGrid_QB2.setCell(col::kGrade, 0, "完整"); });
+  this->run([&] { window.StringGrid_QB2.setCell(col::kKv, 0, "0.99"); });
+  this->run([&] { window.cbt_YouHua.click(); });
+  this->run([&] { rows.onCellDblClick(0, 0); });
+  EXPECT_EQ(window.cbb_wanzhengchengdu.itemIndex(), 0);
+  EXPECT_EQ(window.StringGrid_QB2.cell(col::kGrade, 0), "较完整");
+  EXPECT_EQ(window.StringGrid_QB2.cell(col::kKv, 0), "0.99");
+  this->run([&] { window.cbt_compute.click(); });
+  EXPECT_EQ(window.edt_ra.text(), rows.cell(res::kRa, 0));
+}
+
 }  // namespace
