@@ -9,6 +9,7 @@
 #include "calc/common/inputs/rock_layer_grid.h"
 #include "calc/common/inputs/section_group.h"
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/window/calculator_form.h"
 #include "calc/jtg3363/highway_sheets.h"
@@ -110,9 +111,9 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   // Whether the run takes in the overburden soil layers (its switch).
   bool overburden_ = false;
 
-  // The optimisation run.
+  // The optimisation run: its inputs and its result columns.
   void startRun(const std::vector<bool>& switches) override;
-  void assign(const OptimisationCombination& c) override;
+  static const PageInputs<TZKW_FRM_GQJC1>& pageInputs();
   static const ResultColumns<TZKW_FRM_GQJC1>& resultColumns();
   std::optional<std::vector<std::string>> runAppendix() const override;
   // The section type of a run's combination, for its row's section word.

@@ -12,6 +12,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/section_input.h"
 #include "calc/jtg3363/gqjc1.h"
 
 namespace vk::jtg3363 {
@@ -65,15 +66,59 @@ void TZKW_FRM_GQJC1::startRun(const std::vector<bool>& switches) {
 // the depth in metres (from the section's size, so made for each
 // combination), the strength, the weathering, the basis, and the grade or
 // the index, whichever the basis reads; the other cell keeps what it holds.
-void TZKW_FRM_GQJC1::assign(const OptimisationCombination& c) {
-  Grid& rock = StringGrid_YC1;
-  section.assign(c, Sections());
-  rock.setCell(rc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
-  rock.setCell(rc::kFrk, 0, c.text(kFrk));
-  rock.setCell(rc::kWeathering, 0, kWeatheringWords[c.whole(kWeathering) - 1]);
-  cbb_chazhiyiju.setItemIndex(c.whole(kBasis) - 1);
-  if (c.value(kBasis) == 1) rock.setCell(rc::kGrade, 0, kGradeWords[c.whole(kGrade) - 1]);
-  if (c.value(kBasis) == 2) rock.setCell(rc::kKv, 0, c.text(kIndex));
+// A row taken back brings its section, then one layer with automatic
+// coefficients (the layer count and the coefficient source before its
+// cells) and its cells, the integrity in the column the basis reads.
+const PageInputs<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::pageInputs() {
+  using F = TZKW_FRM_GQJC1;
+  using C = OptimisationCombination;
+  using K = RangeKind;
+  static const PageInputs<F> inputs(std::tuple{
+      SectionInput<&Sections, kSection, kDa, kCb>(),
+      // A negative depth is left to the calculation, which names the layer.
+      PageInput{.id = kDepth,
+                .row = {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
+                .assign =
+                    [](F& f, const C& c) {
+                      f.StringGrid_YC1.setCell(rc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+                    },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      f.cbb_yanchengshu.setItemIndex(0);
+                      f.cbb_chezhuxishu.setItemIndex(1);
+                      f.StringGrid_YC1.setCell(rc::kLr, 0, row[kHr]);
+                    }},
+      PageInput{.id = kFrk,
+                .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign = [](F& f, const C& c) { f.StringGrid_YC1.setCell(rc::kFrk, 0, c.text(kFrk)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.StringGrid_YC1.setCell(rc::kFrk, 0, row[kFrkCol]); }},
+      PageInput{.id = kWeathering, .row = {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2},
+                .assign =
+                    [](F& f, const C& c) {
+                      f.StringGrid_YC1.setCell(rc::kWeathering, 0, kWeatheringWords[c.whole(kWeathering) - 1]);
+                    },
+                .takeBack = [](F& f, const TakenRow& row) { f.StringGrid_YC1.setCell(rc::kWeathering, 0, row[kWeatheringCol]); }},
+      // The integrity cell shows the grade word or the index the basis chose.
+      PageInput{.id = kBasis, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
+                .assign = [](F& f, const C& c) { f.cbb_chazhiyiju.setItemIndex(c.whole(kBasis) - 1); },
+                .takeBack =
+                    [](F& f, const TakenRow& row) {
+                      f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(row[kBasisCol])) - 1);
+                      f.StringGrid_YC1.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
+                    }},
+      PageInput{.id = kGrade, .row = {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5},
+                .assign =
+                    [](F& f, const C& c) {
+                      if (c.value(kBasis) == 1) f.StringGrid_YC1.setCell(rc::kGrade, 0, kGradeWords[c.whole(kGrade) - 1]);
+                    }},
+      PageInput{.id = kIndex,
+                .row = {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围(0.00,1.00]", K::Real, "岩体完整性指数不能为负值或0",
+                        1, 1, 'd', OptionText::Fixed(2), std::numeric_limits<double>::denorm_min(), 1.0,
+                        "岩体完整性指数不能大于1"},
+                .assign = [](F& f, const C& c) { if (c.value(kBasis) == 2) f.StringGrid_YC1.setCell(rc::kKv, 0, c.text(kIndex)); }},
+  });
+  return inputs;
 }
 
 // The soil appendix describes the run: the switch, the soil count and the
@@ -104,10 +149,10 @@ std::optional<std::vector<std::string>> TZKW_FRM_GQJC1::runAppendix() const {
 // sizes as the fields hold them after the calculation, Ra as its field
 // shows it, the layer as typed, the forces without decimals. The soil counts
 // only when the run takes in the overburden; the three shares of a row then
-// add up to 100 as written. A row taken back brings its section, one layer
-// with automatic coefficients and its cells, and the soil layers when the
-// row had the soil. In the file, the sizes a section lacks are a centred
-// "-", as are the soil's cells without the overburden, and Ra comes last.
+// add up to 100 as written. A row taken back brings, after its inputs, the
+// soil layers when the row had the soil. In the file, the sizes a section
+// lacks are a centred "-", as are the soil's cells without the overburden,
+// and Ra comes last.
 const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
   using Calc = TZKW_FRM_GQJC1;
   using Combination = OptimisationCombination;
@@ -140,22 +185,8 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
-      // The whole layer is taken back with the section, in the order its
-      // inputs have always been taken: the layer count and the coefficient
-      // source, the basis, then the depth, weathering, integrity and strength.
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
                  .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   f.section.takeBack(row[kSection], row[kDa], row[kCb]);
-                   f.cbb_yanchengshu.setItemIndex(0);
-                   f.cbb_chezhuxishu.setItemIndex(1);
-                   f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(row[kBasisCol])) - 1);
-                   Grid& g = f.StringGrid_YC1;
-                   g.setCell(rc::kLr, 0, row[kHr]);
-                   g.setCell(rc::kWeathering, 0, row[kWeatheringCol]);
-                   g.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
-                   g.setCell(rc::kFrk, 0, row[kFrkCol]);
-                 },
                  .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
       PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
                  .sort = Sorting::By("d"),
@@ -255,23 +286,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
   d.boundWidth = 54;
   d.noteWidth = 300;
 
-  using K = RangeKind;
-  OptionRow integrityIndex{"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围(0.00,1.00]", K::Real,
-                           "岩体完整性指数不能为负值或0", 1, 1, 'd', OptionText::Fixed(2)};
-  integrityIndex.lowest = std::numeric_limits<double>::denorm_min();
-  integrityIndex.highest = 1.0;
-  integrityIndex.aboveMessage = "岩体完整性指数不能大于1";
-  d.options = SectionOptionRows();
-  d.options.insert(d.options.end(), {
-      // A negative depth is left to the calculation, which names the layer.
-      {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
-      {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-      {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2},
-      {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
-      {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5},
-      integrityIndex,
-  });
+  d.options = pageInputs().rows();
   // Row 12: 0 leaves the overburden out, 1 takes in the soil layers standing in the grid.
   SwitchRow overburden{"覆盖层是否考虑", "0", "不考虑0/考虑1"};
   overburden.rangeMessage = "是否考虑覆盖层标记只能是0或1";

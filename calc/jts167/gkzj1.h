@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/common/page/optimisation.h"
+#include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/window/calculator_form.h"
 
@@ -102,8 +103,8 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   void show(const Calculated<Values>& r);
   LastCalculation<Values> last_;
 
-  // The optimisation run.
-  void assign(const OptimisationCombination& c) override;
+  // The optimisation run: its inputs and its result columns.
+  static const PageInputs<TZKW_FRM_GKZJ1>& pageInputs();
   static const ResultColumns<TZKW_FRM_GKZJ1>& resultColumns();
   // ζs and ζp as their fields and result cells show them: F(7, 4).
   static constexpr int kCoefficientPrecision = 7, kCoefficientDecimals = 4;

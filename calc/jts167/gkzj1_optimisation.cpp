@@ -31,14 +31,7 @@ double ShownByPrecision(double kN, int item) {
 OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& f) {
   OptimisationDescription d;
 
-  d.options = {
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, "桩径不能为负值", 1, 1, 'd',
-       OptionText::General()},
-      {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)", RangeKind::SocketDepth,
-       "嵌岩深度不能为负值", 1, 1, 'd', OptionText::SocketDepth()},
-      {"岩石强度 frk(MPa)", "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
-       "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-  };
+  d.options = pageInputs().rows();
   d.screenings = {{"筛选 Qcd(kN)", "10000", "15000", "输入0不起控制作用", {kQcd}}};
 
   d.calculator = &f;
@@ -50,19 +43,38 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   return d;
 }
 
-// d, the socket depth and frk; the reduction and γcR stay as the input page has them.
-void TZKW_FRM_GKZJ1::assign(const OptimisationCombination& c) {
-  cbe_dd.setText(c.text(kDiameterRow));
-  cbe_hr.setText(c.text(kDepthRow));
-  edt_frk.setText(c.text(kStrengthRow));
+// d, the socket depth (a multiple of d as written, or a length) and frk,
+// taken back from their columns; the reduction and γcR stay as the input
+// page has them.
+const PageInputs<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::pageInputs() {
+  using F = TZKW_FRM_GKZJ1;
+  using C = OptimisationCombination;
+  static const PageInputs<F> inputs(std::tuple{
+      PageInput{.id = kDiameterRow,
+                .row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, "桩径不能为负值", 1, 1, 'd',
+                        OptionText::General()},
+                .assign = [](F& f, const C& c) { f.cbe_dd.setText(c.text(kDiameterRow)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }},
+      PageInput{.id = kDepthRow,
+                .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)", RangeKind::SocketDepth,
+                        "嵌岩深度不能为负值", 1, 1, 'd', OptionText::SocketDepth()},
+                .assign = [](F& f, const C& c) { f.cbe_hr.setText(c.text(kDepthRow)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
+      PageInput{.id = kStrengthRow,
+                .row = {"岩石强度 frk(MPa)", "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
+                .assign = [](F& f, const C& c) { f.edt_frk.setText(c.text(kStrengthRow)); },
+                .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }},
+  });
+  return inputs;
 }
 
 // The cells of a row from the values. frk and the factor are read from their
 // fields, which the run leaves as the calculation read them (keeping their
 // texts with the values would cost each combination a copy); the factor
-// without the blanks around it. A row taken back brings the three ranged
-// inputs, then the reduction as the row had it: its box and factor, unless
-// the cell names neither choice. In the file every pile is round, its
+// without the blanks around it. A row taken back brings, after the three
+// ranged inputs, the reduction as the row had it: its box and factor,
+// unless the cell names neither choice. In the file every pile is round, its
 // section word before d, and Qcd comes last.
 const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
   using Calc = TZKW_FRM_GKZJ1;
@@ -81,7 +93,7 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kD, .shown = column("d(mm)", false), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }, .sort = Sorting::By("d"),
+                 .sort = Sorting::By("d"),
                  .file = FileCell::Custom(1, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     static const std::string_view round = "圆  桩";
                                     static const int roundWidth = DisplayWidth(round);
@@ -93,10 +105,8 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcd, f.last_->values.precision); },
                  .sort = Sorting::By("Qcd"), .file = FileCell::At(15, 7, kRight, 2, "桩承载力 ", " Qcd(kN) ")},
       PageColumn{.id = kHr, .shown = column("hr(mm)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); },
                  .file = FileCell::At(2, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
       PageColumn{.id = kFrk, .shown = column("frk(MPa)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); },
                  .file = FileCell::At(3, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
       PageColumn{.id = kReduced, .shown = column("中风化"),
                  .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.last_->values.reduced ? "是" : "否"); },

@@ -198,6 +198,56 @@ TEST_F(Gqjc1OptimisationTest, OverburdenWithNoSoilLayerLeft) {
   EXPECT_EQ(lines[lines.size() - 4], "*        数 n    序号      li(m)      qik(kPa)   *");
 }
 
+// A row taken back after the user changed the input page: three layers,
+// typed coefficients and the other basis give way to the row's one layer
+// with automatic coefficients, and its integrity goes to the column its
+// basis reads, the other column keeping what the user typed; computed, the
+// window shows the row's Ra.
+TEST_F(Gqjc1OptimisationTest, TakeBackRestoresTheLayerTheRowWasComputedWith) {
+  twoPiles();
+  range(kBasis, "1", "2");
+  range(kIndex, "0.60", "0.60");
+  start();
+  // Circle by grade, circle by index, ellipse by grade, ellipse by index.
+  ASSERT_EQ(raw.rowCount(), 4);
+  const struct {
+    int row;
+    int basisItem, integrityColumn, otherColumn;
+    const char *integrity, *otherText;
+  } cases[] = {
+      {0, 1, rc::kGrade, rc::kKv, "较完整", "0.55"},
+      {3, 0, rc::kKv, rc::kGrade, "0.60", "破碎"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::vector<std::string> taken = raw.row(c.row);
+    click(f.cbt_YHfanhui);
+    run([&] {
+      f.cbb_yanchengshu.setItemIndex(2);
+      f.cbb_chezhuxishu.setItemIndex(0);
+      f.cbb_chazhiyiju.setItemIndex(c.basisItem);
+      f.StringGrid_YC1.setCell(c.otherColumn, 0, c.otherText);
+      f.StringGrid_YC1.setCell(rc::kFrk, 0, "99.00");
+    });
+    ASSERT_EQ(f.StringGrid_YC1.rowCount(), 3);
+    click(f.cbt_YouHua);
+    run([&] { raw.onCellDblClick(1, c.row); });
+    EXPECT_TRUE(f.MainFormLayer.visible());
+    EXPECT_EQ(f.cbb_yanchengshu.itemIndex(), 0);
+    EXPECT_EQ(f.StringGrid_YC1.rowCount(), 1);
+    EXPECT_EQ(f.cbb_chezhuxishu.itemIndex(), 1);
+    EXPECT_EQ(f.cbb_chazhiyiju.itemIndex(), 1 - c.basisItem);
+    EXPECT_EQ(f.StringGrid_YC1.cell(rc::kLr, 0), taken[kHr]);
+    EXPECT_EQ(f.StringGrid_YC1.cell(rc::kWeathering, 0), taken[kWeatheringCol]);
+    EXPECT_EQ(f.StringGrid_YC1.cell(rc::kFrk, 0), taken[kFrkCol]);
+    EXPECT_EQ(f.StringGrid_YC1.cell(c.integrityColumn, 0), c.integrity);
+    EXPECT_EQ(f.StringGrid_YC1.cell(c.otherColumn, 0), c.otherText);
+    click(f.cbt_compute);
+    EXPECT_EQ(f.edt_ra.text(), taken[kRa]);
+    click(f.cbt_YouHua);
+  }
+}
+
 TEST_F(Gqjc1OptimisationTest, FilesByteForByte) {
   twoPiles();
   range(kOverburden, "1");
