@@ -239,9 +239,10 @@ class ResultColumns {
   RowWriter writeRow_;
 };
 
-// The run of a calculator whose result columns are declared (its
-// `resultColumns()`): LastCalculationRun's steps, and each row written and
-// taken back from the declaration, so that no calculator writes them again.
+// The run of a calculator whose inputs and result columns are declared (its
+// `pageInputs()` and `resultColumns()`): LastCalculationRun's steps, each
+// combination assigned, and each row written and taken back from the
+// declarations, so that no calculator writes them again.
 // The calculator derives from DeclaredColumnsRun<itself> and befriends it
 // and LastCalculationRun<itself>. A calculator whose base runs its
 // combinations itself names that base instead, derives from
@@ -252,12 +253,8 @@ class DeclaredColumnsRun : public Base {
   using Base::Base;
   // Each combination into the window through the page's declared inputs.
   void assign(const OptimisationCombination& c) override {
-    if constexpr (HasInputs()) {
-      Calculator& self = static_cast<Calculator&>(*this);
-      self.pageInputs().assign(self, c);
-    } else if constexpr (!std::is_same_v<Base, LastCalculationRun<Calculator>>) {
-      Base::assign(c);
-    }
+    Calculator& self = static_cast<Calculator&>(*this);
+    self.pageInputs().assign(self, c);
   }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override {
     const Calculator& self = static_cast<const Calculator&>(*this);
@@ -267,17 +264,10 @@ class DeclaredColumnsRun : public Base {
   // columns that show what no range varies.
   void takeBack(const std::vector<std::string>& cells) override {
     Calculator& self = static_cast<Calculator&>(*this);
-    if constexpr (HasInputs()) self.pageInputs().takeBack(self, cells);
+    self.pageInputs().takeBack(self, cells);
     self.resultColumns().takeBack(self, cells);
   }
   ~DeclaredColumnsRun() = default;
-
- private:
-  static constexpr bool HasInputs() {
-    return requires(Calculator& c, const OptimisationCombination& combination) {
-      c.pageInputs().assign(c, combination);
-    };
-  }
 };
 
 }  // namespace vk
