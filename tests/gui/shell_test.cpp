@@ -599,6 +599,32 @@ TEST_F(ShellTest, LaunchButtonsLieWholeOnTheirPageAndClearOfEachOther) {
   }
 }
 
+// A launcher page names its kind of code in a tall label down its left side
+// ("行业标准", "地方标准"); every launch button of the page stands beside it,
+// so one added below the last has the label lengthened with it.
+TEST_F(ShellTest, EveryLaunchButtonStandsBesideItsPagesSideLabel) {
+  const auto at = [](const QWidget* w) { return ::testing::PrintToString(inWindow(w)); };
+  for (const vk::test::LaunchPath& p : vk::test::EveryLaunchButton()) {
+    if (!p.chooser.isEmpty()) continue;
+    SCOPED_TRACE(::testing::PrintToString(p));
+    auto* button = window->findChild<QAbstractButton*>(p.button);
+    ASSERT_NE(button, nullptr);
+    const int pageNo = pageOf(button);
+    ASSERT_GE(pageNo, 0);
+    const QRect b = inWindow(button);
+    std::string left;
+    bool beside = false;
+    for (const QAbstractButton* label : page(pageNo)->findChildren<QAbstractButton*>()) {
+      const QRect l = inWindow(label);
+      if (label->isHidden() || l.right() >= b.left()) continue;
+      left += " " + label->objectName().toStdString() + " at " + at(label);
+      beside = beside || (l.top() <= b.top() && l.bottom() >= b.bottom());
+    }
+    EXPECT_TRUE(beside) << p.button.toStdString() << " at " << at(button) << " stands beside no side label; left of it:"
+                        << (left.empty() ? std::string(" nothing") : left);
+  }
+}
+
 TEST_F(ShellTest, ChooserStaysOpenAndClosingItLeavesTheCalculatorOpen) {
   choosePage(1);
   click(find("bt_HY_GBZJ"));

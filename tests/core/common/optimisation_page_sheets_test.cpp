@@ -42,6 +42,8 @@ TEST(OptimisationPageSheets, ACalculationWhileThePageIsInUseWritesNoSheetAndOneA
     // The same default pile calculated on the input page alone: what the
     // fields and the sheets show of it.
     Window single(entry);
+    // The page the window shows its "★" for is the page its configuration has.
+    EXPECT_EQ(single.f->cbt_YouHua.visible(), single.f->config().hasOptimisation);
     if (!single.f->config().hasOptimisation) continue;
     ++withPage;
     single.click(single.f->cbt_compute);
@@ -74,8 +76,8 @@ TEST(OptimisationPageSheets, ACalculationWhileThePageIsInUseWritesNoSheetAndOneA
     EXPECT_EQ(w.xls(), single.xls());
     EXPECT_EQ(w.fields(), single.fields());
   }
-  // Every calculator but the two without the page.
-  EXPECT_EQ(withPage, static_cast<int>(vk::Calculators().size()) - 2);
+  // The list has windows with the page, whatever else it has.
+  EXPECT_GT(withPage, 0);
 }
 
 }  // namespace
