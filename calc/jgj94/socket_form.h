@@ -12,6 +12,7 @@
 #include "calc/common/page/page_inputs.h"
 #include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/socket_inputs.h"
 
 namespace vk::jgj94 {
 
@@ -51,37 +52,24 @@ const PageInputs<Jgj94SocketForm>& Jgj94SocketForm::SocketPageInputs() {
   using F = Jgj94SocketForm;
   using C = OptimisationCombination;
   using namespace socket_columns;
-  static const PageInputs<F> inputs(std::tuple{
-      PageInput{.id = kRowD,
-                .row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, "桩径不能为负值", 1, 1, 'd',
-                        OptionText::General()},
-                .assign = [](F& f, const C& c) { f.cbe_dd.setText(c.text(kRowD)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }},
-      PageInput{.id = kRowDepth,
-                .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)", RangeKind::SocketDepth,
-                        "嵌岩深度不能为负值", 1, 1, 'd', OptionText::SocketDepth()},
-                .assign = [](F& f, const C& c) { f.cbe_hr.setText(c.text(kRowDepth)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
-      PageInput{.id = kRowFrk,
-                .row = {"岩石强度 frk(MPa)", "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign = [](F& f, const C& c) { f.edt_frk.setText(c.text(kRowFrk)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }},
-      PageInput{.id = kRowGrade,
-                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", RangeKind::ConcreteGrade, {}, 25, 60},
-                .assign = [](F& f, const C& c) { f.cbe_hnt.setItemIndex(GradeItem(c.whole(kRowGrade))); },
-                .takeBack = [](F& f, const TakenRow& row) { TakeBackGrade(f.cbe_hnt, row[kGradeColumn]); }},
-      // A process is taken back by the word its cell shows.
-      PageInput{.id = kRowProcess,
-                .row = {"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer, {}, 1, 3},
-                .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kRowProcess) - 1); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      std::vector<std::string> words;
-                      for (const PilingProcess& p : f.processes()) words.emplace_back(p.tableWord);
-                      TakeBackItemByWord(f.cbb_czgy, row[kProcessColumn], words);
-                    }},
-  });
+  static const PageInputs<F> inputs(std::tuple_cat(
+      CircularSocketInputs<kRowD, kD, kHr, kFrk>(),
+      std::tuple{
+          PageInput{.id = kRowGrade,
+                    .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", RangeKind::ConcreteGrade, {}, 25, 60},
+                    .assign = [](F& f, const C& c) { f.cbe_hnt.setItemIndex(GradeItem(c.whole(kRowGrade))); },
+                    .takeBack = [](F& f, const TakenRow& row) { TakeBackGrade(f.cbe_hnt, row[kGradeColumn]); }},
+          // A process is taken back by the word its cell shows.
+          PageInput{.id = kRowProcess,
+                    .row = {"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer, {}, 1, 3},
+                    .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kRowProcess) - 1); },
+                    .takeBack =
+                        [](F& f, const TakenRow& row) {
+                          std::vector<std::string> words;
+                          for (const PilingProcess& p : f.processes()) words.emplace_back(p.tableWord);
+                          TakeBackItemByWord(f.cbb_czgy, row[kProcessColumn], words);
+                        }},
+      }));
   return inputs;
 }
 

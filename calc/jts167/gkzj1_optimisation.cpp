@@ -7,6 +7,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/page/section_enumeration.h"
+#include "calc/common/page/socket_inputs.h"
 #include "calc/jts167/gkzj1.h"
 
 namespace vk::jts167 {
@@ -47,25 +48,7 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
 // taken back from their columns; the reduction and γcR stay as the input
 // page has them.
 const PageInputs<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::pageInputs() {
-  using F = TZKW_FRM_GKZJ1;
-  using C = OptimisationCombination;
-  static const PageInputs<F> inputs(std::tuple{
-      PageInput{.id = kDiameterRow,
-                .row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, "桩径不能为负值", 1, 1, 'd',
-                        OptionText::General()},
-                .assign = [](F& f, const C& c) { f.cbe_dd.setText(c.text(kDiameterRow)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.cbe_dd.setText(row[kD]); }},
-      PageInput{.id = kDepthRow,
-                .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "也可直接输入数值(不可混用)", RangeKind::SocketDepth,
-                        "嵌岩深度不能为负值", 1, 1, 'd', OptionText::SocketDepth()},
-                .assign = [](F& f, const C& c) { f.cbe_hr.setText(c.text(kDepthRow)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
-      PageInput{.id = kStrengthRow,
-                .row = {"岩石强度 frk(MPa)", "30.00", "50.00", "10.00", "岩石单轴抗压强度标准值应大于0", RangeKind::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign = [](F& f, const C& c) { f.edt_frk.setText(c.text(kStrengthRow)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrk]); }},
-  });
+  static const PageInputs<TZKW_FRM_GKZJ1> inputs(CircularSocketInputs<kDiameterRow, kD, kHr, kFrk>());
   return inputs;
 }
 
