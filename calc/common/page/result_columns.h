@@ -167,7 +167,8 @@ class ResultColumns {
     writeRow_(calculator, c, row);
   }
 
-  // A double-clicked row back into the input page, column by column.
+  // The columns' own take-back steps, in column order: what no range row
+  // varies (the page's inputs take back the rest, before these).
   void takeBack(Calculator& calculator, const std::vector<std::string>& cells) const {
     const TakenRow row(cells);
     for (const Column& column : columns_)

@@ -37,6 +37,18 @@ class LayeredTakeBack : public vk::test::LayeredRockPageTest<Calculator> {
  protected:
   // The range rows both pages share.
   enum Row : int { kType = 0, kA = 3, kB = 4, kDepth = 6, kFrk = 7 };
+
+  // One rectangle 2500 x 1500 socketed 1.5b into slightly weathered rock
+  // of frk 30: the pile both tests run.
+  void rangeOneRectangle() {
+    this->range(kType, "3", "3");
+    this->range(kA, "2500", "2500");
+    this->range(kB, "1500", "1500");
+    this->range(kDepth, "1.5d", "1.5d");
+    this->range(kFrk, "30", "30");
+    if (TakeBackPage<Calculator>::kWeatheringRow >= 0)
+      this->range(TakeBackPage<Calculator>::kWeatheringRow, "1", "1");
+  }
 };
 
 using Pages = ::testing::Types<vk::TZKW_FRM_GDJC1, vk::TZKW_FRM_GZZJ2>;
@@ -46,12 +58,7 @@ TYPED_TEST(LayeredTakeBack, RestoresTheSectionTheLayerTheBasisAndTheStrengthMode
   using Page = TakeBackPage<TypeParam>;
   auto& window = this->f;
   auto& rows = this->raw;
-  this->range(TestFixture::kType, "3", "3");
-  this->range(TestFixture::kA, "2500", "2500");
-  this->range(TestFixture::kB, "1500", "1500");
-  this->range(TestFixture::kDepth, "1.5d", "1.5d");
-  this->range(TestFixture::kFrk, "30", "30");
-  if (Page::kWeatheringRow >= 0) this->range(Page::kWeatheringRow, "1", "1");
+  this->rangeOneRectangle();
   this->range(Page::kBasisRow, "2", "2");
   this->range(Page::kIndexRow, "0.6", "0.6");
   this->start();
@@ -95,12 +102,7 @@ TYPED_TEST(LayeredTakeBack, PutsTheGradeWordBackUnderTheRowsOwnBasis) {
   using Page = TakeBackPage<TypeParam>;
   auto& window = this->f;
   auto& rows = this->raw;
-  this->range(TestFixture::kType, "3", "3");
-  this->range(TestFixture::kA, "2500", "2500");
-  this->range(TestFixture::kB, "1500", "1500");
-  this->range(TestFixture::kDepth, "1.5d", "1.5d");
-  this->range(TestFixture::kFrk, "30", "30");
-  if (Page::kWeatheringRow >= 0) this->range(Page::kWeatheringRow, "1", "1");
+  this->rangeOneRectangle();
   this->range(Page::kBasisRow, "1", "1");
   this->range(Page::kBasisRow + 1, "2", "2");
   this->start();
