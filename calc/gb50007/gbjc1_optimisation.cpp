@@ -84,49 +84,45 @@ const PageInputs<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::pageInputs() {
       SectionInput<&Sections, kSection, kDa, kCb>(),
       PageInput{.id = kMode,
                 .row = {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer,
-                        {}, 1, 2},
-                .assign = [](F& f, const C& c) { (QpaMode(c) ? f.rdb_qpa : f.rdb_frk).setChecked(true); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      if (row[kModeCol] == "1") f.rdb_qpa.setChecked(true);
-                      else if (row[kModeCol] == "2") f.rdb_frk.setChecked(true);
-                    }},
+                        {}, 1, 2}}
+          .assigns([](F& f, const C& c) { (QpaMode(c) ? f.rdb_qpa : f.rdb_frk).setChecked(true); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       if (row[kModeCol] == "1") f.rdb_qpa.setChecked(true);
+                       else if (row[kModeCol] == "2") f.rdb_frk.setChecked(true);
+                     }),
       PageInput{.id = kQpa,
                 .row = {"承载力特征值 qpa(kPa)", "3500", "4500", "500", "桩端岩石承载力特征值取值应大于0", K::Real,
-                        "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionText::Fixed(0)},
-                .assign = [](F& f, const C& c) { if (QpaMode(c)) f.edt_qpaSR.setText(c.text(kQpa)); },
-                .takeBack = [](F& f, const TakenRow& row) { if (row[kModeCol] == "1") f.edt_qpaSR.setText(row[kStrength]); }},
+                        "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionText::Fixed(0)}}
+          .assigns([](F& f, const C& c) { if (QpaMode(c)) f.edt_qpaSR.setText(c.text(kQpa)); })
+          .takesBack([](F& f, const TakenRow& row) { if (row[kModeCol] == "1") f.edt_qpaSR.setText(row[kStrength]); }),
       // A run computes ψr automatically only.
       PageInput{.id = kFrk,
                 .row = {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign =
-                    [](F& f, const C& c) {
-                      if (QpaMode(c)) return;
-                      f.edt_frk.setText(c.text(kFrk));
-                      f.rdb_zhidongzhishu.setChecked(true);
-                    },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      if (row[kModeCol] != "2") return;
-                      f.edt_frk.setText(row[kStrength]);
-                      f.rdb_zhidongzhishu.setChecked(true);
-                    }},
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+          .assigns([](F& f, const C& c) {
+                     if (QpaMode(c)) return;
+                     f.edt_frk.setText(c.text(kFrk));
+                     f.rdb_zhidongzhishu.setChecked(true);
+                   })
+          .takesBack([](F& f, const TakenRow& row) {
+                       if (row[kModeCol] != "2") return;
+                       f.edt_frk.setText(row[kStrength]);
+                       f.rdb_zhidongzhishu.setChecked(true);
+                     }),
       // The integrity cell shows the grade word or the index the basis chose.
-      PageInput{.id = kBasis, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
-                .assign = [](F&, const C&) {},
-                .takeBack = [](F& f, const TakenRow& row) { if (row[kModeCol] == "2") f.cbe_zhishu.setText(row[kIntegrity]); }},
-      PageInput{.id = kGrade, .row = {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3},
-                .assign =
-                    [](F& f, const C& c) {
-                      if (!QpaMode(c) && c.value(kBasis) != kByIndex)
-                        f.cbe_zhishu.setText(std::string(kGradeWords[c.whole(kGrade) - 1]));
-                    }},
+      PageInput{.id = kBasis, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2}}
+          .assigns([](F&, const C&) {})
+          .takesBack([](F& f, const TakenRow& row) { if (row[kModeCol] == "2") f.cbe_zhishu.setText(row[kIntegrity]); }),
+      PageInput{.id = kGrade, .row = {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3}}
+          .assigns([](F& f, const C& c) {
+                     if (!QpaMode(c) && c.value(kBasis) != kByIndex)
+                       f.cbe_zhishu.setText(std::string(kGradeWords[c.whole(kGrade) - 1]));
+                   }),
       PageInput{.id = kIndex,
                 .row = {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围[0.35,1.00)", K::Real, "岩体完整性指数不能为负值", 1, 1,
                         'd', OptionText::Fixed(2), 0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom,
-                        "程序不支持完整性指数小于0.35的岩体"},
-                .assign = [](F& f, const C& c) { if (!QpaMode(c) && c.value(kBasis) == kByIndex) f.cbe_zhishu.setText(c.text(kIndex)); }},
+                        "程序不支持完整性指数小于0.35的岩体"}}
+          .assigns([](F& f, const C& c) { if (!QpaMode(c) && c.value(kBasis) == kByIndex) f.cbe_zhishu.setText(c.text(kIndex)); }),
   });
   return inputs;
 }
@@ -160,45 +156,46 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+          .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
                  .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
-                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   const Values& v = f.last_->values;
-                   return v.section == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
-                 }},
+                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
+      PageColumn{.id = kCb, .shown = SecondSizeColumn()}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            const Values& v = f.last_->values;
+            return v.section == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
+          }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); },
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(6, 7, kRight, 2, "桩承载力 ", "  Ra(kN) ")},
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(6, 7, kRight, 2, "桩承载力 ", "  Ra(kN) ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); }),
       PageColumn{.id = kStrength, .shown = ResultColumn::Plain("qpa|frk", true),
-                 .cell = [](const Calc& f, const Combination& c) {
-                   const Values& v = f.last_->values;
-                   return ResultRow::typed(QpaMode(c) ? v.qpaText : v.frkText);
-                 },
-                 .file = FileCell::Custom(4, strengths, "桩端强度  单轴强度  岩石强度  折减系数  ",
-                                  "qpa(kPa)  frk(MPa)  或 指 数    ψr     ")},
-      PageColumn{.id = kBasisCol, .shown = ResultColumn::Plain("插值依据", true),
-                 .cell = [](const Calc&, const Combination& c) -> Cell {
-                   return QpaMode(c) ? ResultRow::word("-") : ResultRow::whole(c.whole(kBasis));
-                 }},
-      PageColumn{.id = kIntegrity, .shown = ResultColumn::Plain("完整程度", true),
-                 .cell = [](const Calc& f, const Combination& c) -> Cell {
-                   return QpaMode(c) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.zhishuText);
-                 }},
-      PageColumn{.id = kPsi, .shown = ResultColumn::Plain("ψr", true),
-                 .cell = [](const Calc& f, const Combination& c) -> Cell {
-                   return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.psi, 7, 4);
-                 }},
+                 .file = FileCell::Custom(4, strengths, "桩端强度  单轴强度  完整程度  折减系数  ",
+                                  "qpa(kPa)  frk(MPa)  或 指 数    ψr     ")}
+          .writes([](const Calc& f, const Combination& c) {
+            const Values& v = f.last_->values;
+            return ResultRow::typed(QpaMode(c) ? v.qpaText : v.frkText);
+          }),
+      PageColumn{.id = kBasisCol, .shown = ResultColumn::Plain("插值依据", true)}
+          .writes([](const Calc&, const Combination& c) -> Cell {
+            return QpaMode(c) ? ResultRow::word("-") : ResultRow::whole(c.whole(kBasis));
+          }),
+      PageColumn{.id = kIntegrity, .shown = ResultColumn::Plain("完整程度", true)}
+          .writes([](const Calc& f, const Combination& c) -> Cell {
+            return QpaMode(c) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.zhishuText);
+          }),
+      PageColumn{.id = kPsi, .shown = ResultColumn::Plain("ψr", true)}
+          .writes([](const Calc& f, const Combination& c) -> Cell {
+            return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.psi, 7, 4);
+          }),
       PageColumn{.id = kQpaCol, .shown = ResultColumn::Plain("qpa(kPa)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); },
-                 .file = FileCell::At(5, 7, kRight, 3, "桩端阻力  ", "qpa(kPa)  ")},
+                 .file = FileCell::At(5, 7, kRight, 3, "桩端阻力  ", "qpa(kPa)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); }),
       PageColumn{.id = kModeCol, .shown = ResultColumn::Plain("强度类别", true),
-                 .cell = [](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); },
-                 .file = FileCell::At(3, 8, kCentre, 2, "岩石强度  ", "类    别  ")},
+                 .file = FileCell::At(3, 8, kCentre, 2, "岩石强度  ", "类    别  ")}
+          .writes([](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); }),
       PageColumn{.id = kRemark, .shown = {"备注", 70, 120, true, {}}}});
   return columns;
 }

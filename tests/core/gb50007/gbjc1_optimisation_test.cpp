@@ -97,8 +97,9 @@ TEST_F(Gbjc1OptimisationTest, ResultFilesLineForLine) {
   const auto& file = platform.documents.file("嵌岩桩优化计算原始结果(依据GB50007-2011)_表格.txt");
   ASSERT_EQ(file.lines.size(), 5u + 456 + 4);
   EXPECT_EQ(file.lines[0], std::string(53, '=') + " 嵌岩桩优化计算原始结果 " + std::string(53, '='));
+  // The integrity column holds the grade word or the index, and is headed so.
   EXPECT_EQ(file.lines[2], " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  岩石强度  桩端强度  单轴强度  "
-                           "岩石强度  折减系数  桩端阻力  桩承载力 ");
+                           "完整程度  折减系数  桩端阻力  桩承载力 ");
   EXPECT_EQ(file.lines[5], "  ZH-001    圆  桩     1000        -         -         -         1       3500        -  "
                            "       -         -        3500      2749  ");
   EXPECT_EQ(file.lines[5 + 234], "  ZH-235    矩形桩       -         -       2000      1000        2         -       "
