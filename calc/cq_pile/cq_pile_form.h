@@ -71,7 +71,7 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   template <class Window>
   static auto PileColumns(bool rcLast);
   // The remark column, column `id`.
-  static PageColumn<> RemarkColumn(int id);
+  static PageColumn RemarkColumn(int id);
   bool slopeAtStart_ = false;
   // The status label keeps the colour of its last message when a later
   // calculation only empties it: where a run's last combination gives it no

@@ -81,64 +81,60 @@ const PageInputs<CqPileForm>& CqPileForm::pageInputs() {
       // A negative depth is left to the calculation's own check.
       PageInput{.id = kDepth,
                 .row = {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
-                        K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()},
-                .assign = [](F& f, const C& c) { f.cbe_hr.setText(Sections().depthInput(c, kDepth)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
+                        K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()}}
+          .assigns([](F& f, const C& c) { f.cbe_hr.setText(Sections().depthInput(c, kDepth)); })
+          .takesBack([](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }),
       PageInput{.id = kBasis,
                 .row = {"岩石强度类型", "1", "2", "1", "岩石单轴抗压强度(frk)1/岩石地基极限承载力(fuk)2", K::Integer, {},
-                        1, 2},
-                .assign = [](F& f, const C& c) { (c.whole(kBasis) == kOnFuk ? f.rdb_fuk : f.rdb_frk).setChecked(true); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
-                      if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
-                    }},
+                        1, 2}}
+          .assigns([](F& f, const C& c) { (c.whole(kBasis) == kOnFuk ? f.rdb_fuk : f.rdb_frk).setChecked(true); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
+                       if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
+                     }),
       PageInput{.id = kFrk,
                 .row = {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign = [](F& f, const C& c) { if (c.whole(kBasis) == kOnFrk) f.edt_frk.setText(c.text(kFrk)); },
-                .takeBack = [](F& f, const TakenRow& row) { if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]); }},
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+          .assigns([](F& f, const C& c) { if (c.whole(kBasis) == kOnFrk) f.edt_frk.setText(c.text(kFrk)); })
+          .takesBack([](F& f, const TakenRow& row) { if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]); }),
       PageInput{.id = kFuk,
                 .row = {"地基极限承载力 fuk(MPa)", "35.00", "40.00", "5.00", "地基极限承载力标准值取值应大于0", K::Real,
-                        "地基极限承载力不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign = [](F& f, const C& c) { if (c.whole(kBasis) == kOnFuk) f.edt_fuk.setText(c.text(kFuk)); },
-                .takeBack = [](F& f, const TakenRow& row) { if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]); }},
+                        "地基极限承载力不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+          .assigns([](F& f, const C& c) { if (c.whole(kBasis) == kOnFuk) f.edt_fuk.setText(c.text(kFuk)); })
+          .takesBack([](F& f, const TakenRow& row) { if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]); }),
       PageInput{.id = kGrade,
-                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
-                .assign = [](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade))); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      const std::string& grade = row[kGradeCol];
-                      if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
-                    }},
+                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60}}
+          .assigns([](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade))); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       const std::string& grade = row[kGradeCol];
+                       if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
+                     }),
       PageInput{.id = kProcess,
-                .row = {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3},
-                .assign =
-                    [](F& f, const C& c) {
-                      const int type = c.whole(kType), basis = c.whole(kBasis);
-                      const bool circleOnFrk = type == kCircle && basis == kOnFrk;
-                      f.cbb_czgy.setItemIndex(circleOnFrk ? c.whole(kProcess) - 1 : 0);
-                      if (type != kCircle && basis == kOnFrk) f.ckb_ystj.setChecked(f.slopeAtStart_);
-                    },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      if (f.cbb_jmlx.itemIndex() == 0) {
-                        if (f.rdb_frk.checked())
-                          for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
-                            if (row[kProcessCol] == kProcessesJGJ94[i].tableWord)
-                              f.cbb_czgy.setItemIndex(static_cast<int>(i));
-                        if (f.rdb_fuk.checked()) f.cbb_czgy.setItemIndex(0);
-                      } else {
-                        f.cbb_czgy.setItemIndex(0);
-                      }
-                    }},
+                .row = {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3}}
+          .assigns([](F& f, const C& c) {
+                     const int type = c.whole(kType), basis = c.whole(kBasis);
+                     const bool circleOnFrk = type == kCircle && basis == kOnFrk;
+                     f.cbb_czgy.setItemIndex(circleOnFrk ? c.whole(kProcess) - 1 : 0);
+                     if (type != kCircle && basis == kOnFrk) f.ckb_ystj.setChecked(f.slopeAtStart_);
+                   })
+          .takesBack([](F& f, const TakenRow& row) {
+                       if (f.cbb_jmlx.itemIndex() == 0) {
+                         if (f.rdb_frk.checked())
+                           for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+                             if (row[kProcessCol] == kProcessesJGJ94[i].tableWord)
+                               f.cbb_czgy.setItemIndex(static_cast<int>(i));
+                         if (f.rdb_fuk.checked()) f.cbb_czgy.setItemIndex(0);
+                       } else {
+                         f.cbb_czgy.setItemIndex(0);
+                       }
+                     }),
   });
   return inputs;
 }
 
 void CqPileForm::endRun() { ckb_ystj.setChecked(slopeAtStart_); }
 
-PageColumn<> CqPileForm::RemarkColumn(int id) {
+PageColumn CqPileForm::RemarkColumn(int id) {
   PageColumn remark{id, {"备注", 72, 70, true, ResultCell::Empty()}};
   remark.shown.centred = false;
   return remark;

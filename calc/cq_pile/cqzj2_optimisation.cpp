@@ -87,27 +87,27 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
   };
   static const ResultColumns<Calc> columns(std::tuple_cat(PileColumns<Calc>(false), std::tuple{
       PageColumn{.id = kQgn, .shown = shown("Qgn(kN)", 70),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); },
-                 .file = FileCell::At(11, 7, kRight, 3, "下拉荷载  ", " Qgn(kN)  ")},
+                 .file = FileCell::At(11, 7, kRight, 3, "下拉荷载  ", " Qgn(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); }),
       PageColumn{.id = kNk, .shown = shown("[Nk](kN)", 80),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); },
-                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(12, 7, kRight, 3, "荷载限值  ", "[Nk](kN)  ")},
+                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(12, 7, kRight, 3, "荷载限值  ", "[Nk](kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); }),
       PageColumn{.id = kNkPercent, .shown = shown("[Nk]/Ra", 70),
-                 .cell = [](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); },
-                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(13, 7, kRight, 3, "荷载比率  ", " [Nk]/Ra  ")},
+                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(13, 7, kRight, 3, "荷载比率  ", " [Nk]/Ra  ")}
+          .writes([](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); }),
       PageColumn{.id = kN, .shown = shown("[N](kN)", 70),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); },
-                 .sort = Sorting::By("[N]"), .file = FileCell::At(14, 7, kRight, 3, "荷载限值  ", " [N](kN)  ")},
+                 .sort = Sorting::By("[N]"), .file = FileCell::At(14, 7, kRight, 3, "荷载限值  ", " [N](kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); }),
       PageColumn{.id = kNPercent, .shown = shown("[N]/Rc", 70),
-                 .cell = [](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); },
-                 .sort = Sorting::ByPercent("[N]/Rc"), .file = FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")},
+                 .sort = Sorting::ByPercent("[N]/Rc"), .file = FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")}
+          .writes([](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); }),
       RemarkColumn(kSoilRemark),
-      PageColumn{.id = kDowndragSwitch, .shown = hidden("IdQgn"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
-      PageColumn{.id = kSideSwitch, .shown = hidden("IdFsk"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }}}));
+      PageColumn{.id = kDowndragSwitch, .shown = hidden("IdQgn")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().downdragUsed ? "1" : "0"); })
+          .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }),
+      PageColumn{.id = kSideSwitch, .shown = hidden("IdFsk")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); })
+          .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); })}));
   return columns;
 }
 

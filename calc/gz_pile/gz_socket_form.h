@@ -160,11 +160,12 @@ class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketF
   // The optimisation run: its inputs, declared once for both calculators
   // (the research page's with other first values and the method), and the
   // page's own, through which it assigns and takes back.
+  static const PageInputs<GzSocketForm>& PageInputsOf(bool research);
+  const PageInputs<GzSocketForm>& pageInputs() const { return PageInputsOf(methods_ != nullptr); }
+  // Made and used where PageInputsOf is defined only, so that every build,
+  // whatever its optimiser keeps of a template, finds both lists.
   template <bool kResearch>
   static const PageInputs<GzSocketForm>& SocketPageInputs();
-  const PageInputs<GzSocketForm>& pageInputs() const {
-    return methods_ != nullptr ? SocketPageInputs<true>() : SocketPageInputs<false>();
-  }
   void writeRow(const OptimisationCombination& c, ResultRow& row) const override;
 
   LastCalculation<Values> last_;

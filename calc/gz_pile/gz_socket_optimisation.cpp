@@ -110,75 +110,70 @@ const PageInputs<GzSocketForm>& GzSocketForm::SocketPageInputs() {
   using C = OptimisationCombination;
   using K = RangeKind;
   static const PageInputs<F> inputs = [] {
-    auto socket = std::tuple{
+    auto shared = std::tuple{
         SectionInput<&SocketSections, kSection, kDa, kCb>(),
         // A negative depth is left to the calculation's own check.
         PageInput{.id = kDepth,
                   .row = {"嵌岩深度 hr(mm)", kResearch ? "2.0d" : "1.0d", "3.0d", "1.0d",
-                          "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()},
-                  .assign = [](F& f, const C& c) { f.cbe_hr.setText(SocketSections().depthInput(c, kDepth)); },
-                  .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
+                          "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()}}
+            .assigns([](F& f, const C& c) { f.cbe_hr.setText(SocketSections().depthInput(c, kDepth)); })
+            .takesBack([](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }),
         PageInput{.id = kFrk,
                   .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                          "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                  .assign = [](F& f, const C& c) { f.edt_frk.setText(c.text(kFrk)); },
-                  .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrkCol]); }},
+                          "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+            .assigns([](F& f, const C& c) { f.edt_frk.setText(c.text(kFrk)); })
+            .takesBack([](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrkCol]); }),
         // The integrity cell shows the grade word or the index the form chose.
-        PageInput{.id = kForm, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
-                  .assign = [](F&, const C&) {},
-                  .takeBack = [](F& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); }},
+        PageInput{.id = kForm, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2}}
+            .assigns([](F&, const C&) {})
+            .takesBack([](F& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); }),
         PageInput{.id = kGrade,
-                  .row = {"岩体完整程度", "1", kResearch ? "2" : "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3},
-                  .assign =
-                      [](F& f, const C& c) {
-                        if (c.whole(kForm) != kByGrade) return;
-                        const auto g = static_cast<IntegrityGrade>(std::clamp(c.whole(kGrade), 1, 3) - 1);
-                        f.cbe_yswzcd.setText(IntegrityWord(g));
-                      }},
+                  .row = {"岩体完整程度", "1", kResearch ? "2" : "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3}}
+            .assigns([](F& f, const C& c) {
+                       if (c.whole(kForm) != kByGrade) return;
+                       const auto g = static_cast<IntegrityGrade>(std::clamp(c.whole(kGrade), 1, 3) - 1);
+                       f.cbe_yswzcd.setText(IntegrityWord(g));
+                     }),
         PageInput{.id = kIndex,
                   .row = {"岩体完整性指数", kResearch ? "0.56" : "0.46", "0.66", "0.10", "取值范围[0.35,1.00]", K::Real,
                           "岩体完整性指数不能小于0.35", 1, 1, 'd', OptionText::Fixed(2), 0.349999L, 1.0,
-                          "岩体完整性指数不能大于1"},
-                  .assign = [](F& f, const C& c) { if (c.whole(kForm) == kByIndex) f.cbe_yswzcd.setText(c.text(kIndex)); }},
+                          "岩体完整性指数不能大于1"}}
+            .assigns([](F& f, const C& c) { if (c.whole(kForm) == kByIndex) f.cbe_yswzcd.setText(c.text(kIndex)); }),
         PageInput{.id = kConcrete,
-                  .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
-                  .assign = [](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kConcrete))); },
-                  .takeBack =
-                      [](F& f, const TakenRow& row) {
-                        const std::string& concrete = row[kGradeCol];
-                        if (concrete.size() >= 3) TakeBackGrade(f.cbb_hnt, concrete);
-                      }},
+                  .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60}}
+            .assigns([](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kConcrete))); })
+            .takesBack([](F& f, const TakenRow& row) {
+                         const std::string& concrete = row[kGradeCol];
+                         if (concrete.size() >= 3) TakeBackGrade(f.cbb_hnt, concrete);
+                       }),
         PageInput{.id = kProcess,
-                  .row = {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4},
-                  .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kProcess) - 1); },
-                  .takeBack =
-                      [](F& f, const TakenRow& row) {
-                        for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
-                          if (row[kProcessCol] == kProcessesGZ[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
-                      }}};
+                  .row = {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4}}
+            .assigns([](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kProcess) - 1); })
+            .takesBack([](F& f, const TakenRow& row) {
+                         for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
+                           if (row[kProcessCol] == kProcessesGZ[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+                       })};
     if constexpr (!kResearch) {
-      return PageInputs<F>(std::move(socket));
+      return PageInputs<F>(std::move(shared));
     } else {
       // Circular piles have no method: the list keeps whatever it holds. The
       // run of the socket calculator, which has no method list, goes through
       // these inputs too and leaves the method alone.
       return PageInputs<F>(std::tuple_cat(
-          std::move(socket),
-          std::tuple{PageInput{
-              .id = kMethod,
-              .row = {"等效直径算法", "1", "2", "1", "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
-                      K::Integer, {}, 1, 8},
-              .assign =
-                  [](F& f, const C& c) {
-                    if (f.methods_ && SocketSections().type(c) != SectionType::Circular)
-                      f.methods_->setItemIndex(c.whole(kMethod) - 1);
-                  },
-              .takeBack =
-                  [](F& f, const TakenRow& row) {
-                    if (!f.methods_) return;
-                    for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
-                      if (row[kMethodCol] == kEquivalentMethodWords[i]) f.methods_->setItemIndex(static_cast<int>(i));
-                  }}}));
+          std::move(shared),
+          std::tuple{PageInput{.id = kMethod,
+                               .row = {"等效直径算法", "1", "2", "1",
+                                       "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
+                                       K::Integer, {}, 1, 8}}
+                         .assigns([](F& f, const C& c) {
+                           if (f.methods_ && SocketSections().type(c) != SectionType::Circular)
+                             f.methods_->setItemIndex(c.whole(kMethod) - 1);
+                         })
+                         .takesBack([](F& f, const TakenRow& row) {
+                           if (!f.methods_) return;
+                           for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+                             if (row[kMethodCol] == kEquivalentMethodWords[i]) f.methods_->setItemIndex(static_cast<int>(i));
+                         })}));
     }
   }();
   return inputs;
@@ -188,6 +183,10 @@ const PageInputs<GzSocketForm>& GzSocketForm::SocketPageInputs() {
 void GzSocketForm::writeRow(const OptimisationCombination& c, ResultRow& row) const {
   DeclaredColumnsRun::writeRow(c, row);
   if (methods_) row.setColor(last_->values.beyondCodeFlag == 1 ? colors::Red : colors::Default);
+}
+
+const PageInputs<GzSocketForm>& GzSocketForm::PageInputsOf(bool research) {
+  return research ? SocketPageInputs<true>() : SocketPageInputs<false>();
 }
 
 // The cells of a row from the values of the combination just calculated and
@@ -210,89 +209,90 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
         PageColumn{.id = kNumber, .shown = PileNumberColumn(),
                    .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
         PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                   .cell = [](const Calc& f, const Combination& c) { return ResultRow::word(SectionWord(Sections(f.methods_ != nullptr).type(c))); },
-                   .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-        PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.dText); },
+                   .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+            .writes([](const Calc& f, const Combination& c) { return ResultRow::word(SectionWord(Sections(f.methods_ != nullptr).type(c))); }),
+        PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                    .sort = Sorting::By("d"),
                    .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
-                                    "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-        PageColumn{.id = kCb, .shown = SecondSizeColumn(),
-                   .cell = [](const Calc& f, const Combination&) -> Cell {
-                     return circular(f) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.cText);
-                   }},
+                                    "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
+            .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.dText); }),
+        PageColumn{.id = kCb, .shown = SecondSizeColumn()}
+            .writes([](const Calc& f, const Combination&) -> Cell {
+              return circular(f) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.cText);
+            }),
         PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                   .cell = [](const Calc& f, const Combination&) {
-                     const Values& v = f.last_->values;
-                     return ResultRow::byPrecision(v.result.ra, v.precision);
-                   },
-                   .sort = Sorting::By("Ra"), .file = FileCell::At(11, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")},
+                   .sort = Sorting::By("Ra"), .file = FileCell::At(11, 7, kRight, 3, "桩承载力  ", " Ra(kN)   ")}
+            .writes([](const Calc& f, const Combination&) {
+              const Values& v = f.last_->values;
+              return ResultRow::byPrecision(v.result.ra, v.precision);
+            }),
         PageColumn{.id = kRc, .shown = ResultColumn::Plain("Rc(kN)", false),
-                   .cell = [](const Calc& f, const Combination&) {
-                     const Values& v = f.last_->values;
-                     return ResultRow::byPrecision(v.result.rc, v.precision);
-                   },
                    .sort = Sorting::By("Rc"),
                    .file = withMethods ? FileCell::At(14, 7, kRight, 3, "桩身强度  ", " Rc(kN)   ")
-                               : FileCell::At(14, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")},
+                               : FileCell::At(14, 7, kRight, 2, "桩身强度 ", " Rc(kN)  ")}
+            .writes([](const Calc& f, const Combination&) {
+              const Values& v = f.last_->values;
+              return ResultRow::byPrecision(v.result.rc, v.precision);
+            }),
         PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(mm)", true),
-                   .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); },
-                   .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")},
+                   .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", " hr(mm)   ")}
+            .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); }),
         PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
-                   .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                   .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
-        PageColumn{.id = kFormCol, .shown = ResultColumn::Plain("插值依据", true),
-                   .cell = [](const Calc&, const Combination& c) { return ResultRow::word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1"); }},
+                   .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")}
+            .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); }),
+        PageColumn{.id = kFormCol, .shown = ResultColumn::Plain("插值依据", true)}
+            .writes([](const Calc&, const Combination& c) { return ResultRow::word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1"); }),
         PageColumn{.id = kIntegrityCol, .shown = ResultColumn::Plain("完整程度", true),
-                   .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.integrityText); },
-                   .file = FileCell::At(5, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
+                   .file = FileCell::At(5, 8, kCentre, 2, "完整程度  ", "或 指 数  ")}
+            .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.integrityText); }),
         PageColumn{.id = kProcessCol, .shown = ResultColumn::Plain("成桩工艺", true),
-                   .cell = [](const Calc& f, const Combination&) {
-                     const int process = f.last_->values.processIndex;
-                     return ResultRow::word(process >= 0 && process < static_cast<int>(kProcessesGZ.size())
-                                                ? kProcessesGZ[static_cast<std::size_t>(process)].tableWord
-                                                : std::string_view());
-                   },
-                   .file = FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
+                   .file = FileCell::At(6, 8, kCentre, 2, "成    桩  ", "工    艺  ")}
+            .writes([](const Calc& f, const Combination&) {
+              const int process = f.last_->values.processIndex;
+              return ResultRow::word(process >= 0 && process < static_cast<int>(kProcessesGZ.size())
+                                         ? kProcessesGZ[static_cast<std::size_t>(process)].tableWord
+                                         : std::string_view());
+            }),
         PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("等效算法", true),
-                   .cell = [](const Calc& f, const Combination&) {
-                     if (!f.methods_) return ResultRow::word(kEquivalentMethodWords[0]);
-                     if (circular(f)) return ResultRow::word("-");
-                     const int method = std::clamp(f.last_->values.method, 0, 7);
-                     return ResultRow::word(kEquivalentMethodWords[static_cast<std::size_t>(method)]);
-                   },
-                   .file = FileCell::At(7, 8, kCentre, 2, "等效直径  ", "算    法  ")},
+                   .file = FileCell::At(7, 8, kCentre, 2, "等效直径  ", "算    法  ")}
+            .writes([](const Calc& f, const Combination&) {
+              if (!f.methods_) return ResultRow::word(kEquivalentMethodWords[0]);
+              if (circular(f)) return ResultRow::word("-");
+              const int method = std::clamp(f.last_->values.method, 0, 7);
+              return ResultRow::word(kEquivalentMethodWords[static_cast<std::size_t>(method)]);
+            }),
         PageColumn{.id = kDeq, .shown = ResultColumn::Plain("deq(mm)", true),
-                   .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.deq, 7, 0); },
-                   .file = FileCell::At(8, 6, kRight, 4, "等效直径  ", " deq(mm)  ")},
+                   .file = FileCell::At(8, 6, kRight, 4, "等效直径  ", " deq(mm)  ")}
+            .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.deq, 7, 0); }),
         PageColumn{.id = kRatio, .shown = ResultColumn::Plain("hr/deq", true),
-                   .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.r, 7, 2); },
-                   .file = FileCell::At(9, 8, kCentre, 2, "深 径 比  ", " hr/deq   ")},
+                   .file = FileCell::At(9, 8, kCentre, 2, "深 径 比  ", " hr/deq   ")}
+            .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.r, 7, 2); }),
         PageColumn{.id = kZeta, .shown = ResultColumn::Plain("ζr", true),
-                   .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.zetaR, 7, 4); },
-                   .file = FileCell::At(10, 7, kRight, 3, "综合系数  ", "  ζr     ")},
+                   .file = FileCell::At(10, 7, kRight, 3, "综合系数  ", "  ζr     ")}
+            .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.zetaR, 7, 4); }),
         PageColumn{.id = kGradeCol, .shown = ResultColumn::Plain("混凝土", true),
-                   .cell = [](const Calc& f, const Combination&) {
-                     const int grade = f.last_->values.gradeIndex;
-                     return ResultRow::typed(grade >= 0 && grade < static_cast<int>(kConcreteGrades.size())
-                                                 ? kConcreteGrades[static_cast<std::size_t>(grade)]
-                                                 : std::string_view());
-                   },
-                   .file = FileCell::At(12, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
+                   .file = FileCell::At(12, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")}
+            .writes([](const Calc& f, const Combination&) {
+              const int grade = f.last_->values.gradeIndex;
+              return ResultRow::typed(grade >= 0 && grade < static_cast<int>(kConcreteGrades.size())
+                                          ? kConcreteGrades[static_cast<std::size_t>(grade)]
+                                          : std::string_view());
+            }),
         // The ψc the calculation applied (0.60 from C40 whatever the process).
         PageColumn{.id = kPsiC, .shown = ResultColumn::Plain("ψc", true),
-                   .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.psiC, 3, 2); },
-                   .file = FileCell::At(13, 8, kCentre, 2, "工艺系数  ", "  ψc     ")},
+                   .file = FileCell::At(13, 8, kCentre, 2, "工艺系数  ", "  ψc     ")}
+            .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.psiC, 3, 2); }),
         last});
   };
   static const ResultColumns<Calc> socketColumns = make(false, PageColumn{.id = kLast, .shown = ResultColumn::Plain("备注", true, 64)});
   static const ResultColumns<Calc> researchColumns =
       make(true, PageColumn{.id = kLast, .shown = ResultColumn::Plain("合规判定", true),
-                            .cell = [](const Calc& f, const Combination&) {
-                              return ResultRow::word(VerdictText(f.last_->values.beyondCodeFlag == 1
-                                                                     ? Verdict::BeyondCode
-                                                                     : Verdict::Compliant));
-                            },
-                            .file = FileCell::At(15, 8, kCentre, 1, "计算结果 ", "合规判定 ")});
+                            .file = FileCell::At(15, 8, kCentre, 1, "计算结果 ", "合规判定 ")}
+                     .writes([](const Calc& f, const Combination&) {
+                       return ResultRow::word(VerdictText(f.last_->values.beyondCodeFlag == 1
+                                                              ? Verdict::BeyondCode
+                                                              : Verdict::Compliant));
+                     }));
   return research ? researchColumns : socketColumns;
 }
 

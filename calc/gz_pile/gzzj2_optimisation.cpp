@@ -42,8 +42,8 @@ const ResultColumns<LayeredRockForm>& Columns() {
         .tip = FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Qpk(kN)  "),
         .tipShare = FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")}},
       PageColumn{.id = kTotal, .shown = ResultColumn::Plain("Qrk(kN)", true),
-                 .cell = [](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); },
-                 .file = FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")});
+                 .file = FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")}
+          .writes([](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); }));
   return columns;
 }
 

@@ -10,7 +10,8 @@ namespace vk::gz_pile {
 
 namespace {
 
-constexpr int kIntact = 0, kFairlyIntact = 1, kFractured = 2;
+// The 较完整 and 较破碎 columns of the ζ tables, between which Kv blends.
+constexpr int kFairlyIntact = 1, kFractured = 2;
 
 // Where the table ends in the depth ratio, and the row that holds on beyond it.
 constexpr double kSoftLimit = 6, kHardLimit = 4;

@@ -63,24 +63,24 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 12),
       PageColumn{.id = kQgn, .shown = net("Qgn(kN)"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); },
-                 .file = FileCell::At(8, 7, kRight, 3, "下拉荷载  ", "Qgn(kN)   ")},
+                 .file = FileCell::At(8, 7, kRight, 3, "下拉荷载  ", "Qgn(kN)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); }),
       PageColumn{.id = kRaNet, .shown = net("Ra'(kN)"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); },
-                 .sort = Sorting::By("Ra'"), .file = FileCell::Loose(9, 7, kRight, 3, "净承载力  ", "Ra'(kN)  ")},
+                 .sort = Sorting::By("Ra'"), .file = FileCell::Loose(9, 7, kRight, 3, "净承载力  ", "Ra'(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); }),
       PageColumn{.id = kRaNetPercent, .shown = net("Ra'/Ra"),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.values();
-                   return ResultRow::fixed(v.raNetPercent, 7, netPercentDecimals(v.precision), "%");
-                 },
-                 .sort = Sorting::ByPercent("Ra'/Ra"), .file = FileCell::At(10, 7, kRight, 3, "净承载力  ", "占百分比  ")},
+                 .sort = Sorting::ByPercent("Ra'/Ra"), .file = FileCell::At(10, 7, kRight, 3, "净承载力  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.values();
+            return ResultRow::fixed(v.raNetPercent, 7, netPercentDecimals(v.precision), "%");
+          }),
       PageColumn{.id = kRemark, .shown = remark},
-      PageColumn{.id = kDowndragSwitch, .shown = hiddenSwitch,
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.values().downdragUsed() ? "1" : "0"); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }},
-      PageColumn{.id = kSideSwitch, .shown = hiddenSwitch,
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(f.values().sideUsed() ? "1" : "0"); },
-                 .takeBack = [](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); }}});
+      PageColumn{.id = kDowndragSwitch, .shown = hiddenSwitch}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::word(f.values().downdragUsed() ? "1" : "0"); })
+          .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }),
+      PageColumn{.id = kSideSwitch, .shown = hiddenSwitch}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::word(f.values().sideUsed() ? "1" : "0"); })
+          .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); })});
   return columns;
 }
 

@@ -85,62 +85,55 @@ const PageInputs<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::pageInputs() {
       // multiple of the diameter or of the short side, or millimetres).
       PageInput{.id = kDepth,
                 .row = {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
-                        {}},
-                .assign =
-                    [](F& f, const C& c) {
-                      f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
-                    },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      const SectionType type = SectionTypeOfWord(row[kSection]).value_or(SectionType::Rectangular);
-                      const double lr = DepthMetresOfCell(row[kHr], type, row[kDa], row[kCb]);
-                      f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
-                    }},
+                        {}}}
+          .assigns([](F& f, const C& c) {
+                     f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+                   })
+          .takesBack([](F& f, const TakenRow& row) {
+                       const SectionType type = SectionTypeOfWord(row[kSection]).value_or(SectionType::Rectangular);
+                       const double lr = DepthMetresOfCell(row[kHr], type, row[kDa], row[kCb]);
+                       f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
+                     }),
       PageInput{.id = kFrk,
                 .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign = [](F& f, const C& c) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, c.text(kFrk)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); }},
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+          .assigns([](F& f, const C& c) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, c.text(kFrk)); })
+          .takesBack([](F& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); }),
       PageInput{.id = kGrade,
-                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60},
-                .assign = [](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade))); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      const std::string& grade = row[kGradeCol];
-                      if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
-                    }},
+                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60}}
+          .assigns([](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade))); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       const std::string& grade = row[kGradeCol];
+                       if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
+                     }),
       PageInput{.id = kProcess,
-                .row = {"成桩工艺", "1", "2", "1", "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", K::Integer, {}, 1, 3},
-                .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kProcess) - 1); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
-                        if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
-                    }},
+                .row = {"成桩工艺", "1", "2", "1", "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", K::Integer, {}, 1, 3}}
+          .assigns([](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kProcess) - 1); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
+                         if (row[kProcessCol] == kProcessesJGJ94[i].tableWord) f.cbb_czgy.setItemIndex(static_cast<int>(i));
+                     }),
       // A circle's method stays as it is; its row shows none.
       PageInput{.id = kMethod,
                 .row = {"等效直径算法", "1", "2", "1",
-                        "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8", K::Integer, {}, 1, 8},
-                .assign =
-                    [](F& f, const C& c) {
-                      if (Sections().type(c) != SectionType::Circular) f.cbb_deqcheck.setItemIndex(c.whole(kMethod) - 1);
-                    },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
-                        if (row[kMethodCol] == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
-                    }},
+                        "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8", K::Integer, {}, 1, 8}}
+          .assigns([](F& f, const C& c) {
+                     if (Sections().type(c) != SectionType::Circular) f.cbb_deqcheck.setItemIndex(c.whole(kMethod) - 1);
+                   })
+          .takesBack([](F& f, const TakenRow& row) {
+                       for (std::size_t i = 0; i < kEquivalentMethodWords.size(); ++i)
+                         if (row[kMethodCol] == kEquivalentMethodWords[i]) f.cbb_deqcheck.setItemIndex(static_cast<int>(i));
+                     }),
       // A circle's basis is the row's first value. After the basis, the
       // run's one layer with automatic coefficients.
       PageInput{.id = kBasis,
-                .row = {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2},
-                .assign = [](F& f, const C& c) { f.cbb_JmApU.setItemIndex(c.whole(kBasis) - 1); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      if (row[kBasisCol] == "原始截面") f.cbb_JmApU.setItemIndex(0);
-                      if (row[kBasisCol] == "虚拟圆形") f.cbb_JmApU.setItemIndex(1);
-                      f.chooseOneAutomaticLayer();
-                    }},
+                .row = {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2}}
+          .assigns([](F& f, const C& c) { f.cbb_JmApU.setItemIndex(c.whole(kBasis) - 1); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       if (row[kBasisCol] == "原始截面") f.cbb_JmApU.setItemIndex(0);
+                       if (row[kBasisCol] == "虚拟圆形") f.cbb_JmApU.setItemIndex(1);
+                       f.chooseOneAutomaticLayer();
+                     }),
   });
   return inputs;
 }
@@ -173,96 +166,105 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(), .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+          .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
       // A rectangle's sides as the calculation wrote them again, else as typed.
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_->values;
-                   return v.sidesOrdered ? ResultRow::general(v.section.d) : ResultRow::typed(v.firstSizeText);
-                 },
                  .sort = Sorting::By("d"),
                  .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
-                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   const Values& v = f.last_->values;
-                   if (v.sidesOrdered) return ResultRow::general(v.section.c);
-                   return circular(f) ? ResultRow::word("-") : ResultRow::typed(v.secondSizeText);
-                 }},
+                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.last_->values;
+            return v.sidesOrdered ? ResultRow::general(v.section.d) : ResultRow::typed(v.firstSizeText);
+          }),
+      PageColumn{.id = kCb, .shown = SecondSizeColumn()}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            const Values& v = f.last_->values;
+            if (v.sidesOrdered) return ResultRow::general(v.section.c);
+            return circular(f) ? ResultRow::word("-") : ResultRow::typed(v.secondSizeText);
+          }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); },
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(17, 7, kRight, 3, "桩承载力  ", "Ra(kN)    ")},
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(17, 7, kRight, 3, "桩承载力  ", "Ra(kN)    ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); }),
       PageColumn{.id = kRaz, .shown = ResultColumn::Plain("Raz(kN)", false, 80),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_->values.raz), 10, 0); },
-                 .sort = Sorting::By("Raz"), .file = FileCell::At(20, 7, kRight, 3, "桩承载力  ", "Raz(kN)   ")},
-      PageColumn{.id = kHr, .shown = detail("hr(mm)"), .cell = [](const Calc&, const Combination& c) { return Sections().depthCell(c, kDepth); },
-                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
+                 .sort = Sorting::By("Raz"), .file = FileCell::At(20, 7, kRight, 3, "桩承载力  ", "Raz(kN)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_->values.raz), 10, 0); }),
+      PageColumn{.id = kHr, .shown = detail("hr(mm)"),
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")}
+          .writes([](const Calc&, const Combination& c) { return Sections().depthCell(c, kDepth); }),
       PageColumn{.id = kFrkCol, .shown = detail("frk(MPa)"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); },
-                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); }),
       PageColumn{.id = kProcessCol, .shown = detail("成桩工艺"),
-                 .cell = [](const Calc& f, const Combination&) {
-                   return ResultRow::word(kProcessesJGJ94[static_cast<std::size_t>(f.last_->values.processIndex)].tableWord);
-                 },
-                 .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
+                 .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")}
+          .writes([](const Calc& f, const Combination&) {
+            return ResultRow::word(kProcessesJGJ94[static_cast<std::size_t>(f.last_->values.processIndex)].tableWord);
+          }),
       // A circle has no equivalent diameter method.
       PageColumn{.id = kMethodCol, .shown = detail("等效算法"),
-                 .cell = [](const Calc& f, const Combination&) {
-                   return ResultRow::word(circular(f) ? "-"
-                                                      : kEquivalentMethodWords[static_cast<std::size_t>(f.last_->values.method)]);
-                 },
-                 .file = FileCell::At(6, 8, kCentre, 2, "等效直径  ", "算    法  ")},
-      PageColumn{.id = kDeq, .shown = detail("deq(mm)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.deq, 7, 0); },
-                 .file = FileCell::At(7, 8, kCentre, 2, "等效直径  ", " deq(mm)  ")},
-      PageColumn{.id = kRatio, .shown = detail("hr/deq"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).ratio, 10, 2); },
-                 .file = FileCell::At(8, 6, kRight, 4, "深 径 比  ", " hr/deq   ")},
+                 .file = FileCell::At(6, 8, kCentre, 2, "等效直径  ", "算    法  ")}
+          .writes([](const Calc& f, const Combination&) {
+            return ResultRow::word(circular(f) ? "-"
+                                               : kEquivalentMethodWords[static_cast<std::size_t>(f.last_->values.method)]);
+          }),
+      PageColumn{.id = kDeq, .shown = detail("deq(mm)"),
+                 .file = FileCell::At(7, 8, kCentre, 2, "等效直径  ", " deq(mm)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.deq, 7, 0); }),
+      PageColumn{.id = kRatio, .shown = detail("hr/deq"),
+                 .file = FileCell::At(8, 6, kRight, 4, "深 径 比  ", " hr/deq   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).ratio, 10, 2); }),
       PageColumn{.id = kBasisCol, .shown = detail("截面取值"),
-                 .cell = [](const Calc& f, const Combination&) {
-                   return ResultRow::word(!circular(f) && f.last_->values.basis == 1 ? "虚拟圆形" : "原始截面");
-                 },
-                 .file = FileCell::At(9, 8, kCentre, 2, "截面计算  ", "取值依据  ")},
-      PageColumn{.id = kZs, .shown = detail("ζs"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zs, 10, 4); }, .file = FileCell::Loose(10, 8, kCentre, 2, "侧阻系数  ", "  ζs      ")},
-      PageColumn{.id = kQrs, .shown = detail("Qrs(kN)"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).qrs, 10, 0); },
-                 .file = FileCell::Loose(11, 7, kRight, 3, "极限侧阻  ", "Qsr(kN)  ")},
+                 .file = FileCell::At(9, 8, kCentre, 2, "截面计算  ", "取值依据  ")}
+          .writes([](const Calc& f, const Combination&) {
+            return ResultRow::word(!circular(f) && f.last_->values.basis == 1 ? "虚拟圆形" : "原始截面");
+          }),
+      PageColumn{.id = kZs, .shown = detail("ζs"), .file = FileCell::Loose(10, 8, kCentre, 2, "侧阻系数  ", "  ζs      ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zs, 10, 4); }),
+      PageColumn{.id = kQrs, .shown = detail("Qrs(kN)"),
+                 .file = FileCell::Loose(11, 7, kRight, 3, "极限侧阻  ", "Qsr(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).qrs, 10, 0); }),
       PageColumn{.id = kSideShare, .shown = detail("侧阻占比"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(top(f).share, 10); },
-                 .file = FileCell::At(12, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
-      PageColumn{.id = kZp, .shown = detail("ζp"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zp, 10, 4); }, .file = FileCell::Loose(13, 8, kCentre, 2, "端阻系数  ", "  ζp      ")},
+                 .file = FileCell::At(12, 6, kRight, 4, "极限侧阻  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::percent(top(f).share, 10); }),
+      PageColumn{.id = kZp, .shown = detail("ζp"), .file = FileCell::Loose(13, 8, kCentre, 2, "端阻系数  ", "  ζp      ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zp, 10, 4); }),
       PageColumn{.id = kQrp, .shown = detail("Qrp(kN)"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrp, 10, 0); },
-                 .file = FileCell::Loose(14, 7, kRight, 3, "极限端阻  ", "Qpr(kN)  ")},
+                 .file = FileCell::Loose(14, 7, kRight, 3, "极限端阻  ", "Qpr(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrp, 10, 0); }),
       PageColumn{.id = kTipShare, .shown = detail("端阻占比"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(100 - top(f).share, 10); },
-                 .file = FileCell::At(15, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
+                 .file = FileCell::At(15, 6, kRight, 4, "极限端阻  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::percent(100 - top(f).share, 10); }),
       PageColumn{.id = kQrk, .shown = detail("Qrk(kN)"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrk, 10, 0); },
-                 .file = FileCell::Loose(16, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)   ")},
-      PageColumn{.id = kZr, .shown = detail("ζr"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaRz, 7, 4); }, .file = FileCell::Loose(18, 8, kCentre, 2, "综合系数  ", "ζr      ")},
+                 .file = FileCell::Loose(16, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrk, 10, 0); }),
+      PageColumn{.id = kZr, .shown = detail("ζr"), .file = FileCell::Loose(18, 8, kCentre, 2, "综合系数  ", "ζr      ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaRz, 7, 4); }),
       PageColumn{.id = kQrkz, .shown = detail("Qrkz(kN)"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(2 * shown(f, f.last_->values.raz), 10, 0); },
-                 .file = FileCell::Loose(19, 7, kRight, 3, "嵌岩阻力  ", "Qrkz(kN)   ")},
+                 .file = FileCell::Loose(19, 7, kRight, 3, "嵌岩阻力  ", "Qrkz(kN)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(2 * shown(f, f.last_->values.raz), 10, 0); }),
       PageColumn{.id = kRaRaz, .shown = ResultColumn::Plain("Ra/Raz", false, 80),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_->values;
-                   return ResultRow::percent(100 * shown(f, v.ra) / shown(f, v.raz), 10);
-                 },
-                 .sort = Sorting::ByPercent("Ra/Raz"), .file = FileCell::Loose(21, 6, kRight, 4, "两者比较  ", "Ra/Raz   ")},
+                 .sort = Sorting::ByPercent("Ra/Raz"), .file = FileCell::Loose(21, 6, kRight, 4, "两者比较  ", "Ra/Raz   ")}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.last_->values;
+            return ResultRow::percent(100 * shown(f, v.ra) / shown(f, v.raz), 10);
+          }),
       PageColumn{.id = kGradeCol, .shown = detail("混凝土"),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_->values;
-                   return ResultRow::typed(v.gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)] : "");
-                 },
-                 .file = FileCell::At(22, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")},
-      PageColumn{.id = kPsi, .shown = detail("ψc"), .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.psiC, 10, 2); }, .file = FileCell::Loose(23, 8, kCentre, 2, "工艺系数  ", "  ψc      ")},
+                 .file = FileCell::At(22, 8, kCentre, 2, "桩混凝土  ", "强度等级  ")}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.last_->values;
+            return ResultRow::typed(v.gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)] : "");
+          }),
+      PageColumn{.id = kPsi, .shown = detail("ψc"), .file = FileCell::Loose(23, 8, kCentre, 2, "工艺系数  ", "  ψc      ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.psiC, 10, 2); }),
       PageColumn{.id = kRc, .shown = ResultColumn::Plain("Rc(kN)", false),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.rc, f.last_->values.precision); },
-                 .sort = Sorting::By("Rc"), .file = FileCell::Loose(24, 7, kRight, 3, "桩身强度  ", "Rc(kN)   ")},
-      PageColumn{.id = kHardness, .shown = detail("坚硬程度"), .cell = [](const Calc& f, const Combination&) { return ResultRow::word(top(f).hardness); }, .file = FileCell::At(25, 8, kCentre, 2, "岩石坚硬  ", "程    度  ")},
+                 .sort = Sorting::By("Rc"), .file = FileCell::Loose(24, 7, kRight, 3, "桩身强度  ", "Rc(kN)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.rc, f.last_->values.precision); }),
+      PageColumn{.id = kHardness, .shown = detail("坚硬程度"), .file = FileCell::At(25, 8, kCentre, 2, "岩石坚硬  ", "程    度  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::word(top(f).hardness); }),
       // The section alone decides here: every non-circular pile is beyond the code.
       PageColumn{.id = kVerdict, .shown = detail("合规判定"),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(circular(f) ? "合规" : "超规"); },
-                 .file = FileCell::At(26, 8, kCentre, 1, "计算结果 ", "合规判定 ")}});
+                 .file = FileCell::At(26, 8, kCentre, 1, "计算结果 ", "合规判定 ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::word(circular(f) ? "合规" : "超规"); })});
   return columns;
 }
 

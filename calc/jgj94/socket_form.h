@@ -56,19 +56,18 @@ const PageInputs<Jgj94SocketForm>& Jgj94SocketForm::SocketPageInputs() {
       CircularSocketInputs<kRowD, kD, kHr, kFrk>(),
       std::tuple{
           PageInput{.id = kRowGrade,
-                    .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", RangeKind::ConcreteGrade, {}, 25, 60},
-                    .assign = [](F& f, const C& c) { f.cbe_hnt.setItemIndex(GradeItem(c.whole(kRowGrade))); },
-                    .takeBack = [](F& f, const TakenRow& row) { TakeBackGrade(f.cbe_hnt, row[kGradeColumn]); }},
+                    .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", RangeKind::ConcreteGrade, {}, 25, 60}}
+              .assigns([](F& f, const C& c) { f.cbe_hnt.setItemIndex(GradeItem(c.whole(kRowGrade))); })
+              .takesBack([](F& f, const TakenRow& row) { TakeBackGrade(f.cbe_hnt, row[kGradeColumn]); }),
           // A process is taken back by the word its cell shows.
           PageInput{.id = kRowProcess,
-                    .row = {"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer, {}, 1, 3},
-                    .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kRowProcess) - 1); },
-                    .takeBack =
-                        [](F& f, const TakenRow& row) {
-                          std::vector<std::string> words;
-                          for (const PilingProcess& p : f.processes()) words.emplace_back(p.tableWord);
-                          TakeBackItemByWord(f.cbb_czgy, row[kProcessColumn], words);
-                        }},
+                    .row = {"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer, {}, 1, 3}}
+              .assigns([](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kRowProcess) - 1); })
+              .takesBack([](F& f, const TakenRow& row) {
+                           std::vector<std::string> words;
+                           for (const PilingProcess& p : f.processes()) words.emplace_back(p.tableWord);
+                           TakeBackItemByWord(f.cbb_czgy, row[kProcessColumn], words);
+                         }),
       }));
   return inputs;
 }
@@ -87,7 +86,6 @@ struct SocketColumns {
   static constexpr std::string_view kCircle = "圆  桩";
   static auto Diameter(int width) {
     return PageColumn{.id = kD, .shown = ResultColumn{"d(mm)", width, 70, false},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); },
                       .sort = Sorting::By("d"),
                       .file = FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
                                          // The word's display width, measured once.
@@ -95,60 +93,61 @@ struct SocketColumns {
                                          line.field(kCircle, shown, 8, FieldAlign::Centre, 2);
                                          line.field(CellOf(cells, kD), 6, FieldAlign::Right, 4);
                                        }),
-                                       "桩身截面  桩身直径  ", "类    型    d(mm)   ")};
+                                       "桩身截面  桩身直径  ", "类    型    d(mm)   ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); });
   }
   // Ra's second heading is the page's: some print it a column short.
   static auto Ra(int width, int place, std::string heading2) {
     return PageColumn{.id = kRa, .shown = ResultColumn{"Ra(kN)", width, 70, false},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); },
-                      .sort = Sorting::By("Ra"), .file = FileCell::Loose(place, 7, FieldAlign::Right, 3, "桩承载力  ", std::move(heading2))};
+                      .sort = Sorting::By("Ra"), .file = FileCell::Loose(place, 7, FieldAlign::Right, 3, "桩承载力  ", std::move(heading2))}
+               .writes([](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); });
   }
   // Rc ends a file line, under a heading printed a column short.
   static auto Rc(int width, int place) {
     return PageColumn{.id = kRc, .shown = ResultColumn{"Rc(kN)", width, 70, false},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); },
-                      .sort = Sorting::By("Rc"), .file = FileCell::Loose(place, 7, FieldAlign::Right, 2, "桩身强度 ", "Rc(kN)  ")};
+                      .sort = Sorting::By("Rc"), .file = FileCell::Loose(place, 7, FieldAlign::Right, 2, "桩身强度 ", "Rc(kN)  ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); });
   }
   static auto Hr(int width) {
     return PageColumn{.id = kHr, .shown = ResultColumn{"hr(mm)", width, 70, true},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); },
-                      .file = FileCell::At(2, 6, FieldAlign::Right, 4, "嵌岩深度  ", " hr(mm)   ")};
+                      .file = FileCell::At(2, 6, FieldAlign::Right, 4, "嵌岩深度  ", " hr(mm)   ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); });
   }
   // frk as typed is the field's: the values keep its number, and its text
   // too would cost every combination of a run a copy.
   static auto Frk(int width) {
     return PageColumn{.id = kFrk, .shown = ResultColumn{"frk(MPa)", width, 70, true},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                      .file = FileCell::At(3, 6, FieldAlign::Right, 4, "岩石强度  ", "frk(MPa)  ")};
+                      .file = FileCell::At(3, 6, FieldAlign::Right, 4, "岩石强度  ", "frk(MPa)  ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); });
   }
   static auto Grade(int id, int width, int place) {
     return PageColumn{.id = id, .shown = ResultColumn{"混凝土", width, 70, true},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); },
-                      .file = FileCell::At(place, 6, FieldAlign::Right, 4, "桩混凝土  ", "强度等级  ")};
+                      .file = FileCell::At(place, 6, FieldAlign::Right, 4, "桩混凝土  ", "强度等级  ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); });
   }
   static auto Process(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"成桩工艺", width, 70, true},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); },
-                      .file = FileCell::At(4, 8, FieldAlign::Centre, 2, "成    桩  ", "工    艺  ")};
+                      .file = FileCell::At(4, 8, FieldAlign::Centre, 2, "成    桩  ", "工    艺  ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); });
   }
   // hr/d as the calculation formed it from the depth it read, before any
   // clamp: a multiple's text has one decimal, so a range value between two
   // is computed, and shown, as the multiple written.
   static auto Ratio(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"hr/d", width, 70, true},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::fixed(f.values().typedRatio, 10, 2); },
-                      .file = FileCell::At(5, 6, FieldAlign::Right, 4, "深 径 比  ", "  hr/d    ")};
+                      .file = FileCell::At(5, 6, FieldAlign::Right, 4, "深 径 比  ", "  hr/d    ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::fixed(f.values().typedRatio, 10, 2); });
   }
   static auto Psi(int id, int width, int place) {
     return PageColumn{.id = id, .shown = ResultColumn{"ψc", width, 70, true},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); },
-                      .file = FileCell::Loose(place, 6, FieldAlign::Right, 4, "工艺系数  ", "  ψc      ")};
+                      .file = FileCell::Loose(place, 6, FieldAlign::Right, 4, "工艺系数  ", "  ψc      ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); });
   }
   // ζr of the socket resistance, after hr/d (the pages without split resistances).
   static auto Zeta(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"ζr", width, 70, true},
-                      .cell = [](const F& f, const Combination&) { return ResultRow::fixed(f.values().zetaR, 7, 4); },
-                      .file = FileCell::Loose(6, 7, FieldAlign::Right, 3, "综合系数  ", "  ζr      ")};
+                      .file = FileCell::Loose(6, 7, FieldAlign::Right, 3, "综合系数  ", "  ζr      ")}
+               .writes([](const F& f, const Combination&) { return ResultRow::fixed(f.values().zetaR, 7, 4); });
   }
 };
 

@@ -55,21 +55,19 @@ const PageInputs<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::pageInputs() {
       SectionInput<&Sections, kSection, kDa, kCb>(),
       // A negative depth is left to the calculation's own check.
       PageInput{.id = kDepth,
-                .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
-                .assign =
-                    [](F& f, const C& c) {
-                      f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
-                    },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      f.chooseOneInterpolatedLayer();
-                      f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]);
-                    }},
+                .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}}}
+          .assigns([](F& f, const C& c) {
+                     f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+                   })
+          .takesBack([](F& f, const TakenRow& row) {
+                       f.chooseOneInterpolatedLayer();
+                       f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]);
+                     }),
       PageInput{.id = kFrk,
                 .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign = [](F& f, const C& c) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, c.text(kFrk)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); }},
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+          .assigns([](F& f, const C& c) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, c.text(kFrk)); })
+          .takesBack([](F& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); }),
   });
   return inputs;
 }
@@ -90,47 +88,48 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
-                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+          .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); }),
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
                  .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
-                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
-                 .cell = [](const Calc& f, const Combination&) -> ResultRow::Cell {
-                   const Values& v = f.last_->values;
-                   return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
-                 }},
+                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
+      PageColumn{.id = kCb, .shown = SecondSizeColumn()}
+          .writes([](const Calc& f, const Combination&) -> ResultRow::Cell {
+            const Values& v = f.last_->values;
+            return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
+          }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.precisionItem()); },
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(10, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(10, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.precisionItem()); }),
       PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(m)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); },
-                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); }),
       PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); },
-                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); }),
       PageColumn{.id = kQsr, .shown = ResultColumn::Plain("Qsr(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qsr, 15, 0); },
-                 .file = FileCell::At(5, 7, kRight, 3, "极限侧阻  ", " Qsr(kN)  ")},
+                 .file = FileCell::At(5, 7, kRight, 3, "极限侧阻  ", " Qsr(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qsr, 15, 0); }),
       PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_->values;
-                   return ResultRow::percent(100 * v.qsr / v.qu, 15);
-                 },
-                 .file = FileCell::At(6, 6, kRight, 4, "极限侧阻  ", "占百分比  ")},
+                 .file = FileCell::At(6, 6, kRight, 4, "极限侧阻  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.last_->values;
+            return ResultRow::percent(100 * v.qsr / v.qu, 15);
+          }),
       PageColumn{.id = kQpr, .shown = ResultColumn::Plain("Qpr(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qpr, 15, 0); },
-                 .file = FileCell::At(7, 7, kRight, 3, "极限端阻  ", " Qpr(kN)  ")},
+                 .file = FileCell::At(7, 7, kRight, 3, "极限端阻  ", " Qpr(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qpr, 15, 0); }),
       PageColumn{.id = kTipShare, .shown = ResultColumn::Plain("端阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_->values;
-                   return ResultRow::percent(100 * v.qpr / v.qu, 15);
-                 },
-                 .file = FileCell::At(8, 6, kRight, 4, "极限端阻  ", "占百分比  ")},
+                 .file = FileCell::At(8, 6, kRight, 4, "极限端阻  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.last_->values;
+            return ResultRow::percent(100 * v.qpr / v.qu, 15);
+          }),
       PageColumn{.id = kQu, .shown = ResultColumn::Plain("Qrk(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qu, 15, 0); },
-                 .file = FileCell::At(9, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")},
+                 .file = FileCell::At(9, 7, kRight, 3, "嵌岩阻力  ", " Qrk(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qu, 15, 0); }),
       PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}}});
   return columns;
 }

@@ -77,46 +77,41 @@ const PageInputs<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::pageInputs() {
       SectionInput<&Sections, kSection, kDa, kCb>(),
       // A negative depth is left to the calculation, which names the layer.
       PageInput{.id = kDepth,
-                .row = {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}},
-                .assign =
-                    [](F& f, const C& c) {
-                      f.StringGrid_YC1.setCell(rc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
-                    },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      f.cbb_yanchengshu.setItemIndex(0);
-                      f.cbb_chezhuxishu.setItemIndex(1);
-                      f.StringGrid_YC1.setCell(rc::kLr, 0, row[kHr]);
-                    }},
+                .row = {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}}}
+          .assigns([](F& f, const C& c) {
+                     f.StringGrid_YC1.setCell(rc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+                   })
+          .takesBack([](F& f, const TakenRow& row) {
+                       f.cbb_yanchengshu.setItemIndex(0);
+                       f.cbb_chezhuxishu.setItemIndex(1);
+                       f.StringGrid_YC1.setCell(rc::kLr, 0, row[kHr]);
+                     }),
       PageInput{.id = kFrk,
                 .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign = [](F& f, const C& c) { f.StringGrid_YC1.setCell(rc::kFrk, 0, c.text(kFrk)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.StringGrid_YC1.setCell(rc::kFrk, 0, row[kFrkCol]); }},
-      PageInput{.id = kWeathering, .row = {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2},
-                .assign =
-                    [](F& f, const C& c) {
-                      f.StringGrid_YC1.setCell(rc::kWeathering, 0, kWeatheringWords[c.whole(kWeathering) - 1]);
-                    },
-                .takeBack = [](F& f, const TakenRow& row) { f.StringGrid_YC1.setCell(rc::kWeathering, 0, row[kWeatheringCol]); }},
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+          .assigns([](F& f, const C& c) { f.StringGrid_YC1.setCell(rc::kFrk, 0, c.text(kFrk)); })
+          .takesBack([](F& f, const TakenRow& row) { f.StringGrid_YC1.setCell(rc::kFrk, 0, row[kFrkCol]); }),
+      PageInput{.id = kWeathering, .row = {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2}}
+          .assigns([](F& f, const C& c) {
+                     f.StringGrid_YC1.setCell(rc::kWeathering, 0, kWeatheringWords[c.whole(kWeathering) - 1]);
+                   })
+          .takesBack([](F& f, const TakenRow& row) { f.StringGrid_YC1.setCell(rc::kWeathering, 0, row[kWeatheringCol]); }),
       // The integrity cell shows the grade word or the index the basis chose.
-      PageInput{.id = kBasis, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
-                .assign = [](F& f, const C& c) { f.cbb_chazhiyiju.setItemIndex(c.whole(kBasis) - 1); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(row[kBasisCol])) - 1);
-                      f.StringGrid_YC1.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
-                    }},
-      PageInput{.id = kGrade, .row = {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5},
-                .assign =
-                    [](F& f, const C& c) {
-                      if (c.value(kBasis) == 1) f.StringGrid_YC1.setCell(rc::kGrade, 0, kGradeWords[c.whole(kGrade) - 1]);
-                    }},
+      PageInput{.id = kBasis, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2}}
+          .assigns([](F& f, const C& c) { f.cbb_chazhiyiju.setItemIndex(c.whole(kBasis) - 1); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(row[kBasisCol])) - 1);
+                       f.StringGrid_YC1.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
+                     }),
+      PageInput{.id = kGrade, .row = {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5}}
+          .assigns([](F& f, const C& c) {
+                     if (c.value(kBasis) == 1) f.StringGrid_YC1.setCell(rc::kGrade, 0, kGradeWords[c.whole(kGrade) - 1]);
+                   }),
       PageInput{.id = kIndex,
                 .row = {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围(0.00,1.00]", K::Real, "岩体完整性指数不能为负值或0",
                         1, 1, 'd', OptionText::Fixed(2), std::numeric_limits<double>::denorm_min(), 1.0,
-                        "岩体完整性指数不能大于1"},
-                .assign = [](F& f, const C& c) { if (c.value(kBasis) == 2) f.StringGrid_YC1.setCell(rc::kKv, 0, c.text(kIndex)); }},
+                        "岩体完整性指数不能大于1"}}
+          .assigns([](F& f, const C& c) { if (c.value(kBasis) == 2) f.StringGrid_YC1.setCell(rc::kKv, 0, c.text(kIndex)); }),
   });
   return inputs;
 }
@@ -186,91 +181,93 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); },
-                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+          .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); }),
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
                  .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
-                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   const HighwayPile& p = f.last_->values;
-                   return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
-                 }},
+                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
+      PageColumn{.id = kCb, .shown = SecondSizeColumn()}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            const HighwayPile& p = f.last_->values;
+            return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
+          }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.result.ra, f.last_->values.precision); },
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(16, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")},
-      PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(m)", true), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); },
-                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")},
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(16, 7, kRight, 2, "桩承载力 ", " Ra(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.result.ra, f.last_->values.precision); }),
+      PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(m)", true),
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(m)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); }),
       PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).frk); },
-                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).frk); }),
       PageColumn{.id = kWeatheringCol, .shown = ResultColumn::Plain("风化程度", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); },
-                 .file = FileCell::At(5, 7, kRight, 3, "岩石风化  ", "程    度  ")},
-      PageColumn{.id = kBasisCol, .shown = ResultColumn::Plain("插值依据", true),
-                 .cell = [](const Calc&, const Combination& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }},
+                 .file = FileCell::At(5, 7, kRight, 3, "岩石风化  ", "程    度  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); }),
+      PageColumn{.id = kBasisCol, .shown = ResultColumn::Plain("插值依据", true)}
+          .writes([](const Calc&, const Combination& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }),
       PageColumn{.id = kIntegrity, .shown = ResultColumn::Plain("完整程度", true),
-                 .cell = [](const Calc& f, const Combination& c) {
-                   const HighwayRockRow& l = layer(f);
-                   return ResultRow::typed(static_cast<int>(c.value(kBasis)) == 1 ? l.grade : l.kv);
-                 },
-                 .file = FileCell::At(6, 8, kCentre, 2, "完整程度  ", "或 指 数  ")},
+                 .file = FileCell::At(6, 8, kCentre, 2, "完整程度  ", "或 指 数  ")}
+          .writes([](const Calc& f, const Combination& c) {
+            const HighwayRockRow& l = layer(f);
+            return ResultRow::typed(static_cast<int>(c.value(kBasis)) == 1 ? l.grade : l.kv);
+          }),
       PageColumn{.id = kC1, .shown = ResultColumn::Plain("系数 c1", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); },
-                 .file = FileCell::At(7, 8, kCentre, 2, "端阻系数  ", "   c1     ")},
+                 .file = FileCell::At(7, 8, kCentre, 2, "端阻系数  ", "   c1     ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); }),
       PageColumn{.id = kC2, .shown = ResultColumn::Plain("系数 c2", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); },
-                 .file = FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")},
+                 .file = FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); }),
       PageColumn{.id = kSide_, .shown = ResultColumn::Plain("Qsr(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.sumRria, 15, 0); },
-                 .file = FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")},
+                 .file = FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.sumRria, 15, 0); }),
       // The rock side's share is what the tip's and the soil's leave of 100
       // as they are written; without the soil, what the tip leaves.
       PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   const HighwayResult& res = f.last_->values.result;
-                   const double total = capacity(f);
-                   if (!hasShares(total)) return ResultRow::word("-");
-                   if (!f.overburden_) return ResultRow::percent((1 - res.tip / total) * 100, 15);
-                   const double tipShare = 100 * res.tip / total, soilShare = 100 * soilSide(f) / total;
-                   return ResultRow::percent((100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0), 15);
-                 },
-                 .file = FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  ")},
+                 .file = FileCell::At(10, 6, kRight, 4, "嵌岩侧阻  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            const HighwayResult& res = f.last_->values.result;
+            const double total = capacity(f);
+            if (!hasShares(total)) return ResultRow::word("-");
+            if (!f.overburden_) return ResultRow::percent((1 - res.tip / total) * 100, 15);
+            const double tipShare = 100 * res.tip / total, soilShare = 100 * soilSide(f) / total;
+            return ResultRow::percent((100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0), 15);
+          }),
       PageColumn{.id = kTip, .shown = ResultColumn::Plain("Qpr(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.tip, 15, 0); },
-                 .file = FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  ")},
+                 .file = FileCell::At(11, 7, kRight, 3, "嵌岩端阻  ", " Rpa(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.tip, 15, 0); }),
       PageColumn{.id = kTipShare, .shown = ResultColumn::Plain("端阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   const double total = capacity(f);
-                   return hasShares(total) ? ResultRow::percent(100 * f.last_->values.result.tip / total, 15)
-                                           : ResultRow::word("-");
-                 },
-                 .file = FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")},
+                 .file = FileCell::At(12, 6, kRight, 4, "嵌岩端阻  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            const double total = capacity(f);
+            return hasShares(total) ? ResultRow::percent(100 * f.last_->values.result.tip / total, 15)
+                                    : ResultRow::word("-");
+          }),
       PageColumn{.id = kSocket, .shown = ResultColumn::Plain("Qrk(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.socketTotal, 15, 0); },
-                 .file = FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Rra(kN)  ")},
+                 .file = FileCell::At(13, 7, kRight, 3, "嵌岩阻力  ", " Rra(kN)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.socketTotal, 15, 0); }),
       PageColumn{.id = kSoil, .shown = ResultColumn::Plain("Rsk(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   return f.overburden_ ? ResultRow::fixed(soilSide(f), 15, 0) : ResultRow::word("-");
-                 },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   f.cbb_tuchengshu.setItemIndex(row[kSoil] == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
-                 },
                  .file = FileCell::Custom(14, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     soilField(line, cells, kSoil, 7);
                                   }),
-                                  "土侧阻力  ", " Rsk(kN)  ")},
+                                  "土侧阻力  ", " Rsk(kN)  ")}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            return f.overburden_ ? ResultRow::fixed(soilSide(f), 15, 0) : ResultRow::word("-");
+          })
+          .takesBack([](Calc& f, const TakenRow& row) {
+           f.cbb_tuchengshu.setItemIndex(row[kSoil] == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
+         }),
       PageColumn{.id = kSoilShare, .shown = ResultColumn::Plain("土侧阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   const double total = capacity(f);
-                   return f.overburden_ && hasShares(total) ? ResultRow::percent(100 * soilSide(f) / total, 15)
-                                                            : ResultRow::word("-");
-                 },
                  .file = FileCell::Custom(15, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     soilField(line, cells, kSoilShare, 6);
                                   }),
-                                  "土侧阻力  ", "占百分比  ")},
+                                  "土侧阻力  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            const double total = capacity(f);
+            return f.overburden_ && hasShares(total) ? ResultRow::percent(100 * soilSide(f) / total, 15)
+                                                     : ResultRow::word("-");
+          }),
       PageColumn{.id = kRemark, .shown = [] {
                    ResultColumn remark = ResultColumn::Plain("备注", true);
                    remark.centred = false;

@@ -130,36 +130,34 @@ const PageInputs<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::pageInputs() {
       // row shows "0", which comes back as it is.
       PageInput{.id = kDepth,
                 .row = {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
-                        {}, 1, 1, 'd', OptionText::SocketDepth(10)},
-                .assign = [](F& f, const C& c) { f.cbe_hr.setText(Sections().depthInput(c, kDepth)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }},
+                        {}, 1, 1, 'd', OptionText::SocketDepth(10)}}
+          .assigns([](F& f, const C& c) { f.cbe_hr.setText(Sections().depthInput(c, kDepth)); })
+          .takesBack([](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }),
       PageInput{.id = kR,
                 .row = {"岩石强度 R(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                .assign = [](F& f, const C& c) { f.edt_frk.setText(c.text(kR)); },
-                .takeBack = [](F& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }},
+                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+          .assigns([](F& f, const C& c) { f.edt_frk.setText(c.text(kR)); })
+          .takesBack([](F& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }),
       PageInput{.id = kMethod,
-                .row = {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2},
-                .assign = [](F& f, const C& c) { f.cbb_czgy.setItemIndex(InstallationItem(c.whole(kMethod))); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      if (row[kMethodCol] == kMethodWords[0]) f.cbb_czgy.setItemIndex(0);
-                      else if (row[kMethodCol] == kMethodWords[1]) f.cbb_czgy.setItemIndex(1);
-                    }},
+                .row = {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2}}
+          .assigns([](F& f, const C& c) { f.cbb_czgy.setItemIndex(InstallationItem(c.whole(kMethod))); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       if (row[kMethodCol] == kMethodWords[0]) f.cbb_czgy.setItemIndex(0);
+                       else if (row[kMethodCol] == kMethodWords[1]) f.cbb_czgy.setItemIndex(1);
+                     }),
       // The installation, taken back before, has set the list of conditions
       // the word is looked up in.
       PageInput{.id = kCondition,
                 .row = {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer,
-                        {}, 1, 3},
-                .assign = [](F& f, const C& c) { f.cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1); },
-                .takeBack =
-                    [](F& f, const TakenRow& row) {
-                      if (row[kMethodCol] == kMethodWords[0])
-                        TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
-                      else if (row[kMethodCol] == kMethodWords[1])
-                        TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol],
-                                           {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
-                    }},
+                        {}, 1, 3}}
+          .assigns([](F& f, const C& c) { f.cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1); })
+          .takesBack([](F& f, const TakenRow& row) {
+                       if (row[kMethodCol] == kMethodWords[0])
+                         TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol], {kDrivenWords[0], kDrivenWords[1]});
+                       else if (row[kMethodCol] == kMethodWords[1])
+                         TakeBackItemByWord(f.cbb_ysjqdqk, row[kConditionCol],
+                                            {kBoredWords[0], kBoredWords[1], kBoredWords[2]});
+                     }),
   });
   return inputs;
 }
@@ -184,55 +182,53 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .cell = [](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); },
-                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{.id = kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+          .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
+      PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
                  .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
-                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{.id = kCb, .shown = SecondSizeColumn(),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   const Values& v = f.last_->values;
-                   return v.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
-                 }},
+                                  "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
+      PageColumn{.id = kCb, .shown = SecondSizeColumn()}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            const Values& v = f.last_->values;
+            return v.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
+          }),
       PageColumn{.id = kP, .shown = ResultColumn::Plain("[P](kN)", false),
-                 .cell = [](const Calc& f, const Combination&) {
-                   return ResultRow::byPrecision(f.last_->values.capacity.p, f.last_->values.precision);
-                 },
-                 .sort = Sorting::By("[P]"), .file = FileCell::At(11, 7, kRight, 2, "容许承载 ", " [P](kN) ")},
+                 .sort = Sorting::By("[P]"), .file = FileCell::At(11, 7, kRight, 2, "容许承载 ", " [P](kN) ")}
+          .writes([](const Calc& f, const Combination&) {
+            return ResultRow::byPrecision(f.last_->values.capacity.p, f.last_->values.precision);
+          }),
       PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(mm)", true),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
-                 },
-                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")},
+                 .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
+          }),
       PageColumn{.id = kRCol, .shown = ResultColumn::Plain("R(MPa)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); },
-                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")},
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); }),
       PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("成桩工艺", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); },
-                 .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")},
+                 .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); }),
       PageColumn{.id = kConditionCol, .shown = ResultColumn::Plain("岩石状况", true),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const int k = f.last_->values.condition;
-                   return ResultRow::word(driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
-                 },
-                 .file = FileCell::At(6, 8, kCentre, 2, "岩石层及  ", "清底情况  ")},
+                 .file = FileCell::At(6, 8, kCentre, 2, "岩石层及  ", "清底情况  ")}
+          .writes([](const Calc& f, const Combination&) {
+            const int k = f.last_->values.condition;
+            return ResultRow::word(driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
+          }),
       PageColumn{.id = kCCol, .shown = ResultColumn::Plain("系数 C", true),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   return driven(f) ? ResultRow::fixed(f.last_->values.k.c1, 10, 2) : ResultRow::word("-");
-                 },
                  .file = FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), 8, FieldAlign::Centre, 2);
                                   }),
-                                  "端阻系数  ", "  C1(C)   ")},
-      PageColumn{.id = kC1, .shown = ResultColumn::Plain("系数 C1", true),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c1, 10, 2);
-                 }},
+                                  "端阻系数  ", "  C1(C)   ")}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            return driven(f) ? ResultRow::fixed(f.last_->values.k.c1, 10, 2) : ResultRow::word("-");
+          }),
+      PageColumn{.id = kC1, .shown = ResultColumn::Plain("系数 C1", true)}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c1, 10, 2);
+          }),
       PageColumn{.id = kC2, .shown = ResultColumn::Plain("系数 C2", true),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c2, 10, 2);
-                 },
                  .file = FileCell::Custom(10, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     if (drivenRow(cells)) {
                                       for (int i = 0; i < 3; ++i) line.field("-", 8, FieldAlign::Centre, 2);
@@ -242,21 +238,24 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                                     line.field(CellOf(cells, kPs), 7, FieldAlign::Right, 3);
                                     line.field(CellOf(cells, kSideShare), 6, FieldAlign::Right, 4);
                                   }),
-                                  "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")},
+                                  "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c2, 10, 2);
+          }),
       PageColumn{.id = kPp, .shown = ResultColumn::Plain("Pp(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.last_->values;
-                   const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
-                   return ResultRow::fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0);
-                 },
-                 .file = FileCell::At(8, 7, kRight, 3, "端 阻 力  ", " Pp(kN)   ")},
+                 .file = FileCell::At(8, 7, kRight, 3, "端 阻 力  ", " Pp(kN)   ")}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.last_->values;
+            const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
+            return ResultRow::fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0);
+          }),
       PageColumn{.id = kEndShare, .shown = ResultColumn::Plain("端阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_->values), 10); },
-                 .file = FileCell::At(9, 6, kRight, 4, "端 阻 力  ", "占百分比  ")},
-      PageColumn{.id = kPs, .shown = ResultColumn::Plain("Ps(kN)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.capacity.ps, 10, 0); }},
-      PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_->values), 10); }},
+                 .file = FileCell::At(9, 6, kRight, 4, "端 阻 力  ", "占百分比  ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_->values), 10); }),
+      PageColumn{.id = kPs, .shown = ResultColumn::Plain("Ps(kN)", true)}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.capacity.ps, 10, 0); }),
+      PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true)}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_->values), 10); }),
       PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}}}});
   return columns;
 }

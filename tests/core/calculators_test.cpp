@@ -22,7 +22,8 @@ TEST(Calculators, EachEntryMakesTheCalculatorItNamesAndIsFoundByItsNameAndClass)
     ASSERT_NE(f, nullptr);
     // The name the window, its form, its files and the launcher know it by.
     EXPECT_EQ(f->className(), c.className);
-    EXPECT_EQ(std::type_index(typeid(*f)), c.type);
+    const vk::CalculatorForm& form = *f;
+    EXPECT_EQ(std::type_index(typeid(form)), c.type);
     EXPECT_TRUE(names.insert(c.className).second) << "listed twice";
     EXPECT_TRUE(types.insert(c.type).second) << "its class is listed twice";
     EXPECT_EQ(vk::FindCalculator(c.className), &c);

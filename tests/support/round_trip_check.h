@@ -597,15 +597,15 @@ class RoundTripCheck {
         std::size_t count;
         std::vector<std::string> tail;
       };
-      std::vector<Before> before;
+      std::vector<Before> sheetsBefore;
       for (const Memo* memo : {&f->meo_jisuanjieguo_Doc, &f->meo_jisuanjieguo_Xls}) {
         const std::vector<std::string>& lines = memo->lines();
         const std::size_t kept = std::min<std::size_t>(16, lines.size());
-        before.push_back({memo, lines.size(), {lines.end() - static_cast<std::ptrdiff_t>(kept), lines.end()}});
+        sheetsBefore.push_back({memo, lines.size(), {lines.end() - static_cast<std::ptrdiff_t>(kept), lines.end()}});
       }
       click(*f, f->cbt_compute);
       std::vector<std::string> added;
-      for (const Before& b : before) {
+      for (const Before& b : sheetsBefore) {
         const std::vector<std::string>& now = b.memo->lines();
         std::size_t same = b.count - b.tail.size();
         for (const std::string& line : b.tail) {

@@ -45,71 +45,72 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
       // it does, before any cell, in the order the cells are read (any
       // other number reads back).
       PageColumn{.id = res::kNumber, .shown = PileNumberColumn(),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.values();
-                   for (double x : {v.capacity, v.tip, top(f).sum, top(f).c1, top(f).c2})
-                     if (!std::isfinite(x)) StrToFloat(FormatGeneral(x));
-                   return ResultRow::blank();
-                 },
-                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.values();
+            for (double x : {v.capacity, v.tip, top(f).sum, top(f).c1, top(f).c2})
+              if (!std::isfinite(x)) StrToFloat(FormatGeneral(x));
+            return ResultRow::blank();
+          }),
       // The modes every row was computed in, which no range row varies.
       PageColumn{.id = res::kSection, .shown = SectionWordColumn(),
-                 .cell = [](const Calc& f, const Combination& c) {
-                   return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
-                 },
-                 .takeBack = [](Calc& f, const TakenRow&) { f.optimisationPage().startRun(f.runInputs()); },
-                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")},
-      PageColumn{.id = res::kDa, .shown = FirstSizeColumn(), .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(f.values().dText); },
+                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+          .writes([](const Calc& f, const Combination& c) {
+            return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
+          })
+          .takesBack([](Calc& f, const TakenRow&) { f.optimisationPage().startRun(f.runInputs()); }),
+      PageColumn{.id = res::kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
                  .file = FileCell::Custom(2, SectionSizesField(res::kSection, res::kDa, res::kCb),
-                                  "桩身直径  椭圆直段  矩形长边  矩形短边  ", "  d(mm)     c(mm)     a(mm)     b(mm)   ")},
-      PageColumn{.id = res::kCb, .shown = SecondSizeColumn(),
-                 .cell = [](const Calc& f, const Combination&) -> Cell {
-                   const Values& v = f.values();
-                   return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.cText);
-                 }},
+                                  "桩身直径  椭圆直段  矩形长边  矩形短边  ", "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.values().dText); }),
+      PageColumn{.id = res::kCb, .shown = SecondSizeColumn()}
+          .writes([](const Calc& f, const Combination&) -> Cell {
+            const Values& v = f.values();
+            return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.cText);
+          }),
       PageColumn{.id = res::kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .cell = [](const Calc& f, const Combination&) {
-                   const Values& v = f.values();
-                   return ResultRow::byPrecision(v.ra, v.precision, f.resultDigits(v));
-                 },
-                 .sort = Sorting::By("Ra"), .file = t.file.ra},
+                 .sort = Sorting::By("Ra"), .file = t.file.ra}
+          .writes([](const Calc& f, const Combination&) {
+            const Values& v = f.values();
+            return ResultRow::byPrecision(v.ra, v.precision, f.resultDigits(v));
+          }),
       PageColumn{.id = res::kDepth, .shown = ResultColumn::Plain(t.depth, true),
-                 .cell = [](const Calc& f, const Combination&) {
-                   return top(f).lrImplied ? ResultRow::word("0.00") : ResultRow::typed(top(f).texts[col::kLr]);
-                 },
-                 .file = t.file.depth},
+                 .file = t.file.depth}
+          .writes([](const Calc& f, const Combination&) {
+            return top(f).lrImplied ? ResultRow::word("0.00") : ResultRow::typed(top(f).texts[col::kLr]);
+          }),
       PageColumn{.id = res::kFrk, .shown = ResultColumn::Plain("frk(MPa)", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(top(f).texts[col::kFrk]); },
-                 .file = t.file.frk},
+                 .file = t.file.frk}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(top(f).texts[col::kFrk]); }),
       PageColumn{.id = res::kWeathering, .shown = weathering,
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::typed(top(f).texts[col::kWeathering]); },
-                 .takeBack = [](Calc& f, const TakenRow& row) {
-                   if (f.optimisationPage().rows().weathering < 0)
-                     f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]);
-                 },
-                 .file = t.file.weathering},
-      PageColumn{.id = res::kBasis, .shown = ResultColumn::Plain("插值依据", true),
-                 .cell = [](const Calc& f, const Combination& c) { return ResultRow::whole(c.whole(f.optimisationPage().rows().basis)); }},
+                 .file = t.file.weathering}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::typed(top(f).texts[col::kWeathering]); })
+          .takesBack([](Calc& f, const TakenRow& row) {
+           if (f.optimisationPage().rows().weathering < 0)
+             f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]);
+         }),
+      PageColumn{.id = res::kBasis, .shown = ResultColumn::Plain("插值依据", true)}
+          .writes([](const Calc& f, const Combination& c) { return ResultRow::whole(c.whole(f.optimisationPage().rows().basis)); }),
       PageColumn{.id = res::kIntegrity, .shown = ResultColumn::Plain("完整程度", true),
-                 .cell = [](const Calc& f, const Combination&) {
-                   return ResultRow::typed(top(f).texts[f.values().byIndex ? col::kKv : col::kGrade]);
-                 },
-                 .file = t.file.integrity},
-      PageColumn{.id = res::kC1, .shown = ResultColumn::Plain(t.c1, true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).c1, 10, 3); }, .file = t.file.c1},
-      PageColumn{.id = res::kC2, .shown = ResultColumn::Plain(t.c2, true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).c2, 10, 3); }, .file = t.file.c2},
-      PageColumn{.id = res::kSideSum, .shown = ResultColumn::Plain(t.sideSum, true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).sum, 10, 0); }, .file = t.file.sideSum},
+                 .file = t.file.integrity}
+          .writes([](const Calc& f, const Combination&) {
+            return ResultRow::typed(top(f).texts[f.values().byIndex ? col::kKv : col::kGrade]);
+          }),
+      PageColumn{.id = res::kC1, .shown = ResultColumn::Plain(t.c1, true), .file = t.file.c1}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).c1, 10, 3); }),
+      PageColumn{.id = res::kC2, .shown = ResultColumn::Plain(t.c2, true), .file = t.file.c2}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixedOfGeneral(top(f).c2, 10, 3); }),
+      PageColumn{.id = res::kSideSum, .shown = ResultColumn::Plain(t.sideSum, true), .file = t.file.sideSum}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).sum, 10, 0); }),
       PageColumn{.id = res::kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(f.values().sideShare, 10); },
-                 .file = t.file.sideShare},
-      PageColumn{.id = res::kTip, .shown = ResultColumn::Plain(t.tip, true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().tip, 10, 0); }, .file = t.file.tip},
+                 .file = t.file.sideShare}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::percent(f.values().sideShare, 10); }),
+      PageColumn{.id = res::kTip, .shown = ResultColumn::Plain(t.tip, true), .file = t.file.tip}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().tip, 10, 0); }),
       PageColumn{.id = res::kTipShare, .shown = ResultColumn::Plain("端阻占比", true),
-                 .cell = [](const Calc& f, const Combination&) { return ResultRow::percent(f.values().tipShare, 10); },
-                 .file = t.file.tipShare},
+                 .file = t.file.tipShare}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::percent(f.values().tipShare, 10); }),
       std::move(own)..., PageColumn{.id = kShared + static_cast<int>(sizeof...(Own)), .shown = ResultColumn::Plain("备注", true, 64)}});
 }
 
@@ -139,30 +140,26 @@ const PageInputs<LayeredRockForm>& LayeredRockForm::SharedPageInputs() {
         // A negative depth is left to the calculation, which names the layer.
         PageInput{.id = kRows.depth,
                   .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
-                          K::SocketDepth, {}},
-                  .assign =
-                      [](F& f, const C& c) {
-                        f.rocks.grid.setCell(col::kLr, 0,
-                                             FormatFixed(kPage().sections().depthMetres(c, kRows.depth), 15, 2));
-                      },
-                  .takeBack = [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kLr, 0, row[res::kDepth]); }},
+                          K::SocketDepth, {}}}
+            .assigns([](F& f, const C& c) {
+                       f.rocks.grid.setCell(col::kLr, 0,
+                                            FormatFixed(kPage().sections().depthMetres(c, kRows.depth), 15, 2));
+                     })
+            .takesBack([](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kLr, 0, row[res::kDepth]); }),
         PageInput{.id = kRows.frk,
                   .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                          "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)},
-                  .assign = [](F& f, const C& c) { f.rocks.grid.setCell(col::kFrk, 0, c.text(kRows.frk)); },
-                  .takeBack = [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kFrk, 0, row[res::kFrk]); }}};
+                          "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+            .assigns([](F& f, const C& c) { f.rocks.grid.setCell(col::kFrk, 0, c.text(kRows.frk)); })
+            .takesBack([](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kFrk, 0, row[res::kFrk]); })};
     auto weathering = [] {
       if constexpr (kRows.weathering >= 0)
-        return std::tuple{PageInput{
-            .id = kRows.weathering,
-            .row = {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2},
-            .assign =
-                [](F& f, const C& c) {
+        return std::tuple{
+            PageInput{.id = kRows.weathering, .row = {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2}}
+                .assigns([](F& f, const C& c) {
                   f.rocks.grid.setCell(col::kWeathering, 0,
                                        kWeatheringWords[static_cast<std::size_t>(c.whole(kRows.weathering) - 1)]);
-                },
-            .takeBack =
-                [](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]); }}};
+                })
+                .takesBack([](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kWeathering, 0, row[res::kWeathering]); })};
       else
         return std::tuple{};
     }();
@@ -173,36 +170,31 @@ const PageInputs<LayeredRockForm>& LayeredRockForm::SharedPageInputs() {
     index.aboveMessage = "岩体完整性指数不能大于1";
     auto integrity = std::tuple{
         PageInput{.id = kRows.basis,
-                  .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2},
-                  .assign = [](F& f, const C& c) { f.cbb_wanzhengchengdu.setItemIndex(c.whole(kRows.basis) - 1); },
-                  .takeBack =
-                      [](F& f, const TakenRow& row) {
-                        f.cbb_wanzhengchengdu.setItemIndex(static_cast<int>(StrToInt(row[res::kBasis])) - 1);
-                      }},
+                  .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2}}
+            .assigns([](F& f, const C& c) { f.cbb_wanzhengchengdu.setItemIndex(c.whole(kRows.basis) - 1); })
+            .takesBack([](F& f, const TakenRow& row) {
+                         f.cbb_wanzhengchengdu.setItemIndex(static_cast<int>(StrToInt(row[res::kBasis])) - 1);
+                       }),
         PageInput{.id = kRows.grade,
                   .row = {"岩体完整程度", "1", "3", "1", ranges.gradeNote, K::Integer, {}, 1,
-                          static_cast<int>(ranges.gradeWords.size())},
-                  .assign =
-                      [](F& f, const C& c) {
-                        if (c.whole(kRows.basis) == kByGrade)
-                          f.rocks.grid.setCell(
-                              col::kGrade, 0,
-                              kPage().ranges().gradeWords[static_cast<std::size_t>(c.whole(kRows.grade) - 1)]);
-                      },
-                  .takeBack =
-                      [](F& f, const TakenRow& row) {
-                        if (!f.byIndex()) f.rocks.grid.setCell(col::kGrade, 0, row[res::kIntegrity]);
-                      }},
+                          static_cast<int>(ranges.gradeWords.size())}}
+            .assigns([](F& f, const C& c) {
+                       if (c.whole(kRows.basis) == kByGrade)
+                         f.rocks.grid.setCell(
+                             col::kGrade, 0,
+                             kPage().ranges().gradeWords[static_cast<std::size_t>(c.whole(kRows.grade) - 1)]);
+                     })
+            .takesBack([](F& f, const TakenRow& row) {
+                         if (!f.byIndex()) f.rocks.grid.setCell(col::kGrade, 0, row[res::kIntegrity]);
+                       }),
         PageInput{.id = kRows.index,
-                  .row = std::move(index),
-                  .assign =
-                      [](F& f, const C& c) {
-                        if (c.whole(kRows.basis) == kByIndex) f.rocks.grid.setCell(col::kKv, 0, c.text(kRows.index));
-                      },
-                  .takeBack =
-                      [](F& f, const TakenRow& row) {
-                        if (f.byIndex()) f.rocks.grid.setCell(col::kKv, 0, row[res::kIntegrity]);
-                      }}};
+                  .row = std::move(index)}
+            .assigns([](F& f, const C& c) {
+                       if (c.whole(kRows.basis) == kByIndex) f.rocks.grid.setCell(col::kKv, 0, c.text(kRows.index));
+                     })
+            .takesBack([](F& f, const TakenRow& row) {
+                         if (f.byIndex()) f.rocks.grid.setCell(col::kKv, 0, row[res::kIntegrity]);
+                       })};
     return PageInputs<F>(std::tuple_cat(std::move(lead), std::move(weathering), std::move(integrity)));
   }();
   return inputs;

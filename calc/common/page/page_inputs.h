@@ -7,9 +7,9 @@
 // made from that one declaration:
 //
 //   static const PageInputs<Form> inputs(std::tuple{
-//       PageInput{.id = kD, .row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, ...},
-//                 .assign = [](Form& f, const OptimisationCombination& c) { f.cbe_dd.setText(c.text(kD)); },
-//                 .takeBack = [](Form& f, const TakenRow& row) { f.cbe_dd.setText(row[kDColumn]); }},
+//       PageInput{.id = kD, .row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, ...}}
+//           .assigns([](Form& f, const OptimisationCombination& c) { f.cbe_dd.setText(c.text(kD)); })
+//           .takesBack([](Form& f, const TakenRow& row) { f.cbe_dd.setText(row[kDColumn]); }),
 //       ...});
 //
 // An input that spans several range rows (the section type and its sizes)
@@ -29,27 +29,50 @@
 
 namespace vk {
 
-// One input's declaration. `id` is its range row's enumerator; `row` its
-// range row, or `rows` the rows of an input that spans several. `assign` is
-// a capture-less lambda from the form and the combination to the setter
-// calls that put its rows' values (their texts, made once per run, or their
-// numbers) into the window, read by the page's row enumerators, which the
-// ids hold to their places; `takeBack` a lambda or function from
-// the form and a taken-back result row that puts the cells showing the
-// input back, or nullptr (no column shows the input).
-template <class Assign, class TakeBack = std::nullptr_t>
+// One input's declaration: `id` is its range row's enumerator; `row` its
+// range row, or `rows` the rows of an input that spans several. Then, each by
+// a call that keeps its own type: `assigns`, a capture-less lambda from the
+// form and the combination to the setter calls that put its rows' values
+// (their texts, made once per run, or their numbers) into the window, read
+// by the page's row enumerators, which the ids hold to their places;
+// `takesBack`, a lambda or function from the form and a taken-back result
+// row that puts the cells showing the input back (left out: no column shows
+// the input). An input without `assigns` is refused where the list is made.
+template <class Assign, class TakeBack>
+struct DeclaredInput;
+
 struct PageInput {
   int id = 0;
   OptionRow row = {};
   std::vector<OptionRow> rows = {};
-  Assign assign;
-  TakeBack takeBack = nullptr;
+
+  template <class A>
+  DeclaredInput<A, std::nullptr_t> assigns(A assign) &&;
 };
+
+// An input with its assignment and take-back, made by the calls above.
+template <class Assign, class TakeBack>
+struct DeclaredInput {
+  PageInput input;
+  Assign assign;
+  TakeBack takeBack;  // nullptr: no column shows the input
+
+  template <class S>
+  DeclaredInput<Assign, S> takesBack(S step) && {
+    static_assert(std::is_same_v<TakeBack, std::nullptr_t>, "an input has one take-back");
+    return {std::move(input), assign, step};
+  }
+};
+
+template <class A>
+DeclaredInput<A, std::nullptr_t> PageInput::assigns(A assign) && {
+  return {std::move(*this), assign, nullptr};
+}
 
 template <class T>
 inline constexpr bool kIsPageInput = false;
 template <class A, class T>
-inline constexpr bool kIsPageInput<PageInput<A, T>> = true;
+inline constexpr bool kIsPageInput<DeclaredInput<A, T>> = true;
 
 template <class Form>
 class PageInputs {
@@ -61,7 +84,7 @@ class PageInputs {
   // refused naming it.
   template <class... Inputs>
   explicit PageInputs(std::tuple<Inputs...> list) : assign_(&Assigner<decltype(Inputs::assign)...>::Run) {
-    static_assert((kIsPageInput<Inputs> && ...), "a page input is a PageInput");
+    static_assert((kIsPageInput<Inputs> && ...), "a page input is a PageInput that assigns its value");
     std::apply([this](Inputs&... input) { (keep(input), ...); }, list);
   }
 
@@ -81,8 +104,9 @@ class PageInputs {
 
  private:
   template <class A, class T>
-  void keep(PageInput<A, T>& input) {
+  void keep(DeclaredInput<A, T>& declared) {
     static_assert(std::is_empty_v<A>, "an input's assignment is a capture-less lambda");
+    PageInput& input = declared.input;
     const bool several = !input.rows.empty();
     const std::string name = !input.row.item.empty() ? input.row.item : several ? input.rows.front().item : "";
     if (several == !input.row.item.empty())
@@ -95,7 +119,7 @@ class PageInputs {
     else
       rows_.push_back(std::move(input.row));
     TakeBackStep step = nullptr;
-    if constexpr (!std::is_same_v<T, std::nullptr_t>) step = input.takeBack;
+    if constexpr (!std::is_same_v<T, std::nullptr_t>) step = declared.takeBack;
     takeBacks_.push_back(step);
   }
 

@@ -10,9 +10,9 @@
 //   const ResultColumns<TZKW_FRM_GBKC1>& Columns() {
 //     static const ResultColumns<TZKW_FRM_GBKC1> columns(std::tuple{
 //         PageColumn{.id = kNumber, .shown = PileNumberColumn(), .file = FileCell::Number(...)},
-//         PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-//                    .cell = [](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); },
-//                    .sort = Sorting::By("Ra"), .file = FileCell::At(13, ...)},
+//         PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false), .sort = Sorting::By("Ra"),
+//                    .file = FileCell::At(13, ...)}
+//             .writes([](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); }),
 //         ...});
 //     return columns;
 //   }
@@ -104,29 +104,74 @@ inline int HeadingWidth(std::string_view heading) {
   return width;
 }
 
-// One column's declaration, an entry of a page's list, its fields named
-// where it is declared; a field left out is empty. `cell` is a capture-less
-// lambda from the calculator and the combination to the column's
-// ResultRow::Cell, or nullptr (an empty cell: the pile number, which the
-// table writes, or a remark); `takeBack` a lambda or function taking the row
-// back, or nullptr. Each entry keeps its cell writer's own type, so that the
-// list's row is written as one function, as a row written by hand.
-template <class Cell = std::nullptr_t, class Step = std::nullptr_t>
+// One column's declaration, an entry of a page's list: its fields named
+// where it is declared (a field left out is empty), then the cell writer and
+// the take-back, each given by a call that keeps its own type:
+//
+//   PageColumn{.id = kRa, .shown = …, .sort = Sorting::By("Ra"), .file = …}
+//       .writes([](const Calc& f, const OptimisationCombination&) { return ResultRow::byPrecision(…); })
+//       .takesBack([](Calc& f, const TakenRow& row) { … })
+//
+// `writes` takes a capture-less lambda from the calculator and the
+// combination to the column's ResultRow::Cell; without one the cell is
+// empty (the pile number, which the table writes, or a remark). `takesBack`
+// takes a lambda or function that puts the cell back (a step may read other
+// cells of the row it depends on); without one the column is not taken
+// back. Because each entry keeps its writer's own type, the list's row is
+// written as one function, as a row written by hand.
+template <class Cell, class Step>
+struct DeclaredColumn;
+
 struct PageColumn {
   int id = 0;          // the column's enumerator
   ResultColumn shown;  // heading, widths and when the grids show it
-  Cell cell = nullptr;
-  // Where a take-back puts the column's cell, in column order; nullptr: it
-  // is not taken back. A step may read other cells of the row it depends on.
-  Step takeBack = nullptr;
   Sorting sort = {};
   FileCell file = {};
+
+  template <class Writer>
+  DeclaredColumn<Writer, std::nullptr_t> writes(Writer writer) &&;
+  template <class TakeBack>
+  DeclaredColumn<std::nullptr_t, TakeBack> takesBack(TakeBack step) &&;
 };
 
+// A column with its cell writer or take-back, made by the calls above.
+template <class Cell, class Step>
+struct DeclaredColumn {
+  PageColumn column;
+  Cell cell;      // nullptr: an empty cell
+  Step takeBack;  // nullptr: not taken back
+
+  template <class TakeBack>
+  DeclaredColumn<Cell, TakeBack> takesBack(TakeBack step) && {
+    static_assert(std::is_same_v<Step, std::nullptr_t>, "a column has one take-back");
+    return {std::move(column), cell, step};
+  }
+};
+
+template <class Writer>
+DeclaredColumn<Writer, std::nullptr_t> PageColumn::writes(Writer writer) && {
+  return {std::move(*this), writer, nullptr};
+}
+template <class TakeBack>
+DeclaredColumn<std::nullptr_t, TakeBack> PageColumn::takesBack(TakeBack step) && {
+  return {std::move(*this), nullptr, step};
+}
+
+// What the list needs of an entry: whether it is one, and its writer's type.
 template <class T>
-inline constexpr bool kIsPageColumn = false;
+struct ColumnEntry {
+  static constexpr bool kIs = false;
+};
+template <>
+struct ColumnEntry<PageColumn> {
+  static constexpr bool kIs = true;
+  using Cell = std::nullptr_t;
+};
 template <class W, class S>
-inline constexpr bool kIsPageColumn<PageColumn<W, S>> = true;
+struct ColumnEntry<DeclaredColumn<W, S>> {
+  static constexpr bool kIs = true;
+  using Cell = W;
+};
 
 template <class Calculator>
 class ResultColumns {
@@ -144,8 +189,8 @@ class ResultColumns {
   // The columns in column order: one tuple of PageColumn entries (a page
   // that shares a group of columns joins its tuple with its own).
   template <class... Columns>
-  explicit ResultColumns(std::tuple<Columns...> list) : writeRow_(&WriteCells<decltype(Columns::cell)...>) {
-    static_assert((kIsPageColumn<Columns> && ...), "a result column is a PageColumn");
+  explicit ResultColumns(std::tuple<Columns...> list) : writeRow_(&WriteCells<typename ColumnEntry<Columns>::Cell...>) {
+    static_assert((ColumnEntry<Columns>::kIs && ...), "a result column is a PageColumn");
     std::apply([this](Columns&... column) { (keep(column), ...); }, list);
     std::vector<int> places;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -211,12 +256,14 @@ class ResultColumns {
  private:
   using RowWriter = void (*)(const Calculator&, const OptimisationCombination&, ResultRow&);
 
+  void keep(PageColumn& c) {
+    columns_.push_back({c.id, std::move(c.shown), nullptr, std::move(c.sort), std::move(c.file)});
+  }
   template <class W, class S>
-  void keep(PageColumn<W, S>& c) {
+  void keep(DeclaredColumn<W, S>& c) {
     static_assert(std::is_same_v<W, std::nullptr_t> || std::is_empty_v<W>, "a cell writer is a capture-less lambda");
-    TakeBack step = nullptr;
-    if constexpr (!std::is_same_v<S, std::nullptr_t>) step = c.takeBack;
-    columns_.push_back({c.id, std::move(c.shown), step, std::move(c.sort), std::move(c.file)});
+    keep(c.column);
+    if constexpr (!std::is_same_v<S, std::nullptr_t>) columns_.back().takeBack = c.takeBack;
   }
 
   // Every cell of the row in column order, written in one function: each

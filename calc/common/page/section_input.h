@@ -16,12 +16,11 @@ namespace vk {
 template <const SectionEnumeration& (*kSections)(), int kWordColumn, int kFirstColumn, int kSecondColumn>
 auto SectionInput(std::string shortSideMinimum = "1000") {
   return PageInput{.id = kSections().rows().type,
-                   .rows = SectionOptionRows(std::move(shortSideMinimum)),
-                   .assign = [](auto& f, const OptimisationCombination& c) { f.section.assign(c, kSections()); },
-                   .takeBack =
-                       [](auto& f, const TakenRow& row) {
-                         f.section.takeBack(row[kWordColumn], row[kFirstColumn], row[kSecondColumn]);
-                       }};
+                   .rows = SectionOptionRows(std::move(shortSideMinimum))}
+             .assigns([](auto& f, const OptimisationCombination& c) { f.section.assign(c, kSections()); })
+             .takesBack([](auto& f, const TakenRow& row) {
+                          f.section.takeBack(row[kWordColumn], row[kFirstColumn], row[kSecondColumn]);
+                        });
 }
 
 }  // namespace vk

@@ -149,8 +149,9 @@ TEST(Findings, ManyFindingsAreKeptWholeThroughCopiesAndMoves) {
     texts.push_back(w.first.text());
     statuses.push_back(w.lb_shuoming.text());
   };
-  for (const auto& [name, r] : results) {
+  for (const auto& [name, result] : results) {
     SCOPED_TRACE(name);
+    const auto& r = result;  // a lambda may name a variable, not a binding
     w.dispatch([&] {
       w.first.setText("12");
       w.status.clearText();

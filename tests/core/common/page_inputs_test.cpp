@@ -43,21 +43,20 @@ enum ColumnId : int { kSectionCol, kSizeCol, kProcessCol };
 const Inputs& Declared() {
   static const Inputs inputs(std::tuple{
       PageInput{.id = kType,
-                .rows = {Row("桩身截面类型", "1", RangeKind::Integer), Row("桩身直径 d(mm)", "1000"), Row("方桩边长(mm)", "800")},
-                .assign = [](Form& f, const C&) { f.calls.push_back("section"); },
-                .takeBack =
-                    [](Form& f, const TakenRow& row) { f.calls.push_back("section " + row[kSectionCol] + " " + row[kSizeCol]); }},
+                .rows = {Row("桩身截面类型", "1", RangeKind::Integer), Row("桩身直径 d(mm)", "1000"), Row("方桩边长(mm)", "800")}}
+          .assigns([](Form& f, const C&) { f.calls.push_back("section"); })
+          .takesBack([](Form& f, const TakenRow& row) { f.calls.push_back("section " + row[kSectionCol] + " " + row[kSizeCol]); }),
       // An input no column shows.
-      PageInput{.id = kDepth, .row = Row("嵌岩深度 hr(mm)", "1.0d", RangeKind::SocketDepth),
-                .assign = [](Form& f, const C&) { f.calls.push_back("hr"); }},
+      PageInput{.id = kDepth, .row = Row("嵌岩深度 hr(mm)", "1.0d", RangeKind::SocketDepth)}
+          .assigns([](Form& f, const C&) { f.calls.push_back("hr"); }),
       PageInput{.id = kProcess,
                 .row = [] {
                   OptionRow row = Row("成桩工艺", "1", RangeKind::Integer);
                   row.high = 3;
                   return row;
-                }(),
-                .assign = [](Form& f, const C&) { f.calls.push_back("process"); },
-                .takeBack = [](Form& f, const TakenRow& row) { f.calls.push_back("process " + row[kProcessCol]); }},
+                }()}
+          .assigns([](Form& f, const C&) { f.calls.push_back("process"); })
+          .takesBack([](Form& f, const TakenRow& row) { f.calls.push_back("process " + row[kProcessCol]); }),
   });
   return inputs;
 }
@@ -90,15 +89,15 @@ TEST(PageInputs, RefusesAnInputOutOfPlaceOrWithoutItsRowNamingIt) {
     std::function<void()> declare;
   } cases[] = {
       {"named as another row", "成桩工艺",
-       [&] { Inputs(std::tuple{PageInput{.id = 0, .row = Row("桩身直径 d(mm)"), .assign = assign},
-                               PageInput{.id = 2, .row = Row("成桩工艺"), .assign = assign}}); }},
+       [&] { Inputs(std::tuple{PageInput{.id = 0, .row = Row("桩身直径 d(mm)")}.assigns(assign),
+                               PageInput{.id = 2, .row = Row("成桩工艺")}.assigns(assign)}); }},
       {"a row after several counts them all", "嵌岩深度 hr(mm)",
-       [&] { Inputs(std::tuple{PageInput{.id = 0, .rows = {Row("桩身截面类型"), Row("桩身直径 d(mm)")}, .assign = assign},
-                               PageInput{.id = 1, .row = Row("嵌岩深度 hr(mm)"), .assign = assign}}); }},
+       [&] { Inputs(std::tuple{PageInput{.id = 0, .rows = {Row("桩身截面类型"), Row("桩身直径 d(mm)")}}.assigns(assign),
+                               PageInput{.id = 1, .row = Row("嵌岩深度 hr(mm)")}.assigns(assign)}); }},
       {"both a row and rows", "桩身截面类型",
-       [&] { Inputs(std::tuple{PageInput{.id = 0, .row = Row("桩身截面类型"), .rows = {Row("桩身直径 d(mm)")}, .assign = assign}}); }},
+       [&] { Inputs(std::tuple{PageInput{.id = 0, .row = Row("桩身截面类型"), .rows = {Row("桩身直径 d(mm)")}}.assigns(assign)}); }},
       {"neither", "",
-       [&] { Inputs(std::tuple{PageInput{.id = 0, .assign = assign}}); }},
+       [&] { Inputs(std::tuple{PageInput{.id = 0}.assigns(assign)}); }},
   };
   for (const Case& c : cases) {
     try {

@@ -39,12 +39,12 @@ TEST(ResultColumnsRow, EveryWriterWritesItsOwnCellInColumnOrder) {
   enum Cells : int { kBlank, kFixed, kPercent, kWord, kLast };
   const ResultColumns<Page> columns(std::tuple{
       PageColumn{.id = kBlank, .shown = ResultColumn::Plain("blank", false)},
-      PageColumn{.id = kFixed, .shown = ResultColumn::Plain("fixed", false),
-                 .cell = [](const Page& p, const OptimisationCombination&) { return ResultRow::fixed(p.value, 15, 2); }},
-      PageColumn{.id = kPercent, .shown = ResultColumn::Plain("percent", false),
-                 .cell = [](const Page& p, const OptimisationCombination&) { return ResultRow::percent(p.value, 10); }},
-      PageColumn{.id = kWord, .shown = ResultColumn::Plain("word", false),
-                 .cell = [](const Page& p, const OptimisationCombination&) { return ResultRow::word(p.value > 0 ? "是" : "否"); }},
+      PageColumn{.id = kFixed, .shown = ResultColumn::Plain("fixed", false)}
+          .writes([](const Page& p, const OptimisationCombination&) { return ResultRow::fixed(p.value, 15, 2); }),
+      PageColumn{.id = kPercent, .shown = ResultColumn::Plain("percent", false)}
+          .writes([](const Page& p, const OptimisationCombination&) { return ResultRow::percent(p.value, 10); }),
+      PageColumn{.id = kWord, .shown = ResultColumn::Plain("word", false)}
+          .writes([](const Page& p, const OptimisationCombination&) { return ResultRow::word(p.value > 0 ? "是" : "否"); }),
       PageColumn{.id = kLast, .shown = ResultColumn::Plain("remark", true)}});
   Form form{"F"};
   ResultTable table{&form, "t", {{"blank"}, {"fixed"}, {"percent"}, {"word"}, {"remark"}}};

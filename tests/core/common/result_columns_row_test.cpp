@@ -25,10 +25,12 @@ ResultColumns<Pile> Columns(std::string zetaHeading) {
   return ResultColumns<Pile>(std::tuple{
       PageColumn{.id = 0, .shown = ResultColumn::Plain("桩编号", false),
                  .file = FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")},
-      PageColumn{.id = 1, .shown = ResultColumn::Plain("Ra(kN)", false), .cell = [](const Pile& p, const C&) { return ResultRow::fixed(p.ra, 7, 0); },
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(2, 7, R, 2, "桩承载力 ", " Ra(kN)  ")},
-      PageColumn{.id = 2, .shown = ResultColumn::Plain("ζr", true), .cell = [](const Pile& p, const C&) { return ResultRow::fixed(p.zeta, 7, 4); },
-                 .file = FileCell::At(1, 7, R, 3, "综合系数  ", std::move(zetaHeading))},
+      PageColumn{.id = 1, .shown = ResultColumn::Plain("Ra(kN)", false),
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(2, 7, R, 2, "桩承载力 ", " Ra(kN)  ")}
+          .writes([](const Pile& p, const C&) { return ResultRow::fixed(p.ra, 7, 0); }),
+      PageColumn{.id = 2, .shown = ResultColumn::Plain("ζr", true),
+                 .file = FileCell::At(1, 7, R, 3, "综合系数  ", std::move(zetaHeading))}
+          .writes([](const Pile& p, const C&) { return ResultRow::fixed(p.zeta, 7, 4); }),
       PageColumn{.id = 3, .shown = ResultColumn::Plain("备注", true, 64)}});
 }
 

@@ -35,17 +35,17 @@ auto Number() { return PageColumn{.id = kNumber, .shown = ResultColumn::Plain("�
 auto D(int id = kD, const char* heading = "  d(mm)   ") {
   return PageColumn{.id = id,
           .shown = ResultColumn::Plain("d(mm)", false),
-          .cell = [](const Pile& p, const OptimisationCombination&) { return ResultRow::typed(p.d); },
-          .takeBack = [](Pile& p, const TakenRow& row) { p.takenBack.push_back("d " + row[kD] + " with Ra " + row[kRa]); },
           .sort = Sorting::By("d"),
-          .file = FileCell::At(2, 6, FieldAlign::Right, 4, "桩身直径  ", heading)};
+          .file = FileCell::At(2, 6, FieldAlign::Right, 4, "桩身直径  ", heading)}
+             .writes([](const Pile& p, const OptimisationCombination&) { return ResultRow::typed(p.d); })
+             .takesBack([](Pile& p, const TakenRow& row) { p.takenBack.push_back("d " + row[kD] + " with Ra " + row[kRa]); });
 }
 auto Ra() {
   return PageColumn{.id = kRa,
           .shown = ResultColumn::Plain("Ra(kN)", false),
-          .cell = [](const Pile& p, const OptimisationCombination&) { return ResultRow::fixed(p.ra, 15, 0); },
           .sort = Sorting::ByPercent("Ra"),
-          .file = FileCell::At(1, 7, FieldAlign::Right, 3, "桩承载力  ", " Ra(kN)   ")};
+          .file = FileCell::At(1, 7, FieldAlign::Right, 3, "桩承载力  ", " Ra(kN)   ")}
+             .writes([](const Pile& p, const OptimisationCombination&) { return ResultRow::fixed(p.ra, 15, 0); });
 }
 auto Remark() { return PageColumn{.id = kRemark, .shown = ResultColumn::Plain("备注", true)}; }
 

@@ -12,7 +12,6 @@ using vk::CqPileInput;
 using vk::SectionType;
 using vk::StrengthBasis;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr auto Rock = StrengthBasis::RockStrength;
 constexpr auto Tip = StrengthBasis::TipBearing;
 

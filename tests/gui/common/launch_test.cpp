@@ -101,7 +101,8 @@ TEST_P(CalculatorLaunchTest, ItsButtonOpensTheCalculatorOnce) {
   ASSERT_NE(opened, nullptr);
   auto* window = dynamic_cast<vk::ui::CalculatorWindow*>(opened);
   ASSERT_NE(window, nullptr) << "not a calculator window";
-  EXPECT_EQ(std::type_index(typeid(window->form())), entry->type);
+  const vk::CalculatorForm& form = window->form();
+  EXPECT_EQ(std::type_index(typeid(form)), entry->type);
   EXPECT_EQ(window->objectName(), p.opens);
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8(entry->caption));
   EXPECT_TRUE(window->isVisible());
