@@ -10,6 +10,7 @@
 #include "calc/common/controls/form.h"
 #include "calc/common/inputs/soil_downdrag_page.h"
 #include "calc/common/inputs/soil_pages.h"
+#include "calc/common/inputs/soil_sheets.h"
 #include "calc/common/inputs/soil_side_page.h"
 #include "calc/common/numbers/number.h"
 
@@ -487,6 +488,42 @@ TEST_F(SoilDowndragTest, ComputingAgainShowsTheSameResult) {
   ASSERT_EQ(cell(7, 1), "");
   w->dispatch([&] { p().cbt_FmzlComputerClick(); });
   EXPECT_EQ(grid().row(1), first[1]);
+}
+
+// What the page computes as 0 the sheets and the appendix print as that 0,
+// every other input as typed; a cell typed again prints anew.
+TEST_F(SoilDowndragTest, SheetsAndAppendixPrintTheInputsComputedWith) {
+  w->dispatch([&] { p().ckb_fumozhuli.setChecked(true); });
+  inputs("-0.001", "0", "0");
+  layers({{"-4", "-10", "0.3", "20"}, {"-8", " 18 ", "-0.3", "-0"}});
+  // The load line and the layer rows of the sheet, the load row and the
+  // layer rows of the appendix.
+  auto printed = [&] {
+    const std::vector<std::string> sheet = vk::soil_sheet::DowndragInputs(p().calculate());
+    const std::vector<std::string> appendix =
+        vk::soil_sheet::AppendixLines(vk::soil_sheet::TakeSnapshot(p(), w->side));
+    return std::vector<std::string>{sheet[1], sheet[9], sheet[10], appendix[7], appendix[12], appendix[13]};
+  };
+  EXPECT_EQ(printed(), (std::vector<std::string>{
+                           "      地面大面积荷载p:                   0.00 kPa",
+                           "       1        -4     0.00      0.3         20 ",
+                           "       2        -8      18      0.00         -0 ",
+                           "*          2       0.000       0.000              0.00          *",
+                           "*          1           -4       0.00        0.3           20    *",
+                           "*          2           -8        18        0.00           -0    *",
+                       }));
+  // The page keeps what was typed.
+  EXPECT_EQ(cell(3, 0), "-10");
+  EXPECT_EQ(cell(4, 1), "-0.3");
+  EXPECT_EQ(p().cbe_Junbuhezai.text(), "-0.001");
+
+  w->dispatch([&] {
+    grid().setCell(3, 0, "17");
+    grid().onCellEdited(3, 0);
+  });
+  const std::vector<std::string> again = printed();
+  EXPECT_EQ(again[1], "       1        -4       17      0.3         20 ");
+  EXPECT_EQ(again[4], "*          1           -4         17        0.3           20    *");
 }
 
 TEST_F(SoilSideTest, ComputingAgainShowsTheSameResult) {

@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/calculator_windows.h"
 #include "platform/qt_documents.h"
@@ -59,6 +62,22 @@ class CalculatorWindowTest : public ::testing::Test, public FormDriver {
     EXPECT_TRUE(saved(fileName, bytes)) << fileName;
     return bytes;
   }
+  // The lines of a saved result file, without their line ends (CR LF).
+  std::vector<std::string> savedLines(const char* fileName) const {
+    std::vector<std::string> lines;
+    for (const QByteArray& line : saved(fileName).split('\n'))
+      lines.push_back((line.endsWith('\r') ? line.chopped(1) : line).toStdString());
+    return lines;
+  }
+  // The `count` lines of `lines` from the first that is `first` on: fewer at
+  // the end, none without such a line.
+  static std::vector<std::string> linesFrom(const std::vector<std::string>& lines, const std::string& first,
+                                            std::size_t count) {
+    const auto at = std::find(lines.begin(), lines.end(), first);
+    const std::size_t left = static_cast<std::size_t>(lines.end() - at);
+    return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(std::min(count, left)));
+  }
+
   // A picture of the window for a person to look at, never compared; only
   // when VENDRIK_SHOTS_DIR names a folder.
   void shoot(const char* file) {

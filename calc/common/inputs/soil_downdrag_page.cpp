@@ -113,6 +113,10 @@ namespace {
 using Layer = SoilDowndragPage::Calculation::Layer;
 using ReadInputs = SoilDowndragPage::ReadInputs;
 
+// A load, unit weight, coefficient ξn or qsik typed below 0 is computed as
+// 0, which the page says.
+bool ComputedAsZero(double typed) { return typed < 0; }
+
 // What a layer hands down to the next: the effective stress on its bottom,
 // its bottom elevation, where the pile stands and Qgn down to it.
 struct HandedDown {
@@ -125,14 +129,9 @@ struct HandedDown {
 // The stress on the ground and where the pile starts: above the ground the
 // pile stands beside the first layer already. A negative load counts as 0.
 HandedDown StartValues(SoilDowndragPage::Calculation& c) {
-  const ReadInputs& read = c.read;
-  HandedDown start{read.load, read.ground, read.ground < read.pileTop ? PilePresence::Through : PilePresence::None, 0};
-  if (read.load < 0) {
-    start.sigma = 0;
-    c.message = "地面大面积荷载p<0,取0计算";
-    c.negativeLoad = true;
-  }
-  return start;
+  const ReadInputs& read = c.inputs.read;
+  if (c.inputs.negativeLoad) c.message = "地面大面积荷载p<0,取0计算";
+  return {read.load, read.ground, read.ground < read.pileTop ? PilePresence::Through : PilePresence::None, 0};
 }
 
 // The soil column's effective stresses: on the layer's top, its gain, on its
@@ -223,7 +222,7 @@ void Distribution(double qsik, double gamma, double xi, double mu, Layer& r) {
 SoilDowndragPage::Calculation SoilDowndragPage::calculate() const {
   Calculation c;
   c.layerCount = layerCount();
-  c.typed = typedReader_.read(Grid1_Fumozhulijisuan, cbb_Tuchengshu, c.layerCount);
+  c.inputs = usedInputs();
   if (!readInputs(c)) return c;
   HandedDown carried = StartValues(c);
   c.layers.resize(static_cast<std::size_t>(c.layerCount));
@@ -253,6 +252,34 @@ std::string_view SoilDowndragPage::cell(int column, int row) const {
   return row < g.rowCount() ? g.cellView(column, row) : std::string_view();
 }
 
+SoilDowndragPage::UsedInputs SoilDowndragPage::usedInputs() const {
+  UsedInputs in;
+  in.read = {cbe_Junbuhezai.number(), edt_Dimianbiaogao.number(), edt_Zhuangdingbiaogao.number()};
+  if (ComputedAsZero(in.read.load)) {
+    in.read.load = 0;
+    in.negativeLoad = true;
+  }
+  in.layers = usedLayers();
+  return in;
+}
+
+std::shared_ptr<const TypedLayers> SoilDowndragPage::usedLayers() const {
+  const int count = layerCount();
+  std::shared_ptr<const TypedLayers> typed = typedReader_.read(Grid1_Fumozhulijisuan, cbb_Tuchengshu, count);
+  if (typed == typedKept_) return usedKept_;
+  // A copy only where a cell is computed as 0: mostly the layers stand as typed.
+  std::shared_ptr<TypedLayers> replaced;
+  for (int i = 0; i < count; ++i)
+    for (int k : {Calculation::kTypedGamma, Calculation::kTypedXi, Calculation::kTypedQsik}) {
+      if (!ComputedAsZero(InputToFloat(typed->cell(i, k)))) continue;
+      if (!replaced) replaced = std::make_shared<TypedLayers>(*typed);
+      replaced->cells[static_cast<std::size_t>(i * typed->columns + k)] = SoilFixed2(0);
+    }
+  typedKept_ = typed;
+  usedKept_ = replaced ? std::shared_ptr<const TypedLayers>(std::move(replaced)) : std::move(typed);
+  return usedKept_;
+}
+
 // p, Eg, Ep and μ, then every layer's numbers: those no calculation can
 // carry are refused before anything is computed.
 bool SoilDowndragPage::readInputs(Calculation& c) const {
@@ -260,7 +287,6 @@ bool SoilDowndragPage::readInputs(Calculation& c) const {
   const double p = cbe_Junbuhezai.number();
   const double eg = edt_Dimianbiaogao.number();
   const double ep = edt_Zhuangdingbiaogao.number();
-  c.read = {p, eg, ep};
   auto refuse = [&c](const Control* input, std::string text) {
     c.refusal = std::move(text);
     c.refusingInput = input;
@@ -296,22 +322,22 @@ SoilDowndragPage::LayerInput SoilDowndragPage::layerInput(int i, double top, Cal
   in.qsik = g.number(kQsik, i);
   in.dz = top - in.bottom;
   if (in.dz < 0) in.dz = 0;
-  in.l = c.read.pileTop - in.bottom;
+  in.l = c.inputs.read.pileTop - in.bottom;
   if (!(in.dz > 0)) {
     in.l = 0;
     note("第", "层层底标高高于上一层底标高");
   }
-  if (in.gamma < 0) {
+  if (ComputedAsZero(in.gamma)) {
     in.gamma = 0;
     note("第", "层土重度小于0,取0计算");
   }
-  if (in.xi < 0) {
+  if (ComputedAsZero(in.xi)) {
     in.xi = 0;
     note("第", "层土负摩阻力系数小于0,取0计算");
   } else if (in.xi > 1) {
     note("请注意第", "层土负摩阻力系数的合理性");
   }
-  if (in.qsik < 0) {
+  if (ComputedAsZero(in.qsik)) {
     in.qsik = 0;
     note("第", "层土侧阻力值小于0,取0计算");
   }
@@ -331,7 +357,7 @@ void SoilDowndragPage::showPage(const Calculation& c) {
     return;
   }
   for (Edit* e : {&edt_Dimianbiaogao, &edt_Zhuangdingbiaogao}) e->setFontColor(colors::Black);
-  cbe_Junbuhezai.setFontColor(c.negativeLoad ? colors::Red : colors::Black);
+  cbe_Junbuhezai.setFontColor(c.inputs.negativeLoad ? colors::Red : colors::Black);
   if (!c.message.empty()) message(c.message);
 
   for (int i = 0; i < m; ++i) {

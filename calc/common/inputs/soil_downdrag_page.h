@@ -67,10 +67,20 @@ class SoilDowndragPage {
     kColumnCount = 30
   };
 
-  // p, Eg and Ep as the last computation read them (p before a negative one
-  // is replaced by 0), for a sheet that prints what was computed.
+  // p, Eg and Ep as a computation uses them: as read, but a negative p as
+  // the 0 it is computed with.
   struct ReadInputs {
     double load = 0, ground = 0, pileTop = 0;
+  };
+  // The page's typed inputs as a computation uses them, which the sheets and
+  // files print so that their reader computes the same Qgn: p, Eg and Ep, the
+  // layer count's text and each layer's cells as typed, but an input the page
+  // computes with 0 instead (p, a layer's γi, ξni or qsik below 0) as that 0.
+  struct UsedInputs {
+    ReadInputs read;
+    bool negativeLoad = false;  // p < 0 is computed as 0
+    // The layers, with the columns of Calculation::Typed.
+    std::shared_ptr<const TypedLayers> layers;
   };
 
   SoilDowndragPage(Form& form, Layout& inputPage, SoilDowndragPageConfig config);
@@ -151,15 +161,14 @@ class SoilDowndragPage {
       const char* shape = "";
     };
     int layerCount = 0;
-    // The layer count's text and each layer's typed cells, which the sheets print.
+    // The columns of the layers' cells in `inputs`.
     enum Typed : int { kTypedNumber, kTypedBottom, kTypedGamma, kTypedXi, kTypedQsik };
-    std::shared_ptr<const TypedLayers> typed;
-    ReadInputs read;
+    // The inputs computed with, which the sheets print.
+    UsedInputs inputs;
     double mu = 0;
     std::vector<Layer> layers;
     double qgn = 0;
-    bool negativeLoad = false;  // p < 0 was computed as 0
-    std::string message;        // the last message, if any
+    std::string message;  // the last message, if any
     // A typed number no calculation can carry: its message and its input (if
     // any), and no result.
     std::string refusal;
@@ -170,6 +179,9 @@ class SoilDowndragPage {
   };
   // Reads the page's inputs and computes the layers; writes nothing.
   Calculation calculate() const;
+  // The inputs a computation of the page would use now, without checking
+  // them (a computation refuses those it cannot carry); writes nothing.
+  UsedInputs usedInputs() const;
   // The computed cells of layer `i` of `c` as the page shows them: the
   // columns from μ on of `row`, which has kColumnCount cells.
   static void ShownCells(const Calculation& c, int i, std::vector<std::string>& row);
@@ -193,7 +205,11 @@ class SoilDowndragPage {
     double dz = 0, l = 0;  // its thickness and the pile's length beside it
   };
   LayerInput layerInput(int i, double top, Calculation& c) const;
+  // The typed layers as a computation uses them, kept until they change: a
+  // run computes the same page for every combination.
+  std::shared_ptr<const TypedLayers> usedLayers() const;
   TypedLayersReader typedReader_{kLayer, kBottom, kGamma, kXi, kQsik};
+  mutable std::shared_ptr<const TypedLayers> typedKept_, usedKept_;  // usedKept_ from typedKept_
 };
 
 }  // namespace vk

@@ -43,6 +43,7 @@ struct TypedLayers {
   std::string layerCount;
   int columns = 0;
   std::vector<std::string> cells;  // layer by layer
+  int layers() const { return columns > 0 ? static_cast<int>(cells.size()) / columns : 0; }
   const std::string& cell(int layer, int k) const { return cells[static_cast<std::size_t>(layer * columns + k)]; }
 };
 

@@ -28,7 +28,8 @@ Field LayerNumber(const std::string& number, int gap) { return {number, 2, kRigh
 }  // namespace
 
 std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& calculation) {
-  const TypedLayers& typed = *calculation.typed;
+  const TypedLayers& typed = *calculation.inputs.layers;
+  const SoilDowndragPage::ReadInputs& read = calculation.inputs.read;
   std::vector<std::string> rows;
   for (int i = 0; i < calculation.layerCount; ++i)
     rows.push_back(sheet::TableRow(kDowndragInputTable, {LayerNumber(typed.cell(i, Downdrag::kTypedNumber), 2),
@@ -39,9 +40,9 @@ std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& cal
   std::vector<std::string> lines;
   sheet::Add(lines, {
       "  2.4 桩侧土体负摩阻力参数",
-      Value("      地面大面积荷载p:", FormatFixed(calculation.read.load, 10, 2), "kPa"),
-      Value("      地面标高Eg:", FormatFixed(calculation.read.ground, 10, 3), "m"),
-      Value("      桩顶标高Ep:", FormatFixed(calculation.read.pileTop, 10, 3), "m"),
+      Value("      地面大面积荷载p:", FormatFixed(read.load, 10, 2), "kPa"),
+      Value("      地面标高Eg:", FormatFixed(read.ground, 10, 3), "m"),
+      Value("      桩顶标高Ep:", FormatFixed(read.pileTop, 10, 3), "m"),
       Value("      考虑负摩阻力土层数m:", typed.layerCount),
       sheet::LayerTable(kDowndragInputTable, {{{"      土  层底标高  土体重度  负摩阻力  土层侧阻",
                                                 "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)"},
@@ -113,9 +114,9 @@ std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& cal
   };
   using Col = SoilDowndragPage::Col;
   // Every layer's row as the page shows it once computed: the typed cells
-  // the tables print (ξni and qsik) and the computed ones.
+  // the tables print (ξni and qsik, as computed with) and the computed ones.
   std::vector<std::vector<std::string>> pageRows(static_cast<std::size_t>(calculation.layerCount));
-  const TypedLayers& typed = *calculation.typed;
+  const TypedLayers& typed = *calculation.inputs.layers;
   for (int i = 0; i < calculation.layerCount; ++i) {
     std::vector<std::string>& cells = pageRows[static_cast<std::size_t>(i)];
     cells.resize(SoilDowndragPage::kColumnCount);
@@ -146,26 +147,20 @@ Snapshot TakeSnapshot(const SoilDowndragPage& downdrag, const SoilSidePage& side
   Snapshot s;
   s.downdrag = downdrag.used();
   s.side = side.used();
-  s.m = downdrag.cbb_Tuchengshu.text();
-  s.n = side.cbb_ZhengTuchengshu.text();
+  s.downdragInputs = downdrag.usedInputs();
   s.ground = downdrag.edt_Dimianbiaogao.text();
   s.pileTop = downdrag.edt_Zhuangdingbiaogao.text();
   s.load = downdrag.cbe_Junbuhezai.text();
-  const Grid& dg = downdrag.Grid1_Fumozhulijisuan;
-  for (int i = 0; i < downdrag.layerCount(); ++i)
-    s.downdragLayers.push_back({dg.cell(0, i), dg.cell(2, i), dg.cell(3, i), dg.cell(4, i), dg.cell(5, i)});
+  s.n = side.cbb_ZhengTuchengshu.text();
   const Grid& sg = side.Grid1_Zhengmozhulijisuan;
   for (int i = 0; i < side.layerCount(); ++i) s.sideLayers.push_back({sg.cell(0, i), sg.cell(1, i), sg.cell(2, i)});
   return s;
 }
 
 namespace {
-// Eg, Ep and p as the run's calculation read them: a blank text is 0; a
-// text that is no number cannot have been computed with and ends the save.
-double AsComputed(std::string_view text) {
-  const double value = InputToFloat(text);
-  return std::isnan(value) ? StrToFloat(text) : value;
-}
+// Eg, Ep or p as the run's calculation used it, read from `text`: a text
+// that is no number cannot have been computed with and ends the save.
+double AsComputed(double used, std::string_view text) { return std::isnan(used) ? StrToFloat(text) : used; }
 }  // namespace
 
 std::vector<std::string> AppendixLines(const Snapshot& s) {
@@ -183,20 +178,22 @@ std::vector<std::string> AppendixLines(const Snapshot& s) {
     out.push_back("*        土层    地面标高    桩顶标高       地面大面积荷载      *");
     out.push_back("*        数 m      Eg(m)       Ep(m)             p(kPa)         *");
     out.push_back(dash);
-    out.push_back(boxed({{s.m, 3, kRight, 4},
-                         {FormatFixed(AsComputed(s.ground), 15, 3), 8, kRight, 4},
-                         {FormatFixed(AsComputed(s.pileTop), 15, 3), 8, kRight, 5},
-                         {FormatFixed(AsComputed(s.load), 15, 2), 13, kRight, 10}}));
+    const SoilDowndragPage::ReadInputs& read = s.downdragInputs.read;
+    const TypedLayers& layers = *s.downdragInputs.layers;
+    out.push_back(boxed({{layers.layerCount, 3, kRight, 4},
+                         {FormatFixed(AsComputed(read.ground, s.ground), 15, 3), 8, kRight, 4},
+                         {FormatFixed(AsComputed(read.pileTop, s.pileTop), 15, 3), 8, kRight, 5},
+                         {FormatFixed(AsComputed(read.load, s.load), 15, 2), 13, kRight, 10}}));
     out.push_back(dash);
     out.push_back("*        土层    层底标高    土体重度    负摩阻力    土层侧阻   *");
     out.push_back("*        序号      Ei(m)    γi(kN/m3)   系数ξni    qsik(kPa)  *");
     out.push_back(dash);
-    for (const auto& layer : s.downdragLayers)
-      out.push_back(boxed({{layer[0], 3, kRight, 5},
-                           {layer[1], 8, kRight, 4},
-                           {layer[2], 7, kRight, 5},
-                           {layer[3], 6, kRight, 6},
-                           {layer[4], 7, kRight, 4}}));
+    for (int i = 0; i < layers.layers(); ++i)
+      out.push_back(boxed({{layers.cell(i, Downdrag::kTypedNumber), 3, kRight, 5},
+                           {layers.cell(i, Downdrag::kTypedBottom), 8, kRight, 4},
+                           {layers.cell(i, Downdrag::kTypedGamma), 7, kRight, 5},
+                           {layers.cell(i, Downdrag::kTypedXi), 6, kRight, 6},
+                           {layers.cell(i, Downdrag::kTypedQsik), 7, kRight, 4}}));
     out.push_back(dash);
   } else {
     out.push_back("*    1、 桩侧土负摩阻力不考虑。                  *");

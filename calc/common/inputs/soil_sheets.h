@@ -26,14 +26,18 @@ std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& c);
 // The soil pages as a run found them, for the appendix of its files.
 struct Snapshot {
   bool downdrag = false, side = false;
-  std::string m, n, ground, pileTop, load;
-  std::vector<std::array<std::string, 5>> downdragLayers;  // layer, Ei, γ, ξn, qsik
-  std::vector<std::array<std::string, 3>> sideLayers;      // layer, li, qsik
+  // The downdrag page's inputs as its computation uses them, and the texts
+  // of Eg, Ep and p, which tell one that is no number.
+  SoilDowndragPage::UsedInputs downdragInputs;
+  std::string ground, pileTop, load;
+  std::string n;
+  std::vector<std::array<std::string, 3>> sideLayers;  // layer, li, qsik
 };
 Snapshot TakeSnapshot(const SoilDowndragPage& downdrag, const SoilSidePage& side);
 // The "附录：桩侧土体参数" box: 65 columns wide with the downdrag layers, 50
-// without. Eg, Ep and p are printed as the run computed with them (a blank
-// text as 0); throws ConversionError when one is no number at all.
+// without. The downdrag inputs are printed as the run computed with them (a
+// blank text as 0, a value the page computes as 0 as that 0); throws
+// ConversionError when Eg, Ep or p is no number at all.
 std::vector<std::string> AppendixLines(const Snapshot& s);
 
 }  // namespace vk::soil_sheet

@@ -84,7 +84,7 @@ TEST_F(Cqzj2SheetsTest, BothPagesPrintTheirLayersLimitsAndVerdict) {
 // Several layers on both pages: one above the pile top (no load, "-" cells),
 // typed texts with blanks around them and a negative ξn computed as 0. The
 // sheets print every layer cell as the pages show it once computed, the
-// typed ones as typed.
+// typed ones as typed but the ξn computed as 0 as that 0.
 TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
   tick(f.side.ckb_zhengmozhuli);
   tick(f.downdrag.ckb_fumozhuli);
@@ -118,7 +118,7 @@ TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
       "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)",
       "      ------------------------------------------",
       "       1        -1       18      0.3         20 ",
-      "       2        -6      18      -0.2         20 ",
+      "       2        -6      18      0.00         20 ",
       "       3      -8.5     19.5      1.2        200 ",
       "      ------------------------------------------",
       "  2.5 桩侧土体侧阻力参数",
@@ -166,7 +166,7 @@ TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
       "       2         3.00       64.00        54.00 ",
       "       3         2.50      118.00        48.75 ",
       "       1            -           -          0.3 ",
-      "       2       118.00       91.00         -0.2 ",
+      "       2       118.00       91.00         0.00 ",
       "       3       166.75      142.38          1.2 ",
       "       1            -           -           20 ",
       "       2         0.00        0.00           20 ",
@@ -186,7 +186,7 @@ TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
 }
 
 // The ground load and elevations are printed as the page computed with them:
-// a negative load as typed (the page computes with 0 and says so), an empty
+// a negative load as the 0 the page computes with (and says so), an empty
 // one as the 0 it was read as.
 TEST_F(Cqzj2SheetsTest, GroundInputsAsThePageReadThem) {
   tick(f.downdrag.ckb_fumozhuli);
@@ -194,7 +194,7 @@ TEST_F(Cqzj2SheetsTest, GroundInputsAsThePageReadThem) {
   type(f.downdrag.edt_Dimianbiaogao, "");
   compute();
   EXPECT_EQ(f.downdrag.lb_FMZxinxi.text(), "地面大面积荷载p<0,取0计算");
-  expectLinesFrom("  2.4 桩侧土体负摩阻力参数", {"  2.4 桩侧土体负摩阻力参数", "      地面大面积荷载p:                  -5.00 kPa",
+  expectLinesFrom("  2.4 桩侧土体负摩阻力参数", {"  2.4 桩侧土体负摩阻力参数", "      地面大面积荷载p:                   0.00 kPa",
                                              "      地面标高Eg:                       0.000 m"});
   EXPECT_TRUE(platform.dialogs.errors.empty());
 }
