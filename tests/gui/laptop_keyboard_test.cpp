@@ -151,7 +151,8 @@ using WindowOnScreen = std::tuple<QString, std::string>;
 class LaptopCalculator : public ::testing::TestWithParam<WindowOnScreen> {
  protected:
   void SetUp() override {
-    const auto& [name, screenName] = GetParam();
+    const QString name = std::get<0>(GetParam());
+    const std::string& screenName = std::get<1>(GetParam());
     QScreen* screen = screenNamed(screenName);
     if (!screen) GTEST_SKIP() << "needs the " << screenName << " screen of the offscreen desktop";
     launcher.registerWindow(name, [name, screen]() -> QWidget* {
