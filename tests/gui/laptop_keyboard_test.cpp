@@ -1,4 +1,4 @@
-// A laptop's screens (1366 x 700, 1366 x 728 and 1366 x 600 available) and a
+// A laptop's screens (1366 x 700, 728, 600, 560 and 693 available) and a
 // user who works from the keyboard: every calculator window and the main
 // window keep what the user needs in view (the focused widget, the outcome of
 // a calculation, a warning's heading, the main window's name, its page dots
@@ -152,7 +152,7 @@ class LaptopCalculator : public ::testing::TestWithParam<WindowOnScreen> {
  protected:
   void SetUp() override {
     const QString name = std::get<0>(GetParam());
-    const std::string screenName = std::get<1>(GetParam());
+    const std::string& screenName = std::get<1>(GetParam());
     QScreen* screen = screenNamed(screenName);
     if (!screen) GTEST_SKIP() << "needs the " << screenName << " screen of the offscreen desktop";
     launcher.registerWindow(name, [name, screen]() -> QWidget* {
@@ -173,11 +173,14 @@ class LaptopCalculator : public ::testing::TestWithParam<WindowOnScreen> {
   T* find(const char* name) const {
     return window->findChild<T*>(QString::fromLatin1(name));
   }
-  // Past a research window's warning panel, as the keyboard answers it.
+  // Past a research window's warning panel, as the keyboard answers it: Tab
+  // to "我同意" where it does not have the keys yet, and Return.
   void agree() {
     auto* agreeButton = find<QPushButton>("cbt_tongyi");
     if (!agreeButton) return;
-    ASSERT_TRUE(agreeButton->hasFocus());
+    if (!agreeButton->hasFocus()) {
+      ASSERT_TRUE(tabTo(agreeButton, false)) << "Tab stays at " << nameOf(focused());
+    }
     EXPECT_TRUE(wholeInView(agreeButton));
     QTest::keyClick(agreeButton, Qt::Key_Return);
     ASSERT_TRUE(find("MainFormLayer")->isVisible());
@@ -324,30 +327,54 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, LaptopCalculator,
 
 using LaptopWarningPanel = LaptopCalculator;
 
-// The panel opens with the red heading in view together with "我同意",
-// which has the keys; where the two do not fit together the panel shows as
-// much above the button as the height allows.
-TEST_P(LaptopWarningPanel, OpensWithItsHeadingInView) {
+// Whether the user sees `w` from its top: all of it, or, where it is taller
+// than the view, as much as the view holds.
+bool inViewFromItsTop(const QWidget* w) {
+  const QRect shown = shownPart(w);
+  const QRect showable = showablePart(w);
+  return !shown.isEmpty() && shown.top() == showable.top() &&
+         (shown == showable || shown.height() == viewHeight(w->window()));
+}
+
+// The panel opens at its top: the red heading, the line that introduces the
+// list and the list's first item show, whatever the height. What has the
+// keys shows too; where "我同意" is out of view it does not have them, so a
+// Return at once agrees to nothing: the user reaches it by Tab, which brings
+// it into view, and agrees with Return.
+TEST_P(LaptopWarningPanel, OpensAtItsTopAndAgreeingTakesReachingTheButton) {
   auto* heading = find<QLabel>("Label1");
+  auto* intro = find<QLabel>("Label2");
+  auto* firstItem = find<QLabel>("Label3");
   auto* agreeButton = find<QPushButton>("cbt_tongyi");
-  ASSERT_TRUE(heading && agreeButton);
+  ASSERT_TRUE(heading && intro && firstItem && agreeButton);
   ASSERT_EQ(heading->text(), QStringLiteral("警    示"));
-  EXPECT_TRUE(agreeButton->hasFocus());
-  EXPECT_TRUE(wholeInView(agreeButton));
-  if (fitTogether(heading, agreeButton)) {
-    EXPECT_TRUE(wholeInView(heading)) << "of the heading's " << heading->height() << " px, "
-                                      << shownPart(heading).height() << " show";
-  } else {
-    const QWidget* viewport = window->findChild<QScrollArea*>()->viewport();
-    const int viewBottom = viewport->mapTo(window, QPoint(0, viewport->height())).y();
-    EXPECT_LE(viewBottom - shownPart(agreeButton).bottom(), 16);
+  ASSERT_EQ(intro->text(), QStringLiteral("本模块存在以下超规选项："));
+  ASSERT_TRUE(firstItem->text().startsWith(QStringLiteral("1、")));
+  for (const QLabel* line : {heading, intro, firstItem})
+    EXPECT_TRUE(wholeInView(line)) << line->text().toStdString() << ": of its " << line->height() << " px, "
+                                   << shownPart(line).height() << " show";
+  QWidget* keys = focused();
+  ASSERT_NE(keys, nullptr);
+  ASSERT_TRUE(find("AlertLayer")->isAncestorOf(keys) || keys == find("AlertLayer")) << nameOf(keys);
+  EXPECT_TRUE(inViewFromItsTop(keys)) << nameOf(keys) << ": of its " << keys->height() << " px, "
+                                      << shownPart(keys).height() << " show";
+  if (!wholeInView(agreeButton)) {
+    EXPECT_FALSE(agreeButton->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Return);
+    ASSERT_TRUE(find("AlertLayer")->isVisible());
+    EXPECT_TRUE(wholeInView(heading));
   }
+  ASSERT_TRUE(tabTo(agreeButton, false)) << "Tab stays at " << nameOf(focused());
+  EXPECT_TRUE(wholeInView(agreeButton));
+  QTest::keyClick(agreeButton, Qt::Key_Return);
+  EXPECT_TRUE(find("MainFormLayer")->isVisible());
+  EXPECT_FALSE(find("AlertLayer")->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(ResearchWindows, LaptopWarningPanel,
                          ::testing::Combine(::testing::Values(QStringLiteral("TZKW_FRM_GBZJ3"),
                                                               QStringLiteral("TZKW_FRM_GZZJ3")),
-                                            ::testing::Values("laptop", "taskbar", "short")),
+                                            ::testing::Values("laptop", "taskbar", "short", "panel", "scaled")),
                          [](const ::testing::TestParamInfo<WindowOnScreen>& p) {
                            return std::get<0>(p.param).toStdString() + "_" + std::get<1>(p.param);
                          });

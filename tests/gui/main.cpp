@@ -14,16 +14,20 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace {
 
 // The offscreen desktop: a screen with room for every window at its form's
-// size, and to its right three laptop screens lower than the tallest windows
+// size, and to its right five laptop screens lower than the tallest windows
 // (at the offscreen platform's usual 96 dpi): 1366 x 768 under a tall task
-// bar, the same under a common one (a work area of 1366 x 728), and one whose
-// whole height is 600 pixels. For the tests of fitting a window to its screen.
+// bar, the same under a common one (a work area of 1366 x 728), one whose
+// whole height is 600 pixels, the same under a panel (560 left), and the
+// work area of a 1920 x 1080 screen scaled to 150 % (693 logical pixels
+// high). For the tests of fitting a window to its screen.
 constexpr const char* kScreens = R"({
   "screens": [
     {"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200},
     {"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 700},
     {"name": "short", "x": 3286, "y": 0, "width": 1366, "height": 600},
-    {"name": "taskbar", "x": 4652, "y": 0, "width": 1366, "height": 728}
+    {"name": "taskbar", "x": 4652, "y": 0, "width": 1366, "height": 728},
+    {"name": "panel", "x": 6018, "y": 0, "width": 1366, "height": 560},
+    {"name": "scaled", "x": 7384, "y": 0, "width": 1366, "height": 693}
   ]
 })";
 

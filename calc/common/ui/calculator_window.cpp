@@ -33,7 +33,8 @@ QGroupBox { font-weight: bold; }
 // The pages that take the keyboard focus when they come into view: the input
 // page, and the warning panel that the research calculators show before it.
 constexpr const char* kInputPage = "MainFormLayer";
-constexpr const char* kFocusPages[] = {kInputPage, "AlertLayer"};
+constexpr const char* kWarningPanel = "AlertLayer";
+constexpr const char* kFocusPages[] = {kInputPage, kWarningPanel};
 // The optimisation page, which keeps the focus it is given.
 constexpr const char* kOptimisationPage = "YouHuaFormLayer";
 // On the input page: "计算", "结果" in its place, and the status label.
@@ -162,10 +163,13 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     // Qt moves the focus on as a focused button is hidden, just before the
     // button learns that it is.
     leaving_ = qobject_cast<QWidget*>(watched);
-  } else if (event->type() == QEvent::Hide) {
-    // A button that the form hides while it has the focus (its page stays).
+  } else if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange) {
+    // A button that the form hides or disables while it has the focus (its
+    // page stays). Qt has given the keys to the next button in Tab order,
+    // which may be one that leaves the page: "返回" beside "计算", which a
+    // run disables as it ends.
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (button && button->isHidden() && (focusWidget() == button || leaving_ == button)) {
+    if (button && (button->isHidden() || !button->isEnabled()) && (focusWidget() == button || leaving_ == button)) {
       fallenParent_ = button->parentWidget();
       fallenPlace_ = button->geometry();
     }
@@ -202,6 +206,16 @@ void CalculatorWindow::pageShown(QWidget* page) {
   // section type that decides which sizes apply, show as far as the height
   // allows with the widget that has the keys.
   focusFirstField(page);
+  // A warning is read before it is agreed to. Where the panel is too low to
+  // show its heading together with "我同意", the panel itself takes the keys
+  // and opens at its heading: Return agrees to nothing unseen, the arrow and
+  // page keys scroll it, and Tab brings the button into view with the last
+  // lines above it.
+  QWidget* keys = focusWidget();
+  if (page->objectName() == QLatin1String(kWarningPanel) && keys && page->isAncestorOf(keys) &&
+      !fit_->fitTogether(page, keys)) {
+    page->setFocus(Qt::OtherFocusReason);
+  }
   fit_->keepInView({page, focusWidget()});
 }
 
@@ -228,11 +242,20 @@ void CalculatorWindow::refocusFallenButton() {
       return;
     }
   }
-  // Else the first field of the page it was on.
   QWidget* page = parent;
   const QWidget* pages = scrollArea() ? scrollArea()->widget() : this;
   while (page->parentWidget() && page->parentWidget() != pages && page->parentWidget() != this)
     page = page->parentWidget();
+  // Else the rows the page shows, where it has any: a run that ends leaves
+  // the keys with what it made, and a second Return there does nothing.
+  for (const char* name : kSortedGrids) {
+    auto* grid = page->findChild<QTableView*>(QString::fromLatin1(name));
+    if (grid && reachable(grid) && grid->model() && grid->model()->rowCount() > 0) {
+      grid->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  // Else the first field of the page it was on.
   focusFirstField(page);
 }
 

@@ -15,13 +15,17 @@
 // Whenever the input page (or a warning panel shown before it) comes into
 // view, the keyboard focus goes to its first field, so typing fills it (to
 // the field a refusal turned red, when there is one, which shows with the
-// message that says why). A page that comes into view, the optimisation page
+// message that says why). A warning panel too low to show its heading with
+// "我同意" opens at its heading and keeps the keys itself, until Tab takes
+// them to the button. A page that comes into view, the optimisation page
 // too, shows its top with its heading, and scrolls only as far as it must to
 // show the widget that has the keys. After "计算" the page scrolls to the
 // outcome: the status label and the field turned red; after a run, a
 // screening, a sort or a save of the optimisation page, to its status line.
-// When the focused button hides, the focus goes to the button that takes
-// its place, or else to the first field of its page.
+// When the focused button hides or is disabled, the focus goes to the button
+// that takes its place, or else to the result rows its page shows (after a
+// run), or else to the first field of its page: never on to a button beside
+// it that would leave the page.
 #include <QColor>
 #include <QMargins>
 #include <QPointer>

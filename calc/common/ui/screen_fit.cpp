@@ -123,22 +123,36 @@ void ScreenFit::reapply() {
   for (const QPointer<QWidget>& w : inView_) scrollTo(w);
 }
 
-void ScreenFit::scrollTo(QWidget* widget) {
-  if (!scroller_ || !content_ || !widget || !content_->isAncestorOf(widget) || !widget->isVisibleTo(content_))
-    return;
-  QScrollBar* bar = scroller_->verticalScrollBar();
-  const int seen = scroller_->viewport()->height();
+QRect ScreenFit::placeInView(const QWidget* widget) const {
   const QRect place(widget->mapTo(content_.data(), QPoint(0, 0)), widget->size());
   // Near an edge of the content, the edge itself comes into view.
   int top = place.top() - kViewMargin;
   if (top < kViewMargin) top = 0;
   int bottom = place.bottom() + 1 + kViewMargin;
   if (content_->height() - bottom < kViewMargin) bottom = content_->height();
+  return QRect(QPoint(0, top), QPoint(content_->width() - 1, bottom - 1));
+}
+
+void ScreenFit::scrollTo(QWidget* widget) {
+  if (!scroller_ || !content_ || !widget || !content_->isAncestorOf(widget) || !widget->isVisibleTo(content_))
+    return;
+  QScrollBar* bar = scroller_->verticalScrollBar();
+  const int seen = scroller_->viewport()->height();
+  const QRect place = placeInView(widget);
+  const int top = place.top();
+  const int bottom = place.bottom() + 1;
   if (bottom - top > seen || top < bar->value()) {
     bar->setValue(top);  // a widget taller than the view shows its top
   } else if (bottom > bar->value() + seen) {
     bar->setValue(bottom - seen);
   }
+}
+
+bool ScreenFit::fitTogether(const QWidget* first, const QWidget* last) const {
+  if (!scroller_ || !content_ || !first || !last || !content_->isAncestorOf(first) ||
+      !content_->isAncestorOf(last))
+    return true;  // all of the window shows
+  return placeInView(last).bottom() + 1 - placeInView(first).top() <= scroller_->viewport()->height();
 }
 
 void ScreenFit::followFocus(QWidget*, QWidget* now) {

@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QScrollArea>
 #include <QSize>
 #include <functional>
@@ -47,6 +48,9 @@ class ScreenFit final : public QObject {
   // are where the height allows. Null or hidden widgets are passed over. The
   // same widgets are kept in view when the window's height changes.
   void keepInView(std::initializer_list<QWidget*> widgets);
+  // Whether the view shows `first` and `last` together, from the top of the
+  // one to the bottom of the other, as keepInView would bring them in.
+  bool fitTogether(const QWidget* first, const QWidget* last) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +59,8 @@ class ScreenFit final : public QObject {
   void wrapInScrollArea();
   void followFocus(QWidget* old, QWidget* now);
   void scrollTo(QWidget* widget);
+  // Where `widget` lies in the content, with the room kept around it in view.
+  QRect placeInView(const QWidget* widget) const;
   void reapply();
 
   QWidget* window_;
