@@ -4,5 +4,5 @@
 
 namespace {
 const bool registered =
-    vk::bench::RegisterOptimisation<vk::TZKW_FRM_CQZJ1>("Cqzj1", vk::bench::CqTwoMillionRanges<vk::TZKW_FRM_CQZJ1>);
+    vk::bench::RegisterOptimisation<vk::TZKW_FRM_CQZJ1>(vk::bench::CqTwoMillionRanges<vk::TZKW_FRM_CQZJ1>);
 }  // namespace

@@ -11,6 +11,6 @@ void TwoMillionRanges(vk::TZKW_FRM_CQZJ2& f) {
   vk::bench::SetRange(f, 13, "1", "", "");
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_CQZJ2>("Cqzj2", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_CQZJ2>(TwoMillionRanges);
 
 }  // namespace

@@ -14,6 +14,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GBJC1& f) {
   SetRange(f, 11, "0.35", "1.00", "0.01");  // index
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBJC1>("Gbjc1", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBJC1>(TwoMillionRanges);
 
 }  // namespace

@@ -18,6 +18,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GBKC1& f) {
   SetRange(f, 7, "5", "63.75", "0.05");    // frk
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBKC1>("Gbkc1", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBKC1>(TwoMillionRanges);
 
 }  // namespace

@@ -5,5 +5,5 @@
 
 namespace {
 const bool registered =
-    vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBZJ1_1>("Gbzj1_1", vk::bench::Jgj94TwoMillionRanges<vk::TZKW_FRM_GBZJ1_1>);
+    vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBZJ1_1>(vk::bench::Jgj94TwoMillionRanges<vk::TZKW_FRM_GBZJ1_1>);
 }  // namespace

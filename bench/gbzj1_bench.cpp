@@ -4,5 +4,5 @@
 
 namespace {
 const bool registered =
-    vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBZJ1>("Gbzj1", vk::bench::Jgj94TwoMillionRanges<vk::TZKW_FRM_GBZJ1>);
+    vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBZJ1>(vk::bench::Jgj94TwoMillionRanges<vk::TZKW_FRM_GBZJ1>);
 }  // namespace

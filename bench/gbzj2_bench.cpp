@@ -4,5 +4,5 @@
 
 namespace {
 const bool registered =
-    vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBZJ2>("Gbzj2", vk::bench::Jgj94TwoMillionRanges<vk::TZKW_FRM_GBZJ2>);
+    vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBZJ2>(vk::bench::Jgj94TwoMillionRanges<vk::TZKW_FRM_GBZJ2>);
 }  // namespace

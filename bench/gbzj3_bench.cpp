@@ -19,6 +19,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GBZJ3& f) {
   SetRange(f, 11, "1", "2", "1");          // area basis
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBZJ3>("Gbzj3", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GBZJ3>(TwoMillionRanges);
 
 }  // namespace

@@ -15,6 +15,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GDJC1& f) {
   SetRange(f, 10, "0.10", "1.00", "0.10");  // indices
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GDJC1>("Gdjc1", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GDJC1>(TwoMillionRanges);
 
 }  // namespace

@@ -13,6 +13,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GKZJ1& f) {
   SetRange(f, 2, "10", "59.9", "0.1");     // frk
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GKZJ1>("Gkzj1", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GKZJ1>(TwoMillionRanges);
 
 }  // namespace

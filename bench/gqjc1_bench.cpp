@@ -16,6 +16,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GQJC1& f) {
   f.youHua.Grid1_Youhuaxuanxiang.setCell(1, 12, "1");  // with the overburden
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GQJC1>("Gqjc1", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GQJC1>(TwoMillionRanges);
 
 }  // namespace

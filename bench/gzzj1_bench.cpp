@@ -19,6 +19,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GZZJ1& f) {
   SetRange(f, 12, "1", "4", "1");          // process
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GZZJ1>("Gzzj1", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GZZJ1>(TwoMillionRanges);
 
 }  // namespace

@@ -16,6 +16,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GZZJ2& f) {
   SetRange(f, 11, "0.40", "1.00", "0.10");  // indices
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GZZJ2>("Gzzj2", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GZZJ2>(TwoMillionRanges);
 
 }  // namespace

@@ -22,6 +22,6 @@ void TwoMillionRanges(vk::TZKW_FRM_GZZJ3& f) {
   SetRange(f, 13, "1", "8", "1");          // equivalent diameter method
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GZZJ3>("Gzzj3", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_GZZJ3>(TwoMillionRanges);
 
 }  // namespace

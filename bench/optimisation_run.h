@@ -11,7 +11,11 @@
 //   <Name>Save           the raw result file of that grid, written to disk,
 //                        with the heap's highest growth while saving against
 //                        the grid's own bytes
-// Each calculator's benchmark file says only which ranges it types.
+// <Name> follows from the calculator's class name on the list of calculators
+// ("Gbzj1" for TZKW_FRM_GBZJ1). Each calculator's benchmark file says only
+// which ranges it types; a calculator registered twice is refused, and the
+// program names a calculator with an optimisation page and no benchmarks
+// (bench/page_benchmarks.h).
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -20,9 +24,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "bench/heap_growth.h"
+#include "bench/page_benchmarks.h"
 #include "calc/common/controls/controls.h"
 #include "calc/common/page/result_table.h"
 #include "platform/qt_documents.h"
@@ -104,9 +111,13 @@ void RunOptimisation(benchmark::State& state, const Ranges<Calculator>& ranges =
   if (kept) *kept = std::move(page);
 }
 
-// Registers the five benchmarks of one calculator under `name`.
+// Registers the five benchmarks of one calculator's page, once; false when
+// they are refused (see AdmitPageBenchmarks).
 template <class Calculator>
-bool RegisterOptimisation(const std::string& name, Ranges<Calculator> twoMillion) {
+bool RegisterOptimisation(Ranges<Calculator> twoMillion) {
+  const std::optional<std::string> admitted = AdmitPageBenchmarks(typeid(Calculator));
+  if (!admitted) return false;
+  const std::string& name = *admitted;
   // The two-million-row page, kept from the big run for the grid benchmarks
   // and let go after the last of them.
   static std::unique_ptr<OpenPage<Calculator>> big;

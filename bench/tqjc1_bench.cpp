@@ -19,6 +19,6 @@ void TwoMillionRanges(vk::TZKW_FRM_TQJC1& f) {
   SetRange(f, 9, "1", "3", "1");           // condition
 }
 
-const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_TQJC1>("Tqjc1", TwoMillionRanges);
+const bool registered = vk::bench::RegisterOptimisation<vk::TZKW_FRM_TQJC1>(TwoMillionRanges);
 
 }  // namespace

@@ -33,7 +33,8 @@ CalculatorConfig GzSocketForm::Config(std::string className, std::vector<std::st
   return c;
 }
 
-GzSocketForm::GzSocketForm(CalculatorConfig config) : CalculatorForm(std::move(config)) {
+GzSocketForm::GzSocketForm(CalculatorConfig config)
+    : CalculatorForm(std::move(config)), SectionGroupMembers(*this, sectionConfig(*this)) {
   showAsResults({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
 
   cbe_hr.onChange = [this] { cbe_hrChange(); };
@@ -45,11 +46,11 @@ GzSocketForm::GzSocketForm(CalculatorConfig config) : CalculatorForm(std::move(c
 
 // ---- input change handlers ----
 
-SectionGroupConfig GzSocketForm::sectionConfig() {
+SectionGroupConfig GzSocketForm::sectionConfig(GzSocketForm& f) {
   SectionGroupConfig c;
-  c.depth = &socket.cbe_hr;
-  c.reset = [this] { resetOutputs({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc}); };
-  c.typeChanged = [this](int item) { sectionTypeChanged(item); };
+  c.depth = &f.socket.cbe_hr;
+  c.reset = [&f] { f.resetOutputs({&f.edt_ddeq, &f.edt_sjbeq, &f.edt_kesair, &f.edt_ra, &f.edt_rc}); };
+  c.typeChanged = [&f](int item) { f.sectionTypeChanged(item); };
   return c;
 }
 

@@ -23,7 +23,7 @@
 
 namespace vk::gz_pile {
 
-class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketForm> {
+class GzSocketForm : public CalculatorForm, public SectionGroupMembers, private DeclaredColumnsRun<GzSocketForm> {
   friend LastCalculationRun<GzSocketForm>;
   friend DeclaredColumnsRun<GzSocketForm>;
 
@@ -32,13 +32,7 @@ class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketF
 
   // "基桩参数"
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  SectionGroup section{*this, sectionConfig()};
-  Label& lb_jmlx = section.lb_jmlx;
-  ComboBox& cbb_jmlx = section.jmlx;
-  Label& lb_dd = section.lb_dd;
-  ComboEdit& cbe_dd = section.cbe_dd;
-  Label& lb_tyzd = section.lb_tyzd;
-  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+  // The section type and its sizes: SectionGroupMembers.
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度   hr (mm)"};
   SocketInputGroup socket{*this, {.processes = kProcessesGZ}};
   ComboEdit& cbe_hr = socket.cbe_hr;
@@ -138,7 +132,7 @@ class GzSocketForm : public CalculatorForm, private DeclaredColumnsRun<GzSocketF
   bool hidePrecisionAfterSheets = true;
 
  private:
-  SectionGroupConfig sectionConfig();
+  static SectionGroupConfig sectionConfig(GzSocketForm& f);
   // The calculation's steps, in order.
   bool chosenSection(Findings& f, Values& p) const;
   void socketGeometry(Findings& f, Values& p) const;

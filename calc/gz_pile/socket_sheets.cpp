@@ -30,8 +30,6 @@ const std::vector<std::string>& GzSocketSheet::TableHeader() {
   return lines;
 }
 
-const std::string& GzSocketSheet::CodeNote() { return Frame().codeNote; }
-
 const std::vector<std::string>& GzSocketSheet::TableFooter() {
   static const std::vector<std::string> lines = Frame().footer();
   return lines;

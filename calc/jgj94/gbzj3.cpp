@@ -57,7 +57,8 @@ std::vector<WarningPanel::Line> WarningLines() {
 
 }  // namespace
 
-TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3() : CalculatorForm(Config()), alert(*this, WarningLines()) {
+TZKW_FRM_GBZJ3::TZKW_FRM_GBZJ3()
+    : CalculatorForm(Config()), SectionGroupMembers(*this, sectionConfig(*this)), alert(*this, WarningLines()) {
 
   showAsResults({&edt_ddeq, &edt_ra, &edt_percent}, colors::Red);
   showAsResults({&edt_RaZW}, colors::Blue);
@@ -109,10 +110,10 @@ void TZKW_FRM_GBZJ3::resetResults(bool deq, bool quk, bool ra, bool share, bool 
   resetOutputs({});
 }
 
-SectionGroupConfig TZKW_FRM_GBZJ3::sectionConfig() {
+SectionGroupConfig TZKW_FRM_GBZJ3::sectionConfig(TZKW_FRM_GBZJ3& f) {
   SectionGroupConfig c;
-  c.reset = [this] { resetResults(true, true, true, true, true, true); };
-  c.typeChanged = [this](int item) { sectionTypeChanged(item); };
+  c.reset = [&f] { f.resetResults(true, true, true, true, true, true); };
+  c.typeChanged = [&f](int item) { f.sectionTypeChanged(item); };
   return c;
 }
 

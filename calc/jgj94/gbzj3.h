@@ -31,7 +31,7 @@ std::vector<std::string> ItemList(const std::array<const char*, N>& items) {
   return {items.begin(), items.end()};
 }
 
-class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GBZJ3> {
+class TZKW_FRM_GBZJ3 : public CalculatorForm, public SectionGroupMembers, private DeclaredColumnsRun<TZKW_FRM_GBZJ3> {
   friend LastCalculationRun<TZKW_FRM_GBZJ3>;
   friend DeclaredColumnsRun<TZKW_FRM_GBZJ3>;
 
@@ -43,13 +43,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   // Input page: the pile group.
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  SectionGroup section{*this, sectionConfig()};
-  Label& lb_jmlx = section.lb_jmlx;
-  ComboBox& cbb_jmlx = section.jmlx;
-  Label& lb_dd = section.lb_dd;
-  ComboEdit& cbe_dd = section.cbe_dd;
-  Label& lb_tyzd = section.lb_tyzd;
-  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+  // The section type and its sizes: SectionGroupMembers.
   Label lb_hnt{this, "lb_hnt", "桩身混凝土强度等级"};
   ComboBox cbb_hnt{this, "cbb_hnt", {"C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"}, 1};
   Label lb_czgy{this, "lb_czgy", "基桩成桩工艺"};
@@ -189,7 +183,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 
  private:
-  SectionGroupConfig sectionConfig();
+  static SectionGroupConfig sectionConfig(TZKW_FRM_GBZJ3& f);
   void sectionTypeChanged(int item);
   void resetResults(bool deq, bool quk, bool ra, bool share, bool raz, bool rc);
   void resetLayerResults() { resetResults(false, true, true, true, true, false); }

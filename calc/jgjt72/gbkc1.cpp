@@ -85,7 +85,7 @@ std::array<bool, col::kCount> VisibleColumns(CoefficientSource source, Basis bas
 
 }  // namespace
 
-TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
+TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()), SectionGroupMembers(*this, sectionConfig(*this)) {
   lb_cxm.setFontColor(0xFF8A2BE2);
   showAsResults({&edt_Quk, &edt_ra, &edt_percent});
   cbb_chazhiyiju.setEnabled(false);
@@ -101,11 +101,11 @@ TZKW_FRM_GBKC1::TZKW_FRM_GBKC1() : CalculatorForm(Config()) {
   cbe_duanzhuxishu.onChange = [this] { cbe_duanzhuxishuChange(); };
 }
 
-SectionGroupConfig TZKW_FRM_GBKC1::sectionConfig() {
+SectionGroupConfig TZKW_FRM_GBKC1::sectionConfig(TZKW_FRM_GBKC1& f) {
   SectionGroupConfig c;
   c.captionGap = 1;
-  c.reset = [this] { resetResults(); };
-  c.typeChanged = [this](int) { resetResults(); };
+  c.reset = [&f] { f.resetResults(); };
+  c.typeChanged = [&f](int) { f.resetResults(); };
   return c;
 }
 

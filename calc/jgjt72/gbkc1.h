@@ -31,7 +31,7 @@ inline constexpr int kLayer = 0, kLr = 1, kWeathering = 2, kGrade = 3, kKv = 4, 
                      kHardness = 19, kCount = 20;
 }
 
-class TZKW_FRM_GBKC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GBKC1> {
+class TZKW_FRM_GBKC1 : public CalculatorForm, public SectionGroupMembers, private DeclaredColumnsRun<TZKW_FRM_GBKC1> {
   friend LastCalculationRun<TZKW_FRM_GBKC1>;
   friend DeclaredColumnsRun<TZKW_FRM_GBKC1>;
 
@@ -42,13 +42,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
 
   // Pile parameters.
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  SectionGroup section{*this, sectionConfig()};
-  Label& lb_jmlx = section.lb_jmlx;
-  ComboBox& cbb_jmlx = section.jmlx;
-  Label& lb_dd = section.lb_dd;
-  ComboEdit& cbe_dd = section.cbe_dd;
-  Label& lb_tyzd = section.lb_tyzd;
-  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+  // The section type and its sizes: SectionGroupMembers.
 
   // Rock parameters.
   GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
@@ -148,7 +142,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   OptimisationPage youHua{*this, optimisationDescription(*this)};
 
  private:
-  SectionGroupConfig sectionConfig();
+  static SectionGroupConfig sectionConfig(TZKW_FRM_GBKC1& f);
   // A chooser's item list from the words it lists, and the word of its item
   // `i` (empty when none is chosen).
   static std::vector<std::string> Items(std::span<const std::string_view> words) {

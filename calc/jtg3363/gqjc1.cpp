@@ -93,7 +93,7 @@ ColumnShows TZKW_FRM_GQJC1::rockColumnShows() const {
   return shows;
 }
 
-TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()) {
+TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()), SectionGroupMembers(*this, sectionConfig(*this)) {
   showAsResults({&edt_ra, &edt_percent});
   lb_cxm.setFontColor(0xFF8A2BE2);
   StringGrid_TC1.addRow({"1", "5.00", "200.00"});
@@ -108,10 +108,10 @@ TZKW_FRM_GQJC1::TZKW_FRM_GQJC1() : CalculatorForm(Config()) {
 
 // ---- Input change handlers ----
 
-SectionGroupConfig TZKW_FRM_GQJC1::sectionConfig() {
+SectionGroupConfig TZKW_FRM_GQJC1::sectionConfig(TZKW_FRM_GQJC1& f) {
   SectionGroupConfig c;
-  c.reset = [this] { resetResults(); };
-  c.typeChanged = [this](int) { resetResults(); };
+  c.reset = [&f] { f.resetResults(); };
+  c.typeChanged = [&f](int) { f.resetResults(); };
   return c;
 }
 

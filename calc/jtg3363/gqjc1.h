@@ -22,7 +22,7 @@ inline constexpr int kNumber = 0, kLi = 1, kQik = 2, kZetaS = 3, kSumRsik = 4, k
                      kShareBar = 7, kRemark = 8, kCount = 9;
 }
 
-class TZKW_FRM_GQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_GQJC1> {
+class TZKW_FRM_GQJC1 : public CalculatorForm, public SectionGroupMembers, private DeclaredColumnsRun<TZKW_FRM_GQJC1> {
   friend LastCalculationRun<TZKW_FRM_GQJC1>;
   friend DeclaredColumnsRun<TZKW_FRM_GQJC1>;
 
@@ -37,13 +37,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
 
   // Pile parameters.
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  SectionGroup section{*this, sectionConfig()};
-  Label& lb_jmlx = section.lb_jmlx;
-  ComboBox& cbb_jmlx = section.jmlx;
-  Label& lb_dd = section.lb_dd;
-  ComboEdit& cbe_dd = section.cbe_dd;
-  Label& lb_tyzd = section.lb_tyzd;
-  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+  // The section type and its sizes: SectionGroupMembers.
 
   // Rock and soil parameters.
   GroupBox gpb_yscs{this, "gpb_yscs", "岩土参数"};
@@ -92,7 +86,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   void resetResults();
 
  private:
-  SectionGroupConfig sectionConfig();
+  static SectionGroupConfig sectionConfig(TZKW_FRM_GQJC1& f);
   RockLayerGridConfig rockGridConfig();
   ColumnShows rockColumnShows() const;
   void soilExpandFold(bool expanded);

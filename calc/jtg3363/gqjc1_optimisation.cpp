@@ -26,7 +26,7 @@ namespace sc = soil_columns;
 enum Row : int { kType, kD, kC, kA, kB, kSide, kDepth, kFrk, kWeathering, kBasis, kGrade, kIndex };
 // Result columns.
 enum Column : int {
-  kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kWeatheringCol, kBasisCol, kIntegrity, kC1, kC2, kSide_, kSideShare,
+  kNumber, kSection, kDa, kCb, kRa, kHr, kFrkCol, kWeatheringCol, kBasisCol, kIntegrity, kC1, kC2, kSideCol, kSideShare,
   kTip, kTipShare, kSocket, kSoil, kSoilShare, kRemark
 };
 
@@ -159,6 +159,9 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
     const HighwayPile& p = f.last_->values;
     return p.inputs.rock.empty() ? kNoRow : p.inputs.rock.front();
   };
+  // Whether the calculation interpolated by the integrity index (2 in the
+  // range row) rather than by the grade (1).
+  static constexpr auto byIndex = [](const Calc& f) { return f.last_->values.inputs.basis == HighwayBasis::Index; };
   // c1 or c2 of the layer.
   static constexpr auto coefficient = [](const Calc& f, double LayerCoefficientResult::*c) {
     const HighwayResult& res = f.last_->values.result;
@@ -206,12 +209,12 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
                  .file = FileCell::At(5, 7, kRight, 3, "岩石风化  ", "程    度  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); }),
       PageColumn{.id = kBasisCol, .shown = ResultColumn::Plain("插值依据", true)}
-          .writes([](const Calc&, const Combination& c) { return ResultRow::whole(static_cast<int>(c.value(kBasis))); }),
+          .writes([](const Calc& f, const Combination&) { return ResultRow::whole(byIndex(f) ? 2 : 1); }),
       PageColumn{.id = kIntegrity, .shown = ResultColumn::Plain("完整程度", true),
                  .file = FileCell::At(6, 8, kCentre, 2, "完整程度  ", "或 指 数  ")}
-          .writes([](const Calc& f, const Combination& c) {
+          .writes([](const Calc& f, const Combination&) {
             const HighwayRockRow& l = layer(f);
-            return ResultRow::typed(static_cast<int>(c.value(kBasis)) == 1 ? l.grade : l.kv);
+            return ResultRow::typed(byIndex(f) ? l.kv : l.grade);
           }),
       PageColumn{.id = kC1, .shown = ResultColumn::Plain("系数 c1", true),
                  .file = FileCell::At(7, 8, kCentre, 2, "端阻系数  ", "   c1     ")}
@@ -219,7 +222,7 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
       PageColumn{.id = kC2, .shown = ResultColumn::Plain("系数 c2", true),
                  .file = FileCell::At(8, 8, kCentre, 2, "侧阻系数  ", "   c2     ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); }),
-      PageColumn{.id = kSide_, .shown = ResultColumn::Plain("Qsr(kN)", true),
+      PageColumn{.id = kSideCol, .shown = ResultColumn::Plain("Qsr(kN)", true),
                  .file = FileCell::At(9, 7, kRight, 3, "嵌岩侧阻  ", " Rsa(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.sumRria, 15, 0); }),
       // The rock side's share is what the tip's and the soil's leave of 100

@@ -35,7 +35,7 @@ const char* FormulaCaption(Installation method) {
 }  // namespace
 
 
-TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()) {
+TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()), SectionGroupMembers(*this, sectionConfig(*this)) {
   showAsResults({&edt_ra, &edt_Pr, &edt_percent});
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
@@ -43,11 +43,11 @@ TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()) {
   cbb_ysjqdqk.onChange = [this] { cbb_ysjqdqkChange(); };
 }
 
-SectionGroupConfig TZKW_FRM_TQJC1::sectionConfig() {
+SectionGroupConfig TZKW_FRM_TQJC1::sectionConfig(TZKW_FRM_TQJC1& f) {
   SectionGroupConfig c;
-  c.depth = &cbe_hr;
-  c.reset = [this] { resetResults(); };
-  c.typeChanged = [this](int) { resetResults(); };
+  c.depth = &f.cbe_hr;
+  c.reset = [&f] { f.resetResults(); };
+  c.typeChanged = [&f](int) { f.resetResults(); };
   return c;
 }
 

@@ -16,7 +16,7 @@
 
 namespace vk::tb10093 {
 
-class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FRM_TQJC1> {
+class TZKW_FRM_TQJC1 : public CalculatorForm, public SectionGroupMembers, private DeclaredColumnsRun<TZKW_FRM_TQJC1> {
   friend LastCalculationRun<TZKW_FRM_TQJC1>;
   friend DeclaredColumnsRun<TZKW_FRM_TQJC1>;
 
@@ -27,13 +27,7 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
 
   // Pile parameters.
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  SectionGroup section{*this, sectionConfig()};
-  Label& lb_jmlx = section.lb_jmlx;
-  ComboBox& cbb_jmlx = section.jmlx;
-  Label& lb_dd = section.lb_dd;
-  ComboEdit& cbe_dd = section.cbe_dd;
-  Label& lb_tyzd = section.lb_tyzd;
-  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+  // The section type and its sizes: SectionGroupMembers.
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度   hr (mm)"};
   ComboEdit cbe_hr{this, "cbe_hr", "1.0d",
                    {"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"}};
@@ -81,7 +75,7 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   void resetResults();
 
  private:
-  SectionGroupConfig sectionConfig();
+  static SectionGroupConfig sectionConfig(TZKW_FRM_TQJC1& f);
   // A chooser's item list from the words it lists, and the word of its item
   // `i` (empty when none is chosen).
   static std::vector<std::string> Items(std::span<const std::string_view> words) {

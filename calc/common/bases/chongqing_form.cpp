@@ -8,7 +8,7 @@ namespace vk {
 
 ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts,
                                          std::string codeLabel, std::string clauseLabel)
-    : CalculatorForm(std::move(config)), codeTexts_(codeTexts) {
+    : CalculatorForm(std::move(config)), SectionGroupMembers(*this, sectionConfig(*this)), codeTexts_(codeTexts) {
   for (const PilingProcess& p : socket.processes()) processItems_.push_back(p.item);
   lb_guifan.setText(std::move(codeLabel));
   lb_tiaowen.setText(std::move(clauseLabel));
@@ -24,16 +24,16 @@ ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const Chongqin
 
 // ---- input change handlers ----
 
-SectionGroupConfig ChongqingSocketForm::sectionConfig() {
+SectionGroupConfig ChongqingSocketForm::sectionConfig(ChongqingSocketForm& f) {
   SectionGroupConfig c;
   c.captionGap = 6;
   c.secondItems = HundredSteps(1000, 2000);
-  c.depth = &socket.cbe_hr;
-  c.reset = [this] {
-    sectionChanged();
-    resetResults({&edt_kesair, &edt_ra, &edt_rc});
+  c.depth = &f.socket.cbe_hr;
+  c.reset = [&f] {
+    f.sectionChanged();
+    f.resetResults({&f.edt_kesair, &f.edt_ra, &f.edt_rc});
   };
-  c.typeChanged = [this](int item) { sectionTypeChanged(item); };
+  c.typeChanged = [&f](int item) { f.sectionTypeChanged(item); };
   return c;
 }
 
@@ -202,8 +202,6 @@ void ChongqingSocketForm::show(const Calculated<Values>& r) {
 }
 
 std::string ChongqingSocketForm::FactorText(const Values& v) { return FormatFixed(v.result.factor, 7, 4); }
-std::string ChongqingSocketForm::RaText(const Values& v) { return FormatByPrecision(v.result.ra, v.precision, 7); }
-std::string ChongqingSocketForm::RcText(const Values& v) { return FormatByPrecision(v.result.rc, v.precision, 7); }
 
 // ---- sheets ----
 

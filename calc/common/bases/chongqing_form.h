@@ -22,19 +22,13 @@
 
 namespace vk {
 
-class ChongqingSocketForm : public CalculatorForm {
+class ChongqingSocketForm : public CalculatorForm, public SectionGroupMembers {
  public:
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
 
   // "基桩参数"
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  SectionGroup section{*this, sectionConfig()};
-  Label& lb_jmlx = section.lb_jmlx;
-  ComboBox& cbb_jmlx = section.jmlx;
-  Label& lb_dd = section.lb_dd;
-  ComboEdit& cbe_dd = section.cbe_dd;
-  Label& lb_tyzd = section.lb_tyzd;
-  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+  // The section type and its sizes: SectionGroupMembers.
   Label lb_hr{this, "lb_hr", "桩身嵌岩深度    hr (mm)"};
   SocketInputGroup socket{*this, {.processes = kProcessesJGJ94}};
   ComboEdit& cbe_hr = socket.cbe_hr;
@@ -107,11 +101,8 @@ class ChongqingSocketForm : public CalculatorForm {
   // The table sheet's process word of the last calculation (10 columns).
   std::string processWord() const;
 
-  // The texts of the result fields as a calculation leaves them, which a
-  // run's row repeats.
+  // The factor field's text as a calculation leaves it.
   static std::string FactorText(const Values& v);
-  static std::string RaText(const Values& v);
-  static std::string RcText(const Values& v);
 
  protected:
   ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts, std::string codeLabel,
@@ -174,7 +165,7 @@ class ChongqingSocketForm : public CalculatorForm {
   void clearRaResults();
 
  private:
-  SectionGroupConfig sectionConfig();
+  static SectionGroupConfig sectionConfig(ChongqingSocketForm& f);
   // The steps of a calculation, in its order: inline into it, since a run
   // calculates every combination.
   inline void readSection(Findings& f, Values& v) const;

@@ -30,7 +30,8 @@ std::string Implied(int layer, const char* what) {
 
 }  // namespace
 
-LayeredRockForm::LayeredRockForm(LayeredRockSetup setup) : CalculatorForm(setup.config), setup_(std::move(setup)) {
+LayeredRockForm::LayeredRockForm(LayeredRockSetup setup)
+    : CalculatorForm(setup.config), SectionGroupMembers(*this, sectionConfig(*this)), setup_(std::move(setup)) {
   showAsResults({&edt_Quk, &edt_ra, &edt_percent});
   lb_cxm.setFontColor(0xFF8A2BE2);
   rocks.choiceChanged();
@@ -42,10 +43,10 @@ LayeredRockForm::LayeredRockForm(LayeredRockSetup setup) : CalculatorForm(setup.
   ckb_ruanzhiyan.onChange = [this] { ckb_ruanzhiyanChange(); };
 }
 
-SectionGroupConfig LayeredRockForm::sectionConfig() {
+SectionGroupConfig LayeredRockForm::sectionConfig(LayeredRockForm& f) {
   SectionGroupConfig c;
-  c.reset = [this] { resetResults(); };
-  c.typeChanged = [this](int) { resetResults(); };
+  c.reset = [&f] { f.resetResults(); };
+  c.typeChanged = [&f](int) { f.resetResults(); };
   return c;
 }
 

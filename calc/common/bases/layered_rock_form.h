@@ -175,7 +175,7 @@ struct LayeredRockSetup {
 
 // Each window runs its page as DeclaredColumnsRun<window, LayeredRockForm>,
 // from its own range inputs and result columns.
-class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<LayeredRockForm> {
+class LayeredRockForm : public CalculatorForm, public SectionGroupMembers, protected LastCalculationRun<LayeredRockForm> {
   friend LastCalculationRun<LayeredRockForm>;
 
  public:
@@ -190,13 +190,7 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
 
   // Pile parameters.
   GroupBox gpb_srcs{this, "gpb_srcs", "基桩参数"};
-  SectionGroup section{*this, sectionConfig()};
-  Label& lb_jmlx = section.lb_jmlx;
-  ComboBox& cbb_jmlx = section.jmlx;
-  Label& lb_dd = section.lb_dd;
-  ComboEdit& cbe_dd = section.cbe_dd;
-  Label& lb_tyzd = section.lb_tyzd;
-  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+  // The section type and its sizes: SectionGroupMembers.
 
   // Rock parameters.
   GroupBox gpb_yscs{this, "gpb_yscs", "基岩参数"};
@@ -328,7 +322,7 @@ class LayeredRockForm : public CalculatorForm, protected LastCalculationRun<Laye
   static sheet::SummaryBand summarySectionBand(const Values& v, const std::string& pile, const std::string& word);
 
  private:
-  SectionGroupConfig sectionConfig();
+  static SectionGroupConfig sectionConfig(LayeredRockForm& f);
   RockLayerGridConfig rockGridConfig();
   ColumnShows layerColumnShows(bool expanded) const;
   void applyCoefficientControls();

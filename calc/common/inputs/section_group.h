@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/common/controls/controls.h"
@@ -101,6 +102,30 @@ class SectionGroup {
   // Takes a result row's section (its word and the two size cells) back into
   // the group; a word that names no section changes nothing and gives false.
   bool takeBack(std::string_view word, std::string_view firstCell, std::string_view secondCell);
+};
+
+// A window's section group with its controls under their window names (a
+// window whose type combo is "cbb_jmlx"). A calculator derives from it right
+// after CalculatorForm, which must be made first, and gives it its
+// configuration from a static function, as nothing of the window itself is
+// made yet:
+//   class TZKW_FRM_… : public CalculatorForm, public SectionGroupMembers { … };
+//   TZKW_FRM_…::TZKW_FRM_…() : CalculatorForm(Config()), SectionGroupMembers(*this, sectionConfig(*this)) { … }
+class SectionGroupMembers {
+ public:
+  SectionGroup section;
+  Label& lb_jmlx = section.lb_jmlx;
+  ComboBox& cbb_jmlx = section.jmlx;
+  Label& lb_dd = section.lb_dd;
+  ComboEdit& cbe_dd = section.cbe_dd;
+  Label& lb_tyzd = section.lb_tyzd;
+  ComboEdit& cbe_tyzd = section.cbe_tyzd;
+
+ protected:
+  SectionGroupMembers(CalculatorForm& form, SectionGroupConfig config) : section(form, std::move(config)) {}
+  SectionGroupMembers(const SectionGroupMembers&) = delete;
+  SectionGroupMembers& operator=(const SectionGroupMembers&) = delete;
+  ~SectionGroupMembers() = default;
 };
 
 }  // namespace vk

@@ -89,7 +89,6 @@ class OptimisationCombination {
   bool multiple(int row) const { return (*axes_)[static_cast<size_t>(row)].multiple; }
   // How many values option row `row` takes.
   std::size_t count(int row) const { return (*axes_)[static_cast<size_t>(row)].values.size(); }
-  std::uint64_t rowNumber() const { return rowNumber_; }  // of the row being made, 1 for the first
   std::uint64_t total() const { return total_; }
   // For a page with its own enumeration: selects value `i` of option row `row`.
   void setIndex(int row, std::size_t i) { index_[static_cast<size_t>(row)] = i; }

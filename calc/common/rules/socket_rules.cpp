@@ -60,8 +60,6 @@ const char* RockHardnessClass(double frk) {
   return kHardnessWords[4];
 }
 
-std::vector<std::string> RockHardnessWords() { return {kHardnessWords.begin(), kHardnessWords.end()}; }
-
 // Table 5.3.9 of JGJ 94-2008, the half steps filled by the mean of their
 // neighbours; the last row repeats the one before so that a ratio of exactly
 // 8 can read row i + 1 with weight 0.

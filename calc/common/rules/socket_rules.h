@@ -37,8 +37,6 @@ std::vector<std::string> HundredSteps(int from, int to);
 
 // "极软岩" .. "坚硬岩" for frk in MPa; "" for frk <= 0.
 const char* RockHardnessClass(double frk);
-// Every word RockHardnessClass gives for a positive strength, softest first.
-std::vector<std::string> RockHardnessWords();
 
 // JGJ 94-2008 socket coefficient with the depth-ratio clamp.
 struct SocketCoefficient {
