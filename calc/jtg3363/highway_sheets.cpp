@@ -243,9 +243,9 @@ PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber) {
 
   // 4.4 to 4.7 Totals, always with two decimals.
   sheet::Add(b, {
-      Value("  4.4 嵌岩段端阻力Rra：", twoDecimals(r.tip, 10), "kN"),
+      Value("  4.4 嵌岩段端阻力Rpa：", twoDecimals(r.tip, 10), "kN"),
       Value("      嵌岩段侧阻力Rsa:", twoDecimals(r.sumRria, 10), "kN"),
-      Value("  4.5 嵌岩段总阻力Rpa:", twoDecimals(r.socketTotal, 10), "kN"),
+      Value("  4.5 嵌岩段总阻力Rra:", twoDecimals(r.socketTotal, 10), "kN"),
       layered_sheet::ShareOrDash("      嵌岩段端阻力占百分比:", r.tipShare),
       layered_sheet::ShareOrDash("      嵌岩段侧阻力占百分比:", r.rockSideShare),
       Value("  4.6 土的侧阻力Rsk:", twoDecimals(r.sumRsik, 10), "kN"),
