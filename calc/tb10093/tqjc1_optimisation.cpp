@@ -222,7 +222,7 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                    return driven(f) ? ResultRow::fixed(f.last_->values.k.c1, 10, 2) : ResultRow::word("-");
                  },
                  .file = FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
-                                    line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), 8, FieldAlign::Centre, 2);
+                                    line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), sheet::kWordCell);
                                   }),
                                   "端阻系数  ", "  C1(C)   ")},
       PageColumn{.id = kC1, .shown = ResultColumn::Plain("系数 C1", true),
@@ -235,12 +235,12 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                  },
                  .file = FileCell::Custom(10, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     if (drivenRow(cells)) {
-                                      for (int i = 0; i < 3; ++i) line.field("-", 8, FieldAlign::Centre, 2);
+                                      for (int i = 0; i < 3; ++i) line.dash();
                                       return;
                                     }
-                                    line.field(CellOf(cells, kC2), 8, FieldAlign::Centre, 2);
-                                    line.field(CellOf(cells, kPs), 7, FieldAlign::Right, 3);
-                                    line.field(CellOf(cells, kSideShare), 6, FieldAlign::Right, 4);
+                                    line.field(CellOf(cells, kC2), sheet::kWordCell);
+                                    line.field(CellOf(cells, kPs), sheet::kWideNumberCell);
+                                    line.field(CellOf(cells, kSideShare), sheet::kNumberCell);
                                   }),
                                   "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")},
       PageColumn{.id = kPp, .shown = ResultColumn::Plain("Pp(kN)", true),
