@@ -38,7 +38,6 @@ class GzSocketSheet {
 
   static const std::vector<std::string>& TableHeader();  // five lines
   static const std::vector<std::string>& TableFooter();  // the three lines before the time line
-  static const std::string& CodeNote();
 
   // Table row: pile number, section word, d, c, a, b (columns 1 to 6).
   std::string tableSection() const;
