@@ -31,25 +31,22 @@ auto CqPileForm::PileColumns(bool rcLast) {
   auto shown = [](const char* header, bool detail) {
     return ResultColumn{header, 72, 70, detail, ResultCell::Empty()};
   };
-  // A cell of the row where `when` holds, else a dash field.
-  auto either = [](int cellColumn, int width, FieldAlign align, int gap, bool (*when)(const FF::RowCells&)) {
+  // A cell of the row in `shape` where `when` holds, else the dash.
+  auto either = [](int cellColumn, sheet::FieldShape shape, bool (*when)(const FF::RowCells&)) {
     return [=](sheet::FieldLine& line, const FF::RowCells& cells) {
-      if (when(cells))
-        line.field(CellOf(cells, cellColumn), width, align, gap);
-      else
-        line.field("-", 8, FieldAlign::Centre, 2);
+      line.fieldOrDash(when(cells), CellOf(cells, cellColumn), shape);
     };
   };
   // ζr belongs to circles on the rock strength basis; every other row shows β.
   static constexpr auto zeta = [](const FF::RowCells& cells) {
     return CellOf(cells, kSection) == SectionWord(SectionType::Circular) && CellOf(cells, kBasisCol) == "1";
   };
-  const auto onFrk =
-      either(kStrength, 6, kRight, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "1"; });
-  const auto onFuk =
-      either(kStrength, 6, kRight, 4, [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "2"; });
-  const auto asZeta = either(kFactor, 8, kCentre, 2, [](const FF::RowCells& cells) { return zeta(cells); });
-  const auto asBeta = either(kFactor, 8, kCentre, 2, [](const FF::RowCells& cells) { return !zeta(cells); });
+  const auto onFrk = either(kStrength, sheet::kNumberCell,
+                            [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "1"; });
+  const auto onFuk = either(kStrength, sheet::kNumberCell,
+                            [](const FF::RowCells& cells) { return CellOf(cells, kBasisCol) == "2"; });
+  const auto asZeta = either(kFactor, sheet::kWordCell, [](const FF::RowCells& cells) { return zeta(cells); });
+  const auto asBeta = either(kFactor, sheet::kWordCell, [](const FF::RowCells& cells) { return !zeta(cells); });
   return std::tuple{
       PageColumn{.id = kNumber, .shown = {"桩编号", 72, 70, false, ResultCell::PileNumber()},
                  .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},

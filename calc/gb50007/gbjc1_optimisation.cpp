@@ -138,18 +138,17 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
   constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
   // qpa, or frk with the integrity and ψr, by the row's mode; "-" for what the mode lacks.
   static const FF strengths = FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
-    const auto dash = [&line] { line.field("-", 8, FieldAlign::Centre, 2); };
     const std::string_view m = CellOf(cells, kModeCol);
     if (m == "1") {
-      line.field(CellOf(cells, kStrength), 6, FieldAlign::Right, 4);
-      for (int i = 0; i < 3; ++i) dash();
+      line.field(CellOf(cells, kStrength), sheet::kNumberCell);
+      for (int i = 0; i < 3; ++i) line.dash();
     } else if (m == "2") {
-      dash();
-      line.field(CellOf(cells, kStrength), 7, FieldAlign::Right, 3);
-      line.field(CellOf(cells, kIntegrity), 8, FieldAlign::Centre, 2);
-      line.field(CellOf(cells, kPsi), 8, FieldAlign::Centre, 2);
+      line.dash();
+      line.field(CellOf(cells, kStrength), sheet::kWideNumberCell);
+      line.field(CellOf(cells, kIntegrity), sheet::kWordCell);
+      line.field(CellOf(cells, kPsi), sheet::kWordCell);
     } else {
-      for (int i = 0; i < 4; ++i) dash();
+      for (int i = 0; i < 4; ++i) line.dash();
     }
   });
   static const ResultColumns<Calc> columns(std::tuple{

@@ -32,6 +32,7 @@ class TZKW_FRM_GDJC1 : public DeclaredColumnsRun<TZKW_FRM_GDJC1, LayeredRockForm
   static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
+  class Sheet;  // the sheets of one pile
   void checkStrength(Findings& f, int layer, double frk) const override;
   void determinedCoefficients(Findings& f, int r, const Values& v, LayerValues& lv, double& c1,
                               double& c2) const override;

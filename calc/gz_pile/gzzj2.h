@@ -27,6 +27,7 @@ class TZKW_FRM_GZZJ2 : public DeclaredColumnsRun<TZKW_FRM_GZZJ2, LayeredRockForm
   static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
+  class Sheet;  // the sheets of one pile
   void checkStrength(Findings& f, int layer, double frk) const override;
   // The coefficients by the weathering, the hardness and the integrity
   // grade or index; broken rock carries no socketed pile.

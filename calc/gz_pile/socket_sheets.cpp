@@ -53,43 +53,34 @@ std::string GzSocketSheet::gradeText() const {
   return i >= 0 && i < static_cast<int>(kConcreteGrades.size()) ? kConcreteGrades[static_cast<std::size_t>(i)] : "";
 }
 
-std::string GzSocketSheet::byPrecision(double x) const { return FormatByPrecision(x, p_.precision, 10); }
+std::string GzSocketSheet::byPrecision(double x) const { return sheet::Precision(p_.precision).result(x); }
 
 std::string GzSocketSheet::tableSection() const {
-  using sheet::Field;
   const SectionType t = p_.section.type;
-  const bool rectangle = t == SectionType::Rectangular || t == SectionType::Square;
-  // A size is right-aligned; a size the section does not have is a centred "-".
-  auto size = [](bool has, const std::string& text) {
-    return has ? Field{text, 6, FieldAlign::Right, 4} : Field{"-", 8, FieldAlign::Centre, 2};
-  };
-  return sheet::Row({{"ZH" + std::to_string(p_.number), 6, FieldAlign::Left, 2},
-                     {sectionWord(), 8, FieldAlign::Centre, 2},
-                     size(!rectangle, p_.dText),
-                     size(t == SectionType::Elliptical, p_.cText),
-                     size(rectangle, p_.dText),
-                     size(rectangle, p_.cText)},
+  return sheet::Row(sheet::SectionFields("ZH" + std::to_string(p_.number), sectionWord(),
+                                         t == SectionType::Rectangular || t == SectionType::Square,
+                                         t == SectionType::Elliptical, p_.dText, p_.cText),
                     3);
 }
 
 std::string GzSocketSheet::tableValues() const {
   const GzSocketResult& result = p_.result;
-  constexpr auto kRight = FieldAlign::Right;
-  return sheet::Row({{FormatFixed(p_.geometry.deq, 6, 0), 6, kRight, 4},
-                     {p_.hrText, 6, kRight, 4},
-                     {FormatFixed(p_.frk, 6, 2), 6, kRight, 4},
-                     {p_.integrityText, 8, FieldAlign::Centre, 2},
-                     {processWord(), 8, FieldAlign::AsIs, 2},
-                     {FormatFixed(p_.geometry.r, 6, 2), 6, kRight, 4},
-                     {FormatFixed(result.zetaR, 5, 4), 7, kRight, 3},
-                     sheet::ResultField(byPrecision(result.qrk), p_.precision, 3),
-                     sheet::ResultField(byPrecision(result.ra), p_.precision, 3),
-                     {gradeText(), 6, kRight, 4},
-                     {FormatFixed(result.psiC, 3, 2), 6, kRight, 4}});
+  const sheet::Precision precision{p_.precision};
+  return sheet::Row({sheet::kNumberCell(FormatFixed(p_.geometry.deq, 6, 0)),
+                     sheet::kNumberCell(p_.hrText),
+                     sheet::kNumberCell(FormatFixed(p_.frk, 6, 2)),
+                     sheet::kWordCell(p_.integrityText),
+                     sheet::kAsIsCell(processWord()),
+                     sheet::kNumberCell(FormatFixed(p_.geometry.r, 6, 2)),
+                     sheet::kWideNumberCell(FormatFixed(result.zetaR, 5, 4)),
+                     precision.resultCell(result.qrk),
+                     precision.resultCell(result.ra),
+                     sheet::kNumberCell(gradeText()),
+                     sheet::kNumberCell(FormatFixed(result.psiC, 3, 2))});
 }
 
 std::string GzSocketSheet::tableRc(int narrowGap) const {
-  return sheet::Row({sheet::ResultField(byPrecision(p_.result.rc), p_.precision, narrowGap)});
+  return sheet::Row({sheet::Precision(p_.precision).resultCell(p_.result.rc, narrowGap)});
 }
 
 std::string GzSocketSheet::tableRow() const { return tableSection() + tableValues() + tableRc(2); }
@@ -98,14 +89,8 @@ std::vector<std::string> GzSocketSheet::blockInputs() const {
   const SectionType type = p_.section.type;
   // A square is still entered as a rectangle.
   const SectionType entered = type == SectionType::Square ? SectionType::Rectangular : type;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines = sheet::BlockHead("ZH" + std::to_string(p_.number), entered, p_.dText, p_.cText);
   sheet::Add(lines, {
-      sheet::Title(),
-      sheet::PileNumber("ZH" + std::to_string(p_.number)),
-      "2.输入数据",
-      "  2.1 基桩参数",
-      sheet::SectionTypeLine(sheet::kIndent, entered, sheet::kRunOn),
-      sheet::SectionSize(entered, p_.dText, p_.cText),
       Value("      桩身嵌岩深度hr:", p_.hrText, p_.multiple ? "" : "mm"),
       Value("      桩身混凝土强度等级:", gradeText()),
       "  2.2 基岩参数",
@@ -136,30 +121,28 @@ std::vector<std::string> GzSocketSheet::blockResults() const {
   const GzSocketResult& result = p_.result;
   const GzSocketGeometry& geometry = p_.geometry;
   return {
-      Value("      桩身截面面积Ap:", FormatFixed(geometry.ap / 1000000, 6, 2), "m^2"),
-      Value("      桩身截面周长μ:", FormatFixed(geometry.perimeter / 1000, 6, 2), "m"),
+      sheet::Area("      桩身截面面积Ap:", geometry.ap),
+      sheet::Perimeter("      桩身截面周长μ:", geometry.perimeter),
       Value("  4.2 岩石坚硬程度:", p_.hardness, {}, sheet::kWordColumns),
       Value("  4.3 嵌岩深径比hr/deq:", FormatFixed(geometry.r, 6, 2)),
       Value("      嵌岩段侧阻和端阻综合系数ζr:", FormatFixed(result.zetaR, 5, 4)),
-      Value("      嵌岩段总极限阻力标准值Qrk:", FormatFixed(result.qrk, 10, 2), "kN"),
+      sheet::Force("      嵌岩段总极限阻力标准值Qrk:", result.qrk),
       Value("  4.4 土的总极限侧阻力标准值Qsk(不考虑):", "0.00", "kN"),
-      Value("  4.5 桩竖向极限承载力标准值Quk:", FormatFixed(result.quk, 10, 2), "kN"),
+      sheet::Force("  4.5 桩竖向极限承载力标准值Quk:", result.quk),
       Value("      安全系数K:", "2.00"),
-      Value("      单桩竖向承载力特征值Ra:", FormatFixed(result.ra, 10, 2), "kN"),
+      sheet::Force("      单桩竖向承载力特征值Ra:", result.ra),
       Value("  4.6 基桩成桩工艺:", processText(), {}, sheet::kRunOn),
       Value("      基桩成桩工艺系数ψc:", FormatFixed(result.psiC, 3, 2)),
       Value("      桩身混凝土强度设计值fc:", FormatFixed(result.fc, 6, 2), "MPa"),
-      Value("      桩身正截面受压承载力设计值Rc:", FormatFixed(result.rc, 10, 2), "kN"),
+      sheet::Force("      桩身正截面受压承载力设计值Rc:", result.rc),
   };
 }
 
 sheet::SummaryBand GzSocketSheet::sectionBand() const {
   const SectionType type = p_.section.type;
-  const bool rectangle = type == SectionType::Rectangular || type == SectionType::Square;
-  return {rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
-          rectangle ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
-          sheet::SummaryPileRow("ZH" + std::to_string(p_.number),
-                                {sectionWord(), p_.dText, type == SectionType::Circular ? "-" : p_.cText})};
+  return sheet::SectionBand("ZH" + std::to_string(p_.number), sectionWord(),
+                            type == SectionType::Rectangular || type == SectionType::Square, p_.dText,
+                            type == SectionType::Circular ? "-" : p_.cText);
 }
 
 std::vector<std::string> GzSocketSheet::summarySection() const {

@@ -71,9 +71,4 @@ CombinedCheck CheckAgainstCombined(double qrk, double zetaR, double frk, double 
   return c;
 }
 
-std::string PercentText(double percent, int precision, int decimals) {
-  if (!std::isfinite(percent)) return "-";
-  return FormatFixed(percent, precision, decimals) + "%";
-}
-
 }  // namespace vk::jgj94

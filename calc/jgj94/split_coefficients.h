@@ -41,8 +41,4 @@ struct CombinedCheck {
 // zetaR after the process factor, frk in MPa, ap in mm².
 CombinedCheck CheckAgainstCombined(double qrk, double zetaR, double frk, double ap);
 
-// A percentage written F(precision, decimals) + "%", or "-" when it has no
-// value: a share whose divisor was 0 is not finite.
-std::string PercentText(double percent, int precision, int decimals);
-
 }  // namespace vk::jgj94

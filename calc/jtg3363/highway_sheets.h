@@ -29,11 +29,6 @@ std::string HighwayRaText(const HighwayPile& p);
 std::vector<std::string> HighwayTableHeader();
 std::vector<std::string> HighwayTableFooter();
 
-// A force by the display precision (10 significant digits) and a share with
-// its "%", "-" when it has no value.
-std::string HighwaySheetForce(double kN, int precision);
-std::string HighwaySheetShare(double percent, int precision);
-
 PileLines HighwaySheetLines(const HighwayPile& p, int pileNumber);
 
 }  // namespace vk::jtg3363

@@ -42,11 +42,6 @@ bool Fraction(double v) { return NotNegative(v) && v <= 1; }
 constexpr std::array<double, 7> kZetaS = {0, 0.070, 0.096, 0.093, 0.083, 0.070, 0.070};
 constexpr std::array<double, 7> kZetaP = {0, 0.72, 0.54, 0.36, 0.18, 0.12, 0.12};
 
-// A share of Qck with its "%", or "-" alone when Qck is 0.
-std::string Percent(double percent, int precision, int decimals) {
-  return std::isfinite(percent) ? FormatFixed(percent, precision, decimals) + "%" : "-";
-}
-
 }  // namespace
 
 PortSocketCoefficients PortCoefficients(double ratio) {
@@ -227,8 +222,8 @@ void TZKW_FRM_GKZJ1::show(const Calculated<Values>& r) {
   edt_Qrp.setText(byPrecision(v.qcp));
   edt_Qrk.setText(byPrecision(v.qck));
   edt_ra.setText(byPrecision(v.qcd));
-  lb_Qrs.setText(std::string(kSideLabel) + " [ " + Percent(v.sideShare, 7, shareDecimals) + " ]");
-  lb_Qrp.setText(std::string(kTipLabel) + " [ " + Percent(v.tipShare, 7, shareDecimals) + " ]");
+  lb_Qrs.setText(std::string(kSideLabel) + " [ " + PercentText(v.sideShare, 7, shareDecimals) + " ]");
+  lb_Qrp.setText(std::string(kTipLabel) + " [ " + PercentText(v.tipShare, 7, shareDecimals) + " ]");
 }
 
 void TZKW_FRM_GKZJ1::cbt_computeClick() {
@@ -240,59 +235,52 @@ void TZKW_FRM_GKZJ1::cbt_computeClick() {
     popbox_jingdu.hide();
 }
 
-PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
-  using sheet::Field, sheet::Value;
-  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
-  const std::string pile = "ZH" + std::to_string(pileNumber);
-  const int item = v.precision;
-  auto byPrecision = [item](double x, int precision) { return FormatByPrecision(x, item, precision); };
-  const int shareDecimals = sheet::ResultsHaveDecimals(item) ? 2 - item : 0;
-  const std::string ticked = v.reduced ? "是" : "否";
-  const std::string sideShare = Percent(v.sideShare, 7, shareDecimals);
-  const std::string tipShare = Percent(v.tipShare, 7, shareDecimals);
-  auto force = [&](double x) { return sheet::ResultField(byPrecision(x, 10), item, 3); };
-  auto share = [&](const std::string& s) { return sheet::ResultField(s, item, 4, 6); };
+namespace {
 
-  PileLines out;
-  out.tableRow = sheet::Row({{pile, 6, FieldAlign::Left, 2},
-                             {"圆  桩", 8, kCentre, 2},
-                             {v.ddText, 6, kRight, 4},
-                             {v.hrText, 6, kRight, 4},
-                             {FormatFixed(v.frk, 6, 2), 6, kRight, 4},
-                             {ticked, 8, kCentre, 2},
-                             {v.reduced ? FormatFixed(v.reduction, 6, 2) : "1.00", 6, kRight, 4},
-                             {FormatFixed(v.ratio, 6, 2), 6, kRight, 4},
-                             {FormatFixed(v.zetaS, 5, 4), 7, kRight, 3},
-                             force(v.qcs),
-                             share(sideShare),
-                             {FormatFixed(v.zetaP, 5, 4), 7, kRight, 3},
-                             force(v.qcp),
-                             share(tipShare),
-                             force(v.qck),
-                             {FormatFixed(v.gammaCR, 10, 2), 6, kRight, 4},
-                             sheet::ResultField(byPrecision(v.qcd, 10), item, 2)},
-                            3);
+using sheet::Value;
 
-  // This sheet pads its share labels two columns further than the other
-  // lines; the number still ends where every share's does.
-  constexpr sheet::Columns kShareAfterLongLabel{.label = sheet::kLabelColumn + 2,
-                                                .valueEnd = sheet::kShareColumns.valueEnd};
-  const std::string gammaLine = Value("      单桩轴向承载力抗力分项系数γcR:", v.gammaText);
-  std::vector<std::string>& b = out.block;
+// The shares of Qck in 7 digits by the display precision.
+std::string ShareText(double percent, int item) {
+  return PercentText(percent, 7, sheet::ResultsHaveDecimals(item) ? 2 - item : 0);
+}
+
+std::string TableRow(const TZKW_FRM_GKZJ1::Values& v, const std::string& pile) {
+  const sheet::Precision precision{v.precision};
+  return sheet::Row({sheet::kPileCell(pile),
+                     sheet::kWordCell("圆  桩"),
+                     sheet::kNumberCell(v.ddText),
+                     sheet::kNumberCell(v.hrText),
+                     sheet::kNumberCell(FormatFixed(v.frk, 6, 2)),
+                     sheet::kWordCell(v.reduced ? "是" : "否"),
+                     sheet::kNumberCell(v.reduced ? FormatFixed(v.reduction, 6, 2) : "1.00"),
+                     sheet::kNumberCell(FormatFixed(v.ratio, 6, 2)),
+                     sheet::kWideNumberCell(FormatFixed(v.zetaS, 5, 4)),
+                     precision.resultCell(v.qcs),
+                     precision.shareCell(ShareText(v.sideShare, v.precision)),
+                     sheet::kWideNumberCell(FormatFixed(v.zetaP, 5, 4)),
+                     precision.resultCell(v.qcp),
+                     precision.shareCell(ShareText(v.tipShare, v.precision)),
+                     precision.resultCell(v.qck),
+                     sheet::kNumberCell(FormatFixed(v.gammaCR, 10, 2)),
+                     precision.resultCell(v.qcd, 2)},
+                    3);
+}
+
+std::string GammaLine(const TZKW_FRM_GKZJ1::Values& v) {
+  return Value("      单桩轴向承载力抗力分项系数γcR:", v.gammaText);
+}
+
+// "1.基桩编号" to "3.采用规范及公式".
+std::vector<std::string> Inputs(const TZKW_FRM_GKZJ1::Values& v, const std::string& pile) {
+  std::vector<std::string> b = sheet::BlockHead(pile, SectionType::Circular, v.ddText, {});
   sheet::Add(b, {
-      sheet::Title(),
-      sheet::PileNumber(pile),
-      "2.输入数据",
-      "  2.1 基桩参数",
-      sheet::SectionTypeLine(sheet::kIndent, SectionType::Circular, sheet::kRunOn),
-      sheet::SectionSize(SectionType::Circular, v.ddText, {}),
       Value("      桩身嵌岩深度hr:", v.hrText, v.depthIsMultiple ? "" : "mm"),
       "  2.2 基岩参数",
       Value("      岩石单轴抗压强度标准值frk:", FormatFixed(v.frk, 6, 2), "MPa"),
-      Value("      嵌入中等风化岩石:", ticked, {}, sheet::kRunOn),
+      Value("      嵌入中等风化岩石:", v.reduced ? "是" : "否", {}, sheet::kRunOn),
       Value("      岩石侧阻端阻计算系数折减:", FormatFixed(v.reduction, 6, 2)),
       "  2.3 分项系数",
-      gammaLine,
+      GammaLine(v),
       "3.采用规范及公式",
       "  3.1 采用规范:",
       "                    《港口工程桩基规范》",
@@ -302,6 +290,18 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std:
       "               Qcd=U1∑ζfi.qfi.li/γcs",
       "         +(U2ζs.frk.hr+ζp.frk.A)/γcR",
       "                                     (4.2.4-4)",
+  });
+  return b;
+}
+
+// "4.承载力计算".
+std::vector<std::string> Capacity(const TZKW_FRM_GKZJ1::Values& v) {
+  // This sheet pads its share labels two columns further than the other
+  // lines; the number still ends where every share's does.
+  constexpr sheet::Columns kShareAfterLongLabel{.label = sheet::kLabelColumn + 2,
+                                                .valueEnd = sheet::kShareColumns.valueEnd};
+  std::vector<std::string> b;
+  sheet::Add(b, {
       "4.承载力计算",
       sheet::SectionSize(SectionType::Circular, v.ddText, {}, "  4.1 "),
       Value("      桩身截面面积A:", FormatFixed(v.ap, 6, 2), "m^2"),
@@ -313,28 +313,43 @@ PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std:
   sheet::Add(b, {
       Value("  4.4 嵌岩段侧阻力计算采用嵌岩深度:", FormatFixed(v.hs, 6, 0), "mm"),
       Value("      嵌岩段侧阻力系数ζs:", FormatFixed(v.zetaS, 5, 4)),
-      Value("      嵌岩段总极限侧阻力标准值Qcs:", FormatFixed(v.qcs, 10, 2), "kN"),
+      sheet::Force("      嵌岩段总极限侧阻力标准值Qcs:", v.qcs),
       Value("  4.5 嵌岩段端阻力系数ζp:", FormatFixed(v.zetaP, 5, 4)),
-      Value("      嵌岩段总极限端阻力标准值Qcp:", FormatFixed(v.qcp, 10, 2), "kN"),
-      Value("  4.6 嵌岩段总极限阻力标准值Qck:", FormatFixed(v.qck, 10, 2), "kN"),
+      sheet::Force("      嵌岩段总极限端阻力标准值Qcp:", v.qcp),
+      sheet::Force("  4.6 嵌岩段总极限阻力标准值Qck:", v.qck),
       sheet::ShareOrDash("      嵌岩段总极限侧阻力所占比例:", v.sideShare, 7, kShareAfterLongLabel),
       sheet::ShareOrDash("      嵌岩段总极限端阻力所占比例:", v.tipShare, 7, kShareAfterLongLabel),
       Value("  4.7 覆盖层桩周极限侧阻力(不考虑)：", "0.00", "kN"),
-      Value("  4.8 单桩轴向极限承载力标准值Qk:", FormatFixed(v.qck, 10, 2), "kN"),
-      gammaLine,
-      Value("      单桩轴向承载力特征值Qcd:", FormatFixed(v.qcd, 10, 2), "kN"),
-      "5.基桩主要数据汇总",
-      sheet::SummaryTable({
-          {"      基    桩  桩身截面  桩身直径  嵌岩深度 ", "      编    号  类    型    d(mm)    hr(mm)  ",
-           sheet::SummaryPileRow(pile, {"圆  桩", v.ddText, v.hrText})},
-          {"      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ", "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
-           sheet::SummaryRow({FormatFixed(v.frk, 6, 2), byPrecision(v.qcs, 10), byPrecision(v.qcp, 10),
-                              byPrecision(v.qck, 10)})},
-          {"      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ", "       Qcd(kN)  占百分比  占百分比  程    度 ",
-           sheet::SummaryRow({byPrecision(v.qcd, 6), sideShare, tipShare, v.hardness})},
-      }),
-      blockRule,
+      sheet::Force("  4.8 单桩轴向极限承载力标准值Qk:", v.qck),
+      GammaLine(v),
+      sheet::Force("      单桩轴向承载力特征值Qcd:", v.qcd),
   });
+  return b;
+}
+
+// "5.基桩主要数据汇总".
+std::vector<std::string> Summary(const TZKW_FRM_GKZJ1::Values& v, const std::string& pile) {
+  const sheet::Precision precision{v.precision};
+  std::vector<std::string> b{"5.基桩主要数据汇总"};
+  sheet::Add(b, {sheet::SummaryTable({
+      {"      基    桩  桩身截面  桩身直径  嵌岩深度 ", "      编    号  类    型    d(mm)    hr(mm)  ",
+       sheet::SummaryPileRow(pile, {"圆  桩", v.ddText, v.hrText})},
+      {"      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ", "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
+       sheet::SummaryRow({FormatFixed(v.frk, 6, 2), precision.result(v.qcs), precision.result(v.qcp),
+                          precision.result(v.qck)})},
+      {"      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ", "       Qcd(kN)  占百分比  占百分比  程    度 ",
+       sheet::SummaryRow({precision.result(v.qcd, 6), ShareText(v.sideShare, v.precision),
+                          ShareText(v.tipShare, v.precision), v.hardness})},
+  })});
+  return b;
+}
+
+}  // namespace
+
+PileLines TZKW_FRM_GKZJ1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
+  const std::string pile = "ZH" + std::to_string(pileNumber);
+  PileLines out{TableRow(v, pile), {}};
+  sheet::Add(out.block, {Inputs(v, pile), Capacity(v), Summary(v, pile), blockRule});
   return out;
 }
 

@@ -218,7 +218,7 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
           }),
       PageColumn{.id = kCCol, .shown = ResultColumn::Plain("系数 C", true),
                  .file = FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
-                                    line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), 8, FieldAlign::Centre, 2);
+                                    line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), sheet::kWordCell);
                                   }),
                                   "端阻系数  ", "  C1(C)   ")}
           .writes([](const Calc& f, const Combination&) -> Cell {
@@ -231,12 +231,12 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
       PageColumn{.id = kC2, .shown = ResultColumn::Plain("系数 C2", true),
                  .file = FileCell::Custom(10, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     if (drivenRow(cells)) {
-                                      for (int i = 0; i < 3; ++i) line.field("-", 8, FieldAlign::Centre, 2);
+                                      for (int i = 0; i < 3; ++i) line.dash();
                                       return;
                                     }
-                                    line.field(CellOf(cells, kC2), 8, FieldAlign::Centre, 2);
-                                    line.field(CellOf(cells, kPs), 7, FieldAlign::Right, 3);
-                                    line.field(CellOf(cells, kSideShare), 6, FieldAlign::Right, 4);
+                                    line.field(CellOf(cells, kC2), sheet::kWordCell);
+                                    line.field(CellOf(cells, kPs), sheet::kWideNumberCell);
+                                    line.field(CellOf(cells, kSideShare), sheet::kNumberCell);
                                   }),
                                   "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")}
           .writes([](const Calc& f, const Combination&) -> Cell {

@@ -85,7 +85,6 @@ void CircularSocketForm::computeSocketPile(Findings& f, SocketPile& v) const {
 namespace {
 
 using sheet::Value;
-constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
 
 }  // namespace
 
@@ -107,12 +106,12 @@ std::vector<std::string> CircularSocketForm::inputSheetLines(const SocketInputs&
 }
 
 std::vector<sheet::Field> CircularSocketForm::tableRowLead(const SocketInputs& in, const std::string& pile) {
-  return {{pile, 6, FieldAlign::Left, 2},
-          {"圆  桩", 8, kCentre, 2},
-          {in.dText, 6, kRight, 4},
-          {in.hrText, 6, kRight, 4},
-          {FormatFixed(in.frk, 6, 2), 6, kRight, 4},
-          {std::string(in.processWord()), 8, FieldAlign::AsIs, 2}};
+  return {sheet::kPileCell(pile),
+          sheet::kWordCell("圆  桩"),
+          sheet::kNumberCell(in.dText),
+          sheet::kNumberCell(in.hrText),
+          sheet::kNumberCell(FormatFixed(in.frk, 6, 2)),
+          sheet::kAsIsCell(std::string(in.processWord()))};
 }
 
 std::vector<std::string> CircularSocketForm::blockGeometryLines(const SocketInputs& in, double apMm2,
@@ -120,7 +119,7 @@ std::vector<std::string> CircularSocketForm::blockGeometryLines(const SocketInpu
   std::vector<std::string> lines;
   sheet::Add(lines, {
       sheet::SectionSize(SectionType::Circular, in.dText, {}, "  4.1 "),
-      Value("      桩身截面面积Ap(Aps):", FormatFixed(apMm2 / 1e6, 6, 2), "m^2"),
+      sheet::Area("      桩身截面面积Ap(Aps):", apMm2),
       Value("      桩身截面周长μ:", FormatFixed(perimeter, 6, 2), "m"),
       Value("  4.2 岩石坚硬程度:", in.hardness, {}, sheet::kWordColumns),
       Value("  4.3 嵌岩深径比hr/d:", FormatFixed(in.typedRatio, 6, 2)),
@@ -140,7 +139,7 @@ std::vector<std::string> CircularSocketForm::shaftStrengthLines(const SocketInpu
       Value("  " + number + " 基桩成桩工艺:", in.processItem(), {}, sheet::kRunOn),
       Value("      基桩成桩工艺系数ψc:", FormatFixed(psiC, 3, 2)),
       Value("      桩身混凝土强度设计值fc:", FormatFixed(fc, 6, 2), "MPa"),
-      Value("      桩身正截面受压承载力设计值Rc:", FormatFixed(rc, 10, 2), "kN"),
+      sheet::Force("      桩身正截面受压承载力设计值Rc:", rc),
   };
 }
 
@@ -148,20 +147,18 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
                                               const std::vector<std::string>& codeLines,
                                               const std::string& blockRule) {
   const std::string pile = "ZH" + std::to_string(pileNumber);
-  const int item = v.precision;
-  auto byPrecision = [item](double x) { return FormatByPrecision(x, item, 10); };
-  auto resultField = [&](double x, int gap) { return sheet::ResultField(byPrecision(x), item, gap); };
+  const sheet::Precision precision{v.precision};
   const std::string grade(v.grade());
 
   PileLines out;
   std::vector<sheet::Field> row = tableRowLead(v, pile);
-  row.insert(row.end(), {{FormatFixed(v.typedRatio, 6, 2), 6, kRight, 4},
-                         {FormatFixed(v.zetaR, 5, 4), 7, kRight, 3},
-                         resultField(v.qrk, 3),
-                         resultField(v.ra, 3),
-                         {grade, 6, kRight, 4},
-                         {FormatFixed(v.psiC, 3, 2), 6, kRight, 4},
-                         resultField(v.rc, 2)});
+  row.insert(row.end(), {sheet::kNumberCell(FormatFixed(v.typedRatio, 6, 2)),
+                         sheet::kWideNumberCell(FormatFixed(v.zetaR, 5, 4)),
+                         precision.resultCell(v.qrk),
+                         precision.resultCell(v.ra),
+                         sheet::kNumberCell(grade),
+                         sheet::kNumberCell(FormatFixed(v.psiC, 3, 2)),
+                         precision.resultCell(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
 
   sheet::Add(out.block, {
@@ -172,17 +169,17 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
       "4.承载力计算",
       blockGeometryLines(v, v.ap, v.perimeter, v.boundaryFlag, v.usedRatio),
       Value("      嵌岩段侧阻和端阻综合系数ζr:", FormatFixed(v.zetaR, 5, 4)),
-      Value("      嵌岩段总极限阻力标准值Qrk:", FormatFixed(v.qrk, 10, 2), "kN"),
+      sheet::Force("      嵌岩段总极限阻力标准值Qrk:", v.qrk),
       Value("  4.4 土的总极限侧阻力标准值Qsk(不考虑):", "0.00", "kN"),
-      Value("  4.5 桩竖向极限承载力标准值Quk:", FormatFixed(v.quk, 10, 2), "kN"),
+      sheet::Force("  4.5 桩竖向极限承载力标准值Quk:", v.quk),
       Value("      安全系数K:", "2.00"),
-      Value("      单桩竖向承载力特征值Ra:", FormatFixed(v.ra, 10, 2), "kN"),
+      sheet::Force("      单桩竖向承载力特征值Ra:", v.ra),
       shaftStrengthLines(v, "4.6", v.psiC, v.fc, v.rc),
       "5.基桩主要数据汇总",
       sheet::SummaryTable({
           summaryPileBand(v, pile),
           {"      岩石强度  桩承载力  桩混凝土  桩身强度 ", "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
-           sheet::SummaryRow({FormatFixed(v.frk, 6, 2), byPrecision(v.ra), grade, byPrecision(v.rc)})},
+           sheet::SummaryRow({FormatFixed(v.frk, 6, 2), precision.result(v.ra), grade, precision.result(v.rc)})},
       }),
       blockRule,
   });

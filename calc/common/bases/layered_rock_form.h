@@ -321,6 +321,26 @@ class LayeredRockForm : public CalculatorForm, public SectionGroupMembers, prote
   // The summary's first band: pile, section and its sizes.
   static sheet::SummaryBand summarySectionBand(const Values& v, const std::string& pile, const std::string& word);
 
+  // What both windows' sheets know of one pile; each window's sheet builds on it.
+  class PileSheet {
+   protected:
+    PileSheet(const Values& v, int pileNumber);
+    // The text layer row `r` shows in `column`.
+    std::string cell(int column, int r) const { return ShownCell(v_, column, r); }
+    // A typed number of layer row `r` as the calculation read it.
+    std::string typed(int column, int r) const { return TypedCell(v_.layers[static_cast<std::size_t>(r)], column); }
+
+    const Values& v_;
+    const std::string pile_;
+    // The section as typed (a square typed as a rectangle), and as the results name it.
+    const SectionType type_, shown_;
+    const std::string word_, verdict_;
+    const int n_;
+    // Coefficients typed with the strength, or determined (alone or with typed ones).
+    const bool manual_, automatic_;
+    const sheet::Precision precision_;
+  };
+
  private:
   static SectionGroupConfig sectionConfig(LayeredRockForm& f);
   RockLayerGridConfig rockGridConfig();

@@ -6,20 +6,24 @@
 namespace vk {
 
 namespace col = layered_columns;
-using layered_sheet::LayerNumber, layered_sheet::LayerRows, layered_sheet::Number, layered_sheet::Wide,
-    layered_sheet::Word;
-using sheet::Field;
+using sheet::Field, sheet::LayerNumber, sheet::LayerRows, sheet::Number, sheet::Wide, sheet::Word;
+
+LayeredRockForm::PileSheet::PileSheet(const Values& v, int pileNumber)
+    : v_(v),
+      pile_("ZH" + std::to_string(pileNumber)),
+      type_(v.section.type),
+      shown_(ShownType(v.section)),
+      word_(SectionWord(shown_)),
+      verdict_(v.judgement.text()),
+      n_(static_cast<int>(v.layers.size())),
+      manual_(!v.typedResistances && v.source == CoefficientSource::Typed),
+      automatic_(!v.typedResistances && !manual_),
+      precision_(v.precision) {}
 
 std::vector<std::string> LayeredRockForm::BlockOpening(const Values& v, const std::string& pile,
                                                        const std::array<const char*, 2>& strengthItems) {
-  std::vector<std::string> lines;
+  std::vector<std::string> lines = sheet::BlockHead(pile, v.section.type, v.dText, v.cText);
   sheet::Add(lines, {
-      sheet::Title(),
-      sheet::PileNumber(pile),
-      "2.输入数据",
-      "  2.1 基桩参数",
-      sheet::SectionTypeLine(sheet::kIndent, v.section.type, sheet::kRunOn),
-      sheet::SectionSize(v.section.type, v.dText, v.cText),
       "  2.2 基岩参数",
       sheet::Value("      嵌岩段岩层数:", std::to_string(v.layers.size()), {}, sheet::kRunOn),
       sheet::Value("      岩石强度取值:", strengthItems[v.typedResistances ? 0 : 1], {}, sheet::kRunOn),
@@ -79,18 +83,16 @@ sheet::TableBand LayeredRockForm::sideBand(const Values& v, std::string heading1
             return std::vector<Field>{
                 LayerNumber(ShownCell(v, col::kLayer, r)), Wide(ShownNumber(v, col::kSideSum, r, digits), 1),
                 Wide(ShownNumber(v, col::kLayerSide, r, digits), 1),
-                layered_sheet::LayerShare(ShownCell(v, col::kShareText, r), 2),
+                sheet::LayerShare(ShownCell(v, col::kShareText, r), 2),
                 Word(v.typedResistances ? std::string("-") : ShownCell(v, col::kHardness, r), 0)};
           })};
 }
 
 sheet::SummaryBand LayeredRockForm::summarySectionBand(const Values& v, const std::string& pile,
                                                        const std::string& word) {
-  const bool rectangle = v.section.type == SectionType::Rectangular;
   const bool circular = v.section.type == SectionType::Circular;
-  return {rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
-          rectangle ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
-          sheet::SummaryPileRow(pile, {word, v.dText, circular ? std::string_view("-") : std::string_view(v.cText)})};
+  return sheet::SectionBand(pile, word, v.section.type == SectionType::Rectangular, v.dText,
+                            circular ? std::string_view("-") : std::string_view(v.cText));
 }
 
 }  // namespace vk

@@ -701,6 +701,11 @@ std::string ShareByPrecision(double percent, int item) {
   return FormatFixed(percent, 7, 2 - item) + "%";
 }
 
+std::string PercentText(double percent, int precision, int decimals) {
+  if (!std::isfinite(percent)) return "-";
+  return FormatFixed(percent, precision, decimals) + "%";
+}
+
 FixedNumber ByPrecision(double value, int item) {
   switch (item) {
     case kTwoDecimals:

@@ -168,6 +168,9 @@ FixedNumber ByPrecision(double value, int item);
 // decimals under items 0..2, the whole part (truncated) under items 3 and 4;
 // "-" for a share without a value (a zero divisor).
 std::string ShareByPrecision(double percent, int item);
+// A share in percent with `decimals` decimals in at most `precision` digits
+// and its "%"; "-" alone for a share without a value (a zero divisor).
+std::string PercentText(double percent, int precision, int decimals);
 
 // `text` without the blanks around it, which every conversion here skips:
 // a typed number's text as sheets and result rows print it. A calculation

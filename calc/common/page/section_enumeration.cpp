@@ -243,25 +243,15 @@ ResultColumn FirstSizeColumn() { return ResultColumn::Plain("d|a(mm)", false, 80
 ResultColumn SecondSizeColumn() { return ResultColumn::Plain("c|b(mm)", false); }
 
 FileField SectionSizesField(int sectionColumn, int daColumn, int cbColumn) {
-  std::vector<FileField> sizes = SectionSizeFileFields(sectionColumn, daColumn, cbColumn);
-  return FileField::Custom([sizes](sheet::FieldLine& line, const FileField::RowCells& cells) {
-    for (const FileField& size : sizes) size.custom(line, cells);
+  return FileField::Custom([=](sheet::FieldLine& line, const FileField::RowCells& cells) {
+    const std::optional<SectionType> t = SectionTypeOfWord(CellOf(cells, sectionColumn));
+    const bool ellipse = t == SectionType::Elliptical;
+    const bool rectangle = t == SectionType::Rectangular || t == SectionType::Square;
+    line.fieldOrDash(ellipse || t == SectionType::Circular, CellOf(cells, daColumn), sheet::kNumberCell);
+    line.fieldOrDash(ellipse, CellOf(cells, cbColumn), sheet::kNumberCell);
+    line.fieldOrDash(rectangle, CellOf(cells, daColumn), sheet::kNumberCell);
+    line.fieldOrDash(rectangle, CellOf(cells, cbColumn), sheet::kNumberCell);
   });
-}
-
-std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn) {
-  auto size = [sectionColumn](int sizeColumn, std::vector<SectionType> types) {
-    return FileField::Custom([=](sheet::FieldLine& line, const FileField::RowCells& cells) {
-      const std::optional<SectionType> t = SectionTypeOfWord(CellOf(cells, sectionColumn));
-      if (t && std::find(types.begin(), types.end(), *t) != types.end())
-        line.field(CellOf(cells, sizeColumn), 6, FieldAlign::Right, 4);
-      else
-        line.field("-", 8, FieldAlign::Centre, 2);
-    });
-  };
-  using T = SectionType;
-  return {size(daColumn, {T::Circular, T::Elliptical}), size(cbColumn, {T::Elliptical}),
-          size(daColumn, {T::Rectangular, T::Square}), size(cbColumn, {T::Rectangular, T::Square})};
 }
 
 }  // namespace vk

@@ -112,18 +112,14 @@ class SectionEnumeration : public RunEnumeration {
 // sizes; `shortSideMinimum` is the first b of the range.
 std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum = "1000");
 
-// The four size fields d, c, a and b of a result file line: the size where
-// the row's section (its word in `sectionColumn`) has it, right-aligned in 6
-// and 4 blanks, else a "-" centred in 8 and 2 blanks.
-std::vector<FileField> SectionSizeFileFields(int sectionColumn, int daColumn, int cbColumn);
-
 // The first four result columns of a page over section types: the pile
 // number, the section word, d|a and c|b.
 ResultColumn PileNumberColumn();
 ResultColumn SectionWordColumn();
 ResultColumn FirstSizeColumn();
 ResultColumn SecondSizeColumn();
-// The four size fields of SectionSizeFileFields as one field.
+// The four size fields d, c, a and b of a result file line as one field: the
+// size where the row's section (its word in `sectionColumn`) has it, else the dash.
 FileField SectionSizesField(int sectionColumn, int daColumn, int cbColumn);
 
 // The section type a result row names ("圆  桩", "椭圆桩", "矩形桩", "方  桩").

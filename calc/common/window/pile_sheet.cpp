@@ -50,6 +50,14 @@ std::string PileNumber(std::string_view pile) { return "1.基桩编号: " + std:
 
 std::string BlockEnd() { return Rule(kBlockWidth, "="); }
 
+std::string Force(std::string_view label, double kN, Columns at) {
+  return Value(label, FormatFixed(kN, 10, 2), "kN", at);
+}
+
+std::string Area(std::string_view label, double mm2, Columns at) { return Value(label, SquareMetres(mm2), "m^2", at); }
+
+std::string Perimeter(std::string_view label, double mm, Columns at) { return Value(label, Metres(mm), "m", at); }
+
 std::string SectionTypeLine(std::string_view lead, SectionType type, Columns at) {
   static constexpr const char* kWords[] = {"圆桩", "椭圆桩", "矩形桩", "方桩"};
   return Value(std::string(lead) + "桩身截面类型:", kWords[static_cast<int>(type)], {}, at);
@@ -62,6 +70,14 @@ std::vector<std::string> SectionSize(SectionType type, std::string_view first, s
     return {Value(lead1 + "矩形长边尺寸a:", first, "mm", at), Value(rest + "矩形短边尺寸b:", second, "mm", at)};
   std::vector<std::string> lines{Value(lead1 + "桩身直径d:", first, "mm", at)};
   if (type == SectionType::Elliptical) lines.push_back(Value(rest + "椭圆直段长度c:", second, "mm", at));
+  return lines;
+}
+
+std::vector<std::string> BlockHead(std::string_view pile, SectionType entered, std::string_view first,
+                                   std::string_view second) {
+  std::vector<std::string> lines{Title(), PileNumber(pile), "2.输入数据", "  2.1 基桩参数",
+                                 SectionTypeLine(kIndent, entered, kRunOn)};
+  Add(lines, {SectionSize(entered, first, second)});
   return lines;
 }
 
@@ -114,6 +130,13 @@ std::vector<std::string> SummaryTable(std::initializer_list<SummaryBand> bands) 
   for (const SummaryBand& band : bands)
     table.push_back({{std::string(band.heading1), std::string(band.heading2)}, {band.row}});
   return LayerTable(kBlockTable, table);
+}
+
+SummaryBand SectionBand(std::string_view pile, std::string_view word, bool rectangle, std::string_view first,
+                        std::string_view second) {
+  return {rectangle ? "      基    桩  桩身截面  矩形长边  矩形短边 " : "      基    桩  桩身截面  桩身直径  椭圆直段 ",
+          rectangle ? "      编    号  类    型    a(mm)     b(mm)  " : "      编    号  类    型    d(mm)     c(mm)  ",
+          SummaryPileRow(pile, {word, first, second})};
 }
 
 void Add(std::vector<std::string>& block, std::initializer_list<Lines> pieces) {

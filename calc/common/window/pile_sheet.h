@@ -39,6 +39,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/common/rules/sections.h"
@@ -91,6 +92,12 @@ std::string Title();
 std::string PileNumber(std::string_view pile);
 // The block's closing rule of "=".
 std::string BlockEnd();
+// A force with two decimals and " kN": "      单桩竖向承载力特征值Ra:         8410.31 kN".
+std::string Force(std::string_view label, double kN, Columns at = kValueColumns);
+// The section's area, given in mm², in m² with " m^2"; its perimeter, given
+// in mm, in m with " m".
+std::string Area(std::string_view label, double mm2, Columns at = kValueColumns);
+std::string Perimeter(std::string_view label, double mm, Columns at = kValueColumns);
 
 // "桩身截面类型:" after `lead` and the section's word ending at `at.valueEnd`
 // (`kRunOn` for most sheets): "圆桩", "椭圆桩", "矩形桩" or "方桩".
@@ -100,6 +107,10 @@ std::string SectionTypeLine(std::string_view lead, SectionType type, Columns at)
 // or square. The first line takes `lead`, the others `kIndent`.
 std::vector<std::string> SectionSize(SectionType type, std::string_view first, std::string_view second,
                                      std::string_view lead = kIndent, Columns at = kValueColumns);
+// How a block opens: its title, the pile number, "2.输入数据", "  2.1 基桩参数",
+// then the section as it was entered (a square as a rectangle) with its sizes.
+std::vector<std::string> BlockHead(std::string_view pile, SectionType entered, std::string_view first,
+                                   std::string_view second);
 
 // Where a table of a block sits: its rows after `indent` blanks, its rules
 // `width` dashes after the same blanks.
@@ -113,6 +124,26 @@ inline constexpr TableShape kBlockTable{};
 std::string TableRule(TableShape shape);
 // A row of a table: the fields after the table's indent.
 std::string TableRow(TableShape shape, std::initializer_list<Field> fields);
+// A table's rows, one a layer: the fields `fieldsOf(r)` of layer r after the
+// table's indent, for r from 0 to `layers` (an int or a size).
+template <class Count, class FieldsOf>
+std::vector<std::string> LayerRows(Count layers, TableShape shape, FieldsOf fieldsOf) {
+  std::vector<std::string> rows;
+  for (Count r = 0; r < layers; ++r) rows.push_back(Row(fieldsOf(r), shape.indent));
+  return rows;
+}
+// The columns of the layer tables, in the cells of 8 with one blank between
+// them; `gap` is the blanks after each.
+// The layer's number.
+inline Field LayerNumber(std::string text, int gap = 2) { return {std::move(text), 2, FieldAlign::Right, gap}; }
+// A number as typed or as its cell shows it.
+inline Field Number(std::string text, int gap) { return {std::move(text), 6, FieldAlign::Right, gap}; }
+// A unit resistance or a force.
+inline Field Wide(std::string text, int gap) { return {std::move(text), 8, FieldAlign::Right, gap}; }
+// A word (the weathering, the grade), or "-" where the mode has no value.
+inline Field Word(std::string text, int gap) { return {std::move(text), 8, FieldAlign::Centre, gap}; }
+// A layer's share of the capacity with its "%".
+inline Field LayerShare(std::string text, int gap) { return {std::move(text), 7, FieldAlign::Right, gap}; }
 
 // Where the rules of a band fall: once under its last row, or under every row.
 enum class RowRules { AfterLast, AfterEach };
@@ -125,6 +156,13 @@ struct TableBand {
 // A rule, then each band as its headings, a rule, its rows and the rules its
 // `rules` asks for; a band after another opens under the other's last rule.
 std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBand>& bands);
+// A table of one band: its two heading lines and a row a layer, the fields
+// `fieldsOf(r)` of layer r.
+template <class Count, class FieldsOf>
+std::vector<std::string> LayerTable(TableShape shape, std::string heading1, std::string heading2, Count layers,
+                                    FieldsOf fieldsOf) {
+  return LayerTable(shape, {{{std::move(heading1), std::move(heading2)}, LayerRows(layers, shape, fieldsOf)}});
+}
 
 // A band of the summary: its two heading lines and its row of values.
 struct SummaryBand {
@@ -139,6 +177,11 @@ std::string SummaryRow(std::initializer_list<std::string_view> cells);
 std::string SummaryPileRow(std::string_view pile, std::initializer_list<std::string_view> cells);
 // The summary's bands, a table of kBlockTable with one row a band.
 std::vector<std::string> SummaryTable(std::initializer_list<SummaryBand> bands);
+// The summary's first band: the pile, the section's word and its two sizes,
+// a rectangle's sides a and b or else d and c (`second` as the sheet prints
+// it, "-" for a circle on most).
+SummaryBand SectionBand(std::string_view pile, std::string_view word, bool rectangle, std::string_view first,
+                        std::string_view second);
 
 // One line or several, so that lines of every kind go into one list.
 struct Lines {

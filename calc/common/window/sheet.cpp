@@ -45,22 +45,26 @@ std::string RowOf(const Fields& fields, int lead) {
 std::string Row(std::initializer_list<Field> fields, int lead) { return RowOf(fields, lead); }
 std::string Row(const std::vector<Field>& fields, int lead) { return RowOf(fields, lead); }
 
+std::vector<Field> SectionFields(std::string pile, std::string word, bool rectangular, bool elliptical,
+                                 std::string_view first, std::string_view second) {
+  return {kPileCell(std::move(pile)),
+          kWordCell(std::move(word)),
+          OrDash(!rectangular, kNumberCell, std::string(first)),
+          OrDash(elliptical, kNumberCell, std::string(second)),
+          OrDash(rectangular, kNumberCell, std::string(first)),
+          OrDash(rectangular, kNumberCell, std::string(second))};
+}
+
 std::vector<Field> SectionRowFields(std::string pile, std::string word, bool rectangular, bool elliptical,
                                     std::string_view first, std::string_view second, double areaMm2,
                                     double perimeterMm) {
-  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
-  auto size = [](bool has, std::string_view text) {
-    return has ? Field{std::string(text), 6, kRight, 4} : Field{"-", 8, kCentre, 2};
-  };
-  return {{std::move(pile), 6, FieldAlign::Left, 2},
-          {std::move(word), 8, kCentre, 2},
-          size(!rectangular, first),
-          size(elliptical, second),
-          size(rectangular, first),
-          size(rectangular, second),
-          {FormatFixed(areaMm2 / 1000000, 6, 2), 6, kRight, 4},
-          {FormatFixed(perimeterMm / 1000, 6, 2), 6, kRight, 4}};
+  std::vector<Field> fields = SectionFields(std::move(pile), std::move(word), rectangular, elliptical, first, second);
+  fields.insert(fields.end(), {kNumberCell(SquareMetres(areaMm2)), kNumberCell(Metres(perimeterMm))});
+  return fields;
 }
+
+std::string SquareMetres(double mm2) { return FormatFixed(mm2 / 1000000, 6, 2); }
+std::string Metres(double mm) { return FormatFixed(mm / 1000, 6, 2); }
 
 bool ResultsHaveDecimals(int precisionItem) { return precisionItem == kTwoDecimals || precisionItem == kOneDecimal; }
 
@@ -76,6 +80,10 @@ int ShareDecimals(int precisionItem) {
   if (precisionItem == kOneDecimal) return 1;
   return 0;
 }
+
+std::string Precision::result(double value, int digits) const { return FormatByPrecision(value, item_, digits); }
+
+std::string Precision::share(double percent) const { return PercentText(percent, 10, ShareDecimals(item_)); }
 
 std::string AsRead(const std::string& text, double value) {
   double v = 0;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/common/rules/sections.h"
@@ -38,6 +39,35 @@ struct Field {
   FieldAlign align = FieldAlign::Right;
   int gap = 0;
 };
+
+// Where a field stands: its width, its alignment and the blanks after it.
+struct FieldShape {
+  int width = 0;
+  FieldAlign align = FieldAlign::Right;
+  int gap = 0;
+  // `text` in this shape.
+  Field operator()(std::string text) const { return {std::move(text), width, align, gap}; }
+};
+
+// The cells of the table sheets and result files, ten columns each with the
+// blanks after the field.
+// The pile number, set left.
+inline constexpr FieldShape kPileCell{6, FieldAlign::Left, 2};
+// A number or a size, right-aligned.
+inline constexpr FieldShape kNumberCell{6, FieldAlign::Right, 4};
+// A number one column wider (a strength, a coefficient of four decimals).
+inline constexpr FieldShape kWideNumberCell{7, FieldAlign::Right, 3};
+// A centred word: the section, a grade, a verdict, the dash of a missing value.
+inline constexpr FieldShape kWordCell{8, FieldAlign::Centre, 2};
+// A word that fills its eight columns itself, set as it stands.
+inline constexpr FieldShape kAsIsCell{8, FieldAlign::AsIs, 2};
+// The centred word that ends a row, one blank after it.
+inline constexpr FieldShape kLastWordCell{8, FieldAlign::Centre, 1};
+
+// The centred "-" of a cell without a value.
+inline Field Dash() { return kWordCell("-"); }
+// `text` in `shape` where the row has a value, else the dash.
+inline Field OrDash(bool has, FieldShape shape, std::string text) { return has ? shape(std::move(text)) : Dash(); }
 // A line written field by field: each field's text aligned in `width`
 // display columns, then `gap` blanks. The line's room is made blank
 // beforehand, so a field's padding is only a step on; a result file writes
@@ -66,6 +96,16 @@ class FieldLine {
     at_ = end;
   }
   void field(std::string_view text, int width, FieldAlign align, int gap);
+  void field(std::string_view text, FieldShape shape) { field(text, shape.width, shape.align, shape.gap); }
+  // The centred "-" of a cell without a value.
+  void dash() { field("-", 1, kWordCell.width, kWordCell.align, kWordCell.gap); }
+  // `text` in `shape` where the row has a value, else the dash.
+  void fieldOrDash(bool has, std::string_view text, FieldShape shape) {
+    if (has)
+      field(text, shape);
+    else
+      dash();
+  }
   // Ends the line after the last field.
   void finish() { line_.resize(at_); }
 
@@ -79,12 +119,18 @@ std::string Row(std::initializer_list<Field> fields, int lead = 0);
 std::string Row(const std::vector<Field>& fields, int lead = 0);
 
 // The fields a table row of a sectioned pile starts with: the pile number,
-// the section word, the four size columns d, c, a and b (the size where the
-// section has one, a centred "-" where it has none), the area in m² and the
-// perimeter in m from their values in mm² and mm.
+// the section word and the four size columns d, c, a and b (the size where
+// the section has one, the dash where it has none).
+std::vector<Field> SectionFields(std::string pile, std::string word, bool rectangular, bool elliptical,
+                                 std::string_view first, std::string_view second);
+// The same, then the area in m² and the perimeter in m from their values in
+// mm² and mm.
 std::vector<Field> SectionRowFields(std::string pile, std::string word, bool rectangular, bool elliptical,
                                     std::string_view first, std::string_view second, double areaMm2,
                                     double perimeterMm);
+// An area in mm² as the sheets print it in m², and a length in mm in m: two decimals.
+std::string SquareMetres(double mm2);
+std::string Metres(double mm);
 
 // Results written by the display precision carry decimals under the first two
 // items; their fields are then one column wider and the blanks after them one
@@ -99,6 +145,28 @@ Field ResultField(std::string text, int precisionItem, int narrowGap, int narrow
 // Decimals of a share (a percentage) printed by the display precision: those
 // of the item, none under the whole-number items (shares are never truncated).
 int ShareDecimals(int precisionItem);
+
+// A pile's results as its sheets print them by the display precision item.
+class Precision {
+ public:
+  explicit Precision(int item) : item_(item) {}
+  int item() const { return item_; }
+  // A result in at most `digits` significant digits.
+  std::string result(double value, int digits = 10) const;
+  // A share in percent with the item's decimals and its "%", "-" where it has none.
+  std::string share(double percent) const;
+  // Table cells: a result (7 columns, 8 under the items with decimals, as
+  // ResultField) and a share (6, or 7).
+  Field resultCell(double value, int narrowGap = 3) const { return resultCell(result(value), narrowGap); }
+  Field resultCell(std::string text, int narrowGap = 3, int narrowWidth = 7) const {
+    return ResultField(std::move(text), item_, narrowGap, narrowWidth);
+  }
+  Field shareCell(double percent) const { return shareCell(share(percent)); }
+  Field shareCell(std::string text) const { return ResultField(std::move(text), item_, 4, 6); }
+
+ private:
+  int item_;
+};
 
 // A typed cell as the calculation read it: its text where that is a number,
 // otherwise `value`, the number the calculation read (blanks alone read as

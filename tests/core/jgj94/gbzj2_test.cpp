@@ -66,9 +66,9 @@ TEST(Gbzj2Coefficients, BoundaryValuesMatchTheTablesAtTheLimits) {
 }
 
 TEST(Gbzj2Coefficients, ShareWithoutADivisorIsADash) {
-  EXPECT_EQ(vk::jgj94::PercentText(75.1, 7, 2), "75.10%");
-  EXPECT_EQ(vk::jgj94::PercentText(std::nan(""), 7, 2), "-");  // 0 / 0
-  EXPECT_EQ(vk::jgj94::PercentText(HUGE_VAL, 10, 0), "-");    // x / 0
+  EXPECT_EQ(vk::PercentText(75.1, 7, 2), "75.10%");
+  EXPECT_EQ(vk::PercentText(std::nan(""), 7, 2), "-");  // 0 / 0
+  EXPECT_EQ(vk::PercentText(HUGE_VAL, 10, 0), "-");    // x / 0
 }
 
 // ---- calculation ----

@@ -103,21 +103,31 @@ TEST(HighwaySheets, PileBlockOfTheWorkedPile) {
            "       1   2356.19  2356.19  22.73%   较软岩 ",
            "       1    5.00     200.00  25.00     0.60  ",
            "       1    942.48   9.09%    942.48   9.09% ",
-           "  4.4 嵌岩段端阻力Rra：               7068.58 kN",
-           "      嵌岩段侧阻力Rsa:                2356.19 kN",
-           "  4.5 嵌岩段总阻力Rpa:                9424.78 kN",
-           "      嵌岩段端阻力占百分比:            68.18%",
-           "      嵌岩段侧阻力占百分比:            22.73%",
-           "  4.6 土的侧阻力Rsk:                   942.48 kN",
-           "      土的侧阻力占百分比:               9.09%",
-           "  4.7 桩轴向受压承载力特征值Ra:      10367.26 kN",
-           "      计算结果合规性判定:                合规",
            "        ZH3      圆  桩     1000        -    ",
            "        1.00     7068.58   2356.19   942.48  ",
            "      10367.26   68.18%    22.73%     9.09%  ",
        })
     EXPECT_TRUE(Has(b, line)) << "[" << line << "]";
   EXPECT_EQ(b.back(), std::string(50, '='));
+
+  // The totals name the tip resistance Rpa and the socket's total Rra, as the
+  // layer table above them, the table sheet and the result file do.
+  const auto totals = std::find(b.begin(), b.end(), "  4.4 嵌岩段端阻力Rpa：               7068.58 kN");
+  ASSERT_NE(totals, b.end());
+  const std::vector<std::string> expectedTotals = {
+      "  4.4 嵌岩段端阻力Rpa：               7068.58 kN",
+      "      嵌岩段侧阻力Rsa:                2356.19 kN",
+      "  4.5 嵌岩段总阻力Rra:                9424.78 kN",
+      "      嵌岩段端阻力占百分比:            68.18%",
+      "      嵌岩段侧阻力占百分比:            22.73%",
+      "  4.6 土的侧阻力Rsk:                   942.48 kN",
+      "      土的侧阻力占百分比:               9.09%",
+      "  4.7 桩轴向受压承载力特征值Ra:      10367.26 kN",
+      "      计算结果合规性判定:                合规",
+  };
+  ASSERT_GE(b.end() - totals, static_cast<std::ptrdiff_t>(expectedTotals.size()));
+  EXPECT_EQ(std::vector<std::string>(totals, totals + static_cast<std::ptrdiff_t>(expectedTotals.size())),
+            expectedTotals);
 }
 
 TEST(HighwaySheets, ModesSectionsAndNoSoil) {
