@@ -81,13 +81,15 @@ const PageInputs<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::pageInputs() {
       SectionInput<&Sections, kSection, kDa, kCb>(),
       // A negative depth is left to the calculation, which names the layer.
       // Its layer length in metres depends on the section's size as well as
-      // the multiple; a row taken back gives it from the depth cell (a
-      // multiple of the diameter or of the short side, or millimetres).
+      // the multiple, and is that of the depth cell (a multiple of the
+      // diameter or of the short side with one decimal, or whole
+      // millimetres): a combination is computed at the depth its row shows,
+      // and a row taken back gives it from that cell again.
       PageInput{.id = kDepth,
                 .row = {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
                         {}}}
           .assigns([](F& f, const C& c) {
-                     f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
+                     f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(Sections().shownDepthMetres(c, kDepth), 15, 2));
                    })
           .takesBack([](F& f, const TakenRow& row) {
                        const SectionType type = SectionTypeOfWord(row[kSection]).value_or(SectionType::Rectangular);

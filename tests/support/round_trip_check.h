@@ -5,11 +5,13 @@
 // exactly what fresh windows show when they compute the same combinations
 // one by one.
 //
-// A third run over round sizes (its traits' `sheetRun`) has every row taken
-// back and computed, and every number of the row must stand in the sheets
-// of its pile, but for the columns formed from a result field's displayed
-// text (`fromShown`); its saved file must head each socket depth with the
-// unit of what stands beneath.
+// Runs over round sizes (its traits' `sheetRuns`), which together vary every
+// range row of the page, have every row taken back and computed: every
+// number of the row must stand in the sheets of its pile, but for the
+// columns formed from a result field's displayed text (`fromShown`), and
+// every word and depth multiple of the row must read what the window then
+// shows; their saved files must head each socket depth with the unit of
+// what stands beneath.
 //
 // Each calculator with an optimisation page gives its traits beside its own
 // optimisation tests, as a specialization of RoundTrip (the ranges of its
@@ -280,12 +282,29 @@ inline std::vector<RangeEdit> WithSections(const std::vector<RangeEdit>& rest) {
 const std::vector<RangeEdit> kSectionStop = {{1, "800", "1e200", "0"}};
 
 // Round section sizes for the runs against the sheets, where results fall
-// on exact halves of their last shown digit: 2 circles, 2 ellipses, a
-// rectangle and 2 squares.
+// on exact halves of their last shown digit, every size row over two
+// values: 2 circles, 4 ellipses, 4 rectangles and 2 squares.
 const std::vector<RangeEdit> kRoundSections = {{0, "1", "4", "1"},         {1, "1500", "2500", "1000"},
-                                               {2, "1000", "1000", "500"}, {3, "2500", "2500", "500"},
-                                               {4, "1500", "1500", "500"}, {5, "1500", "2500", "1000"}};
+                                               {2, "1000", "1500", "500"}, {3, "2500", "3000", "500"},
+                                               {4, "1500", "2000", "500"}, {5, "1500", "2500", "1000"}};
 inline std::vector<RangeEdit> WithRoundSections(const std::vector<RangeEdit>& rest) { return Joined(kRoundSections, rest); }
+// One round section of each type, for a second run against the sheets.
+const std::vector<RangeEdit> kOneRoundSectionEach = {{0, "1", "4", "1"},         {1, "2500", "2500", "500"},
+                                                     {2, "1000", "1000", "500"}, {3, "2500", "2500", "500"},
+                                                     {4, "1500", "1500", "500"}, {5, "1500", "1500", "500"}};
+inline std::vector<RangeEdit> WithOneRoundSectionEach(const std::vector<RangeEdit>& rest) {
+  return Joined(kOneRoundSectionEach, rest);
+}
+
+// Socket depths of the runs against the sheets, one run each: multiples
+// with two decimals, which a row writes with one ("1.35d" as "1.4d", "2.25d"
+// as "2.3d"), and millimetres with a decimal, which a row may write whole
+// ("3514.6" as "3515", whose metres round to 3.52 where 3.5146 m rounds to
+// 3.51; both at least a diameter, and the length of the longest ellipse).
+// Each combination must be computed at the depth its row shows and a
+// take-back restores.
+inline RangeEdit MultipleDepths(int row) { return {row, "1.35d", "2.25d", "0.90d"}; }
+inline RangeEdit MillimetreDepths(int row) { return {row, "3514.6", "5534.6", "2020"}; }
 
 inline Source SectionWord() { return SectionWordOf("cbb_jmlx", "cbe_dd", "cbe_tyzd"); }
 inline Source SecondSize() { return SecondSizeOf("cbb_jmlx", "cbe_tyzd"); }
@@ -568,28 +587,112 @@ class RoundTripCheck {
     expectRowsAndInputPageOfFresh(*f, samples(*f), true, before);
   }
 
-  // A run over round sizes, where results fall on exact halves of their
-  // last shown digit: every row taken back and computed on the input page,
-  // and every number of the row must stand in the sheets that computation
-  // added, as the pile's sheets print it (only the columns formed from a
-  // result field's displayed text are left out).
+  // Runs over round sizes, where results fall on exact halves of their
+  // last shown digit, that together vary every range row of the page: every
+  // row of each taken back and computed on the input page. Every number of
+  // the row must stand in the sheets that computation added, as the pile's
+  // sheets print it (only the columns formed from a result field's displayed
+  // text are left out), and every word and depth multiple of the row must
+  // read what the window then shows (the traits' columns), as must the
+  // row's colour: a row whose input the run computed otherwise than the row
+  // shows and a take-back restores fails, naming its window.
   static void rowsInSheets() {
-    auto f = ran(Traits::sheetRun);
-    ResultTable& g = raw(*f);
+    std::vector<RangeCells> runs;
+    for (const std::vector<RangeEdit>& ranges : Traits::sheetRuns) {
+      auto f = ran(ranges);
+      runs.push_back(rangeCells(*f));
+      rowsOfRunInSheets(*f);
+      if (::testing::Test::HasFatalFailure()) return;
+      expectDepthHeadings(*f);
+    }
+    expectEveryRangeRowVaried(*window(), runs);
+  }
+
+  // The minimum and maximum cells of each option and switch row of the range
+  // grid, as a run read them.
+  using RangeCells = std::vector<std::array<std::string, 2>>;
+  static RangeCells rangeCells(Calculator& f) {
+    const OptimisationDescription& d = f.youHua.description();
+    const Grid& g = f.youHua.Grid1_Youhuaxuanxiang;
+    RangeCells cells;
+    for (std::size_t r = 0; r < d.options.size() + d.switches.size(); ++r)
+      cells.push_back({g.cell(1, static_cast<int>(r)), g.cell(2, static_cast<int>(r))});
+    return cells;
+  }
+
+  // The runs against the sheets, `runs`, take two values at least of every
+  // option row in one of them, each switch row ticked in one and not in
+  // another, and a socket depth row as multiples with two decimals in one
+  // and as millimetres with a decimal in another: a page that computes some
+  // input otherwise than its rows show can't slip through between round
+  // values. A row they leave alone is named with its window.
+  static void expectEveryRangeRowVaried(const Calculator& f, const std::vector<RangeCells>& runs) {
+    const OptimisationDescription& d = f.youHua.description();
+    // A bound's number: a grade without its "C", a multiple without its letter.
+    auto number = [](std::string text, char letter) -> std::optional<WrittenNumber> {
+      if (!text.empty() && text.front() == 'C') text.erase(0, 1);
+      if (!text.empty() && text.back() == letter) text.pop_back();
+      return NumberOfCell(text);
+    };
+    for (std::size_t r = 0; r < d.options.size(); ++r) {
+      const OptionRow& row = d.options[r];
+      bool varied = false, twoDecimalMultiples = false, millimetresWithADecimal = false;
+      for (const RangeCells& run : runs) {
+        const auto& [minimum, maximum] = run[r];
+        const std::optional<WrittenNumber> lo = number(minimum, row.letter), hi = number(maximum, row.letter);
+        if (!lo || !hi) continue;
+        varied = varied || lo->value < hi->value;
+        if (minimum.find(row.letter) != std::string::npos)
+          twoDecimalMultiples = twoDecimalMultiples || (lo->decimals == 2 && hi->decimals == 2);
+        else
+          millimetresWithADecimal = millimetresWithADecimal || std::floor(lo->value) != lo->value ||
+                                    std::floor(hi->value) != hi->value;
+      }
+      EXPECT_TRUE(varied) << f.className() << ": no run against the sheets takes two values of range row " << r
+                          << " \"" << row.item << "\"";
+      if (row.kind != RangeKind::SocketDepth) continue;
+      EXPECT_TRUE(twoDecimalMultiples) << f.className() << ": no run against the sheets gives range row " << r << " \""
+                                       << row.item << "\" as multiples with two decimals (\"1.35d\")";
+      EXPECT_TRUE(millimetresWithADecimal) << f.className() << ": no run against the sheets gives range row " << r
+                                           << " \"" << row.item << "\" as millimetres with a decimal (\"3514.6\")";
+    }
+    for (std::size_t s = 0; s < d.switches.size(); ++s) {
+      std::set<bool> ticked;
+      for (const RangeCells& run : runs) {
+        double v = 0;
+        if (TryStrToFloat(run[d.options.size() + s][0], v)) ticked.insert(v > 0);
+      }
+      EXPECT_EQ(ticked.size(), 2u) << f.className() << ": the runs against the sheets do not turn switch row \""
+                                   << d.switches[s].item << "\" both on and off";
+    }
+  }
+
+  // Every row of a run taken back and computed: its numbers in its pile's
+  // sheets, its words, depth multiples and colour as the window then shows
+  // them.
+  static void rowsOfRunInSheets(Calculator& f) {
+    ResultTable& g = raw(f);
     const int rows = g.rowCount();
-    ASSERT_EQ(f->lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(rows) + " 根") << f->lb_shuoming.text();
-    EXPECT_GE(rows, 20);
-    EXPECT_LE(rows, 400);
+    ASSERT_EQ(f.lb_YHxingxi.text(), "计算完成，桩数：" + std::to_string(rows) + " 根")
+        << f.className() << ": " << f.lb_shuoming.text();
+    EXPECT_GE(rows, 20) << f.className();
+    EXPECT_LE(rows, 400) << f.className();
     std::set<int> fromShown;
     for (const FromShown& c : Traits::fromShown) fromShown.insert(c.column);
+    const std::vector<Column> columns = Traits::columns();
+    ASSERT_EQ(static_cast<int>(columns.size()), g.columnCount()) << f.className();
     std::vector<std::vector<std::string>> cells;
-    for (int r = 0; r < rows; ++r) cells.push_back(g.row(r));
+    std::vector<Color> colours;
+    for (int r = 0; r < rows; ++r) {
+      cells.push_back(g.row(r));
+      colours.push_back(g.rowColor(r));
+    }
     int faults = 0;
     for (int r = 0; r < rows && faults < 12; ++r) {
       const std::vector<std::string>& row = cells[static_cast<std::size_t>(r)];
-      takeBack(*f, r);
+      takeBack(f, r);
       // What a row does not hold is as the user set it before the run.
-      f->dispatch([&] { Traits::prepare(*f); });
+      f.dispatch([&] { Traits::prepare(f); });
       // What the computation added to the sheets or rewrote at their end
       // (a table's closing lines), from the last lines each held before.
       struct Before {
@@ -598,12 +701,12 @@ class RoundTripCheck {
         std::vector<std::string> tail;
       };
       std::vector<Before> sheetsBefore;
-      for (const Memo* memo : {&f->meo_jisuanjieguo_Doc, &f->meo_jisuanjieguo_Xls}) {
+      for (const Memo* memo : {&f.meo_jisuanjieguo_Doc, &f.meo_jisuanjieguo_Xls}) {
         const std::vector<std::string>& lines = memo->lines();
         const std::size_t kept = std::min<std::size_t>(16, lines.size());
         sheetsBefore.push_back({memo, lines.size(), {lines.end() - static_cast<std::ptrdiff_t>(kept), lines.end()}});
       }
-      click(*f, f->cbt_compute);
+      click(f, f.cbt_compute);
       std::vector<std::string> added;
       for (const Before& b : sheetsBefore) {
         const std::vector<std::string>& now = b.memo->lines();
@@ -614,31 +717,42 @@ class RoundTripCheck {
         }
         added.insert(added.end(), now.begin() + static_cast<std::ptrdiff_t>(same), now.end());
       }
-      ASSERT_FALSE(added.empty()) << f->className() << " row " << row[0] << " adds no sheet lines";
+      ASSERT_FALSE(added.empty()) << f.className() << " row " << row[0] << " adds no sheet lines";
       const std::vector<WrittenNumber> shown = NumbersIn(added);
       for (int c = 1; c < g.columnCount(); ++c) {
-        if (fromShown.count(c)) continue;
         const std::string& cell = row[static_cast<std::size_t>(c)];
         const std::optional<WrittenNumber> n = NumberOfCell(cell);
-        if (!n || ShownAmong(*n, shown)) continue;
+        // A word or a depth multiple as the window shows it ("1.4d"; a
+        // number, whose rounding the sheets show, is looked for there).
+        const Column& column = columns[static_cast<std::size_t>(c)];
+        if (!n && column.expected) {
+          const std::string expected = column.expected(f, row, c);
+          if (cell != expected) {
+            ADD_FAILURE() << f.className() << " row " << row[0] << " column " << c << " \"" << g.column(c).header
+                          << "\" reads " << cell << ", where its pile taken back and computed shows " << expected;
+            ++faults;
+          }
+        }
+        if (fromShown.count(c) || !n || ShownAmong(*n, shown)) continue;
         // A length in millimetres the sheets print in metres.
         if (g.column(c).header.find("(mm)") != std::string::npos && !n->percent) {
           const double metres = n->value / 1000;
           const int decimals = n->decimals + 3;
           if (ShownAmong({FormatFixed(metres, 15, decimals), metres, decimals, false}, shown)) continue;
         }
-        ADD_FAILURE() << f->className() << " row " << row[0] << " column " << c << " \"" << g.column(c).header
+        ADD_FAILURE() << f.className() << " row " << row[0] << " column " << c << " \"" << g.column(c).header
                       << "\" reads " << cell << ", which neither sheet of its pile shows";
         ++faults;
       }
+      EXPECT_EQ(ColorName(colours[static_cast<std::size_t>(r)]), ColorName(Traits::rowColour(f)))
+          << f.className() << " row " << row[0];
     }
-    expectDepthHeadings(*f);
   }
 
   // The run's raw result file, saved: every socket depth heading of its
   // second heading line names the unit of each field beneath it,
-  // millimetres over a depth as typed ("4500", "3.0d", "2.0b"), metres over
-  // a length in metres ("4.50").
+  // millimetres over a depth as typed ("4500", "3514.6", "3.0d", "2.0b"),
+  // metres over a length in metres ("4.50"; no socket is 100 m long).
   static void expectDepthHeadings(Calculator& f) {
     if (!f.YouHuaFormLayer.visible()) click(f, f.cbt_YouHua);
     click(f, f.youHua.cbt_YHsave);
@@ -672,10 +786,10 @@ class RoundTripCheck {
         for (const Word& w : words(lines[i]))
           if (w.from < h.to && h.from < w.to) field += (field.empty() ? "" : " ") + w.text;
         const std::optional<WrittenNumber> n = NumberOfCell(field);
-        const bool typed = (n && n->decimals == 0) ||
+        const bool typed = (n && (n->decimals == 0 || n->value >= 100)) ||
                            (field.size() > 1 && (field.back() == 'd' || field.back() == 'b') &&
                             NumberOfCell(field.substr(0, field.size() - 1)));
-        const bool metres = n && n->decimals > 0;
+        const bool metres = n && n->decimals > 0 && n->value < 100;
         EXPECT_TRUE(unit == "(mm)" ? typed : metres)
             << f.className() << " heads \"" << h.text << "\" over \"" << field << "\" in " << f.rawResultFileName();
         if (unit == "(mm)" ? !typed : !metres) break;

@@ -17,6 +17,19 @@ constexpr SectionType kTypes[] = {SectionType::Circular, SectionType::Elliptical
 
 bool IsRound(SectionType t) { return t == SectionType::Circular || t == SectionType::Elliptical; }
 
+// How a depth cell writes the row's value: a multiple with one decimal,
+// millimetres with none.
+constexpr int kDepthCellPrecision = 10;
+int DepthCellDecimals(bool multiple) { return multiple ? 1 : 0; }
+
+// A length in metres of a multiple of a size in millimetres; a multiple of a
+// huge size in metres first, so that the depth itself is still a number for
+// the size's own check to refuse.
+double MultipleMetres(double multiple, double base) {
+  const double mm = multiple * base;
+  return std::isfinite(mm) ? mm / 1000 : multiple * (base / 1000);
+}
+
 // The list index of type number `n` (1..4); anything else has no loops.
 int TypeIndex(double n) {
   const auto i = static_cast<int>(n) - 1;
@@ -178,16 +191,28 @@ char SectionEnumeration::depthLetter(const OptimisationCombination& c) const { r
 double SectionEnumeration::depthMetres(const OptimisationCombination& c, int depthRow) const {
   const double v = c.value(depthRow);
   if (!c.multiple(depthRow)) return v / 1000;
-  // A multiple of a huge size: metres first, so that the depth itself is
-  // still a number for the size's own check to refuse.
-  const double mm = v * depthBase(c);
-  return std::isfinite(mm) ? mm / 1000 : v * (depthBase(c) / 1000);
+  return MultipleMetres(v, depthBase(c));
 }
 
 ResultRow::Cell SectionEnumeration::depthCell(const OptimisationCombination& c, int depthRow) const {
   const double v = c.value(depthRow);
-  if (!c.multiple(depthRow)) return ResultRow::fixed(v, 10, 0);
-  return ResultRow::fixed(v, 10, 1, depthLetter(c) == 'd' ? "d" : "b");
+  const bool multiple = c.multiple(depthRow);
+  const int decimals = DepthCellDecimals(multiple);
+  if (!multiple) return ResultRow::fixed(v, kDepthCellPrecision, decimals);
+  return ResultRow::fixed(v, kDepthCellPrecision, decimals, depthLetter(c) == 'd' ? "d" : "b");
+}
+
+double SectionEnumeration::shownDepthMetres(const OptimisationCombination& c, int depthRow) const {
+  const double v = c.value(depthRow);
+  const bool multiple = c.multiple(depthRow);
+  // The number the cell's text reads as; the value itself where the text is
+  // no number (beyond the largest double).
+  double shown = 0;
+  if (!std::isfinite(v) || !TryStrToFloat(FormatFixed(v, kDepthCellPrecision, DepthCellDecimals(multiple)), shown))
+    shown = v;
+  if (!multiple) return shown / 1000;
+  // The size cells hold the sizes' general texts, as the size fields do.
+  return MultipleMetres(shown, ShownGeneral(depthBase(c)));
 }
 
 std::optional<SectionType> SectionTypeOfWord(std::string_view word) {

@@ -87,6 +87,11 @@ class SectionEnumeration : public RunEnumeration {
   double depthMetres(const OptimisationCombination& c, int depthRow) const;
   // The depth as a result column shows it: "2.0d", "2.0b" or "2000".
   ResultRow::Cell depthCell(const OptimisationCombination& c, int depthRow) const;
+  // Socket depth in metres of the depth as depthCell writes it ("1.35d" is
+  // 1.4d, 1333.3 mm is 1333 mm) and of the size as its cell writes it: what
+  // DepthMetresOfCell gives for the row taken back. A page whose row shows
+  // depthCell computes each combination at this depth.
+  double shownDepthMetres(const OptimisationCombination& c, int depthRow) const;
   // The depth as the depth input takes it: "2.0d" of a round section, "2.0b"
   // of the others, or millimetres ("2000"), from the row's SocketDepth texts.
   const std::string& depthInput(const OptimisationCombination& c, int depthRow) const {

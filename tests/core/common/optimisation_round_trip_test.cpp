@@ -6,8 +6,11 @@
 // back and computed in a fresh window, and every cell and the row's colour
 // must be what that window's fields show; after each run its input page must
 // be that of a fresh window that computed the last (or the refusing)
-// combination. A run over round sizes has every row taken back and computed,
-// and every number of the row must stand in the sheets of its pile.
+// combination. Runs over round sizes, which together vary every range row,
+// tick each switch row both ways and give the socket depth as multiples with
+// two decimals and as millimetres with a decimal, have every row taken back
+// and computed: every number of the row must stand in the sheets of its pile,
+// and every word and depth multiple read as the window then shows it.
 //
 // Each page's traits and its registration sit beside its own optimisation
 // tests (tests/support/round_trip_check.h); a calculator of the list with an

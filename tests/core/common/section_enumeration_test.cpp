@@ -43,6 +43,7 @@ class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalcula
     cbe_tyzd.setText(vk::FormatGeneral(sections.second(c)));
     edt_lr.setText(vk::FormatFixed(sections.depthMetres(c, kDepth), 15, 2));
     edt_value.setText(vk::FormatGeneral(c.value(c.value(kMode) == 1 ? kQpa : kFrk)));
+    shownMetres.push_back(sections.shownDepthMetres(c, kDepth));
   }
   bool calculateCombination() override { return true; }
   void takeBack(const std::vector<std::string>&) override {}
@@ -53,6 +54,8 @@ class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalcula
         << row.general(c.value(kMode)) << row.typed(edt_value.text());
   }
   const vk::SectionEnumeration sections = Sections();
+  // The socket depth of each combination as its row shows it, in metres.
+  std::vector<double> shownMetres;
 
  private:
   static vk::CalculatorConfig Config() {
@@ -175,6 +178,48 @@ TEST_F(SectionEnumerationTest, TheTotalMatchesTheRows) {
   setRange(kQpa, "1", "999999", "1");
   run();
   EXPECT_EQ(f.lb_YHxingxi.text(), "组合数过多(" + std::to_string(2 * 2 * (999999 + 2)) + ")，请缩小区间或加大步进值");
+}
+
+// The depth a row shows, as a multiple with one decimal of its size as the
+// size cell writes it or in whole millimetres, is the depth that row gives
+// taken back: a page that writes its depth from shownDepthMetres computes
+// each combination at the depth its row shows, where depthMetres
+// takes the range's own value.
+TEST_F(SectionEnumerationTest, TheShownDepthIsTheDepthItsRowTakesBack) {
+  setRange(kType, "1", "4", "1");
+  setRange(kD, "1333.3", "1333.3", "0");
+  setRange(kC, "500", "500", "0");
+  setRange(kA, "3000", "3000", "0");
+  setRange(kB, "1333.3", "2000", "666.7");
+  setRange(kSide, "800", "800", "0");
+  setRange(kMode, "2", "2", "1");
+  setRange(kFrk, "5", "5", "0");
+  auto expectRowsTakeBackTheirDepth = [&] {
+    ASSERT_EQ(f.shownMetres.size(), static_cast<std::size_t>(raw.rowCount()));
+    for (int r = 0; r < raw.rowCount(); ++r) {
+      const std::vector<std::string> cells = raw.row(r);
+      const double metres = vk::DepthMetresOfCell(cells[cDepth], *vk::SectionTypeOfWord(cells[cSection]),
+                                                  cells[cFirst], cells[cSecond]);
+      EXPECT_EQ(f.shownMetres[static_cast<std::size_t>(r)], metres) << row(r);
+    }
+  };
+  // 2 circles, 2 ellipses, 4 rectangles and 2 squares.
+  setRange(kDepth, "1.35d", "2.25d", "0.90d");
+  run();
+  ASSERT_EQ(raw.rowCount(), 10);
+  expectRowsTakeBackTheirDepth();
+  EXPECT_EQ(row(0), "ZH-01|圆  桩|1333.3|0|1.4d|1.80|2|5");
+  EXPECT_EQ(vk::FormatFixed(f.shownMetres[0], 15, 2), "1.87");
+  EXPECT_EQ(row(5), "ZH-06|矩形桩|3000|1333.3|2.3b|3.00|2|5");
+  EXPECT_EQ(vk::FormatFixed(f.shownMetres[5], 15, 2), "3.07");
+
+  f.shownMetres.clear();
+  setRange(kDepth, "3514.6", "5534.6", "2020");
+  run();
+  ASSERT_EQ(raw.rowCount(), 10);
+  expectRowsTakeBackTheirDepth();
+  EXPECT_EQ(row(0), "ZH-01|圆  桩|1333.3|0|3515|3.51|2|5");
+  EXPECT_EQ(vk::FormatFixed(f.shownMetres[0], 15, 2), "3.52");
 }
 
 TEST(SectionTakeBack, WritesTheSectionAndTheDepthOfARow) {

@@ -277,12 +277,13 @@ struct RoundTrip<TZKW_FRM_GBJC1> : RoundTripDefaults {
                                                                   {9, "1", "2", "1"},
                                                                   {10, "1", "3", "1"},
                                                                   {11, "0.40", "0.80", "0.10"}});
-  static inline const std::vector<RangeEdit> sheetRun = WithRoundSections({{6, "1", "2", "1"},
-                                                                          {7, "3500", "4500", "1000"},
-                                                                          {8, "22.50", "27.50", "5.00"},
-                                                                          {9, "1", "2", "1"},
-                                                                          {10, "1", "3", "2"},
-                                                                          {11, "0.45", "0.75", "0.30"}});
+  // No socket depth row: one run varies every row.
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {WithRoundSections({{6, "1", "2", "1"},
+                                                                                          {7, "3500", "4500", "1000"},
+                                                                                          {8, "22.50", "27.50", "5.00"},
+                                                                                          {9, "1", "2", "1"},
+                                                                                          {10, "1", "3", "2"},
+                                                                                          {11, "0.45", "0.75", "0.30"}})};
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
     auto underFrk = [](Source s) { return IfTicked("rdb_qpa", Const("-"), s); };

@@ -159,11 +159,17 @@ struct RoundTrip<TZKW_FRM_GDJC1> : RoundTripDefaults {
                                                                   {8, "1", "2", "1"},
                                                                   {9, "1", "3", "1"},
                                                                   {10, "0.40", "0.80", "0.10"}});
-  static inline const std::vector<RangeEdit> sheetRun = WithRoundSections({{6, "1500", "4500", "1500"},
-                                                                          {7, "22.50", "27.50", "5.00"},
-                                                                          {8, "1", "2", "1"},
-                                                                          {9, "1", "3", "2"},
-                                                                          {10, "0.45", "0.75", "0.30"}});
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
+      WithRoundSections({MultipleDepths(6),
+                         {7, "22.50", "22.50", "5.00"},
+                         {8, "1", "2", "1"},
+                         {9, "1", "3", "2"},
+                         {10, "0.45", "0.75", "0.30"}}),
+      WithOneRoundSectionEach({MillimetreDepths(6),
+                               {7, "22.50", "27.50", "5.00"},
+                               {8, "1", "2", "1"},
+                               {9, "1", "5", "2"},
+                               {10, "0.45", "0.75", "0.30"}})};
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() { return LayeredColumns(false); }
   static inline const std::map<int, std::vector<std::string>> covers = {

@@ -15,14 +15,28 @@ inline std::vector<std::string> GzProcesses() {
   return out;
 }
 
-// Round sizes, depths in millimetres and strengths on odd halves, then `rest`.
-inline std::vector<RangeEdit> GzSocketRoundRanges(const std::vector<RangeEdit>& rest) {
-  return Joined(WithRoundSections({{6, "3000", "6000", "1500"},
+// Round sizes and strengths on odd halves with depths as multiples with two
+// decimals, under the two integrity grades of whole rock (fractured rock
+// takes a socket of an ellipse's length), then `rest`.
+inline std::vector<RangeEdit> GzSocketRoundMultiples(const std::vector<RangeEdit>& rest) {
+  return Joined(WithRoundSections({MultipleDepths(6),
                                    {7, "22.50", "27.50", "5.00"},
-                                   {8, "1", "2", "1"},
-                                   {9, "1", "3", "2"},
-                                   {10, "0.45", "0.75", "0.30"},
+                                   {8, "1", "1", "1"},
+                                   {9, "1", "2", "1"},
+                                   {10, "0.45", "0.45", "0.30"},
                                    {11, "C40", "C40", "5"}}),
+                rest);
+}
+
+// One round section of each type with depths in millimetres with a decimal,
+// under both integrity bases and both grades, then `rest`.
+inline std::vector<RangeEdit> GzSocketRoundMillimetres(const std::vector<RangeEdit>& rest) {
+  return Joined(WithOneRoundSectionEach({MillimetreDepths(6),
+                                         {7, "22.50", "22.50", "5.00"},
+                                         {8, "1", "2", "1"},
+                                         {9, "1", "3", "2"},
+                                         {10, "0.45", "0.75", "0.30"},
+                                         {11, "C40", "C45", "5"}}),
                 rest);
 }
 

@@ -161,7 +161,9 @@ namespace vk::test {
 template <>
 struct RoundTrip<TZKW_FRM_GZZJ3> : ResearchRoundTrip {
   static inline const std::vector<RangeEdit> run = GzSocketRanges({{12, "1", "4", "3"}, {13, "1", "8", "3"}});
-  static inline const std::vector<RangeEdit> sheetRun = GzSocketRoundRanges({{12, "1", "4", "3"}, {13, "1", "1", "1"}});
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
+      GzSocketRoundMultiples({{12, "1", "4", "3"}, {13, "1", "1", "1"}}),
+      GzSocketRoundMillimetres({{12, "1", "1", "1"}, {13, "1", "8", "7"}})};
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
     return GzSocketColumns(IfItem("cbb_jmlx", 0, Const("-"), Word("cbb_deqcheck", Methods())), verdict());

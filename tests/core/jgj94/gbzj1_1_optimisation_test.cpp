@@ -462,7 +462,9 @@ namespace vk::test {
 template <>
 struct RoundTrip<TZKW_FRM_GBZJ1_1> : RoundTripDefaults {
   static inline const std::vector<RangeEdit> run = kJgj94Ranges;
-  static inline const std::vector<RangeEdit> sheetRun = kJgj94RoundRanges;
+  // Negative skin friction, then the soil's side resistance.
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
+      Joined(kJgj94RoundMultiples, {{5, "1"}, {6, "0"}}), Joined(kJgj94RoundMillimetres, {{5, "0"}, {6, "1"}})};
   static std::vector<Column> columns() {
     return Then(ZetaRColumns(), {Text("edt_Qgn"), Text("edt_Rajin"), Text("edt_RajinPercent"), Const(""),
                                  Ticked("ckb_fumozhuli", "0", "1"), Ticked("ckb_zhengmozhuli", "0", "1")});

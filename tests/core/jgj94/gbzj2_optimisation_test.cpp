@@ -269,7 +269,7 @@ struct RoundTrip<TZKW_FRM_GBZJ2> : RoundTripDefaults {
   // The side coefficients from the code's table, as the user chose them.
   static void prepare(TZKW_FRM_GBZJ2& f) { f.cbb_chezhuxishu.setItemIndex(1); }
   static inline const std::vector<RangeEdit> run = kJgj94Ranges;
-  static inline const std::vector<RangeEdit> sheetRun = kJgj94RoundRanges;
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {kJgj94RoundMultiples, kJgj94RoundMillimetres};
   static std::vector<Column> columns() {
     return Then(Then({nullptr, Text("cbe_dd"), Text("edt_ra"), Text("edt_rc"), Text("cbe_hr"), Text("edt_frk"),
                       Word("cbb_czgy", kProcessWords)},

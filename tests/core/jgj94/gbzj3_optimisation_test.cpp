@@ -221,6 +221,35 @@ TEST_F(Gbzj3OptimisationTest, DepthOfARectangleIsAMultipleOfItsShortSide) {
   EXPECT_EQ(cell(raw, 11, 0), vk::FormatFixed(1600 / std::sqrt(4 * 800000 / 3.14159265358979323846), 10, 2));
 }
 
+// A combination is computed at the depth its row shows, as the row taken
+// back gives it: a multiple with two decimals at the multiple written
+// with one ("1.35d" at 1.4d), millimetres with a decimal at the whole
+// millimetres written ("3514.6" at 3515, 3.52 m).
+TEST_F(Gbzj3OptimisationTest, EachDepthIsComputedAsItsRowShowsIt) {
+  single();
+  range(0, "1", "1");
+  range(6, "1.35d", "2.25d", "0.90d");
+  start();
+  ASSERT_EQ(raw.rowCount(), 2);
+  EXPECT_EQ(cell(raw, kHr, 0), "1.4d");
+  EXPECT_EQ(cell(raw, 11, 0), "1.40");
+  EXPECT_EQ(cell(raw, kHr, 1), "2.3d");
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "2.30");
+  const std::string ra = cell(raw, kRa, 0);
+  doubleClick(raw, 0, 3);
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "1.40");
+  run([&] { f.cbt_compute.click(); });
+  EXPECT_EQ(f.edt_ra.text(), ra);
+
+  run([&] { f.cbt_YouHua.click(); });
+  range(6, "3514.6", "3514.6", "0");
+  start();
+  ASSERT_EQ(raw.rowCount(), 1);
+  EXPECT_EQ(cell(raw, kHr, 0), "3515");
+  EXPECT_EQ(cell(raw, 11, 0), "3.52");
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "3.52");
+}
+
 TEST_F(Gbzj3OptimisationTest, NegativeInputsEndTheRun) {
   // A negative size is refused before any combination.
   range(1, "-1000", "2000");
@@ -412,12 +441,22 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
                                                                   {9, "1", "3", "1"},
                                                                   {10, "1", "8", "3"},
                                                                   {11, "1", "2", "1"}});
-  static inline const std::vector<RangeEdit> sheetRun = WithRoundSections({{6, "1500", "4500", "1500"},
-                                                                          {7, "22.50", "27.50", "5"},
-                                                                          {8, "C40", "C40", "5"},
-                                                                          {9, "1", "3", "1"},
-                                                                          {10, "1", "1", "1"},
-                                                                          {11, "1", "2", "1"}});
+  // Every section over both bases at depth multiples with two decimals
+  // (176 rows); one of each over two equivalent diameter methods, both
+  // grades and every process in millimetres with a decimal (84 rows).
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
+      WithRoundSections({MultipleDepths(6),
+                         {7, "22.50", "27.50", "5"},
+                         {8, "C40", "C40", "5"},
+                         {9, "1", "3", "2"},
+                         {10, "1", "1", "1"},
+                         {11, "1", "2", "1"}}),
+      WithOneRoundSectionEach({MillimetreDepths(6),
+                               {7, "22.50", "22.50", "5"},
+                               {8, "C40", "C45", "5"},
+                               {9, "1", "3", "1"},
+                               {10, "1", "8", "7"},
+                               {11, "1", "1", "1"}})};
   static inline const std::vector<FromShown> fromShown = {{21, "Qrkz is twice Raz as its field shows it"}};
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {

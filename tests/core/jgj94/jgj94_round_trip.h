@@ -14,10 +14,15 @@ const std::vector<RangeEdit> kJgj94Ranges = {
     {0, "1000", "2000", "100"}, {1, "0.5d", "2.5d", "0.5d"}, {2, "5.00", "65.00", "7.5"}, {3, "C25", "C60", "35"},
     {4, "1", "3", "1"}};
 
-// Round diameters, depths in millimetres and strengths on odd halves: 72
-// combinations whose results fall on exact halves of their shown digit.
-const std::vector<RangeEdit> kJgj94RoundRanges = {
-    {0, "1500", "2500", "1000"}, {1, "1500", "4500", "1500"}, {2, "17.50", "32.50", "5"}, {3, "C40", "C40", "5"},
+// Round diameters and strengths on odd halves, whose results fall on exact
+// halves of their shown digit, every row over two values at least: depths
+// as multiples with two decimals over both grades (96 combinations), then
+// in millimetres with a decimal (24).
+const std::vector<RangeEdit> kJgj94RoundMultiples = {
+    {0, "1500", "2500", "1000"}, MultipleDepths(1), {2, "17.50", "32.50", "5"}, {3, "C40", "C45", "5"},
+    {4, "1", "3", "1"}};
+const std::vector<RangeEdit> kJgj94RoundMillimetres = {
+    {0, "1500", "2500", "1000"}, MillimetreDepths(1), {2, "17.50", "32.50", "15"}, {3, "C40", "C40", "5"},
     {4, "1", "3", "1"}};
 
 // The columns of the JGJ 94 pages with the socket coefficient ζr, up to ψc.

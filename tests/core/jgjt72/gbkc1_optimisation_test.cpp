@@ -364,8 +364,9 @@ struct RoundTrip<TZKW_FRM_GBKC1> : RoundTripDefaults {
   }
   static inline const std::vector<RangeEdit> run =
       WithSections({{6, "1.0d", "3.0d", "1.0d"}, {7, "5.00", "60.00", "2.5"}});
-  static inline const std::vector<RangeEdit> sheetRun =
-      WithRoundSections({{6, "1500", "4500", "1500"}, {7, "17.50", "32.50", "5.00"}});
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
+      WithRoundSections({MultipleDepths(6), {7, "17.50", "32.50", "5.00"}}),
+      WithOneRoundSectionEach({MillimetreDepths(6), {7, "17.50", "32.50", "5.00"}})};
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
     namespace k = jgjt72::kc1_columns;

@@ -443,13 +443,22 @@ struct RoundTrip<TZKW_FRM_GQJC1> : RoundTripDefaults {
                                                                   {10, "1", "3", "1"},
                                                                   {11, "0.40", "0.80", "0.10"},
                                                                   {12, "1"}});
-  static inline const std::vector<RangeEdit> sheetRun = WithRoundSections({{6, "1500", "4500", "1500"},
-                                                                          {7, "22.50", "27.50", "5.00"},
-                                                                          {8, "1", "2", "1"},
-                                                                          {9, "1", "2", "1"},
-                                                                          {10, "1", "3", "2"},
-                                                                          {11, "0.45", "0.75", "0.30"},
-                                                                          {12, "1"}});
+  // With the overburden, then without it.
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
+      WithRoundSections({MultipleDepths(6),
+                         {7, "22.50", "22.50", "5.00"},
+                         {8, "1", "2", "1"},
+                         {9, "1", "2", "1"},
+                         {10, "1", "3", "2"},
+                         {11, "0.45", "0.75", "0.30"},
+                         {12, "1"}}),
+      WithOneRoundSectionEach({MillimetreDepths(6),
+                               {7, "22.50", "27.50", "5.00"},
+                               {8, "1", "1", "1"},
+                               {9, "1", "2", "1"},
+                               {10, "1", "3", "2"},
+                               {11, "0.45", "0.75", "0.30"},
+                               {12, "0"}})};
   static inline const std::vector<FromShown> fromShown = {
       {13, "the rock side share is what the tip and soil shares leave of 100 as they are shown"}};
   static inline const std::vector<RangeEdit> stop = kSectionStop;

@@ -167,8 +167,9 @@ struct RoundTrip<TZKW_FRM_GKZJ1> : RoundTripDefaults {
   }
   static inline const std::vector<RangeEdit> run = {
       {0, "800", "2000", "100"}, {1, "1.0d", "4.0d", "0.5d"}, {2, "5.00", "65.00", "2.5"}};
-  static inline const std::vector<RangeEdit> sheetRun = {
-      {0, "1500", "2500", "500"}, {1, "3000", "9000", "3000"}, {2, "17.50", "32.50", "5.00"}};
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
+      {{0, "1500", "2500", "500"}, MultipleDepths(1), {2, "17.50", "32.50", "5.00"}},
+      {{0, "1500", "2500", "500"}, MillimetreDepths(1), {2, "17.50", "32.50", "5.00"}}};
   static std::vector<Column> columns() {
     return Then(Then({nullptr, Text("cbe_dd"), Text("edt_ra"), Text("cbe_hr"), Text("edt_frk"),
                       Ticked("ckb_zhongfenghua", "否", "是"),

@@ -420,8 +420,10 @@ struct RoundTrip<TZKW_FRM_TQJC1> : RoundTripDefaults {
   // first depth under both rock conditions: 2,772 rows.
   static inline const std::vector<RangeEdit> run = WithSections(
       {{6, "1.0d", "3.0d", "1.0d"}, {7, "5.00", "45.00", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "1"}});
-  static inline const std::vector<RangeEdit> sheetRun = WithRoundSections(
-      {{6, "1500", "4500", "1500"}, {7, "22.50", "27.50", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "2"}});
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
+      WithRoundSections({MultipleDepths(6), {7, "22.50", "22.50", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "2"}}),
+      WithOneRoundSectionEach(
+          {MillimetreDepths(6), {7, "22.50", "27.50", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "1"}})};
   static inline const std::vector<RangeEdit> stop = kSectionStop;
   static std::vector<Column> columns() {
     const Source driven = Const("0");
