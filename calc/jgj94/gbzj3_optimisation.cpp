@@ -193,7 +193,12 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_->values.raz), 10, 0); }),
       PageColumn{.id = kHr, .shown = detail("hr(mm)"),
                  .file = FileCell::At(3, 6, kRight, 4, "嵌岩深度  ", "  hr(mm)  ")}
-          .writes([](const Calc&, const Combination& c) { return Sections().depthCell(c, kDepth); }),
+          .writes([](const Calc& f, const Combination& c) -> Cell {
+            // A depth in millimetres shows the layer length the pile was
+            // computed with, which the layer grid keeps to the centimetre.
+            if (c.multiple(kDepth)) return Sections().depthCell(c, kDepth);
+            return ResultRow::fixed(f.last_->values.rock.front().lr * 1000, 10, 0);
+          }),
       PageColumn{.id = kFrkCol, .shown = detail("frk(MPa)"),
                  .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); }),

@@ -223,8 +223,9 @@ TEST_F(Gbzj3OptimisationTest, DepthOfARectangleIsAMultipleOfItsShortSide) {
 
 // A combination is computed at the depth its row shows, as the row taken
 // back gives it: a multiple with two decimals at the multiple written
-// with one ("1.35d" at 1.4d), millimetres with a decimal at the whole
-// millimetres written ("3514.6" at 3515, 3.52 m).
+// with one ("1.35d" at 1.4d); millimetres at the layer length the grid
+// keeps to the centimetre, which the cell then shows ("3514.6" at 3.52 m,
+// shown 3520).
 TEST_F(Gbzj3OptimisationTest, EachDepthIsComputedAsItsRowShowsIt) {
   single();
   range(0, "1", "1");
@@ -245,9 +246,14 @@ TEST_F(Gbzj3OptimisationTest, EachDepthIsComputedAsItsRowShowsIt) {
   range(6, "3514.6", "3514.6", "0");
   start();
   ASSERT_EQ(raw.rowCount(), 1);
-  EXPECT_EQ(cell(raw, kHr, 0), "3515");
+  EXPECT_EQ(cell(raw, kHr, 0), "3520");
   EXPECT_EQ(cell(raw, 11, 0), "3.52");
   EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "3.52");
+  const std::string mmRa = cell(raw, kRa, 0);
+  doubleClick(raw, 0, 3);
+  EXPECT_EQ(f.StringGrid_GBZJ3.cell(1, 0), "3.52");
+  run([&] { f.cbt_compute.click(); });
+  EXPECT_EQ(f.edt_ra.text(), mmRa);
 }
 
 TEST_F(Gbzj3OptimisationTest, NegativeInputsEndTheRun) {
