@@ -25,6 +25,8 @@ constinit std::atomic<bool> counting{false};
 constinit std::atomic<std::int64_t> live{0};
 constinit std::atomic<std::int64_t> highest{0};
 
+// Under the sanitizers the allocator is theirs, and the counts stay 0.
+#ifndef VENDRIK_SANITIZED
 std::int64_t sizeOf(void* block) { return static_cast<std::int64_t>(malloc_usable_size(block)); }
 
 void took(void* block) {
@@ -108,6 +110,7 @@ void* pvalloc(std::size_t size) noexcept {
 }
 
 }  // extern "C"
+#endif  // VENDRIK_SANITIZED
 
 namespace vk::bench {
 
