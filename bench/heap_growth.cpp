@@ -25,8 +25,12 @@ constinit std::atomic<bool> counting{false};
 constinit std::atomic<std::int64_t> live{0};
 constinit std::atomic<std::int64_t> highest{0};
 
+}  // namespace
+
 // Under the sanitizers the allocator is theirs, and the counts stay 0.
 #ifndef VENDRIK_SANITIZED
+namespace {
+
 std::int64_t sizeOf(void* block) { return static_cast<std::int64_t>(malloc_usable_size(block)); }
 
 void took(void* block) {
