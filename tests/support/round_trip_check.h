@@ -260,40 +260,40 @@ inline Color RedWhereRaIs(const Form& f) {
 template <class Calculator>
 struct RoundTrip;
 
-const std::vector<std::string> kProcessWords = {"干 作 业", "泥浆护壁", "后 注 浆"};
-const std::vector<std::string> kPsiC = {"0.90", "0.70", "0.80"};
-const std::vector<std::string> kSectionWords = {"圆  桩", "椭圆桩", "矩形桩", "方  桩"};
-const std::vector<std::string> kVerdicts = {"合规", "超规"};
+inline std::vector<std::string> ProcessWords() { return std::vector<std::string>{"干 作 业", "泥浆护壁", "后 注 浆"}; }
+inline std::vector<std::string> PsiC() { return std::vector<std::string>{"0.90", "0.70", "0.80"}; }
+inline std::vector<std::string> SectionWords() { return std::vector<std::string>{"圆  桩", "椭圆桩", "矩形桩", "方  桩"}; }
+inline std::vector<std::string> Verdicts() { return std::vector<std::string>{"合规", "超规"}; }
 
 inline std::vector<std::string> Methods() { return {kEquivalentMethodWords.begin(), kEquivalentMethodWords.end()}; }
 
 // Section sizes of the pages over section types: 4 circles, 12 ellipses,
 // 9 rectangles (every short side below every long one, and at least half
 // of it) and 3 squares.
-const std::vector<RangeEdit> kSections = {{0, "1", "4", "1"},         {1, "800", "2000", "400"},
+inline std::vector<RangeEdit> Sections() { return std::vector<RangeEdit>{{0, "1", "4", "1"},         {1, "800", "2000", "400"},
                                           {2, "400", "1200", "400"},  {3, "2000", "2400", "200"},
-                                          {4, "1200", "1800", "300"}, {5, "1000", "2000", "500"}};
+                                          {4, "1200", "1800", "300"}, {5, "1000", "2000", "500"}}; }
 // `first`, then `rest`.
 inline std::vector<RangeEdit> Joined(std::vector<RangeEdit> first, const std::vector<RangeEdit>& rest) {
   first.insert(first.end(), rest.begin(), rest.end());
   return first;
 }
-inline std::vector<RangeEdit> WithSections(const std::vector<RangeEdit>& rest) { return Joined(kSections, rest); }
-const std::vector<RangeEdit> kSectionStop = {{1, "800", "1e200", "0"}};
+inline std::vector<RangeEdit> WithSections(const std::vector<RangeEdit>& rest) { return Joined(Sections(), rest); }
+inline std::vector<RangeEdit> SectionStop() { return std::vector<RangeEdit>{{1, "800", "1e200", "0"}}; }
 
 // Round section sizes for the runs against the sheets, where results fall
 // on exact halves of their last shown digit, every size row over two
 // values: 2 circles, 4 ellipses, 4 rectangles and 2 squares.
-const std::vector<RangeEdit> kRoundSections = {{0, "1", "4", "1"},         {1, "1500", "2500", "1000"},
+inline std::vector<RangeEdit> RoundSections() { return std::vector<RangeEdit>{{0, "1", "4", "1"},         {1, "1500", "2500", "1000"},
                                                {2, "1000", "1500", "500"}, {3, "2500", "3000", "500"},
-                                               {4, "1500", "2000", "500"}, {5, "1500", "2500", "1000"}};
-inline std::vector<RangeEdit> WithRoundSections(const std::vector<RangeEdit>& rest) { return Joined(kRoundSections, rest); }
+                                               {4, "1500", "2000", "500"}, {5, "1500", "2500", "1000"}}; }
+inline std::vector<RangeEdit> WithRoundSections(const std::vector<RangeEdit>& rest) { return Joined(RoundSections(), rest); }
 // One round section of each type, for a second run against the sheets.
-const std::vector<RangeEdit> kOneRoundSectionEach = {{0, "1", "4", "1"},         {1, "2500", "2500", "500"},
+inline std::vector<RangeEdit> OneRoundSectionEach() { return std::vector<RangeEdit>{{0, "1", "4", "1"},         {1, "2500", "2500", "500"},
                                                      {2, "1000", "1000", "500"}, {3, "2500", "2500", "500"},
-                                                     {4, "1500", "1500", "500"}, {5, "1500", "1500", "500"}};
+                                                     {4, "1500", "1500", "500"}, {5, "1500", "1500", "500"}}; }
 inline std::vector<RangeEdit> WithOneRoundSectionEach(const std::vector<RangeEdit>& rest) {
-  return Joined(kOneRoundSectionEach, rest);
+  return Joined(OneRoundSectionEach(), rest);
 }
 
 // Socket depths of the runs against the sheets, one run each: multiples
@@ -322,7 +322,7 @@ inline std::vector<Column> SplitColumns() {
           Text("edt_Qrk")};
 }
 // {share, part, whole} of the split columns when they start at column 7.
-const std::vector<std::array<int, 3>> kSplitShares = {{10, 9, 14}, {13, 12, 14}};
+inline std::vector<std::array<int, 3>> SplitShares() { return std::vector<std::array<int, 3>>{{10, 9, 14}, {13, 12, 14}}; }
 
 // `first`, then `rest`.
 inline std::vector<Column> Then(std::vector<Column> first, const std::vector<Column>& rest) {
@@ -340,7 +340,7 @@ struct ResearchRoundTrip : RoundTripDefaults {
   static Color rowColour(const Form& f) { return RedWhereRaIs(f); }
   static inline const std::vector<Color> colours = {colors::Default, colors::Red};
   static Source verdict() {
-    return [](const Form& f) { return RedWhereRaIs(f) == colors::Red ? kVerdicts[1] : kVerdicts[0]; };
+    return [](const Form& f) { return RedWhereRaIs(f) == colors::Red ? Verdicts()[1] : Verdicts()[0]; };
   }
 };
 

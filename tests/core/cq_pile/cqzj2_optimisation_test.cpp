@@ -271,7 +271,7 @@ struct RoundTrip<TZKW_FRM_CQZJ2> : CqRoundTrip {
   static inline const std::vector<std::array<int, 3>> shares = {{14, 13, 4}, {16, 15, 5}};
   // Negative skin friction, then the soil's side resistance.
   static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
-      Joined(kCqRoundMultiples, {{12, "1"}, {13, "0"}}), Joined(kCqRoundMillimetres, {{12, "0"}, {13, "1"}})};
+      Joined(CqRoundMultiples(), {{12, "1"}, {13, "0"}}), Joined(CqRoundMillimetres(), {{12, "0"}, {13, "1"}})};
   static inline const std::vector<FromShown> fromShown = {{14, "[Nk] over Ra as their fields show them, whole per cent"},
                                                           {16, "[N] over Rc as their fields show them, whole per cent"}};
 };

@@ -284,7 +284,7 @@ struct RoundTrip<TZKW_FRM_GBJC1> : RoundTripDefaults {
                                                                                           {9, "1", "2", "1"},
                                                                                           {10, "1", "3", "2"},
                                                                                           {11, "0.45", "0.75", "0.30"}})};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() {
     auto underFrk = [](Source s) { return IfTicked("rdb_qpa", Const("-"), s); };
     return {nullptr,
@@ -301,7 +301,7 @@ struct RoundTrip<TZKW_FRM_GBJC1> : RoundTripDefaults {
             Const("")};
   }
   static inline const std::map<int, std::vector<std::string>> covers = {
-      {1, kSectionWords}, {5, {}}, {7, {"完整", "较完整", "较破碎", "0.40", "0.80"}}, {10, {"1", "2"}}};
+      {1, SectionWords()}, {5, {}}, {7, {"完整", "较完整", "较破碎", "0.40", "0.80"}}, {10, {"1", "2"}}};
 };
 
 }  // namespace vk::test

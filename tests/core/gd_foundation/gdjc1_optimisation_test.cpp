@@ -170,10 +170,10 @@ struct RoundTrip<TZKW_FRM_GDJC1> : RoundTripDefaults {
                                {8, "1", "2", "1"},
                                {9, "1", "5", "2"},
                                {10, "0.45", "0.75", "0.30"}})};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() { return LayeredColumns(false); }
   static inline const std::map<int, std::vector<std::string>> covers = {
-      {1, kSectionWords}, {9, {"完整", "较完整", "较破碎"}}};
+      {1, SectionWords()}, {9, {"完整", "较完整", "较破碎"}}};
 };
 
 }  // namespace vk::test

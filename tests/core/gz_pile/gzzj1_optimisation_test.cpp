@@ -279,9 +279,9 @@ struct RoundTrip<TZKW_FRM_GZZJ1> : RoundTripDefaults {
   static inline const std::vector<RangeEdit> run = GzSocketRanges({{12, "1", "4", "1"}});
   static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {GzSocketRoundMultiples({{12, "1", "4", "3"}}),
                                                                         GzSocketRoundMillimetres({{12, "1", "4", "3"}})};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() { return GzSocketColumns(Const(kEquivalentMethodWords[0]), Const("")); }
-  static inline const std::map<int, std::vector<std::string>> covers = {{1, kSectionWords}, {10, GzProcesses()}};
+  static inline const std::map<int, std::vector<std::string>> covers = {{1, SectionWords()}, {10, GzProcesses()}};
 };
 
 }  // namespace vk::test

@@ -238,10 +238,10 @@ struct RoundTrip<TZKW_FRM_GZZJ2> : RoundTripDefaults {
                                {9, "1", "2", "1"},
                                {10, "1", "3", "2"},
                                {11, "0.45", "0.75", "0.30"}})};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() { return LayeredColumns(true); }
   static inline const std::map<int, std::vector<std::string>> covers = {
-      {1, kSectionWords}, {7, {"微风化", "中风化"}}, {9, {"完整", "较完整", "较破碎"}}};
+      {1, SectionWords()}, {7, {"微风化", "中风化"}}, {9, {"完整", "较完整", "较破碎"}}};
 };
 
 }  // namespace vk::test

@@ -164,11 +164,11 @@ struct RoundTrip<TZKW_FRM_GZZJ3> : ResearchRoundTrip {
   static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
       GzSocketRoundMultiples({{12, "1", "4", "3"}, {13, "1", "1", "1"}}),
       GzSocketRoundMillimetres({{12, "1", "1", "1"}, {13, "1", "8", "7"}})};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() {
     return GzSocketColumns(IfItem("cbb_jmlx", 0, Const("-"), Word("cbb_deqcheck", Methods())), verdict());
   }
-  static inline const std::map<int, std::vector<std::string>> covers = {{1, kSectionWords}, {17, kVerdicts}};
+  static inline const std::map<int, std::vector<std::string>> covers = {{1, SectionWords()}, {17, Verdicts()}};
 };
 
 }  // namespace vk::test

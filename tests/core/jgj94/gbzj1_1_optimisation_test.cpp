@@ -461,15 +461,15 @@ namespace vk::test {
 
 template <>
 struct RoundTrip<TZKW_FRM_GBZJ1_1> : RoundTripDefaults {
-  static inline const std::vector<RangeEdit> run = kJgj94Ranges;
+  static inline const std::vector<RangeEdit> run = Jgj94Ranges();
   // Negative skin friction, then the soil's side resistance.
   static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
-      Joined(kJgj94RoundMultiples, {{5, "1"}, {6, "0"}}), Joined(kJgj94RoundMillimetres, {{5, "0"}, {6, "1"}})};
+      Joined(Jgj94RoundMultiples(), {{5, "1"}, {6, "0"}}), Joined(Jgj94RoundMillimetres(), {{5, "0"}, {6, "1"}})};
   static std::vector<Column> columns() {
     return Then(ZetaRColumns(), {Text("edt_Qgn"), Text("edt_Rajin"), Text("edt_RajinPercent"), Const(""),
                                  Ticked("ckb_fumozhuli", "0", "1"), Ticked("ckb_zhengmozhuli", "0", "1")});
   }
-  static inline const std::map<int, std::vector<std::string>> covers = {{7, kProcessWords}};
+  static inline const std::map<int, std::vector<std::string>> covers = {{7, ProcessWords()}};
 };
 
 }  // namespace vk::test

@@ -766,10 +766,10 @@ namespace vk::test {
 
 template <>
 struct RoundTrip<TZKW_FRM_GBZJ1> : RoundTripDefaults {
-  static inline const std::vector<RangeEdit> run = kJgj94Ranges;
-  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {kJgj94RoundMultiples, kJgj94RoundMillimetres};
+  static inline const std::vector<RangeEdit> run = Jgj94Ranges();
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {Jgj94RoundMultiples(), Jgj94RoundMillimetres()};
   static std::vector<Column> columns() { return Then(ZetaRColumns(), {Const("")}); }
-  static inline const std::map<int, std::vector<std::string>> covers = {{7, kProcessWords}};
+  static inline const std::map<int, std::vector<std::string>> covers = {{7, ProcessWords()}};
 };
 
 }  // namespace vk::test

@@ -268,16 +268,16 @@ template <>
 struct RoundTrip<TZKW_FRM_GBZJ2> : RoundTripDefaults {
   // The side coefficients from the code's table, as the user chose them.
   static void prepare(TZKW_FRM_GBZJ2& f) { f.cbb_chezhuxishu.setItemIndex(1); }
-  static inline const std::vector<RangeEdit> run = kJgj94Ranges;
-  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {kJgj94RoundMultiples, kJgj94RoundMillimetres};
+  static inline const std::vector<RangeEdit> run = Jgj94Ranges();
+  static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {Jgj94RoundMultiples(), Jgj94RoundMillimetres()};
   static std::vector<Column> columns() {
     return Then(Then({nullptr, Text("cbe_dd"), Text("edt_ra"), Text("edt_rc"), Text("cbe_hr"), Text("edt_frk"),
-                      Word("cbb_czgy", kProcessWords)},
+                      Word("cbb_czgy", ProcessWords())},
                      SplitColumns()),
-                {Text("cbe_hnt"), Word("cbb_czgy", kPsiC), Const("")});
+                {Text("cbe_hnt"), Word("cbb_czgy", PsiC()), Const("")});
   }
-  static inline const std::map<int, std::vector<std::string>> covers = {{6, kProcessWords}};
-  static inline const std::vector<std::array<int, 3>> shares = kSplitShares;
+  static inline const std::map<int, std::vector<std::string>> covers = {{6, ProcessWords()}};
+  static inline const std::vector<std::array<int, 3>> shares = SplitShares();
 };
 
 }  // namespace vk::test

@@ -464,7 +464,7 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
                                {10, "1", "8", "7"},
                                {11, "1", "1", "1"}})};
   static inline const std::vector<FromShown> fromShown = {{21, "Qrkz is twice Raz as its field shows it"}};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() {
     namespace lc = layer_columns;
     const std::string g = "StringGrid_GBZJ3";
@@ -491,7 +491,7 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
             Fixed(Text("edt_RaZW"), 0),
             depth,
             layer(lc::kFrk),
-            Word("cbb_czgy", kProcessWords),
+            Word("cbb_czgy", ProcessWords()),
             IfItem("cbb_jmlx", 0, Const("-"), Word("cbb_deqcheck", methods)),
             Text("edt_ddeq"),
             FixedOfValue(layer(lc::kRatio), 2),
@@ -507,13 +507,13 @@ struct RoundTrip<TZKW_FRM_GBZJ3> : ResearchRoundTrip {
             twiceRaz,
             Share(Text("edt_ra"), Text("edt_RaZW")),
             Text("cbb_hnt"),
-            Word("cbb_czgy", kPsiC),
+            Word("cbb_czgy", PsiC()),
             Text("edt_Rc"),
             layer(lc::kRemark),
             verdict()};
   }
   static inline const std::map<int, std::vector<std::string>> covers = {
-      {1, kSectionWords}, {8, kProcessWords}, {27, kVerdicts}};
+      {1, SectionWords()}, {8, ProcessWords()}, {27, Verdicts()}};
   static inline const std::vector<std::array<int, 3>> shares = {{22, 4, 5}};
 };
 

@@ -367,7 +367,7 @@ struct RoundTrip<TZKW_FRM_GBKC1> : RoundTripDefaults {
   static inline const std::vector<std::vector<RangeEdit>> sheetRuns = {
       WithRoundSections({MultipleDepths(6), {7, "17.50", "32.50", "5.00"}}),
       WithOneRoundSectionEach({MillimetreDepths(6), {7, "17.50", "32.50", "5.00"}})};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() {
     namespace k = jgjt72::kc1_columns;
     const std::string g = "StringGrid_KC1";
@@ -386,7 +386,7 @@ struct RoundTrip<TZKW_FRM_GBKC1> : RoundTripDefaults {
             whole(k::kQu),
             Const("")};
   }
-  static inline const std::map<int, std::vector<std::string>> covers = {{1, kSectionWords}};
+  static inline const std::map<int, std::vector<std::string>> covers = {{1, SectionWords()}};
 };
 
 }  // namespace vk::test

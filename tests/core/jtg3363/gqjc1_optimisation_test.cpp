@@ -461,7 +461,7 @@ struct RoundTrip<TZKW_FRM_GQJC1> : RoundTripDefaults {
                                {12, "0"}})};
   static inline const std::vector<FromShown> fromShown = {
       {13, "the rock side share is what the tip and soil shares leave of 100 as they are shown"}};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() {
     namespace rc = layered_columns;
     const std::string g = "StringGrid_YC1";
@@ -496,7 +496,7 @@ struct RoundTrip<TZKW_FRM_GQJC1> : RoundTripDefaults {
             Const("")};
   }
   static inline const std::map<int, std::vector<std::string>> covers = {
-      {1, kSectionWords}, {7, {"微风化", "中风化"}}, {9, {"完整", "较完整", "较破碎", "0.40", "0.80"}}};
+      {1, SectionWords()}, {7, {"微风化", "中风化"}}, {9, {"完整", "较完整", "较破碎", "0.40", "0.80"}}};
 };
 
 }  // namespace vk::test

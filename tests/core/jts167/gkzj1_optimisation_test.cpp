@@ -178,7 +178,7 @@ struct RoundTrip<TZKW_FRM_GKZJ1> : RoundTripDefaults {
                 {Text("cbe_Gamacr"), Const("")});
   }
   static inline const std::map<int, std::vector<std::string>> covers = {};
-  static inline const std::vector<std::array<int, 3>> shares = kSplitShares;
+  static inline const std::vector<std::array<int, 3>> shares = SplitShares();
 };
 
 }  // namespace vk::test

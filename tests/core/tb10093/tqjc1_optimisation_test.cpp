@@ -424,7 +424,7 @@ struct RoundTrip<TZKW_FRM_TQJC1> : RoundTripDefaults {
       WithRoundSections({MultipleDepths(6), {7, "22.50", "22.50", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "2"}}),
       WithOneRoundSectionEach(
           {MillimetreDepths(6), {7, "22.50", "27.50", "5.00"}, {8, "1", "2", "1"}, {9, "1", "3", "1"}})};
-  static inline const std::vector<RangeEdit> stop = kSectionStop;
+  static inline const std::vector<RangeEdit> stop = SectionStop();
   static std::vector<Column> columns() {
     const Source driven = Const("0");
     Source endShare = [](const Form& f) {
@@ -455,7 +455,7 @@ struct RoundTrip<TZKW_FRM_TQJC1> : RoundTripDefaults {
             Const("")};
   }
   static inline const std::map<int, std::vector<std::string>> covers = {
-      {1, kSectionWords}, {7, {"打入震沉", "钻(挖)孔"}}, {8, {"匀质完整", "裂缝风化", "良好", "一般", "较差"}}};
+      {1, SectionWords()}, {7, {"打入震沉", "钻(挖)孔"}}, {8, {"匀质完整", "裂缝风化", "良好", "一般", "较差"}}};
 };
 
 }  // namespace vk::test
