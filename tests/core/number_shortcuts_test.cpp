@@ -191,7 +191,8 @@ TEST(NumberShortcuts, ReadingTakesTheGeneralParsersVerdictAndValue) {
 // The number a fixed text reads as is StrToFloat of the text, to the bit (a
 // rounding to zero reads as +0), for values on and beside the halves between
 // the last decimals, where a scaled product rounds on its own, and beyond the
-// magnitudes where the decimals are the coarser rounding.
+// magnitudes where the decimals are the coarser rounding; TryShownFixed gives
+// the same number, and false where ShownFixed throws.
 TEST(NumberShortcuts, AShownFixedNumberIsItsTextRead) {
   const struct {
     int precision, decimals;
@@ -202,6 +203,10 @@ TEST(NumberShortcuts, AShownFixedNumberIsItsTextRead) {
       const double shown = ShownFixed(value, f.precision, f.decimals);
       EXPECT_EQ(shown, text) << FormatGeneral(value) << " F(" << f.precision << ", " << f.decimals << ")";
       EXPECT_EQ(std::signbit(shown), std::signbit(text)) << FormatGeneral(value);
+      double tried = NAN;
+      EXPECT_TRUE(TryShownFixed(value, f.precision, f.decimals, tried)) << FormatGeneral(value);
+      EXPECT_EQ(tried, text) << FormatGeneral(value) << " F(" << f.precision << ", " << f.decimals << ")";
+      EXPECT_EQ(std::signbit(tried), std::signbit(text)) << FormatGeneral(value);
     };
     for (double v : {0.0, -0.0, -0.001, -0.005, 0.005, 1.005, 0.285, 2.675, 1.115, 123.455, -123.455, 8.345, 0.5, -0.5,
                      2.5, 1e-300, -1e-300, 4.99999999999e12, 5e12, 5.000000000001e12, -7.5e12, 1.2345678901234567e15,
@@ -213,7 +218,11 @@ TEST(NumberShortcuts, AShownFixedNumberIsItsTextRead) {
       for (double v = std::nextafter(half, -1e9), n = 0; n < 5; ++n, v = std::nextafter(v, 1e9)) expectAsText(v);
       for (double m : {1.0, 1e3, 1e6, 1e9}) expectAsText(half * m);
     }
-    for (double v : {NAN, INFINITY, -INFINITY}) EXPECT_THROW(ShownFixed(v, f.precision, f.decimals), ConversionError);
+    for (double v : {NAN, INFINITY, -INFINITY}) {
+      EXPECT_THROW(ShownFixed(v, f.precision, f.decimals), ConversionError);
+      double tried = 0;
+      EXPECT_FALSE(TryShownFixed(v, f.precision, f.decimals, tried)) << v;
+    }
   }
 }
 

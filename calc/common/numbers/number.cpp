@@ -798,6 +798,14 @@ double ShownFixed(double value, int precision, int decimals) {
   return StrToFloat(FormatFixed(value, precision, decimals));
 }
 
+bool TryShownFixed(double value, int precision, int decimals, double& shown) {
+  if (FixedStable(value, precision, decimals, 0)) {
+    shown = ShownFixed(value, precision, decimals);
+    return true;
+  }
+  return TryStrToFloat(FormatFixed(value, precision, decimals), shown);
+}
+
 double ShownGeneral(double value) {
   // A whole number below 10^15 is its own text ("-0" is written "0").
   const double magnitude = std::fabs(value);

@@ -129,6 +129,9 @@ inline bool FixedStable(double value, int precision, int decimals, double error)
 // StrToFloat reads it (a text of zero reads as +0), worked out without the
 // text where no rounding boundary lies close. Throws as StrToFloat does.
 double ShownFixed(double value, int precision, int decimals);
+// The same without throwing: false where the text is no number (a value
+// beyond the largest double once rounded, or not finite).
+bool TryShownFixed(double value, int precision, int decimals, double& shown);
 
 // The number the text FormatGeneral(value) reads as (a text of zero reads
 // as +0), worked out without the text for most values; NaN for a value that

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
@@ -206,10 +207,21 @@ double SectionEnumeration::shownDepthMetres(const OptimisationCombination& c, in
   const double v = c.value(depthRow);
   const bool multiple = c.multiple(depthRow);
   // The number the cell's text reads as; the value itself where the text is
-  // no number (beyond the largest double).
-  double shown = 0;
-  if (!std::isfinite(v) || !TryStrToFloat(FormatFixed(v, kDepthCellPrecision, DepthCellDecimals(multiple)), shown))
-    shown = v;
+  // no number (beyond the largest double). A run meets each depth for every
+  // size and rock value in turn, and a depth of a half such as 1.35 reads
+  // only from its text: each depth is read once, not once a combination.
+  struct Shown {
+    double value;
+    bool multiple;
+    double shown;
+  };
+  thread_local Shown last{std::numeric_limits<double>::quiet_NaN(), false, 0};
+  if (!(v == last.value && multiple == last.multiple)) {
+    double shown = 0;
+    if (!TryShownFixed(v, kDepthCellPrecision, DepthCellDecimals(multiple), shown)) shown = v;
+    last = {v, multiple, shown};
+  }
+  const double shown = last.shown;
   if (!multiple) return shown / 1000;
   // The size cells hold the sizes' general texts, as the size fields do.
   return MultipleMetres(shown, ShownGeneral(depthBase(c)));
