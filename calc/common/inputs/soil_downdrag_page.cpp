@@ -263,9 +263,9 @@ SoilDowndragPage::UsedInputs SoilDowndragPage::usedInputs() const {
   return in;
 }
 
-std::shared_ptr<const TypedLayers> SoilDowndragPage::usedLayers() const {
+const std::shared_ptr<const TypedLayers>& SoilDowndragPage::usedLayers() const {
   const int count = layerCount();
-  std::shared_ptr<const TypedLayers> typed = typedReader_.read(Grid1_Fumozhulijisuan, cbb_Tuchengshu, count);
+  const std::shared_ptr<const TypedLayers>& typed = typedReader_.read(Grid1_Fumozhulijisuan, cbb_Tuchengshu, count);
   if (typed == typedKept_) return usedKept_;
   // A copy only where a cell is computed as 0: mostly the layers stand as typed.
   std::shared_ptr<TypedLayers> replaced;
@@ -276,7 +276,7 @@ std::shared_ptr<const TypedLayers> SoilDowndragPage::usedLayers() const {
       replaced->cells[static_cast<std::size_t>(i * typed->columns + k)] = SoilFixed2(0);
     }
   typedKept_ = typed;
-  usedKept_ = replaced ? std::shared_ptr<const TypedLayers>(std::move(replaced)) : std::move(typed);
+  usedKept_ = replaced ? std::shared_ptr<const TypedLayers>(std::move(replaced)) : typed;
   return usedKept_;
 }
 

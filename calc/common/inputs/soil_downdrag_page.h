@@ -207,7 +207,7 @@ class SoilDowndragPage {
   LayerInput layerInput(int i, double top, Calculation& c) const;
   // The typed layers as a computation uses them, kept until they change: a
   // run computes the same page for every combination.
-  std::shared_ptr<const TypedLayers> usedLayers() const;
+  const std::shared_ptr<const TypedLayers>& usedLayers() const;
   TypedLayersReader typedReader_{kLayer, kBottom, kGamma, kXi, kQsik};
   mutable std::shared_ptr<const TypedLayers> typedKept_, usedKept_;  // usedKept_ from typedKept_
 };

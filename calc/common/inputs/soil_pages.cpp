@@ -28,8 +28,8 @@ LayerShare ShareOfTotal(double q, double total) {
   return {SoilFixed2(share) + "%", FormatGeneral(share)};
 }
 
-std::shared_ptr<const TypedLayers> TypedLayersReader::read(const Grid& grid, const ComboBox& countBox,
-                                                           int count) const {
+const std::shared_ptr<const TypedLayers>& TypedLayersReader::read(const Grid& grid, const ComboBox& countBox,
+                                                                  int count) const {
   if (kept_ && gridRevision_ == grid.dataRevision() && countRevision_ == countBox.revision() && count_ == count)
     return kept_;
   auto typed = std::make_shared<TypedLayers>();

@@ -54,8 +54,10 @@ class TypedLayersReader {
  public:
   explicit TypedLayersReader(std::initializer_list<int> columns) : columns_(columns) {}
   // The `columns` of the first `count` rows of `grid` (rows it does not
-  // have read as empty) and the text of `countBox`.
-  std::shared_ptr<const TypedLayers> read(const Grid& grid, const ComboBox& countBox, int count) const;
+  // have read as empty) and the text of `countBox`: the reader's own until
+  // its next read, which a calculation copies to keep (the same object while
+  // neither grid nor box changed, so that a run compares rather than copies).
+  const std::shared_ptr<const TypedLayers>& read(const Grid& grid, const ComboBox& countBox, int count) const;
 
  private:
   std::vector<int> columns_;
