@@ -294,7 +294,7 @@ std::vector<std::string> PileSheet::combinedCheck() const {
     sheet::Add(b, {Value("      计算承载力采用的嵌岩深径比:", FormatFixed(v_.usedGroupRatio, 10, 2))});
   sheet::Add(b, {
       Value("      嵌岩段侧阻和端阻综合系数ζr:", FormatFixed(v_.zetaRz, 5, 4)),
-      Value("      嵌岩段总极限侧阻力标准值Qrkz:", FormatFixed(v_.qrkz, 8, 2), "kN"),
+      Value("      嵌岩段总极限阻力标准值Qrkz:", FormatFixed(v_.qrkz, 8, 2), "kN"),
       sheet::Force("      综合系数法桩竖向承载力特征值:", v_.raz),
       Value("      综合系数法桩竖向承载力特征值判定:", circular_ ? "合规" : "超规", {}, sheet::kRunOn),
       sheet::ShareOrDash("      总极限阻力标准值相比Qrk/Qrkz:", ratioToCombined_, 7),
@@ -308,7 +308,7 @@ std::vector<std::string> PileSheet::summary() const {
   std::vector<std::string> b{"5.基桩主要数据汇总"};
   sheet::Add(b, {sheet::SummaryTable({
       sheet::SectionBand(pile_, word_, rectangle_, firstSize_, circular_ ? std::string_view("-") : secondSize_),
-      {"      等效直径  等效直径  截面计算  嵌岩深度 ", "      算    法   deq(mm)  取值依据   hr(mm)  ",
+      {"      等效直径  等效直径  截面计算  嵌岩深度 ", "      算    法   deq(mm)  取值依据    hr(m)  ",
        sheet::SummaryRow({methodWord_, FormatFixed(v_.deq, 6, 0), basisWord_, FormatFixed(v_.sumLr, 11, 2)})},
       {"      极限侧阻  极限端阻  嵌岩阻力  桩承载力 ", "       Qrs(kN)   Qrp(kN)   Qrk(kN)   Ra(kN)  ",
        sheet::SummaryRow({precision_.result(v_.sumQrs), precision_.result(v_.qrp), precision_.result(v_.qrk),

@@ -11,6 +11,7 @@
 #include "calc/common/numbers/text.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/line_words.h"
 #include "tests/support/named_inputs.h"
 
 namespace {
@@ -442,6 +443,31 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each further downdrag layer adds a line to the input table and to all nine tables.
                       SheetCase{"bothSeveralLayers", true, true, 2, 3, "1.0d", 157}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// Each stress of the downdrag tables stands under its own name, once: the
+// default layer holds the pile top, so the stresses beside the pile (p) are
+// not the layer's (s) at its top and on average.
+TEST_F(Gbzj1_1Test, DowndragTablesNameEachStressBeneathItsHeading) {
+  tickPages(false, true);
+  compute();
+  const auto block = lastBlock();
+  const struct {
+    const char* word;
+    const char* value;
+  } cases[] = {
+      {"△zi(m)", "9.70"},        {"σisu'(kPa)", "10.00"},  {"σris'(kPa)", "164.90"}, {"σisd'(kPa)", "174.90"},
+      {"σisv'(kPa)", "92.45"},   {"li(m)", "9.10"},         {"σipu'(kPa)", "20.20"},  {"σrip'(kPa)", "154.70"},
+      {"σipd'(kPa)", "174.90"},  {"σipv'(kPa)", "97.55"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    std::vector<std::string> under;
+    for (std::size_t i = 0; i + 2 < block.size(); ++i)
+      for (const vk::test::LineWord& w : vk::test::LineWords(block[i]))
+        if (w.text == c.word) under.push_back(vk::test::TextUnder(w, block[i + 2]));
+    EXPECT_EQ(under, std::vector<std::string>{c.value});
+  }
+}
 
 TEST_F(Gbzj1_1Test, TableRowAndSummaryOfTheDefaultPile) {
   compute();

@@ -9,6 +9,7 @@
 #include "tests/support/calculator_driver.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
+#include "tests/support/line_words.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ const std::vector<std::string> kCircleDoc = vk::test::Lines({
       "      嵌岩深度hr:                        1.00 m",
       "      嵌岩深径比hr/d:                    1.00",
       "      嵌岩段侧阻和端阻综合系数ζr:     0.8567",
-      "      嵌岩段总极限侧阻力标准值Qrkz:  16820.61 kN",
+      "      嵌岩段总极限阻力标准值Qrkz:    16820.61 kN",
       "      综合系数法桩竖向承载力特征值:   8410.31 kN",
       "      综合系数法桩竖向承载力特征值判定:  合规",
       "      总极限阻力标准值相比Qrk/Qrkz:   100.00%",
@@ -91,7 +92,7 @@ const std::vector<std::string> kCircleDoc = vk::test::Lines({
       "        ZH1      圆  桩     1000        -    ",
       "      ---------------------------------------",
       "      等效直径  等效直径  截面计算  嵌岩深度 ",
-      "      算    法   deq(mm)  取值依据   hr(mm)  ",
+      "      算    法   deq(mm)  取值依据    hr(m)  ",
       "      ---------------------------------------",
       "          -       1000    原始截面    1.00   ",
       "      ---------------------------------------",
@@ -215,7 +216,7 @@ const std::vector<std::string> kRectangleDoc = vk::test::Lines({
       "      嵌岩深径比hr/deq:                  4.33",
       "      计算承载力采用的嵌岩深径比:        4.00",
       "      嵌岩段侧阻和端阻综合系数ζr:     1.0400",
-      "      嵌岩段总极限侧阻力标准值Qrkz:  62731.32 kN",
+      "      嵌岩段总极限阻力标准值Qrkz:    62731.32 kN",
       "      综合系数法桩竖向承载力特征值:  31365.66 kN",
       "      综合系数法桩竖向承载力特征值判定:  超规",
       "      总极限阻力标准值相比Qrk/Qrkz:    92.79%",
@@ -227,7 +228,7 @@ const std::vector<std::string> kRectangleDoc = vk::test::Lines({
       "        ZH2      矩形桩     1200       800   ",
       "      ---------------------------------------",
       "      等效直径  等效直径  截面计算  嵌岩深度 ",
-      "      算    法   deq(mm)  取值依据   hr(mm)  ",
+      "      算    法   deq(mm)  取值依据    hr(m)  ",
       "      ---------------------------------------",
       "      回转imax    1386    虚拟圆形    7.00   ",
       "      ---------------------------------------",
@@ -341,6 +342,56 @@ TEST_F(Gbzj3SheetsTest, DeletingTheLastPileRemovesItsWholeBlock) {
   click(f.cbt_sanchu);
   ExpectLines(doc(), kCircleDoc);
   ExpectLines(xls(), kCircleXls);
+}
+
+// A heading names the value beneath it, with its unit. A pile of one layer
+// 2.01 m long: the socket length Σlr stands in metres under the summary's
+// heading as under the table sheet's, and as line 4.8 gives it; the combined
+// check's resistance Qrkz is a total (side and tip), as line 4.4's Qrk is,
+// which this pile within its limit equals.
+TEST_F(Gbzj3SheetsTest, HeadingsNameTheValuesBeneathThem) {
+  edit(f.StringGrid_GBZJ3, 1, 0, "2.01");
+  compute();
+  const std::vector<std::string>& table = xls();
+  const std::vector<std::string> block(doc().begin() + static_cast<long>(kCircleDoc.size()) - 1, doc().end());
+  const struct {
+    const char* what;
+    const std::vector<std::string>& lines;
+    std::string heading;  // the heading line
+    std::string word;     // its heading of the value
+    std::size_t below;    // lines from the heading line down to the value's
+    std::string value;
+  } cases[] = {
+      {"summary", block, "      算    法   deq(mm)  取值依据    hr(m)  ", "hr(m)", 2, "2.01"},
+      {"table sheet", table, kCircleXls[3], "hr(m)", 3, "2.01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto at = std::find(c.lines.begin(), c.lines.end(), c.heading);
+    if (at == c.lines.end()) {
+      ADD_FAILURE() << "no heading line \"" << c.heading << "\"";
+      continue;
+    }
+    const std::vector<vk::test::LineWord> words = vk::test::LineWords(c.heading);
+    const auto word = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == c.word; });
+    ASSERT_NE(word, words.end());
+    ASSERT_LT(static_cast<std::size_t>(at - c.lines.begin()) + c.below, c.lines.size());
+    EXPECT_EQ(vk::test::TextUnder(*word, *(at + static_cast<long>(c.below))), c.value);
+  }
+  auto has = [&](const std::string& line) { return std::find(block.begin(), block.end(), line) != block.end(); };
+  EXPECT_TRUE(has("      嵌岩深度hr:                        2.01 m"));
+  // The label of Qrkz names the total, which is this pile's Qrk, not its side part Qrs.
+  const auto numberOf = [&](std::string_view label) {
+    const auto line = std::find_if(block.begin(), block.end(), [&](const auto& l) { return l.starts_with(label); });
+    if (line == block.end()) return std::string();
+    const std::vector<vk::test::LineWord> words = vk::test::LineWords(*line);
+    return words.size() < 2 ? std::string() : words[words.size() - 2].text;  // the number before "kN"
+  };
+  const std::string qrk = numberOf("  4.4 嵌岩段总极限阻力标准值Qrk:");
+  ASSERT_FALSE(qrk.empty());
+  EXPECT_EQ(numberOf("      嵌岩段总极限阻力标准值Qrkz:"), qrk);
+  EXPECT_NE(numberOf("  4.3 嵌岩段总极限侧阻力标准值Qrs:"), qrk);
+  EXPECT_EQ(numberOf("      嵌岩段总极限侧阻力标准值Qrkz:"), "");
 }
 
 }  // namespace
