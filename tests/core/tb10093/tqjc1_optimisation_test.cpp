@@ -334,7 +334,7 @@ TEST_F(Tqjc1OptimisationTest, RowsFollowTheDisplayPrecision) {
 TEST_F(Tqjc1OptimisationTest, FileHeadingsNameTheValuesUnderThem) {
   using vk::test::HeadedValue;
   fourShapes();
-  range(kDepth, "1000", "1000");
+  range(kDepth, "1000", "1000", "1000");
   range(kMethod, "1", "1");
   start();
   ASSERT_EQ(raw.rowCount(), 4);
