@@ -322,7 +322,7 @@ std::vector<std::string> Capacity(const TZKW_FRM_GKZJ1::Values& v) {
       Value("  4.7 覆盖层桩周极限侧阻力(不考虑)：", "0.00", "kN"),
       sheet::Force("  4.8 单桩轴向极限承载力标准值Qk:", v.qck),
       GammaLine(v),
-      sheet::Force("      单桩轴向承载力特征值Qcd:", v.qcd),
+      sheet::Force("      单桩轴向承载力设计值Qcd:", v.qcd),
   });
   return b;
 }
@@ -337,7 +337,7 @@ std::vector<std::string> Summary(const TZKW_FRM_GKZJ1::Values& v, const std::str
       {"      岩石强度  极限侧阻  极限端阻  嵌岩阻力 ", "      frk(MPa)   Qcs(kN)   Qcp(kN)   Qck(kN) ",
        sheet::SummaryRow({FormatFixed(v.frk, 6, 2), precision.result(v.qcs), precision.result(v.qcp),
                           precision.result(v.qck)})},
-      {"      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ", "       Qcd(kN)  占百分比  占百分比  程    度 ",
+      {"      桩承载力  极限侧阻  极限端阻  岩石坚硬 ", "       Qcd(kN)  占百分比  占百分比  程    度 ",
        sheet::SummaryRow({precision.result(v.qcd, 6), ShareText(v.sideShare, v.precision),
                           ShareText(v.tipShare, v.precision), v.hardness})},
   })});

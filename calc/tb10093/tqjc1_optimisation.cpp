@@ -205,7 +205,7 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
             return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
           }),
       PageColumn{.id = kRCol, .shown = ResultColumn::Plain("R(MPa)", true),
-                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", "frk(MPa)  ")}
+                 .file = FileCell::At(4, 6, kRight, 4, "岩石强度  ", " R(MPa)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); }),
       PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("成桩工艺", true),
                  .file = FileCell::At(5, 8, kCentre, 2, "成    桩  ", "工    艺  ")}

@@ -9,6 +9,7 @@
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
 #include "tests/support/named_inputs.h"
+#include "tests/support/sheet_columns.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(Gkzj1Test, TextBlockOfTheDefaultPile) {
         "  4.7 覆盖层桩周极限侧阻力(不考虑)：     0.00 kN",
         "  4.8 单桩轴向极限承载力标准值Qk:    13744.47 kN",
         "      单桩轴向承载力抗力分项系数γcR:    1.80",
-        "      单桩轴向承载力特征值Qcd:        7635.82 kN",
+        "      单桩轴向承载力设计值Qcd:        7635.82 kN",
         "5.基桩主要数据汇总",
         "      ---------------------------------------",
         "      基    桩  桩身截面  桩身直径  嵌岩深度 ",
@@ -310,7 +311,7 @@ TEST_F(Gkzj1Test, TextBlockOfTheDefaultPile) {
         "      ---------------------------------------",
         "        25.00     3848      9896      13744  ",
         "      ---------------------------------------",
-        "      桩承载力  极限侧阻  极限侧阻  岩石坚硬 ",
+        "      桩承载力  极限侧阻  极限端阻  岩石坚硬 ",
         "       Qcd(kN)  占百分比  占百分比  程    度 ",
         "      ---------------------------------------",
         "        7636       28%       72%     较软岩  ",
@@ -321,6 +322,33 @@ TEST_F(Gkzj1Test, TextBlockOfTheDefaultPile) {
   ASSERT_EQ(doc().size(), expected.size() + 1);
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc()[i], expected[i]) << "line " << i + 1;
   EXPECT_EQ(doc().back().rfind("计算时间：", 0), 0u);
+}
+
+// Each value of the summary is read under its own heading: the second share
+// is the tip's, and Qcd is the design value the window's field names.
+TEST_F(Gkzj1Test, SummaryHeadingsNameTheValuesUnderThem) {
+  using vk::test::HeadedValue;
+  compute();
+  const auto b = block();
+  // Each band: its two heading lines, a rule, its row.
+  auto band = [&](const std::string& heading1) {
+    const auto at = std::find(b.begin(), b.end(), heading1);
+    EXPECT_NE(at, b.end()) << heading1;
+    if (at == b.end() || b.end() - at < 4) return std::vector<HeadedValue>{};
+    return vk::test::HeadedValues(at[0], at[1], at[3], 6);
+  };
+  EXPECT_EQ(band("      岩石强度  极限侧阻  极限端阻  嵌岩阻力 "),
+            (std::vector<HeadedValue>{{"岩石强度", "frk(MPa)", "25.00"},
+                                      {"极限侧阻", "Qcs(kN)", "3848"},
+                                      {"极限端阻", "Qcp(kN)", "9896"},
+                                      {"嵌岩阻力", "Qck(kN)", "13744"}}));
+  EXPECT_EQ(band("      桩承载力  极限侧阻  极限端阻  岩石坚硬 "),
+            (std::vector<HeadedValue>{{"桩承载力", "Qcd(kN)", "7636"},
+                                      {"极限侧阻", "占百分比", "28%"},
+                                      {"极限端阻", "占百分比", "72%"},
+                                      {"岩石坚硬", "程    度", "较软岩"}}));
+  EXPECT_TRUE(has("      嵌岩段总极限端阻力所占比例:      72.00%"));
+  EXPECT_TRUE(has("      单桩轴向承载力设计值Qcd:        7635.82 kN"));
 }
 
 TEST_F(Gkzj1Test, MillimetreDepthAndUntickedReductionInTheSheets) {

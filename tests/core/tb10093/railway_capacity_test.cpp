@@ -9,6 +9,7 @@
 #include "calc/common/numbers/text.h"
 #include "calc/common/rules/sections.h"
 #include "calc/tb10093/railway_sheets.h"
+#include "tests/support/sheet_columns.h"
 
 namespace {
 
@@ -181,6 +182,41 @@ TEST(RailwaySheets, DefaultPileAtTwoDecimals) {
                           " 23.08%   " + "10210.18 ";
   EXPECT_EQ(lines.tableRow, row);
   EXPECT_EQ(vk::DisplayWidth(lines.tableRow), 190);
+}
+
+// Each column of the table sheet is read under its headings; the depth is
+// the text as typed, a multiple of d or millimetres.
+TEST(RailwaySheets, TableHeadingsNameTheValuesUnderThem) {
+  using vk::test::HeadedValue;
+  const auto header = vk::tb10093::RailwayTableHeader();
+  ASSERT_EQ(header.size(), 5u);
+  auto columns = [&](const vk::tb10093::RailwayPile& p) {
+    return vk::test::HeadedValues(header[2], header[3], vk::tb10093::RailwaySheetLines(p, 1).tableRow, 1);
+  };
+  EXPECT_EQ(columns(DefaultPile(vk::kTwoDecimals)),
+            (std::vector<HeadedValue>{{"基    桩", "编    号", "ZH1"},
+                                      {"桩身截面", "类    型", "圆  桩"},
+                                      {"桩身直径", "d(mm)", "1000"},
+                                      {"椭圆直段", "c(mm)", "-"},
+                                      {"矩形长边", "a(mm)", "-"},
+                                      {"矩形短边", "b(mm)", "-"},
+                                      {"桩身面积", "A(m^2)", "0.79"},
+                                      {"桩身周长", "U(m)", "3.14"},
+                                      {"成    桩", "工    艺", "钻(挖)孔"},
+                                      {"嵌岩深度", "h(mm)", "1.0d"},
+                                      {"岩石强度", "R(MPa)", "25.00"},
+                                      {"岩石层及", "清底情况", "一  般"},
+                                      {"端阻系数", "C1(C)", "0.40"},
+                                      {"端 阻 力", "Pp(kN)", "7853.98"},
+                                      {"端 阻 力", "占百分比", "76.92%"},
+                                      {"侧阻系数", "C2", "0.03"},
+                                      {"侧 阻 力", "Ps(kN)", "2356.19"},
+                                      {"侧 阻 力", "占百分比", "23.08%"},
+                                      {"容许承载", "[P](kN)", "10210.18"}}));
+  auto millimetres = DefaultPile(vk::kUnits);
+  millimetres.hrText = "1500";
+  millimetres.depthMultiple = false;
+  EXPECT_EQ(columns(millimetres).at(9), (HeadedValue{"嵌岩深度", "h(mm)", "1500"}));
 }
 
 // Section 2 value lines fill 45 columns before their unit, section 4 lines

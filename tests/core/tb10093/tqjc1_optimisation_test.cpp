@@ -14,6 +14,7 @@
 #include "calc/tb10093/tqjc1.h"
 #include "tests/support/optimisation_fixture.h"
 #include "tests/support/round_trip_check.h"
+#include "tests/support/sheet_columns.h"
 
 namespace {
 
@@ -327,6 +328,39 @@ TEST_F(Tqjc1OptimisationTest, RowsFollowTheDisplayPrecision) {
   }
 }
 
+// Each column of the file is read under its headings: the strength is R, as
+// the grid, the range row and the sheets name it, and the depth is what was
+// typed, here millimetres.
+TEST_F(Tqjc1OptimisationTest, FileHeadingsNameTheValuesUnderThem) {
+  using vk::test::HeadedValue;
+  fourShapes();
+  range(kDepth, "1000", "1000", "1000");
+  range(kMethod, "1", "1");
+  start();
+  ASSERT_EQ(raw.rowCount(), 4);
+  run([&] { page.cbt_YHsave.click(); });
+  const auto& lines = platform.documents.file("嵌岩桩优化计算原始结果(依据TB10093-2017)_表格.txt").lines;
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(vk::test::HeadedValues(lines[2], lines[3], lines[5], 1),
+            (std::vector<HeadedValue>{{"基    桩", "编    号", "ZH-1"},
+                                      {"桩身截面", "类    型", "圆  桩"},
+                                      {"桩身直径", "d(mm)", "1000"},
+                                      {"椭圆直段", "c(mm)", "-"},
+                                      {"矩形长边", "a(mm)", "-"},
+                                      {"矩形短边", "b(mm)", "-"},
+                                      {"嵌岩深度", "hr(mm)", "1000"},
+                                      {"岩石强度", "R(MPa)", "25.00"},
+                                      {"成    桩", "工    艺", "钻(挖)孔"},
+                                      {"岩石层及", "清底情况", "一般"},
+                                      {"端阻系数", "C1(C)", "0.40"},
+                                      {"端 阻 力", "Pp(kN)", "7854"},
+                                      {"端 阻 力", "占百分比", "77%"},
+                                      {"侧阻系数", "C2", "0.03"},
+                                      {"侧 阻 力", "Ps(kN)", "2356"},
+                                      {"侧 阻 力", "占百分比", "23%"},
+                                      {"容许承载", "[P](kN)", "10210"}}));
+}
+
 TEST_F(Tqjc1OptimisationTest, ResultFiles) {
   using vk::PadCentre;
   using vk::PadLeft;
@@ -361,7 +395,7 @@ TEST_F(Tqjc1OptimisationTest, ResultFiles) {
       vk::Repeat("-", 170),
       " 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  嵌岩深度  岩石强度  成    桩  岩石层及  端阻系数  "
       "端 阻 力  端 阻 力  侧阻系数  侧 阻 力  侧 阻 力  容许承载 ",
-      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(mm)  frk(MPa)  工    艺  清底情况    C1(C)  "
+      " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)     hr(mm)   R(MPa)   工    艺  清底情况    C1(C)  "
       "  Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) ",
       vk::Repeat("-", 170),
       // Circle d 1000: Pp 7853.98, Ps 2356.19; driven C 0.30: 5890.49.

@@ -1,0 +1,62 @@
+#pragma once
+// A sheet line read as its reader reads a table: cell by cell, each cell the
+// display columns it stands in, so a heading can be read over the value
+// printed under it.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/common/numbers/text.h"
+
+namespace vk::test {
+
+// The texts of `line` in cells of `width` display columns after `lead`
+// columns, without the blanks around them. A character belongs to the cell
+// its first column falls in; the last cell takes what is left of the line.
+inline std::vector<std::string> CellsOf(std::string_view line, int lead, int width) {
+  std::vector<std::string> cells;
+  int column = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t length = 1;
+    while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80) ++length;
+    const std::string_view ch = line.substr(i, length);
+    if (column >= lead) {
+      const auto cell = static_cast<std::size_t>((column - lead) / width);
+      if (cells.size() <= cell) cells.resize(cell + 1);
+      cells[cell] += ch;
+    }
+    column += DisplayWidth(ch);
+    i += length;
+  }
+  for (std::string& cell : cells) {
+    const auto first = cell.find_first_not_of(' ');
+    cell = first == std::string::npos ? std::string() : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+  }
+  return cells;
+}
+
+// A column of a table as a reader takes it in: its two heading lines and
+// the value under them.
+struct HeadedValue {
+  std::string heading1, heading2, value;
+  bool operator==(const HeadedValue&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const HeadedValue& c) {
+    return out << '{' << c.heading1 << " | " << c.heading2 << " | " << c.value << '}';
+  }
+};
+
+// The columns of a table whose two heading lines stand over `row`, cells of
+// `width` columns after `lead`.
+inline std::vector<HeadedValue> HeadedValues(std::string_view heading1, std::string_view heading2,
+                                             std::string_view row, int lead, int width = 10) {
+  const auto h1 = CellsOf(heading1, lead, width), h2 = CellsOf(heading2, lead, width), v = CellsOf(row, lead, width);
+  std::vector<HeadedValue> out;
+  const std::size_t n = std::max({h1.size(), h2.size(), v.size()});
+  auto at = [](const std::vector<std::string>& cells, std::size_t i) { return i < cells.size() ? cells[i] : ""; };
+  for (std::size_t i = 0; i < n; ++i) out.push_back({at(h1, i), at(h2, i), at(v, i)});
+  return out;
+}
+
+}  // namespace vk::test
