@@ -62,8 +62,9 @@ QByteArray encode(QStringEncoder& encoder, const QByteArray& encodingName, const
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing beyond U+10FFFF) that does not begin with a byte-order mark: such a
 // line reads and encodes back to the very same bytes, so a UTF-8 file takes
-// it as it is.
-bool passesAsUtf8(std::string_view text) {
+// it as it is. Compiled on its own: inlined into the loop of a save, g++ 12
+// gives its test of sixteen bytes a tenth more instructions.
+[[gnu::noinline]] bool passesAsUtf8(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") return false;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = p + text.size();
@@ -263,6 +264,297 @@ QString linkEnd(const QString& path) {
   return info.isSymLink() ? path : info.filePath();
 }
 
+// ---- the steps of a save ----
+//
+// QtDocumentStore::store takes them in this order: the folder, the temporary
+// file under its lock, the lines encoded and written in blocks on a second
+// thread, the sync, and the rename over the old file. A failed step throws a
+// FileError naming the file as the save was asked for it, with the error
+// number taken at once after the failure: Qt keeps only an English text, and
+// sometimes none.
+
+// The path of the file `name` in `folder`, after making the folder if it is
+// missing: a save into a Documents folder that was never made still goes.
+QString pathInFolder(const QString& folder, const QString& name) {
+  if (folder.isEmpty()) throw FileError(describe(name, QStringLiteral("找不到文档文件夹")));
+  const QString path = QDir(folder).filePath(name);
+  std::error_code made;
+  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), made);
+  if (made || !QFileInfo(folder).isDir()) {
+    const int code = made ? made.value() : ENOTDIR;
+    throw FileError(describe(path, QStringLiteral("不能创建文件夹%1，%2")
+                                       .arg(quoted(folder), reasonFor(code, folder, QString(), PathOf::Folder))));
+  }
+  return path;
+}
+
+// The status of the file a save replaces, or none when the save makes a new
+// one.
+std::optional<struct stat> replacedFile(const QString& target) {
+  struct stat old {};
+  if (::stat(QFile::encodeName(target).constData(), &old) != 0) return std::nullopt;
+  return old;
+}
+
+// The new content of a file on its way in: a temporary file beside the file
+// it replaces (`target`), locked by this save from just after it is made
+// until it is renamed over `target` or removed. It is removed when a step
+// fails or the save ends by an exception, so a failed save leaves the old
+// file whole and nothing of its own behind.
+class TemporaryFile {
+ public:
+  // `shown`: the file as the save was asked for it, which every message names.
+  TemporaryFile(QString shown, QString target) : shown_(std::move(shown)), target_(std::move(target)) {}
+  ~TemporaryFile() { discard(); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  // Makes the file with `mode` (before the user's umask) and locks it;
+  // `afterMade`, when set, runs in between.
+  void make(mode_t mode, const std::function<void(const QString&)>& afterMade);
+  QFile& file() { return file_; }
+  // Brings what was written to the disk; with `replaced`, the status of the
+  // file it replaces, the file first takes that file's group and mode.
+  void sync(const std::optional<struct stat>& replaced);
+  // Puts the file in the place of `target`, in one step.
+  void replaceTarget();
+  // Removes the file and throws the FileError of a step that failed with the
+  // error number `code` (0: none).
+  [[noreturn]] void fail(int code);
+
+ private:
+  struct Made {
+    int fd = -1;
+    int error = 0;  // why no file was made
+    QString name;
+  };
+  Made makeWithNewName(mode_t mode) const;
+  void takeGroupAndMode(const struct stat& old);
+  void discard();
+
+  const QString shown_, target_;
+  QString name_;  // empty while no file of this save is there to remove
+  QFile file_;
+};
+
+// The target's name, the mark and random letters or digits. Made with O_EXCL,
+// so a name another save holds is never shared, only drawn again.
+TemporaryFile::Made TemporaryFile::makeWithNewName(mode_t mode) const {
+  static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  Made made;
+  for (int attempt = 0; attempt < 100 && made.fd < 0; ++attempt) {
+    QString random(kTemporaryRandom, QLatin1Char('0'));
+    for (QChar& c : random) c = QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet) - 1)]);
+    const QString candidate = target_ + kTemporaryMark + random;
+    made.fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    made.error = errno;
+    if (made.fd >= 0)
+      made.name = candidate;
+    else if (made.error != EEXIST)
+      break;
+  }
+  return made;
+}
+
+void TemporaryFile::make(mode_t mode, const std::function<void(const QString&)>& afterMade) {
+  // Made under the folder's shared lock, so that the moment before the file's
+  // own lock is covered.
+  const FolderLock making(QFileInfo(target_).absolutePath(), LOCK_SH);
+  const Made made = makeWithNewName(mode);
+  if (made.fd < 0) fail(made.error);
+  name_ = made.name;
+  if (afterMade) {
+    try {
+      afterMade(name_);
+    } catch (...) {
+      discard();
+      ::close(made.fd);
+      throw;
+    }
+  }
+  // Held until the file is renamed or removed: the lock tells a save of
+  // another window that this file is being written, not left behind.
+  ::flock(made.fd, LOCK_EX);
+  // Unbuffered: a block is with the system once written.
+  if (!file_.open(made.fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(made.fd);
+    fail(EIO);
+  }
+}
+
+void TemporaryFile::sync(const std::optional<struct stat>& replaced) {
+  // What is still buffered goes out here, so a full disk is seen with its
+  // code; the lines are on the disk before the old file is replaced.
+  errno = 0;
+  if (!file_.flush()) fail(errno);
+  if (replaced) takeGroupAndMode(*replaced);
+  if (::fdatasync(file_.handle()) != 0) fail(errno);
+}
+
+// The old file's group too, so that a group that could read it still can,
+// where the user may give the file that group; else the group stays the
+// user's. Both after the last write, which would clear a set-group-ID bit,
+// and the mode after the group, whose change would too.
+void TemporaryFile::takeGroupAndMode(const struct stat& old) {
+  [[maybe_unused]] const int grouped = ::fchown(file_.handle(), static_cast<uid_t>(-1), old.st_gid);
+  ::fchmod(file_.handle(), old.st_mode & 07777);
+}
+
+void TemporaryFile::replaceTarget() {
+  // Renamed while still open and locked, so that another save never takes
+  // the finished file for a leftover in between.
+  const QByteArray from = QFile::encodeName(name_);
+  if (::rename(from.constData(), QFile::encodeName(target_).constData()) != 0) {
+    const int code = errno;
+    struct stat left {};
+    // The folder is there but the temporary file is not: someone removed it
+    // while it was written, and there is nothing to rename.
+    if (code == ENOENT && ::lstat(from.constData(), &left) != 0 && errno == ENOENT &&
+        QFileInfo(target_).dir().exists()) {
+      const QString gone = name_;
+      name_.clear();
+      discard();
+      throw FileError(describe(shown_, QStringLiteral("临时文件%1在保存完成前被删除了").arg(quoted(gone))));
+    }
+    fail(code);
+  }
+  name_.clear();  // the file's name is now the target's
+  file_.close();
+}
+
+void TemporaryFile::fail(int code) {
+  const QString qtText = file_.errorString();
+  discard();
+  throw FileError(describe(shown_, reasonFor(code, shown_, qtText, PathOf::File)));
+}
+
+// Removed while still locked, so that no sweep of another save ever meets it
+// unlocked; once only, so that a file another save has since made under the
+// same name stays.
+void TemporaryFile::discard() {
+  if (!name_.isEmpty()) ::unlink(QFile::encodeName(name_).constData());
+  name_.clear();
+  file_.close();
+}
+
+// The bytes of each line in the file's encoding, with "?" for a character the
+// encoding lacks. A well-formed UTF-8 line goes into a UTF-8 file as it is:
+// no conversion for nearly every line of a result file.
+class LineEncoder {
+ public:
+  explicit LineEncoder(QByteArray encoding)
+      : encoding_(std::move(encoding)),
+        encoder_(makeEncoder(encoding_)),
+        lineEnd_(encode(encoder_, encoding_, QStringLiteral("\r\n"))),
+        utf8_(encodesAsUtf8(encoding_)) {}
+
+  std::string_view lineEnd() const { return bytesOf(lineEnd_); }
+  // `line` encoded; valid until the next call.
+  std::string_view operator()(const std::string& line) {
+    if (utf8_ && passesAsUtf8(line)) return line;
+    encoded_ = encode(encoder_, encoding_, QString::fromStdString(line));
+    return bytesOf(encoded_);
+  }
+
+ private:
+  static std::string_view bytesOf(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+  }
+
+  const QByteArray encoding_;
+  QStringEncoder encoder_;
+  const QByteArray lineEnd_;
+  const bool utf8_;
+  QByteArray encoded_;  // the last line that needed converting
+};
+
+// Bytes on their way into a file, gathered in a block of about a megabyte. A
+// full block goes to the file on a second thread while the next one fills,
+// so making the lines and the system's copying of them overlap; at most two
+// blocks are in memory however many lines the file has. The file is touched
+// by one thread at a time: the next write, a failure and the end each wait
+// for the last.
+class BlockWriter {
+ public:
+  explicit BlockWriter(TemporaryFile& file) : file_(file) { block_.reserve(kBlock + 4096); }
+  // A save that ends by an exception waits here for the write under way, so
+  // the file is not removed and closed under it.
+  ~BlockWriter() {
+    if (pending_.valid()) pending_.wait();
+  }
+  BlockWriter(const BlockWriter&) = delete;
+  BlockWriter& operator=(const BlockWriter&) = delete;
+
+  void put(std::string_view bytes) {
+    if (block_.size() + bytes.size() > kBlock && !block_.empty()) writeBlock();
+    block_.append(bytes.data(), bytes.size());
+  }
+  // Writes what is gathered and waits until every block is in the file.
+  void finish() {
+    if (!block_.empty()) writeBlock();
+    awaitWrite();
+  }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+  void writeBlock();
+  std::optional<int> write();
+  void awaitWrite() {
+    if (!pending_.valid()) return;
+    const std::optional<int> failed = pending_.get();
+    if (failed) file_.fail(*failed);
+  }
+
+  TemporaryFile& file_;
+  std::string block_, writing_;               // the block filling, the block being written
+  std::future<std::optional<int>> pending_;  // the error number of a failed write
+  qint64 written_ = 0;                       // the bytes the blocks put in the file so far
+};
+
+void BlockWriter::writeBlock() {
+  awaitWrite();
+  writing_.swap(block_);
+  block_.clear();
+  try {
+    pending_ = std::async(std::launch::async, &BlockWriter::write, this);
+  } catch (const std::system_error&) {
+    // No thread to be had: this one writes.
+    pending_ = std::async(std::launch::deferred, &BlockWriter::write, this);
+  }
+}
+
+// On the second thread: the block being written into the file, and the error
+// number when that fails.
+std::optional<int> BlockWriter::write() {
+  QFile& file = file_.file();
+  errno = 0;
+  const auto size = static_cast<qint64>(writing_.size());
+  if (file.write(writing_.data(), size) != size) return errno;
+#ifdef __linux__
+  // The disk starts on the block at once, so the sync before the rename
+  // waits for less. Only a hint: a failure shows at that sync.
+  ::sync_file_range(file.handle(), written_, size, SYNC_FILE_RANGE_WRITE);
+#endif
+  written_ += size;
+  return std::nullopt;
+}
+
+// Every line `next` gives, encoded, each but the first with the line end
+// before it; with `finalLineEnd` the last one has a line end after it too.
+// The hot loop of a save of millions of lines: one line buffer for all, and
+// no allocation for a line that goes as it is.
+void putLines(const LineSource& next, bool finalLineEnd, LineEncoder& encoder, BlockWriter& out) {
+  std::string line;
+  bool first = true;
+  while (next(line)) {
+    if (!first) out.put(encoder.lineEnd());
+    first = false;
+    out.put(encoder(line));
+  }
+  if (!first && finalLineEnd) out.put(encoder.lineEnd());
+}
+
 }  // namespace
 
 QString FileFailureReason(int code, const QString& platformText) {
@@ -320,179 +612,26 @@ void QtDocumentStore::setAfterTemporaryMade(std::function<void(const QString&)> 
 }
 
 void QtDocumentStore::store(const std::string& fileName, const LineSource& next, bool finalLineEnd) {
-  const QString dirPath = folder();
-  const QString name = QString::fromStdString(fileName);
-  if (dirPath.isEmpty()) throw FileError(describe(name, QStringLiteral("找不到文档文件夹")));
-  const QString path = QDir(dirPath).filePath(name);
-  {
-    std::error_code made;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(dirPath).toStdString()), made);
-    if (made || !QFileInfo(dirPath).isDir()) {
-      const int code = made ? made.value() : ENOTDIR;
-      throw FileError(describe(path, QStringLiteral("不能创建文件夹%1，%2")
-                                         .arg(quoted(dirPath), reasonFor(code, dirPath, QString(), PathOf::Folder))));
-    }
-  }
-
-  // Lines are encoded one at a time, each with the line end before it. The
-  // error number is taken at once after each failed step: Qt keeps only an
-  // English text, and sometimes none.
+  const QString path = pathInFolder(folder(), QString::fromStdString(fileName));
   const QString target = linkEnd(path);
-  QFile file;
-  QString temporary;
-  // Removed while still locked, so that no sweep of another save ever meets
-  // it unlocked.
-  auto discard = [&] {
-    if (!temporary.isEmpty()) ::unlink(QFile::encodeName(temporary).constData());
-    file.close();
-  };
-  auto fail = [&](int code) {
-    const QString qtText = file.errorString();
-    discard();
-    throw FileError(describe(path, reasonFor(code, path, qtText, PathOf::File)));
-  };
+  TemporaryFile temporary(path, target);
   // A folder in the file's place, or an old file the user may not write: the
   // reason is found in what is there.
   const QFileInfo old(target);
-  if (old.isDir() || (old.exists() && !old.isWritable())) fail(0);
+  if (old.isDir() || (old.exists() && !old.isWritable())) temporary.fail(0);
   removeLeftovers(target);
   // A new file is made as any file of the user's; one that replaces an old
-  // file takes the old one's group and permissions once it is written.
-  struct stat oldStat {};
-  const bool replaces = ::stat(QFile::encodeName(target).constData(), &oldStat) == 0;
-  {
-    // Made under the folder's shared lock, so that the moment before the
-    // file's own lock is covered.
-    const FolderLock making(old.absolutePath(), LOCK_SH);
-    int fd = -1, openError = 0;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-      QString random(kTemporaryRandom, QLatin1Char('0'));
-      static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-      for (QChar& c : random) c = QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(int(sizeof kAlphabet) - 1)]);
-      const QString candidate = target + kTemporaryMark + random;
-      fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                  replaces ? 0600 : 0666);
-      openError = errno;
-      if (fd >= 0)
-        temporary = candidate;
-      else if (openError != EEXIST)
-        break;
-    }
-    if (fd < 0) fail(openError);
-    if (afterTemporaryMade_) {
-      try {
-        afterTemporaryMade_(temporary);
-      } catch (...) {
-        discard();
-        ::close(fd);
-        throw;
-      }
-    }
-    // Held until the file is renamed or removed: the lock tells a save of
-    // another window that this file is being written, not left behind.
-    ::flock(fd, LOCK_EX);
-    // Unbuffered: a block is with the system once written.
-    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-      ::close(fd);
-      fail(EIO);
-    }
-  }
-  QStringEncoder encoder = makeEncoder(encoding_);
-  const QByteArray lineEnd = encode(encoder, encoding_, QStringLiteral("\r\n"));
-  const bool utf8 = encodesAsUtf8(encoding_);
-
-  // Encoded lines gather in a block of about a megabyte. A full block goes to
-  // the file on a second thread while the next one fills, so making the lines
-  // and the system's copying of them overlap; at most two blocks are in
-  // memory however many lines the file has. The file is touched by one thread
-  // at a time: the next write, a failure and the end each wait for the last.
-  constexpr std::size_t kBlock = std::size_t{1} << 20;
-  std::string block, writing;
-  block.reserve(kBlock + 4096);
-  std::future<std::optional<int>> pending;  // the error number of a failed write
-  qint64 written = 0;                       // the bytes the blocks put in the file so far
-  auto awaitWrite = [&] {
-    if (!pending.valid()) return;
-    const std::optional<int> failed = pending.get();
-    if (failed) fail(*failed);
-  };
-  auto writeBlock = [&] {
-    awaitWrite();
-    writing.swap(block);
-    block.clear();
-    auto write = [&file, &writing, &written]() -> std::optional<int> {
-      errno = 0;
-      const auto size = static_cast<qint64>(writing.size());
-      if (file.write(writing.data(), size) != size) return errno;
-#ifdef __linux__
-      // The disk starts on the block at once, so the sync before the rename
-      // waits for less. Only a hint: a failure shows at that sync.
-      ::sync_file_range(file.handle(), written, size, SYNC_FILE_RANGE_WRITE);
-#endif
-      written += size;
-      return std::nullopt;
-    };
-    try {
-      pending = std::async(std::launch::async, write);
-    } catch (const std::system_error&) {
-      // No thread to be had: this one writes.
-      pending = std::async(std::launch::deferred, write);
-    }
-  };
-  auto put = [&](const char* bytes, std::size_t size) {
-    if (block.size() + size > kBlock && !block.empty()) writeBlock();
-    block.append(bytes, size);
-  };
-  auto putBytes = [&](const QByteArray& bytes) { put(bytes.constData(), static_cast<std::size_t>(bytes.size())); };
-  std::string line;
-  bool first = true;
-  try {
-    while (next(line)) {
-      if (!first) putBytes(lineEnd);
-      first = false;
-      if (utf8 && passesAsUtf8(line))
-        put(line.data(), line.size());
-      else
-        putBytes(encode(encoder, encoding_, QString::fromStdString(line)));
-    }
-    if (!first && finalLineEnd) putBytes(lineEnd);
-    if (!block.empty()) writeBlock();
-    awaitWrite();
-  } catch (...) {
-    if (pending.valid()) pending.wait();
-    discard();
-    throw;
-  }
-  // What is still buffered goes out here, so a full disk is seen with its
-  // code; the lines are on the disk before the old file is replaced.
-  errno = 0;
-  if (!file.flush()) fail(errno);
-  if (replaces) {
-    // The old file's group too, so that a group that could read it still can,
-    // where the user may give the file that group; else the group stays the
-    // user's. Both after the last write, which would clear a set-group-ID
-    // bit, and the mode after the group, whose change would too.
-    [[maybe_unused]] const int grouped = ::fchown(file.handle(), static_cast<uid_t>(-1), oldStat.st_gid);
-    ::fchmod(file.handle(), oldStat.st_mode & 07777);
-  }
-  if (::fdatasync(file.handle()) != 0) fail(errno);
-  // Renamed while still open and locked, so that another save never takes
-  // the finished file for a leftover in between.
-  const QByteArray from = QFile::encodeName(temporary);
-  if (::rename(from.constData(), QFile::encodeName(target).constData()) != 0) {
-    const int code = errno;
-    struct stat left {};
-    // The folder is there but the temporary file is not: someone removed it
-    // while it was written, and there is nothing to rename.
-    if (code == ENOENT && ::lstat(from.constData(), &left) != 0 && errno == ENOENT && old.dir().exists()) {
-      const QString gone = temporary;
-      temporary.clear();
-      discard();
-      throw FileError(describe(path, QStringLiteral("临时文件%1在保存完成前被删除了").arg(quoted(gone))));
-    }
-    fail(code);
-  }
-  file.close();
+  // file is the user's alone until it takes the old one's group and mode.
+  const std::optional<struct stat> replaced = replacedFile(target);
+  temporary.make(replaced ? 0600 : 0666, afterTemporaryMade_);
+  // Made after `temporary`, so gone before it: a save that ends by an
+  // exception waits for the write under way before its file is removed.
+  LineEncoder encoder(encoding_);
+  BlockWriter out(temporary);
+  putLines(next, finalLineEnd, encoder, out);
+  out.finish();
+  temporary.sync(replaced);
+  temporary.replaceTarget();
 }
 
 }  // namespace vk
