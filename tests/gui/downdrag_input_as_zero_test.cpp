@@ -92,8 +92,8 @@ TYPED_TEST(DowndragInputAsZeroTest, SheetsAndFilePrintTheZeroComputedWith) {
                    "       1   -10.000     0.00     0.00       0.00 ",
                    "      ------------------------------------------"}));
   // The layer tables that print ξni and qsik beside what follows from them.
-  EXPECT_EQ(this->linesFrom(sheet, "      层    σisd'(kPa)  σisv'(kPa)   系数ξni", 3),
-            (Lines{"      层    σisd'(kPa)  σisv'(kPa)   系数ξni", "      -----------------------------------------",
+  EXPECT_EQ(this->linesFrom(sheet, "      层    σipd'(kPa)  σipv'(kPa)   系数ξni", 3),
+            (Lines{"      层    σipd'(kPa)  σipv'(kPa)   系数ξni", "      -----------------------------------------",
                    "       1         0.00        0.00         0.00 "}));
   EXPECT_EQ(this->linesFrom(sheet, "      层      qsinpu       qsinpd      qsik(kPa)", 3),
             (Lines{"      层      qsinpu       qsinpd      qsik(kPa)", "      -----------------------------------------",

@@ -105,7 +105,7 @@ std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& cal
       {"      土     层底标高     土层厚度     层顶应力", "      层       Ei(m)      △zi(m)    σisu'(kPa)", 2, 7, 8},
       {"      土     自重应力     层底应力     平均应力", "      层    σris'(kPa) σisd'(kPa)  σisv'(kPa)", 9, 10, 11},
       {"      土     桩侧土厚     层顶应力     自重应力", "      层       li(m)    σipu'(kPa)  σrip'(kPa)", 12, 13, 14},
-      {"      土     层底应力     平均应力     负摩阻力", "      层    σisd'(kPa)  σisv'(kPa)   系数ξni", 15, 16, 4},
+      {"      土     层底应力     平均应力     负摩阻力", "      层    σipd'(kPa)  σipv'(kPa)   系数ξni", 15, 16, 4},
       {"      土     顶负摩阻     底负摩阻     土层侧阻", "      层      qsinpu       qsinpd      qsik(kPa)", 17, 18, 5},
       {"      土     顶计算用     底计算用     应力极值", "      层      qsinpu       qsinpd      qsinpmax", 19, 20, 21},
       {"      土     极值初始     平均负摩     桩身周长", "      层     位置y(m)     阻qsinpv       μ(m) ", 22, 23, 6},
