@@ -29,17 +29,20 @@ inline std::vector<SpannedWord> SpannedWords(const std::string& line) {
   return out;
 }
 
-// The words of `row` that stand under the heading word `word` of `heading`
-// (sharing a column with it), joined by a blank; "" when `heading` has no
-// such word or nothing stands under it.
+// The words of `row` that stand under `heading` (sharing a column with it),
+// joined by a blank; "" when nothing does.
+inline std::string TextUnder(const SpannedWord& heading, const std::string& row) {
+  std::string under;
+  for (const SpannedWord& w : SpannedWords(row))
+    if (w.from < heading.to && heading.from < w.to) under += (under.empty() ? "" : " ") + w.text;
+  return under;
+}
+
+// The same under the heading word `word` of the line `heading`; "" when the
+// line has no such word.
 inline std::string TextUnder(const std::string& heading, std::string_view word, const std::string& row) {
-  for (const SpannedWord& h : SpannedWords(heading)) {
-    if (h.text != word) continue;
-    std::string under;
-    for (const SpannedWord& w : SpannedWords(row))
-      if (w.from < h.to && h.from < w.to) under += (under.empty() ? "" : " ") + w.text;
-    return under;
-  }
+  for (const SpannedWord& h : SpannedWords(heading))
+    if (h.text == word) return TextUnder(h, row);
   return {};
 }
 

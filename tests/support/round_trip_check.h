@@ -47,6 +47,7 @@
 #include "calc/common/rules/equivalent_diameter.h"
 #include "tests/support/calculator_data.h"
 #include "tests/support/fakes.h"
+#include "tests/support/heading_columns.h"
 #include "tests/support/round_trip.h"
 
 namespace vk::test {
@@ -760,31 +761,13 @@ class RoundTripCheck {
     ASSERT_NE(documents, nullptr);
     const std::vector<std::string>& lines = documents->file(f.rawResultFileName()).lines;
     ASSERT_GT(lines.size(), 6u) << f.className() << " saves no raw result file";
-    // The words of a line with the display columns each spans.
-    struct Word {
-      std::string text;
-      int from, to;
-    };
-    auto words = [](const std::string& line) {
-      std::vector<Word> out;
-      std::size_t at = 0;
-      while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
-        const std::size_t end = std::min(line.find(' ', at), line.size());
-        const int from = DisplayWidth(std::string_view(line).substr(0, at));
-        out.push_back({line.substr(at, end - at), from, from + DisplayWidth(std::string_view(line).substr(at, end - at))});
-        at = end;
-      }
-      return out;
-    };
-    for (const Word& h : words(lines[3])) {
+    for (const SpannedWord& h : SpannedWords(lines[3])) {
       const std::size_t open = h.text.find('(');
       if (open == std::string::npos) continue;
       const std::string name = h.text.substr(0, open), unit = h.text.substr(open);
       if ((name != "hr" && name != "h" && name != "lr") || (unit != "(m)" && unit != "(mm)")) continue;
       for (std::size_t i = 5; i < lines.size() && lines[i].rfind("---", 0) != 0; ++i) {
-        std::string field;
-        for (const Word& w : words(lines[i]))
-          if (w.from < h.to && h.from < w.to) field += (field.empty() ? "" : " ") + w.text;
+        const std::string field = TextUnder(h, lines[i]);
         const std::optional<WrittenNumber> n = NumberOfCell(field);
         const bool typed = (n && (n->decimals == 0 || n->value >= 100)) ||
                            (field.size() > 1 && (field.back() == 'd' || field.back() == 'b') &&
