@@ -139,7 +139,7 @@ std::vector<std::string> TZKW_FRM_GZZJ2::Sheet::capacity() const {
                         return fields;
                       })},
            resistanceBand(v_, "      层  系数 C1  系数 C2   Quk(kN)  Qpk(kN)"),
-           sideBand(v_, "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬", "      层    (kN)   Qsrik(kN) Rsia/Ra 程    度",
+           sideBand(v_, "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬", "      层    (kN)   Qsrik(kN) Qsr/Quk 程    度",
                     9)}),
       Value("  4.3 桩侧土极限侧阻力标准值Qsk(不考虑):", "0.00", "kN"),
       sheet::Force("  4.4 嵌岩段桩端端阻力标准值Qpk：", v_.tip),

@@ -47,7 +47,7 @@
 #include "calc/common/rules/equivalent_diameter.h"
 #include "tests/support/calculator_data.h"
 #include "tests/support/fakes.h"
-#include "tests/support/line_words.h"
+#include "tests/support/sheet_columns.h"
 #include "tests/support/round_trip.h"
 
 namespace vk::test {

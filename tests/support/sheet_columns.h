@@ -1,7 +1,12 @@
 #pragma once
-// A sheet line read as its reader reads a table: cell by cell, each cell the
-// display columns it stands in, so a heading can be read over the value
-// printed under it.
+// A sheet or file line read as its reader reads a table, so that a test can
+// read a heading over the value printed under it. Columns are display
+// columns: a Chinese character and a Greek letter two wide, as the sheets
+// count them. Two readings:
+// - by words: a heading word and the words of a value line that share a
+//   column with it (tables whose cells are not all of one width);
+// - by cells: a line cut into cells of one width after a lead (the table
+//   sheets and result files, whose columns are ten wide).
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -11,6 +16,50 @@
 #include "calc/common/numbers/text.h"
 
 namespace vk::test {
+
+// A word of a line (a run without blanks) with the display columns it spans.
+struct LineWord {
+  std::string text;
+  int from = 0, to = 0;
+};
+
+inline std::vector<LineWord> LineWords(std::string_view line) {
+  std::vector<LineWord> out;
+  std::size_t at = 0;
+  while ((at = line.find_first_not_of(' ', at)) != std::string_view::npos) {
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    const int from = DisplayWidth(line.substr(0, at));
+    out.push_back({std::string(line.substr(at, end - at)), from, from + DisplayWidth(line.substr(at, end - at))});
+    at = end;
+  }
+  return out;
+}
+
+// The words of `row` that stand under `heading` (sharing a column with it),
+// joined by a blank; "" when nothing does.
+inline std::string TextUnder(const LineWord& heading, std::string_view row) {
+  std::string under;
+  for (const LineWord& w : LineWords(row))
+    if (w.from < heading.to && heading.from < w.to) under += (under.empty() ? "" : " ") + w.text;
+  return under;
+}
+
+// The same under the heading word `word` of the line `heading`; "" when the
+// line has no such word.
+inline std::string TextUnder(std::string_view heading, std::string_view word, std::string_view row) {
+  for (const LineWord& h : LineWords(heading))
+    if (h.text == word) return TextUnder(h, row);
+  return {};
+}
+
+// The heading words of `heading` in order.
+inline std::vector<std::string> HeadingWords(std::string_view heading) {
+  std::vector<std::string> out;
+  for (const LineWord& w : LineWords(heading)) out.push_back(w.text);
+  return out;
+}
+
+
 
 // The texts of `line` in cells of `width` display columns after `lead`
 // columns, without the blanks around them. A character belongs to the cell

@@ -6,11 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "calc/common/numbers/text.h"
 #include "calc/cq_pile/cqzj2.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
+#include "tests/support/sheet_columns.h"
 
 namespace {
 
@@ -183,6 +188,86 @@ TEST_F(Cqzj2SheetsTest, SeveralLayersPrintEveryCellAsThePagesShowIt) {
       "       1                     -                 ",
       "       2                  三角形               ",
       "       3                 梯形+矩形             "}));
+}
+
+// The negative skin friction tables of 4.7 read as their headings name the
+// stresses: the soil layer's (σisu', σris', σisd', σisv') and those along
+// the pile's length in it (σipu', σrip', σipd', σipv') differ in a layer
+// the pile top lies in. Under every heading, the bottom stress is the top
+// one plus the layer's own weight, the mean the middle of top and bottom,
+// and a name heading two columns heads the same values.
+TEST_F(Cqzj2SheetsTest, TheDowndragTablesNameTheStressesTheyPrint) {
+  tick(f.downdrag.ckb_fumozhuli);
+  choose(f.downdrag.cbb_Tuchengshu, 2);
+  type(f.downdrag.edt_Dimianbiaogao, "0");
+  type(f.downdrag.edt_Zhuangdingbiaogao, "-3");
+  const char* layers[][4] = {{"-1", "18", "0.3", "20"}, {"-6", "18", "0.3", "20"}, {"-8.5", "19.5", "0.3", "200"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c)
+      f.dispatch([&] {
+        f.downdrag.Grid1_Fumozhulijisuan.setCell(2 + c, r, layers[r][c]);
+        f.downdrag.Grid1_Fumozhulijisuan.onCellEdited(2 + c, r);
+      });
+  compute();
+  // Each column of the nine tables by its heading's name, a value a layer.
+  const std::string rule = "      -----------------------------------------";
+  auto at = std::find(doc().begin(), doc().end(), "  4.7 桩侧土负摩阻力");
+  ASSERT_NE(at, doc().end());
+  ASSERT_EQ(*++at, rule);
+  // A column's name is its symbol with the word above it ("顶计算用" over
+  // qsinpu is the value used, not the one computed).
+  std::map<std::string, std::map<std::string, std::vector<std::vector<std::string>>>> columns;
+  int tables = 0;
+  for (++at; at + 2 < doc().end() && at->starts_with("      土 "); ++tables) {
+    const std::string heading = at[0], names = at[1];
+    // The fourth table's names, in the columns the soil's names stood in.
+    if (tables == 3) {
+      EXPECT_EQ(names, "      层    σipd'(kPa)  σipv'(kPa)   系数ξni");
+    }
+    ASSERT_EQ(at[2], rule);
+    std::vector<std::string> rows;
+    for (at += 3; at != doc().end() && *at != rule; ++at) rows.push_back(*at);
+    ASSERT_EQ(rows.size(), 3u) << names;
+    ++at;
+    for (const std::string& name : vk::test::HeadingWords(names)) {
+      std::vector<std::string> values;
+      for (const std::string& row : rows) values.push_back(vk::test::TextUnder(names, name, row));
+      columns[name.substr(0, name.find('('))][vk::test::TextUnder(names, name, heading)].push_back(values);
+    }
+  }
+  EXPECT_EQ(tables, 9);
+  for (const auto& [symbol, byWord] : columns)
+    for (const auto& [word, seen] : byWord)
+      for (const auto& values : seen)
+        EXPECT_EQ(values, seen.front()) << word << " " << symbol << " heads two columns that differ";
+  // A number under `name` in layer r, or none ("-" where the pile has no length).
+  auto value = [&](const std::string& name, int r) -> std::optional<double> {
+    const auto c = columns.find(name);
+    if (c == columns.end()) {
+      ADD_FAILURE() << "no column headed " << name;
+      return std::nullopt;
+    }
+    const std::string& text = c->second.begin()->second.front()[static_cast<std::size_t>(r)];
+    if (text == "-") return std::nullopt;
+    return vk::InputToFloat(text);
+  };
+  int checked = 0;
+  for (const char* along : {"is", "ip"}) {
+    const std::string top = std::string("σ") + along + "u'", bottom = std::string("σ") + along + "d'",
+                      mean = std::string("σ") + along + "v'",
+                      own = std::string(along) == "is" ? "σris'" : "σrip'";
+    for (int r = 0; r < 3; ++r) {
+      const auto t = value(top, r), o = value(own, r), b = value(bottom, r), m = value(mean, r);
+      if (!t || !o || !b || !m) continue;
+      EXPECT_NEAR(*b, *t + *o, 0.011) << bottom << " of layer " << r + 1;
+      EXPECT_NEAR(*m, (*t + *b) / 2, 0.011) << mean << " of layer " << r + 1;
+      ++checked;
+    }
+  }
+  // The soil's stresses in every layer, the pile's in the two it runs through.
+  EXPECT_EQ(checked, 5);
+  // Where the pile begins inside a layer, its stresses are not the layer's.
+  EXPECT_NE(value("σipv'", 1), value("σisv'", 1));
 }
 
 // The ground load and elevations are printed as the page computed with them:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tests/support/calculator_driver.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
+#include "tests/support/sheet_columns.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ TEST_F(Gzzj2SheetsTest, TheDefaultPileBlockLineByLine) {
         "       1    0.57     0.07   16912.24 11126.47",
         kDash39,
         "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬",
-        "      层    (kN)   Qsrik(kN) Rsia/Ra 程    度",
+        "      层    (kN)   Qsrik(kN) Qsr/Quk 程    度",
         kDash39,
         "       1   5785.77  5785.77  34.21%   较软岩 ",
         kDash39,
@@ -107,6 +109,60 @@ TEST_F(Gzzj2SheetsTest, TheDefaultPileBlockLineByLine) {
   const std::vector<std::string> b = block();
   ASSERT_EQ(b.size(), expected.size());
   for (std::size_t i = 0; i < b.size(); ++i) EXPECT_EQ(b[i], expected[i]) << "line " << i;
+}
+
+// The share column of the rock layer table in 4.2 is read as its heading
+// names it: each layer's Qsrik over the total the heading divides by, as the
+// block prints that total. The column holds shares of Quk; a heading that
+// names Ra, half of Quk, would have its reader double every figure.
+TEST_F(Gzzj2SheetsTest, TheLayerShareColumnNamesTheTotalItIsAShareOf) {
+  choose(f.cbb_yanchengshu, 2);
+  struct Layer {
+    int layer;
+    const char *lr, *weathering, *grade, *frk;
+  };
+  for (const Layer& l : {Layer{2, "1.5", "微风化", "完整", "30"}, Layer{3, "2", "中风化", "较完整", "40"}}) {
+    cell(col::kLr, l.layer, l.lr);
+    cell(col::kWeathering, l.layer, l.weathering);
+    cell(col::kGrade, l.layer, l.grade);
+    cell(col::kFrk, l.layer, l.frk);
+  }
+  compute();
+  const std::vector<std::string> b = block();
+  // A total the block prints on the line of its name, before " kN"; 0 for a name it prints none of.
+  auto total = [&](const std::string& name) {
+    const std::map<std::string, std::string> labels = {{"Quk", "  4.5 单桩总极限承载力标准值Quk："},
+                                                       {"Ra", "      单桩竖向承载力特征值Ra:"},
+                                                       {"Qsrk", "      嵌岩段极限侧阻力标准值Qsrk:"},
+                                                       {"Qpk", "  4.4 嵌岩段桩端端阻力标准值Qpk："}};
+    const auto label = labels.find(name);
+    for (const std::string& line : b)
+      if (label != labels.end() && line.starts_with(label->second) && line.ends_with(" kN"))
+        return vk::InputToFloat(line.substr(label->second.size(), line.size() - label->second.size() - 3));
+    return 0.0;
+  };
+  const auto first = std::find(b.begin(), b.end(), "      岩  ∑Qsrik  层侧阻力 侧阻比例 岩石坚硬");
+  ASSERT_NE(first, b.end());
+  const std::string heading = first[0], names = first[1];
+  // The mended line keeps its width.
+  EXPECT_EQ(vk::DisplayWidth(names), vk::DisplayWidth(std::string("      层    (kN)   Qsrik(kN) Rsia/Ra 程    度")));
+  const std::string shareName = vk::test::TextUnder(heading, "侧阻比例", names);
+  EXPECT_EQ(shareName, "Qsr/Quk");
+  const std::string whole = shareName.substr(shareName.find('/') + 1);
+  ASSERT_GT(total(whole), 0) << "the block prints no total named " << whole;
+  ASSERT_EQ(first[2], kDash39);
+  double sides = 0;
+  int rows = 0;
+  for (auto row = first + 3; row != b.end() && *row != kDash39; ++row, ++rows) {
+    const double side = vk::InputToFloat(vk::test::TextUnder(names, "Qsrik(kN)", *row));
+    const std::string share = vk::test::TextUnder(names, shareName, *row);
+    ASSERT_TRUE(share.ends_with("%")) << *row;
+    EXPECT_NEAR(vk::InputToFloat(share.substr(0, share.size() - 1)), 100 * side / total(whole), 0.01) << *row;
+    sides += side;
+  }
+  // Three layers whose side resistances make up Qsrk.
+  EXPECT_EQ(rows, 3);
+  EXPECT_NEAR(sides, total("Qsrk"), 0.03);
 }
 
 TEST_F(Gzzj2SheetsTest, TheTableRowFollowsTheDisplayPrecision) {

@@ -11,7 +11,7 @@
 #include "calc/common/numbers/text.h"
 #include "tests/support/calculator_driver.h"
 #include "tests/support/fakes.h"
-#include "tests/support/line_words.h"
+#include "tests/support/sheet_columns.h"
 #include "tests/support/named_inputs.h"
 
 namespace {

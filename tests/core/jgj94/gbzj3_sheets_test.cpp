@@ -9,7 +9,7 @@
 #include "tests/support/calculator_driver.h"
 #include "tests/support/default_pile_sheet.h"
 #include "tests/support/fakes.h"
-#include "tests/support/line_words.h"
+#include "tests/support/sheet_columns.h"
 
 namespace {
 
