@@ -9,6 +9,7 @@
 #include "app/method_chooser.h"
 #include "app/pictures.h"
 #include "app/qt_translations.h"
+#include "calc/common/ui/focus_mark.h"
 #include "app/shell_service.h"
 #include "calc/common/controls/services.h"
 #include "platform/qt_platform.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vk::installQtTranslations(app);
   vk::installButtonKeys(app);
+  vk::ui::installFocusMark(app);
   vk::installProgramIcon();
   vk::installQtPlatform();
 

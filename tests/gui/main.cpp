@@ -6,6 +6,7 @@
 
 #include "app/button_keys.h"
 #include "app/qt_translations.h"
+#include "calc/common/ui/focus_mark.h"
 
 // Qt and fontconfig keep caches for the life of the process; leak reports of
 // those would drown ours. The plain-C++ tests keep leak detection on.
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vk::installQtTranslations(app);
   vk::installButtonKeys(app);
+  vk::ui::installFocusMark(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 
@@ -18,17 +19,21 @@ namespace vk::ui {
 namespace {
 
 // The look shared by every calculator: 12-pixel text and rounded corner buttons.
-constexpr const char* kCalculatorStyle = R"(
+constexpr int kButtonRadius = 6;
+QString calculatorStyle() {
+  return QStringLiteral(R"(
 QWidget { font-size: 12px; }
 QPushButton {
-  border: 1px solid #6f8fa8; border-radius: 6px; padding: 0px;
+  border: 1px solid #6f8fa8; border-radius: %1px; padding: 0px;
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dfe8ef);
 }
 QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #c9dceb); }
 QPushButton:pressed { background: #b9cfe0; }
 QPushButton:disabled { color: #9a9a9a; }
 QGroupBox { font-weight: bold; }
-)";
+)")
+      .arg(kButtonRadius);
+}
 
 // The pages that take the keyboard focus when they come into view: the input
 // page, and the warning panel that the research calculators show before it.
@@ -71,7 +76,7 @@ bool reachable(const QWidget* w) { return w->isVisible() && w->isEnabled() && (w
 CalculatorWindow::CalculatorWindow(std::unique_ptr<CalculatorForm> form, QRgb gradientTop)
     : QWidget(nullptr), form_(std::move(form)), top_(QColor::fromRgba(gradientTop)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setStyleSheet(kCalculatorStyle);
+  setStyleSheet(calculatorStyle());
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -119,7 +124,11 @@ void CalculatorWindow::bindForm() {
   }
   binding_ = new FormBinding(*form_, this);
   form_->onCloseRequested = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
-  for (auto* button : findChildren<QAbstractButton*>()) button->installEventFilter(this);
+  for (auto* button : findChildren<QAbstractButton*>()) {
+    button->installEventFilter(this);
+    // For the frame that marks the focused button (focus_mark.h): rounded as the style rounds it.
+    if (qobject_cast<QPushButton*>(button)) button->setProperty("cornerRadius", kButtonRadius);
+  }
   connect(binding_, &FormBinding::refreshed, this, &CalculatorWindow::refocusFallenButton);
   // After the calculation, which the binding runs on the same click; so for
   // whatever writes the optimisation page's status line.
