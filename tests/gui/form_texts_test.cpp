@@ -68,7 +68,7 @@ void ExpectTheFormsTextsShown(const std::string& formName, const QWidget& form, 
     if (!designedText || designedText->isEmpty() || designed->objectName().isEmpty()) continue;
     const auto* shown = window.findChild<QWidget*>(designed->objectName());
     // A widget the window removes shows nothing (the calculators' about box
-    // has no update button or privacy label).
+    // has no privacy label).
     if (shown == nullptr) continue;
     const std::optional<QString> shownText = ShownText(shown);
     ++compared;
