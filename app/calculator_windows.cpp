@@ -46,6 +46,15 @@ ui::CalculatorWindow* createCalculatorWindow(const QString& className) {
   return entry != nullptr ? Create(*entry) : nullptr;
 }
 
+std::unique_ptr<QWidget> calculatorFormAlone(const QString& className) {
+  const CalculatorEntry* entry = FindCalculator(className.toStdString());
+  const WindowMaker* part = entry != nullptr ? MakerOf(*entry) : nullptr;
+  if (part == nullptr) return nullptr;
+  auto form = std::make_unique<QWidget>();
+  part->layOutForm(form.get());
+  return form;
+}
+
 QStringList calculatorWindowNames() {
   QStringList names;
   for (const CalculatorEntry& entry : Calculators()) names << QString::fromUtf8(entry.className);

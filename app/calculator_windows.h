@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <memory>
 #include <typeindex>
 
 #include "calc/common/ui/calculator_window.h"
@@ -25,6 +27,11 @@ template <class Calculator>
 ui::CalculatorWindowOf<Calculator>* createCalculatorWindow() {
   return dynamic_cast<ui::CalculatorWindowOf<Calculator>*>(createCalculatorWindow(std::type_index(typeid(Calculator))));
 }
+
+// The Designer form of the calculator registered under `className` laid out
+// alone on a bare widget, without the calculator: the form's own texts.
+// nullptr when none is registered.
+std::unique_ptr<QWidget> calculatorFormAlone(const QString& className);
 
 // The class names of every calculator of the list, in its order.
 QStringList calculatorWindowNames();

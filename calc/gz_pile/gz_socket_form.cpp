@@ -35,6 +35,7 @@ CalculatorConfig GzSocketForm::Config(std::string className, std::vector<std::st
 
 GzSocketForm::GzSocketForm(CalculatorConfig config)
     : CalculatorForm(std::move(config)), SectionGroupMembers(*this, sectionConfig(*this)) {
+  section.setDepthField(cbe_hr);
   showAsResults({&edt_ddeq, &edt_sjbeq, &edt_kesair, &edt_ra, &edt_rc});
 
   cbe_hr.onChange = [this] { cbe_hrChange(); };
@@ -48,7 +49,6 @@ GzSocketForm::GzSocketForm(CalculatorConfig config)
 
 SectionGroupConfig GzSocketForm::sectionConfig(GzSocketForm& f) {
   SectionGroupConfig c;
-  c.depth = &f.socket.cbe_hr;
   c.reset = [&f] { f.resetOutputs({&f.edt_ddeq, &f.edt_sjbeq, &f.edt_kesair, &f.edt_ra, &f.edt_rc}); };
   c.typeChanged = [&f](int item) { f.sectionTypeChanged(item); };
   return c;

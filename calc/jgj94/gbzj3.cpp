@@ -279,11 +279,6 @@ void TZKW_FRM_GBZJ3::cbb_qiangduquzhi_czljsChange() {
 void TZKW_FRM_GBZJ3::cbb_qianyanshengduChange() { resetLayerResults(); }
 void TZKW_FRM_GBZJ3::cbb_qianyanshengdu_czljsChange() { resetLayerResults(); }
 
-void TZKW_FRM_GBZJ3::SetLayerColumnsVisible(int show) {
-  if (show != 0 && show != 1) return;
-  rocks.setAllColumnsVisible(show == 1);
-}
-
 // ---- The calculation ----
 
 namespace {

@@ -110,7 +110,6 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, public SectionGroupMembers, privat
   void cbb_qiangduquzhi_czljsChange();
   void cbb_qianyanshengduChange();
   void cbb_qianyanshengdu_czljsChange();
-  void SetLayerColumnsVisible(int show);
 
   // 1 after a calculation of a non-circular pile, 0 after a circular one.
   int beyondCodeFlag = 0;

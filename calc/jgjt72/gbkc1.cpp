@@ -195,10 +195,6 @@ void TZKW_FRM_GBKC1::cbe_duanzhuxishuChange() {
   cbe_duanzhuxishu.setFontColor(colors::Black);
 }
 
-void TZKW_FRM_GBKC1::SetLayerColumnsVisible(bool show) {
-  for (int c = 0; c < col::kHardness; ++c) StringGrid_KC1.setColumnVisible(c, show);
-}
-
 // ---- The calculation ----
 
 namespace {

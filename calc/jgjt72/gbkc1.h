@@ -83,7 +83,6 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, public SectionGroupMembers, privat
   void lb_chazhiyijuDblClick();
   void ckb_duanzhuxishuChange();
   void cbe_duanzhuxishuChange();
-  void SetLayerColumnsVisible(bool show);
 
   int layerCount() const { return rocks.layerCount(); }
   CoefficientSource source() const { return static_cast<CoefficientSource>(cbb_chezhuduanzhuquzhi.itemIndex()); }

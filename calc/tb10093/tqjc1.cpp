@@ -36,6 +36,7 @@ const char* FormulaCaption(Installation method) {
 
 
 TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()), SectionGroupMembers(*this, sectionConfig(*this)) {
+  section.setDepthField(cbe_hr);
   showAsResults({&edt_ra, &edt_Pr, &edt_percent});
   cbe_hr.onChange = [this] { cbe_hrChange(); };
   cbb_czgy.onChange = [this] { cbb_czgyChange(); };
@@ -45,7 +46,6 @@ TZKW_FRM_TQJC1::TZKW_FRM_TQJC1() : CalculatorForm(Config()), SectionGroupMembers
 
 SectionGroupConfig TZKW_FRM_TQJC1::sectionConfig(TZKW_FRM_TQJC1& f) {
   SectionGroupConfig c;
-  c.depth = &f.cbe_hr;
   c.reset = [&f] { f.resetResults(); };
   c.typeChanged = [&f](int) { f.resetResults(); };
   return c;

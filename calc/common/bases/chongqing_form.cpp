@@ -9,6 +9,7 @@ namespace vk {
 ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts,
                                          std::string codeLabel, std::string clauseLabel)
     : CalculatorForm(std::move(config)), SectionGroupMembers(*this, sectionConfig(*this)), codeTexts_(codeTexts) {
+  section.setDepthField(cbe_hr);
   for (const PilingProcess& p : socket.processes()) processItems_.push_back(p.item);
   lb_guifan.setText(std::move(codeLabel));
   lb_tiaowen.setText(std::move(clauseLabel));
@@ -28,7 +29,6 @@ SectionGroupConfig ChongqingSocketForm::sectionConfig(ChongqingSocketForm& f) {
   SectionGroupConfig c;
   c.captionGap = 6;
   c.secondItems = HundredSteps(1000, 2000);
-  c.depth = &f.socket.cbe_hr;
   c.reset = [&f] {
     f.sectionChanged();
     f.resetResults({&f.edt_kesair, &f.edt_ra, &f.edt_rc});

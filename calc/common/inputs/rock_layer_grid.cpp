@@ -197,10 +197,6 @@ void RockLayerGrid::applyColumns(const ColumnShows& shows) {
   }
 }
 
-void RockLayerGrid::setAllColumnsVisible(bool visible) {
-  for (int c = 0; c < grid.columnCount(); ++c) grid.setColumnVisible(c, visible);
-}
-
 void RockLayerGrid::clearDerived() {
   const int n = layerCount();
   if (grid.rowCount() < n) grid.setRowCount(n);

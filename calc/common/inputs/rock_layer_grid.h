@@ -147,7 +147,6 @@ class RockLayerGrid {
   void choiceChanged() { applyColumns(GridChange::Choice); }
   void applyColumns(GridChange change);
   void applyColumns(const ColumnShows& shows);
-  void setAllColumnsVisible(bool visible);
 
   // Before a calculation: one row per layer exists and the derived columns of
   // the layer rows are empty.

@@ -64,7 +64,7 @@ void SectionGroup::showSizes(int i) {
   else if (i == 1 || config_.refillCircleList)
     cbe_tyzd.setItems(HundredSteps(100, 1200));
   cbe_tyzd.setText(i == 0 ? "0" : rectangle ? "1000" : "500");
-  if (ComboEdit* depth = config_.depth) {
+  if (ComboEdit* depth = depth_) {
     depth->setItems(SocketDepthItems(rectangle ? 'b' : 'd'));
     depth->setText(depth->items().front());
   }

@@ -7,7 +7,8 @@
 // The group owns its controls and registers them in the window's form under
 // their window names; the window gives the combo's name, the captions' gap,
 // the second field's first list, what a change of the group resets and what
-// the window does besides when the section type changes. Choosing a type
+// the window does besides when the section type changes, and its socket
+// depth field, if it has one, once that field is made. Choosing a type
 // relabels both fields, enables the second for an ellipse or a rectangle and
 // gives it the list and value of the section (and the socket depth field, if
 // the window has one, the list of the section's base side). Each size change
@@ -42,9 +43,6 @@ struct SectionGroupConfig {
   // Choosing a circle gives the second field the ellipse's list again;
   // otherwise it keeps the list it last had.
   bool refillCircleList = true;
-  // The socket depth field, if the window has one: its list follows the
-  // section's base side (d, or b for a rectangle), its first item chosen.
-  ComboEdit* depth = nullptr;
   // The window's input change reset, run by each size change before the check.
   std::function<void()> reset;
   // What the window does after the group has shown a chosen type (0 circle,
@@ -64,9 +62,18 @@ class SectionGroup {
   static std::string LongSideCaption(int gap);
   static std::string ShortSideCaption(int gap);
 
+  // The window's socket depth field, if it has one: its list follows the
+  // section's base side (d, or b for a rectangle), its first item chosen. The
+  // group is made before the window's own members and the groups they are
+  // part of, so the window gives the field in its constructor's body, once
+  // the field exists; until then (and in a window without one) a type change
+  // leaves the depth alone.
+  void setDepthField(ComboEdit& depth) { depth_ = &depth; }
+
  private:
   CalculatorForm& form_;
   SectionGroupConfig config_;
+  ComboEdit* depth_ = nullptr;
 
  public:
   Label lb_jmlx;
@@ -108,9 +115,14 @@ class SectionGroup {
 // window whose type combo is "cbb_jmlx"). A calculator derives from it right
 // after CalculatorForm, which must be made first, and gives it its
 // configuration from a static function, as nothing of the window itself is
-// made yet:
+// made yet (its lambdas may keep the window, to call it later, but nothing in
+// it may point into a member); a socket depth field comes in the
+// constructor's body:
 //   class TZKW_FRM_… : public CalculatorForm, public SectionGroupMembers { … };
-//   TZKW_FRM_…::TZKW_FRM_…() : CalculatorForm(Config()), SectionGroupMembers(*this, sectionConfig(*this)) { … }
+//   TZKW_FRM_…::TZKW_FRM_…() : CalculatorForm(Config()), SectionGroupMembers(*this, sectionConfig(*this)) {
+//     section.setDepthField(cbe_hr);
+//     …
+//   }
 class SectionGroupMembers {
  public:
   SectionGroup section;

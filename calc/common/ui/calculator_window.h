@@ -56,8 +56,6 @@ class CalculatorWindow : public QWidget {
   // a CJK monospace font whose ideographs are exactly two Latin columns wide.
   static QString sheetFontFamily();
 
-  // The size the form was laid out for.
-  QSize formSize() const { return fit_ ? fit_->formSize() : QSize(); }
   // Fits the window to the available area of the screen it is on (ScreenFit).
   // Runs when the window is made, when it is shown and whenever it moves to
   // another screen.

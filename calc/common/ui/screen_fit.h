@@ -35,7 +35,6 @@ class ScreenFit final : public QObject {
   // `window`'s present size is the size its form was laid out for.
   ScreenFit(QWidget* window, Background background);
 
-  QSize formSize() const { return formSize_; }
   // Fits the window to the available area of the screen it is on. Runs on
   // its own when the window shows, moves or changes screen; call it when the
   // window is about to show on a screen of its own choosing.

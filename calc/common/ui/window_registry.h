@@ -20,6 +20,10 @@ namespace vk::ui {
 struct WindowMaker {
   std::type_index calculator;
   std::function<CalculatorWindow*()> create;
+  // Lays the Designer form out alone on a bare widget, without the
+  // calculator: what the form itself says (the tests compare its texts with
+  // the window's).
+  std::function<void(QWidget*)> layOutForm;
 };
 
 // Every window registered so far, in the order the program's files were
@@ -34,7 +38,8 @@ inline std::vector<WindowMaker>& WindowMakers() {
 // its gradient from `gradientTop` (the provincial codes' blue is darker).
 template <class C, class F>
 bool RegisterWindow(QRgb gradientTop = CalculatorWindow::kNationalBlue) {
-  WindowMakers().push_back({typeid(C), [gradientTop] { return MakeCalculatorWindow<C, F>(gradientTop); }});
+  WindowMakers().push_back({typeid(C), [gradientTop] { return MakeCalculatorWindow<C, F>(gradientTop); },
+                            [](QWidget* w) { F().setupUi(w); }});
   return true;
 }
 

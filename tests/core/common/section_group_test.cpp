@@ -26,7 +26,9 @@ struct SectionWindow : vk::CalculatorForm {
           c.hasOptimisation = false;
           return c;
         }()),
-        config(std::move(base)) {}
+        config(std::move(base)) {
+    section.setDepthField(cbe_hr);
+  }
 
   int resets = 0;
   std::vector<int> typesShown;
@@ -35,7 +37,6 @@ struct SectionWindow : vk::CalculatorForm {
   vk::SectionGroupConfig config;
   vk::SectionGroup section{*this, [this] {
                              vk::SectionGroupConfig c = config;
-                             c.depth = &cbe_hr;
                              c.reset = [this] { ++resets; };
                              c.typeChanged = [this](int item) { typesShown.push_back(item); };
                              return c;
