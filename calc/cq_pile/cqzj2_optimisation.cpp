@@ -87,16 +87,16 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
   };
   static const ResultColumns<Calc> columns(std::tuple_cat(PileColumns<Calc>(false), std::tuple{
       PageColumn{.id = kQgn, .shown = shown("Qgn(kN)", 70),
-                 .file = FileCell::At(11, 7, kRight, 3, "下拉荷载  ", " Qgn(kN)  ")}
+                 .file = FileCell::At(11, sheet::kWideNumberCell, "下拉荷载  ", " Qgn(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); }),
       PageColumn{.id = kNk, .shown = shown("[Nk](kN)", 80),
-                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(12, 7, kRight, 3, "荷载限值  ", "[Nk](kN)  ")}
+                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(12, sheet::kWideNumberCell, "荷载限值  ", "[Nk](kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); }),
       PageColumn{.id = kNkPercent, .shown = shown("[Nk]/Ra", 70),
-                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(13, 7, kRight, 3, "荷载比率  ", " [Nk]/Ra  ")}
+                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(13, sheet::kWideNumberCell, "荷载比率  ", " [Nk]/Ra  ")}
           .writes([](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); }),
       PageColumn{.id = kN, .shown = shown("[N](kN)", 70),
-                 .sort = Sorting::By("[N]"), .file = FileCell::At(14, 7, kRight, 3, "荷载限值  ", " [N](kN)  ")}
+                 .sort = Sorting::By("[N]"), .file = FileCell::At(14, sheet::kWideNumberCell, "荷载限值  ", " [N](kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); }),
       PageColumn{.id = kNPercent, .shown = shown("[N]/Rc", 70),
                  .sort = Sorting::ByPercent("[N]/Rc"), .file = FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")}

@@ -135,7 +135,7 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
   using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   using FF = FileField;
-  constexpr auto kRight = FieldAlign::Right, kCentre = FieldAlign::Centre;
+  constexpr auto kRight = FieldAlign::Right;
   // qpa, or frk with the integrity and ψr, by the row's mode; "-" for what the mode lacks.
   static const FF strengths = FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
     const std::string_view m = CellOf(cells, kModeCol);
@@ -153,9 +153,9 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
   });
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(0, sheet::kWordCell, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(1, sheet::kWordCell, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
@@ -190,10 +190,10 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
             return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.psi, 7, 4);
           }),
       PageColumn{.id = kQpaCol, .shown = ResultColumn::Plain("qpa(kPa)", true),
-                 .file = FileCell::At(5, 7, kRight, 3, "桩端阻力  ", "qpa(kPa)  ")}
+                 .file = FileCell::At(5, sheet::kWideNumberCell, "桩端阻力  ", "qpa(kPa)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); }),
       PageColumn{.id = kModeCol, .shown = ResultColumn::Plain("强度类别", true),
-                 .file = FileCell::At(3, 8, kCentre, 2, "岩石强度  ", "类    别  ")}
+                 .file = FileCell::At(3, sheet::kWordCell, "岩石强度  ", "类    别  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); }),
       PageColumn{.id = kRemark, .shown = {"备注", 70, 120, true, {}}}});
   return columns;

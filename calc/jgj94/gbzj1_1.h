@@ -69,6 +69,7 @@ class TZKW_FRM_GBZJ1_1 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW
   static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
+  class Sheet;  // the sheets of one pile
   double pilePerimeter() const;
   // Reads the inputs and the soil pages and computes, step by step; writes
   // nothing. A refused calculation keeps the values found before the refusal.

@@ -70,6 +70,7 @@ class TZKW_FRM_GBZJ2 : public Jgj94SocketForm, private DeclaredColumnsRun<TZKW_F
   static PileLines sheetLines(const Values& v, int pileNumber, const std::string& blockRule);
 
  private:
+  class Sheet;  // the sheets of one pile
   void resetShareLabels(const char* tipCaption);
   // Reads the inputs and computes, step by step; writes nothing.
   Calculated<Values> calculate() const;

@@ -73,7 +73,7 @@ class PileSheet {
  private:
   // A table's rows, one a layer, each from its grid row and its strength range.
   template <class FieldsOf>
-  std::vector<std::string> layerRows(sheet::TableShape shape, FieldsOf fieldsOf) const {
+  std::vector<sheet::TableLine> layerRows(sheet::TableShape shape, FieldsOf fieldsOf) const {
     return sheet::LayerRows(rows_.size(), shape, [&](std::size_t r) {
       return fieldsOf(rows_[r], std::string_view(v_.layers[r].range));
     });
@@ -122,15 +122,16 @@ std::vector<std::string> PileSheet::typedLayers() const {
                                                 return std::vector<Field>{LayerNumber(row), Length(row, 4),
                                                                           Strength(row, 2)};
                                               })}});
+  // The strength range's field ends a column before its heading.
   if (v_.source == CoefficientSource::Automatic)
     return sheet::LayerTable(
         sheet::kBlockTable,
-        {{{"      岩  嵌岩长度 岩石风化 岩体完整 岩石强度",
+        {sheet::LooseHeadings({{"      岩  嵌岩长度 岩石风化 岩体完整 岩石强度",
            grade ? "      层   hri(m)  程    度 程    度 frk(MPa)" : "      层   hri(m)  程    度 性 指 数 frk(MPa)"},
           layerRows(sheet::kBlockTable, [grade](const Row& row, std::string_view range) {
             return std::vector<Field>{LayerNumber(row), Length(row, 3), Word(Cell(row, col::kWeathering), 1),
                                       grade ? Word(Cell(row, col::kGrade), 1) : Integrity(row, 3), Range(range, 0)};
-          })}});
+          })})});
   if (v_.basis == Basis::Strength)
     return sheet::LayerTable(sheet::kBlockTable,
                              {{{"      岩  嵌岩长度 岩石强度 指定侧阻 指定端阻",
@@ -149,13 +150,14 @@ std::vector<std::string> PileSheet::typedLayers() const {
                     return std::vector<Field>{LayerNumber(row), Length(row, 4), Word(Cell(row, col::kWeathering), 2),
                                               grade ? Word(Cell(row, col::kGrade), 0) : Integrity(row, 2)};
                   })},
-       {{"          岩  岩石强度  指定侧阻  指定端阻", "          层  frk(MPa)  qsir(kPa) qpr(kPa)"},
+       // The headings stand a column right of the fields.
+       sheet::LooseHeadings({{"          岩  岩石强度  指定侧阻  指定端阻", "          层  frk(MPa)  qsir(kPa) qpr(kPa)"},
         layerRows(kFourColumns,
                   [](const Row& row, std::string_view range) {
                     return std::vector<Field>{LayerNumber(row), Range(range, 2), Typed(row, col::kTypedQsir, 2),
                                               Typed(row, col::kTypedQpr, 0)};
                   }),
-        sheet::RowRules::AfterEach}});
+        sheet::RowRules::AfterEach})});
 }
 
 std::vector<std::string> PileSheet::inputs() const {
@@ -187,7 +189,8 @@ std::vector<std::string> PileSheet::layerResistances() const {
   const bool byStrength = v_.basis == Basis::Strength;
   return sheet::LayerTable(
       sheet::kBlockTable,
-      {{{"      岩  嵌岩长度 岩石强度 插值侧阻 插值端阻", "      层   hri(m)  frk(MPa) qsir(kPa)qpr(kPa)"},
+      // Under a strength range the rows end a column before the headings.
+      {sheet::LooseHeadings({{"      岩  嵌岩长度 岩石强度 插值侧阻 插值端阻", "      层   hri(m)  frk(MPa) qsir(kPa)qpr(kPa)"},
         layerRows(sheet::kBlockTable,
                   [typedOnly, byStrength](const Row& row, std::string_view range) {
                     if (typedOnly)
@@ -196,7 +199,7 @@ std::vector<std::string> PileSheet::layerResistances() const {
                     return std::vector<Field>{LayerNumber(row), Length(row, 3),
                                               byStrength ? Strength(row, 3) : Range(range, 1),
                                               Derived(row, col::kQsirDerived, 1), Derived(row, col::kQprDerived, 0)};
-                  })},
+                  })}),
        {{"      岩  计算侧阻 计算端阻 总 阻 力 端 阻 力", "      层  qsir(kPa)qpr(kPa)  Qrk(kN)  Qpr(kN)"},
         layerRows(sheet::kBlockTable,
                   [](const Row& row, std::string_view) {

@@ -132,9 +132,10 @@ std::vector<std::string> PileSheet::rockInputs() const {
             return std::vector<Field>{LayerNumber(l.number), Number(l.hi, 3), Word(l.weathering, 1),
                                       grade_ ? Word(l.grade, 1) : Number(l.kv, 3), Number(l.frk, 2)};
           })}});
+  // The index's row stands two columns further on than the headings.
   return sheet::LayerTable(
       kIntegrityTable,
-      {{{"          岩  嵌岩厚度 岩石风化 岩体完整",
+      {sheet::LooseHeadings({{"          岩  嵌岩厚度 岩石风化 岩体完整",
          grade_ ? "          层    hi(m)  程    度 程    度" : "          层    hi(m)  程    度 性 指 数"},
         LayerRows(n, kIntegrityTable,
                   [&](std::size_t i) {
@@ -144,7 +145,7 @@ std::vector<std::string> PileSheet::rockInputs() const {
                                                        Word(l.grade, 0)}
                                   : std::vector<Field>{LayerNumber(l.number), Number(l.hi, 3), Word(l.weathering, 3),
                                                        Word(l.kv, 0)};
-                  })},
+                  })}),
        {{"          岩  岩石强度 指定端阻 指定侧阻", "          层  frk(MPa) 系数 c1  系数 c2 "},
         LayerRows(n, kIntegrityTable,
                   [&](std::size_t i) {
@@ -230,14 +231,15 @@ std::vector<std::string> PileSheet::soilResistances() const {
                                               Number(FormatFixed(bottomFrk, 9, 2), 3),
                                               Number(FormatFixed(r_.zetaS, 9, 2), 2)};
                   })},
-       {{"      土   ∑Rsik  侧阻比例 层侧阻力 侧阻比例", "      层    (kN)  ∑Rsik/Ra Rsik(kN)  Rsik/Ra"},
+       // Set for a font that draws ∑ one column wide.
+       sheet::LooseHeadings({{"      土   ∑Rsik  侧阻比例 层侧阻力 侧阻比例", "      层    (kN)  ∑Rsik/Ra Rsik(kN)  Rsik/Ra"},
         LayerRows(r_.soil.size(), sheet::kBlockTable, [&](std::size_t j) {
           const HighwaySoilResult& s = r_.soil[j];
           return std::vector<Field>{LayerNumber(in_.soil[j].number), Wide(FormatFixed(s.sumRsik, 9, 2), 1),
                                     sheet::LayerShare(PercentOf(s.sumRsik, r_.ra), 2),
                                     Wide(FormatFixed(s.rsik, 9, 2), 1),
                                     sheet::LayerShare(PercentOf(s.rsik, r_.ra), 1)};
-        })}});
+        })})});
 }
 
 std::vector<std::string> PileSheet::capacity() const {

@@ -35,7 +35,6 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
   using Calc = LayeredRockForm;
   using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
-  constexpr auto kCentre = FieldAlign::Centre;
   static constexpr auto top = [](const Calc& f) -> const LayerValues& { return f.values().layers.front(); };
   ResultColumn weathering = ResultColumn::Plain("风化程度", true);
   weathering.hidden = !t.weatheringShown;
@@ -45,7 +44,7 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
       // it does, before any cell, in the order the cells are read (any
       // other number reads back).
       PageColumn{.id = res::kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, 8, kCentre, 2, "基    桩  ", "编    号  ")}
+                 .file = FileCell::Number(0, sheet::kWordCell, "基    桩  ", "编    号  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.values();
             for (double x : {v.capacity, v.tip, top(f).sum, top(f).c1, top(f).c2})
@@ -54,7 +53,7 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
           }),
       // The modes every row was computed in, which no range row varies.
       PageColumn{.id = res::kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, 8, kCentre, 2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(1, sheet::kWordCell, "桩身截面  ", "类    型  ")}
           .writes([](const Calc& f, const Combination& c) {
             return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
           })

@@ -30,12 +30,12 @@ Field LayerNumber(const std::string& number, int gap) { return {number, 2, kRigh
 std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& calculation) {
   const TypedLayers& typed = *calculation.inputs.layers;
   const SoilDowndragPage::ReadInputs& read = calculation.inputs.read;
-  std::vector<std::string> rows;
+  std::vector<sheet::TableLine> rows;
   for (int i = 0; i < calculation.layerCount; ++i)
     rows.push_back(sheet::TableRow(kDowndragInputTable, {LayerNumber(typed.cell(i, Downdrag::kTypedNumber), 2),
                                                          {typed.cell(i, Downdrag::kTypedBottom), 8, kRight, 2},
-                                                         {typed.cell(i, Downdrag::kTypedGamma), 7, kRight, 3},
-                                                         {typed.cell(i, Downdrag::kTypedXi), 6, kRight, 4},
+                                                         sheet::kWideNumberCell(typed.cell(i, Downdrag::kTypedGamma)),
+                                                         sheet::kNumberCell(typed.cell(i, Downdrag::kTypedXi)),
                                                          {typed.cell(i, Downdrag::kTypedQsik), 7, kRight, 1}}));
   std::vector<std::string> lines;
   sheet::Add(lines, {
@@ -44,16 +44,17 @@ std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& cal
       Value("      地面标高Eg:", FormatFixed(read.ground, 10, 3), "m"),
       Value("      桩顶标高Ep:", FormatFixed(read.pileTop, 10, 3), "m"),
       Value("      考虑负摩阻力土层数m:", typed.layerCount),
-      sheet::LayerTable(kDowndragInputTable, {{{"      土  层底标高  土体重度  负摩阻力  土层侧阻",
+      // Set for a font that draws γ one column wide.
+      sheet::LayerTable(kDowndragInputTable, {sheet::LooseHeadings({{"      土  层底标高  土体重度  负摩阻力  土层侧阻",
                                                 "      层    Ei(m)  γi(kN/m3) 系数ξni  qsik(kPa)"},
-                                               rows}}),
+                                               rows})}),
   });
   return lines;
 }
 
 std::vector<std::string> SideInputs(const SoilSidePage::Calculation& calculation) {
   const TypedLayers& typed = *calculation.typed;
-  std::vector<std::string> rows;
+  std::vector<sheet::TableLine> rows;
   for (int i = 0; i < calculation.layerCount; ++i)
     rows.push_back(sheet::TableRow(kSideInputTable, {LayerNumber(typed.cell(i, Side::kTypedNumber), 2),
                                                      {typed.cell(i, Side::kTypedThickness), 7, kRight, 2},
@@ -69,7 +70,7 @@ std::vector<std::string> SideInputs(const SoilSidePage::Calculation& calculation
 
 std::vector<std::string> SideResistance(const SoilSidePage::Calculation& calculation, double qsk) {
   const TypedLayers& typed = *calculation.typed;
-  std::vector<std::string> typedRows, resultRows;
+  std::vector<sheet::TableLine> typedRows, resultRows;
   for (int i = 0; i < calculation.layerCount; ++i) {
     const SoilSidePage::ShownLayer shown = SoilSidePage::Shown(calculation, i);
     const std::string& number = typed.cell(i, Side::kTypedNumber);
@@ -138,7 +139,8 @@ std::vector<std::string> DowndragTables(const SoilDowndragPage::Calculation& cal
                                                                              {cell(table.second), 7, kRight, 6},
                                                                              {cell(table.third), 7, kRight, 1}}));
     }
-    bands.push_back(std::move(band));
+    // Set for a font that draws σ, △ and ∑ one column wide, some wider than their fields.
+    bands.push_back(sheet::LooseHeadings(std::move(band)));
   }
   return sheet::LayerTable(kDowndragTable, bands);
 }

@@ -71,6 +71,16 @@ struct FileCell {
                          std::string heading2) {
     return {place, FileField::Number(width, align, gap), std::move(heading1), std::move(heading2)};
   }
+  // The same three in one of the named cell shapes (sheet::kNumberCell, sheet::kWordCell, …).
+  static FileCell At(int place, sheet::FieldShape shape, std::string heading1, std::string heading2) {
+    return At(place, shape.width, shape.align, shape.gap, std::move(heading1), std::move(heading2));
+  }
+  static FileCell Loose(int place, sheet::FieldShape shape, std::string heading1, std::string heading2) {
+    return Loose(place, shape.width, shape.align, shape.gap, std::move(heading1), std::move(heading2));
+  }
+  static FileCell Number(int place, sheet::FieldShape shape, std::string heading1, std::string heading2) {
+    return Number(place, shape.width, shape.align, shape.gap, std::move(heading1), std::move(heading2));
+  }
   // A field written from several cells of the row (the section's sizes).
   static FileCell Custom(int place, FileField field, std::string heading1, std::string heading2) {
     return {place, std::move(field), std::move(heading1), std::move(heading2)};

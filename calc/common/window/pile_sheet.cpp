@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
@@ -83,16 +84,117 @@ std::vector<std::string> BlockHead(std::string_view pile, SectionType entered, s
 
 std::string TableRule(TableShape shape) { return Spaces(shape.indent) + Rule(shape.width); }
 
-std::string TableRow(TableShape shape, std::initializer_list<Field> fields) { return Row(fields, shape.indent); }
+namespace {
+
+template <class Fields>
+TableLine LineOf(const Fields& fields, int lead) {
+  TableLine line{Row(fields, lead), lead, {}};
+  line.fields.reserve(fields.size());
+  for (const Field& f : fields) line.fields.push_back({f.width, f.align, f.gap});
+  return line;
+}
+
+// A character of a heading line and the columns it takes in the sheet's font.
+struct Glyph {
+  std::string_view text;
+  int from = 0, to = 0;
+  bool blank() const { return text == " "; }
+};
+
+std::vector<Glyph> Glyphs(std::string_view line) {
+  std::vector<Glyph> glyphs;
+  int at = 0;
+  for (std::size_t pos = 0; pos < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[pos]);
+    const std::size_t bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::string_view c = line.substr(pos, bytes);
+    const int width = LabelWidth(c);
+    glyphs.push_back({c, at, at + width});
+    at += width;
+    pos += c.size();
+  }
+  return glyphs;
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// Each heading line of `band` against each row of another set of fields than the row before.
+void CheckHeadings(const TableBand& band) {
+  if (band.headings.empty() || !band.headingsFit) return;
+  const std::string table = Trimmed(band.headings.front());
+  const TableLine* checked = nullptr;
+  for (const TableLine& row : band.rows) {
+    if (checked != nullptr && checked->lead == row.lead && checked->fields.size() == row.fields.size() &&
+        std::equal(row.fields.begin(), row.fields.end(), checked->fields.begin(),
+                   [](const FieldShape& a, const FieldShape& b) { return a.width == b.width && a.gap == b.gap; }))
+      continue;
+    for (const std::string& heading : band.headings) CheckHeading(table, heading, row);
+    checked = &row;
+  }
+}
+
+}  // namespace
+
+TableBand LooseHeadings(TableBand band) {
+  band.headingsFit = false;
+  return band;
+}
+
+TableLine operator+(TableLine row, std::string_view more) {
+  row.text += more;
+  return row;
+}
+
+TableLine TableRow(TableShape shape, std::initializer_list<Field> fields) { return LineOf(fields, shape.indent); }
+TableLine TableRow(TableShape shape, const std::vector<Field>& fields) { return LineOf(fields, shape.indent); }
+
+void CheckHeading(std::string_view table, std::string_view heading, const TableLine& row) {
+  const std::vector<Glyph> glyphs = Glyphs(heading);
+  std::size_t g = 0;
+  for (; g < glyphs.size() && glyphs[g].from < row.lead; ++g)
+    if (!glyphs[g].blank() || glyphs[g].to > row.lead)
+      throw std::logic_error("sheet table \"" + std::string(table) + "\": the heading line \"" + std::string(heading) +
+                             "\" does not start with the table's " + std::to_string(row.lead) + " blanks");
+  const int end = glyphs.empty() ? 0 : glyphs.back().to;
+  int from = row.lead;
+  for (std::size_t k = 0; k < row.fields.size(); ++k) {
+    const FieldShape& field = row.fields[k];
+    const int to = from + field.width + field.gap;
+    const std::size_t first = g;
+    while (g < glyphs.size() && glyphs[g].from < to) ++g;
+    const bool last = k + 1 == row.fields.size();
+    // The column's last character doesn't reach past its edge; the line
+    // ends after the last field, the blanks after it being the row's alone.
+    const bool across = g > first && glyphs[g - 1].to > to;
+    if (across || (last && (end < from + field.width || end > to))) {
+      // The column's words, the last of them whole where it runs on.
+      std::size_t stop = g;
+      while (stop < glyphs.size() && (last || (stop > first && !glyphs[stop - 1].blank() && !glyphs[stop].blank())))
+        ++stop;
+      std::string piece;
+      for (std::size_t i = first; i < stop; ++i) piece += glyphs[i].text;
+      throw std::logic_error("sheet table \"" + std::string(table) + "\": the heading \"" + Trimmed(piece) +
+                             "\" of column " + std::to_string(k + 1) + " is not set in its " + std::to_string(to - from) +
+                             " columns (a field of " + std::to_string(field.width) + " and " +
+                             std::to_string(field.gap) + " blanks) in \"" + std::string(heading) + "\"");
+    }
+    from = to;
+  }
+}
 
 std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBand>& bands) {
   const std::string rule = TableRule(shape);
   std::vector<std::string> lines{rule};
   for (const TableBand& band : bands) {
+    CheckHeadings(band);
     lines.insert(lines.end(), band.headings.begin(), band.headings.end());
     lines.push_back(rule);
-    for (const std::string& row : band.rows) {
-      lines.push_back(row);
+    for (const TableLine& row : band.rows) {
+      lines.push_back(row.text);
       if (band.rules == RowRules::AfterEach) lines.push_back(rule);
     }
     if (band.rules == RowRules::AfterLast) lines.push_back(rule);
@@ -102,26 +204,22 @@ std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBan
 
 namespace {
 
-constexpr int kSummaryCell = 8;
-constexpr int kSummaryGap = 2;
-
-std::string SummaryCells(std::vector<Field> fields, std::initializer_list<std::string_view> cells) {
-  for (std::string_view cell : cells)
-    fields.push_back({std::string(cell), kSummaryCell, FieldAlign::Centre, kSummaryGap});
+TableLine SummaryCells(std::vector<Field> fields, std::initializer_list<std::string_view> cells) {
+  for (std::string_view cell : cells) fields.push_back(kWordCell(std::string(cell)));
   // One blank after the last cell: the row ends with the rule.
-  if (!fields.empty()) fields.back().gap = 1;
-  return Row(fields, kIndentWidth);
+  if (!fields.empty()) fields.back().gap = kLastWordCell.gap;
+  return LineOf(fields, kIndentWidth);
 }
 
 }  // namespace
 
-std::string SummaryRow(std::initializer_list<std::string_view> cells) { return SummaryCells({}, cells); }
+TableLine SummaryRow(std::initializer_list<std::string_view> cells) { return SummaryCells({}, cells); }
 
-std::string SummaryPileRow(std::string_view pile, std::initializer_list<std::string_view> cells) {
+TableLine SummaryPileRow(std::string_view pile, std::initializer_list<std::string_view> cells) {
   // Two blanks, then the pile number set left in the rest of its cell.
   constexpr int kPileLead = 2;
   return SummaryCells({{"", 0, FieldAlign::AsIs, kPileLead},
-                       {std::string(pile), kSummaryCell - kPileLead, FieldAlign::Left, kSummaryGap}},
+                       {std::string(pile), kWordCell.width - kPileLead, FieldAlign::Left, kWordCell.gap}},
                       cells);
 }
 

@@ -32,7 +32,9 @@
 //
 // A table's rows are `Field` lists (text, width, align, blanks after) set
 // after the table's indent; name a column that several rows share with a
-// small function that returns its `Field`.
+// small function that returns its `Field`. Its heading lines are written as
+// the sheet prints them, and the table refuses one that does not stand over
+// its rows' fields (CheckHeading).
 //
 // Lines of different kinds go into one block with `Add`:
 //   Add(b, {Title(), PileNumber(pile), "2.输入数据", SectionSize(type, d, c)});
@@ -122,14 +124,25 @@ struct TableShape {
 // the blanks between them after the indent.
 inline constexpr TableShape kBlockTable{};
 std::string TableRule(TableShape shape);
+// A row of a table as written, and where its fields stand: the blanks before
+// the first, then each field's shape. The table holds its headings against
+// these, so that a heading line set by hand can't drift off its columns.
+struct TableLine {
+  std::string text;
+  int lead = 0;
+  std::vector<FieldShape> fields;
+};
+// `row` with `more` written after its last field (the blank a row ends with).
+TableLine operator+(TableLine row, std::string_view more);
 // A row of a table: the fields after the table's indent.
-std::string TableRow(TableShape shape, std::initializer_list<Field> fields);
+TableLine TableRow(TableShape shape, std::initializer_list<Field> fields);
+TableLine TableRow(TableShape shape, const std::vector<Field>& fields);
 // A table's rows, one a layer: the fields `fieldsOf(r)` of layer r after the
 // table's indent, for r from 0 to `layers` (an int or a size).
 template <class Count, class FieldsOf>
-std::vector<std::string> LayerRows(Count layers, TableShape shape, FieldsOf fieldsOf) {
-  std::vector<std::string> rows;
-  for (Count r = 0; r < layers; ++r) rows.push_back(Row(fieldsOf(r), shape.indent));
+std::vector<TableLine> LayerRows(Count layers, TableShape shape, FieldsOf fieldsOf) {
+  std::vector<TableLine> rows;
+  for (Count r = 0; r < layers; ++r) rows.push_back(TableRow(shape, fieldsOf(r)));
   return rows;
 }
 // The columns of the layer tables, in the cells of 8 with one blank between
@@ -150,12 +163,28 @@ enum class RowRules { AfterLast, AfterEach };
 // A band of a table: its heading lines and its rows.
 struct TableBand {
   std::vector<std::string> headings;
-  std::vector<std::string> rows;
+  std::vector<TableLine> rows;
   RowRules rules = RowRules::AfterLast;
+  // false: headings this sheet has always printed off its fields (a column
+  // or two over, or set for a font that draws σ, γ, △ and ∑ one column
+  // wide), which stay as they are and are not checked.
+  bool headingsFit = true;
 };
+// `band` with its headings left as they stand, unchecked.
+TableBand LooseHeadings(TableBand band);
 // A rule, then each band as its headings, a rule, its rows and the rules its
 // `rules` asks for; a band after another opens under the other's last rule.
+// Each heading line must stand over the fields of the band's rows (see
+// CheckHeading); a table whose headings don't is refused with
+// std::logic_error, so that no sheet prints a heading off its column.
 std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBand>& bands);
+// Refuses, with std::logic_error naming the table (`table`, its first heading
+// line), the column and its heading, a heading line that does not stand over
+// `row`'s fields: its blanks as wide as the row's lead, then over each field
+// the words of its heading, as the sheet's font draws them (LabelWidth), within
+// the field's width and the blanks after it, none running across the edge into
+// the next, and the line ending after the last field, within its blanks.
+void CheckHeading(std::string_view table, std::string_view heading, const TableLine& row);
 // A table of one band: its two heading lines and a row a layer, the fields
 // `fieldsOf(r)` of layer r.
 template <class Count, class FieldsOf>
@@ -168,13 +197,13 @@ std::vector<std::string> LayerTable(TableShape shape, std::string heading1, std:
 struct SummaryBand {
   std::string_view heading1;
   std::string_view heading2;
-  std::string row;
+  TableLine row;
 };
-// The summary's values centred in cells of 8, 2 blanks between them and one
-// after the last.
-std::string SummaryRow(std::initializer_list<std::string_view> cells);
+// The summary's values centred in cells of 8 (`kWordCell`), 2 blanks between
+// them and one after the last.
+TableLine SummaryRow(std::initializer_list<std::string_view> cells);
 // The same row led by the pile number, set left in its cell after two blanks.
-std::string SummaryPileRow(std::string_view pile, std::initializer_list<std::string_view> cells);
+TableLine SummaryPileRow(std::string_view pile, std::initializer_list<std::string_view> cells);
 // The summary's bands, a table of kBlockTable with one row a band.
 std::vector<std::string> SummaryTable(std::initializer_list<SummaryBand> bands);
 // The summary's first band: the pile, the section's word and its two sizes,

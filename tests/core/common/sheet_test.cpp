@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,4 +122,63 @@ TEST(PileSheetLines, AShareIsItsNumberAndPercentOrADashAlone) {
     EXPECT_EQ(vk::sheet::ShareOrDash("      比例:", c.percent, c.precision), label + c.value) << c.percent;
   // The columns are the line's to name.
   EXPECT_EQ(vk::sheet::ShareOrDash("      比例:", 5, 10, {.label = 12, .valueEnd = 18}), "      比例:   5.00%");
+}
+
+// A table's heading lines are set by hand over its rows' fields; the table
+// holds each against the fields' widths and the blanks after them (a Greek
+// letter or "∑" as wide as a Chinese character) and refuses one that has
+// slipped, naming the table, the column and the heading there.
+TEST(PileSheetLines, ATableRefusesAHeadingOffItsFields) {
+  namespace s = vk::sheet;
+  const std::vector<s::TableLine> rows = s::LayerRows(2, s::kBlockTable, [](int r) {
+    return std::vector<s::Field>{s::LayerNumber(std::to_string(r + 1)), s::Number("1.50", 3), s::Word("中风化", 1),
+                                 s::Number("0.75", 3), s::Number("30.00", 2)};
+  });
+  const std::string heading1 = "      岩  嵌岩长度 岩石风化 岩体完整 岩石强度";
+  const std::string heading2 = "      层   lri(m)  程    度 性 指 数 frk(MPa)";
+  const std::vector<std::string> table = s::LayerTable(s::kBlockTable, {{{heading1, heading2}, rows}});
+  ASSERT_EQ(table.size(), 7u);
+  EXPECT_EQ(table[1], heading1);
+  EXPECT_EQ(table[4], "       1    1.50    中风化    0.75    30.00  ");
+  // Sums and Greek letters take two columns, as in the sheet's font.
+  const s::TableLine three = s::TableRow(s::kBlockTable, {s::LayerNumber("1"), s::Number("1", 3), s::Number("1", 3)});
+  EXPECT_NO_THROW(s::CheckHeading("t", "      层    ∑lr   系数ζs  ", three));
+  EXPECT_THROW(s::CheckHeading("t", "      层    ∑lr    系数ζs  ", three), std::logic_error);
+
+  struct Case {
+    std::string heading1, heading2;
+    std::string column, piece;  // what the refusal names
+  };
+  const Case cases[] = {
+      // A word pushed across a column's edge.
+      {"      岩  嵌岩长度岩石风化  岩体完整 岩石强度", heading2, "column 2", "\"嵌岩长度岩石风化\""},
+      // One blank too few pulls a word back over the column before.
+      {heading1, "      层   lri(m) 程    度 性 指 数 frk(MPa)", "column 2", "\"lri(m) 程\""},
+      // One blank too many pushes the last column past the line's end.
+      {heading1, "      层   lri(m)   程    度 性 指 数 frk(MPa)", "column 5", "\"frk(MPa)\""},
+      // The last field's blanks are the row's; its heading may leave them
+      // off, but not reach short of the field.
+      {heading1, "      层   lri(m)  程    度 性 指 数 frk(", "column 5", "\"frk(\""},
+      // A heading line that does not keep the table's indent.
+      {heading1, "     层   lri(m)  程    度 性 指 数 frk(MPa) ", "6 blanks", "\"     层"},
+  };
+  for (const Case& c : cases) {
+    try {
+      s::LayerTable(s::kBlockTable, {{{c.heading1, c.heading2}, rows}});
+      ADD_FAILURE() << c.heading1 << " / " << c.heading2 << " was taken";
+    } catch (const std::logic_error& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("\"岩  嵌岩长度"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.column), std::string::npos) << what;
+      EXPECT_NE(what.find(c.piece), std::string::npos) << what;
+    }
+  }
+  EXPECT_NO_THROW(s::LayerTable(s::kBlockTable, {{{heading1, "      层   lri(m)  程    度 性 指 数 frk(MPa"}, rows}}));
+  // A band whose headings the sheet has always printed off its fields is left as it stands.
+  EXPECT_NO_THROW(s::LayerTable(s::kBlockTable, {s::LooseHeadings({{cases[0].heading1, heading2}, rows})}));
+  // The summary's bands are held against its cells alike.
+  EXPECT_THROW(s::SummaryTable({{"      岩石强度  桩承载力 桩混凝土  桩身强度 ",
+                                 "      frk(MPa)   Ra(kN)   强度等级   Rc(kN)  ",
+                                 s::SummaryRow({"30.00", "4205", "C30", "9000"})}}),
+               std::logic_error);
 }
