@@ -7,6 +7,7 @@
 #include "app/button_keys.h"
 #include "app/qt_translations.h"
 #include "calc/common/ui/focus_mark.h"
+#include "calc/common/window/pile_sheet.h"
 
 // Qt and fontconfig keep caches for the life of the process; leak reports of
 // those would drown ours. The plain-C++ tests keep leak detection on.

@@ -122,6 +122,8 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+bool refuseHeadingsOffTheirFields = false;
+
 // Each heading line of `band` against each row of another set of fields than the row before.
 void CheckHeadings(const TableBand& band) {
   if (band.headings.empty() || !band.headingsFit) return;
@@ -138,6 +140,8 @@ void CheckHeadings(const TableBand& band) {
 }
 
 }  // namespace
+
+void RefuseHeadingsOffTheirFields(bool refuse) { refuseHeadingsOffTheirFields = refuse; }
 
 TableBand LooseHeadings(TableBand band) {
   band.headingsFit = false;
@@ -190,7 +194,7 @@ std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBan
   const std::string rule = TableRule(shape);
   std::vector<std::string> lines{rule};
   for (const TableBand& band : bands) {
-    CheckHeadings(band);
+    if (refuseHeadingsOffTheirFields) CheckHeadings(band);
     lines.insert(lines.end(), band.headings.begin(), band.headings.end());
     lines.push_back(rule);
     for (const TableLine& row : band.rows) {

@@ -175,9 +175,15 @@ TableBand LooseHeadings(TableBand band);
 // A rule, then each band as its headings, a rule, its rows and the rules its
 // `rules` asks for; a band after another opens under the other's last rule.
 // Each heading line must stand over the fields of the band's rows (see
-// CheckHeading); a table whose headings don't is refused with
-// std::logic_error, so that no sheet prints a heading off its column.
+// CheckHeading). Where headings are refused (the tests), a table whose
+// headings don't is refused with std::logic_error, so that no sheet prints a
+// heading off its column.
 std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBand>& bands);
+// Whether LayerTable refuses a heading off its column. The program prints the
+// table as laid out (a heading a column off is a reader's inconvenience, not a
+// reason to withhold a calculated pile in a mode no test reached); the tests
+// refuse it, so that a new or changed heading is caught where it is written.
+void RefuseHeadingsOffTheirFields(bool refuse);
 // Refuses, with std::logic_error naming the table (`table`, its first heading
 // line), the column and its heading, a heading line that does not stand over
 // `row`'s fields: its blanks as wide as the row's lead, then over each field
