@@ -249,7 +249,8 @@ class CalculatorFocusMark : public vk::test::RegisteredWindowTest {
 };
 
 // The input page with "计算", "★" and "退出"; "结果", which takes the keys
-// as Return computes; the result page with "返回"; the "★" page before and
+// as Return computes; the result page, which takes them as Return opens it,
+// with "返回"; the "★" page before and
 // after a run that Return starts.
 TEST_P(CalculatorFocusMark, TabMarksEveryButtonOfEveryPage) {
   expectEveryButtonMarked(find("MainFormLayer"), "input page");
@@ -259,6 +260,11 @@ TEST_P(CalculatorFocusMark, TabMarksEveryButtonOfEveryPage) {
   EXPECT_EQ(focused(), find("cbt_View"));
   expectMarkUntilTabLeaves("after Return on 计算");
   press("cbt_View");
+  // The keys come with the page, marked where they are, not left on the
+  // hidden "结果" behind it.
+  ASSERT_TRUE(find("JieGuo_DocLayer")->isAncestorOf(focused())) << "the keys are on " << nameOf(focused());
+  rememberPlainLooks(find("JieGuo_DocLayer"));
+  expectMarkUntilTabLeaves("after Return on 结果");
   expectEveryButtonMarked(find("JieGuo_DocLayer"), "result page");
   press("cbt_Exit");
   ASSERT_TRUE(find("MainFormLayer")->isVisible());

@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   vk::installQtTranslations(app);
   vk::installButtonKeys(app);
   vk::ui::installFocusMark(app);
+  // Every sheet a window test builds has its table headings checked against
+  // their fields, as the program itself does not.
+  vk::sheet::RefuseHeadingsOffTheirFields(true);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -36,10 +36,13 @@ QGroupBox { font-weight: bold; }
 }
 
 // The pages that take the keyboard focus when they come into view: the input
-// page, and the warning panel that the research calculators show before it.
+// page, the warning panel that the research calculators show before it, and
+// the result page, whose button "结果" opens it would otherwise keep the keys
+// hidden behind it.
 constexpr const char* kInputPage = "MainFormLayer";
 constexpr const char* kWarningPanel = "AlertLayer";
-constexpr const char* kFocusPages[] = {kInputPage, kWarningPanel};
+constexpr const char* kResultPage = "JieGuo_DocLayer";
+constexpr const char* kFocusPages[] = {kInputPage, kWarningPanel, kResultPage};
 // The optimisation page, which keeps the focus it is given.
 constexpr const char* kOptimisationPage = "YouHuaFormLayer";
 // On the input page: "计算", "结果" in its place, and the status label.
