@@ -9,9 +9,9 @@
 #include "app/method_chooser.h"
 #include "app/pictures.h"
 #include "app/qt_translations.h"
-#include "calc/common/ui/focus_mark.h"
 #include "app/shell_service.h"
 #include "calc/common/controls/services.h"
+#include "calc/common/ui/focus_mark.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_shell.h"
 

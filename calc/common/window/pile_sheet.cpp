@@ -116,18 +116,12 @@ std::vector<Glyph> Glyphs(std::string_view line) {
   return glyphs;
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 bool refuseHeadingsOffTheirFields = false;
 
 // Each heading line of `band` against each row of another set of fields than the row before.
 void CheckHeadings(const TableBand& band) {
   if (band.headings.empty() || !band.headingsFit) return;
-  const std::string table = Trimmed(band.headings.front());
+  const std::string table(TrimBlanks(band.headings.front()));
   const TableLine* checked = nullptr;
   for (const TableLine& row : band.rows) {
     if (checked != nullptr && checked->lead == row.lead && checked->fields.size() == row.fields.size() &&
@@ -181,7 +175,7 @@ void CheckHeading(std::string_view table, std::string_view heading, const TableL
         ++stop;
       std::string piece;
       for (std::size_t i = first; i < stop; ++i) piece += glyphs[i].text;
-      throw std::logic_error("sheet table \"" + std::string(table) + "\": the heading \"" + Trimmed(piece) +
+      throw std::logic_error("sheet table \"" + std::string(table) + "\": the heading \"" + std::string(TrimBlanks(piece)) +
                              "\" of column " + std::to_string(k + 1) + " is not set in its " + std::to_string(to - from) +
                              " columns (a field of " + std::to_string(field.width) + " and " +
                              std::to_string(field.gap) + " blanks) in \"" + std::string(heading) + "\"");

@@ -33,8 +33,8 @@
 // A table's rows are `Field` lists (text, width, align, blanks after) set
 // after the table's indent; name a column that several rows share with a
 // small function that returns its `Field`. Its heading lines are written as
-// the sheet prints them, and the table refuses one that does not stand over
-// its rows' fields (CheckHeading).
+// the sheet prints them; the tests refuse one that does not stand over its
+// rows' fields (CheckHeading).
 //
 // Lines of different kinds go into one block with `Add`:
 //   Add(b, {Title(), PileNumber(pile), "2.输入数据", SectionSize(type, d, c)});
