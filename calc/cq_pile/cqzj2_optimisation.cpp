@@ -60,7 +60,6 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
   using Calc = TZKW_FRM_CQZJ2;
   using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
-  constexpr auto kRight = FieldAlign::Right;
   // What a result reads as from its field, worked out without the text
   // where that reads as a number other than 0 (a text of zero may carry its
   // sign, which the share keeps).
@@ -87,19 +86,19 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
   };
   static const ResultColumns<Calc> columns(std::tuple_cat(PileColumns<Calc>(false), std::tuple{
       PageColumn{.id = kQgn, .shown = shown("Qgn(kN)", 70),
-                 .file = FileCell::At(11, sheet::kWideNumberCell, "下拉荷载  ", " Qgn(kN)  ")}
+                 .file = FileCell::At(11, sheet::kRight7Gap3, "下拉荷载  ", " Qgn(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); }),
       PageColumn{.id = kNk, .shown = shown("[Nk](kN)", 80),
-                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(12, sheet::kWideNumberCell, "荷载限值  ", "[Nk](kN)  ")}
+                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(12, sheet::kRight7Gap3, "荷载限值  ", "[Nk](kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); }),
       PageColumn{.id = kNkPercent, .shown = shown("[Nk]/Ra", 70),
-                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(13, sheet::kWideNumberCell, "荷载比率  ", " [Nk]/Ra  ")}
+                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(13, sheet::kRight7Gap3, "荷载比率  ", " [Nk]/Ra  ")}
           .writes([](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); }),
       PageColumn{.id = kN, .shown = shown("[N](kN)", 70),
-                 .sort = Sorting::By("[N]"), .file = FileCell::At(14, sheet::kWideNumberCell, "荷载限值  ", " [N](kN)  ")}
+                 .sort = Sorting::By("[N]"), .file = FileCell::At(14, sheet::kRight7Gap3, "荷载限值  ", " [N](kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); }),
       PageColumn{.id = kNPercent, .shown = shown("[N]/Rc", 70),
-                 .sort = Sorting::ByPercent("[N]/Rc"), .file = FileCell::At(15, 7, kRight, 2, "荷载比率 ", " [N]/Rc  ")}
+                 .sort = Sorting::ByPercent("[N]/Rc"), .file = FileCell::At(15, sheet::kRight7Gap2, "荷载比率 ", " [N]/Rc  ")}
           .writes([](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); }),
       RemarkColumn(kSoilRemark),
       PageColumn{.id = kDowndragSwitch, .shown = hidden("IdQgn")}

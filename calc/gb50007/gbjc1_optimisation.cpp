@@ -135,27 +135,26 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
   using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   using FF = FileField;
-  constexpr auto kRight = FieldAlign::Right;
   // qpa, or frk with the integrity and ψr, by the row's mode; "-" for what the mode lacks.
   static const FF strengths = FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
     const std::string_view m = CellOf(cells, kModeCol);
     if (m == "1") {
-      line.field(CellOf(cells, kStrength), sheet::kNumberCell);
+      line.field(CellOf(cells, kStrength), sheet::kRight6Gap4);
       for (int i = 0; i < 3; ++i) line.dash();
     } else if (m == "2") {
       line.dash();
-      line.field(CellOf(cells, kStrength), sheet::kWideNumberCell);
-      line.field(CellOf(cells, kIntegrity), sheet::kWordCell);
-      line.field(CellOf(cells, kPsi), sheet::kWordCell);
+      line.field(CellOf(cells, kStrength), sheet::kRight7Gap3);
+      line.field(CellOf(cells, kIntegrity), sheet::kCentred8Gap2);
+      line.field(CellOf(cells, kPsi), sheet::kCentred8Gap2);
     } else {
       for (int i = 0; i < 4; ++i) line.dash();
     }
   });
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kWordCell, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kWordCell, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
@@ -168,7 +167,7 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
             return v.section == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
           }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(6, 7, kRight, 2, "桩承载力 ", "  Ra(kN) ")}
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(6, sheet::kRight7Gap2, "桩承载力 ", "  Ra(kN) ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); }),
       PageColumn{.id = kStrength, .shown = ResultColumn::Plain("qpa|frk", true),
                  .file = FileCell::Custom(4, strengths, "桩端强度  单轴强度  完整程度  折减系数  ",
@@ -190,10 +189,10 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
             return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.psi, 7, 4);
           }),
       PageColumn{.id = kQpaCol, .shown = ResultColumn::Plain("qpa(kPa)", true),
-                 .file = FileCell::At(5, sheet::kWideNumberCell, "桩端阻力  ", "qpa(kPa)  ")}
+                 .file = FileCell::At(5, sheet::kRight7Gap3, "桩端阻力  ", "qpa(kPa)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); }),
       PageColumn{.id = kModeCol, .shown = ResultColumn::Plain("强度类别", true),
-                 .file = FileCell::At(3, sheet::kWordCell, "岩石强度  ", "类    别  ")}
+                 .file = FileCell::At(3, sheet::kCentred8Gap2, "岩石强度  ", "类    别  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); }),
       PageColumn{.id = kRemark, .shown = {"备注", 70, 120, true, {}}}});
   return columns;

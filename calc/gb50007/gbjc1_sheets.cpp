@@ -55,10 +55,10 @@ class PileSheet {
 std::string PileSheet::tableRow() const {
   const sheet::Precision precision{p_.precision};
   // frk and ψr stand centred when they are dashes.
-  const sheet::FieldShape strength = p_.qpaMode ? sheet::kWordCell : sheet::kWideNumberCell;
+  const sheet::FieldShape strength = p_.qpaMode ? sheet::kCentred8Gap2 : sheet::kRight7Gap3;
   std::vector<sheet::Field> row = sheet::SectionFields(pile_, TableWord(p_), rect_, ellipse_, p_.ddText, p_.tyzdText);
   // Ra truncated to tens or hundreds takes 7 significant digits here, every other result 10.
-  row.insert(row.end(), {sheet::kNumberCell(sheet::SquareMetres(p_.area)), strength(frk_), strength(psi_),
+  row.insert(row.end(), {sheet::kRight6Gap4(sheet::SquareMetres(p_.area)), strength(frk_), strength(psi_),
                          precision.resultCell(p_.qpa),
                          precision.resultCell(precision.result(p_.ra, p_.precision >= kTens ? 7 : 10), 2)});
   return sheet::Row(row, 3);

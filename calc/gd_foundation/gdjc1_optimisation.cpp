@@ -25,20 +25,19 @@ const LayeredRockPage& Page() {
 // The weathering grade enters no result of this code: its column is never
 // shown and is not in the file. In the file, Ra comes last.
 const ResultColumns<LayeredRockForm>& Columns() {
-  constexpr auto kRight = FieldAlign::Right;
   static const ResultColumns<LayeredRockForm> columns = LayeredRockForm::SharedResultColumns(
       {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", false,
-       {.ra = FileCell::At(12, 7, kRight, 2, "桩承载力 ", " Ra(kN)  "),
-        .depth = FileCell::At(3, sheet::kNumberCell, "嵌岩深度  ", "  hr(m)   "),
-        .frk = FileCell::At(4, sheet::kNumberCell, "岩石强度  ", "frk(MPa)  "),
+       {.ra = FileCell::At(12, sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
+        .depth = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   "),
+        .frk = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
         .weathering = {},
-        .integrity = FileCell::At(5, sheet::kWordCell, "完整程度  ", "或 指 数  "),
-        .c1 = FileCell::At(6, sheet::kWordCell, "端阻系数  ", "   c1     "),
-        .c2 = FileCell::At(7, sheet::kWordCell, "侧阻系数  ", "   c2     "),
-        .sideSum = FileCell::At(8, sheet::kWideNumberCell, "嵌岩侧阻  ", " Rra(kN)  "),
-        .sideShare = FileCell::At(9, sheet::kNumberCell, "嵌岩侧阻  ", "占百分比  "),
-        .tip = FileCell::At(10, sheet::kWideNumberCell, "嵌岩端阻  ", " Rpa(kN)  "),
-        .tipShare = FileCell::At(11, sheet::kNumberCell, "嵌岩端阻  ", "占百分比  ")}});
+        .integrity = FileCell::At(5, sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
+        .c1 = FileCell::At(6, sheet::kCentred8Gap2, "端阻系数  ", "   c1     "),
+        .c2 = FileCell::At(7, sheet::kCentred8Gap2, "侧阻系数  ", "   c2     "),
+        .sideSum = FileCell::At(8, sheet::kRight7Gap3, "嵌岩侧阻  ", " Rra(kN)  "),
+        .sideShare = FileCell::At(9, sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
+        .tip = FileCell::At(10, sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  "),
+        .tipShare = FileCell::At(11, sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}});
   return columns;
 }
 

@@ -49,7 +49,7 @@ std::string TZKW_FRM_GDJC1::Sheet::tableRow() const {
                                                    v_.perimeter);
   row.insert(row.end(), {{FormatFixed(v_.socketLength, 6, 2), 6, FieldAlign::Right, 3}, force(v_.sideSum, 2),
                          share(v_.sideShare), force(v_.tip, 2), share(v_.tipShare), force(v_.ra, 3),
-                         sheet::kLastWordCell(verdict_)});
+                         sheet::kCentred8Gap1(verdict_)});
   return sheet::Row(row, 3);
 }
 

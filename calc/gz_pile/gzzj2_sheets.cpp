@@ -39,10 +39,10 @@ std::string TZKW_FRM_GZZJ2::Sheet::tableRow() const {
   std::vector<Field> row = sheet::SectionRowFields(pile_, word_, type_ == SectionType::Rectangular,
                                                    type_ == SectionType::Elliptical, v_.dText, v_.cText, v_.area,
                                                    v_.perimeter);
-  row.insert(row.end(), {sheet::kNumberCell(FormatFixed(v_.socketLength, 6, 2)), precision_.resultCell(v_.sideSum),
+  row.insert(row.end(), {sheet::kRight6Gap4(FormatFixed(v_.socketLength, 6, 2)), precision_.resultCell(v_.sideSum),
                          precision_.shareCell(v_.sideShare), precision_.resultCell(v_.tip),
                          precision_.shareCell(v_.tipShare), precision_.resultCell(v_.ra),
-                         sheet::kLastWordCell(verdict_)});
+                         sheet::kCentred8Gap1(verdict_)});
   return sheet::Row(row, 3);
 }
 

@@ -54,8 +54,8 @@ std::string GzResearchSheet::methodName() const {
 }
 
 std::string GzResearchSheet::tableRow() const {
-  return socket_.tableSection() + sheet::Row({sheet::kWordCell(methodWord())}) + socket_.tableValues() +
-         socket_.tableRc(3) + sheet::Row({sheet::kLastWordCell(VerdictText(p_.verdict))});
+  return socket_.tableSection() + sheet::Row({sheet::kCentred8Gap2(methodWord())}) + socket_.tableValues() +
+         socket_.tableRc(3) + sheet::Row({sheet::kCentred8Gap1(VerdictText(p_.verdict))});
 }
 
 std::vector<std::string> GzResearchSheet::block() const {
@@ -81,10 +81,10 @@ std::vector<std::string> GzResearchSheet::block() const {
                {methodWord(), FormatFixed(pile.geometry.deq, 6, 0), pile.hrText, FormatFixed(pile.frk, 6, 2)})},
           // The process word stands as the table sheet prints it, uncentred.
           {"      完整程度  成    桩  深 径 比  综合系数 ", "      (或指数)  工    艺   hr/deq     ζr    ",
-           sheet::TableRow(sheet::kBlockTable, {sheet::kWordCell(pile.integrityText),
-                                                sheet::kAsIsCell(socket_.processWord()),
-                                                sheet::kWordCell(FormatFixed(pile.geometry.r, 6, 2)),
-                                                sheet::kLastWordCell(FormatFixed(result.zetaR, 5, 4))})},
+           sheet::TableRow(sheet::kBlockTable, {sheet::kCentred8Gap2(pile.integrityText),
+                                                sheet::kAsIs8Gap2(socket_.processWord()),
+                                                sheet::kCentred8Gap2(FormatFixed(pile.geometry.r, 6, 2)),
+                                                sheet::kCentred8Gap1(FormatFixed(result.zetaR, 5, 4))})},
           {"      桩承载力  桩混凝土  桩身强度  计算结果 ", "       Ra(kN)   强度等级   Rc(kN)   合规判定 ",
            sheet::SummaryRow({socket_.byPrecision(result.ra), socket_.gradeText(), socket_.byPrecision(result.rc),
                               VerdictText(p_.verdict)})},

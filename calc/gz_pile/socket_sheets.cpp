@@ -66,17 +66,17 @@ std::string GzSocketSheet::tableSection() const {
 std::string GzSocketSheet::tableValues() const {
   const GzSocketResult& result = p_.result;
   const sheet::Precision precision{p_.precision};
-  return sheet::Row({sheet::kNumberCell(FormatFixed(p_.geometry.deq, 6, 0)),
-                     sheet::kNumberCell(p_.hrText),
-                     sheet::kNumberCell(FormatFixed(p_.frk, 6, 2)),
-                     sheet::kWordCell(p_.integrityText),
-                     sheet::kAsIsCell(processWord()),
-                     sheet::kNumberCell(FormatFixed(p_.geometry.r, 6, 2)),
-                     sheet::kWideNumberCell(FormatFixed(result.zetaR, 5, 4)),
+  return sheet::Row({sheet::kRight6Gap4(FormatFixed(p_.geometry.deq, 6, 0)),
+                     sheet::kRight6Gap4(p_.hrText),
+                     sheet::kRight6Gap4(FormatFixed(p_.frk, 6, 2)),
+                     sheet::kCentred8Gap2(p_.integrityText),
+                     sheet::kAsIs8Gap2(processWord()),
+                     sheet::kRight6Gap4(FormatFixed(p_.geometry.r, 6, 2)),
+                     sheet::kRight7Gap3(FormatFixed(result.zetaR, 5, 4)),
                      precision.resultCell(result.qrk),
                      precision.resultCell(result.ra),
-                     sheet::kNumberCell(gradeText()),
-                     sheet::kNumberCell(FormatFixed(result.psiC, 3, 2))});
+                     sheet::kRight6Gap4(gradeText()),
+                     sheet::kRight6Gap4(FormatFixed(result.psiC, 3, 2))});
 }
 
 std::string GzSocketSheet::tableRc(int narrowGap) const {

@@ -62,13 +62,13 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72, 12),
       PageColumn{.id = kQgn, .shown = net("Qgn(kN)"),
-                 .file = FileCell::At(8, sheet::kWideNumberCell, "下拉荷载  ", "Qgn(kN)   ")}
+                 .file = FileCell::At(8, sheet::kRight7Gap3, "下拉荷载  ", "Qgn(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); }),
       PageColumn{.id = kRaNet, .shown = net("Ra'(kN)"),
-                 .sort = Sorting::By("Ra'"), .file = FileCell::Loose(9, sheet::kWideNumberCell, "净承载力  ", "Ra'(kN)  ")}
+                 .sort = Sorting::By("Ra'"), .file = FileCell::Loose(9, sheet::kRight7Gap3, "净承载力  ", "Ra'(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); }),
       PageColumn{.id = kRaNetPercent, .shown = net("Ra'/Ra"),
-                 .sort = Sorting::ByPercent("Ra'/Ra"), .file = FileCell::At(10, sheet::kWideNumberCell, "净承载力  ", "占百分比  ")}
+                 .sort = Sorting::ByPercent("Ra'/Ra"), .file = FileCell::At(10, sheet::kRight7Gap3, "净承载力  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.values();
             return ResultRow::fixed(v.raNetPercent, 7, netPercentDecimals(v.precision), "%");

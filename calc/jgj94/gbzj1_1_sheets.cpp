@@ -48,16 +48,16 @@ class TZKW_FRM_GBZJ1_1::Sheet {
 
 std::string TZKW_FRM_GBZJ1_1::Sheet::tableRow() const {
   std::vector<sheet::Field> row = tableRowLead(v_, pile_);
-  row.insert(row.end(), {sheet::kNumberCell(FormatFixed(v_.typedRatio, 6, 2)),
-                         sheet::kWideNumberCell(FormatFixed(v_.zetaR, 5, 4)),
+  row.insert(row.end(), {sheet::kRight6Gap4(FormatFixed(v_.typedRatio, 6, 2)),
+                         sheet::kRight7Gap3(FormatFixed(v_.zetaR, 5, 4)),
                          precision_.resultCell(v_.qrk),
                          precision_.resultCell(v_.qsk),
                          precision_.resultCell(v_.quk),
                          precision_.resultCell(v_.ra),
                          precision_.resultCell(v_.qgn),
                          precision_.resultCell(v_.raNet),
-                         sheet::kNumberCell(grade_),
-                         sheet::kNumberCell(FormatFixed(v_.psiC, 3, 2)),
+                         sheet::kRight6Gap4(grade_),
+                         sheet::kRight6Gap4(FormatFixed(v_.psiC, 3, 2)),
                          precision_.resultCell(v_.rc, 2)});
   return sheet::Row(row, 3);
 }

@@ -52,17 +52,17 @@ class TZKW_FRM_GBZJ2::Sheet {
 
 std::string TZKW_FRM_GBZJ2::Sheet::tableRow() const {
   std::vector<sheet::Field> row = tableRowLead(v_, pile_);
-  row.insert(row.end(), {sheet::kWideNumberCell(FormatFixed(v_.typedRatio, 6, 4)),
-                         sheet::kWideNumberCell(FormatFixed(v_.zetaS, 5, 4)),
+  row.insert(row.end(), {sheet::kRight7Gap3(FormatFixed(v_.typedRatio, 6, 4)),
+                         sheet::kRight7Gap3(FormatFixed(v_.zetaS, 5, 4)),
                          precision_.resultCell(v_.qrs),
                          shareCell(v_.sideShare),
-                         sheet::kWideNumberCell(FormatFixed(v_.zetaP, 5, 4)),
+                         sheet::kRight7Gap3(FormatFixed(v_.zetaP, 5, 4)),
                          precision_.resultCell(v_.qrp),
                          shareCell(v_.tipShare),
                          precision_.resultCell(v_.qrk),
                          precision_.resultCell(v_.ra),
-                         sheet::kNumberCell(grade_),
-                         sheet::kNumberCell(FormatFixed(v_.psiC, 3, 2)),
+                         sheet::kRight6Gap4(grade_),
+                         sheet::kRight6Gap4(FormatFixed(v_.psiC, 3, 2)),
                          precision_.resultCell(v_.rc, 2)});
   return sheet::Row(row, 3);
 }

@@ -123,11 +123,11 @@ class PileSheet {
 std::string PileSheet::tableRow() const {
   const std::string processWord = kProcessesJGJ94[static_cast<std::size_t>(v_.processIndex)].tableWord;
   std::vector<Field> row = sheet::SectionFields(pile_, word_, rectangle_, ellipse_, firstSize_, secondSize_);
-  row.insert(row.end(), {sheet::kWordCell(methodWord_),
-                         sheet::kNumberCell(deq_),
-                         sheet::kAsIsCell(basisWord_),
-                         sheet::kNumberCell(FormatFixed(v_.sumLr, 11, 2)),
-                         sheet::kAsIsCell(processWord),
+  row.insert(row.end(), {sheet::kCentred8Gap2(methodWord_),
+                         sheet::kRight6Gap4(deq_),
+                         sheet::kAsIs8Gap2(basisWord_),
+                         sheet::kRight6Gap4(FormatFixed(v_.sumLr, 11, 2)),
+                         sheet::kAsIs8Gap2(processWord),
                          precision_.resultCell(v_.sumQrs),
                          precision_.shareCell(sideShare_),
                          precision_.resultCell(v_.qrp),
@@ -137,10 +137,10 @@ std::string PileSheet::tableRow() const {
                          precision_.resultCell(v_.qrkz),
                          precision_.resultCell(precision_.result(v_.raz, 7)),
                          precision_.shareCell(ratioToCombined_),
-                         sheet::kNumberCell(grade_),
-                         sheet::kNumberCell(FormatFixed(v_.psiC, 3, 2)),
+                         sheet::kRight6Gap4(grade_),
+                         sheet::kRight6Gap4(FormatFixed(v_.psiC, 3, 2)),
                          precision_.resultCell(v_.rc),
-                         sheet::kLastWordCell(verdict_)});
+                         sheet::kCentred8Gap1(verdict_)});
   return sheet::Row(row, 3);
 }
 

@@ -79,7 +79,7 @@ struct SocketColumns {
 
   static auto Number() {
     return PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                      .file = FileCell::Number(0, sheet::kWordCell, "基    桩  ", "编    号  ")};
+                      .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")};
   }
   // Every pile of these pages is circular: the file writes its section word
   // before d, as one field.
@@ -90,8 +90,8 @@ struct SocketColumns {
                       .file = FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
                                          // The word's display width, measured once.
                                          static const int shown = DisplayWidth(kCircle);
-                                         line.field(kCircle, shown, 8, FieldAlign::Centre, 2);
-                                         line.field(CellOf(cells, kD), 6, FieldAlign::Right, 4);
+                                         line.field(kCircle, shown, sheet::kCentred8Gap2);
+                                         line.field(CellOf(cells, kD), sheet::kRight6Gap4);
                                        }),
                                        "桩身截面  桩身直径  ", "类    型    d(mm)   ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); });
@@ -99,35 +99,35 @@ struct SocketColumns {
   // Ra's second heading is the page's: some print it a column short.
   static auto Ra(int width, int place, std::string heading2) {
     return PageColumn{.id = kRa, .shown = ResultColumn{"Ra(kN)", width, 70, false},
-                      .sort = Sorting::By("Ra"), .file = FileCell::Loose(place, sheet::kWideNumberCell, "桩承载力  ", std::move(heading2))}
+                      .sort = Sorting::By("Ra"), .file = FileCell::Loose(place, sheet::kRight7Gap3, "桩承载力  ", std::move(heading2))}
                .writes([](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); });
   }
   // Rc ends a file line, under a heading printed a column short.
   static auto Rc(int width, int place) {
     return PageColumn{.id = kRc, .shown = ResultColumn{"Rc(kN)", width, 70, false},
-                      .sort = Sorting::By("Rc"), .file = FileCell::Loose(place, 7, FieldAlign::Right, 2, "桩身强度 ", "Rc(kN)  ")}
+                      .sort = Sorting::By("Rc"), .file = FileCell::Loose(place, sheet::kRight7Gap2, "桩身强度 ", "Rc(kN)  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); });
   }
   static auto Hr(int width) {
     return PageColumn{.id = kHr, .shown = ResultColumn{"hr(mm)", width, 70, true},
-                      .file = FileCell::At(2, sheet::kNumberCell, "嵌岩深度  ", " hr(mm)   ")}
+                      .file = FileCell::At(2, sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); });
   }
   // frk as typed is the field's: the values keep its number, and its text
   // too would cost every combination of a run a copy.
   static auto Frk(int width) {
     return PageColumn{.id = kFrk, .shown = ResultColumn{"frk(MPa)", width, 70, true},
-                      .file = FileCell::At(3, sheet::kNumberCell, "岩石强度  ", "frk(MPa)  ")}
+                      .file = FileCell::At(3, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); });
   }
   static auto Grade(int id, int width, int place) {
     return PageColumn{.id = id, .shown = ResultColumn{"混凝土", width, 70, true},
-                      .file = FileCell::At(place, sheet::kNumberCell, "桩混凝土  ", "强度等级  ")}
+                      .file = FileCell::At(place, sheet::kRight6Gap4, "桩混凝土  ", "强度等级  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); });
   }
   static auto Process(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"成桩工艺", width, 70, true},
-                      .file = FileCell::At(4, sheet::kWordCell, "成    桩  ", "工    艺  ")}
+                      .file = FileCell::At(4, sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); });
   }
   // hr/d as the calculation formed it from the depth it read, before any
@@ -135,18 +135,18 @@ struct SocketColumns {
   // is computed, and shown, as the multiple written.
   static auto Ratio(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"hr/d", width, 70, true},
-                      .file = FileCell::At(5, sheet::kNumberCell, "深 径 比  ", "  hr/d    ")}
+                      .file = FileCell::At(5, sheet::kRight6Gap4, "深 径 比  ", "  hr/d    ")}
                .writes([](const F& f, const Combination&) { return ResultRow::fixed(f.values().typedRatio, 10, 2); });
   }
   static auto Psi(int id, int width, int place) {
     return PageColumn{.id = id, .shown = ResultColumn{"ψc", width, 70, true},
-                      .file = FileCell::Loose(place, sheet::kNumberCell, "工艺系数  ", "  ψc      ")}
+                      .file = FileCell::Loose(place, sheet::kRight6Gap4, "工艺系数  ", "  ψc      ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); });
   }
   // ζr of the socket resistance, after hr/d (the pages without split resistances).
   static auto Zeta(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"ζr", width, 70, true},
-                      .file = FileCell::Loose(6, sheet::kWideNumberCell, "综合系数  ", "  ζr      ")}
+                      .file = FileCell::Loose(6, sheet::kRight7Gap3, "综合系数  ", "  ζr      ")}
                .writes([](const F& f, const Combination&) { return ResultRow::fixed(f.values().zetaR, 7, 4); });
   }
 };

@@ -98,10 +98,10 @@ class PileSheet {
 std::string PileSheet::tableRow() const {
   std::vector<Field> fields =
       sheet::SectionRowFields(pile_, SectionWord(shown_), rect_, ellipse_, v_.ddText, v_.tyzdText, v_.ap, v_.perimeter);
-  fields.insert(fields.end(), {sheet::kNumberCell(FormatFixed(v_.hr, 6, 2)), precision_.resultCell(v_.qsr),
+  fields.insert(fields.end(), {sheet::kRight6Gap4(FormatFixed(v_.hr, 6, 2)), precision_.resultCell(v_.qsr),
                                precision_.shareCell(sideShare_), precision_.resultCell(v_.qpr),
                                precision_.shareCell(tipShare_), precision_.resultCell(v_.qu),
-                               precision_.resultCell(v_.ra), sheet::kLastWordCell(v_.judgement.text())});
+                               precision_.resultCell(v_.ra), sheet::kCentred8Gap1(v_.judgement.text())});
   return sheet::Row(fields, 3);
 }
 

@@ -97,17 +97,17 @@ class PileSheet {
 std::string PileSheet::tableRow() const {
   std::vector<Field> row =
       sheet::SectionRowFields(pile_, SectionWord(p_.shownType), rect_, ellipse_, p_.ddText, p_.tyzdText, r_.ap, r_.mu);
-  row.insert(row.end(), {sheet::kNumberCell(FormatFixed(r_.sumHi, 6, 2)),
+  row.insert(row.end(), {sheet::kRight6Gap4(FormatFixed(r_.sumHi, 6, 2)),
                          precision_.resultCell(r_.sumRria),
                          precision_.shareCell(r_.rockSideShare),
                          precision_.resultCell(r_.tip),
                          precision_.shareCell(r_.tipShare),
                          precision_.resultCell(r_.socketTotal),
-                         sheet::kNumberCell(FormatFixed(r_.sumLi, 6, 2)),
+                         sheet::kRight6Gap4(FormatFixed(r_.sumLi, 6, 2)),
                          precision_.resultCell(r_.sumRsik),
                          precision_.shareCell(r_.soilShare),
                          precision_.resultCell(r_.ra),
-                         sheet::kLastWordCell(verdict_)});
+                         sheet::kCentred8Gap1(verdict_)});
   return sheet::Row(row, 3);
 }
 

@@ -246,22 +246,22 @@ std::string ShareText(double percent, int item) {
 
 std::string TableRow(const TZKW_FRM_GKZJ1::Values& v, const std::string& pile) {
   const sheet::Precision precision{v.precision};
-  return sheet::Row({sheet::kPileCell(pile),
-                     sheet::kWordCell("圆  桩"),
-                     sheet::kNumberCell(v.ddText),
-                     sheet::kNumberCell(v.hrText),
-                     sheet::kNumberCell(FormatFixed(v.frk, 6, 2)),
-                     sheet::kWordCell(v.reduced ? "是" : "否"),
-                     sheet::kNumberCell(v.reduced ? FormatFixed(v.reduction, 6, 2) : "1.00"),
-                     sheet::kNumberCell(FormatFixed(v.ratio, 6, 2)),
-                     sheet::kWideNumberCell(FormatFixed(v.zetaS, 5, 4)),
+  return sheet::Row({sheet::kLeft6Gap2(pile),
+                     sheet::kCentred8Gap2("圆  桩"),
+                     sheet::kRight6Gap4(v.ddText),
+                     sheet::kRight6Gap4(v.hrText),
+                     sheet::kRight6Gap4(FormatFixed(v.frk, 6, 2)),
+                     sheet::kCentred8Gap2(v.reduced ? "是" : "否"),
+                     sheet::kRight6Gap4(v.reduced ? FormatFixed(v.reduction, 6, 2) : "1.00"),
+                     sheet::kRight6Gap4(FormatFixed(v.ratio, 6, 2)),
+                     sheet::kRight7Gap3(FormatFixed(v.zetaS, 5, 4)),
                      precision.resultCell(v.qcs),
                      precision.shareCell(ShareText(v.sideShare, v.precision)),
-                     sheet::kWideNumberCell(FormatFixed(v.zetaP, 5, 4)),
+                     sheet::kRight7Gap3(FormatFixed(v.zetaP, 5, 4)),
                      precision.resultCell(v.qcp),
                      precision.shareCell(ShareText(v.tipShare, v.precision)),
                      precision.resultCell(v.qck),
-                     sheet::kNumberCell(FormatFixed(v.gammaCR, 10, 2)),
+                     sheet::kRight6Gap4(FormatFixed(v.gammaCR, 10, 2)),
                      precision.resultCell(v.qcd, 2)},
                     3);
 }

@@ -83,16 +83,16 @@ std::string PileSheet::tableRow() const {
   std::vector<sheet::Field> row = sheet::SectionRowFields(pile_, SectionWord(p_.type), rect_,
                                                           p_.type == SectionType::Elliptical, p_.ddText, p_.tyzdText,
                                                           p_.area, p_.perimeter);
-  row.insert(row.end(), {sheet::kAsIsCell(driven_ ? "打入震沉" : "钻(挖)孔"),
+  row.insert(row.end(), {sheet::kAsIs8Gap2(driven_ ? "打入震沉" : "钻(挖)孔"),
                          // A driven pile has no depth: "0.00" two columns in.
                          driven_ ? sheet::Field{Spaces(2) + "0.00", 8, FieldAlign::AsIs, 4}
-                                 : sheet::kNumberCell(p_.hrText),
-                         sheet::kWideNumberCell(FormatFixed(p_.r, 6, 2)),
-                         sheet::kAsIsCell(ConditionWord(p_.method, p_.condition)),
-                         sheet::kNumberCell(FormatFixed(p_.k.c1, 6, 2)),
+                                 : sheet::kRight6Gap4(p_.hrText),
+                         sheet::kRight7Gap3(FormatFixed(p_.r, 6, 2)),
+                         sheet::kAsIs8Gap2(ConditionWord(p_.method, p_.condition)),
+                         sheet::kRight6Gap4(FormatFixed(p_.k.c1, 6, 2)),
                          precision.resultCell(tipForce_),
                          precision.shareCell(tipShareText_),
-                         sheet::kNumberCell(FormatFixed(p_.k.c2, 6, 2)),
+                         sheet::kRight6Gap4(FormatFixed(p_.k.c2, 6, 2)),
                          precision.resultCell(sideForce_),
                          precision.shareCell(sideShareText_),
                          precision.resultCell(allowedForce_, 2)});

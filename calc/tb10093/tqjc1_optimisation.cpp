@@ -173,16 +173,15 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
   using Combination = OptimisationCombination;
   using Cell = ResultRow::Cell;
   using FF = FileField;
-  constexpr auto kRight = FieldAlign::Right;
   static constexpr auto driven = [](const Calc& f) { return f.last_->values.method == Installation::Driven; };
   static constexpr auto drivenRow = [](const FF::RowCells& cells) {
     return CellOf(cells, kMethodCol) == kMethodWords[0];
   };
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kWordCell, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kWordCell, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
@@ -195,30 +194,30 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
             return v.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
           }),
       PageColumn{.id = kP, .shown = ResultColumn::Plain("[P](kN)", false),
-                 .sort = Sorting::By("[P]"), .file = FileCell::At(11, 7, kRight, 2, "容许承载 ", " [P](kN) ")}
+                 .sort = Sorting::By("[P]"), .file = FileCell::At(11, sheet::kRight7Gap2, "容许承载 ", " [P](kN) ")}
           .writes([](const Calc& f, const Combination&) {
             return ResultRow::byPrecision(f.last_->values.capacity.p, f.last_->values.precision);
           }),
       PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(mm)", true),
-                 .file = FileCell::At(3, sheet::kNumberCell, "嵌岩深度  ", "  hr(mm)  ")}
+                 .file = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", "  hr(mm)  ")}
           .writes([](const Calc& f, const Combination&) -> Cell {
             return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
           }),
       PageColumn{.id = kRCol, .shown = ResultColumn::Plain("R(MPa)", true),
-                 .file = FileCell::At(4, sheet::kNumberCell, "岩石强度  ", " R(MPa)   ")}
+                 .file = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", " R(MPa)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); }),
       PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("成桩工艺", true),
-                 .file = FileCell::At(5, sheet::kWordCell, "成    桩  ", "工    艺  ")}
+                 .file = FileCell::At(5, sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); }),
       PageColumn{.id = kConditionCol, .shown = ResultColumn::Plain("岩石状况", true),
-                 .file = FileCell::At(6, sheet::kWordCell, "岩石层及  ", "清底情况  ")}
+                 .file = FileCell::At(6, sheet::kCentred8Gap2, "岩石层及  ", "清底情况  ")}
           .writes([](const Calc& f, const Combination&) {
             const int k = f.last_->values.condition;
             return ResultRow::word(driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
           }),
       PageColumn{.id = kCCol, .shown = ResultColumn::Plain("系数 C", true),
                  .file = FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
-                                    line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), sheet::kWordCell);
+                                    line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), sheet::kCentred8Gap2);
                                   }),
                                   "端阻系数  ", "  C1(C)   ")}
           .writes([](const Calc& f, const Combination&) -> Cell {
@@ -234,23 +233,23 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
                                       for (int i = 0; i < 3; ++i) line.dash();
                                       return;
                                     }
-                                    line.field(CellOf(cells, kC2), sheet::kWordCell);
-                                    line.field(CellOf(cells, kPs), sheet::kWideNumberCell);
-                                    line.field(CellOf(cells, kSideShare), sheet::kNumberCell);
+                                    line.field(CellOf(cells, kC2), sheet::kCentred8Gap2);
+                                    line.field(CellOf(cells, kPs), sheet::kRight7Gap3);
+                                    line.field(CellOf(cells, kSideShare), sheet::kRight6Gap4);
                                   }),
                                   "侧阻系数  侧 阻 力  侧 阻 力  ", "   C2      Ps(kN)   占百分比  ")}
           .writes([](const Calc& f, const Combination&) -> Cell {
             return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c2, 10, 2);
           }),
       PageColumn{.id = kPp, .shown = ResultColumn::Plain("Pp(kN)", true),
-                 .file = FileCell::At(8, sheet::kWideNumberCell, "端 阻 力  ", " Pp(kN)   ")}
+                 .file = FileCell::At(8, sheet::kRight7Gap3, "端 阻 力  ", " Pp(kN)   ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.last_->values;
             const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
             return ResultRow::fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0);
           }),
       PageColumn{.id = kEndShare, .shown = ResultColumn::Plain("端阻占比", true),
-                 .file = FileCell::At(9, sheet::kNumberCell, "端 阻 力  ", "占百分比  ")}
+                 .file = FileCell::At(9, sheet::kRight6Gap4, "端 阻 力  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_->values), 10); }),
       PageColumn{.id = kPs, .shown = ResultColumn::Plain("Ps(kN)", true)}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.capacity.ps, 10, 0); }),

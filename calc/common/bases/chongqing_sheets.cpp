@@ -67,26 +67,26 @@ class PileSheet {
 };
 
 std::string PileSheet::tableRow() const {
-  using sheet::kNumberCell, sheet::kWideNumberCell, sheet::OrDash;
+  using sheet::kRight6Gap4, sheet::kRight7Gap3, sheet::OrDash;
   const bool truncated = precision_.item() == kTens || precision_.item() == kHundreds;
   std::vector<sheet::Field> cells = sheet::SectionFields(pile_, SectionWord(shown_), rectangle_, ellipse_, s_.sizeText,
                                                          s_.secondSizeText);
   cells.insert(cells.end(), {
-      kNumberCell(sheet::SquareMetres(result_.ap)),
-      kNumberCell(s_.depthText),
-      OrDash(rock_, kWideNumberCell, FormatFixed(in_.frk, 6, 2)),
-      OrDash(!rock_, kWideNumberCell, FormatFixed(in_.fuk, 6, 2)),
+      kRight6Gap4(sheet::SquareMetres(result_.ap)),
+      kRight6Gap4(s_.depthText),
+      OrDash(rock_, kRight7Gap3, FormatFixed(in_.frk, 6, 2)),
+      OrDash(!rock_, kRight7Gap3, FormatFixed(in_.fuk, 6, 2)),
       {ChongqingProcessWord(in_), 0, FieldAlign::AsIs, 0},
-      OrDash(!rectangle_, kNumberCell, FormatFixed(result_.ratio, 6, 2)),
-      OrDash(zeta_, kWideNumberCell, FormatFixed(result_.factor, 5, 4)),
-      OrDash(rectangle_, kNumberCell, FormatFixed(result_.ratio, 6, 2)),
-      OrDash(!circle_, kNumberCell, FormatFixed(result_.sectionRatio, 6, 2)),
-      OrDash(!zeta_, kWideNumberCell, FormatFixed(result_.factor, 6, 4)),
+      OrDash(!rectangle_, kRight6Gap4, FormatFixed(result_.ratio, 6, 2)),
+      OrDash(zeta_, kRight7Gap3, FormatFixed(result_.factor, 5, 4)),
+      OrDash(rectangle_, kRight6Gap4, FormatFixed(result_.ratio, 6, 2)),
+      OrDash(!circle_, kRight6Gap4, FormatFixed(result_.sectionRatio, 6, 2)),
+      OrDash(!zeta_, kRight7Gap3, FormatFixed(result_.factor, 6, 4)),
       precision_.resultCell(result_.qrk),
-      sheet::kWordCell(safetyFactor_),
+      sheet::kCentred8Gap2(safetyFactor_),
       precision_.resultCell(result_.ra),
-      kNumberCell(s_.gradeText),
-      kNumberCell(FormatFixed(result_.psiC, 3, 2)),
+      kRight6Gap4(s_.gradeText),
+      kRight6Gap4(FormatFixed(result_.psiC, 3, 2)),
       precision_.resultCell(result_.rc,
                             !more_.tableCells.empty() ? 3 : circle_ && truncated ? code_.circularRcGapTruncated : 2),
   });

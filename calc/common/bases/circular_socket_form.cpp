@@ -106,12 +106,12 @@ std::vector<std::string> CircularSocketForm::inputSheetLines(const SocketInputs&
 }
 
 std::vector<sheet::Field> CircularSocketForm::tableRowLead(const SocketInputs& in, const std::string& pile) {
-  return {sheet::kPileCell(pile),
-          sheet::kWordCell("圆  桩"),
-          sheet::kNumberCell(in.dText),
-          sheet::kNumberCell(in.hrText),
-          sheet::kNumberCell(FormatFixed(in.frk, 6, 2)),
-          sheet::kAsIsCell(std::string(in.processWord()))};
+  return {sheet::kLeft6Gap2(pile),
+          sheet::kCentred8Gap2("圆  桩"),
+          sheet::kRight6Gap4(in.dText),
+          sheet::kRight6Gap4(in.hrText),
+          sheet::kRight6Gap4(FormatFixed(in.frk, 6, 2)),
+          sheet::kAsIs8Gap2(std::string(in.processWord()))};
 }
 
 std::vector<std::string> CircularSocketForm::blockGeometryLines(const SocketInputs& in, double apMm2,
@@ -152,12 +152,12 @@ PileLines CircularSocketForm::socketPileLines(const SocketPile& v, int pileNumbe
 
   PileLines out;
   std::vector<sheet::Field> row = tableRowLead(v, pile);
-  row.insert(row.end(), {sheet::kNumberCell(FormatFixed(v.typedRatio, 6, 2)),
-                         sheet::kWideNumberCell(FormatFixed(v.zetaR, 5, 4)),
+  row.insert(row.end(), {sheet::kRight6Gap4(FormatFixed(v.typedRatio, 6, 2)),
+                         sheet::kRight7Gap3(FormatFixed(v.zetaR, 5, 4)),
                          precision.resultCell(v.qrk),
                          precision.resultCell(v.ra),
-                         sheet::kNumberCell(grade),
-                         sheet::kNumberCell(FormatFixed(v.psiC, 3, 2)),
+                         sheet::kRight6Gap4(grade),
+                         sheet::kRight6Gap4(FormatFixed(v.psiC, 3, 2)),
                          precision.resultCell(v.rc, 2)});
   out.tableRow = sheet::Row(row, 3);
 

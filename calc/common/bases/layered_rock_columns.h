@@ -44,7 +44,7 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
       // it does, before any cell, in the order the cells are read (any
       // other number reads back).
       PageColumn{.id = res::kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kWordCell, "基    桩  ", "编    号  ")}
+                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.values();
             for (double x : {v.capacity, v.tip, top(f).sum, top(f).c1, top(f).c2})
@@ -53,7 +53,7 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
           }),
       // The modes every row was computed in, which no range row varies.
       PageColumn{.id = res::kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kWordCell, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc& f, const Combination& c) {
             return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
           })

@@ -34,8 +34,8 @@ std::vector<std::string> DowndragInputs(const SoilDowndragPage::Calculation& cal
   for (int i = 0; i < calculation.layerCount; ++i)
     rows.push_back(sheet::TableRow(kDowndragInputTable, {LayerNumber(typed.cell(i, Downdrag::kTypedNumber), 2),
                                                          {typed.cell(i, Downdrag::kTypedBottom), 8, kRight, 2},
-                                                         sheet::kWideNumberCell(typed.cell(i, Downdrag::kTypedGamma)),
-                                                         sheet::kNumberCell(typed.cell(i, Downdrag::kTypedXi)),
+                                                         sheet::kRight7Gap3(typed.cell(i, Downdrag::kTypedGamma)),
+                                                         sheet::kRight6Gap4(typed.cell(i, Downdrag::kTypedXi)),
                                                          {typed.cell(i, Downdrag::kTypedQsik), 7, kRight, 1}}));
   std::vector<std::string> lines;
   sheet::Add(lines, {

@@ -71,7 +71,7 @@ struct FileCell {
                          std::string heading2) {
     return {place, FileField::Number(width, align, gap), std::move(heading1), std::move(heading2)};
   }
-  // The same three in one of the named cell shapes (sheet::kNumberCell, sheet::kWordCell, …).
+  // The same three in one of the named cell shapes (sheet::kRight6Gap4, sheet::kCentred8Gap2, …).
   static FileCell At(int place, sheet::FieldShape shape, std::string heading1, std::string heading2) {
     return At(place, shape.width, shape.align, shape.gap, std::move(heading1), std::move(heading2));
   }

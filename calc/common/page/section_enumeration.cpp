@@ -284,10 +284,10 @@ FileField SectionSizesField(int sectionColumn, int daColumn, int cbColumn) {
     const std::optional<SectionType> t = SectionTypeOfWord(CellOf(cells, sectionColumn));
     const bool ellipse = t == SectionType::Elliptical;
     const bool rectangle = t == SectionType::Rectangular || t == SectionType::Square;
-    line.fieldOrDash(ellipse || t == SectionType::Circular, CellOf(cells, daColumn), sheet::kNumberCell);
-    line.fieldOrDash(ellipse, CellOf(cells, cbColumn), sheet::kNumberCell);
-    line.fieldOrDash(rectangle, CellOf(cells, daColumn), sheet::kNumberCell);
-    line.fieldOrDash(rectangle, CellOf(cells, cbColumn), sheet::kNumberCell);
+    line.fieldOrDash(ellipse || t == SectionType::Circular, CellOf(cells, daColumn), sheet::kRight6Gap4);
+    line.fieldOrDash(ellipse, CellOf(cells, cbColumn), sheet::kRight6Gap4);
+    line.fieldOrDash(rectangle, CellOf(cells, daColumn), sheet::kRight6Gap4);
+    line.fieldOrDash(rectangle, CellOf(cells, cbColumn), sheet::kRight6Gap4);
   });
 }
 

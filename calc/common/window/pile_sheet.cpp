@@ -203,9 +203,9 @@ std::vector<std::string> LayerTable(TableShape shape, const std::vector<TableBan
 namespace {
 
 TableLine SummaryCells(std::vector<Field> fields, std::initializer_list<std::string_view> cells) {
-  for (std::string_view cell : cells) fields.push_back(kWordCell(std::string(cell)));
+  for (std::string_view cell : cells) fields.push_back(kCentred8Gap2(std::string(cell)));
   // One blank after the last cell: the row ends with the rule.
-  if (!fields.empty()) fields.back().gap = kLastWordCell.gap;
+  if (!fields.empty()) fields.back().gap = kCentred8Gap1.gap;
   return LineOf(fields, kIndentWidth);
 }
 
@@ -217,7 +217,7 @@ TableLine SummaryPileRow(std::string_view pile, std::initializer_list<std::strin
   // Two blanks, then the pile number set left in the rest of its cell.
   constexpr int kPileLead = 2;
   return SummaryCells({{"", 0, FieldAlign::AsIs, kPileLead},
-                       {std::string(pile), kWordCell.width - kPileLead, FieldAlign::Left, kWordCell.gap}},
+                       {std::string(pile), kCentred8Gap2.width - kPileLead, FieldAlign::Left, kCentred8Gap2.gap}},
                       cells);
 }
 

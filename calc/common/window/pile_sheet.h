@@ -205,7 +205,7 @@ struct SummaryBand {
   std::string_view heading2;
   TableLine row;
 };
-// The summary's values centred in cells of 8 (`kWordCell`), 2 blanks between
+// The summary's values centred in cells of 8 (`kCentred8Gap2`), 2 blanks between
 // them and one after the last.
 TableLine SummaryRow(std::initializer_list<std::string_view> cells);
 // The same row led by the pile number, set left in its cell after two blanks.

@@ -47,19 +47,19 @@ std::string Row(const std::vector<Field>& fields, int lead) { return RowOf(field
 
 std::vector<Field> SectionFields(std::string pile, std::string word, bool rectangular, bool elliptical,
                                  std::string_view first, std::string_view second) {
-  return {kPileCell(std::move(pile)),
-          kWordCell(std::move(word)),
-          OrDash(!rectangular, kNumberCell, std::string(first)),
-          OrDash(elliptical, kNumberCell, std::string(second)),
-          OrDash(rectangular, kNumberCell, std::string(first)),
-          OrDash(rectangular, kNumberCell, std::string(second))};
+  return {kLeft6Gap2(std::move(pile)),
+          kCentred8Gap2(std::move(word)),
+          OrDash(!rectangular, kRight6Gap4, std::string(first)),
+          OrDash(elliptical, kRight6Gap4, std::string(second)),
+          OrDash(rectangular, kRight6Gap4, std::string(first)),
+          OrDash(rectangular, kRight6Gap4, std::string(second))};
 }
 
 std::vector<Field> SectionRowFields(std::string pile, std::string word, bool rectangular, bool elliptical,
                                     std::string_view first, std::string_view second, double areaMm2,
                                     double perimeterMm) {
   std::vector<Field> fields = SectionFields(std::move(pile), std::move(word), rectangular, elliptical, first, second);
-  fields.insert(fields.end(), {kNumberCell(SquareMetres(areaMm2)), kNumberCell(Metres(perimeterMm))});
+  fields.insert(fields.end(), {kRight6Gap4(SquareMetres(areaMm2)), kRight6Gap4(Metres(perimeterMm))});
   return fields;
 }
 

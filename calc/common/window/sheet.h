@@ -49,23 +49,21 @@ struct FieldShape {
   Field operator()(std::string text) const { return {std::move(text), width, align, gap}; }
 };
 
-// The cells of the table sheets and result files, ten columns each with the
-// blanks after the field.
-// The pile number, set left.
-inline constexpr FieldShape kPileCell{6, FieldAlign::Left, 2};
-// A number or a size, right-aligned.
-inline constexpr FieldShape kNumberCell{6, FieldAlign::Right, 4};
-// A number one column wider (a strength, a coefficient of four decimals).
-inline constexpr FieldShape kWideNumberCell{7, FieldAlign::Right, 3};
-// A centred word: the section, a grade, a verdict, the dash of a missing value.
-inline constexpr FieldShape kWordCell{8, FieldAlign::Centre, 2};
-// A word that fills its eight columns itself, set as it stands.
-inline constexpr FieldShape kAsIsCell{8, FieldAlign::AsIs, 2};
-// The centred word that ends a row, one blank after it.
-inline constexpr FieldShape kLastWordCell{8, FieldAlign::Centre, 1};
+// The cells of the table sheets and result files, each named by its shape
+// alone, whatever it holds: how its text is aligned, in how many columns, and
+// how many blanks follow it. Most take ten columns with their blanks; a cell
+// that ends a row takes fewer.
+inline constexpr FieldShape kLeft6Gap2{6, FieldAlign::Left, 2};
+inline constexpr FieldShape kRight6Gap4{6, FieldAlign::Right, 4};
+inline constexpr FieldShape kRight7Gap3{7, FieldAlign::Right, 3};
+inline constexpr FieldShape kRight7Gap2{7, FieldAlign::Right, 2};
+inline constexpr FieldShape kCentred8Gap2{8, FieldAlign::Centre, 2};
+inline constexpr FieldShape kCentred8Gap1{8, FieldAlign::Centre, 1};
+// The text as it stands, unpadded: a word that fills its eight columns itself.
+inline constexpr FieldShape kAsIs8Gap2{8, FieldAlign::AsIs, 2};
 
 // The centred "-" of a cell without a value.
-inline Field Dash() { return kWordCell("-"); }
+inline Field Dash() { return kCentred8Gap2("-"); }
 // `text` in `shape` where the row has a value, else the dash.
 inline Field OrDash(bool has, FieldShape shape, std::string text) { return has ? shape(std::move(text)) : Dash(); }
 // A line written field by field: each field's text aligned in `width`
@@ -97,8 +95,11 @@ class FieldLine {
   }
   void field(std::string_view text, int width, FieldAlign align, int gap);
   void field(std::string_view text, FieldShape shape) { field(text, shape.width, shape.align, shape.gap); }
+  void field(std::string_view text, int shown, FieldShape shape) {
+    field(text, shown, shape.width, shape.align, shape.gap);
+  }
   // The centred "-" of a cell without a value.
-  void dash() { field("-", 1, kWordCell.width, kWordCell.align, kWordCell.gap); }
+  void dash() { field("-", 1, kCentred8Gap2); }
   // `text` in `shape` where the row has a value, else the dash.
   void fieldOrDash(bool has, std::string_view text, FieldShape shape) {
     if (has)
