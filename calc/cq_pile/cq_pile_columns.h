@@ -48,13 +48,13 @@ auto CqPileForm::PileColumns(bool rcLast) {
   const auto asBeta = either(kFactor, sheet::kCentred8Gap2, [](const FF::RowCells& cells) { return !zeta(cells); });
   return std::tuple{
       PageColumn{.id = kNumber, .shown = {"桩编号", 72, 70, false, ResultCell::PileNumber()},
-                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = shown("截面类型", false),
-                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(TypeWord(type(c))); }),
       PageColumn{.id = kDa, .shown = shown("d|a(mm)", false),
                  .sort = Sorting::By("d"),
-                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .file = FileCell::Custom(SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.values().sizeText); }),
       PageColumn{.id = kCb, .shown = shown("c|b(mm)", false)}
@@ -62,44 +62,40 @@ auto CqPileForm::PileColumns(bool rcLast) {
             return type(c) == kCircle ? ResultRow::word("-") : ResultRow::typed(f.values().secondSizeText);
           }),
       PageColumn{.id = kRa, .shown = shown("Ra(kN)", false),
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(8, sheet::kRight7Gap3, "桩承载力  ", " Ra(kN)   ")}
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(sheet::kRight7Gap3, "桩承载力  ", " Ra(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.ra, f.values().precision); }),
       PageColumn{.id = kRc, .shown = shown("Rc(kN)", false),
                  .sort = Sorting::By("Rc"),
-                 .file = rcLast ? FileCell::At(10, sheet::kRight7Gap2, "桩身强度 ", " Rc(kN)  ")
-                        : FileCell::At(10, sheet::kRight7Gap3, "桩身强度  ", " Rc(kN)   ")}
+                 .file = rcLast ? FileCell::At(sheet::kRight7Gap2, "桩身强度 ", " Rc(kN)  ")
+                        : FileCell::At(sheet::kRight7Gap3, "桩身强度  ", " Rc(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().result.rc, f.values().precision); }),
       PageColumn{.id = kHr, .shown = shown("hr(mm)", true),
-                 .file = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.values().depthText); }),
       PageColumn{.id = kBasisCol, .shown = shown("强度类别", true),
-                 .file = FileCell::At(4, sheet::kCentred8Gap2, "岩石强度  ", "类    别  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "岩石强度  ", "类    别  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(basis(c) == kOnFuk ? "2" : "1"); }),
       PageColumn{.id = kStrength, .shown = shown("frk(fuk)", true),
-                 .file = FileCell::Custom(
-                     5,
-                     FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
                        onFrk(line, cells);
                        onFuk(line, cells);
                      }),
                      "单轴强度  极限强度  ", "frk(MPa)  fuk(MPa)  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::typed(c.text(basis(c) == kOnFuk ? kFuk : kFrk)); }),
       PageColumn{.id = kProcessCol, .shown = shown("成桩工艺", true),
-                 .file = FileCell::At(6, sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
           .writes([](const Calc& f, const Combination& c) {
             return ResultRow::word(ProcessCell(type(c), basis(c), f.values().input.processIndex));
           }),
       PageColumn{.id = kFactor, .shown = shown("ζr(β)", true),
-                 .file = FileCell::Custom(
-                     7,
-                     FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(FF::Custom([=](sheet::FieldLine& line, const FF::RowCells& cells) {
                        asZeta(line, cells);
                        asBeta(line, cells);
                      }),
                      "综合系数  综合系数  ", "  ζr        β     ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().result.factor, 7, 4); }),
       PageColumn{.id = kGradeCol, .shown = shown("混凝土", true),
-                 .file = FileCell::At(9, sheet::kCentred8Gap2, "桩混凝土  ", "强度等级  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩混凝土  ", "强度等级  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.values().gradeText); })};
 }
 

@@ -70,6 +70,9 @@ class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator 
   // They are made in cq_pile_columns.h.
   template <class Window>
   static auto PileColumns(bool rcLast);
+  // Their order in the file, Ra after the factor and Rc after the grade; a
+  // window's own file columns follow.
+  static FileOrder PileFileOrder();
   // The remark column, column `id`.
   static PageColumn RemarkColumn(int id);
   bool slopeAtStart_ = false;

@@ -140,8 +140,13 @@ PageColumn CqPileForm::RemarkColumn(int id) {
   return remark;
 }
 
+FileOrder CqPileForm::PileFileOrder() {
+  return {kNumber, kSection, kDa, kHr, kBasisCol, kStrength, kProcessCol, kFactor, kRa, kGradeCol, kRc};
+}
+
 const ResultColumns<TZKW_FRM_CQZJ1>& TZKW_FRM_CQZJ1::resultColumns() {
-  static const ResultColumns<TZKW_FRM_CQZJ1> columns(std::tuple_cat(PileColumns<TZKW_FRM_CQZJ1>(true), std::tuple{RemarkColumn(kRemark)}));
+  static const ResultColumns<TZKW_FRM_CQZJ1> columns(std::tuple_cat(PileColumns<TZKW_FRM_CQZJ1>(true), std::tuple{RemarkColumn(kRemark)}),
+                                                     PileFileOrder());
   return columns;
 }
 

@@ -86,19 +86,19 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
   };
   static const ResultColumns<Calc> columns(std::tuple_cat(PileColumns<Calc>(false), std::tuple{
       PageColumn{.id = kQgn, .shown = shown("Qgn(kN)", 70),
-                 .file = FileCell::At(11, sheet::kRight7Gap3, "下拉荷载  ", " Qgn(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "下拉荷载  ", " Qgn(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().qgn, f.values().precision); }),
       PageColumn{.id = kNk, .shown = shown("[Nk](kN)", 80),
-                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(12, sheet::kRight7Gap3, "荷载限值  ", "[Nk](kN)  ")}
+                 .sort = Sorting::By("[Nk]"), .file = FileCell::At(sheet::kRight7Gap3, "荷载限值  ", "[Nk](kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().nk, f.values().precision); }),
       PageColumn{.id = kNkPercent, .shown = shown("[Nk]/Ra", 70),
-                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(13, sheet::kRight7Gap3, "荷载比率  ", " [Nk]/Ra  ")}
+                 .sort = Sorting::ByPercent("[Nk]/Ra"), .file = FileCell::At(sheet::kRight7Gap3, "荷载比率  ", " [Nk]/Ra  ")}
           .writes([](const Calc& f, const Combination&) { return share(f, f.soilValues().nk, f.values().result.ra); }),
       PageColumn{.id = kN, .shown = shown("[N](kN)", 70),
-                 .sort = Sorting::By("[N]"), .file = FileCell::At(14, sheet::kRight7Gap3, "荷载限值  ", " [N](kN)  ")}
+                 .sort = Sorting::By("[N]"), .file = FileCell::At(sheet::kRight7Gap3, "荷载限值  ", " [N](kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.soilValues().n, f.values().precision); }),
       PageColumn{.id = kNPercent, .shown = shown("[N]/Rc", 70),
-                 .sort = Sorting::ByPercent("[N]/Rc"), .file = FileCell::At(15, sheet::kRight7Gap2, "荷载比率 ", " [N]/Rc  ")}
+                 .sort = Sorting::ByPercent("[N]/Rc"), .file = FileCell::At(sheet::kRight7Gap2, "荷载比率 ", " [N]/Rc  ")}
           .writes([](const Calc& f, const Combination&) { return share(f, f.soilValues().n, f.values().result.rc); }),
       RemarkColumn(kSoilRemark),
       PageColumn{.id = kDowndragSwitch, .shown = hidden("IdQgn")}
@@ -106,7 +106,12 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
           .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }),
       PageColumn{.id = kSideSwitch, .shown = hidden("IdFsk")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::word(f.soilValues().sideUsed ? "1" : "0"); })
-          .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); })}));
+          .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); })}),
+      [] {
+        FileOrder file = PileFileOrder();
+        file.insert(file.end(), {kQgn, kNk, kNkPercent, kN, kNPercent});
+        return file;
+      }());
   return columns;
 }
 

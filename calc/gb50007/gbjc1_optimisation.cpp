@@ -152,13 +152,13 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
   });
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
-                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .file = FileCell::Custom(SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
       PageColumn{.id = kCb, .shown = SecondSizeColumn()}
@@ -167,10 +167,10 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
             return v.section == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
           }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(6, sheet::kRight7Gap2, "桩承载力 ", "  Ra(kN) ")}
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", "  Ra(kN) ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); }),
       PageColumn{.id = kStrength, .shown = ResultColumn::Plain("qpa|frk", true),
-                 .file = FileCell::Custom(4, strengths, "桩端强度  单轴强度  完整程度  折减系数  ",
+                 .file = FileCell::Custom(strengths, "桩端强度  单轴强度  完整程度  折减系数  ",
                                   "qpa(kPa)  frk(MPa)  或 指 数    ψr     ")}
           .writes([](const Calc& f, const Combination& c) {
             const Values& v = f.last_->values;
@@ -189,12 +189,13 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
             return QpaMode(c) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.psi, 7, 4);
           }),
       PageColumn{.id = kQpaCol, .shown = ResultColumn::Plain("qpa(kPa)", true),
-                 .file = FileCell::At(5, sheet::kRight7Gap3, "桩端阻力  ", "qpa(kPa)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "桩端阻力  ", "qpa(kPa)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qpa, f.last_->values.precision); }),
       PageColumn{.id = kModeCol, .shown = ResultColumn::Plain("强度类别", true),
-                 .file = FileCell::At(3, sheet::kCentred8Gap2, "岩石强度  ", "类    别  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "岩石强度  ", "类    别  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); }),
-      PageColumn{.id = kRemark, .shown = {"备注", 70, 120, true, {}}}});
+      PageColumn{.id = kRemark, .shown = {"备注", 70, 120, true, {}}}},
+      FileOrder{kNumber, kSection, kDa, kModeCol, kStrength, kQpaCol, kRa});
   return columns;
 }
 

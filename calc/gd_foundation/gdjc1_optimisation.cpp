@@ -27,17 +27,17 @@ const LayeredRockPage& Page() {
 const ResultColumns<LayeredRockForm>& Columns() {
   static const ResultColumns<LayeredRockForm> columns = LayeredRockForm::SharedResultColumns(
       {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", false,
-       {.ra = FileCell::At(12, sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
-        .depth = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   "),
-        .frk = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
+       {.ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
+        .depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   "),
+        .frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
         .weathering = {},
-        .integrity = FileCell::At(5, sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
-        .c1 = FileCell::At(6, sheet::kCentred8Gap2, "端阻系数  ", "   c1     "),
-        .c2 = FileCell::At(7, sheet::kCentred8Gap2, "侧阻系数  ", "   c2     "),
-        .sideSum = FileCell::At(8, sheet::kRight7Gap3, "嵌岩侧阻  ", " Rra(kN)  "),
-        .sideShare = FileCell::At(9, sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
-        .tip = FileCell::At(10, sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  "),
-        .tipShare = FileCell::At(11, sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}});
+        .integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
+        .c1 = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   c1     "),
+        .c2 = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   c2     "),
+        .sideSum = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", " Rra(kN)  "),
+        .sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
+        .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  "),
+        .tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}});
   return columns;
 }
 

@@ -206,13 +206,13 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
   auto make = [](bool withMethods, auto last) {
     return ResultColumns<Calc>(std::tuple{
         PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                   .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
+                   .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
         PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                   .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
+                   .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
             .writes([](const Calc& f, const Combination& c) { return ResultRow::word(SectionWord(Sections(f.methods_ != nullptr).type(c))); }),
         PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                    .sort = Sorting::By("d"),
-                   .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                   .file = FileCell::Custom(SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                     "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
             .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.dText); }),
         PageColumn{.id = kCb, .shown = SecondSizeColumn()}
@@ -220,32 +220,32 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
               return circular(f) ? ResultRow::word("-") : ResultRow::typed(f.last_->values.cText);
             }),
         PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                   .sort = Sorting::By("Ra"), .file = FileCell::At(11, sheet::kRight7Gap3, "桩承载力  ", " Ra(kN)   ")}
+                   .sort = Sorting::By("Ra"), .file = FileCell::At(sheet::kRight7Gap3, "桩承载力  ", " Ra(kN)   ")}
             .writes([](const Calc& f, const Combination&) {
               const Values& v = f.last_->values;
               return ResultRow::byPrecision(v.result.ra, v.precision);
             }),
         PageColumn{.id = kRc, .shown = ResultColumn::Plain("Rc(kN)", false),
                    .sort = Sorting::By("Rc"),
-                   .file = withMethods ? FileCell::At(14, sheet::kRight7Gap3, "桩身强度  ", " Rc(kN)   ")
-                               : FileCell::At(14, sheet::kRight7Gap2, "桩身强度 ", " Rc(kN)  ")}
+                   .file = withMethods ? FileCell::At(sheet::kRight7Gap3, "桩身强度  ", " Rc(kN)   ")
+                               : FileCell::At(sheet::kRight7Gap2, "桩身强度 ", " Rc(kN)  ")}
             .writes([](const Calc& f, const Combination&) {
               const Values& v = f.last_->values;
               return ResultRow::byPrecision(v.result.rc, v.precision);
             }),
         PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(mm)", true),
-                   .file = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
+                   .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
             .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); }),
         PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
-                   .file = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
+                   .file = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
             .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); }),
         PageColumn{.id = kFormCol, .shown = ResultColumn::Plain("插值依据", true)}
             .writes([](const Calc&, const Combination& c) { return ResultRow::word(static_cast<int>(c.value(kForm)) == 2 ? "2" : "1"); }),
         PageColumn{.id = kIntegrityCol, .shown = ResultColumn::Plain("完整程度", true),
-                   .file = FileCell::At(5, sheet::kCentred8Gap2, "完整程度  ", "或 指 数  ")}
+                   .file = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  ")}
             .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.integrityText); }),
         PageColumn{.id = kProcessCol, .shown = ResultColumn::Plain("成桩工艺", true),
-                   .file = FileCell::At(6, sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
+                   .file = FileCell::At(sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
             .writes([](const Calc& f, const Combination&) {
               const int process = f.last_->values.processIndex;
               return ResultRow::word(process >= 0 && process < static_cast<int>(kProcessesGZ.size())
@@ -253,7 +253,7 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
                                          : std::string_view());
             }),
         PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("等效算法", true),
-                   .file = FileCell::At(7, sheet::kCentred8Gap2, "等效直径  ", "算    法  ")}
+                   .file = FileCell::At(sheet::kCentred8Gap2, "等效直径  ", "算    法  ")}
             .writes([](const Calc& f, const Combination&) {
               if (!f.methods_) return ResultRow::word(kEquivalentMethodWords[0]);
               if (circular(f)) return ResultRow::word("-");
@@ -261,16 +261,16 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
               return ResultRow::word(kEquivalentMethodWords[static_cast<std::size_t>(method)]);
             }),
         PageColumn{.id = kDeq, .shown = ResultColumn::Plain("deq(mm)", true),
-                   .file = FileCell::At(8, sheet::kRight6Gap4, "等效直径  ", " deq(mm)  ")}
+                   .file = FileCell::At(sheet::kRight6Gap4, "等效直径  ", " deq(mm)  ")}
             .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.deq, 7, 0); }),
         PageColumn{.id = kRatio, .shown = ResultColumn::Plain("hr/deq", true),
-                   .file = FileCell::At(9, sheet::kCentred8Gap2, "深 径 比  ", " hr/deq   ")}
+                   .file = FileCell::At(sheet::kCentred8Gap2, "深 径 比  ", " hr/deq   ")}
             .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.geometry.r, 7, 2); }),
         PageColumn{.id = kZeta, .shown = ResultColumn::Plain("ζr", true),
-                   .file = FileCell::At(10, sheet::kRight7Gap3, "综合系数  ", "  ζr     ")}
+                   .file = FileCell::At(sheet::kRight7Gap3, "综合系数  ", "  ζr     ")}
             .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.zetaR, 7, 4); }),
         PageColumn{.id = kGradeCol, .shown = ResultColumn::Plain("混凝土", true),
-                   .file = FileCell::At(12, sheet::kCentred8Gap2, "桩混凝土  ", "强度等级  ")}
+                   .file = FileCell::At(sheet::kCentred8Gap2, "桩混凝土  ", "强度等级  ")}
             .writes([](const Calc& f, const Combination&) {
               const int grade = f.last_->values.gradeIndex;
               return ResultRow::typed(grade >= 0 && grade < static_cast<int>(kConcreteGrades.size())
@@ -279,14 +279,20 @@ const ResultColumns<GzSocketForm>& GzSocketForm::ResultColumnsOf(bool research) 
             }),
         // The ψc the calculation applied (0.60 from C40 whatever the process).
         PageColumn{.id = kPsiC, .shown = ResultColumn::Plain("ψc", true),
-                   .file = FileCell::At(13, sheet::kCentred8Gap2, "工艺系数  ", "  ψc     ")}
+                   .file = FileCell::At(sheet::kCentred8Gap2, "工艺系数  ", "  ψc     ")}
             .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.psiC, 3, 2); }),
-        last});
+        last},
+        [&] {
+          FileOrder file{kNumber, kSection, kDa, kHr, kFrkCol, kIntegrityCol, kProcessCol, kMethodCol, kDeq, kRatio,
+                         kZeta, kRa, kGradeCol, kPsiC, kRc};
+          if (withMethods) file.push_back(kLast);  // the verdict
+          return file;
+        }());
   };
   static const ResultColumns<Calc> socketColumns = make(false, PageColumn{.id = kLast, .shown = ResultColumn::Plain("备注", true, 64)});
   static const ResultColumns<Calc> researchColumns =
       make(true, PageColumn{.id = kLast, .shown = ResultColumn::Plain("合规判定", true),
-                            .file = FileCell::At(15, sheet::kCentred8Gap1, "计算结果 ", "合规判定 ")}
+                            .file = FileCell::At(sheet::kCentred8Gap1, "计算结果 ", "合规判定 ")}
                      .writes([](const Calc& f, const Combination&) {
                        return ResultRow::word(VerdictText(f.last_->values.beyondCodeFlag == 1
                                                               ? Verdict::BeyondCode

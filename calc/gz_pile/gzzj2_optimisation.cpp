@@ -29,19 +29,19 @@ const ResultColumns<LayeredRockForm>& Columns() {
   using Calc = LayeredRockForm;
   static const ResultColumns<Calc> columns = Calc::SharedResultColumns(
       {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", true,
-       {.ra = FileCell::At(14, sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
-        .depth = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", "  lr(m)   "),
-        .frk = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
-        .weathering = FileCell::At(5, sheet::kRight7Gap3, "岩石风化  ", "程    度  "),
-        .integrity = FileCell::At(6, sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
-        .c1 = FileCell::At(7, sheet::kCentred8Gap2, "端阻系数  ", "   C1     "),
-        .c2 = FileCell::At(8, sheet::kCentred8Gap2, "侧阻系数  ", "   C2     "),
-        .sideSum = FileCell::At(9, sheet::kRight7Gap3, "嵌岩侧阻  ", "Qsrk(kN)  "),
-        .sideShare = FileCell::At(10, sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
-        .tip = FileCell::At(11, sheet::kRight7Gap3, "嵌岩端阻  ", " Qpk(kN)  "),
-        .tipShare = FileCell::At(12, sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}},
+       {.ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
+        .depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  lr(m)   "),
+        .frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
+        .weathering = FileCell::At(sheet::kRight7Gap3, "岩石风化  ", "程    度  "),
+        .integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
+        .c1 = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   C1     "),
+        .c2 = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   C2     "),
+        .sideSum = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", "Qsrk(kN)  "),
+        .sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
+        .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Qpk(kN)  "),
+        .tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}},
       PageColumn{.id = kTotal, .shown = ResultColumn::Plain("Qrk(kN)", true),
-                 .file = FileCell::At(13, sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)  ")}
           .writes([](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); }));
   return columns;
 }

@@ -52,23 +52,23 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
   static const ResultColumns<Calc> columns(std::tuple{
       S::Number(),
       S::Diameter(72),
-      S::Ra(72, 7, "Ra(kN)    "),
-      S::Rc(72, 13),
+      S::Ra(72, "Ra(kN)    "),
+      S::Rc(72),
       S::Hr(72),
       S::Frk(72),
-      S::Grade(kGrade, 72, 11),
+      S::Grade(kGrade, 72),
       S::Process(kProcess, 72),
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
-      S::Psi(kPsi, 72, 12),
+      S::Psi(kPsi, 72),
       PageColumn{.id = kQgn, .shown = net("Qgn(kN)"),
-                 .file = FileCell::At(8, sheet::kRight7Gap3, "下拉荷载  ", "Qgn(kN)   ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "下拉荷载  ", "Qgn(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qgn, f.values().precision); }),
       PageColumn{.id = kRaNet, .shown = net("Ra'(kN)"),
-                 .sort = Sorting::By("Ra'"), .file = FileCell::Loose(9, sheet::kRight7Gap3, "净承载力  ", "Ra'(kN)  ")}
+                 .sort = Sorting::By("Ra'"), .file = FileCell::Loose(sheet::kRight7Gap3, "净承载力  ", "Ra'(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().raNet, f.values().precision); }),
       PageColumn{.id = kRaNetPercent, .shown = net("Ra'/Ra"),
-                 .sort = Sorting::ByPercent("Ra'/Ra"), .file = FileCell::At(10, sheet::kRight7Gap3, "净承载力  ", "占百分比  ")}
+                 .sort = Sorting::ByPercent("Ra'/Ra"), .file = FileCell::At(sheet::kRight7Gap3, "净承载力  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.values();
             return ResultRow::fixed(v.raNetPercent, 7, netPercentDecimals(v.precision), "%");
@@ -79,7 +79,8 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
           .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.downdrag.ckb_fumozhuli, row[kDowndragSwitch]); }),
       PageColumn{.id = kSideSwitch, .shown = hiddenSwitch}
           .writes([](const Calc& f, const Combination&) { return ResultRow::word(f.values().sideUsed() ? "1" : "0"); })
-          .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); })});
+          .takesBack([](Calc& f, const TakenRow& row) { TakeBackSwitch(f.side.ckb_zhengmozhuli, row[kSideSwitch]); })},
+      FileOrder{kNumber, kD, kHr, kFrk, kProcess, kRatio, kZeta, kRa, kQgn, kRaNet, kRaNetPercent, kGrade, kPsi, kRc});
   return columns;
 }
 

@@ -20,16 +20,17 @@ const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
   static const ResultColumns<TZKW_FRM_GBZJ1> columns(std::tuple{
       S::Number(),
       S::Diameter(72),
-      S::Ra(72, 7, "Ra(kN)   "),
-      S::Rc(72, 10),
+      S::Ra(72, "Ra(kN)   "),
+      S::Rc(72),
       S::Hr(72),
       S::Frk(72),
-      S::Grade(kGrade, 72, 8),
+      S::Grade(kGrade, 72),
       S::Process(kProcess, 72),
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
-      S::Psi(kPsi, 72, 9),
-      PageColumn{.id = kRemark, .shown = {"备注", 150, 120, true}}});
+      S::Psi(kPsi, 72),
+      PageColumn{.id = kRemark, .shown = {"备注", 150, 120, true}}},
+      FileOrder{kNumber, kD, kHr, kFrk, kProcess, kRatio, kZeta, kRa, kGrade, kPsi, kRc});
   return columns;
 }
 

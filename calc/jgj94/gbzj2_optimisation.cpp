@@ -39,40 +39,42 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
   static const ResultColumns<Calc> columns(std::tuple{
       S::Number(),
       S::Diameter(70),
-      S::Ra(70, 13, "Ra(kN)   "),
-      S::Rc(70, 16),
+      S::Ra(70, "Ra(kN)   "),
+      S::Rc(70),
       S::Hr(70),
       S::Frk(70),
       S::Process(kProcess, 70),
       S::Ratio(kRatio, 70),
-      PageColumn{.id = kZetaS, .shown = column("ζs"), .file = FileCell::Loose(6, sheet::kRight7Gap3, "侧阻系数  ", "  ζs      ")}
+      PageColumn{.id = kZetaS, .shown = column("ζs"), .file = FileCell::Loose(sheet::kRight7Gap3, "侧阻系数  ", "  ζs      ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaS, 7, 4); }),
       PageColumn{.id = kQrs, .shown = column("Qrs(kN)"),
-                 .file = FileCell::Loose(7, sheet::kRight7Gap3, "极限侧阻  ", "Qrs(kN)  ")}
+                 .file = FileCell::Loose(sheet::kRight7Gap3, "极限侧阻  ", "Qrs(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrs, f.values().precision); }),
       PageColumn{.id = kSideShare, .shown = column("侧阻占比"),
-                 .file = FileCell::At(8, sheet::kRight6Gap4, "极限侧阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "极限侧阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.values();
             return ResultRow::percent(shown(v, v.qrs) / shown(v, v.qrk) * 100, 10);
           }),
-      PageColumn{.id = kZetaP, .shown = column("ζp"), .file = FileCell::Loose(9, sheet::kRight7Gap3, "端阻系数  ", " ζp      ")}
+      PageColumn{.id = kZetaP, .shown = column("ζp"), .file = FileCell::Loose(sheet::kRight7Gap3, "端阻系数  ", " ζp      ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.values().zetaP, 7, 4); }),
       PageColumn{.id = kQrp, .shown = column("Qrp(kN)"),
-                 .file = FileCell::At(10, sheet::kRight7Gap3, "极限端阻  ", "Qrp(kN)   ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "极限端阻  ", "Qrp(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrp, f.values().precision); }),
       PageColumn{.id = kTipShare, .shown = column("端阻占比"),
-                 .file = FileCell::Loose(11, sheet::kRight6Gap4, "极限端阻  ", "占百分比   ")}
+                 .file = FileCell::Loose(sheet::kRight6Gap4, "极限端阻  ", "占百分比   ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.values();
             return ResultRow::percent(shown(v, v.qrp) / shown(v, v.qrk) * 100, 10);
           }),
       PageColumn{.id = kQrk, .shown = column("Qrk(kN)"),
-                 .file = FileCell::At(12, sheet::kRight7Gap3, "嵌岩阻力  ", "Qrk(kN)   ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "嵌岩阻力  ", "Qrk(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrk, f.values().precision); }),
-      S::Grade(kGrade, 70, 14),
-      S::Psi(kPsi, 70, 15),
-      PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true}}});
+      S::Grade(kGrade, 70),
+      S::Psi(kPsi, 70),
+      PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true}}},
+      FileOrder{kNumber, kD, kHr, kFrk, kProcess, kRatio, kZetaS, kQrs, kSideShare, kZetaP, kQrp, kTipShare, kQrk, kRa,
+                kGrade, kPsi, kRc});
   return columns;
 }
 

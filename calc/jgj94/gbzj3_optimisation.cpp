@@ -165,14 +165,14 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
   };
   auto detail = [](const char* header) { return ResultColumn::Plain(header, true); };
   static const ResultColumns<Calc> columns(std::tuple{
-      PageColumn{.id = kNumber, .shown = PileNumberColumn(), .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
+      PageColumn{.id = kNumber, .shown = PileNumberColumn(), .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
       // A rectangle's sides as the calculation wrote them again, else as typed.
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
-                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .file = FileCell::Custom(SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.last_->values;
@@ -185,13 +185,13 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
             return circular(f) ? ResultRow::word("-") : ResultRow::typed(v.secondSizeText);
           }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(17, sheet::kRight7Gap3, "桩承载力  ", "Ra(kN)    ")}
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(sheet::kRight7Gap3, "桩承载力  ", "Ra(kN)    ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.last_->values.precision); }),
       PageColumn{.id = kRaz, .shown = ResultColumn::Plain("Raz(kN)", false, 80),
-                 .sort = Sorting::By("Raz"), .file = FileCell::At(20, sheet::kRight7Gap3, "桩承载力  ", "Raz(kN)   ")}
+                 .sort = Sorting::By("Raz"), .file = FileCell::At(sheet::kRight7Gap3, "桩承载力  ", "Raz(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(shown(f, f.last_->values.raz), 10, 0); }),
       PageColumn{.id = kHr, .shown = detail("hr(mm)"),
-                 .file = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", "  hr(mm)  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(mm)  ")}
           .writes([](const Calc& f, const Combination& c) -> Cell {
             // A depth in millimetres shows the layer length the pile was
             // computed with, which the layer grid keeps to the centimetre.
@@ -199,78 +199,81 @@ const ResultColumns<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::resultColumns() {
             return ResultRow::fixed(f.last_->values.rock.front().lr * 1000, 10, 0);
           }),
       PageColumn{.id = kFrkCol, .shown = detail("frk(MPa)"),
-                 .file = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.rock.front().frkText); }),
       PageColumn{.id = kProcessCol, .shown = detail("成桩工艺"),
-                 .file = FileCell::At(5, sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
           .writes([](const Calc& f, const Combination&) {
             return ResultRow::word(kProcessesJGJ94[static_cast<std::size_t>(f.last_->values.processIndex)].tableWord);
           }),
       // A circle has no equivalent diameter method.
       PageColumn{.id = kMethodCol, .shown = detail("等效算法"),
-                 .file = FileCell::At(6, sheet::kCentred8Gap2, "等效直径  ", "算    法  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "等效直径  ", "算    法  ")}
           .writes([](const Calc& f, const Combination&) {
             return ResultRow::word(circular(f) ? "-"
                                                : kEquivalentMethodWords[static_cast<std::size_t>(f.last_->values.method)]);
           }),
       PageColumn{.id = kDeq, .shown = detail("deq(mm)"),
-                 .file = FileCell::At(7, sheet::kCentred8Gap2, "等效直径  ", " deq(mm)  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "等效直径  ", " deq(mm)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.deq, 7, 0); }),
       PageColumn{.id = kRatio, .shown = detail("hr/deq"),
-                 .file = FileCell::At(8, sheet::kRight6Gap4, "深 径 比  ", " hr/deq   ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "深 径 比  ", " hr/deq   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).ratio, 10, 2); }),
       PageColumn{.id = kBasisCol, .shown = detail("截面取值"),
-                 .file = FileCell::At(9, sheet::kCentred8Gap2, "截面计算  ", "取值依据  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "截面计算  ", "取值依据  ")}
           .writes([](const Calc& f, const Combination&) {
             return ResultRow::word(!circular(f) && f.last_->values.basis == 1 ? "虚拟圆形" : "原始截面");
           }),
-      PageColumn{.id = kZs, .shown = detail("ζs"), .file = FileCell::Loose(10, sheet::kCentred8Gap2, "侧阻系数  ", "  ζs      ")}
+      PageColumn{.id = kZs, .shown = detail("ζs"), .file = FileCell::Loose(sheet::kCentred8Gap2, "侧阻系数  ", "  ζs      ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zs, 10, 4); }),
       PageColumn{.id = kQrs, .shown = detail("Qrs(kN)"),
-                 .file = FileCell::Loose(11, sheet::kRight7Gap3, "极限侧阻  ", "Qsr(kN)  ")}
+                 .file = FileCell::Loose(sheet::kRight7Gap3, "极限侧阻  ", "Qsr(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).qrs, 10, 0); }),
       PageColumn{.id = kSideShare, .shown = detail("侧阻占比"),
-                 .file = FileCell::At(12, sheet::kRight6Gap4, "极限侧阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "极限侧阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(top(f).share, 10); }),
-      PageColumn{.id = kZp, .shown = detail("ζp"), .file = FileCell::Loose(13, sheet::kCentred8Gap2, "端阻系数  ", "  ζp      ")}
+      PageColumn{.id = kZp, .shown = detail("ζp"), .file = FileCell::Loose(sheet::kCentred8Gap2, "端阻系数  ", "  ζp      ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(top(f).zp, 10, 4); }),
       PageColumn{.id = kQrp, .shown = detail("Qrp(kN)"),
-                 .file = FileCell::Loose(14, sheet::kRight7Gap3, "极限端阻  ", "Qpr(kN)  ")}
+                 .file = FileCell::Loose(sheet::kRight7Gap3, "极限端阻  ", "Qpr(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrp, 10, 0); }),
       PageColumn{.id = kTipShare, .shown = detail("端阻占比"),
-                 .file = FileCell::At(15, sheet::kRight6Gap4, "极限端阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "极限端阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(100 - top(f).share, 10); }),
       PageColumn{.id = kQrk, .shown = detail("Qrk(kN)"),
-                 .file = FileCell::Loose(16, sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)   ")}
+                 .file = FileCell::Loose(sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qrk, 10, 0); }),
-      PageColumn{.id = kZr, .shown = detail("ζr"), .file = FileCell::Loose(18, sheet::kCentred8Gap2, "综合系数  ", "ζr      ")}
+      PageColumn{.id = kZr, .shown = detail("ζr"), .file = FileCell::Loose(sheet::kCentred8Gap2, "综合系数  ", "ζr      ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaRz, 7, 4); }),
       PageColumn{.id = kQrkz, .shown = detail("Qrkz(kN)"),
-                 .file = FileCell::Loose(19, sheet::kRight7Gap3, "嵌岩阻力  ", "Qrkz(kN)   ")}
+                 .file = FileCell::Loose(sheet::kRight7Gap3, "嵌岩阻力  ", "Qrkz(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(2 * shown(f, f.last_->values.raz), 10, 0); }),
       PageColumn{.id = kRaRaz, .shown = ResultColumn::Plain("Ra/Raz", false, 80),
-                 .sort = Sorting::ByPercent("Ra/Raz"), .file = FileCell::Loose(21, sheet::kRight6Gap4, "两者比较  ", "Ra/Raz   ")}
+                 .sort = Sorting::ByPercent("Ra/Raz"), .file = FileCell::Loose(sheet::kRight6Gap4, "两者比较  ", "Ra/Raz   ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.last_->values;
             return ResultRow::percent(100 * shown(f, v.ra) / shown(f, v.raz), 10);
           }),
       PageColumn{.id = kGradeCol, .shown = detail("混凝土"),
-                 .file = FileCell::At(22, sheet::kCentred8Gap2, "桩混凝土  ", "强度等级  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩混凝土  ", "强度等级  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.last_->values;
             return ResultRow::typed(v.gradeIndex >= 0 ? kConcreteGrades[static_cast<std::size_t>(v.gradeIndex)] : "");
           }),
-      PageColumn{.id = kPsi, .shown = detail("ψc"), .file = FileCell::Loose(23, sheet::kCentred8Gap2, "工艺系数  ", "  ψc      ")}
+      PageColumn{.id = kPsi, .shown = detail("ψc"), .file = FileCell::Loose(sheet::kCentred8Gap2, "工艺系数  ", "  ψc      ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.psiC, 10, 2); }),
       PageColumn{.id = kRc, .shown = ResultColumn::Plain("Rc(kN)", false),
-                 .sort = Sorting::By("Rc"), .file = FileCell::Loose(24, sheet::kRight7Gap3, "桩身强度  ", "Rc(kN)   ")}
+                 .sort = Sorting::By("Rc"), .file = FileCell::Loose(sheet::kRight7Gap3, "桩身强度  ", "Rc(kN)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.rc, f.last_->values.precision); }),
-      PageColumn{.id = kHardness, .shown = detail("坚硬程度"), .file = FileCell::At(25, sheet::kCentred8Gap2, "岩石坚硬  ", "程    度  ")}
+      PageColumn{.id = kHardness, .shown = detail("坚硬程度"), .file = FileCell::At(sheet::kCentred8Gap2, "岩石坚硬  ", "程    度  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::word(top(f).hardness); }),
       // The section alone decides here: every non-circular pile is beyond the code.
       PageColumn{.id = kVerdict, .shown = detail("合规判定"),
-                 .file = FileCell::At(26, sheet::kCentred8Gap1, "计算结果 ", "合规判定 ")}
-          .writes([](const Calc& f, const Combination&) { return ResultRow::word(circular(f) ? "合规" : "超规"); })});
+                 .file = FileCell::At(sheet::kCentred8Gap1, "计算结果 ", "合规判定 ")}
+          .writes([](const Calc& f, const Combination&) { return ResultRow::word(circular(f) ? "合规" : "超规"); })},
+      FileOrder{kNumber, kSection, kDa, kHr, kFrkCol, kProcessCol, kMethodCol, kDeq, kRatio, kBasisCol, kZs, kQrs,
+                kSideShare, kZp, kQrp, kTipShare, kQrk, kRa, kZr, kQrkz, kRaz, kRaRaz, kGradeCol, kPsi, kRc, kHardness,
+                kVerdict});
   return columns;
 }
 

@@ -39,8 +39,8 @@ class Jgj94SocketForm : public CircularSocketForm {
 // inputs say (Jgj94SocketForm::SocketPageInputs).
 //
 // In the file, the number, the section word and d, hr, frk, the process and
-// hr/d are a line's first six fields (places 0 to 5); Ra, Rc, the grade and
-// ψc stand where the page says.
+// hr/d are a line's first six fields; Ra, Rc, the grade and ψc stand where
+// the page's file order puts them.
 namespace socket_columns {
 // The columns every one of these pages opens with, in their order; a page's
 // own columns follow them from kLeadCount on.
@@ -79,7 +79,7 @@ struct SocketColumns {
 
   static auto Number() {
     return PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                      .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")};
+                      .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")};
   }
   // Every pile of these pages is circular: the file writes its section word
   // before d, as one field.
@@ -87,7 +87,7 @@ struct SocketColumns {
   static auto Diameter(int width) {
     return PageColumn{.id = kD, .shown = ResultColumn{"d(mm)", width, 70, false},
                       .sort = Sorting::By("d"),
-                      .file = FileCell::Custom(1, FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
+                      .file = FileCell::Custom(FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
                                          // The word's display width, measured once.
                                          static const int shown = DisplayWidth(kCircle);
                                          line.field(kCircle, shown, sheet::kCentred8Gap2);
@@ -97,37 +97,37 @@ struct SocketColumns {
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().dText); });
   }
   // Ra's second heading is the page's: some print it a column short.
-  static auto Ra(int width, int place, std::string heading2) {
+  static auto Ra(int width, std::string heading2) {
     return PageColumn{.id = kRa, .shown = ResultColumn{"Ra(kN)", width, 70, false},
-                      .sort = Sorting::By("Ra"), .file = FileCell::Loose(place, sheet::kRight7Gap3, "桩承载力  ", std::move(heading2))}
+                      .sort = Sorting::By("Ra"), .file = FileCell::Loose(sheet::kRight7Gap3, "桩承载力  ", std::move(heading2))}
                .writes([](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); });
   }
   // Rc ends a file line, under a heading printed a column short.
-  static auto Rc(int width, int place) {
+  static auto Rc(int width) {
     return PageColumn{.id = kRc, .shown = ResultColumn{"Rc(kN)", width, 70, false},
-                      .sort = Sorting::By("Rc"), .file = FileCell::Loose(place, sheet::kRight7Gap2, "桩身强度 ", "Rc(kN)  ")}
+                      .sort = Sorting::By("Rc"), .file = FileCell::Loose(sheet::kRight7Gap2, "桩身强度 ", "Rc(kN)  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); });
   }
   static auto Hr(int width) {
     return PageColumn{.id = kHr, .shown = ResultColumn{"hr(mm)", width, 70, true},
-                      .file = FileCell::At(2, sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
+                      .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); });
   }
   // frk as typed is the field's: the values keep its number, and its text
   // too would cost every combination of a run a copy.
   static auto Frk(int width) {
     return PageColumn{.id = kFrk, .shown = ResultColumn{"frk(MPa)", width, 70, true},
-                      .file = FileCell::At(3, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
+                      .file = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); });
   }
-  static auto Grade(int id, int width, int place) {
+  static auto Grade(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"混凝土", width, 70, true},
-                      .file = FileCell::At(place, sheet::kRight6Gap4, "桩混凝土  ", "强度等级  ")}
+                      .file = FileCell::At(sheet::kRight6Gap4, "桩混凝土  ", "强度等级  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); });
   }
   static auto Process(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"成桩工艺", width, 70, true},
-                      .file = FileCell::At(4, sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
+                      .file = FileCell::At(sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); });
   }
   // hr/d as the calculation formed it from the depth it read, before any
@@ -135,18 +135,18 @@ struct SocketColumns {
   // is computed, and shown, as the multiple written.
   static auto Ratio(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"hr/d", width, 70, true},
-                      .file = FileCell::At(5, sheet::kRight6Gap4, "深 径 比  ", "  hr/d    ")}
+                      .file = FileCell::At(sheet::kRight6Gap4, "深 径 比  ", "  hr/d    ")}
                .writes([](const F& f, const Combination&) { return ResultRow::fixed(f.values().typedRatio, 10, 2); });
   }
-  static auto Psi(int id, int width, int place) {
+  static auto Psi(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"ψc", width, 70, true},
-                      .file = FileCell::Loose(place, sheet::kRight6Gap4, "工艺系数  ", "  ψc      ")}
+                      .file = FileCell::Loose(sheet::kRight6Gap4, "工艺系数  ", "  ψc      ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); });
   }
   // ζr of the socket resistance, after hr/d (the pages without split resistances).
   static auto Zeta(int id, int width) {
     return PageColumn{.id = id, .shown = ResultColumn{"ζr", width, 70, true},
-                      .file = FileCell::Loose(6, sheet::kRight7Gap3, "综合系数  ", "  ζr      ")}
+                      .file = FileCell::Loose(sheet::kRight7Gap3, "综合系数  ", "  ζr      ")}
                .writes([](const F& f, const Combination&) { return ResultRow::fixed(f.values().zetaR, 7, 4); });
   }
 };

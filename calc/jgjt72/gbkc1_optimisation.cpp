@@ -85,13 +85,13 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
   };
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); }),
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
-                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .file = FileCell::Custom(SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
       PageColumn{.id = kCb, .shown = SecondSizeColumn()}
@@ -100,36 +100,37 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
             return v.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
           }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(10, sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  ")}
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.ra, f.precisionItem()); }),
       PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(m)", true),
-                 .file = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kLr)); }),
       PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
-                 .file = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layerText(f, kc1_columns::kFrk)); }),
       PageColumn{.id = kQsr, .shown = ResultColumn::Plain("Qsr(kN)", true),
-                 .file = FileCell::At(5, sheet::kRight7Gap3, "极限侧阻  ", " Qsr(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "极限侧阻  ", " Qsr(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qsr, 15, 0); }),
       PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
-                 .file = FileCell::At(6, sheet::kRight6Gap4, "极限侧阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "极限侧阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.last_->values;
             return ResultRow::percent(100 * v.qsr / v.qu, 15);
           }),
       PageColumn{.id = kQpr, .shown = ResultColumn::Plain("Qpr(kN)", true),
-                 .file = FileCell::At(7, sheet::kRight7Gap3, "极限端阻  ", " Qpr(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "极限端阻  ", " Qpr(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qpr, 15, 0); }),
       PageColumn{.id = kTipShare, .shown = ResultColumn::Plain("端阻占比", true),
-                 .file = FileCell::At(8, sheet::kRight6Gap4, "极限端阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "极限端阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.last_->values;
             return ResultRow::percent(100 * v.qpr / v.qu, 15);
           }),
       PageColumn{.id = kQu, .shown = ResultColumn::Plain("Qrk(kN)", true),
-                 .file = FileCell::At(9, sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qu, 15, 0); }),
-      PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}}});
+      PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}}},
+      FileOrder{kNumber, kSection, kDa, kHr, kFrkCol, kQsr, kSideShare, kQpr, kTipShare, kQu, kRa});
   return columns;
 }
 

@@ -179,13 +179,13 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
   };
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(combinationType(c))); }),
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
-                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .file = FileCell::Custom(SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
       PageColumn{.id = kCb, .shown = SecondSizeColumn()}
@@ -194,38 +194,38 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
             return p.inputs.section.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(p.tyzdText);
           }),
       PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(16, sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  ")}
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.result.ra, f.last_->values.precision); }),
       PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(m)", true),
-                 .file = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).hi); }),
       PageColumn{.id = kFrkCol, .shown = ResultColumn::Plain("frk(MPa)", true),
-                 .file = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).frk); }),
       PageColumn{.id = kWeatheringCol, .shown = ResultColumn::Plain("风化程度", true),
-                 .file = FileCell::At(5, sheet::kRight7Gap3, "岩石风化  ", "程    度  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "岩石风化  ", "程    度  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(layer(f).weathering); }),
       PageColumn{.id = kBasisCol, .shown = ResultColumn::Plain("插值依据", true)}
           .writes([](const Calc& f, const Combination&) { return ResultRow::whole(byIndex(f) ? 2 : 1); }),
       PageColumn{.id = kIntegrity, .shown = ResultColumn::Plain("完整程度", true),
-                 .file = FileCell::At(6, sheet::kCentred8Gap2, "完整程度  ", "或 指 数  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  ")}
           .writes([](const Calc& f, const Combination&) {
             const HighwayRockRow& l = layer(f);
             return ResultRow::typed(byIndex(f) ? l.kv : l.grade);
           }),
       PageColumn{.id = kC1, .shown = ResultColumn::Plain("系数 c1", true),
-                 .file = FileCell::At(7, sheet::kCentred8Gap2, "端阻系数  ", "   c1     ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   c1     ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c1), 15, 3); }),
       PageColumn{.id = kC2, .shown = ResultColumn::Plain("系数 c2", true),
-                 .file = FileCell::At(8, sheet::kCentred8Gap2, "侧阻系数  ", "   c2     ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   c2     ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(coefficient(f, &LayerCoefficientResult::c2), 15, 3); }),
       PageColumn{.id = kSideCol, .shown = ResultColumn::Plain("Qsr(kN)", true),
-                 .file = FileCell::At(9, sheet::kRight7Gap3, "嵌岩侧阻  ", " Rsa(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", " Rsa(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.sumRria, 15, 0); }),
       // The rock side's share is what the tip's and the soil's leave of 100
       // as they are written; without the soil, what the tip leaves.
       PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true),
-                 .file = FileCell::At(10, sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) -> Cell {
             const HighwayResult& res = f.last_->values.result;
             const double total = capacity(f);
@@ -235,20 +235,20 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
             return ResultRow::percent((100 - ShownFixed(tipShare, 15, 0)) - ShownFixed(soilShare, 15, 0), 15);
           }),
       PageColumn{.id = kTip, .shown = ResultColumn::Plain("Qpr(kN)", true),
-                 .file = FileCell::At(11, sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.tip, 15, 0); }),
       PageColumn{.id = kTipShare, .shown = ResultColumn::Plain("端阻占比", true),
-                 .file = FileCell::At(12, sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) -> Cell {
             const double total = capacity(f);
             return hasShares(total) ? ResultRow::percent(100 * f.last_->values.result.tip / total, 15)
                                     : ResultRow::word("-");
           }),
       PageColumn{.id = kSocket, .shown = ResultColumn::Plain("Qrk(kN)", true),
-                 .file = FileCell::At(13, sheet::kRight7Gap3, "嵌岩阻力  ", " Rra(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "嵌岩阻力  ", " Rra(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.result.socketTotal, 15, 0); }),
       PageColumn{.id = kSoil, .shown = ResultColumn::Plain("Rsk(kN)", true),
-                 .file = FileCell::Custom(14, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     soilField(line, cells, kSoil, sheet::kRight7Gap3);
                                   }),
                                   "土侧阻力  ", " Rsk(kN)  ")}
@@ -259,7 +259,7 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
            f.cbb_tuchengshu.setItemIndex(row[kSoil] == "-" ? 0 : std::min(f.StringGrid_TC1.rowCount(), 9));
          }),
       PageColumn{.id = kSoilShare, .shown = ResultColumn::Plain("土侧阻占比", true),
-                 .file = FileCell::Custom(15, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     soilField(line, cells, kSoilShare, sheet::kRight6Gap4);
                                   }),
                                   "土侧阻力  ", "占百分比  ")}
@@ -272,7 +272,9 @@ const ResultColumns<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::resultColumns() {
                    ResultColumn remark = ResultColumn::Plain("备注", true);
                    remark.centred = false;
                    return remark;
-                 }()}});
+                 }()}},
+      FileOrder{kNumber, kSection, kDa, kHr, kFrkCol, kWeatheringCol, kIntegrity, kC1, kC2, kSideCol, kSideShare, kTip,
+                kTipShare, kSocket, kSoil, kSoilShare, kRa});
   return columns;
 }
 

@@ -73,10 +73,10 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
   static constexpr int zP = kCoefficientPrecision, zD = kCoefficientDecimals;
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kD, .shown = column("d(mm)", false),
                  .sort = Sorting::By("d"),
-                 .file = FileCell::Custom(1, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     static const std::string_view round = "圆  桩";
                                     static const int roundWidth = DisplayWidth(round);
                                     line.field(round, roundWidth, sheet::kCentred8Gap2);
@@ -85,16 +85,16 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
                                   "桩身截面  桩身直径  ", "类    型    d(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
       PageColumn{.id = kQcd, .shown = {"Qcd(kN)", 80, 80, false, {}},
-                 .sort = Sorting::By("Qcd"), .file = FileCell::At(15, sheet::kRight7Gap2, "桩承载力 ", " Qcd(kN) ")}
+                 .sort = Sorting::By("Qcd"), .file = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Qcd(kN) ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcd, f.last_->values.precision); }),
       PageColumn{.id = kHr, .shown = column("hr(mm)"),
-                 .file = FileCell::At(2, sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.hrText); }),
       PageColumn{.id = kFrk, .shown = column("frk(MPa)"),
-                 .file = FileCell::At(3, sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); }),
       PageColumn{.id = kReduced, .shown = column("中风化"),
-                 .file = FileCell::At(4, sheet::kCentred8Gap2, "嵌入中等  ", "风化岩石  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "嵌入中等  ", "风化岩石  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::word(f.last_->values.reduced ? "是" : "否"); })
           .takesBack([](Calc& f, const TakenRow& row) {
            if (row[kReduced] == "是") {
@@ -107,40 +107,42 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
            f.cbe_zhongfenghua.setText(row[kFactor]);
          }),
       PageColumn{.id = kFactor, .shown = column("折减系数"),
-                 .file = FileCell::At(5, sheet::kCentred8Gap2, "侧阻端阻  ", "折减系数  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "侧阻端阻  ", "折减系数  ")}
           .writes([](const Calc& f, const Combination&) {
             return ResultRow::typed(f.last_->values.reduced ? f.cbe_zhongfenghua.numberText() : std::string_view("1.00"));
           }),
       // The ratio the combination was computed with: "1.3d" written for a
       // multiple of 1.25 computes, and shows, 1.30.
       PageColumn{.id = kRatio, .shown = column("hr/d"),
-                 .file = FileCell::At(6, sheet::kRight6Gap4, "深 径 比  ", "  hr/d    ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "深 径 比  ", "  hr/d    ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.ratio, 10, 2); }),
       PageColumn{.id = kZetaS, .shown = column("ζs"),
-                 .file = FileCell::At(7, sheet::kRight7Gap3, "侧阻系数  ", "  ζs     ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "侧阻系数  ", "  ζs     ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaS, zP, zD); }),
       PageColumn{.id = kQcs, .shown = column("Qcs(kN)"),
-                 .file = FileCell::At(8, sheet::kRight7Gap3, "极限侧阻  ", " Qcs(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "极限侧阻  ", " Qcs(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcs, f.last_->values.precision); }),
       PageColumn{.id = kSideShare, .shown = column("侧阻占比"),
-                 .file = FileCell::At(9, sheet::kRight6Gap4, "极限侧阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "极限侧阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(share(f, f.last_->values.qcs), 10); }),
       PageColumn{.id = kZetaP, .shown = column("ζp"),
-                 .file = FileCell::At(10, sheet::kRight7Gap3, "端阻系数  ", "  ζp     ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "端阻系数  ", "  ζp     ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.zetaP, zP, zD); }),
       PageColumn{.id = kQcp, .shown = column("Qcp(kN)"),
-                 .file = FileCell::At(11, sheet::kRight7Gap3, "极限端阻  ", " Qcp(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "极限端阻  ", " Qcp(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcp, f.last_->values.precision); }),
       PageColumn{.id = kTipShare, .shown = column("端阻占比"),
-                 .file = FileCell::At(12, sheet::kRight6Gap4, "极限端阻  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "极限端阻  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(share(f, f.last_->values.qcp), 10); }),
       PageColumn{.id = kQck, .shown = column("Qck(kN)"),
-                 .file = FileCell::At(13, sheet::kRight7Gap3, "嵌岩阻力  ", " Qck(kN)  ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "嵌岩阻力  ", " Qck(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qck, f.last_->values.precision); }),
       PageColumn{.id = kGamma, .shown = column("γcR"),
-                 .file = FileCell::At(14, sheet::kCentred8Gap2, "抗力分项  ", "系数γcR  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "抗力分项  ", "系数γcR  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.gammaText); }),
-      PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true, {}}}});
+      PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true, {}}}},
+      FileOrder{kNumber, kD, kHr, kFrk, kReduced, kFactor, kRatio, kZetaS, kQcs, kSideShare, kZetaP, kQcp, kTipShare, kQck,
+                kGamma, kQcd});
   return columns;
 }
 

@@ -179,13 +179,13 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
   };
   static const ResultColumns<Calc> columns(std::tuple{
       PageColumn{.id = kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::word(SectionWord(Sections().type(c))); }),
       PageColumn{.id = kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
-                 .file = FileCell::Custom(2, SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
+                 .file = FileCell::Custom(SectionSizesField(kSection, kDa, kCb), "桩身直径  椭圆直段  矩形长边  矩形短边  ",
                                   "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
       PageColumn{.id = kCb, .shown = SecondSizeColumn()}
@@ -194,29 +194,29 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
             return v.type == SectionType::Circular ? ResultRow::word("-") : ResultRow::typed(v.tyzdText);
           }),
       PageColumn{.id = kP, .shown = ResultColumn::Plain("[P](kN)", false),
-                 .sort = Sorting::By("[P]"), .file = FileCell::At(11, sheet::kRight7Gap2, "容许承载 ", " [P](kN) ")}
+                 .sort = Sorting::By("[P]"), .file = FileCell::At(sheet::kRight7Gap2, "容许承载 ", " [P](kN) ")}
           .writes([](const Calc& f, const Combination&) {
             return ResultRow::byPrecision(f.last_->values.capacity.p, f.last_->values.precision);
           }),
       PageColumn{.id = kHr, .shown = ResultColumn::Plain("hr(mm)", true),
-                 .file = FileCell::At(3, sheet::kRight6Gap4, "嵌岩深度  ", "  hr(mm)  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(mm)  ")}
           .writes([](const Calc& f, const Combination&) -> Cell {
             return driven(f) ? ResultRow::word("0") : ResultRow::typed(f.last_->values.hrText);
           }),
       PageColumn{.id = kRCol, .shown = ResultColumn::Plain("R(MPa)", true),
-                 .file = FileCell::At(4, sheet::kRight6Gap4, "岩石强度  ", " R(MPa)   ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", " R(MPa)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); }),
       PageColumn{.id = kMethodCol, .shown = ResultColumn::Plain("成桩工艺", true),
-                 .file = FileCell::At(5, sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::word(kMethodWords[driven(f) ? 0 : 1]); }),
       PageColumn{.id = kConditionCol, .shown = ResultColumn::Plain("岩石状况", true),
-                 .file = FileCell::At(6, sheet::kCentred8Gap2, "岩石层及  ", "清底情况  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "岩石层及  ", "清底情况  ")}
           .writes([](const Calc& f, const Combination&) {
             const int k = f.last_->values.condition;
             return ResultRow::word(driven(f) ? kDrivenWords[k == 1 ? 1 : 0] : kBoredWords[k >= 0 && k < 3 ? k : 1]);
           }),
       PageColumn{.id = kCCol, .shown = ResultColumn::Plain("系数 C", true),
-                 .file = FileCell::Custom(7, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     line.field(CellOf(cells, drivenRow(cells) ? kCCol : kC1), sheet::kCentred8Gap2);
                                   }),
                                   "端阻系数  ", "  C1(C)   ")}
@@ -228,7 +228,7 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
             return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c1, 10, 2);
           }),
       PageColumn{.id = kC2, .shown = ResultColumn::Plain("系数 C2", true),
-                 .file = FileCell::Custom(10, FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
+                 .file = FileCell::Custom(FF::Custom([](sheet::FieldLine& line, const FF::RowCells& cells) {
                                     if (drivenRow(cells)) {
                                       for (int i = 0; i < 3; ++i) line.dash();
                                       return;
@@ -242,20 +242,21 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
             return driven(f) ? ResultRow::word("-") : ResultRow::fixed(f.last_->values.k.c2, 10, 2);
           }),
       PageColumn{.id = kPp, .shown = ResultColumn::Plain("Pp(kN)", true),
-                 .file = FileCell::At(8, sheet::kRight7Gap3, "端 阻 力  ", " Pp(kN)   ")}
+                 .file = FileCell::At(sheet::kRight7Gap3, "端 阻 力  ", " Pp(kN)   ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.last_->values;
             const FixedNumber pp = ByPrecision(v.capacity.pp, v.precision);
             return ResultRow::fixed(ShownFixed(pp.value, 7, pp.decimals), 10, 0);
           }),
       PageColumn{.id = kEndShare, .shown = ResultColumn::Plain("端阻占比", true),
-                 .file = FileCell::At(9, sheet::kRight6Gap4, "端 阻 力  ", "占百分比  ")}
+                 .file = FileCell::At(sheet::kRight6Gap4, "端 阻 力  ", "占百分比  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(shownShare(f.last_->values), 10); }),
       PageColumn{.id = kPs, .shown = ResultColumn::Plain("Ps(kN)", true)}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.capacity.ps, 10, 0); }),
       PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true)}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_->values), 10); }),
-      PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}}}});
+      PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}}}},
+      FileOrder{kNumber, kSection, kDa, kHr, kRCol, kMethodCol, kConditionCol, kCCol, kPp, kEndShare, kC2, kP});
   return columns;
 }
 

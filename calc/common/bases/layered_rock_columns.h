@@ -39,12 +39,19 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
   ResultColumn weathering = ResultColumn::Plain("风化程度", true);
   weathering.hidden = !t.weatheringShown;
   constexpr int kShared = layered_results::kTipShare + 1;
+  // The file's line: the columns in their order, the weathering where the
+  // window files it, the window's own columns (each of them filed), Ra last.
+  FileOrder file{res::kNumber, res::kSection, res::kDa, res::kDepth, res::kFrk};
+  if (t.file.weathering.inFile) file.push_back(res::kWeathering);
+  file.insert(file.end(), {res::kIntegrity, res::kC1, res::kC2, res::kSideSum, res::kSideShare, res::kTip, res::kTipShare});
+  for (int i = 0; i < static_cast<int>(sizeof...(Own)); ++i) file.push_back(kShared + i);
+  file.push_back(res::kRa);
   return ResultColumns<Calc>(std::tuple{
       // A number whose cell text does not read back stops the row as reading
       // it does, before any cell, in the order the cells are read (any
       // other number reads back).
       PageColumn{.id = res::kNumber, .shown = PileNumberColumn(),
-                 .file = FileCell::Number(0, sheet::kCentred8Gap2, "基    桩  ", "编    号  ")}
+                 .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")}
           .writes([](const Calc& f, const Combination&) {
             const Values& v = f.values();
             for (double x : {v.capacity, v.tip, top(f).sum, top(f).c1, top(f).c2})
@@ -53,14 +60,14 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
           }),
       // The modes every row was computed in, which no range row varies.
       PageColumn{.id = res::kSection, .shown = SectionWordColumn(),
-                 .file = FileCell::At(1, sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
+                 .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}
           .writes([](const Calc& f, const Combination& c) {
             return ResultRow::word(SectionWord(f.optimisationPage().sections().type(c)));
           })
           .takesBack([](Calc& f, const TakenRow&) { f.optimisationPage().startRun(f.runInputs()); }),
       PageColumn{.id = res::kDa, .shown = FirstSizeColumn(),
                  .sort = Sorting::By("d"),
-                 .file = FileCell::Custom(2, SectionSizesField(res::kSection, res::kDa, res::kCb),
+                 .file = FileCell::Custom(SectionSizesField(res::kSection, res::kDa, res::kCb),
                                   "桩身直径  椭圆直段  矩形长边  矩形短边  ", "  d(mm)     c(mm)     a(mm)     b(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.values().dText); }),
       PageColumn{.id = res::kCb, .shown = SecondSizeColumn()}
@@ -110,7 +117,8 @@ ResultColumns<LayeredRockForm> LayeredRockForm::SharedResultColumns(const Layere
       PageColumn{.id = res::kTipShare, .shown = ResultColumn::Plain("端阻占比", true),
                  .file = t.file.tipShare}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(f.values().tipShare, 10); }),
-      std::move(own)..., PageColumn{.id = kShared + static_cast<int>(sizeof...(Own)), .shown = ResultColumn::Plain("备注", true, 64)}});
+      std::move(own)..., PageColumn{.id = kShared + static_cast<int>(sizeof...(Own)), .shown = ResultColumn::Plain("备注", true, 64)}},
+      std::move(file));
 }
 
 // The section enumeration of page `kPage`, which its section input reads.

@@ -128,9 +128,10 @@ inline constexpr std::array<const char*, 2> kIntegrityBasisItems = {"岩体完�
 // values; `blockRule` closes the block.
 using LayeredSheetLines = PileLines (*)(const LayeredRockValues& v, int pileNumber, const std::string& blockRule);
 
-// What a window names the result columns by that both windows have, and
-// where its result file puts them, each with the pieces of the two heading
-// lines that stand above its field (none: not in the file).
+// What a window names the result columns by that both windows have, and how
+// its result file writes them, each with the pieces of the two heading lines
+// that stand above its field (none: not in the file). Where each stands in
+// the file's line, SharedResultColumns says.
 struct LayeredRockColumnTexts {
   std::string depth, c1, c2, sideSum, tip;  // the grid headers that differ
   bool weatheringShown = true;              // shown while expanded; otherwise never

@@ -11,15 +11,17 @@
 //     static const ResultColumns<TZKW_FRM_GBKC1> columns(std::tuple{
 //         PageColumn{.id = kNumber, .shown = PileNumberColumn(), .file = FileCell::Number(...)},
 //         PageColumn{.id = kRa, .shown = ResultColumn::Plain("Ra(kN)", false), .sort = Sorting::By("Ra"),
-//                    .file = FileCell::At(13, ...)}
+//                    .file = FileCell::At(sheet::kRight7Gap2, ...)}
 //             .writes([](const TZKW_FRM_GBKC1& f, const OptimisationCombination&) { return ResultRow::byPrecision(...); }),
-//         ...});
+//         ...},
+//         FileOrder{kNumber, kSection, kDa, ..., kRa});   // left out: the file's fields in column order
 //     return columns;
 //   }
 // Each entry names its enumerator, and the declaration refuses one that
 // doesn't stand at its own place, naming the column: an enumerator and the
-// list can't drift apart unnoticed.
-#include <algorithm>
+// list can't drift apart unnoticed. The file's fields stand in column order,
+// or in the one order a FileOrder gives, which must name every column with a
+// file cell once and no other.
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -43,49 +45,43 @@ struct Sorting {
   static Sorting ByPercent(std::string stem) { return {std::move(stem), true}; }
 };
 
-// A column's part of a result file line: its field (or fields), its place
-// among the line's fields, counted from 0 after the leading blank, and the
+// A column's part of a result file line: its field (or fields) and the
 // column's pieces of the two heading lines, written as they stand above the
 // field (so the headings line up with the values by construction of their
-// widths, which a test checks).
+// widths, which a test checks). Where it stands in the line, the column list
+// says (FileOrder).
 struct FileCell {
-  int place = -1;  // -1: the column is not in the file
-  FileField field;
-  std::string heading1, heading2;
+  bool inFile = false;  // a column left without a file cell is not in the file
+  FileField field = {};
+  std::string heading1 = {}, heading2 = {};
   bool headingsFit = true;  // false: the headings stand off the field, as Loose says
 
-  // The cell of the column itself, aligned in `width` columns, `gap` blanks after it.
-  static FileCell At(int place, int width, FieldAlign align, int gap, std::string heading1, std::string heading2) {
-    return {place, FileField::Cell(0, width, align, gap), std::move(heading1), std::move(heading2)};
+  // The cell of the column itself in one of the named cell shapes (sheet::kRight6Gap4, sheet::kCentred8Gap2, …).
+  static FileCell At(sheet::FieldShape shape, std::string heading1, std::string heading2) {
+    return {true, FileField::Cell(0, shape.width, shape.align, shape.gap), std::move(heading1), std::move(heading2)};
   }
   // The same under headings that do not stand exactly over the field: a
   // heading line files have always printed a column or two short or long
   // there, which stays as it is. Their widths are not checked.
-  static FileCell Loose(int place, int width, FieldAlign align, int gap, std::string heading1, std::string heading2) {
-    FileCell cell = At(place, width, align, gap, std::move(heading1), std::move(heading2));
+  static FileCell Loose(sheet::FieldShape shape, std::string heading1, std::string heading2) {
+    FileCell cell = At(shape, std::move(heading1), std::move(heading2));
     cell.headingsFit = false;
     return cell;
   }
   // The pile number the file gives the row itself.
-  static FileCell Number(int place, int width, FieldAlign align, int gap, std::string heading1,
-                         std::string heading2) {
-    return {place, FileField::Number(width, align, gap), std::move(heading1), std::move(heading2)};
-  }
-  // The same three in one of the named cell shapes (sheet::kRight6Gap4, sheet::kCentred8Gap2, …).
-  static FileCell At(int place, sheet::FieldShape shape, std::string heading1, std::string heading2) {
-    return At(place, shape.width, shape.align, shape.gap, std::move(heading1), std::move(heading2));
-  }
-  static FileCell Loose(int place, sheet::FieldShape shape, std::string heading1, std::string heading2) {
-    return Loose(place, shape.width, shape.align, shape.gap, std::move(heading1), std::move(heading2));
-  }
-  static FileCell Number(int place, sheet::FieldShape shape, std::string heading1, std::string heading2) {
-    return Number(place, shape.width, shape.align, shape.gap, std::move(heading1), std::move(heading2));
+  static FileCell Number(sheet::FieldShape shape, std::string heading1, std::string heading2) {
+    return {true, FileField::Number(shape.width, shape.align, shape.gap), std::move(heading1), std::move(heading2)};
   }
   // A field written from several cells of the row (the section's sizes).
-  static FileCell Custom(int place, FileField field, std::string heading1, std::string heading2) {
-    return {place, std::move(field), std::move(heading1), std::move(heading2)};
+  static FileCell Custom(FileField field, std::string heading1, std::string heading2) {
+    return {true, std::move(field), std::move(heading1), std::move(heading2)};
   }
 };
+
+// The columns of a result file line in the line's order, by their
+// enumerators: every column with a file cell once, and no other. A page whose
+// file takes them in column order gives none.
+using FileOrder = std::vector<int>;
 
 // The cells of a row taken back, by column.
 class TakenRow {
@@ -197,24 +193,41 @@ class ResultColumns {
   };
 
   // The columns in column order: one tuple of PageColumn entries (a page
-  // that shares a group of columns joins its tuple with its own).
+  // that shares a group of columns joins its tuple with its own); then the
+  // result file's order of them where it is not the column order.
   template <class... Columns>
-  explicit ResultColumns(std::tuple<Columns...> list) : writeRow_(&WriteCells<typename ColumnEntry<Columns>::Cell...>) {
+  explicit ResultColumns(std::tuple<Columns...> list, FileOrder fileOrder = {})
+      : fileOrder_(std::move(fileOrder)), writeRow_(&WriteCells<typename ColumnEntry<Columns>::Cell...>) {
     static_assert((ColumnEntry<Columns>::kIs && ...), "a result column is a PageColumn");
     std::apply([this](Columns&... column) { (keep(column), ...); }, list);
-    std::vector<int> places;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       const Column& c = columns_[i];
       if (c.id != static_cast<int>(i))
         throw std::logic_error("result column \"" + c.shown.header + "\" is declared at place " + std::to_string(i) +
                                " but named as column " + std::to_string(c.id));
-      if (c.file.place >= 0) places.push_back(c.file.place);
     }
-    std::sort(places.begin(), places.end());
-    for (std::size_t i = 0; i < places.size(); ++i)
-      if (places[i] != static_cast<int>(i))
-        throw std::logic_error("the result file's fields are not numbered 0 to " + std::to_string(places.size() - 1) +
-                               " one by one");
+    if (fileOrder_.empty()) {
+      for (const Column& c : columns_)
+        if (c.file.inFile) fileOrder_.push_back(c.id);
+      return;
+    }
+    std::vector<bool> placed(columns_.size(), false);
+    for (const int id : fileOrder_) {
+      if (id < 0 || static_cast<std::size_t>(id) >= columns_.size())
+        throw std::logic_error("the result file's order names column " + std::to_string(id) +
+                               ", which is not declared");
+      const Column& c = columns_[static_cast<std::size_t>(id)];
+      if (!c.file.inFile)
+        throw std::logic_error("result column \"" + c.shown.header +
+                               "\" stands in the result file's order but has no file cell");
+      if (placed[static_cast<std::size_t>(id)])
+        throw std::logic_error("result column \"" + c.shown.header + "\" stands twice in the result file's order");
+      placed[static_cast<std::size_t>(id)] = true;
+    }
+    for (const Column& c : columns_)
+      if (c.file.inFile && !placed[static_cast<std::size_t>(c.id)])
+        throw std::logic_error("result column \"" + c.shown.header +
+                               "\" has a file cell but no place in the result file's order");
   }
 
   // The row of the combination just calculated: one cell per column.
@@ -238,14 +251,10 @@ class ResultColumns {
       d.columns.push_back(column.shown);
       if (!column.sort.stem.empty()) d.sortable.push_back({column.id, column.sort.stem, column.sort.percent});
     }
-    std::vector<const Column*> inFile;
-    for (const Column& column : columns_)
-      if (column.file.place >= 0) inFile.push_back(&column);
-    std::sort(inFile.begin(), inFile.end(),
-              [](const Column* a, const Column* b) { return a->file.place < b->file.place; });
     d.file.fields.clear();
     std::string heading1 = " ", heading2 = " ";
-    for (const Column* column : inFile) {
+    for (const int id : fileOrder_) {
+      const Column* column = &columns_[static_cast<std::size_t>(id)];
       // A heading as wide as its field and the blanks after it stands over its values.
       if (column->file.field.source != FileField::Source::Custom && column->file.headingsFit) {
         const int room = column->file.field.width + column->file.field.gap;
@@ -294,6 +303,7 @@ class ResultColumns {
   }
 
   std::vector<Column> columns_;
+  FileOrder fileOrder_;  // the columns of a file line, in its order
   RowWriter writeRow_;
 };
 

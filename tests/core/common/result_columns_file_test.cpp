@@ -25,9 +25,10 @@ enum Column : int { kCoefficient, kForce };
 OptimisationDescription Describe(const std::string& heading1, const std::string& heading2) {
   const ResultColumns<Page> columns(std::tuple{
       PageColumn{.id = kCoefficient, .shown = ResultColumn::Plain("ζs", true),
-                 .file = FileCell::At(1, 7, FieldAlign::Right, 3, heading1, heading2)},
+                 .file = FileCell::At(sheet::kRight7Gap3, heading1, heading2)},
       PageColumn{.id = kForce, .shown = ResultColumn::Plain("Qcs(kN)", true),
-                 .file = FileCell::At(0, 7, FieldAlign::Right, 3, "极限侧阻  ", " Qcs(kN)  ")}});
+                 .file = FileCell::At(sheet::kRight7Gap3, "极限侧阻  ", " Qcs(kN)  ")}},
+      FileOrder{kForce, kCoefficient});
   OptimisationDescription d;
   columns.describe(d);
   return d;
@@ -68,7 +69,7 @@ TEST(HeadingWidth, CountsEveryCharacterBeyondAsciiTwice) {
     EXPECT_EQ(HeadingWidth(c.heading), c.width) << c.heading;
 }
 
-TEST(HeadingWidth, GreekHeadingsStandOverTheirFieldsInPlaceOrder) {
+TEST(HeadingWidth, GreekHeadingsStandOverTheirFieldsInTheFilesOrder) {
   const OptimisationDescription d = Describe("侧阻系数  ", "  ζs     ");
   ASSERT_EQ(d.file.headerLines.size(), 2u);
   EXPECT_EQ(d.file.headerLines[0], " 极限侧阻  侧阻系数  ");

@@ -21,17 +21,17 @@ struct Pile {
 using C = OptimisationCombination;
 
 ResultColumns<Pile> Columns(std::string zetaHeading) {
-  const auto R = FieldAlign::Right;
   return ResultColumns<Pile>(std::tuple{
       PageColumn{.id = 0, .shown = ResultColumn::Plain("桩编号", false),
-                 .file = FileCell::Number(0, 8, FieldAlign::Centre, 2, "基    桩  ", "编    号  ")},
+                 .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = 1, .shown = ResultColumn::Plain("Ra(kN)", false),
-                 .sort = Sorting::By("Ra"), .file = FileCell::At(2, 7, R, 2, "桩承载力 ", " Ra(kN)  ")}
+                 .sort = Sorting::By("Ra"), .file = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  ")}
           .writes([](const Pile& p, const C&) { return ResultRow::fixed(p.ra, 7, 0); }),
       PageColumn{.id = 2, .shown = ResultColumn::Plain("ζr", true),
-                 .file = FileCell::At(1, 7, R, 3, "综合系数  ", std::move(zetaHeading))}
+                 .file = FileCell::At(sheet::kRight7Gap3, "综合系数  ", std::move(zetaHeading))}
           .writes([](const Pile& p, const C&) { return ResultRow::fixed(p.zeta, 7, 4); }),
-      PageColumn{.id = 3, .shown = ResultColumn::Plain("备注", true, 64)}});
+      PageColumn{.id = 3, .shown = ResultColumn::Plain("备注", true, 64)}},
+      FileOrder{0, 2, 1});
 }
 
 TEST(ResultColumns, ARowHasEachColumnsCellInColumnOrder) {
@@ -60,7 +60,7 @@ TEST(ResultColumns, AFileHeadingCountsCjkCharactersAndGreekLettersTwice) {
     EXPECT_EQ(HeadingWidth(c.heading), c.width) << c.heading;
 }
 
-TEST(ResultColumns, TheFileHeadingLinesAreThePiecesInFilePlaceOrder) {
+TEST(ResultColumns, TheFileHeadingLinesAreThePiecesInTheFilesOrder) {
   OptimisationDescription d;
   Columns("  ζr     ").describe(d);
   EXPECT_EQ(d.file.headerLines, (std::vector<std::string>{" 基    桩  综合系数  桩承载力 ", " 编    号    ζr      Ra(kN)  "}));
