@@ -28,7 +28,7 @@ auto CqPileForm::PileColumns(bool rcLast) {
   static constexpr auto type = [](const Combination& c) { return static_cast<int>(c.value(kType)); };
   static constexpr auto basis = [](const Combination& c) { return static_cast<int>(c.value(kBasis)); };
   auto shown = [](const char* header, bool detail) {
-    return ResultColumn{header, 72, 70, detail, ResultCell::Empty()};
+    return ResultColumn{.header = header, .rawWidth = 72, .screenedWidth = 70, .detail = detail};
   };
   // A cell of the row in `shape` where `when` holds, else the dash.
   auto either = [](int cellColumn, sheet::FieldShape shape, bool (*when)(const FF::RowCells&)) {
@@ -47,7 +47,8 @@ auto CqPileForm::PileColumns(bool rcLast) {
   const auto asZeta = either(kFactor, sheet::kCentred8Gap2, [](const FF::RowCells& cells) { return zeta(cells); });
   const auto asBeta = either(kFactor, sheet::kCentred8Gap2, [](const FF::RowCells& cells) { return !zeta(cells); });
   return std::tuple{
-      PageColumn{.id = kNumber, .shown = {"桩编号", 72, 70, false, ResultCell::PileNumber()},
+      PageColumn{.id = kNumber, .shown = {.header = "桩编号", .rawWidth = 72, .screenedWidth = 70,
+                                          .cell = ResultCell::PileNumber()},
                  .file = FileCell::Number(sheet::kCentred8Gap2, "基    桩  ", "编    号  ")},
       PageColumn{.id = kSection, .shown = shown("截面类型", false),
                  .file = FileCell::At(sheet::kCentred8Gap2, "桩身截面  ", "类    型  ")}

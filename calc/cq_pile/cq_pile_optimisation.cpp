@@ -80,37 +80,43 @@ const PageInputs<CqPileForm>& CqPileForm::pageInputs() {
       SectionInput<&Sections, kSection, kDa, kCb>("1500"),
       // A negative depth is left to the calculation's own check.
       PageInput{.id = kDepth,
-                .row = {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
-                        K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()}}
+                .row = {.item = "嵌岩深度 hr(mm)", .minimum = "2.0d", .maximum = "3.0d", .step = "1.0d",
+                        .note = "矩形为短边倍数,也可直接输入数值(不可混用)", .kind = K::SocketDepth,
+                        .text = OptionText::SocketDepth()}}
           .assigns([](F& f, const C& c) { f.cbe_hr.setText(Sections().depthInput(c, kDepth)); })
           .takesBack([](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }),
       PageInput{.id = kBasis,
-                .row = {"岩石强度类型", "1", "2", "1", "岩石单轴抗压强度(frk)1/岩石地基极限承载力(fuk)2", K::Integer, {},
-                        1, 2}}
+                .row = {.item = "岩石强度类型", .minimum = "1", .maximum = "2", .step = "1",
+                        .note = "岩石单轴抗压强度(frk)1/岩石地基极限承载力(fuk)2", .kind = K::Integer, .low = 1,
+                        .high = 2}}
           .assigns([](F& f, const C& c) { (c.whole(kBasis) == kOnFuk ? f.rdb_fuk : f.rdb_frk).setChecked(true); })
           .takesBack([](F& f, const TakenRow& row) {
                        if (row[kBasisCol] == "1") f.rdb_frk.setChecked(true);
                        if (row[kBasisCol] == "2") f.rdb_fuk.setChecked(true);
                      }),
       PageInput{.id = kFrk,
-                .row = {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                .row = {.item = "单轴抗压强度 frk(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                        .note = "岩石单轴抗压强度标准值取值应大于0", .kind = K::Real,
+                        .negativeMessage = "岩石单轴抗压强度不能为负值", .text = OptionText::Fixed(2)}}
           .assigns([](F& f, const C& c) { if (c.whole(kBasis) == kOnFrk) f.edt_frk.setText(c.text(kFrk)); })
           .takesBack([](F& f, const TakenRow& row) { if (row[kBasisCol] == "1") f.edt_frk.setText(row[kStrength]); }),
       PageInput{.id = kFuk,
-                .row = {"地基极限承载力 fuk(MPa)", "35.00", "40.00", "5.00", "地基极限承载力标准值取值应大于0", K::Real,
-                        "地基极限承载力不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                .row = {.item = "地基极限承载力 fuk(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                        .note = "地基极限承载力标准值取值应大于0", .kind = K::Real,
+                        .negativeMessage = "地基极限承载力不能为负值", .text = OptionText::Fixed(2)}}
           .assigns([](F& f, const C& c) { if (c.whole(kBasis) == kOnFuk) f.edt_fuk.setText(c.text(kFuk)); })
           .takesBack([](F& f, const TakenRow& row) { if (row[kBasisCol] == "2") f.edt_fuk.setText(row[kStrength]); }),
       PageInput{.id = kGrade,
-                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60}}
+                .row = {.item = "混凝土强度等级", .minimum = "C25", .maximum = "C30", .step = "5",
+                        .note = "混凝土强度等级范围C25～C60", .kind = K::ConcreteGrade, .low = 25, .high = 60}}
           .assigns([](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade))); })
           .takesBack([](F& f, const TakenRow& row) {
                        const std::string& grade = row[kGradeCol];
                        if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
                      }),
       PageInput{.id = kProcess,
-                .row = {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3", K::Integer, {}, 1, 3}}
+                .row = {.item = "成桩工艺", .minimum = "1", .maximum = "2", .step = "1",
+                        .note = "人工挖孔1/泥浆护壁2/后注浆3", .kind = K::Integer, .low = 1, .high = 3}}
           .assigns([](F& f, const C& c) {
                      const int type = c.whole(kType), basis = c.whole(kBasis);
                      const bool circleOnFrk = type == kCircle && basis == kOnFrk;
@@ -135,7 +141,7 @@ const PageInputs<CqPileForm>& CqPileForm::pageInputs() {
 void CqPileForm::endRun() { ckb_ystj.setChecked(slopeAtStart_); }
 
 PageColumn CqPileForm::RemarkColumn(int id) {
-  PageColumn remark{id, {"备注", 72, 70, true, ResultCell::Empty()}};
+  PageColumn remark{.id = id, .shown = {.header = "备注", .rawWidth = 72, .screenedWidth = 70, .detail = true}};
   remark.shown.centred = false;
   return remark;
 }
@@ -161,8 +167,10 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
   d.plainNumbersUntilFinished = true;
 
   d.options = CqPileForm::pageInputs().rows();
-  d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
-                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "12000", .maximum = "14000",
+                   .note = "筛选条件一，输入0不起控制作用", .columns = {kRa}},
+                  {.item = "筛选 Rc(kN)", .minimum = "6000", .maximum = "8000", .note = "筛选条件二，输入0不起控制作用",
+                   .columns = {kRc}}};
 
   // The calculator writes every cell but the pile number from its values.
   d.calculator = &calculator;

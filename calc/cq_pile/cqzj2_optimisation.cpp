@@ -30,11 +30,16 @@ enum Switch : int { kDowndragOn, kSideOn };
 OptimisationDescription TZKW_FRM_CQZJ2::optimisationDescription(TZKW_FRM_CQZJ2& f) {
   OptimisationDescription d = CqPileOptimisation(f);
 
-  d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1"}, {"土侧阻力是否考虑", "0", "不考虑0/考虑1"}};
-  d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "筛选条件一，输入0不起控制作用", {kRa}},
-                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}},
-                  {"筛选 [Nk](kN)", "12000", "14000", "筛选条件三，输入0不起控制作用", {kNk}},
-                  {"筛选 [N](kN)", "6000", "8000", "筛选条件四，输入0不起控制作用", {kN}}};
+  d.switches = {{.item = "负摩阻力是否考虑", .minimum = "1", .note = "不考虑0/考虑1"},
+                {.item = "土侧阻力是否考虑", .minimum = "0", .note = "不考虑0/考虑1"}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "12000", .maximum = "14000",
+                   .note = "筛选条件一，输入0不起控制作用", .columns = {kRa}},
+                  {.item = "筛选 Rc(kN)", .minimum = "6000", .maximum = "8000", .note = "筛选条件二，输入0不起控制作用",
+                   .columns = {kRc}},
+                  {.item = "筛选 [Nk](kN)", .minimum = "12000", .maximum = "14000",
+                   .note = "筛选条件三，输入0不起控制作用", .columns = {kNk}},
+                  {.item = "筛选 [N](kN)", .minimum = "6000", .maximum = "8000",
+                   .note = "筛选条件四，输入0不起控制作用", .columns = {kN}}};
 
   resultColumns().describe(d);
   d.otherColumnReply = "仅支持d、Ra、Rc、[Nk]、[N]及比率排序";
@@ -77,10 +82,10 @@ const ResultColumns<TZKW_FRM_CQZJ2>& TZKW_FRM_CQZJ2::resultColumns() {
     return ResultRow::fixed(100 * shownNumber(f, limit) / whole, 15, 0, "%");
   };
   auto shown = [](const char* header, int width) {
-    return ResultColumn{header, width, width, false, ResultCell::Empty()};
+    return ResultColumn{.header = header, .rawWidth = width, .screenedWidth = width};
   };
   auto hidden = [](const char* header) {
-    ResultColumn c{header, 0, 0, true, ResultCell::Empty()};
+    ResultColumn c{.header = header, .rawWidth = 0, .screenedWidth = 0, .detail = true};
     c.hidden = true;
     return c;
   };

@@ -57,7 +57,8 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
   d.enumeration = std::make_shared<SectionEnumeration>(Sections());
 
   d.options = pageInputs().rows();
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "10000", .maximum = "11000", .note = "输入0不起控制作用",
+                   .columns = {kRa}}};
 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
@@ -83,22 +84,25 @@ const PageInputs<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::pageInputs() {
   static const PageInputs<F> inputs(std::tuple{
       SectionInput<&Sections, kSection, kDa, kCb>(),
       PageInput{.id = kMode,
-                .row = {"岩石强度类型", "1", "2", "1", "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", K::Integer,
-                        {}, 1, 2}}
+                .row = {.item = "岩石强度类型", .minimum = "1", .maximum = "2", .step = "1",
+                        .note = "桩端岩石承载力特征值(qpa)1/岩石单轴抗压强度标准值(frk)2", .kind = K::Integer, .low = 1,
+                        .high = 2}}
           .assigns([](F& f, const C& c) { (QpaMode(c) ? f.rdb_qpa : f.rdb_frk).setChecked(true); })
           .takesBack([](F& f, const TakenRow& row) {
                        if (row[kModeCol] == "1") f.rdb_qpa.setChecked(true);
                        else if (row[kModeCol] == "2") f.rdb_frk.setChecked(true);
                      }),
       PageInput{.id = kQpa,
-                .row = {"承载力特征值 qpa(kPa)", "3500", "4500", "500", "桩端岩石承载力特征值取值应大于0", K::Real,
-                        "桩端岩石承载力特征值不能为负值", 1, 1, 'd', OptionText::Fixed(0)}}
+                .row = {.item = "承载力特征值 qpa(kPa)", .minimum = "3500", .maximum = "4500", .step = "500",
+                        .note = "桩端岩石承载力特征值取值应大于0", .kind = K::Real,
+                        .negativeMessage = "桩端岩石承载力特征值不能为负值", .text = OptionText::Fixed(0)}}
           .assigns([](F& f, const C& c) { if (QpaMode(c)) f.edt_qpaSR.setText(c.text(kQpa)); })
           .takesBack([](F& f, const TakenRow& row) { if (row[kModeCol] == "1") f.edt_qpaSR.setText(row[kStrength]); }),
       // A run computes ψr automatically only.
       PageInput{.id = kFrk,
-                .row = {"单轴抗压强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                .row = {.item = "单轴抗压强度 frk(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                        .note = "岩石单轴抗压强度标准值取值应大于0", .kind = K::Real,
+                        .negativeMessage = "岩石单轴抗压强度不能为负值", .text = OptionText::Fixed(2)}}
           .assigns([](F& f, const C& c) {
                      if (QpaMode(c)) return;
                      f.edt_frk.setText(c.text(kFrk));
@@ -110,18 +114,21 @@ const PageInputs<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::pageInputs() {
                        f.rdb_zhidongzhishu.setChecked(true);
                      }),
       // The integrity cell shows the grade word or the index the basis chose.
-      PageInput{.id = kBasis, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2}}
+      PageInput{.id = kBasis, .row = {.item = "自动插值依据", .minimum = "1", .maximum = "2", .step = "1",
+                                      .note = "岩体完整程度1/岩体完整性指数2", .kind = K::Integer, .low = 1, .high = 2}}
           .assigns([](F&, const C&) {})
           .takesBack([](F& f, const TakenRow& row) { if (row[kModeCol] == "2") f.cbe_zhishu.setText(row[kIntegrity]); }),
-      PageInput{.id = kGrade, .row = {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3}}
+      PageInput{.id = kGrade, .row = {.item = "岩体完整程度", .minimum = "1", .maximum = "3", .step = "1",
+                                      .note = "完整1/较完整2/较破碎3", .kind = K::Integer, .low = 1, .high = 3}}
           .assigns([](F& f, const C& c) {
                      if (!QpaMode(c) && c.value(kBasis) != kByIndex)
                        f.cbe_zhishu.setText(std::string(kGradeWords[c.whole(kGrade) - 1]));
                    }),
       PageInput{.id = kIndex,
-                .row = {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围[0.35,1.00)", K::Real, "岩体完整性指数不能为负值", 1, 1,
-                        'd', OptionText::Fixed(2), 0, 1.0, "岩体完整性指数不能大于1", kFracturedFrom,
-                        "程序不支持完整性指数小于0.35的岩体"}}
+                .row = {.item = "岩体完整性指数", .minimum = "0.40", .maximum = "0.80", .step = "0.10",
+                        .note = "取值范围[0.35,1.00)", .kind = K::Real, .negativeMessage = "岩体完整性指数不能为负值",
+                        .text = OptionText::Fixed(2), .highest = 1.0, .aboveMessage = "岩体完整性指数不能大于1",
+                        .floor = kFracturedFrom, .belowFloorMessage = "程序不支持完整性指数小于0.35的岩体"}}
           .assigns([](F& f, const C& c) { if (!QpaMode(c) && c.value(kBasis) == kByIndex) f.cbe_zhishu.setText(c.text(kIndex)); }),
   });
   return inputs;
@@ -194,7 +201,7 @@ const ResultColumns<TZKW_FRM_GBJC1>& TZKW_FRM_GBJC1::resultColumns() {
       PageColumn{.id = kModeCol, .shown = ResultColumn::Plain("强度类别", true),
                  .file = FileCell::At(sheet::kCentred8Gap2, "岩石强度  ", "类    别  ")}
           .writes([](const Calc&, const Combination& c) { return ResultRow::whole(c.whole(kMode)); }),
-      PageColumn{.id = kRemark, .shown = {"备注", 70, 120, true, {}}}},
+      PageColumn{.id = kRemark, .shown = {.header = "备注", .rawWidth = 70, .screenedWidth = 120, .detail = true}}},
       FileOrder{kNumber, kSection, kDa, kModeCol, kStrength, kQpaCol, kRa});
   return columns;
 }

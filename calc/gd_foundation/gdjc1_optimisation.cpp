@@ -47,7 +47,8 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   OptimisationDescription d = Page().description();
   d.options = pageInputs().rows();
   d.calculator = &f;
-  d.screenings = {{"筛选 Ra(kN)", "12000", "14000", "输入0不起控制作用", {res::kRa}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "12000", .maximum = "14000", .note = "输入0不起控制作用",
+                   .columns = {res::kRa}}};
 
   Columns().describe(d);
   d.file.tableWidth = 160;

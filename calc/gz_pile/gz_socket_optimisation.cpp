@@ -85,8 +85,10 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
   d.plainNumbersUntilFinished = true;
 
   d.options = f.pageInputs().rows();
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
-                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "10000", .maximum = "11000",
+                   .note = "筛选条件一，输入0不起控制作用", .columns = {kRa}},
+                  {.item = "筛选 Rc(kN)", .minimum = "6000", .maximum = "8000", .note = "筛选条件二，输入0不起控制作用",
+                   .columns = {kRc}}};
 
   ResultColumnsOf(research).describe(d);
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
@@ -114,40 +116,47 @@ const PageInputs<GzSocketForm>& GzSocketForm::SocketPageInputs() {
         SectionInput<&SocketSections, kSection, kDa, kCb>(),
         // A negative depth is left to the calculation's own check.
         PageInput{.id = kDepth,
-                  .row = {"嵌岩深度 hr(mm)", kResearch ? "2.0d" : "1.0d", "3.0d", "1.0d",
-                          "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}, 1, 1, 'd', OptionText::SocketDepth()}}
+                  .row = {.item = "嵌岩深度 hr(mm)", .minimum = kResearch ? "2.0d" : "1.0d", .maximum = "3.0d",
+                          .step = "1.0d", .note = "矩形为短边倍数,也可直接输入数值(不可混用)", .kind = K::SocketDepth,
+                          .text = OptionText::SocketDepth()}}
             .assigns([](F& f, const C& c) { f.cbe_hr.setText(SocketSections().depthInput(c, kDepth)); })
             .takesBack([](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }),
         PageInput{.id = kFrk,
-                  .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                          "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                  .row = {.item = "岩石强度 frk(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                          .note = "岩石单轴抗压强度标准值取值应大于0", .kind = K::Real,
+                          .negativeMessage = "岩石单轴抗压强度不能为负值", .text = OptionText::Fixed(2)}}
             .assigns([](F& f, const C& c) { f.edt_frk.setText(c.text(kFrk)); })
             .takesBack([](F& f, const TakenRow& row) { f.edt_frk.setText(row[kFrkCol]); }),
         // The integrity cell shows the grade word or the index the form chose.
-        PageInput{.id = kForm, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2}}
+        PageInput{.id = kForm, .row = {.item = "自动插值依据", .minimum = "1", .maximum = "2", .step = "1",
+                                       .note = "岩体完整程度1/岩体完整性指数2", .kind = K::Integer, .low = 1, .high = 2}}
             .assigns([](F&, const C&) {})
             .takesBack([](F& f, const TakenRow& row) { f.cbe_yswzcd.setText(row[kIntegrityCol]); }),
         PageInput{.id = kGrade,
-                  .row = {"岩体完整程度", "1", kResearch ? "2" : "3", "1", "完整1/较完整2/较破碎3", K::Integer, {}, 1, 3}}
+                  .row = {.item = "岩体完整程度", .minimum = "1", .maximum = kResearch ? "2" : "3", .step = "1",
+                          .note = "完整1/较完整2/较破碎3", .kind = K::Integer, .low = 1, .high = 3}}
             .assigns([](F& f, const C& c) {
                        if (c.whole(kForm) != kByGrade) return;
                        const auto g = static_cast<IntegrityGrade>(std::clamp(c.whole(kGrade), 1, 3) - 1);
                        f.cbe_yswzcd.setText(IntegrityWord(g));
                      }),
         PageInput{.id = kIndex,
-                  .row = {"岩体完整性指数", kResearch ? "0.56" : "0.46", "0.66", "0.10", "取值范围[0.35,1.00]", K::Real,
-                          "岩体完整性指数不能小于0.35", 1, 1, 'd', OptionText::Fixed(2), 0.349999L, 1.0,
-                          "岩体完整性指数不能大于1"}}
+                  .row = {.item = "岩体完整性指数", .minimum = kResearch ? "0.56" : "0.46", .maximum = "0.66",
+                          .step = "0.10", .note = "取值范围[0.35,1.00]", .kind = K::Real,
+                          .negativeMessage = "岩体完整性指数不能小于0.35", .text = OptionText::Fixed(2),
+                          .lowest = 0.349999L, .highest = 1.0, .aboveMessage = "岩体完整性指数不能大于1"}}
             .assigns([](F& f, const C& c) { if (c.whole(kForm) == kByIndex) f.cbe_yswzcd.setText(c.text(kIndex)); }),
         PageInput{.id = kConcrete,
-                  .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60}}
+                  .row = {.item = "混凝土强度等级", .minimum = "C25", .maximum = "C30", .step = "5",
+                          .note = "混凝土强度等级范围C25～C60", .kind = K::ConcreteGrade, .low = 25, .high = 60}}
             .assigns([](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kConcrete))); })
             .takesBack([](F& f, const TakenRow& row) {
                          const std::string& concrete = row[kGradeCol];
                          if (concrete.size() >= 3) TakeBackGrade(f.cbb_hnt, concrete);
                        }),
         PageInput{.id = kProcess,
-                  .row = {"成桩工艺", "1", "2", "1", "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", K::Integer, {}, 1, 4}}
+                  .row = {.item = "成桩工艺", .minimum = "1", .maximum = "2", .step = "1",
+                          .note = "人工挖孔1/泥浆护壁2/后注浆3/水下浇筑4", .kind = K::Integer, .low = 1, .high = 4}}
             .assigns([](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kProcess) - 1); })
             .takesBack([](F& f, const TakenRow& row) {
                          for (std::size_t i = 0; i < kProcessesGZ.size(); ++i)
@@ -162,9 +171,9 @@ const PageInputs<GzSocketForm>& GzSocketForm::SocketPageInputs() {
       return PageInputs<F>(std::tuple_cat(
           std::move(shared),
           std::tuple{PageInput{.id = kMethod,
-                               .row = {"等效直径算法", "1", "2", "1",
-                                       "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
-                                       K::Integer, {}, 1, 8}}
+                               .row = {.item = "等效直径算法", .minimum = "1", .maximum = "2", .step = "1",
+                                       .note = "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
+                                       .kind = K::Integer, .low = 1, .high = 8}}
                          .assigns([](F& f, const C& c) {
                            if (f.methods_ && SocketSections().type(c) != SectionType::Circular)
                              f.methods_->setItemIndex(c.whole(kMethod) - 1);

@@ -52,7 +52,8 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
   OptimisationDescription d = Page().description();
   d.options = pageInputs().rows();
   d.calculator = &f;
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {res::kRa}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "10000", .maximum = "11000", .note = "输入0不起控制作用",
+                   .columns = {res::kRa}}};
 
   Columns().describe(d);
   d.file.tableWidth = 180;

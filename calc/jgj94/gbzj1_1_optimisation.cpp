@@ -40,14 +40,14 @@ const ResultColumns<TZKW_FRM_GBZJ1_1>& TZKW_FRM_GBZJ1_1::resultColumns() {
   using Combination = OptimisationCombination;
   using S = SocketColumns<Calc>;
   auto net = [](const char* header) {
-    ResultColumn c{header, 70, 70, true, {}};
+    ResultColumn c{.header = header, .rawWidth = 70, .screenedWidth = 70, .detail = true};
     c.rawShown = ResultColumn::Shown{true, true};
     c.screenedShown = ResultColumn::Shown{true, false};
     return c;
   };
-  ResultColumn remark{"备注", 150, 150, true, {}};
+  ResultColumn remark{.header = "备注", .rawWidth = 150, .screenedWidth = 150, .detail = true};
   remark.screenedShown = ResultColumn::Shown{true, false};
-  ResultColumn hiddenSwitch{"", 0, 0, true, {}};
+  ResultColumn hiddenSwitch{.header = "", .rawWidth = 0, .screenedWidth = 0, .detail = true};
   hiddenSwitch.hidden = true;
   static const ResultColumns<Calc> columns(std::tuple{
       S::Number(),
@@ -88,10 +88,14 @@ OptimisationDescription TZKW_FRM_GBZJ1_1::optimisationDescription(TZKW_FRM_GBZJ1
   OptimisationDescription d;
 
   d.options = pageInputs().rows();
-  d.switches = {{"负摩阻力是否考虑", "1", "不考虑0/考虑1"}, {"土侧阻力是否考虑", "0", "不考虑0/考虑1"}};
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
-                  {"筛选 Ra'(kN)", "9000", "10000", "筛选条件二，输入0不起控制作用", {kRaNet}},
-                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件三，输入0不起控制作用", {kRc}}};
+  d.switches = {{.item = "负摩阻力是否考虑", .minimum = "1", .note = "不考虑0/考虑1"},
+                {.item = "土侧阻力是否考虑", .minimum = "0", .note = "不考虑0/考虑1"}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "10000", .maximum = "11000",
+                   .note = "筛选条件一，输入0不起控制作用", .columns = {kRa}},
+                  {.item = "筛选 Ra'(kN)", .minimum = "9000", .maximum = "10000",
+                   .note = "筛选条件二，输入0不起控制作用", .columns = {kRaNet}},
+                  {.item = "筛选 Rc(kN)", .minimum = "6000", .maximum = "8000", .note = "筛选条件三，输入0不起控制作用",
+                   .columns = {kRc}}};
 
   d.calculator = &f;
   resultColumns().describe(d);

@@ -29,7 +29,7 @@ const ResultColumns<TZKW_FRM_GBZJ1>& TZKW_FRM_GBZJ1::resultColumns() {
       S::Ratio(kRatio, 72),
       S::Zeta(kZeta, 72),
       S::Psi(kPsi, 72),
-      PageColumn{.id = kRemark, .shown = {"备注", 150, 120, true}}},
+      PageColumn{.id = kRemark, .shown = {.header = "备注", .rawWidth = 150, .screenedWidth = 120, .detail = true}}},
       FileOrder{kNumber, kD, kHr, kFrk, kProcess, kRatio, kZeta, kRa, kGrade, kPsi, kRc});
   return columns;
 }
@@ -38,8 +38,10 @@ OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& 
   OptimisationDescription d;
 
   d.options = pageInputs().rows();
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
-                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "10000", .maximum = "11000",
+                   .note = "筛选条件一，输入0不起控制作用", .columns = {kRa}},
+                  {.item = "筛选 Rc(kN)", .minimum = "6000", .maximum = "8000", .note = "筛选条件二，输入0不起控制作用",
+                   .columns = {kRc}}};
 
   d.calculator = &f;
   resultColumns().describe(d);

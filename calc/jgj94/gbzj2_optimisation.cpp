@@ -35,7 +35,9 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
     const FixedNumber n = ByPrecision(resistance, v.precision);
     return ShownFixed(n.value, 7, n.decimals);
   };
-  auto column = [](const char* header) { return ResultColumn{header, 70, 70, true}; };
+  auto column = [](const char* header) {
+    return ResultColumn{.header = header, .rawWidth = 70, .screenedWidth = 70, .detail = true};
+  };
   static const ResultColumns<Calc> columns(std::tuple{
       S::Number(),
       S::Diameter(70),
@@ -72,7 +74,7 @@ const ResultColumns<TZKW_FRM_GBZJ2>& TZKW_FRM_GBZJ2::resultColumns() {
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.values().qrk, f.values().precision); }),
       S::Grade(kGrade, 70),
       S::Psi(kPsi, 70),
-      PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true}}},
+      PageColumn{.id = kRemark, .shown = {.header = "备注", .rawWidth = 120, .screenedWidth = 120, .detail = true}}},
       FileOrder{kNumber, kD, kHr, kFrk, kProcess, kRatio, kZetaS, kQrs, kSideShare, kZetaP, kQrp, kTipShare, kQrk, kRa,
                 kGrade, kPsi, kRc});
   return columns;
@@ -88,8 +90,10 @@ OptimisationDescription TZKW_FRM_GBZJ2::optimisationDescription(TZKW_FRM_GBZJ2& 
   OptimisationDescription d;
 
   d.options = pageInputs().rows();
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "筛选条件一，输入0不起控制作用", {kRa}},
-                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "10000", .maximum = "11000",
+                   .note = "筛选条件一，输入0不起控制作用", .columns = {kRa}},
+                  {.item = "筛选 Rc(kN)", .minimum = "6000", .maximum = "8000", .note = "筛选条件二，输入0不起控制作用",
+                   .columns = {kRc}}};
 
   d.calculator = &f;
   resultColumns().describe(d);

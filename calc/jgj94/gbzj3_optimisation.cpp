@@ -46,8 +46,10 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.noteWidth = 550;
 
   d.options = pageInputs().rows();
-  d.screenings = {{"筛选 Ra、Raz(kN)", "12000", "13000", "筛选条件一，输入0不起控制作用", {kRa, kRaz}},
-                  {"筛选 Rc(kN)", "6000", "8000", "筛选条件二，输入0不起控制作用", {kRc}}};
+  d.screenings = {{.item = "筛选 Ra、Raz(kN)", .minimum = "12000", .maximum = "13000",
+                   .note = "筛选条件一，输入0不起控制作用", .columns = {kRa, kRaz}},
+                  {.item = "筛选 Rc(kN)", .minimum = "6000", .maximum = "8000", .note = "筛选条件二，输入0不起控制作用",
+                   .columns = {kRc}}};
 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
@@ -86,8 +88,8 @@ const PageInputs<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::pageInputs() {
       // millimetres): a combination is computed at the depth its row shows,
       // and a row taken back gives it from that cell again.
       PageInput{.id = kDepth,
-                .row = {"嵌岩深度 hr(mm)", "2.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
-                        {}}}
+                .row = {.item = "嵌岩深度 hr(mm)", .minimum = "2.0d", .maximum = "3.0d", .step = "1.0d",
+                        .note = "矩形为短边倍数,也可直接输入数值(不可混用)", .kind = K::SocketDepth}}
           .assigns([](F& f, const C& c) {
                      f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(Sections().shownDepthMetres(c, kDepth), 15, 2));
                    })
@@ -97,19 +99,23 @@ const PageInputs<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::pageInputs() {
                        f.StringGrid_GBZJ3.setCell(lc::kLr, 0, FormatFixed(lr, 15, 2));
                      }),
       PageInput{.id = kFrk,
-                .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                .row = {.item = "岩石强度 frk(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                        .note = "岩石单轴抗压强度标准值取值应大于0", .kind = K::Real,
+                        .negativeMessage = "岩石单轴抗压强度不能为负值", .text = OptionText::Fixed(2)}}
           .assigns([](F& f, const C& c) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, c.text(kFrk)); })
           .takesBack([](F& f, const TakenRow& row) { f.StringGrid_GBZJ3.setCell(lc::kFrk, 0, row[kFrkCol]); }),
       PageInput{.id = kGrade,
-                .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", K::ConcreteGrade, {}, 25, 60}}
+                .row = {.item = "混凝土强度等级", .minimum = "C25", .maximum = "C30", .step = "5",
+                        .note = "混凝土强度等级范围C25～C60", .kind = K::ConcreteGrade, .low = 25, .high = 60}}
           .assigns([](F& f, const C& c) { f.cbb_hnt.setItemIndex(GradeItem(c.whole(kGrade))); })
           .takesBack([](F& f, const TakenRow& row) {
                        const std::string& grade = row[kGradeCol];
                        if (grade.size() >= 3) TakeBackGrade(f.cbb_hnt, grade);
                      }),
       PageInput{.id = kProcess,
-                .row = {"成桩工艺", "1", "2", "1", "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", K::Integer, {}, 1, 3}}
+                .row = {.item = "成桩工艺", .minimum = "1", .maximum = "2", .step = "1",
+                        .note = "干作业成孔(清底干净)1/泥浆护壁2/泥浆护壁后注浆3", .kind = K::Integer, .low = 1,
+                        .high = 3}}
           .assigns([](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kProcess) - 1); })
           .takesBack([](F& f, const TakenRow& row) {
                        for (std::size_t i = 0; i < kProcessesJGJ94.size(); ++i)
@@ -117,8 +123,9 @@ const PageInputs<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::pageInputs() {
                      }),
       // A circle's method stays as it is; its row shows none.
       PageInput{.id = kMethod,
-                .row = {"等效直径算法", "1", "2", "1",
-                        "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8", K::Integer, {}, 1, 8}}
+                .row = {.item = "等效直径算法", .minimum = "1", .maximum = "2", .step = "1",
+                        .note = "面积相等1/周长相等2/imax3/imin4/截面长边5/截面短边6/最大包络7/最小包络8",
+                        .kind = K::Integer, .low = 1, .high = 8}}
           .assigns([](F& f, const C& c) {
                      if (Sections().type(c) != SectionType::Circular) f.cbb_deqcheck.setItemIndex(c.whole(kMethod) - 1);
                    })
@@ -129,7 +136,8 @@ const PageInputs<TZKW_FRM_GBZJ3>& TZKW_FRM_GBZJ3::pageInputs() {
       // A circle's basis is the row's first value. After the basis, the
       // run's one layer with automatic coefficients.
       PageInput{.id = kBasis,
-                .row = {"截面面积周长", "1", "2", "1", "按基桩原截面1/按等效桩径确定的虚拟圆截面2", K::Integer, {}, 1, 2}}
+                .row = {.item = "截面面积周长", .minimum = "1", .maximum = "2", .step = "1",
+                        .note = "按基桩原截面1/按等效桩径确定的虚拟圆截面2", .kind = K::Integer, .low = 1, .high = 2}}
           .assigns([](F& f, const C& c) { f.cbb_JmApU.setItemIndex(c.whole(kBasis) - 1); })
           .takesBack([](F& f, const TakenRow& row) {
                        if (row[kBasisCol] == "原始截面") f.cbb_JmApU.setItemIndex(0);

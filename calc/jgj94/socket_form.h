@@ -56,12 +56,16 @@ const PageInputs<Jgj94SocketForm>& Jgj94SocketForm::SocketPageInputs() {
       CircularSocketInputs<kRowD, kD, kHr, kFrk>(),
       std::tuple{
           PageInput{.id = kRowGrade,
-                    .row = {"混凝土强度等级", "C25", "C30", "5", "混凝土强度等级范围C25～C60", RangeKind::ConcreteGrade, {}, 25, 60}}
+                    .row = {.item = "混凝土强度等级", .minimum = "C25", .maximum = "C30", .step = "5",
+                            .note = "混凝土强度等级范围C25～C60", .kind = RangeKind::ConcreteGrade, .low = 25,
+                            .high = 60}}
               .assigns([](F& f, const C& c) { f.cbe_hnt.setItemIndex(GradeItem(c.whole(kRowGrade))); })
               .takesBack([](F& f, const TakenRow& row) { TakeBackGrade(f.cbe_hnt, row[kGradeColumn]); }),
           // A process is taken back by the word its cell shows.
           PageInput{.id = kRowProcess,
-                    .row = {"成桩工艺", "1", "3", "1", "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", RangeKind::Integer, {}, 1, 3}}
+                    .row = {.item = "成桩工艺", .minimum = "1", .maximum = "3", .step = "1",
+                            .note = "人工挖孔1/泥浆护壁2/泥浆护壁后注浆3", .kind = RangeKind::Integer, .low = 1,
+                            .high = 3}}
               .assigns([](F& f, const C& c) { f.cbb_czgy.setItemIndex(c.whole(kRowProcess) - 1); })
               .takesBack([](F& f, const TakenRow& row) {
                            std::vector<std::string> words;
@@ -85,7 +89,7 @@ struct SocketColumns {
   // before d, as one field.
   static constexpr std::string_view kCircle = "圆  桩";
   static auto Diameter(int width) {
-    return PageColumn{.id = kD, .shown = ResultColumn{"d(mm)", width, 70, false},
+    return PageColumn{.id = kD, .shown = ResultColumn{.header = "d(mm)", .rawWidth = width, .screenedWidth = 70},
                       .sort = Sorting::By("d"),
                       .file = FileCell::Custom(FileField::Custom([](sheet::FieldLine& line, const FileField::RowCells& cells) {
                                          // The word's display width, measured once.
@@ -98,35 +102,39 @@ struct SocketColumns {
   }
   // Ra's second heading is the page's: some print it a column short.
   static auto Ra(int width, std::string heading2) {
-    return PageColumn{.id = kRa, .shown = ResultColumn{"Ra(kN)", width, 70, false},
+    return PageColumn{.id = kRa, .shown = ResultColumn{.header = "Ra(kN)", .rawWidth = width, .screenedWidth = 70},
                       .sort = Sorting::By("Ra"), .file = FileCell::Loose(sheet::kRight7Gap3, "桩承载力  ", std::move(heading2))}
                .writes([](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().ra, f.values().precision); });
   }
   // Rc ends a file line, under a heading printed a column short.
   static auto Rc(int width) {
-    return PageColumn{.id = kRc, .shown = ResultColumn{"Rc(kN)", width, 70, false},
+    return PageColumn{.id = kRc, .shown = ResultColumn{.header = "Rc(kN)", .rawWidth = width, .screenedWidth = 70},
                       .sort = Sorting::By("Rc"), .file = FileCell::Loose(sheet::kRight7Gap2, "桩身强度 ", "Rc(kN)  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::byPrecision(f.values().rc, f.values().precision); });
   }
   static auto Hr(int width) {
-    return PageColumn{.id = kHr, .shown = ResultColumn{"hr(mm)", width, 70, true},
+    return PageColumn{.id = kHr, .shown = ResultColumn{.header = "hr(mm)", .rawWidth = width, .screenedWidth = 70,
+                                                       .detail = true},
                       .file = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", " hr(mm)   ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().hrText); });
   }
   // frk as typed is the field's: the values keep its number, and its text
   // too would cost every combination of a run a copy.
   static auto Frk(int width) {
-    return PageColumn{.id = kFrk, .shown = ResultColumn{"frk(MPa)", width, 70, true},
+    return PageColumn{.id = kFrk, .shown = ResultColumn{.header = "frk(MPa)", .rawWidth = width, .screenedWidth = 70,
+                                                        .detail = true},
                       .file = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.edt_frk.text()); });
   }
   static auto Grade(int id, int width) {
-    return PageColumn{.id = id, .shown = ResultColumn{"混凝土", width, 70, true},
+    return PageColumn{.id = id, .shown = ResultColumn{.header = "混凝土", .rawWidth = width, .screenedWidth = 70,
+                                                      .detail = true},
                       .file = FileCell::At(sheet::kRight6Gap4, "桩混凝土  ", "强度等级  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.values().grade()); });
   }
   static auto Process(int id, int width) {
-    return PageColumn{.id = id, .shown = ResultColumn{"成桩工艺", width, 70, true},
+    return PageColumn{.id = id, .shown = ResultColumn{.header = "成桩工艺", .rawWidth = width, .screenedWidth = 70,
+                                                      .detail = true},
                       .file = FileCell::At(sheet::kCentred8Gap2, "成    桩  ", "工    艺  ")}
                .writes([](const F& f, const Combination&) { return ResultRow::word(f.values().processWord()); });
   }
@@ -134,18 +142,21 @@ struct SocketColumns {
   // clamp: a multiple's text has one decimal, so a range value between two
   // is computed, and shown, as the multiple written.
   static auto Ratio(int id, int width) {
-    return PageColumn{.id = id, .shown = ResultColumn{"hr/d", width, 70, true},
+    return PageColumn{.id = id, .shown = ResultColumn{.header = "hr/d", .rawWidth = width, .screenedWidth = 70,
+                                                      .detail = true},
                       .file = FileCell::At(sheet::kRight6Gap4, "深 径 比  ", "  hr/d    ")}
                .writes([](const F& f, const Combination&) { return ResultRow::fixed(f.values().typedRatio, 10, 2); });
   }
   static auto Psi(int id, int width) {
-    return PageColumn{.id = id, .shown = ResultColumn{"ψc", width, 70, true},
+    return PageColumn{.id = id, .shown = ResultColumn{.header = "ψc", .rawWidth = width, .screenedWidth = 70,
+                                                      .detail = true},
                       .file = FileCell::Loose(sheet::kRight6Gap4, "工艺系数  ", "  ψc      ")}
                .writes([](const F& f, const Combination&) { return ResultRow::typed(f.psiCText(f.values().processIndex)); });
   }
   // ζr of the socket resistance, after hr/d (the pages without split resistances).
   static auto Zeta(int id, int width) {
-    return PageColumn{.id = id, .shown = ResultColumn{"ζr", width, 70, true},
+    return PageColumn{.id = id, .shown = ResultColumn{.header = "ζr", .rawWidth = width, .screenedWidth = 70,
+                                                      .detail = true},
                       .file = FileCell::Loose(sheet::kRight7Gap3, "综合系数  ", "  ζr      ")}
                .writes([](const F& f, const Combination&) { return ResultRow::fixed(f.values().zetaR, 7, 4); });
   }

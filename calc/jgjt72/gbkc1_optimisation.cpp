@@ -55,7 +55,8 @@ const PageInputs<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::pageInputs() {
       SectionInput<&Sections, kSection, kDa, kCb>(),
       // A negative depth is left to the calculation's own check.
       PageInput{.id = kDepth,
-                .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}}}
+                .row = {.item = "嵌岩深度 hr(mm)", .minimum = "1.0d", .maximum = "3.0d", .step = "1.0d",
+                        .note = "矩形为短边倍数,也可直接输入数值(不可混用)", .kind = K::SocketDepth}}
           .assigns([](F& f, const C& c) {
                      f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
                    })
@@ -64,8 +65,9 @@ const PageInputs<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::pageInputs() {
                        f.StringGrid_KC1.setCell(kc1_columns::kLr, 0, row[kHr]);
                      }),
       PageInput{.id = kFrk,
-                .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                .row = {.item = "岩石强度 frk(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                        .note = "岩石单轴抗压强度标准值取值应大于0", .kind = K::Real,
+                        .negativeMessage = "岩石单轴抗压强度不能为负值", .text = OptionText::Fixed(2)}}
           .assigns([](F& f, const C& c) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, c.text(kFrk)); })
           .takesBack([](F& f, const TakenRow& row) { f.StringGrid_KC1.setCell(kc1_columns::kFrk, 0, row[kFrkCol]); }),
   });
@@ -129,7 +131,8 @@ const ResultColumns<TZKW_FRM_GBKC1>& TZKW_FRM_GBKC1::resultColumns() {
       PageColumn{.id = kQu, .shown = ResultColumn::Plain("Qrk(kN)", true),
                  .file = FileCell::At(sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.qu, 15, 0); }),
-      PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}, std::nullopt, std::nullopt, false, false}}},
+      PageColumn{.id = kRemark, .shown = {.header = "备注", .rawWidth = 64, .screenedWidth = 64, .detail = true,
+                                          .centred = false}}},
       FileOrder{kNumber, kSection, kDa, kHr, kFrkCol, kQsr, kSideShare, kQpr, kTipShare, kQu, kRa});
   return columns;
 }
@@ -143,7 +146,8 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
   d.enumeration = std::make_shared<SectionEnumeration>(Sections());
 
   d.options = pageInputs().rows();
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "10000", .maximum = "11000", .note = "输入0不起控制作用",
+                   .columns = {kRa}}};
 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.

@@ -77,7 +77,8 @@ const PageInputs<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::pageInputs() {
       SectionInput<&Sections, kSection, kDa, kCb>(),
       // A negative depth is left to the calculation, which names the layer.
       PageInput{.id = kDepth,
-                .row = {"嵌岩厚度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth, {}}}
+                .row = {.item = "嵌岩厚度 h(mm)", .minimum = "1.0d", .maximum = "3.0d", .step = "1.0d",
+                        .note = "矩形为短边倍数,也可直接输入数值(不可混用)", .kind = K::SocketDepth}}
           .assigns([](F& f, const C& c) {
                      f.StringGrid_YC1.setCell(rc::kLr, 0, FormatFixed(Sections().depthMetres(c, kDepth), 15, 2));
                    })
@@ -87,30 +88,37 @@ const PageInputs<TZKW_FRM_GQJC1>& TZKW_FRM_GQJC1::pageInputs() {
                        f.StringGrid_YC1.setCell(rc::kLr, 0, row[kHr]);
                      }),
       PageInput{.id = kFrk,
-                .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                .row = {.item = "岩石强度 frk(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                        .note = "岩石单轴抗压强度标准值取值应大于0", .kind = K::Real,
+                        .negativeMessage = "岩石单轴抗压强度不能为负值", .text = OptionText::Fixed(2)}}
           .assigns([](F& f, const C& c) { f.StringGrid_YC1.setCell(rc::kFrk, 0, c.text(kFrk)); })
           .takesBack([](F& f, const TakenRow& row) { f.StringGrid_YC1.setCell(rc::kFrk, 0, row[kFrkCol]); }),
-      PageInput{.id = kWeathering, .row = {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2}}
+      PageInput{.id = kWeathering, .row = {.item = "岩层风化程度", .minimum = "1", .maximum = "2", .step = "1",
+                                           .note = "微风化1/中风化2", .kind = K::Integer, .low = 1, .high = 2}}
           .assigns([](F& f, const C& c) {
                      f.StringGrid_YC1.setCell(rc::kWeathering, 0, kWeatheringWords[c.whole(kWeathering) - 1]);
                    })
           .takesBack([](F& f, const TakenRow& row) { f.StringGrid_YC1.setCell(rc::kWeathering, 0, row[kWeatheringCol]); }),
       // The integrity cell shows the grade word or the index the basis chose.
-      PageInput{.id = kBasis, .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2}}
+      PageInput{.id = kBasis, .row = {.item = "自动插值依据", .minimum = "1", .maximum = "2", .step = "1",
+                                      .note = "岩体完整程度1/岩体完整性指数2", .kind = K::Integer, .low = 1, .high = 2}}
           .assigns([](F& f, const C& c) { f.cbb_chazhiyiju.setItemIndex(c.whole(kBasis) - 1); })
           .takesBack([](F& f, const TakenRow& row) {
                        f.cbb_chazhiyiju.setItemIndex(static_cast<int>(StrToInt(row[kBasisCol])) - 1);
                        f.StringGrid_YC1.setCell(f.basis() == HighwayBasis::Grade ? rc::kGrade : rc::kKv, 0, row[kIntegrity]);
                      }),
-      PageInput{.id = kGrade, .row = {"岩体完整程度", "1", "3", "1", "完整1/较完整2/较破碎3/破碎4/极破碎5", K::Integer, {}, 1, 5}}
+      PageInput{.id = kGrade, .row = {.item = "岩体完整程度", .minimum = "1", .maximum = "3", .step = "1",
+                                      .note = "完整1/较完整2/较破碎3/破碎4/极破碎5", .kind = K::Integer, .low = 1,
+                                      .high = 5}}
           .assigns([](F& f, const C& c) {
                      if (c.value(kBasis) == 1) f.StringGrid_YC1.setCell(rc::kGrade, 0, kGradeWords[c.whole(kGrade) - 1]);
                    }),
       PageInput{.id = kIndex,
-                .row = {"岩体完整性指数", "0.40", "0.80", "0.10", "取值范围(0.00,1.00]", K::Real, "岩体完整性指数不能为负值或0",
-                        1, 1, 'd', OptionText::Fixed(2), std::numeric_limits<double>::denorm_min(), 1.0,
-                        "岩体完整性指数不能大于1"}}
+                .row = {.item = "岩体完整性指数", .minimum = "0.40", .maximum = "0.80", .step = "0.10",
+                        .note = "取值范围(0.00,1.00]", .kind = K::Real,
+                        .negativeMessage = "岩体完整性指数不能为负值或0", .text = OptionText::Fixed(2),
+                        .lowest = std::numeric_limits<double>::denorm_min(), .highest = 1.0,
+                        .aboveMessage = "岩体完整性指数不能大于1"}}
           .assigns([](F& f, const C& c) { if (c.value(kBasis) == 2) f.StringGrid_YC1.setCell(rc::kKv, 0, c.text(kIndex)); }),
   });
   return inputs;
@@ -287,10 +295,11 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
 
   d.options = pageInputs().rows();
   // Row 12: 0 leaves the overburden out, 1 takes in the soil layers standing in the grid.
-  SwitchRow overburden{"覆盖层是否考虑", "0", "不考虑0/考虑1"};
+  SwitchRow overburden{.item = "覆盖层是否考虑", .minimum = "0", .note = "不考虑0/考虑1"};
   overburden.rangeMessage = "是否考虑覆盖层标记只能是0或1";
   d.switches = {overburden};
-  d.screenings = {{"筛选 Ra(kN)", "10000", "11000", "输入0不起控制作用", {kRa}}};
+  d.screenings = {{.item = "筛选 Ra(kN)", .minimum = "10000", .maximum = "11000", .note = "输入0不起控制作用",
+                   .columns = {kRa}}};
 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.

@@ -33,7 +33,8 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   OptimisationDescription d;
 
   d.options = pageInputs().rows();
-  d.screenings = {{"筛选 Qcd(kN)", "10000", "15000", "输入0不起控制作用", {kQcd}}};
+  d.screenings = {{.item = "筛选 Qcd(kN)", .minimum = "10000", .maximum = "15000", .note = "输入0不起控制作用",
+                   .columns = {kQcd}}};
 
   d.calculator = &f;
   resultColumns().describe(d);
@@ -63,7 +64,9 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
   using Calc = TZKW_FRM_GKZJ1;
   using Combination = OptimisationCombination;
   using FF = FileField;
-  const auto column = [](const char* header, bool detail = true) { return ResultColumn{header, 70, 70, detail, {}}; };
+  const auto column = [](const char* header, bool detail = true) {
+    return ResultColumn{.header = header, .rawWidth = 70, .screenedWidth = 70, .detail = detail};
+  };
   // The shares are those of the forces as their cells show them: none (not
   // finite) when Qck shows 0.
   static constexpr auto share = [](const Calc& f, double part) {
@@ -84,7 +87,7 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
                                   }),
                                   "桩身截面  桩身直径  ", "类    型    d(mm)   ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.ddText); }),
-      PageColumn{.id = kQcd, .shown = {"Qcd(kN)", 80, 80, false, {}},
+      PageColumn{.id = kQcd, .shown = {.header = "Qcd(kN)", .rawWidth = 80, .screenedWidth = 80},
                  .sort = Sorting::By("Qcd"), .file = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Qcd(kN) ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::byPrecision(f.last_->values.qcd, f.last_->values.precision); }),
       PageColumn{.id = kHr, .shown = column("hr(mm)"),
@@ -140,7 +143,7 @@ const ResultColumns<TZKW_FRM_GKZJ1>& TZKW_FRM_GKZJ1::resultColumns() {
       PageColumn{.id = kGamma, .shown = column("γcR"),
                  .file = FileCell::At(sheet::kCentred8Gap2, "抗力分项  ", "系数γcR  ")}
           .writes([](const Calc& f, const Combination&) { return ResultRow::typed(f.last_->values.gammaText); }),
-      PageColumn{.id = kRemark, .shown = {"备注", 120, 120, true, {}}}},
+      PageColumn{.id = kRemark, .shown = {.header = "备注", .rawWidth = 120, .screenedWidth = 120, .detail = true}}},
       FileOrder{kNumber, kD, kHr, kFrk, kReduced, kFactor, kRatio, kZetaS, kQcs, kSideShare, kZetaP, kQcp, kTipShare, kQck,
                 kGamma, kQcd});
   return columns;

@@ -101,7 +101,8 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
   d.enumeration = std::make_shared<RailwayEnumeration>(Sections());
 
   d.options = pageInputs().rows();
-  d.screenings = {{"筛选 [P](kN)", "10000", "11000", "输入0不起控制作用", {kP}}};
+  d.screenings = {{.item = "筛选 [P](kN)", .minimum = "10000", .maximum = "11000", .note = "输入0不起控制作用",
+                   .columns = {kP}}};
 
   d.calculator = &f;
   // Plain running numbers; "ZH-" numbers once the run has reached its end.
@@ -129,17 +130,21 @@ const PageInputs<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::pageInputs() {
       // A negative depth is left to the calculation's own check. A driven
       // row shows "0", which comes back as it is.
       PageInput{.id = kDepth,
-                .row = {"嵌岩深度 h(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)", K::SocketDepth,
-                        {}, 1, 1, 'd', OptionText::SocketDepth(10)}}
+                .row = {.item = "嵌岩深度 h(mm)", .minimum = "1.0d", .maximum = "3.0d", .step = "1.0d",
+                        .note = "矩形为短边倍数,也可直接输入数值(不可混用)", .kind = K::SocketDepth,
+                        .text = OptionText::SocketDepth(10)}}
           .assigns([](F& f, const C& c) { f.cbe_hr.setText(Sections().depthInput(c, kDepth)); })
           .takesBack([](F& f, const TakenRow& row) { f.cbe_hr.setText(row[kHr]); }),
       PageInput{.id = kR,
-                .row = {"岩石强度 R(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                        "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                .row = {.item = "岩石强度 R(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                        .note = "岩石单轴抗压强度标准值取值应大于0", .kind = K::Real,
+                        .negativeMessage = "岩石单轴抗压强度不能为负值", .text = OptionText::Fixed(2)}}
           .assigns([](F& f, const C& c) { f.edt_frk.setText(c.text(kR)); })
           .takesBack([](F& f, const TakenRow& row) { f.edt_frk.setText(row[kRCol]); }),
       PageInput{.id = kMethod,
-                .row = {"成桩工艺", "1", "2", "1", "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", K::Integer, {}, 1, 2}}
+                .row = {.item = "成桩工艺", .minimum = "1", .maximum = "2", .step = "1",
+                        .note = "钻(挖)孔灌注桩、管柱1/打入、震动下沉桩(管柱)2", .kind = K::Integer, .low = 1,
+                        .high = 2}}
           .assigns([](F& f, const C& c) { f.cbb_czgy.setItemIndex(InstallationItem(c.whole(kMethod))); })
           .takesBack([](F& f, const TakenRow& row) {
                        if (row[kMethodCol] == kMethodWords[0]) f.cbb_czgy.setItemIndex(0);
@@ -148,8 +153,8 @@ const PageInputs<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::pageInputs() {
       // The installation, taken back before, has set the list of conditions
       // the word is looked up in.
       PageInput{.id = kCondition,
-                .row = {"岩层层开裂(破碎)情况", "1", "2", "1", "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", K::Integer,
-                        {}, 1, 3}}
+                .row = {.item = "岩层层开裂(破碎)情况", .minimum = "1", .maximum = "2", .step = "1",
+                        .note = "匀质无裂缝1/严重裂缝2，清底良好1/一般2/较差3", .kind = K::Integer, .low = 1, .high = 3}}
           .assigns([](F& f, const C& c) { f.cbb_ysjqdqk.setItemIndex(c.whole(kCondition) - 1); })
           .takesBack([](F& f, const TakenRow& row) {
                        if (row[kMethodCol] == kMethodWords[0])
@@ -255,7 +260,7 @@ const ResultColumns<TZKW_FRM_TQJC1>& TZKW_FRM_TQJC1::resultColumns() {
           .writes([](const Calc& f, const Combination&) { return ResultRow::fixed(f.last_->values.capacity.ps, 10, 0); }),
       PageColumn{.id = kSideShare, .shown = ResultColumn::Plain("侧阻占比", true)}
           .writes([](const Calc& f, const Combination&) { return ResultRow::percent(100 - shownShare(f.last_->values), 10); }),
-      PageColumn{.id = kRemark, .shown = {"备注", 64, 64, true, {}}}},
+      PageColumn{.id = kRemark, .shown = {.header = "备注", .rawWidth = 64, .screenedWidth = 64, .detail = true}}},
       FileOrder{kNumber, kSection, kDa, kHr, kRCol, kMethodCol, kConditionCol, kCCol, kPp, kEndShare, kC2, kP});
   return columns;
 }

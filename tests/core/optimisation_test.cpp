@@ -109,18 +109,21 @@ enum Col : int { cNo, cA, cB, cK, cY, cShare };
 vk::OptimisationDescription Describe(StandIn& f) {
   vk::OptimisationDescription d;
   d.options = {
-      {"a", "1", "3", "1", "", vk::RangeKind::Real, "a不能为负值", 1, 1, 'd', vk::OptionText::General()},
-      {"b", "1", "1", "1", "", vk::RangeKind::Real, "b不能为负值", 1, 1, 'd', vk::OptionText::Fixed(1)},
-      {"k", "1", "3", "1", "", vk::RangeKind::Integer, {}, 1, 3},
+      {.item = "a", .minimum = "1", .maximum = "3", .step = "1", .kind = vk::RangeKind::Real,
+       .negativeMessage = "a不能为负值", .text = vk::OptionText::General()},
+      {.item = "b", .minimum = "1", .maximum = "1", .step = "1", .kind = vk::RangeKind::Real,
+       .negativeMessage = "b不能为负值", .text = vk::OptionText::Fixed(1)},
+      {.item = "k", .minimum = "1", .maximum = "3", .step = "1", .kind = vk::RangeKind::Integer, .low = 1, .high = 3},
   };
-  d.screenings = {{"筛选 y", "0", "0", "", {cY}}, {"筛选 share", "0", "0", "", {cShare}}};
+  d.screenings = {{.item = "筛选 y", .minimum = "0", .maximum = "0", .columns = {cY}},
+                  {.item = "筛选 share", .minimum = "0", .maximum = "0", .columns = {cShare}}};
   d.calculator = &f;
-  d.columns = {{"编号", 70, 70, false, vk::ResultCell::PileNumber()},
-               {"a", 72, 70, false},
-               {"b", 72, 70, false},
-               {"k", 72, 70, false},
-               {"y", 72, 70, false},
-               {"share", 72, 70, false}};
+  d.columns = {{.header = "编号", .rawWidth = 70, .screenedWidth = 70, .cell = vk::ResultCell::PileNumber()},
+               {.header = "a", .rawWidth = 72, .screenedWidth = 70},
+               {.header = "b", .rawWidth = 72, .screenedWidth = 70},
+               {.header = "k", .rawWidth = 72, .screenedWidth = 70},
+               {.header = "y", .rawWidth = 72, .screenedWidth = 70},
+               {.header = "share", .rawWidth = 72, .screenedWidth = 70}};
   d.sortable = {{cY, "y", false}, {cShare, "share", true}};
   d.otherColumnReply = "仅支持y、share排序";
   return d;

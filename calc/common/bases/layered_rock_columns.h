@@ -146,22 +146,25 @@ const PageInputs<LayeredRockForm>& LayeredRockForm::SharedPageInputs() {
         SectionInput<&LayeredPageSections<kPage>, res::kSection, res::kDa, res::kCb>(),
         // A negative depth is left to the calculation, which names the layer.
         PageInput{.id = kRows.depth,
-                  .row = {"嵌岩深度 hr(mm)", "1.0d", "3.0d", "1.0d", "矩形为短边倍数,也可直接输入数值(不可混用)",
-                          K::SocketDepth, {}}}
+                  .row = {.item = "嵌岩深度 hr(mm)", .minimum = "1.0d", .maximum = "3.0d", .step = "1.0d",
+                          .note = "矩形为短边倍数,也可直接输入数值(不可混用)", .kind = K::SocketDepth}}
             .assigns([](F& f, const C& c) {
                        f.rocks.grid.setCell(col::kLr, 0,
                                             FormatFixed(kPage().sections().depthMetres(c, kRows.depth), 15, 2));
                      })
             .takesBack([](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kLr, 0, row[res::kDepth]); }),
         PageInput{.id = kRows.frk,
-                  .row = {"岩石强度 frk(MPa)", "35.00", "40.00", "5.00", "岩石单轴抗压强度标准值取值应大于0", K::Real,
-                          "岩石单轴抗压强度不能为负值", 1, 1, 'd', OptionText::Fixed(2)}}
+                  .row = {.item = "岩石强度 frk(MPa)", .minimum = "35.00", .maximum = "40.00", .step = "5.00",
+                          .note = "岩石单轴抗压强度标准值取值应大于0", .kind = K::Real,
+                          .negativeMessage = "岩石单轴抗压强度不能为负值", .text = OptionText::Fixed(2)}}
             .assigns([](F& f, const C& c) { f.rocks.grid.setCell(col::kFrk, 0, c.text(kRows.frk)); })
             .takesBack([](F& f, const TakenRow& row) { f.rocks.grid.setCell(col::kFrk, 0, row[res::kFrk]); })};
     auto weathering = [] {
       if constexpr (kRows.weathering >= 0)
         return std::tuple{
-            PageInput{.id = kRows.weathering, .row = {"岩层风化程度", "1", "2", "1", "微风化1/中风化2", K::Integer, {}, 1, 2}}
+            PageInput{.id = kRows.weathering, .row = {.item = "岩层风化程度", .minimum = "1", .maximum = "2",
+                                                      .step = "1", .note = "微风化1/中风化2", .kind = K::Integer,
+                                                      .low = 1, .high = 2}}
                 .assigns([](F& f, const C& c) {
                   f.rocks.grid.setCell(col::kWeathering, 0,
                                        kWeatheringWords[static_cast<std::size_t>(c.whole(kRows.weathering) - 1)]);
@@ -170,21 +173,23 @@ const PageInputs<LayeredRockForm>& LayeredRockForm::SharedPageInputs() {
       else
         return std::tuple{};
     }();
-    OptionRow index{"岩体完整性指数", ranges.indexMinimum, ranges.indexMaximum, "0.10", "取值范围(0.00,1.00]", K::Real,
-                    "岩体完整性指数不能为负值或0", 1, 1, 'd', OptionText::Fixed(2)};
+    OptionRow index{.item = "岩体完整性指数", .minimum = ranges.indexMinimum, .maximum = ranges.indexMaximum,
+                    .step = "0.10", .note = "取值范围(0.00,1.00]", .kind = K::Real,
+                    .negativeMessage = "岩体完整性指数不能为负值或0", .text = OptionText::Fixed(2)};
     index.lowest = std::numeric_limits<double>::denorm_min();
     index.highest = 1.0;
     index.aboveMessage = "岩体完整性指数不能大于1";
     auto integrity = std::tuple{
         PageInput{.id = kRows.basis,
-                  .row = {"自动插值依据", "1", "2", "1", "岩体完整程度1/岩体完整性指数2", K::Integer, {}, 1, 2}}
+                  .row = {.item = "自动插值依据", .minimum = "1", .maximum = "2", .step = "1",
+                          .note = "岩体完整程度1/岩体完整性指数2", .kind = K::Integer, .low = 1, .high = 2}}
             .assigns([](F& f, const C& c) { f.cbb_wanzhengchengdu.setItemIndex(c.whole(kRows.basis) - 1); })
             .takesBack([](F& f, const TakenRow& row) {
                          f.cbb_wanzhengchengdu.setItemIndex(static_cast<int>(StrToInt(row[res::kBasis])) - 1);
                        }),
         PageInput{.id = kRows.grade,
-                  .row = {"岩体完整程度", "1", "3", "1", ranges.gradeNote, K::Integer, {}, 1,
-                          static_cast<int>(ranges.gradeWords.size())}}
+                  .row = {.item = "岩体完整程度", .minimum = "1", .maximum = "3", .step = "1", .note = ranges.gradeNote,
+                          .kind = K::Integer, .low = 1, .high = static_cast<int>(ranges.gradeWords.size())}}
             .assigns([](F& f, const C& c) {
                        if (c.whole(kRows.basis) == kByGrade)
                          f.rocks.grid.setCell(

@@ -195,9 +195,9 @@ long long GradeNumber(std::string_view text);
 // An option row of the range grid: its cells, how they are read and
 // checked, and how its values are written as text.
 struct OptionRow {
-  std::string item, minimum, maximum, step, note;  // the range grid's cells when the window opens
+  std::string item = {}, minimum = {}, maximum = {}, step = {}, note = {};  // the range grid's cells when the window opens
   RangeKind kind = RangeKind::Real;
-  std::string negativeMessage;  // Real and SocketDepth rows; empty: negative values reach the calculation
+  std::string negativeMessage = {};  // Real and SocketDepth rows; empty: negative values reach the calculation
   int low = 1, high = 1;        // Integer rows
   char letter = 'd';            // SocketDepth rows
   OptionText text = {};         // how its values are written (OptimisationCombination::text)
@@ -219,7 +219,7 @@ struct OptionRow {
 // and anything else on; the calculator gets it once, when the run starts
 // (OptimisationCalculator::startRun). Switches are not part of the combinations.
 struct SwitchRow {
-  std::string item, minimum, note;
+  std::string item = {}, minimum = {}, note = {};
   // When set, the value must be 0 or 1; otherwise the run ends with this
   // message, like a range row's check.
   std::string rangeMessage = {};
@@ -228,8 +228,8 @@ struct SwitchRow {
 // A screening row of the range grid: lower and upper bound of the result
 // columns it names (both ends included; a bound of 0 or below does not bound).
 struct ScreeningRow {
-  std::string item, minimum, maximum, note;
-  std::vector<int> columns;
+  std::string item = {}, minimum = {}, maximum = {}, note = {};
+  std::vector<int> columns = {};
 };
 
 // The pile number column's cell: the result table shows it from the row's
@@ -243,7 +243,7 @@ struct ResultCell {
 };
 
 struct ResultColumn {
-  std::string header;  // written right-aligned in 8 display columns
+  std::string header = {};  // written right-aligned in 8 display columns
   int rawWidth = 72;
   int screenedWidth = 70;
   bool detail = false;  // hidden until "展开"

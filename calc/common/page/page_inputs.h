@@ -7,7 +7,8 @@
 // made from that one declaration:
 //
 //   static const PageInputs<Form> inputs(std::tuple{
-//       PageInput{.id = kD, .row = {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", RangeKind::Real, ...}}
+//       PageInput{.id = kD, .row = {.item = "桩身直径 d(mm)", .minimum = "1000", .maximum = "2000", .step = "500",
+//                                   .note = "桩径取值范围", .kind = RangeKind::Real, ...}}
 //           .assigns([](Form& f, const OptimisationCombination& c) { f.cbe_dd.setText(c.text(kD)); })
 //           .takesBack([](Form& f, const TakenRow& row) { f.cbe_dd.setText(row[kDColumn]); }),
 //       ...});

@@ -263,18 +263,24 @@ std::vector<OptionRow> SectionOptionRows(std::string shortSideMinimum) {
   using K = RangeKind;
   const OptionText size = OptionText::General();
   return {
-      {"桩身截面类型", "1", "4", "1", "圆桩1/椭圆桩2/矩形桩3/方桩4", K::Integer, {}, 1, 4},
-      {"桩身直径 d(mm)", "1000", "2000", "500", "桩径取值范围", K::Real, "桩径不能为负值", 1, 1, 'd', size},
-      {"椭圆直段长度 c(mm)", "1000", "2000", "500", "椭圆直段取值范围", K::Real, "椭圆直段不能为负值", 1, 1, 'd', size},
-      {"矩形桩长边尺寸 a(mm)", "2000", "3000", "500", "矩形桩长边取值范围", K::Real, "矩形长边不能为负值", 1, 1, 'd',
-       size},
-      {"矩形桩短边尺寸 b(mm)", std::move(shortSideMinimum), "2000", "500", "矩形桩短边取值范围", K::Real,
-       "矩形短边不能为负值", 1, 1, 'd', size},
-      {"方桩边长 a(mm)", "1000", "2000", "500", "方桩边长取值范围", K::Real, "方形边长不能为负值", 1, 1, 'd', size},
+      {.item = "桩身截面类型", .minimum = "1", .maximum = "4", .step = "1", .note = "圆桩1/椭圆桩2/矩形桩3/方桩4",
+       .kind = K::Integer, .low = 1, .high = 4},
+      {.item = "桩身直径 d(mm)", .minimum = "1000", .maximum = "2000", .step = "500", .note = "桩径取值范围",
+       .kind = K::Real, .negativeMessage = "桩径不能为负值", .text = size},
+      {.item = "椭圆直段长度 c(mm)", .minimum = "1000", .maximum = "2000", .step = "500", .note = "椭圆直段取值范围",
+       .kind = K::Real, .negativeMessage = "椭圆直段不能为负值", .text = size},
+      {.item = "矩形桩长边尺寸 a(mm)", .minimum = "2000", .maximum = "3000", .step = "500",
+       .note = "矩形桩长边取值范围", .kind = K::Real, .negativeMessage = "矩形长边不能为负值", .text = size},
+      {.item = "矩形桩短边尺寸 b(mm)", .minimum = std::move(shortSideMinimum), .maximum = "2000", .step = "500",
+       .note = "矩形桩短边取值范围", .kind = K::Real, .negativeMessage = "矩形短边不能为负值", .text = size},
+      {.item = "方桩边长 a(mm)", .minimum = "1000", .maximum = "2000", .step = "500", .note = "方桩边长取值范围",
+       .kind = K::Real, .negativeMessage = "方形边长不能为负值", .text = size},
   };
 }
 
-ResultColumn PileNumberColumn() { return {"桩编号", 70, 70, false, ResultCell::PileNumber()}; }
+ResultColumn PileNumberColumn() {
+  return {.header = "桩编号", .rawWidth = 70, .screenedWidth = 70, .cell = ResultCell::PileNumber()};
+}
 ResultColumn SectionWordColumn() { return ResultColumn::Plain("截面类型", false); }
 ResultColumn FirstSizeColumn() { return ResultColumn::Plain("d|a(mm)", false, 80); }
 ResultColumn SecondSizeColumn() { return ResultColumn::Plain("c|b(mm)", false); }

@@ -71,7 +71,8 @@ vk::OptimisationDescription Describe(SectionStandIn& f) {
   vk::OptimisationDescription d;
   d.enumeration = std::make_shared<vk::SectionEnumeration>(Sections());
   auto row = [](const char* item, const char* lo, const char* hi, const char* step, K kind) {
-    return vk::OptionRow{item, lo, hi, step, "", kind, {}, 1, kind == K::Integer ? 4 : 1};
+    return vk::OptionRow{.item = item, .minimum = lo, .maximum = hi, .step = step, .kind = kind,
+                         .high = kind == K::Integer ? 4 : 1};
   };
   d.options = {row("type", "1", "4", "1", K::Integer),
                row("d", "1000", "2000", "1000", K::Real),
@@ -86,14 +87,14 @@ vk::OptimisationDescription Describe(SectionStandIn& f) {
   d.options[kMode].high = 2;
   d.plainNumbersUntilFinished = true;
   d.calculator = &f;
-  d.columns = {{"No", 70, 70, false, vk::ResultCell::PileNumber()},
-               {"section", 70, 70, false},
-               {"first", 70, 70, false},
-               {"second", 70, 70, false},
-               {"hr", 70, 70, false},
-               {"lr", 70, 70, false},
-               {"mode", 70, 70, false},
-               {"value", 70, 70, false}};
+  d.columns = {{.header = "No", .rawWidth = 70, .screenedWidth = 70, .cell = vk::ResultCell::PileNumber()},
+               {.header = "section", .rawWidth = 70, .screenedWidth = 70},
+               {.header = "first", .rawWidth = 70, .screenedWidth = 70},
+               {.header = "second", .rawWidth = 70, .screenedWidth = 70},
+               {.header = "hr", .rawWidth = 70, .screenedWidth = 70},
+               {.header = "lr", .rawWidth = 70, .screenedWidth = 70},
+               {.header = "mode", .rawWidth = 70, .screenedWidth = 70},
+               {.header = "value", .rawWidth = 70, .screenedWidth = 70}};
   return d;
 }
 
