@@ -13,12 +13,14 @@ namespace {
 namespace res = layered_results;
 
 // Option rows of the range grid after the six section rows: no weathering row.
-constexpr LayeredRockRows kRows{6, 7, -1, 8, 9, 10};
+constexpr LayeredRockRows kRows{.depth = 6, .frk = 7, .weathering = -1, .basis = 8, .grade = 9, .index = 10};
 
 // The grades 完整 to 极破碎 and the index from 0.40 to 0.80.
 const LayeredRockPage& Page() {
-  static const LayeredRockPage page(
-      kRows, {{"完整", "较完整", "较破碎", "破碎", "极破碎"}, "完整1/较完整2/较破碎3/破碎4/极破碎5", "0.40", "0.80"});
+  static const LayeredRockPage page(kRows, {.gradeWords = {"完整", "较完整", "较破碎", "破碎", "极破碎"},
+                                            .gradeNote = "完整1/较完整2/较破碎3/破碎4/极破碎5",
+                                            .indexMinimum = "0.40",
+                                            .indexMaximum = "0.80"});
   return page;
 }
 
@@ -26,18 +28,18 @@ const LayeredRockPage& Page() {
 // shown and is not in the file. In the file, Ra comes last.
 const ResultColumns<LayeredRockForm>& Columns() {
   static const ResultColumns<LayeredRockForm> columns = LayeredRockForm::SharedResultColumns(
-      {"hr(m)", "系数 c1", "系数 c2", "Qsr(kN)", "Qpr(kN)", false,
-       {.ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
-        .depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   "),
-        .frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
-        .weathering = {},
-        .integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
-        .c1 = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   c1     "),
-        .c2 = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   c2     "),
-        .sideSum = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", " Rra(kN)  "),
-        .sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
-        .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  "),
-        .tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}});
+      {.depth = "hr(m)", .c1 = "系数 c1", .c2 = "系数 c2", .sideSum = "Qsr(kN)", .tip = "Qpr(kN)", .weatheringShown = false,
+       .file = {.ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
+                .depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   "),
+                .frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
+                .weathering = {},
+                .integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
+                .c1 = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   c1     "),
+                .c2 = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   c2     "),
+                .sideSum = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", " Rra(kN)  "),
+                .sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
+                .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  "),
+                .tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}});
   return columns;
 }
 

@@ -14,12 +14,15 @@ namespace {
 namespace res = layered_results;
 
 // Option rows of the range grid after the six section rows.
-constexpr LayeredRockRows kRows{6, 7, 8, 9, 10, 11};
+constexpr LayeredRockRows kRows{.depth = 6, .frk = 7, .weathering = 8, .basis = 9, .grade = 10, .index = 11};
 constexpr int kTotal = 16;  // result column of Qrk
 
 // The grades 完整 to 较破碎 and the index from 0.46 to 0.66.
 const LayeredRockPage& Page() {
-  static const LayeredRockPage page(kRows, {{"完整", "较完整", "较破碎"}, "完整1/较完整2/较破碎3", "0.46", "0.66"});
+  static const LayeredRockPage page(kRows, {.gradeWords = {"完整", "较完整", "较破碎"},
+                                            .gradeNote = "完整1/较完整2/较破碎3",
+                                            .indexMinimum = "0.46",
+                                            .indexMaximum = "0.66"});
   return page;
 }
 
@@ -28,18 +31,18 @@ const LayeredRockPage& Page() {
 const ResultColumns<LayeredRockForm>& Columns() {
   using Calc = LayeredRockForm;
   static const ResultColumns<Calc> columns = Calc::SharedResultColumns(
-      {"lr(m)", "系数 C1", "系数 C2", "Qsrk(kN)", "Qpk(kN)", true,
-       {.ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
-        .depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  lr(m)   "),
-        .frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
-        .weathering = FileCell::At(sheet::kRight7Gap3, "岩石风化  ", "程    度  "),
-        .integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
-        .c1 = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   C1     "),
-        .c2 = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   C2     "),
-        .sideSum = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", "Qsrk(kN)  "),
-        .sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
-        .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Qpk(kN)  "),
-        .tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}},
+      {.depth = "lr(m)", .c1 = "系数 C1", .c2 = "系数 C2", .sideSum = "Qsrk(kN)", .tip = "Qpk(kN)",
+       .file = {.ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
+                .depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  lr(m)   "),
+                .frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
+                .weathering = FileCell::At(sheet::kRight7Gap3, "岩石风化  ", "程    度  "),
+                .integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
+                .c1 = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   C1     "),
+                .c2 = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   C2     "),
+                .sideSum = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", "Qsrk(kN)  "),
+                .sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
+                .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Qpk(kN)  "),
+                .tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}},
       PageColumn{.id = kTotal, .shown = ResultColumn::Plain("Qrk(kN)", true),
                  .file = FileCell::At(sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)  ")}
           .writes([](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); }));
