@@ -11,6 +11,7 @@
 
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
+#include "calc/common/page/sort_reply.h"
 
 namespace vk {
 
@@ -312,6 +313,7 @@ OptimisationPage::OptimisationPage(CalculatorForm& form, OptimisationDescription
       form_(form),
       d_(std::move(description)) {
   if (d_.calculator == nullptr) throw std::logic_error("an optimisation page needs the calculator of its combinations");
+  CheckSortReply(d_.otherColumnReply, d_.sortable);
   // Range grid: option rows, a blank row, screening rows.
   Grid& g1 = Grid1_Youhuaxuanxiang;
   g1.setColumns({{"优化项", d_.itemWidth, true, true},

@@ -16,10 +16,6 @@ namespace {
 
 namespace sheet = vk::sheet;
 
-// Every sheet any core test builds has its table headings checked against
-// their fields, as the program itself does not.
-const bool kHeadingsRefused = (sheet::RefuseHeadingsOffTheirFields(true), true);
-
 TEST(SheetVocabulary, TitledRulesAndFramesAreAsWideAsTheirTable) {
   for (int width : {50, 130, 170, 180, 240, 300}) {
     const std::string titled = sheet::TitledRule("嵌岩桩计算书", width);

@@ -1,0 +1,13 @@
+// The core tests' entry: every sheet any core test builds has its table
+// headings checked against their fields, as the program itself does not.
+// Switched on here rather than in a test file, so that no test file's
+// removal or split turns the check off for the others.
+#include <gtest/gtest.h>
+
+#include "calc/common/window/pile_sheet.h"
+
+int main(int argc, char** argv) {
+  vk::sheet::RefuseHeadingsOffTheirFields(true);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
