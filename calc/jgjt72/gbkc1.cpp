@@ -53,7 +53,7 @@ std::vector<Grid::Column> LayerColumns() {
       {"计算端阻qpr(kPa)", 120, false, true, true},
       {"计算侧阻qsir(kPa)", 120, false, true, true},
       {"   Qu(kN)", 80, false, true, true},
-      {"   Qrk(kN)", 80, false, true, true},
+      {"   Qpr(kN)", 80, false, true, true},
       {" ∑Qsir(kN)", 80, false, true, true},
       {"   Qsir(kN)", 80, false, true, true},
       {"   Qsir/Qu", 80, false, true, true},

@@ -37,8 +37,8 @@ std::string ShareBar(double share) { return std::isfinite(share) ? FormatGeneral
 
 std::vector<Grid::Column> TZKW_FRM_GQJC1::RockGridColumns() {
   return LayeredRockColumns({"岩层", "嵌岩hi(m)", " 风化程度", " 完整程度", "完整性指数", "frki (MPa)", "端阻系数 c1",
-                             "侧阻系数c2", "计算采用 c1", "计算采用c2", "端阻 qpa(kPa)", "侧阻 qra(kPa)", "   Ra (kN)",
-                             "   Rra (kN)", " ∑Rria (kN)", "   Rria (kN)", "   Rria/Ra", "侧阻占比图例",
+                             "侧阻系数c2", "计算采用 c1", "计算采用c2", "端阻 qpa(kPa)", "侧阻 qra(kPa)", "  Rra (kN)",
+                             "   Rpa (kN)", " ∑Rria (kN)", "   Rria (kN)", "   Rria/Ra", "侧阻占比图例",
                              "       备        注", "", "插值系数C1", "插值系数C2"},
                             {40, 70, 70, 70, 78, 70, 86, 86, 86, 86, kDefaultWidth, kDefaultWidth, 80, 80, 80, 80, 80,
                              kDefaultWidth, 200, kDefaultWidth, 88, 88},

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,8 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
+#include <string>
+#include <vector>
 
 namespace vk::test {
 
@@ -257,6 +260,17 @@ class FormDriver {
     QWidget* widget = w<QWidget>(name);
     const bool caption = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
     return widget->palette().color(caption ? QPalette::WindowText : QPalette::Text);
+  }
+  // The lines a sheet memo shows.
+  std::vector<std::string> memoLines(const char* name) const {
+    std::vector<std::string> lines;
+    for (const QString& line : w<QPlainTextEdit>(name)->toPlainText().split(QLatin1Char('\n')))
+      lines.push_back(line.toStdString());
+    return lines;
+  }
+  // The heading a grid's header shows over logical column `column`.
+  static QString headingText(QTableView* view, int column) {
+    return view->horizontalHeader()->model()->headerData(column, Qt::Horizontal).toString();
   }
   static QString cellText(QTableView* view, int row, int column) {
     return view->model()->index(row, column).data().toString();

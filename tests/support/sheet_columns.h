@@ -52,6 +52,19 @@ inline std::string TextUnder(std::string_view heading, std::string_view word, st
   return {};
 }
 
+// The same in a sheet's lines: the words under the heading word `word` in the
+// first line from `row` on (a pile's row, "   ZH1") that stands below a line
+// with that word; "" when there is none.
+inline std::string TextUnder(const std::vector<std::string>& lines, std::string_view word, std::string_view row) {
+  const std::string* heading = nullptr;
+  for (const std::string& line : lines) {
+    if (heading && line.substr(0, row.size()) == row) return TextUnder(*heading, word, line);
+    for (const LineWord& w : LineWords(line))
+      if (w.text == word) heading = &line;
+  }
+  return {};
+}
+
 // The heading words of `heading` in order.
 inline std::vector<std::string> HeadingWords(std::string_view heading) {
   std::vector<std::string> out;

@@ -13,9 +13,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "app/calculator_windows.h"
 #include "calc/jgjt72/gbkc1.h"
+#include "tests/support/sheet_columns.h"
 #include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
@@ -88,6 +91,34 @@ TEST_F(Gbkc1WindowTest, ThreeLayersThroughTheGrid) {
   ASSERT_TRUE(saved("嵌岩桩计算书(依据JGJT72-2017)_表格.txt", xls));
   EXPECT_TRUE(xls.contains("\r\n   ZH2      圆  桩     1000  "));
   EXPECT_TRUE(xls.endsWith("计算时间：2026/12/12 9:05:07"));
+}
+
+// The layer grid's tip resistance, as a user reads it beside the sheets: its
+// heading names the number under it as the sheets do, the total being Qrk.
+TEST_F(Gbkc1WindowTest, LayerGridNamesTheTipAsTheSheetsDo) {
+  QTableView* grid = layers();
+  choose("cbb_yanchengshu", 2);
+  vk::test::typeIntoCells(grid, 1, 1, {"1.20", "45"});
+  vk::test::typeIntoCells(grid, 2, 1, {"0.80", "30"});
+  click("cbt_kuozhanbiaoge");
+  // Two decimals, as the sheets print the layers' resistances; the choice computes.
+  click("cbt_JingDu");
+  choose("popbox_jingdu", "两位小数");
+  ASSERT_TRUE(dialogs.errors.empty());
+  ASSERT_FALSE(grid->isColumnHidden(13));
+  const std::string shown = headingText(grid, 13).remove(' ').toStdString();
+  EXPECT_EQ(shown, "Qpr(kN)");
+  // The tip stands on the bottom layer's row; the sheets give it with two decimals.
+  const std::string tip = QString::number(cellText(grid, 2, 13).toDouble(), 'f', 2).toStdString();
+  const std::vector<std::string> table = memoLines("meo_jisuanjieguo_Xls"), doc = memoLines("meo_jisuanjieguo_Doc");
+  EXPECT_EQ(vk::test::TextUnder(table, shown, "   ZH1 "), tip);
+  // The text sheet's layer table heads the bottom layer's tip the same.
+  EXPECT_EQ(vk::test::TextUnder(doc, shown, "       3 "), tip);
+  // The sheets' Qrk, the total, is the grid's Qu beside it.
+  EXPECT_NE(vk::test::TextUnder(table, "Qrk(kN)", "   ZH1 "), tip);
+  EXPECT_EQ(vk::test::TextUnder(table, "Qrk(kN)", "   ZH1 "),
+            QString::number(cellText(grid, 2, 12).toDouble(), 'f', 2).toStdString());
+  shoot("gbkc1_layer_grid_tip.png");
 }
 
 TEST_F(Gbkc1WindowTest, DoubleClickOnTheBasisLabelUnlocksTheChooser) {

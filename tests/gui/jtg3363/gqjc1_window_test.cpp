@@ -13,8 +13,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "calc/jtg3363/gqjc1.h"
+#include "tests/support/sheet_columns.h"
 #include "tests/support/window_facts.h"
 #include "tests/support/window_fixture.h"
 
@@ -101,6 +105,52 @@ TEST_F(Gqjc1WindowTest, SoilAndRockLayersTypedAndComputed) {
   EXPECT_TRUE(xls.contains("   ZH1      圆  桩     1000  "));
   EXPECT_TRUE(xls.contains("超规   \r\n"));
   EXPECT_TRUE(xls.endsWith("计算时间：2026/12/12 9:05:07"));
+}
+
+// The rock grid's socket total and tip, as a user reads them beside the
+// sheets: each heading names the number under it as the sheets name it.
+TEST_F(Gqjc1WindowTest, RockGridNamesTheSocketTotalAndTheTipAsTheSheetsDo) {
+  // A 2500 x 1500 rectangle on the default soil layer, in three rock layers.
+  choose("cbb_jmlx", 2);
+  type("cbe_dd", "2500");
+  type("cbe_tyzd", "1500");
+  choose("cbb_yanchengshu", 2);
+  typeCells("StringGrid_YC1", 1, 1, {"2.00"});
+  typeCells("StringGrid_YC1", 1, 2, {"微风化"});
+  typeCells("StringGrid_YC1", 1, 3, {"完整"});
+  typeCells("StringGrid_YC1", 1, 5, {"45"});
+  typeCells("StringGrid_YC1", 2, 1, {"1.50"});
+  typeCells("StringGrid_YC1", 2, 2, {"微风化"});
+  typeCells("StringGrid_YC1", 2, 3, {"较完整"});
+  typeCells("StringGrid_YC1", 2, 5, {"30"});
+  click("cbt_kuozhanbiaoge");
+  // Two decimals, as the sheets print the layers' resistances; the choice computes.
+  click("cbt_JingDu");
+  choose("popbox_jingdu", "两位小数");
+  ASSERT_TRUE(dialogs.errors.empty());
+  QTableView* rock = grid("StringGrid_YC1");
+  const std::vector<std::string> table = memoLines("meo_jisuanjieguo_Xls"), doc = memoLines("meo_jisuanjieguo_Doc");
+
+  struct Case {
+    int column;
+    const char* name;  // the value's name in the sheets
+    const char* line;  // the text sheet's line of it
+  };
+  for (const Case& c : {Case{12, "Rra", "  4.5 嵌岩段总阻力Rra:"}, Case{13, "Rpa", "  4.4 嵌岩段端阻力Rpa："}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(rock->isColumnHidden(c.column));
+    const std::string shown = headingText(rock, c.column).remove(' ').toStdString();
+    EXPECT_EQ(shown, std::string(c.name) + "(kN)");
+    // The totals stand on the bottom layer's row, the sheets give them with two decimals.
+    const std::string value = QString::number(cellText(rock, 2, c.column).toDouble(), 'f', 2).toStdString();
+    EXPECT_EQ(vk::test::TextUnder(table, shown, "   ZH1 "), value);
+    const auto at = std::find_if(doc.begin(), doc.end(), [&](const std::string& l) { return l.starts_with(c.line); });
+    ASSERT_NE(at, doc.end());
+    const std::vector<std::string> words = vk::test::HeadingWords(at->substr(std::string_view(c.line).size()));
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front(), value);
+  }
+  shoot("gqjc1_rock_grid_totals.png");
 }
 
 TEST_F(Gqjc1WindowTest, OptimisationRunSortsSavesAndTakesBack) {
