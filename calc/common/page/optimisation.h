@@ -18,6 +18,11 @@
 // The page attaches itself to the form as the form's ResultSaver, through
 // which the form's save flow saves the page's results; the page keeps its own
 // sort states. Nothing else is wired by hand.
+//
+// The page's code is split by idea: optimisation.cpp the page itself,
+// optimisation_run.cpp the run, optimisation_sorting.cpp screening and
+// header sort, optimisation_take_back.cpp take-back, optimisation_file.cpp
+// the result files and their save.
 #include <array>
 #include <bit>
 #include <cstdint>
