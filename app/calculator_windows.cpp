@@ -28,7 +28,7 @@ CalculatorWindow* Create(const CalculatorEntry& entry) {
   const WindowMaker* part = MakerOf(entry);
   if (part == nullptr) return nullptr;
   CalculatorWindow* window = part->create();
-  window->setWindowTitle(QString::fromUtf8(entry.caption));
+  window->setWindowTitle(QString::fromStdString(entry.caption));
   return window;
 }
 

@@ -1,5 +1,6 @@
 #include "calc/cq_foundation/cqjc1.h"
 
+#include "calc/common/numbers/text.h"
 #include "calc/common/rules/socket_rules.h"
 
 namespace vk::cq_foundation {
@@ -12,7 +13,7 @@ constexpr const char* kTipClause = "单桩竖向承载力计算依据: 公式 8.
 // The foundation code's name and formulas in the text sheet.
 const ChongqingCodeTexts& FoundationCodeTexts() {
   static const ChongqingCodeTexts texts{
-      {"                 《建筑地基基础设计规范》", "                    (DBJ 50-047-2016)"},
+      {Spaces(17) + QuotedTitle(TZKW_FRM_CQJC1::kCode), Spaces(20) + Bracketed(TZKW_FRM_CQJC1::kCode.number)},
       {"               Ra=Quk/K             (8.7.8-7)", "              Quk=Qsk+Qrk           (8.7.8-2)",
        "              Qsk=μ∑ψsi.qsik.li  (8.7.8-3)"},
       {"              Qrk=ζr.frk.Ap        (8.7.8-6)"},
@@ -28,18 +29,17 @@ const ChongqingCodeTexts& FoundationCodeTexts() {
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_CQJC1";
-  c.codeTag = "DBJ50-047-2016";
+  c.code = TZKW_FRM_CQJC1::kCode;
   c.hasOptimisation = false;
   c.disableComputeAfterCalculation = false;
-  c.useTable(ChongqingTableFrame("注: 采用《建筑地基基础设计规范》(DBJ 50-047-2016)公式计算"));
+  c.useTable(ChongqingTableFrame(CodeNote(TZKW_FRM_CQJC1::kCode)));
   return c;
 }
 
 }  // namespace
 
 TZKW_FRM_CQJC1::TZKW_FRM_CQJC1()
-    : ChongqingSocketForm(Config(), FoundationCodeTexts(), "《建筑地基基础设计规范》(DBJ50-047-2016)",
-                          "单桩竖向承载力计算依据: 公式 8.7.8-4、5、6") {
+    : ChongqingSocketForm(Config(), FoundationCodeTexts(), "单桩竖向承载力计算依据: 公式 8.7.8-4、5、6") {
   // The rock strength mode offers the circular pile alone.
   cbb_jmlx.setItems({"圆桩"});
   rdb_frk.onChange = [this] { rdb_frkChange(); };

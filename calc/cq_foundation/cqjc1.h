@@ -9,6 +9,8 @@ namespace vk::cq_foundation {
 
 class TZKW_FRM_CQJC1 : public ChongqingSocketForm {
  public:
+  static constexpr DesignCode kCode{"建筑地基基础设计规范", "DBJ 50-047-2016", "DBJ50-047-2016"};
+
   TZKW_FRM_CQJC1();
 
   // Strength mode and section type setup.

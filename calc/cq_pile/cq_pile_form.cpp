@@ -1,6 +1,7 @@
 #include "calc/cq_pile/cq_pile_form.h"
 
 #include "calc/common/bases/chongqing_sheets.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/rules/socket_rules.h"
 
 namespace vk::cq_pile {
@@ -15,7 +16,7 @@ constexpr const char* kHandDug = "人工挖孔";
 // The pile code's name and formulas in the text sheet.
 const ChongqingCodeTexts& PileCodeTexts() {
   static const ChongqingCodeTexts texts{
-      {"            《建筑桩基础设计与施工验收规范》", "                   (DBJ 50-200-2014)"},
+      {Spaces(12) + QuotedTitle(CqPileForm::kCode), Spaces(19) + Bracketed(CqPileForm::kCode.number)},
       {"               Ra=Quk/K               (5.2.2)", "              Quk=Qsk+Qrk             (5.3.4)",
        "              Qsk=μ∑ψsi.qsik.li    (5.3.6)"},
       {"              Qrk=ζr.frk.Ap          (5.3.7)"},
@@ -37,15 +38,14 @@ const ChongqingCodeTexts& PileCodeTexts() {
 CalculatorConfig CqPileForm::SheetConfig(std::string className, int moreWidth, const std::array<std::string, 2>& more) {
   CalculatorConfig c;
   c.className = std::move(className);
-  c.codeTag = "DBJ50-200-2014";
+  c.code = kCode;
   c.disableComputeAfterCalculation = false;
-  c.useTable(ChongqingTableFrame(" 注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算", moreWidth, more));
+  c.useTable(ChongqingTableFrame(CodeNote(kCode, {.indented = true}), moreWidth, more));
   return c;
 }
 
 CqPileForm::CqPileForm(CalculatorConfig config)
-    : ChongqingSocketForm(std::move(config), PileCodeTexts(), "《建筑桩基础设计与施工验收规范》(DBJ50-200-2014)",
-                          "单桩竖向承载力计算依据: 第 5.3.7、5.3.8、5.3.9 条") {
+    : ChongqingSocketForm(std::move(config), PileCodeTexts(), "单桩竖向承载力计算依据: 第 5.3.7、5.3.8、5.3.9 条") {
   ckb_ystj.setEnabled(false);
   lb_frk_ystj.setEnabled(false);
 

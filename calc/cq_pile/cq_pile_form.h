@@ -22,6 +22,8 @@ namespace vk::cq_pile {
 
 class CqPileForm : public ChongqingSocketForm, protected OptimisationCalculator {
  public:
+  static constexpr DesignCode kCode{"建筑桩基础设计与施工验收规范", "DBJ 50-200-2014", "DBJ50-200-2014"};
+
   CheckBox ckb_ystj{this, "ckb_ystj", "", false};
   Label lb_frk_ystj{this, "lb_frk_ystj",
                     "桩中心距边坡水平距离大于边坡高度、位于斜坡上桩基嵌岩段桩边距斜坡边最小水平距离不小于5m"};

@@ -176,7 +176,7 @@ OptimisationDescription CqPileOptimisation(OptimisationCalculator& calculator) {
   d.calculator = &calculator;
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
   d.file.tableWidth = 160;
-  d.file.codeNote = "注: 采用《建筑桩基础设计与施工验收规范》(DBJ 50-200-2014)公式计算";
+  d.file.codeNote = CodeNote(CqPileForm::kCode);
   return d;
 }
 

@@ -16,7 +16,7 @@ namespace {
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GBJC1";
-  c.codeTag = "GB50007-2011";
+  c.code = TZKW_FRM_GBJC1::kCode;
   c.sheetFontSize = 14;
   c.tableHeader = FoundationTableHeader();
   c.tableFooter = FoundationTableFooter();

@@ -21,6 +21,8 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   friend DeclaredColumnsRun<TZKW_FRM_GBJC1>;
 
  public:
+  static constexpr DesignCode kCode{"建筑地基基础设计规范", "GB 50007-2011", "GB50007-2011"};
+
   TZKW_FRM_GBJC1();
 
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
@@ -57,7 +59,7 @@ class TZKW_FRM_GBJC1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   Edit edt_qpaSC{this, "edt_qpaSC"};
   Label lb_ra{this, "lb_ra", "单桩竖向承载力特征值Ra(kN)"};
   Edit edt_ra{this, "edt_ra"};
-  Label lb_guifan{this, "lb_guifan", "《建筑地基基础设计规范》(GB50007-2011)"};
+  Label lb_guifan{this, "lb_guifan", CodeLabel(kCode)};
   Label lb_tiaowen{this, "lb_tiaowen", "单桩竖向承载力计算依据: 公式 8.5.6-2"};
 
   void cbt_computeClick() override;

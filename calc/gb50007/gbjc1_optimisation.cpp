@@ -68,7 +68,7 @@ OptimisationDescription TZKW_FRM_GBJC1::optimisationDescription(TZKW_FRM_GBJC1& 
 
   d.file.tableWidth = 130;
   d.file.titleLead = 53;
-  d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(GB 50007-2011)公式计算";
+  d.file.codeNote = CodeNote(kCode, {.indented = true});
   return d;
 }
 

@@ -1,7 +1,9 @@
 #include "calc/gb50007/gbjc1_sheets.h"
 
 #include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/window/pile_sheet.h"
+#include "calc/gb50007/gbjc1.h"
 
 namespace vk::gb50007 {
 
@@ -14,7 +16,7 @@ sheet::TableFrame Frame() {
           "嵌岩桩计算书",
           {" 基    桩  桩身截面  桩身直径  椭圆直段  矩形长边  矩形短边  桩身面积  岩石强度  折减系数  桩端阻力  桩承载力 ",
            " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)  frk(MPa)    ψr     qpa(kPa)    Ra(kN) "},
-          " 注: 采用《建筑地基基础设计规范》(GB 50007-2011)公式计算"};
+          CodeNote(TZKW_FRM_GBJC1::kCode, {.indented = true})};
 }
 
 bool Rectangle(const FoundationPile& p) { return p.section == SectionType::Rectangular; }
@@ -131,8 +133,8 @@ PileLines FoundationSheetLines(const FoundationPile& p, int pileNumber) {
   sheet::Add(out.block, {
       s.inputs(),
       "3.采用规范及公式",
-      "  3.1 采用规范: 《建筑地基基础设计规范》",
-      "                    (GB50007-2011)",
+      "  3.1 采用规范: " + QuotedTitle(TZKW_FRM_GBJC1::kCode),
+      Spaces(20) + Bracketed(TZKW_FRM_GBJC1::kCode.shortNumber),
       "  3.2 规范公式:  Ra=qpa.Ap          (8.5.6-2)",
       "                 fa=ψr.frk           (5.2.6)",
       s.capacity(),

@@ -16,7 +16,7 @@ constexpr const char* kClause4 = "单桩竖向承载力特征值计算依据：�
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GDJC1";
-  c.codeTag = "DBJ15-31-2016";
+  c.code = TZKW_FRM_GDJC1::kCode;
   c.sheetFontSize = 14;
   c.useTable({150,
                "嵌岩桩计算书",
@@ -24,7 +24,7 @@ CalculatorConfig Config() {
                 "桩侧阻力  桩端阻力  桩端阻力  桩承载力  计算结果 ",
                 " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)    μ(m)     hr(m)    Rra(kN)  "
                 "占百分比   Rpa(kN)  占百分比   Ra(kN)   合规判定 "},
-               " 注: 采用《建筑地基基础设计规范》(DBJ 15-31-2016)公式计算",
+               CodeNote(TZKW_FRM_GDJC1::kCode, {.indented = true}),
                58});
   return c;
 }
@@ -39,7 +39,7 @@ LayeredRockSetup Setup() {
   s.firstResultCaption = "桩端总端阻力特征值  Rpa(kN)";
   s.raCaption = "单桩竖向承载力特征值Ra(kN)";
   s.tipShareCaption = "其中桩端总端阻力所占百分比";
-  s.codeCaption = "《建筑地基基础设计规范》(DBJ15-31-2016)";
+  s.codeCaption = CodeLabel(TZKW_FRM_GDJC1::kCode);
   s.clauseCaption = "单桩竖向承载力特征值计算依据：第10.2.4、10.2.5条";
   s.columns = LayeredRockColumns(
       {"岩层", "嵌岩 lr(m)", " 风化程度", " 完整程度", "完整性指数", "frk (MPa)", "端阻系数 C1", "侧阻系数 C2",

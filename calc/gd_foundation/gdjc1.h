@@ -17,6 +17,8 @@ class TZKW_FRM_GDJC1 : public DeclaredColumnsRun<TZKW_FRM_GDJC1, LayeredRockForm
   friend DeclaredColumnsRun<TZKW_FRM_GDJC1, LayeredRockForm>;
 
  public:
+  static constexpr DesignCode kCode{"建筑地基基础设计规范", "DBJ 15-31-2016", "DBJ15-31-2016"};
+
   TZKW_FRM_GDJC1();
 
   // The drilled-pile factor on the determined coefficients.

@@ -55,7 +55,7 @@ OptimisationDescription TZKW_FRM_GDJC1::optimisationDescription(TZKW_FRM_GDJC1& 
   Columns().describe(d);
   d.file.tableWidth = 160;
   d.file.titleLead = 67;
-  d.file.codeNote = " 注: 采用《建筑地基基础设计规范》(DBJ 15-31-2016)公式计算";
+  d.file.codeNote = CodeNote(TZKW_FRM_GDJC1::kCode, {.indented = true});
   return d;
 }
 

@@ -101,8 +101,8 @@ std::vector<std::string> TZKW_FRM_GDJC1::Sheet::formulas() const {
   std::vector<std::string> b{
       "3.采用规范及公式",
       "  3.1 采用规范:",
-      "                《建筑地基基础设计规范》",
-      "                    (DBJ 15-31-2016)",
+      Spaces(16) + QuotedTitle(kCode),
+      Spaces(20) + Bracketed(kCode.number),
       "  3.2 规范公式:",
       "          Ra=Rsa+Rra+Rpa        (10.2.4-1)",
       "          Rsa=μ.∑qsia.li      (10.2.4-2)",

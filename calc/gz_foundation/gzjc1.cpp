@@ -1,6 +1,7 @@
 #include "calc/gz_foundation/gzjc1.h"
 
 #include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/rules/checks.h"
 
 namespace vk::gz_foundation {
@@ -17,18 +18,18 @@ namespace {
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GZJC1";
-  c.codeTag = "DBJ52T045-2018";
+  c.code = TZKW_FRM_GZJC1::kCode;
   c.sheetFontSize = 12;
   c.hasOptimisation = false;
   c.disableComputeAfterCalculation = false;
-  c.useTable(CircularSocketForm::SocketTableFrame("注: 采用《贵州建筑地基基础设计规范》(DBJ 52/T045-2018)公式计算"));
+  c.useTable(CircularSocketForm::SocketTableFrame(CodeNote(TZKW_FRM_GZJC1::kCode)));
   return c;
 }
 
 }  // namespace
 
 TZKW_FRM_GZJC1::TZKW_FRM_GZJC1()
-    : CircularSocketForm(Config(), kProcessesGZJC, "《贵州建筑地基基础设计规范》(DBJ52/45-2018)") {
+    : CircularSocketForm(Config(), kProcessesGZJC) {
   showAsResults({&edt_kesair, &edt_ra, &edt_rc});
 }
 
@@ -69,8 +70,8 @@ void TZKW_FRM_GZJC1::cbt_computeClick() {
 PileLines TZKW_FRM_GZJC1::sheetLines(const SocketPile& v, int pileNumber) const {
   static const std::vector<std::string> codeLines = {
       "  3.1 采用规范: ",
-      "                 《贵州建筑地基基础设计规范》",
-      "                      (DBJ 52/T045-2018)",
+      Spaces(17) + QuotedTitle(kCode),
+      Spaces(22) + Bracketed(kCode.number),
       "  3.2 规范公式:  ",
       "      Ra=1/2ζr.frk.Ap+μp∑qsia.Li (8.5.9-3)",
       "                       Q≤ψc.Ap.fc  (8.5.10)",

@@ -14,6 +14,8 @@ extern const std::array<PilingProcess, 4> kProcessesGZJC;
 
 class TZKW_FRM_GZJC1 : public CircularSocketForm {
  public:
+  static constexpr DesignCode kCode{"贵州建筑地基基础设计规范", "DBJ 52/T045-2018", "DBJ52/45-2018"};
+
   TZKW_FRM_GZJC1();
 
   Label lb_kesair{this, "lb_kesair", "侧阻和端阻综合系数 ζr"};

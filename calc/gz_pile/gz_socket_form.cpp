@@ -26,7 +26,7 @@ CalculatorConfig GzSocketForm::Config(std::string className, std::vector<std::st
                                       std::vector<std::string> tableFooter) {
   CalculatorConfig c;
   c.className = std::move(className);
-  c.codeTag = "DBJ52T088-2018";
+  c.code = kCode;
   c.disableComputeAfterCalculation = false;
   c.tableHeader = std::move(tableHeader);
   c.tableFooter = std::move(tableFooter);

@@ -28,6 +28,8 @@ class GzSocketForm : public CalculatorForm, public SectionGroupMembers, private 
   friend DeclaredColumnsRun<GzSocketForm>;
 
  public:
+  static constexpr DesignCode kCode = kGuizhouPileCode;
+
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
 
   // "基桩参数"
@@ -60,8 +62,8 @@ class GzSocketForm : public CalculatorForm, public SectionGroupMembers, private 
   Edit edt_ra{this, "edt_ra"};
   Label lb_rc{this, "lb_rc", "单桩正截面受压承载力 Rc(kN)"};
   Edit edt_rc{this, "edt_rc"};
-  Label lb_guifan1{this, "lb_guifan1", "《贵州省建筑桩基设计与施工技术规程》"};
-  Label lb_guifan2{this, "lb_guifan2", "(DBJ52/T088-2018)"};
+  Label lb_guifan1{this, "lb_guifan1", QuotedTitle(kCode)};
+  Label lb_guifan2{this, "lb_guifan2", Bracketed(kCode.shortNumber)};
 
 
   // Handlers.

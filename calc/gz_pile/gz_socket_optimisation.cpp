@@ -95,7 +95,7 @@ OptimisationDescription GzSocketForm::SocketOptimisation(GzSocketForm& f, ComboB
 
   d.file.tableWidth = research ? 190 : 180;
   d.file.titleLead = research ? 83 : 78;
-  d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
+  d.file.codeNote = CodeNote(kCode, {.indented = true});
   return d;
 }
 

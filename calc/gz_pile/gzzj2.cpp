@@ -13,7 +13,7 @@ namespace {
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GZZJ2";
-  c.codeTag = "DBJ52T088-2018";
+  c.code = TZKW_FRM_GZZJ2::kCode;
   c.sheetFontSize = 14;
   c.useTable({150,
               "嵌岩桩计算书",
@@ -21,7 +21,7 @@ CalculatorConfig Config() {
                "桩侧阻力  桩端阻力  桩端阻力  桩承载力  计算结果 ",
                " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   μr(m)     lr(m)   Qsrk(kN)  "
                "占百分比   Qpk(kN)  占百分比   Ra(kN)   合规判定 "},
-              " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算",
+              CodeNote(TZKW_FRM_GZZJ2::kCode, {.indented = true}),
               58});
   return c;
 }
@@ -35,8 +35,8 @@ LayeredRockSetup Setup() {
   s.firstResultCaption = "单桩竖向极限承载力  Quk(kN)";
   s.raCaption = "单桩竖向承载力特征值 Ra(kN)";
   s.tipShareCaption = "其中桩端端阻力所占百分比为";
-  s.codeCaption = "《贵州省建筑桩基设计与施工技术规程》";
-  s.clauseCaption = "(DBJ52/T088-2018)";
+  s.codeCaption = QuotedTitle(TZKW_FRM_GZZJ2::kCode);
+  s.clauseCaption = Bracketed(TZKW_FRM_GZZJ2::kCode.shortNumber);
   s.columns =
       LayeredRockColumns({"岩层",          "嵌岩 lri(m)",    " 风化程度",    " 完整程度",           "完整性指数",
                           "   frk(MPa)",   "端阻系数 C1",    "侧阻系数 C2",  "计算采用 C1",         "计算采用 C2",

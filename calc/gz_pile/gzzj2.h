@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/common/bases/layered_rock_form.h"
+#include "calc/gz_pile/gz_pile_code.h"
 
 namespace vk::gz_pile {
 
@@ -18,6 +19,8 @@ class TZKW_FRM_GZZJ2 : public DeclaredColumnsRun<TZKW_FRM_GZZJ2, LayeredRockForm
   friend DeclaredColumnsRun<TZKW_FRM_GZZJ2, LayeredRockForm>;
 
  public:
+  static constexpr DesignCode kCode = kGuizhouPileCode;
+
   TZKW_FRM_GZZJ2();
 
   // The items of "岩石强度取值": typed resistances, then the strength.

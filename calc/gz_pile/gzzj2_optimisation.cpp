@@ -61,7 +61,7 @@ OptimisationDescription TZKW_FRM_GZZJ2::optimisationDescription(TZKW_FRM_GZZJ2& 
   Columns().describe(d);
   d.file.tableWidth = 180;
   d.file.titleLead = 77;
-  d.file.codeNote = " 注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算";
+  d.file.codeNote = CodeNote(TZKW_FRM_GZZJ2::kCode, {.indented = true});
   return d;
 }
 

@@ -101,8 +101,8 @@ std::vector<std::string> TZKW_FRM_GZZJ2::Sheet::formulas() const {
   std::vector<std::string> b{
       "3.采用规范及公式",
       "  3.1 采用规范:",
-      "        《贵州省建筑桩基设计与施工技术规程》",
-      "                 (DBJ 52/T088-2018)",
+      Spaces(8) + QuotedTitle(kCode),
+      Spaces(17) + Bracketed(kCode.number),
       "  3.2 规范公式:",
       "          Quk=Qsk+Qsrk+Qpk       (5.3.3-4)",
       "          Qsk=μs.∑qsik.li      (5.3.3-5)",

@@ -1,6 +1,7 @@
 #include "calc/gz_pile/socket_sheets.h"
 
 #include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/window/pile_sheet.h"
 
 namespace vk::gz_pile {
@@ -19,7 +20,7 @@ const sheet::TableFrame& Frame() {
        "深 径 比  综合系数  嵌岩阻力  桩承载力  桩混凝土  工艺系数  桩身强度 ",
        " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    deq(mm)   hr(mm)   frk(MPa)  (或指数)  工    艺  "
        " hr/deq     ζr      Qrk(kN)   Ra(kN)   强度等级    ψc      Rc(kN)  "},
-      "注: 采用《贵州省建筑桩基设计与施工技术规程》(DBJ 52/T088-2018)公式计算",
+      CodeNote(kGuizhouPileCode),
   };
   return frame;
 }
@@ -99,8 +100,8 @@ std::vector<std::string> GzSocketSheet::blockInputs() const {
                           : Value("      岩石完整程度：", p_.integrityText, {}, sheet::kRunOn),
       Value("  2.3 基桩成桩工艺:", processText(), {}, sheet::kRunOn),
       "  3.1 采用规范:",
-      "        《贵州省建筑桩基设计与施工技术规程》",
-      "                 (DBJ 52/T088-2018)",
+      Spaces(8) + QuotedTitle(kGuizhouPileCode),
+      Spaces(17) + Bracketed(kGuizhouPileCode.number),
       "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
       "                 Quk=Qsk+Qrk        (5.3.3-1)",
       "                 Qsk=μ∑qsik.li    (5.3.3-2)",

@@ -9,6 +9,7 @@
 
 #include "calc/common/window/calculator_form.h"
 #include "calc/common/window/pile_sheet.h"
+#include "calc/gz_pile/gz_pile_code.h"
 #include "calc/gz_pile/socket_resistance.h"
 
 namespace vk::gz_pile {

@@ -12,9 +12,9 @@ namespace {
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GBZJ1";
-  c.codeTag = "JGJ94-2008";
+  c.code = TZKW_FRM_GBZJ1::kCode;
   c.sheetFontSize = 12;
-  c.useTable(CircularSocketForm::SocketTableFrame("注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算"));
+  c.useTable(CircularSocketForm::SocketTableFrame(CodeNote(TZKW_FRM_GBZJ1::kCode)));
   return c;
 }
 

@@ -12,7 +12,7 @@ namespace {
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GBZJ1_1";
-  c.codeTag = "JGJ94-2008";
+  c.code = TZKW_FRM_GBZJ1_1::kCode;
   c.sheetFontSize = 12;
   c.useTable({170,
                "嵌岩桩计算书",
@@ -20,7 +20,7 @@ CalculatorConfig Config() {
                 "桩承载力  下拉荷载  净承载力  桩混凝土  工艺系数  桩身强度 ",
                 " 编    号  类    型    d(mm)    hr(mm)   frk(MPa)  工    艺    hr/d      ζr      Qrk(kN)   Qsk(kN)   Quk(kN)   "
                 "Ra(kN)    Qgn(kN)   Ra'(kN)  强度等级    ψc      Rc(kN)  "},
-               "注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算"});
+               CodeNote(TZKW_FRM_GBZJ1_1::kCode)});
   return c;
 }
 

@@ -75,8 +75,8 @@ std::vector<std::string> TZKW_FRM_GBZJ1_1::Sheet::inputs() const {
 std::vector<std::string> TZKW_FRM_GBZJ1_1::Sheet::formulas() const {
   std::vector<std::string> b{
       "3.采用规范及公式",
-      "  3.1 采用规范: 《建筑桩基技术规范》",
-      "                   (JGJ 94-2008)",
+      "  3.1 采用规范: " + QuotedTitle(kCode),
+      Spaces(19) + Bracketed(kCode.number),
       "  3.2 规范公式:   Ra=Quk/K             (5.2.2)",
       "                  Quk=Qsk+Qrk        (5.3.9-1)",
       "                  Qsk=μ∑qsik.li    (5.3.9-2)",

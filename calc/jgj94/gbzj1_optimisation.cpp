@@ -48,7 +48,7 @@ OptimisationDescription TZKW_FRM_GBZJ1::optimisationDescription(TZKW_FRM_GBZJ1& 
   d.otherColumnReply = "仅支持d、Ra、Rc排序";
 
   d.file.tableWidth = 120;
-  d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)公式计算";
+  d.file.codeNote = CodeNote(kCode, {.indented = true});
   return d;
 }
 

@@ -6,8 +6,8 @@ namespace vk::jgj94 {
 
 PileLines TZKW_FRM_GBZJ1::sheetLines(const Values& v, int pileNumber, const std::string& blockRule) {
   static const std::vector<std::string> codeLines = {
-      "  3.1 采用规范: 《建筑桩基技术规范》",
-      "                   (JGJ 94-2008)",
+      "  3.1 采用规范: " + QuotedTitle(kCode),
+      Spaces(19) + Bracketed(kCode.number),
       "  3.2 规范公式:  Ra=Quk/K             (5.2.2)",
       "                 Quk=Qsk+Qrk        (5.3.9-1)",
       "                 Qsk=μ∑qsik.li    (5.3.9-2)",

@@ -21,14 +21,14 @@ constexpr const char* kTipCaptionSpaced = "端阻力 Qrp(kN)";
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GBZJ2";
-  c.codeTag = "JGJ94-2008";
+  c.code = TZKW_FRM_GBZJ2::kCode;
   c.sheetFontSize = 12;
   // "计算" stays enabled after a calculation: choosing a precision with the
   // pop-up open is how a user recomputes the same pile in another precision.
   c.disableComputeAfterCalculation = false;
   // The table's headings are those of the result file, over the same fields.
   c.useTable({180, "嵌岩桩计算书", TZKW_FRM_GBZJ2::resultHeadings(),
-              "注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算"});
+              CodeNote(TZKW_FRM_GBZJ2::kCode, {.commentary = true})});
   return c;
 }
 

@@ -22,7 +22,7 @@ constexpr const char* kTypedHint = "提示：指定的系数需自行确定其�
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GBZJ3";
-  c.codeTag = "JGJ94-2008";
+  c.code = TZKW_FRM_GBZJ3::kCode;
   c.sheetFontSize = 14;
   // After a calculation "计算" is hidden but stays enabled.
   c.disableComputeAfterCalculation = false;
@@ -34,7 +34,7 @@ CalculatorConfig Config() {
                 " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)   算    法   deq(mm)  取值依据    hr(m)   工    艺  "
                 " Qrs(kN)  占百分比   Qrp(kN)  占百分比   Qrk(kN)   Ra(kN)   Qrkz(kN)   Raz(kN)   Ra/Raz   强度等级    ψc    "
                 "  Rc(kN)   合规判定 "},
-               " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算"});
+               CodeNote(TZKW_FRM_GBZJ3::kCode, {.indented = true, .commentary = true})});
   return c;
 }
 

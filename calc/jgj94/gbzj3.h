@@ -22,6 +22,7 @@
 #include "calc/common/rules/socket_rules.h"
 #include "calc/common/window/calculator_form.h"
 #include "calc/common/window/verdict.h"
+#include "calc/jgj94/jgj94_code.h"
 #include "calc/jgj94/split_coefficients.h"
 
 namespace vk::jgj94 {
@@ -36,6 +37,8 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, public SectionGroupMembers, privat
   friend DeclaredColumnsRun<TZKW_FRM_GBZJ3>;
 
  public:
+  static constexpr DesignCode kCode = kBuildingPileCode;
+
   TZKW_FRM_GBZJ3();
 
   WarningPanel alert;
@@ -93,7 +96,7 @@ class TZKW_FRM_GBZJ3 : public CalculatorForm, public SectionGroupMembers, privat
   Label lb_Quk{this, "lb_Quk", "嵌岩段总极限阻力值  Qrk(kN)"};
   Edit edt_Quk{this, "edt_Quk"};
   Edit edt_kersair{this, "edt_kersair"};
-  Label lb_guifan1{this, "lb_guifan1", "《建筑桩基技术规范》(JGJ94-2008)"};
+  Label lb_guifan1{this, "lb_guifan1", CodeLabel(kCode)};
 
   // The calculation and the input change handlers.
   void cbt_computeClick() override;

@@ -58,7 +58,7 @@ OptimisationDescription TZKW_FRM_GBZJ3::optimisationDescription(TZKW_FRM_GBZJ3& 
   d.otherColumnReply = "仅支持d、Ra、Raz、Ra/Raz、Rc排序";
 
   d.file.tableWidth = 300;
-  d.file.codeNote = " 注: 采用《建筑桩基技术规范》(JGJ 94-2008)条文说明公式计算";
+  d.file.codeNote = CodeNote(kCode, {.indented = true, .commentary = true});
   return d;
 }
 

@@ -6,6 +6,6 @@
 namespace vk::jgj94 {
 
 Jgj94SocketForm::Jgj94SocketForm(CalculatorConfig config)
-    : CircularSocketForm(std::move(config), kProcessesJGJ94, "《建筑桩基技术规范》(JGJ94-2008)") {}
+    : CircularSocketForm(std::move(config), kProcessesJGJ94) {}
 
 }  // namespace vk::jgj94

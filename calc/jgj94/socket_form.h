@@ -13,11 +13,14 @@
 #include "calc/common/page/result_columns.h"
 #include "calc/common/page/section_enumeration.h"
 #include "calc/common/page/socket_inputs.h"
+#include "calc/jgj94/jgj94_code.h"
 
 namespace vk::jgj94 {
 
 class Jgj94SocketForm : public CircularSocketForm {
  public:
+  static constexpr DesignCode kCode = kBuildingPileCode;
+
   // Optimisation: the inputs d, socket depth, frk, grade and process, in the
   // order of their range rows (d outermost), each with the range row every
   // one of these pages opens with, its assignment and its take-back from

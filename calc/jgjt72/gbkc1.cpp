@@ -22,7 +22,7 @@ constexpr const char* kTypedHint = "提示：指定的值需自行确定其合�
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GBKC1";
-  c.codeTag = "JGJT72-2017";
+  c.code = TZKW_FRM_GBKC1::kCode;
   c.sheetFontSize = 14;
   c.useTable({160,
               "嵌岩桩计算书",
@@ -30,7 +30,7 @@ CalculatorConfig Config() {
                "极限侧阻  极限端阻  极限端阻  嵌岩阻力  桩承载力  计算结果 ",
                " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   μr(m)     hr(m)    Qsr(kN)  "
                "占百分比   Qpr(kN)  占百分比   Qrk(kN)   Ra(kN)   合规判定 "},
-              "注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算",
+              CodeNote(TZKW_FRM_GBKC1::kCode),
               58});
   return c;
 }

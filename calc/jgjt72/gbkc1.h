@@ -36,6 +36,8 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, public SectionGroupMembers, privat
   friend DeclaredColumnsRun<TZKW_FRM_GBKC1>;
 
  public:
+  static constexpr DesignCode kCode{"高层建筑岩土工程勘察标准", "JGJ/T 72-2017", "JGJ/T72-2017"};
+
   TZKW_FRM_GBKC1();
 
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
@@ -74,7 +76,7 @@ class TZKW_FRM_GBKC1 : public CalculatorForm, public SectionGroupMembers, privat
   Edit edt_ra{this, "edt_ra"};
   Label lb_rc{this, "lb_rc", "其中桩端端阻力所占百分比为"};
   Edit edt_percent{this, "edt_percent"};
-  Label lb_guifan1{this, "lb_guifan1", "《高层建筑岩土工程勘察标准》(JGJ/T72-2017)"};
+  Label lb_guifan1{this, "lb_guifan1", CodeLabel(kCode)};
   Label lb_guifan2{this, "lb_guifan2", "估算单桩竖向承载力依据：第8.3.12条"};
 
   void cbt_computeClick() override;

@@ -157,7 +157,7 @@ OptimisationDescription TZKW_FRM_GBKC1::optimisationDescription(TZKW_FRM_GBKC1& 
 
   d.file.tableWidth = 140;
   d.file.titleLead = 58;
-  d.file.codeNote = " 注: 采用《高层建筑岩土工程勘察标准》(JGJ/T 72-2017)公式计算";
+  d.file.codeNote = CodeNote(kCode, {.indented = true});
   return d;
 }
 

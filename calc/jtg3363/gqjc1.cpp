@@ -22,7 +22,7 @@ constexpr int kDefaultWidth = 64;  // the grid's own column width
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GQJC1";
-  c.codeTag = "JTG3363-2019";
+  c.code = TZKW_FRM_GQJC1::kCode;
   c.sheetFontSize = 14;
   c.tableHeader = HighwayTableHeader();
   c.tableFooter = HighwayTableFooter();

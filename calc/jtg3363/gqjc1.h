@@ -27,6 +27,8 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, public SectionGroupMembers, privat
   friend DeclaredColumnsRun<TZKW_FRM_GQJC1>;
 
  public:
+  static constexpr DesignCode kCode{"公路桥涵地基与基础设计规范", "JTG 3363-2019", "JTG3363-2019"};
+
   TZKW_FRM_GQJC1();
 
   // The 22 columns of the rock layer grid and the 9 of the overburden soil grid.
@@ -64,7 +66,7 @@ class TZKW_FRM_GQJC1 : public CalculatorForm, public SectionGroupMembers, privat
   Edit edt_ra{this, "edt_ra"};
   Label lb_rc{this, "lb_rc", "其中桩端总端阻力所占百分比"};
   Edit edt_percent{this, "edt_percent"};
-  Label lb_guifan1{this, "lb_guifan1", "《公路桥涵地基与基础设计规范》(JTG3363-2019)"};
+  Label lb_guifan1{this, "lb_guifan1", CodeLabel(kCode)};
   Label lb_guifan2{this, "lb_guifan2", "单桩轴向受压承载力特征值计算依据：第6.3.7条"};
 
   // The calculation and the input change handlers.

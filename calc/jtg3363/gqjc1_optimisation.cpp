@@ -309,7 +309,7 @@ OptimisationDescription TZKW_FRM_GQJC1::optimisationDescription(TZKW_FRM_GQJC1& 
 
   d.file.tableWidth = 200;
   d.file.titleLead = 87;
-  d.file.codeNote = " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算";
+  d.file.codeNote = CodeNote(kCode, {.indented = true});
   return d;
 }
 

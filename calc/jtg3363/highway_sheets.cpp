@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "calc/common/numbers/number.h"
+#include "calc/common/numbers/text.h"
 #include "calc/common/window/pile_sheet.h"
+#include "calc/jtg3363/gqjc1.h"
 
 namespace vk::jtg3363 {
 
@@ -18,7 +20,7 @@ sheet::TableFrame Frame() {
            "嵌岩端阻  嵌岩端阻  嵌岩阻力  土层厚度  土侧阻力  土侧阻力  桩承载力  计算结果 ",
            " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    Ap(m^2)   μ(m)      h(m)     Rsa(kN)  占百分比   "
            "Rpa(kN)  占百分比   Rra(kN)    ls(m)    Rsk(kN)  占百分比   Ra(kN)   合规判定 "},
-          " 注: 采用《公路桥涵地基与基础设计规范》(JTG 3363-2019)公式计算"};
+          CodeNote(TZKW_FRM_GQJC1::kCode, {.indented = true})};
 }
 
 bool Rectangle(SectionType t) { return t == SectionType::Rectangular || t == SectionType::Square; }
@@ -41,8 +43,8 @@ std::vector<std::string> Formulas() {
   return {
       "3.采用规范及公式",
       "  3.1 采用规范:",
-      "              《公路桥涵地基与基础设计规范》",
-      "                     (JTG 3363-2019)",
+      Spaces(14) + QuotedTitle(TZKW_FRM_GQJC1::kCode),
+      Spaces(21) + Bracketed(TZKW_FRM_GQJC1::kCode.number),
       "  3.2 规范公式:",
       "                    Ra=c1.Ap.frk",
       "          m                     n",

@@ -15,7 +15,6 @@ namespace vk::jts167 {
 namespace {
 
 constexpr int kTableWidth = 170;
-const char* const kCodeNote = " 注: 采用《港口工程桩基规范》(JTS 167-4-2012)公式计算";
 const char* const kHeading1 =
     " 基    桩  桩身截面  桩身直径  嵌岩深度  岩石强度  嵌入中等  侧阻端阻  深 径 比  侧阻系数  极限侧阻  极限侧阻  "
     "端阻系数  极限端阻  极限端阻  嵌岩阻力  抗力分项  桩承载力 ";
@@ -26,12 +25,13 @@ const char* const kHeading2 =
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_GKZJ1";
-  c.codeTag = "JTS167-4-2012";
+  c.code = TZKW_FRM_GKZJ1::kCode;
   c.sheetFontSize = 12;
   c.disableComputeAfterCalculation = false;
   c.tableHeader = {Repeat("=", 83) + " 嵌岩桩计算书 " + Repeat("=", 73), Repeat("-", kTableWidth), kHeading1,
                    kHeading2, Repeat("-", kTableWidth)};
-  c.tableFooter = {Repeat("-", kTableWidth), kCodeNote, Repeat("=", kTableWidth)};
+  c.tableFooter = {Repeat("-", kTableWidth), CodeNote(TZKW_FRM_GKZJ1::kCode, {.indented = true}),
+                   Repeat("=", kTableWidth)};
   return c;
 }
 
@@ -283,8 +283,8 @@ std::vector<std::string> Inputs(const TZKW_FRM_GKZJ1::Values& v, const std::stri
       GammaLine(v),
       "3.采用规范及公式",
       "  3.1 采用规范:",
-      "                    《港口工程桩基规范》",
-      "                      (JTS 167-4-2012)",
+      Spaces(20) + QuotedTitle(TZKW_FRM_GKZJ1::kCode),
+      Spaces(22) + Bracketed(TZKW_FRM_GKZJ1::kCode.number),
       "  3.2 规范公式:",
       "                Qd=Qk/γR              (4.2.2)",
       "               Qcd=U1∑ζfi.qfi.li/γcs",

@@ -29,6 +29,8 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   friend DeclaredColumnsRun<TZKW_FRM_GKZJ1>;
 
  public:
+  static constexpr DesignCode kCode{"港口工程桩基规范", "JTS 167-4-2012", "JTS167-4-2012"};
+
   TZKW_FRM_GKZJ1();
 
   // Input page.
@@ -50,6 +52,7 @@ class TZKW_FRM_GKZJ1 : public CalculatorForm, private DeclaredColumnsRun<TZKW_FR
   Edit edt_Qrp{this, "edt_Qrp"};
   Edit edt_Qrk{this, "edt_Qrk"};
   Edit edt_ra{this, "edt_ra"};
+  Label lb_guifan{this, "lb_guifan", CodeLabel(kCode)};
 
   void cbt_computeClick() override;
   void cbe_ddChange();

@@ -41,7 +41,7 @@ OptimisationDescription TZKW_FRM_GKZJ1::optimisationDescription(TZKW_FRM_GKZJ1& 
   d.otherColumnReply = "仅支持d、Qcd排序";
 
   d.file.tableWidth = 170;
-  d.file.codeNote = " 注: 采用《港口工程桩基规范》(JTS 167-4-2012)公式计算";
+  d.file.codeNote = CodeNote(kCode, {.indented = true});
   return d;
 }
 

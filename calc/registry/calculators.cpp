@@ -1,5 +1,7 @@
 #include "calc/registry/calculators.h"
 
+#include <utility>
+
 #include "calc/cq_foundation/cqjc1.h"
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/cq_pile/cqzj2.h"
@@ -22,9 +24,13 @@ namespace vk {
 
 namespace {
 
+// A calculator's line, its caption made from the code its class declares.
 template <class C>
-CalculatorEntry Entry(const char* className, const char* caption) {
-  return {className, caption, typeid(C), [] { return std::unique_ptr<CalculatorForm>(std::make_unique<C>()); }};
+CalculatorEntry Entry(const char* className) {
+  std::string caption = "嵌岩桩承载力计算 ";
+  caption += Bracketed(C::kCode.shortNumber);
+  return {className, C::kCode, std::move(caption), typeid(C),
+          [] { return std::unique_ptr<CalculatorForm>(std::make_unique<C>()); }};
 }
 
 }  // namespace
@@ -33,23 +39,23 @@ CalculatorEntry Entry(const char* className, const char* caption) {
 // made before main may already read it.
 std::span<const CalculatorEntry> Calculators() {
   static const CalculatorEntry all[] = {
-      Entry<TZKW_FRM_GBZJ1>("TZKW_FRM_GBZJ1", "嵌岩桩承载力计算 (JGJ94-2008)"),
-      Entry<TZKW_FRM_GBZJ1_1>("TZKW_FRM_GBZJ1_1", "嵌岩桩承载力计算 (JGJ94-2008)"),
-      Entry<TZKW_FRM_GBZJ2>("TZKW_FRM_GBZJ2", "嵌岩桩承载力计算 (JGJ94-2008)"),
-      Entry<TZKW_FRM_GBZJ3>("TZKW_FRM_GBZJ3", "嵌岩桩承载力计算 (JGJ94-2008)"),
-      Entry<TZKW_FRM_GBKC1>("TZKW_FRM_GBKC1", "嵌岩桩承载力计算 (JGJ/T72-2017)"),
-      Entry<TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1", "嵌岩桩承载力计算 (JTS167-4-2012)"),
-      Entry<TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1", "嵌岩桩承载力计算 (TB10093-2017)"),
-      Entry<TZKW_FRM_GBJC1>("TZKW_FRM_GBJC1", "嵌岩桩承载力计算 (GB50007-2011)"),
-      Entry<TZKW_FRM_GQJC1>("TZKW_FRM_GQJC1", "嵌岩桩承载力计算 (JTG3363-2019)"),
-      Entry<TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1", "嵌岩桩承载力计算 (DBJ50-200-2014)"),
-      Entry<TZKW_FRM_CQJC1>("TZKW_FRM_CQJC1", "嵌岩桩承载力计算 (DBJ50-047-2016)"),
-      Entry<TZKW_FRM_GZJC1>("TZKW_FRM_GZJC1", "嵌岩桩承载力计算 (DBJ52/45-2018)"),
-      Entry<TZKW_FRM_GZZJ1>("TZKW_FRM_GZZJ1", "嵌岩桩承载力计算 (DBJ52/T088-2018)"),
-      Entry<TZKW_FRM_GZZJ2>("TZKW_FRM_GZZJ2", "嵌岩桩承载力计算 (DBJ52/T088-2018)"),
-      Entry<TZKW_FRM_GZZJ3>("TZKW_FRM_GZZJ3", "嵌岩桩承载力计算 (DBJ52/T088-2018)"),
-      Entry<TZKW_FRM_CQZJ2>("TZKW_FRM_CQZJ2", "嵌岩桩承载力计算 (DBJ50-200-2014)"),
-      Entry<TZKW_FRM_GDJC1>("TZKW_FRM_GDJC1", "嵌岩桩承载力计算 (DBJ15-31-2016)"),
+      Entry<TZKW_FRM_GBZJ1>("TZKW_FRM_GBZJ1"),
+      Entry<TZKW_FRM_GBZJ1_1>("TZKW_FRM_GBZJ1_1"),
+      Entry<TZKW_FRM_GBZJ2>("TZKW_FRM_GBZJ2"),
+      Entry<TZKW_FRM_GBZJ3>("TZKW_FRM_GBZJ3"),
+      Entry<TZKW_FRM_GBKC1>("TZKW_FRM_GBKC1"),
+      Entry<TZKW_FRM_GKZJ1>("TZKW_FRM_GKZJ1"),
+      Entry<TZKW_FRM_TQJC1>("TZKW_FRM_TQJC1"),
+      Entry<TZKW_FRM_GBJC1>("TZKW_FRM_GBJC1"),
+      Entry<TZKW_FRM_GQJC1>("TZKW_FRM_GQJC1"),
+      Entry<TZKW_FRM_CQZJ1>("TZKW_FRM_CQZJ1"),
+      Entry<TZKW_FRM_CQJC1>("TZKW_FRM_CQJC1"),
+      Entry<TZKW_FRM_GZJC1>("TZKW_FRM_GZJC1"),
+      Entry<TZKW_FRM_GZZJ1>("TZKW_FRM_GZZJ1"),
+      Entry<TZKW_FRM_GZZJ2>("TZKW_FRM_GZZJ2"),
+      Entry<TZKW_FRM_GZZJ3>("TZKW_FRM_GZZJ3"),
+      Entry<TZKW_FRM_CQZJ2>("TZKW_FRM_CQZJ2"),
+      Entry<TZKW_FRM_GDJC1>("TZKW_FRM_GDJC1"),
   };
   return all;
 }

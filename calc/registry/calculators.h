@@ -1,7 +1,7 @@
 #pragma once
 // The one list of the program's calculators: for each its class name (which
 // is also the name of its window, its Designer form and the launcher's key),
-// its window's caption and a factory of the plain calculator. The launcher,
+// its code, its window's caption and a factory of the plain calculator. The launcher,
 // the Qt windows and every test that goes over all calculators walk this
 // list, so a calculator added here is opened, shown and tested everywhere.
 //
@@ -9,6 +9,7 @@
 // family and nothing of calc/common includes it.
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <typeindex>
 
@@ -18,7 +19,8 @@ namespace vk {
 
 struct CalculatorEntry {
   const char* className;  // "TZKW_FRM_GBZJ1"
-  const char* caption;    // the window's title, "嵌岩桩承载力计算 (JGJ94-2008)"
+  DesignCode code;        // the class's kCode
+  std::string caption;    // the window's title, "嵌岩桩承载力计算 (JGJ94-2008)", made from its code
   std::type_index type;   // the calculator class
   std::unique_ptr<CalculatorForm> (*make)();
 };

@@ -3,6 +3,7 @@
 #include "calc/common/numbers/number.h"
 #include "calc/common/numbers/text.h"
 #include "calc/common/window/pile_sheet.h"
+#include "calc/tb10093/tqjc1.h"
 
 namespace vk::tb10093 {
 
@@ -29,7 +30,7 @@ sheet::TableFrame Frame() {
            "岩石层及  端阻系数  端 阻 力  端 阻 力  侧阻系数  侧 阻 力  侧 阻 力  容许承载 ",
            " 编    号  类    型    d(mm)     c(mm)     a(mm)     b(mm)    A(m^2)     U(m)    工    艺    h(mm)    R(MPa)   "
            "清底情况    C1(C)    Pp(kN)   占百分比     C2      Ps(kN)   占百分比   [P](kN) "},
-          "注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算",
+          CodeNote(TZKW_FRM_TQJC1::kCode),
           73};
 }
 
@@ -119,8 +120,8 @@ std::vector<std::string> PileSheet::formulas() const {
   std::vector<std::string> b{
       "3.采用规范及公式",
       "  3.1 采用规范:",
-      "               《铁路桥涵地基和基础设计规范》",
-      "                      (TB 10093-2017)",
+      Spaces(15) + QuotedTitle(TZKW_FRM_TQJC1::kCode),
+      Spaces(22) + Bracketed(TZKW_FRM_TQJC1::kCode.number),
       "  3.2 规范公式:",
   };
   if (driven_)

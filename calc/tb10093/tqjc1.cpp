@@ -16,7 +16,7 @@ namespace {
 CalculatorConfig Config() {
   CalculatorConfig c;
   c.className = "TZKW_FRM_TQJC1";
-  c.codeTag = "TB10093-2017";
+  c.code = TZKW_FRM_TQJC1::kCode;
   c.sheetFontSize = 14;
   c.tableHeader = RailwayTableHeader();
   c.tableFooter = RailwayTableFooter();

@@ -21,6 +21,8 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, public SectionGroupMembers, privat
   friend DeclaredColumnsRun<TZKW_FRM_TQJC1>;
 
  public:
+  static constexpr DesignCode kCode{"铁路桥涵地基和基础设计规范", "TB 10093-2017", "TB10093-2017"};
+
   TZKW_FRM_TQJC1();
 
   Label lb_cxm{this, "lb_cxm", "嵌岩桩承载力计算"};
@@ -49,7 +51,7 @@ class TZKW_FRM_TQJC1 : public CalculatorForm, public SectionGroupMembers, privat
   Edit edt_Pr{this, "edt_Pr"};
   Label lb_percent{this, "lb_percent", "端阻力所占容许承载力百分比"};
   Edit edt_percent{this, "edt_percent"};
-  Label lb_guifan1{this, "lb_guifan1", "《铁路桥涵地基和基础设计规范》(TB10093-2017)"};
+  Label lb_guifan1{this, "lb_guifan1", CodeLabel(kCode)};
   Label lb_guifan2{this, "lb_guifan2", "容许承载力计算公式：6.2.2-3、6.2.2-4"};
 
   void cbt_computeClick() override;

@@ -112,7 +112,7 @@ OptimisationDescription TZKW_FRM_TQJC1::optimisationDescription(TZKW_FRM_TQJC1& 
 
   d.file.tableWidth = 170;
   d.file.titleLead = 72;
-  d.file.codeNote = " 注: 采用《铁路桥涵地基和基础设计规范》(TB 10093-2017)公式计算";
+  d.file.codeNote = CodeNote(kCode, {.indented = true});
   return d;
 }
 

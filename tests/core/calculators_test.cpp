@@ -52,7 +52,7 @@ TEST(Calculators, CalculatorsOfDifferentCodesSaveToDifferentFiles) {
   const auto all = vk::Calculators();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const auto first = all[i].make();
-    EXPECT_FALSE(first->config().codeTag.empty()) << all[i].className << " names its files by no code";
+    EXPECT_FALSE(vk::FileTag(first->config().code).empty()) << all[i].className << " names its files by no code";
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       if (CodeOf(all[i]) == CodeOf(all[j])) continue;
       const auto second = all[j].make();
@@ -65,7 +65,7 @@ TEST(Calculators, CalculatorsOfDifferentCodesSaveToDifferentFiles) {
       for (const auto& pair : files)
         EXPECT_NE(pair[0], pair[1]) << all[i].className << " (" << CodeOf(all[i]) << ") and " << all[j].className
                                     << " (" << CodeOf(all[j]) << ") both save " << pair[0] << ": they share the tag \""
-                                    << first->config().codeTag << "\"";
+                                    << vk::FileTag(first->config().code) << "\"";
     }
   }
 }

@@ -99,7 +99,7 @@ class StandIn : public vk::CalculatorForm, public vk::OptimisationCalculator {
   static vk::CalculatorConfig Config() {
     vk::CalculatorConfig c;
     c.className = "STAND_IN";
-    c.codeTag = "TEST-1";
+    c.code = {"试验规程", "TEST-1", "TEST-1"};
     return c;
   }
 };

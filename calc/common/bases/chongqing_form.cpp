@@ -7,11 +7,11 @@
 namespace vk {
 
 ChongqingSocketForm::ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts,
-                                         std::string codeLabel, std::string clauseLabel)
+                                         std::string clauseLabel)
     : CalculatorForm(std::move(config)), SectionGroupMembers(*this, sectionConfig(*this)), codeTexts_(codeTexts) {
   section.setDepthField(cbe_hr);
   for (const PilingProcess& p : socket.processes()) processItems_.push_back(p.item);
-  lb_guifan.setText(std::move(codeLabel));
+  lb_guifan.setText(CodeLabel(this->config().code));
   lb_tiaowen.setText(std::move(clauseLabel));
   showAsResults({&edt_kesair, &edt_ra, &edt_rc});
   edt_fuk.setEnabled(false);

@@ -105,8 +105,8 @@ class ChongqingSocketForm : public CalculatorForm, public SectionGroupMembers {
   static std::string FactorText(const Values& v);
 
  protected:
-  ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts, std::string codeLabel,
-                      std::string clauseLabel);
+  // The code label names the code of `config`.
+  ChongqingSocketForm(CalculatorConfig config, const ChongqingCodeTexts& codeTexts, std::string clauseLabel);
 
   // Reads the inputs of the chosen section and computes; writes nothing.
   Calculated<Values> calculate() const;

@@ -7,13 +7,12 @@
 
 namespace vk {
 
-CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes,
-                                       std::string codeLabel)
+CircularSocketForm::CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes)
     : CalculatorForm(std::move(config)),
       socket(*this, {{"1.0d", "1.5d", "2.0d", "2.5d", "3.0d", "3.5d", "4.0d", "1000", "1500", "2000", "2500", "3000"},
                      "cbe_hnt",
                      processes}),
-      lb_guifan(this, "lb_guifan", std::move(codeLabel)) {
+      lb_guifan(this, "lb_guifan", CodeLabel(this->config().code)) {
   for (const PilingProcess& p : processes) psiCTexts_.push_back(FormatFixed(p.psiC, 10, 2));
   cbe_dd.onChange = [this] { cbe_ddChange(); };
   cbe_hr.onChange = [this] { cbe_hrChange(); };

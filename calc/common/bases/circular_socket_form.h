@@ -79,7 +79,8 @@ class CircularSocketForm : public CalculatorForm {
   };
 
  protected:
-  CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes, std::string codeLabel);
+  // The code label names the code of `config`.
+  CircularSocketForm(CalculatorConfig config, std::span<const PilingProcess> processes);
 
   // Reads d and frk whole (InputToFloat) and checks d, the socket depth and frk in this
   // order, refusing at the first bad one; the hardness class is the message.

@@ -154,16 +154,16 @@ void CalculatorForm::SaveResultFiles(const std::vector<std::string>&, const std:
 }
 
 std::string CalculatorForm::textSheetFileName() const {
-  return "嵌岩桩计算书(依据" + config_.codeTag + ")_文本.txt";
+  return "嵌岩桩计算书(依据" + FileTag(config_.code) + ")_文本.txt";
 }
 std::string CalculatorForm::tableSheetFileName() const {
-  return "嵌岩桩计算书(依据" + config_.codeTag + ")_表格.txt";
+  return "嵌岩桩计算书(依据" + FileTag(config_.code) + ")_表格.txt";
 }
 std::string CalculatorForm::rawResultFileName() const {
-  return "嵌岩桩优化计算原始结果(依据" + config_.codeTag + ")_表格.txt";
+  return "嵌岩桩优化计算原始结果(依据" + FileTag(config_.code) + ")_表格.txt";
 }
 std::string CalculatorForm::screenedResultFileName() const {
-  return "嵌岩桩优化计算筛选结果(依据" + config_.codeTag + ")_表格.txt";
+  return "嵌岩桩优化计算筛选结果(依据" + FileTag(config_.code) + ")_表格.txt";
 }
 
 void CalculatorForm::cbt_CopyRightClick() {

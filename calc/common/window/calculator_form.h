@@ -17,6 +17,7 @@
 #include "calc/common/rules/integrity.h"
 #include "calc/common/rules/sections.h"
 #include "calc/common/rules/socket_rules.h"
+#include "calc/common/window/design_code.h"
 #include "calc/common/window/sheet.h"
 
 namespace vk {
@@ -32,7 +33,7 @@ struct PileLines {
 
 struct CalculatorConfig {
   std::string className;      // "TZKW_FRM_GBZJ1"
-  std::string codeTag;        // "JGJ94-2008": names the result files
+  DesignCode code;            // the code it calculates by; its tag names the result files
   int sheetFontSize = 14;     // the track bar's value at creation
   bool hasOptimisation = true;
   bool disableComputeAfterCalculation = true;

@@ -61,7 +61,7 @@ class SectionStandIn : public vk::CalculatorForm, public vk::OptimisationCalcula
   static vk::CalculatorConfig Config() {
     vk::CalculatorConfig c;
     c.className = "SECTION_STAND_IN";
-    c.codeTag = "TEST-2";
+    c.code = {"试验规程", "TEST-2", "TEST-2"};
     return c;
   }
 };

@@ -104,7 +104,7 @@ TEST_P(CalculatorLaunchTest, ItsButtonOpensTheCalculatorOnce) {
   const vk::CalculatorForm& form = window->form();
   EXPECT_EQ(std::type_index(typeid(form)), entry->type);
   EXPECT_EQ(window->objectName(), p.opens);
-  EXPECT_EQ(window->windowTitle(), QString::fromUtf8(entry->caption));
+  EXPECT_EQ(window->windowTitle(), QString::fromStdString(entry->caption));
   EXPECT_TRUE(window->isVisible());
   // A window with a warning panel opens on it.
   if (auto* warning = window->findChild<QWidget*>(QStringLiteral("AlertLayer"))) {
