@@ -7,7 +7,9 @@
 // by paging keys or after a calculation started by Return. A mouse user sees
 // the buttons as ever: a press that gives a button the keys changes none of
 // its pixels by 3:1, and takes the mark from a button the keyboard left it on.
-// Read from the window's own picture of each button.
+// A grid that Tab gives the keys to without a cell to mark wears the same
+// mark, and only the grid with the keys draws its selection strong.
+// Read from the window's own picture of each button and grid.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -276,6 +279,84 @@ TEST_P(CalculatorFocusMark, TabMarksEveryButtonOfEveryPage) {
   press("cbt_YHcompute");
   ASSERT_FALSE(find("cbt_YHcompute")->isEnabled()) << "the run did not end";
   expectEveryButtonMarked(find("YouHuaFormLayer"), "★ page after a run");
+}
+
+// ---- the grids of the "★" page ----
+
+// The colour most pixels inside `cell` (in `grid`'s viewport) have in `look`,
+// a picture of the grid: the cell's background behind its text.
+QRgb background(const QTableView* grid, const QImage& look, const QRect& cell) {
+  const QRect inside =
+      cell.translated(grid->viewport()->mapTo(grid, QPoint(0, 0))).adjusted(1, 1, -1, -1) & look.rect();
+  std::map<QRgb, int> count;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) ++count[look.pixel(x, y)];
+  QRgb most = 0;
+  int seen = 0;
+  for (const auto& [colour, n] : count)
+    if (n > seen) {
+      most = colour;
+      seen = n;
+    }
+  return most;
+}
+
+bool holdsKeys(const QWidget* w) { return focused() && (focused() == w || w->isAncestorOf(focused())); }
+
+// Only the place with the keys looks current: the range grid's selected cell
+// is drawn in the strong selection colour while the grid has the keys and
+// quieter, nearer its row's own background, once Shift+Tab has taken them
+// to a button; back in the grid it is strong again.
+TEST_P(CalculatorFocusMark, OnlyTheGridWithTheKeysDrawsItsSelectionStrong) {
+  if (!find("cbt_YouHua") || !find("cbt_YouHua")->isVisible()) GTEST_SKIP() << "no ★ page";
+  press("cbt_YouHua");
+  auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+  ASSERT_TRUE(ranges && ranges->isVisible());
+  // The first range cell, picked by a click; Escape closes its editor and
+  // leaves the keys on the grid with the cell selected.
+  int column = 0;
+  while (column < ranges->model()->columnCount() && !(ranges->model()->index(0, column).flags() & Qt::ItemIsEditable))
+    ++column;
+  ASSERT_LT(column, ranges->model()->columnCount());
+  const QModelIndex cell = ranges->model()->index(0, column);
+  QTest::mouseClick(ranges->viewport(), Qt::LeftButton, {}, ranges->visualRect(cell).center());
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  ASSERT_EQ(focused(), ranges) << nameOf(focused());
+  ASSERT_TRUE(ranges->selectionModel()->isSelected(cell));
+  const QRect place = ranges->visualRect(cell);
+  const QImage withKeys = look(ranges);
+  const QRgb strong = background(ranges, withKeys, place);
+  const QRgb row = background(ranges, withKeys, ranges->visualRect(ranges->model()->index(0, 0)));
+
+  QTest::keyClick(ranges, Qt::Key_Backtab);
+  ASSERT_FALSE(holdsKeys(ranges));
+  ASSERT_TRUE(ranges->selectionModel()->isSelected(cell));
+  const QRgb quiet = background(ranges, look(ranges), place);
+  EXPECT_NE(QColor(quiet).name().toStdString(), QColor(strong).name().toStdString());
+  EXPECT_LT(contrast(quiet, row), contrast(strong, row))
+      << "with the keys " << QColor(strong).name().toStdString() << ", without " << QColor(quiet).name().toStdString()
+      << ", the row " << QColor(row).name().toStdString();
+
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  ASSERT_TRUE(holdsKeys(ranges)) << nameOf(focused());
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  EXPECT_EQ(QColor(background(ranges, look(ranges), place)).name().toStdString(), QColor(strong).name().toStdString());
+}
+
+// The result grid before a run has no rows, so no cell to mark: Tab onto it
+// frames it as a button is framed, and Tab away takes the frame with it.
+TEST_P(CalculatorFocusMark, AnEmptyGridThatTabGivesTheKeysIsMarked) {
+  if (!find("cbt_YouHua") || !find("cbt_YouHua")->isVisible()) GTEST_SKIP() << "no ★ page";
+  press("cbt_YouHua");
+  auto* results = find<QTableView>("Grid2_Youhuajieguo");
+  ASSERT_TRUE(results && results->isVisible());
+  ASSERT_EQ(results->model()->rowCount(), 0);
+  const QImage plain = look(results);
+  ASSERT_TRUE(tabTo(results)) << "Tab never reaches the result grid, stays at " << nameOf(focused());
+  expectMark(plain, look(results), "the empty result grid");
+  QTest::keyClick(results, Qt::Key_Tab);
+  ASSERT_FALSE(holdsKeys(results));
+  expectNoMark(plain, look(results), "the empty result grid after Tab");
 }
 
 TEST_P(CalculatorFocusMark, AMouseUserSeesNoMark) {

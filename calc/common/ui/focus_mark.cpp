@@ -2,13 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 namespace vk::ui {
 
@@ -28,10 +31,17 @@ QAbstractButton* pushButton(QWidget* w) {
   return nullptr;
 }
 
-// A frame over the edge of its parent button.
+// A grid with the keys whose cells show none as theirs: one without rows,
+// or whose rows have no current cell yet (after a run's new rows).
+QTableView* unmarkedGrid(QWidget* w) {
+  auto* grid = qobject_cast<QTableView*>(w);
+  return grid && !grid->currentIndex().isValid() ? grid : nullptr;
+}
+
+// A frame over the edge of its parent button (or grid).
 class FocusFrame final : public QWidget {
  public:
-  explicit FocusFrame(QWidget* button) : QWidget(button) {
+  explicit FocusFrame(QWidget* marked) : QWidget(marked) {
     setObjectName(QStringLiteral("focusMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -114,25 +124,49 @@ class FocusMark final : public QObject {
   }
 
   void follow() {
-    QAbstractButton* button = keyboard_ ? pushButton(QApplication::focusWidget()) : nullptr;
-    if (!button) {
+    QWidget* keys = QApplication::focusWidget();
+    watch(qobject_cast<QTableView*>(keys));
+    QWidget* marked = nullptr;
+    if (keyboard_) marked = pushButton(keys);
+    if (keyboard_ && !marked) marked = unmarkedGrid(keys);
+    if (!marked) {
       if (frame_) frame_->hide();
       return;
     }
     if (!frame_) {
-      frame_ = new FocusFrame(button);
-    } else if (frame_->parentWidget() != button) {
+      frame_ = new FocusFrame(marked);
+    } else if (frame_->parentWidget() != marked) {
       frame_->hide();
-      frame_->setParent(button);
+      frame_->setParent(marked);
     }
-    frame_->setGeometry(button->rect());
+    frame_->setGeometry(marked->rect());
     frame_->raise();
     frame_->show();
   }
 
+  // A grid with the keys gains or loses its rows or its current cell while
+  // it keeps them: the frame follows.
+  void watch(QTableView* grid) {
+    if (grid == watched_) return;
+    for (const QMetaObject::Connection& c : watching_) disconnect(c);
+    watching_.clear();
+    watched_ = grid;
+    if (!grid) return;
+    const auto again = [this] { follow(); };
+    if (QAbstractItemModel* m = grid->model()) {
+      watching_.push_back(connect(m, &QAbstractItemModel::modelReset, this, again));
+      watching_.push_back(connect(m, &QAbstractItemModel::rowsInserted, this, again));
+      watching_.push_back(connect(m, &QAbstractItemModel::rowsRemoved, this, again));
+    }
+    if (QItemSelectionModel* s = grid->selectionModel())
+      watching_.push_back(connect(s, &QItemSelectionModel::currentChanged, this, again));
+  }
+
   bool keyboard_ = false;
-  // Dies with the button it was last on.
+  // Dies with the button (or grid) it was last on.
   QPointer<FocusFrame> frame_;
+  QPointer<QTableView> watched_;
+  std::vector<QMetaObject::Connection> watching_;
 };
 
 }  // namespace

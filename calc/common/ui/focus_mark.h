@@ -16,11 +16,17 @@
 // gives a button the keys shows no frame, and a press anywhere takes the
 // frame away until the next key.
 //
-// The frame is a child widget of the focused button that lets the mouse
-// through, so it moves, scrolls and hides with the button. Its corners follow
+// A grid that has the keys marks its current cell itself; one that has no
+// cell to mark (no rows, as an empty result table, or rows but no current
+// cell yet) wears the same frame over its edge while the keyboard holds, so
+// a user who Tabs onto it sees where the keys went. The frame goes as the
+// grid gets a current cell.
+//
+// The frame is a child widget of the focused button (or grid) that lets the
+// mouse through, so it moves, scrolls and hides with it. Its corners follow
 // the button's `cornerRadius` property where the button has one (the shell's
 // buttons, and the calculator windows' buttons, which carry the radius of
-// their style); other buttons get slightly rounded corners.
+// their style); other buttons and the grids get slightly rounded corners.
 class QApplication;
 
 namespace vk::ui {

@@ -1,10 +1,11 @@
 #include "calc/common/ui/grid_tabs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
+#include <algorithm>
 
 namespace vk::ui {
 
@@ -52,6 +53,48 @@ QModelIndex editableCellBeyond(const QTableView* tv, const QModelIndex& from, bo
   }
 }
 
+// The cell of `at`'s row in the grid's first shown column, which names the
+// row (a range grid's "优化项", a layer grid's layer); invalid if none.
+QModelIndex rowNameOf(const QTableView* tv, const QModelIndex& at) {
+  const QHeaderView* h = tv->horizontalHeader();
+  for (int v = 0; v < h->count(); ++v) {
+    const int c = h->logicalIndex(v);
+    if (!tv->isColumnHidden(c)) return at.siblingAtColumn(c);
+  }
+  return {};
+}
+
+// Scrolls `tv` to `at`, the cell Tab has just made current, with its row's
+// name where the two fit across the view together (the columns between them
+// included); else to `at` alone, as the view itself would.
+void showWithRowName(QTableView* tv, const QModelIndex& at) {
+  if (!at.isValid()) return;
+  const QModelIndex name = rowNameOf(tv, at);
+  if (name.isValid() && name != at) {
+    const QRect n = tv->visualRect(name);
+    const QRect c = tv->visualRect(at);
+    if (std::max(n.right(), c.right()) - std::min(n.left(), c.left()) < tv->viewport()->width()) {
+      tv->scrollTo(name);
+      // The cells show whole; the view would scroll on for the grid line
+      // right of the cell, and the name would go.
+      if (tv->viewport()->rect().contains(tv->visualRect(at))) return;
+    }
+  }
+  tv->scrollTo(at);
+}
+
+// Whether `w` is `view` or inside it (a cell editor).
+bool within(const QWidget* view, const QWidget* w) { return w && (w == view || view->isAncestorOf(w)); }
+
+// The share of the strong highlight in the quieter one; the rest is the
+// cell's own background.
+constexpr double kQuietShare = 0.3;
+
+QColor mixed(const QColor& a, const QColor& b, double shareOfA) {
+  const auto channel = [shareOfA](int x, int y) { return qRound(shareOfA * x + (1 - shareOfA) * y); };
+  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+}
+
 // Moves the keyboard focus from `view` to the window's next control (the
 // previous one, backwards): with its Tab among cells off for the moment, the
 // view passes Tab on as every other control does, in the window's order.
@@ -69,6 +112,11 @@ class GridTabs final : public QObject {
   GridTabs(QTableView* view, bool editsCells) : QObject(view), view_(view), editsCells_(editsCells) {
     view->setTabKeyNavigation(true);
     view->installEventFilter(this);
+    // The selection is drawn as strong or quiet as the keys come or go,
+    // also when they leave from a cell editor straight for another widget.
+    connect(qApp, &QApplication::focusChanged, this, [view](QWidget* old, QWidget* now) {
+      if (within(view, old) != within(view, now)) view->viewport()->update();
+    });
   }
 
  protected:
@@ -81,6 +129,7 @@ class GridTabs final : public QObject {
           editsCells_ ? editableCellBeyond(view_, view_->currentIndex(), step < 0) : QModelIndex();
       if (beyond.isValid()) {
         view_->setCurrentIndex(beyond);  // which opens its editor where a new current cell does
+        showWithRowName(view_, beyond);
       } else {
         leaveGrid(view_, step < 0);
       }
@@ -96,6 +145,7 @@ class GridTabs final : public QObject {
       } else if (view_->editTriggers() & QAbstractItemView::CurrentChanged) {
         view_->edit(start);
       }
+      showWithRowName(view_, start);
     }
     return false;
   }
@@ -123,6 +173,7 @@ GridCellDelegate::GridCellDelegate(QTableView* view) : QStyledItemDelegate(view)
         view->setCurrentIndex(next);
         // A grid that edits its current cell has opened the editor already.
         if (!(view->editTriggers() & QAbstractItemView::CurrentChanged)) view->edit(next);
+        showWithRowName(view, next);
       },
       Qt::QueuedConnection);  // after the view has moved on
 }
@@ -139,8 +190,33 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
       leaveGrid(view_, step < 0);
       return true;
     }
+    if (step != 0) {
+      // The view moves its current cell on as the editor closes.
+      const bool taken = QStyledItemDelegate::eventFilter(object, event);
+      showWithRowName(view_, view_->currentIndex());
+      return taken;
+    }
   }
   return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  QuietSelectionWithoutKeys(option);
+}
+
+void QuietSelectionWithoutKeys(QStyleOptionViewItem* option) {
+  const QWidget* view = option->widget;
+  if (!view || !(option->state & QStyle::State_Selected) || within(view, QApplication::focusWidget())) return;
+  // Drawn as in a window that is not active: the platform's own quiet colours.
+  option->state &= ~QStyle::State_Active;
+  QPalette& p = option->palette;
+  if (p.color(QPalette::Inactive, QPalette::Highlight) != p.color(QPalette::Active, QPalette::Highlight)) return;
+  // A platform that draws both alike: a pale tint of the highlight, and the
+  // cell's own text colour on it.
+  p.setColor(QPalette::Inactive, QPalette::Highlight,
+             mixed(p.color(QPalette::Active, QPalette::Highlight), p.color(QPalette::Active, QPalette::Base), kQuietShare));
+  p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::Text));
 }
 
 }  // namespace vk::ui

@@ -8,6 +8,18 @@
 // first cell to edit; entered by Shift+Tab, at its last. A grid without a
 // cell to edit (a result or reference table) is a single stop of Tab: the
 // arrow keys move through its cells.
+//
+// Wherever Tab moves the current cell, the row's name (the grid's first shown
+// column) comes into view beside it when both fit across the view, so a user
+// who types knows which input the cell is; a cell too far right for that
+// shows alone. The mouse moves nothing: a click, the wheel and the scroll bar
+// leave the view where the user put it.
+//
+// Only the grid that has the keys draws its selection in the strong colour
+// of the current place; a grid without them draws it quieter (the
+// platform's inactive selection, or a pale tint of the highlight where the
+// platform draws both alike), so the selection stays readable without
+// looking like where typing goes.
 #include <QStyledItemDelegate>
 
 class QTableView;
@@ -18,8 +30,13 @@ namespace vk::ui {
 // cells at all (a result table of a million rows is never searched for one).
 void TabThroughGrid(QTableView* view, bool editsCells);
 
+// `option` of a cell of a grid (its `widget`) as it is drawn: a selected cell
+// of a grid that does not have the keys in the quieter colour.
+void QuietSelectionWithoutKeys(QStyleOptionViewItem* option);
+
 // The delegate of every grid column whose cells the user edits: its editors
-// take Tab and Shift+Tab as above.
+// take Tab and Shift+Tab as above. It draws the grid's cells, the quieter
+// selection without the keys among them.
 class GridCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
@@ -27,6 +44,7 @@ class GridCellDelegate : public QStyledItemDelegate {
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
   QTableView* view_;

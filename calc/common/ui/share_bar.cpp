@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "calc/common/ui/grid_tabs.h"
+
 namespace vk::ui {
 
 QRect ShareBarDelegate::frameIn(const QRect& cell) {
@@ -22,6 +24,7 @@ void ShareBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   // The cell's background and selection as usual, without its text.
   QStyleOptionViewItem base = option;
   initStyleOption(&base, index);
+  QuietSelectionWithoutKeys(&base);
   base.text.clear();
   QStyledItemDelegate::paint(painter, base, QModelIndex());
   bool ok = false;

@@ -3,6 +3,8 @@
 // for the window's next control and Shift+Tab from its first cell for the
 // previous one, whether or not the cell's editor is open, and what was typed
 // into the cell stays there. Coming back, the grid starts where Tab left it.
+// At every step the row's name shows beside the cell wherever both fit
+// across the grid.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,24 @@ void clickCell(QTableView* grid, const QModelIndex& at) {
 void press(Qt::Key key) {
   QTest::keyClick(focused(), key);
   QCoreApplication::processEvents();  // an editor moved on from the event loop
+}
+
+// Whether the user sees the name of the current cell's row (the grid's first
+// shown column) in `grid`'s view, wherever the two cells fit across it
+// together: "" if so (or if they do not fit), else where the name is.
+std::string rowNameUnseen(const QTableView* grid) {
+  const QModelIndex at = grid->currentIndex();
+  const QHeaderView* h = grid->horizontalHeader();
+  int first = 0;
+  while (first < h->count() && grid->isColumnHidden(h->logicalIndex(first))) ++first;
+  const QRect name = grid->visualRect(at.siblingAtColumn(h->logicalIndex(first)));
+  const QRect cell = grid->visualRect(at);
+  const QRect view = grid->viewport()->rect();
+  if (std::max(name.right(), cell.right()) - std::min(name.left(), cell.left()) + 1 > view.width()) return "";
+  if (view.contains(name)) return "";
+  return "the row's name from x " + std::to_string(name.left()) + " to " + std::to_string(name.right()) +
+         " beside a view " + std::to_string(view.width()) + " px wide, the cell from " +
+         std::to_string(cell.left()) + " to " + std::to_string(cell.right());
 }
 
 class GridTab : public vk::test::RegisteredWindowTest, public vk::test::FormDriver {
@@ -151,6 +172,36 @@ TEST_P(GridTab, TabLeavesEveryGridAtItsEndsAndMovesFromCellToCellInside) {
     EXPECT_EQ(nameOf(focused()), c.before);
     EXPECT_EQ(openEditor(grid), nullptr);
 
+    for (const char* name : c.closes) click(name);
+  }
+}
+
+// Tab from the first cell through every cell and out, Shift+Tab back in and
+// through every cell to the first: the row's name stays in view beside the
+// cell the keys are in (a range grid's "优化项" beside the range typed).
+TEST_P(GridTab, TabKeepsTheRowNameInViewBesideTheCell) {
+  for (const GridCase& c : entry->grids) {
+    SCOPED_TRACE(c.grid);
+    for (const char* name : c.opens) click(name);
+    auto* grid = w<QTableView>(c.grid);
+    ASSERT_TRUE(grid && grid->isVisible());
+    const std::vector<QModelIndex> cells = editableCells(grid);
+    ASSERT_GE(cells.size(), 2u);
+    clickCell(grid, cells.front());
+    ASSERT_EQ(keysAt(grid), cellName(cells.front()));
+    EXPECT_EQ(rowNameUnseen(grid), "") << "at " << cellName(cells.front());
+    for (size_t k = 1; k < cells.size(); ++k) {
+      press(Qt::Key_Tab);
+      ASSERT_EQ(keysAt(grid), cellName(cells[k]));
+      EXPECT_EQ(rowNameUnseen(grid), "") << "Tab to " << cellName(cells[k]);
+    }
+    press(Qt::Key_Tab);
+    ASSERT_EQ(nameOf(focused()), c.after);
+    for (size_t k = cells.size(); k-- > 0;) {
+      press(Qt::Key_Backtab);
+      ASSERT_EQ(keysAt(grid), cellName(cells[k]));
+      EXPECT_EQ(rowNameUnseen(grid), "") << "Shift+Tab to " << cellName(cells[k]);
+    }
     for (const char* name : c.closes) click(name);
   }
 }
