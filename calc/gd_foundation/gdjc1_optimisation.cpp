@@ -29,17 +29,11 @@ const LayeredRockPage& Page() {
 const ResultColumns<LayeredRockForm>& Columns() {
   static const ResultColumns<LayeredRockForm> columns = LayeredRockForm::SharedResultColumns(
       {.depth = "hr(m)", .c1 = "系数 c1", .c2 = "系数 c2", .sideSum = "Qsr(kN)", .tip = "Qpr(kN)", .weatheringShown = false,
-       .file = {.ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
-                .depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   "),
-                .frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
-                .weathering = {},
-                .integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
+       .file = {.depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  hr(m)   "),
                 .c1 = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   c1     "),
                 .c2 = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   c2     "),
                 .sideSum = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", " Rra(kN)  "),
-                .sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
-                .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  "),
-                .tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}});
+                .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Rpa(kN)  ")}});
   return columns;
 }
 

@@ -32,17 +32,12 @@ const ResultColumns<LayeredRockForm>& Columns() {
   using Calc = LayeredRockForm;
   static const ResultColumns<Calc> columns = Calc::SharedResultColumns(
       {.depth = "lr(m)", .c1 = "系数 C1", .c2 = "系数 C2", .sideSum = "Qsrk(kN)", .tip = "Qpk(kN)",
-       .file = {.ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  "),
-                .depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  lr(m)   "),
-                .frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  "),
+       .file = {.depth = FileCell::At(sheet::kRight6Gap4, "嵌岩深度  ", "  lr(m)   "),
                 .weathering = FileCell::At(sheet::kRight7Gap3, "岩石风化  ", "程    度  "),
-                .integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  "),
                 .c1 = FileCell::At(sheet::kCentred8Gap2, "端阻系数  ", "   C1     "),
                 .c2 = FileCell::At(sheet::kCentred8Gap2, "侧阻系数  ", "   C2     "),
                 .sideSum = FileCell::At(sheet::kRight7Gap3, "嵌岩侧阻  ", "Qsrk(kN)  "),
-                .sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  "),
-                .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Qpk(kN)  "),
-                .tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ")}},
+                .tip = FileCell::At(sheet::kRight7Gap3, "嵌岩端阻  ", " Qpk(kN)  ")}},
       PageColumn{.id = kTotal, .shown = ResultColumn::Plain("Qrk(kN)", true),
                  .file = FileCell::At(sheet::kRight7Gap3, "嵌岩阻力  ", " Qrk(kN)  ")}
           .writes([](const Calc& f, const OptimisationCombination&) { return ResultRow::fixed(f.values().capacity, 10, 0); }));

@@ -135,8 +135,18 @@ using LayeredSheetLines = PileLines (*)(const LayeredRockValues& v, int pileNumb
 struct LayeredRockColumnTexts {
   std::string depth, c1, c2, sideSum, tip;  // the grid headers that differ
   bool weatheringShown = true;              // shown while expanded; otherwise never
+  // The cells both codes' files print alike are given here; a code names
+  // the others (and may leave the weathering out).
   struct InFile {
-    FileCell ra, depth, frk, weathering, integrity, c1, c2, sideSum, sideShare, tip, tipShare;
+    FileCell ra = FileCell::At(sheet::kRight7Gap2, "桩承载力 ", " Ra(kN)  ");
+    FileCell depth = {};
+    FileCell frk = FileCell::At(sheet::kRight6Gap4, "岩石强度  ", "frk(MPa)  ");
+    FileCell weathering = {};
+    FileCell integrity = FileCell::At(sheet::kCentred8Gap2, "完整程度  ", "或 指 数  ");
+    FileCell c1 = {}, c2 = {}, sideSum = {};
+    FileCell sideShare = FileCell::At(sheet::kRight6Gap4, "嵌岩侧阻  ", "占百分比  ");
+    FileCell tip = {};
+    FileCell tipShare = FileCell::At(sheet::kRight6Gap4, "嵌岩端阻  ", "占百分比  ");
   } file;
 };
 
