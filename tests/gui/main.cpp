@@ -1,13 +1,16 @@
-// Window tests run real widgets on the offscreen platform.
+// Window tests run real widgets on the offscreen platform; nothing runs
+// while two tests share a name.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "app/button_keys.h"
 #include "app/qt_translations.h"
 #include "calc/common/ui/focus_mark.h"
 #include "calc/common/window/pile_sheet.h"
+#include "tests/support/test_names.h"
 
 // Qt and fontconfig keep caches for the life of the process; leak reports of
 // those would drown ours. The plain-C++ tests keep leak detection on.
@@ -55,5 +58,6 @@ int main(int argc, char** argv) {
   // their fields, as the program itself does not.
   vk::sheet::RefuseHeadingsOffTheirFields(true);
   ::testing::InitGoogleTest(&argc, argv);
+  if (!vk::test::EveryTestNamedOnce(std::cerr)) return 1;
   return RUN_ALL_TESTS();
 }
