@@ -4,6 +4,7 @@
 
 #include "app/launcher.h"
 #include "app/shell_style.h"
+#include "calc/registry/calculators.h"
 #include "ui_shell_chooser_cqzj0.h"
 #include "ui_shell_chooser_gbzj0.h"
 #include "ui_shell_chooser_gzzj0.h"
@@ -36,7 +37,10 @@ const texts::LaunchButton kGuizhouPileMethods[] = {
 MethodChooser::MethodChooser(Launcher& launcher, quint32 gradientTop)
     : launcher_(launcher), gradientTop_(argb(gradientTop)) {}
 
-void MethodChooser::FormCreate(std::span<const texts::LaunchButton> methods) {
+void MethodChooser::FormCreate(std::span<const texts::LaunchButton> methods, CaptionForm caption) {
+  // Captioned by the code of the calculators it opens, as they are.
+  if (const CalculatorEntry* opened = methods.empty() ? nullptr : FindCalculator(methods.front().windowClass))
+    setWindowTitle(QString::fromStdString(WindowCaption(opened->code, caption)));
   setFixedFrame(this, size());
   for (const texts::LaunchButton& method : methods) {
     auto* button = findChild<QAbstractButton*>(QString::fromLatin1(method.button));
@@ -62,7 +66,7 @@ void MethodChooser::paintEvent(QPaintEvent*) {
 TZKW_FRM_GBZJ0::TZKW_FRM_GBZJ0(Launcher& launcher)
     : MethodChooser(launcher, colors::kTitleBlue), ui_(new Ui::TZKW_FRM_GBZJ0) {
   ui_->setupUi(this);
-  FormCreate(kBuildingPileMethods);
+  FormCreate(kBuildingPileMethods, {.spaced = false});
 }
 
 TZKW_FRM_GBZJ0::~TZKW_FRM_GBZJ0() = default;
@@ -70,7 +74,7 @@ TZKW_FRM_GBZJ0::~TZKW_FRM_GBZJ0() = default;
 TZKW_FRM_CQZJ0::TZKW_FRM_CQZJ0(Launcher& launcher)
     : MethodChooser(launcher, colors::kDodgerBlue), ui_(new Ui::TZKW_FRM_CQZJ0) {
   ui_->setupUi(this);
-  FormCreate(kChongqingPileMethods);
+  FormCreate(kChongqingPileMethods, {.spaced = true});
 }
 
 TZKW_FRM_CQZJ0::~TZKW_FRM_CQZJ0() = default;
@@ -78,7 +82,7 @@ TZKW_FRM_CQZJ0::~TZKW_FRM_CQZJ0() = default;
 TZKW_FRM_GZZJ0::TZKW_FRM_GZZJ0(Launcher& launcher)
     : MethodChooser(launcher, colors::kDodgerBlue), ui_(new Ui::TZKW_FRM_GZZJ0) {
   ui_->setupUi(this);
-  FormCreate(kGuizhouPileMethods);
+  FormCreate(kGuizhouPileMethods, {.spaced = false});
 }
 
 TZKW_FRM_GZZJ0::~TZKW_FRM_GZZJ0() = default;

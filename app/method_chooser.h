@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/shell_texts.h"
+#include "calc/common/window/design_code.h"
 
 namespace Ui {
 class TZKW_FRM_GBZJ0;
@@ -30,8 +31,10 @@ class MethodChooser : public QWidget {
 
  protected:
   MethodChooser(Launcher& launcher, quint32 gradientTop);
-  // Sets the method buttons' captions and lets each open its calculator.
-  void FormCreate(std::span<const texts::LaunchButton> methods);
+  // Sets the method buttons' captions and lets each open its calculator;
+  // captions the chooser by its calculators' code, its number set on as
+  // `caption` says.
+  void FormCreate(std::span<const texts::LaunchButton> methods, CaptionForm caption);
   void paintEvent(QPaintEvent* event) override;
 
  private:

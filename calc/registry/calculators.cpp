@@ -1,7 +1,5 @@
 #include "calc/registry/calculators.h"
 
-#include <utility>
-
 #include "calc/cq_foundation/cqjc1.h"
 #include "calc/cq_pile/cqzj1.h"
 #include "calc/cq_pile/cqzj2.h"
@@ -27,9 +25,7 @@ namespace {
 // A calculator's line, its caption made from the code its class declares.
 template <class C>
 CalculatorEntry Entry(const char* className) {
-  std::string caption = "嵌岩桩承载力计算 ";
-  caption += Bracketed(C::kCode.shortNumber);
-  return {className, C::kCode, std::move(caption), typeid(C),
+  return {className, C::kCode, WindowCaption(C::kCode), typeid(C),
           [] { return std::unique_ptr<CalculatorForm>(std::make_unique<C>()); }};
 }
 

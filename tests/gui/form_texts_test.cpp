@@ -141,6 +141,24 @@ TEST(ShellFormTexts, AreTheTextsEachWindowShowsAsItOpens) {
   }
 }
 
+// A window's caption names its code, which the program makes from the code
+// its calculators declare; a caption in a form would be a second copy of it,
+// left behind when the code changes. The calculators' forms hold none, nor
+// do the choosers'.
+TEST(FormCaptions, AreLeftToTheCodeTheCalculatorsDeclare) {
+  for (const ShellWindow& shell : ShellWindows()) {
+    if (vk::chooserMethods(QString::fromStdString(shell.form)).empty()) continue;
+    QWidget form;
+    shell.layOut(&form);
+    EXPECT_EQ(form.windowTitle().toStdString(), "") << shell.form << "'s form holds a caption of its own";
+  }
+  for (const QString& name : vk::calculatorWindowNames()) {
+    const std::unique_ptr<QWidget> form = vk::calculatorFormAlone(name);
+    ASSERT_NE(form, nullptr) << name.toStdString();
+    EXPECT_EQ(form->windowTitle().toStdString(), "") << name.toStdString() << "'s form holds a caption of its own";
+  }
+}
+
 // A chooser a launch button opens is one of those compared above.
 TEST(ShellFormTexts, CoverEveryChooser) {
   std::set<std::string> compared;

@@ -18,6 +18,12 @@ std::string Bracketed(std::string_view number) {
 
 std::string CodeLabel(const DesignCode& code) { return QuotedTitle(code) + Bracketed(code.shortNumber); }
 
+std::string WindowCaption(const DesignCode& code, CaptionForm form) {
+  std::string caption = form.spaced ? "嵌岩桩承载力计算 " : "嵌岩桩承载力计算";
+  caption += Bracketed(code.shortNumber);
+  return caption;
+}
+
 std::string FileTag(const DesignCode& code) {
   std::string tag;
   for (const char c : code.number)
