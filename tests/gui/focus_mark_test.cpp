@@ -8,12 +8,14 @@
 // the buttons as ever: a press that gives a button the keys changes none of
 // its pixels by 3:1, and takes the mark from a button the keyboard left it on.
 // A grid that Tab gives the keys to without a cell to mark wears the same
-// mark, and only the grid with the keys draws its selection strong.
+// mark, only the grid with the keys draws its selection strong, and after a
+// run that Return starts the cell with the keys is the one that looks current.
 // Read from the window's own picture of each button and grid.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -357,6 +359,96 @@ TEST_P(CalculatorFocusMark, AnEmptyGridThatTabGivesTheKeysIsMarked) {
   QTest::keyClick(results, Qt::Key_Tab);
   ASSERT_FALSE(holdsKeys(results));
   expectNoMark(plain, look(results), "the empty result grid after Tab");
+}
+
+// Presses Tab into the focused widget until `target` has the keys; whether it
+// got them.
+bool tabForwardTo(const QWidget* target) {
+  for (int press = 0; press < 600 && focused() != target && focused(); ++press)
+    QTest::keyClick(focused(), Qt::Key_Tab);
+  return focused() == target;
+}
+
+// The grid's current cell against the cell below it, in a picture of the grid.
+struct CurrentCell {
+  QRgb colour;
+  QRgb below;
+  double contrast() const { return ::contrast(colour, below); }
+  std::string describe() const {
+    return "the current cell " + QColor(colour).name().toStdString() + " over the next row's " +
+           QColor(below).name().toStdString();
+  }
+};
+
+CurrentCell currentCellOf(const QTableView* grid) {
+  const QModelIndex at = grid->currentIndex();
+  const QImage picture = look(const_cast<QTableView*>(grid));
+  return {background(grid, picture, grid->visualRect(at)),
+          background(grid, picture, grid->visualRect(at.sibling(at.row() + 1, at.column())))};
+}
+
+// A run that Return starts leaves the keys on its rows, and the cell that has
+// them is the one place of the page that looks current: at least 3:1 against
+// the next row, and stronger than the range grid's selection, which the keys
+// have left. So again after Tab away and Shift+Tab back.
+TEST_P(CalculatorFocusMark, AfterARunByReturnTheCellWithTheKeysLooksCurrent) {
+  if (!find("cbt_YouHua") || !find("cbt_YouHua")->isVisible()) GTEST_SKIP() << "no ★ page";
+  press("cbt_YouHua");
+  auto* ranges = find<QTableView>("Grid1_Youhuaxuanxiang");
+  auto* results = find<QTableView>("Grid2_Youhuajieguo");
+  auto* run = find<QAbstractButton>("cbt_YHcompute");
+  ASSERT_TRUE(ranges && results && run);
+  ASSERT_TRUE(holdsKeys(ranges)) << "the ★ page gives the keys to " << nameOf(focused());
+  // Through every range cell to "计算", as a user types the ranges in.
+  ASSERT_TRUE(tabForwardTo(run)) << "Tab never reaches 计算, stays at " << nameOf(focused());
+  QTest::keyClick(run, Qt::Key_Return);
+  ASSERT_FALSE(run->isEnabled()) << "the run did not end";
+  ASSERT_EQ(focused(), results) << nameOf(focused());
+  ASSERT_TRUE(results->currentIndex().isValid());
+  ASSERT_GE(results->model()->rowCount(), 2);
+
+  // The range grid's selection, quiet without the keys, against its row.
+  const QModelIndexList left = ranges->selectionModel()->selectedIndexes();
+  ASSERT_FALSE(left.isEmpty()) << "Tab through the ranges left no cell selected";
+  const QImage rangeLook = look(ranges);
+  const QRgb quiet = background(ranges, rangeLook, ranges->visualRect(left.front()));
+  const QRgb quietRow =
+      background(ranges, rangeLook, ranges->visualRect(left.front().siblingAtColumn(ranges->horizontalHeader()->logicalIndex(0))));
+  const double rangeContrast = contrast(quiet, quietRow);
+
+  const auto expectCurrent = [&](const std::string& when) {
+    const CurrentCell cell = currentCellOf(results);
+    EXPECT_GE(cell.contrast(), kGlance) << when << ": " << cell.describe();
+    EXPECT_GT(cell.contrast(), rangeContrast)
+        << when << ": " << cell.describe() << ", the range grid's selection without the keys "
+        << QColor(quiet).name().toStdString() << " on its row's " << QColor(quietRow).name().toStdString();
+  };
+  expectCurrent("after Return on 计算");
+
+  QTest::keyClick(results, Qt::Key_Tab);
+  ASSERT_FALSE(holdsKeys(results));
+  const CurrentCell away = currentCellOf(results);
+  EXPECT_LT(away.contrast(), kGlance) << "after Tab away: " << away.describe();
+  QTest::keyClick(focused(), Qt::Key_Backtab);
+  ASSERT_EQ(focused(), results) << nameOf(focused());
+  expectCurrent("after Shift+Tab back");
+}
+
+// A run the mouse starts leaves its rows drawn as ever, with no cell marked:
+// the mark is the keyboard's, as the buttons' frame is.
+TEST_P(CalculatorFocusMark, AfterARunByTheMouseNoCellIsMarked) {
+  if (!find("cbt_YouHua") || !find("cbt_YouHua")->isVisible()) GTEST_SKIP() << "no ★ page";
+  QTest::mouseClick(find<QAbstractButton>("cbt_YouHua"), Qt::LeftButton);
+  auto* results = find<QTableView>("Grid2_Youhuajieguo");
+  auto* run = find<QAbstractButton>("cbt_YHcompute");
+  ASSERT_TRUE(results && run && run->isVisible());
+  QTest::mouseClick(run, Qt::LeftButton);
+  ASSERT_FALSE(run->isEnabled()) << "the run did not end";
+  ASSERT_EQ(focused(), results) << nameOf(focused());
+  ASSERT_TRUE(results->currentIndex().isValid());
+  ASSERT_GE(results->model()->rowCount(), 2);
+  const CurrentCell cell = currentCellOf(results);
+  EXPECT_LT(cell.contrast(), kGlance) << cell.describe();
 }
 
 TEST_P(CalculatorFocusMark, AMouseUserSeesNoMark) {

@@ -74,6 +74,9 @@ class FocusMark final : public QObject {
     connect(&app, &QApplication::focusChanged, this, [this] { follow(); });
   }
 
+  // Whether the user's last input came from the keyboard.
+  bool keyboard() const { return keyboard_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
@@ -121,6 +124,8 @@ class FocusMark final : public QObject {
     if (keyboard_ == on) return;
     keyboard_ = on;
     follow();
+    // A focused grid's current cell is marked only while the keyboard is in use.
+    if (watched_) watched_->viewport()->update();
   }
 
   void follow() {
@@ -169,11 +174,17 @@ class FocusMark final : public QObject {
   std::vector<QMetaObject::Connection> watching_;
 };
 
+QPointer<FocusMark>& installed() {
+  static QPointer<FocusMark> mark;
+  return mark;
+}
+
 }  // namespace
 
 void installFocusMark(QApplication& app) {
-  static QPointer<FocusMark> mark;
-  if (!mark) mark = new FocusMark(app);
+  if (!installed()) installed() = new FocusMark(app);
 }
+
+bool KeyboardInUse() { return installed() && installed()->keyboard(); }
 
 }  // namespace vk::ui

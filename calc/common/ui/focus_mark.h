@@ -16,7 +16,8 @@
 // gives a button the keys shows no frame, and a press anywhere takes the
 // frame away until the next key.
 //
-// A grid that has the keys marks its current cell itself; one that has no
+// A grid that has the keys marks its current cell itself (grid_tabs.h), also
+// while the keyboard is in use with nothing selected; one that has no
 // cell to mark (no rows, as an empty result table, or rows but no current
 // cell yet) wears the same frame over its edge while the keyboard holds, so
 // a user who Tabs onto it sees where the keys went. The frame goes as the
@@ -33,5 +34,9 @@ namespace vk::ui {
 
 // Watches the application's input and focus from now on; once per program.
 void installFocusMark(QApplication& app);
+
+// Whether the user's last input came from the keyboard, which the marks
+// follow; false until installFocusMark.
+bool KeyboardInUse();
 
 }  // namespace vk::ui

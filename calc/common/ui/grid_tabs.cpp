@@ -4,8 +4,11 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
+
+#include "calc/common/ui/focus_mark.h"
 
 namespace vk::ui {
 
@@ -93,6 +96,27 @@ constexpr double kQuietShare = 0.3;
 QColor mixed(const QColor& a, const QColor& b, double shareOfA) {
   const auto channel = [shareOfA](int x, int y) { return qRound(shareOfA * x + (1 - shareOfA) * y); };
   return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+}
+
+// Whether `at` is a cell of the place that `view`, which has the keys, marks
+// as theirs although nothing is selected: the current cell, or its row or
+// column where the view selects whole rows or columns. Only while the
+// keyboard is in use, whose keys would move from there; a view with a
+// selection shows that.
+bool whereTheKeysAre(const QAbstractItemView* view, const QModelIndex& at) {
+  if (!view || !at.isValid() || !KeyboardInUse()) return false;
+  const QModelIndex current = view->currentIndex();
+  const QItemSelectionModel* selection = view->selectionModel();
+  if (!current.isValid() || !selection || selection->hasSelection() || at.parent() != current.parent()) return false;
+  switch (view->selectionBehavior()) {
+    case QAbstractItemView::SelectRows:
+      return at.row() == current.row();
+    case QAbstractItemView::SelectColumns:
+      return at.column() == current.column();
+    case QAbstractItemView::SelectItems:
+      break;
+  }
+  return at == current;
 }
 
 // Moves the keyboard focus from `view` to the window's next control (the
@@ -202,12 +226,19 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
 
 void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  QuietSelectionWithoutKeys(option);
+  SelectionByKeys(option);
 }
 
-void QuietSelectionWithoutKeys(QStyleOptionViewItem* option) {
+void SelectionByKeys(QStyleOptionViewItem* option) {
   const QWidget* view = option->widget;
-  if (!view || !(option->state & QStyle::State_Selected) || within(view, QApplication::focusWidget())) return;
+  if (!view) return;
+  const bool selected = option->state & QStyle::State_Selected;
+  if (within(view, QApplication::focusWidget())) {
+    if (!selected && whereTheKeysAre(qobject_cast<const QAbstractItemView*>(view), option->index))
+      option->state |= QStyle::State_Selected;
+    return;
+  }
+  if (!selected) return;
   // Drawn as in a window that is not active: the platform's own quiet colours.
   option->state &= ~QStyle::State_Active;
   QPalette& p = option->palette;

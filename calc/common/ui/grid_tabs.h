@@ -19,7 +19,12 @@
 // of the current place; a grid without them draws it quieter (the
 // platform's inactive selection, or a pale tint of the highlight where the
 // platform draws both alike), so the selection stays readable without
-// looking like where typing goes.
+// looking like where typing goes. A grid that has the keys with a current
+// cell but nothing selected (its new rows after a run, or Tab into it)
+// draws that cell, or its row where the grid selects rows, in the strong
+// colour while the keyboard is in use, as the arrow keys would select it:
+// the keys are never on a cell that looks like any other. A mouse user sees
+// the selection as the clicks made it.
 #include <QStyledItemDelegate>
 
 class QTableView;
@@ -30,13 +35,14 @@ namespace vk::ui {
 // cells at all (a result table of a million rows is never searched for one).
 void TabThroughGrid(QTableView* view, bool editsCells);
 
-// `option` of a cell of a grid (its `widget`) as it is drawn: a selected cell
-// of a grid that does not have the keys in the quieter colour.
-void QuietSelectionWithoutKeys(QStyleOptionViewItem* option);
+// `option` of a cell of a grid (its `widget` and `index`) as it is drawn: the
+// current cell of a grid with the keys as selected where nothing is, a
+// selected cell of a grid that does not have the keys in the quieter colour.
+void SelectionByKeys(QStyleOptionViewItem* option);
 
 // The delegate of every grid column whose cells the user edits: its editors
-// take Tab and Shift+Tab as above. It draws the grid's cells, the quieter
-// selection without the keys among them.
+// take Tab and Shift+Tab as above. It draws the grid's cells, their
+// selection by the keys among them.
 class GridCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:

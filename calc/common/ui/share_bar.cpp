@@ -24,7 +24,7 @@ void ShareBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   // The cell's background and selection as usual, without its text.
   QStyleOptionViewItem base = option;
   initStyleOption(&base, index);
-  QuietSelectionWithoutKeys(&base);
+  SelectionByKeys(&base);
   base.text.clear();
   QStyledItemDelegate::paint(painter, base, QModelIndex());
   bool ok = false;
