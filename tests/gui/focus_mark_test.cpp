@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -88,6 +89,19 @@ QImage look(QWidget* button) {
   QWidget* window = button->window();
   const QRect place(button->mapTo(window, QPoint(0, 0)), button->size());
   return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The widget's part of its window as the screen shows it, once what waits to
+// be drawn is drawn: unlike `look`, which draws the widget afresh, it keeps
+// what a partial repaint left behind.
+QImage onScreen(QWidget* w) {
+  QCoreApplication::sendPostedEvents();
+  QWidget* window = w->window();
+  const QPoint at = w->mapTo(window, QPoint(0, 0));
+  return window->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 // The pixels of two looks of one button that differ by the contrast of a glance.
@@ -432,6 +446,22 @@ TEST_P(CalculatorFocusMark, AfterARunByReturnTheCellWithTheKeysLooksCurrent) {
   QTest::keyClick(focused(), Qt::Key_Backtab);
   ASSERT_EQ(focused(), results) << nameOf(focused());
   expectCurrent("after Shift+Tab back");
+
+  // Down selects the next row, as ever, and no cell of the row it leaves
+  // stays marked on the screen, where only what changed is drawn again.
+  ASSERT_GE(results->model()->rowCount(), 3);
+  QTest::keyClick(results, Qt::Key_Down);
+  ASSERT_EQ(results->currentIndex().row(), 1);
+  const QImage afterDown = onScreen(results);
+  for (int column = 0; column < results->model()->columnCount(); ++column) {
+    const QRect place = results->visualRect(results->model()->index(0, column));
+    if (results->isColumnHidden(column) || !results->viewport()->rect().intersects(place)) continue;
+    const QRgb was = background(results, afterDown, place);
+    const QRgb plain = background(results, afterDown, results->visualRect(results->model()->index(2, column)));
+    EXPECT_LT(contrast(was, plain), kGlance)
+        << "after Down, column " << column << " of the row left: " << QColor(was).name().toStdString()
+        << " over the row below's " << QColor(plain).name().toStdString();
+  }
 }
 
 // A run the mouse starts leaves its rows drawn as ever, with no cell marked:

@@ -163,8 +163,14 @@ class FocusMark final : public QObject {
       watching_.push_back(connect(m, &QAbstractItemModel::rowsInserted, this, again));
       watching_.push_back(connect(m, &QAbstractItemModel::rowsRemoved, this, again));
     }
-    if (QItemSelectionModel* s = grid->selectionModel())
+    if (QItemSelectionModel* s = grid->selectionModel()) {
       watching_.push_back(connect(s, &QItemSelectionModel::currentChanged, this, again));
+      // The current cell's mark (grid_tabs.h) spans a row the view repaints
+      // only in part as the current cell moves or a selection comes or goes.
+      const auto repaint = [grid] { grid->viewport()->update(); };
+      watching_.push_back(connect(s, &QItemSelectionModel::currentChanged, grid, repaint));
+      watching_.push_back(connect(s, &QItemSelectionModel::selectionChanged, grid, repaint));
+    }
   }
 
   bool keyboard_ = false;
