@@ -29,7 +29,8 @@ install_missing() {
 JOBS="${VENDRIK_JOBS:-$(nproc)}"
 
 # build DIR [cmake options...]
-# VENDRIK_WERROR=ON (CI) makes every warning an error.
+# VENDRIK_WERROR=ON (CI) makes every warning an error. TARGETS, where set,
+# names the only targets to build (an array), else every target is built.
 build() {
   local dir="$1"; shift
   # A build folder configured with another compiler is configured afresh.
@@ -47,5 +48,7 @@ build() {
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S "$ROOT" -B "$dir" -G Ninja "${launcher[@]}" -DVENDRIK_WERROR="${VENDRIK_WERROR:-OFF}" "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
+  local only=()
+  [ -n "${TARGETS+x}" ] && only=(--target "${TARGETS[@]}")
+  cmake --build "$dir" -j "$JOBS" "${only[@]}"
 }
