@@ -18,12 +18,14 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -91,17 +93,28 @@ QImage look(QWidget* button) {
   return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The widget's part of its window as the screen shows it, once what waits to
-// be drawn is drawn: unlike `look`, which draws the widget afresh, it keeps
-// what a partial repaint left behind.
-QImage onScreen(QWidget* w) {
+// A grid as the screen shows it after `act`: its picture from before, with
+// what it draws again on top. A screen keeps what a widget does not draw
+// again, so a cell left out of the repaint keeps its old look, whatever the
+// grid would draw there now.
+QImage shownAfter(QTableView* grid, const std::function<void()>& act) {
+  struct Repaints final : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } repaints;
   QCoreApplication::sendPostedEvents();
-  QWidget* window = w->window();
-  const QPoint at = w->mapTo(window, QPoint(0, 0));
-  return window->screen()
-      ->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
+  QImage shown = look(grid);
+  grid->viewport()->installEventFilter(&repaints);
+  act();
+  QCoreApplication::sendPostedEvents();
+  grid->viewport()->removeEventFilter(&repaints);
+  QPainter painter(&shown);
+  painter.setClipRegion(repaints.region.translated(grid->viewport()->mapTo(grid, QPoint(0, 0))));
+  painter.drawImage(0, 0, look(grid));
+  return shown;
 }
 
 // The pixels of two looks of one button that differ by the contrast of a glance.
@@ -450,9 +463,8 @@ TEST_P(CalculatorFocusMark, AfterARunByReturnTheCellWithTheKeysLooksCurrent) {
   // Down selects the next row, as ever, and no cell of the row it leaves
   // stays marked on the screen, where only what changed is drawn again.
   ASSERT_GE(results->model()->rowCount(), 3);
-  QTest::keyClick(results, Qt::Key_Down);
+  const QImage afterDown = shownAfter(results, [&] { QTest::keyClick(results, Qt::Key_Down); });
   ASSERT_EQ(results->currentIndex().row(), 1);
-  const QImage afterDown = onScreen(results);
   for (int column = 0; column < results->model()->columnCount(); ++column) {
     const QRect place = results->visualRect(results->model()->index(0, column));
     if (results->isColumnHidden(column) || !results->viewport()->rect().intersects(place)) continue;
