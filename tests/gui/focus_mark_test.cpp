@@ -211,11 +211,11 @@ void expectEveryButtonMarked(const QWidget* page, const std::string& where) {
   for (QWidget* b : expected) EXPECT_TRUE(checked.count(b)) << where << ": Tab never reached " << nameOf(b);
 }
 
-// Presses Shift+Tab until `target` has the keys; whether it got them. From
-// a page's first field, the buttons below come next.
-bool tabTo(const QWidget* target) {
+// Presses Shift+Tab (or `key`) until `target` has the keys; whether it got
+// them. From a page's first field, the buttons below come next by Shift+Tab.
+bool tabTo(const QWidget* target, Qt::Key key = Qt::Key_Backtab) {
   for (int press = 0; press < 600 && focused() != target && focused(); ++press)
-    QTest::keyClick(focused(), Qt::Key_Backtab);
+    QTest::keyClick(focused(), key);
   return focused() == target;
 }
 
@@ -388,14 +388,6 @@ TEST_P(CalculatorFocusMark, AnEmptyGridThatTabGivesTheKeysIsMarked) {
   expectNoMark(plain, look(results), "the empty result grid after Tab");
 }
 
-// Presses Tab into the focused widget until `target` has the keys; whether it
-// got them.
-bool tabForwardTo(const QWidget* target) {
-  for (int press = 0; press < 600 && focused() != target && focused(); ++press)
-    QTest::keyClick(focused(), Qt::Key_Tab);
-  return focused() == target;
-}
-
 // The grid's current cell against the cell below it, in a picture of the grid.
 struct CurrentCell {
   QRgb colour;
@@ -427,7 +419,7 @@ TEST_P(CalculatorFocusMark, AfterARunByReturnTheCellWithTheKeysLooksCurrent) {
   ASSERT_TRUE(ranges && results && run);
   ASSERT_TRUE(holdsKeys(ranges)) << "the ★ page gives the keys to " << nameOf(focused());
   // Through every range cell to "计算", as a user types the ranges in.
-  ASSERT_TRUE(tabForwardTo(run)) << "Tab never reaches 计算, stays at " << nameOf(focused());
+  ASSERT_TRUE(tabTo(run, Qt::Key_Tab)) << "Tab never reaches 计算, stays at " << nameOf(focused());
   QTest::keyClick(run, Qt::Key_Return);
   ASSERT_FALSE(run->isEnabled()) << "the run did not end";
   ASSERT_EQ(focused(), results) << nameOf(focused());
